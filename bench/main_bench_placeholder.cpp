@@ -1,0 +1,1 @@
+// Benchmarks live one file per area in this folder; benchmark_main provides main().

@@ -1,0 +1,8 @@
+// The core module: log, events, clock and random numbers. See each header's
+// contract; everything here is usable before any container exists.
+#pragma once
+
+#include "platform/core/Clock.h"
+#include "platform/core/Event.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"

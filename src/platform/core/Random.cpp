@@ -1,0 +1,61 @@
+#include "platform/core/Random.h"
+
+#include <atomic>
+#include <utility>
+
+namespace platform {
+namespace {
+std::atomic<std::uint64_t> globalSeed{0x5eed};
+std::atomic<std::uint64_t> seedGeneration{1};
+std::atomic<std::uint64_t> threadOrdinal{0};
+
+std::uint64_t Mix(std::uint64_t x) {
+    // splitmix64: spreads nearby seeds apart.
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+}  // namespace
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) {
+        return minInclusive;
+    }
+    std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
+    return dist(_engine);
+}
+
+float Random::Range(float min, float max) {
+    if (max < min) {
+        std::swap(min, max);
+    }
+    if (max == min) {
+        return min;
+    }
+    double unit = static_cast<double>(_engine() >> 11) * (1.0 / 9007199254740991.0);
+    return static_cast<float>(min + (max - min) * unit);
+}
+
+float Random::Value() { return Range(0.0f, 1.0f); }
+
+void Random::SetGlobalSeed(std::uint64_t seed) {
+    globalSeed = seed;
+    ++seedGeneration;
+}
+
+std::uint64_t Random::GlobalSeed() { return globalSeed.load(); }
+
+Random& Random::ForThisThread() {
+    thread_local Random random;
+    thread_local std::uint64_t generation = 0;
+    thread_local std::uint64_t ordinal = threadOrdinal++;
+    std::uint64_t current = seedGeneration.load();
+    if (generation != current) {
+        generation = current;
+        random.Seed(Mix(globalSeed.load() ^ Mix(ordinal)));
+    }
+    return random;
+}
+
+}  // namespace platform

@@ -1,0 +1,3 @@
+// The loop module: the frame loop and its phases. See FrameLoop.h.
+#pragma once
+#include "platform/loop/FrameLoop.h"

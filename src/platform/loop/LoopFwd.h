@@ -1,0 +1,5 @@
+#pragma once
+namespace platform {
+class FrameLoop;
+enum class FramePhase;
+}  // namespace platform

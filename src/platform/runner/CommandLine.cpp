@@ -1,0 +1,123 @@
+#include "platform/runner/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include <fmt/core.h>
+
+namespace platform {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty()) {
+        return false;
+    }
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+struct OptionSpec {
+    const char* name;
+    const char* value;  // nullptr for a flag
+    const char* help;
+};
+
+const OptionSpec kOptions[] = {
+    {"--help", nullptr, "print this help and exit"},
+    {"--version", nullptr, "print the version and build and exit"},
+    {"--headless", nullptr, "run without a window, with a null renderer, as fast as possible"},
+    {"--frames", "N", "run N frames, then exit 0"},
+    {"--dt", "SECONDS", "step every frame by this fixed time instead of the wall clock"},
+    {"--data-dir", "DIR", "the data folder (default $XDG_DATA_HOME/brevok or ~/.local/share/brevok)"},
+    {"--seed", "S", "seed of the random generators (unsigned integer)"},
+};
+
+}  // namespace
+
+std::string Usage() {
+    std::string text = "Usage: brevok [options]\n\nOptions:\n";
+    for (const auto& option : kOptions) {
+        std::string left = option.value ? fmt::format("{} {}", option.name, option.value) : option.name;
+        text += fmt::format("  {:<22} {}\n", left, option.help);
+    }
+    return text;
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasInlineValue = true;
+        }
+        const OptionSpec* spec = nullptr;
+        for (const auto& option : kOptions) {
+            if (name == option.name) {
+                spec = &option;
+            }
+        }
+        if (spec == nullptr) {
+            result.error = fmt::format("unknown option '{}' (see --help)", args[i]);
+            return result;
+        }
+        if (spec->value != nullptr && !hasInlineValue) {
+            if (i + 1 >= args.size()) {
+                result.error = fmt::format("option {} needs a value {}", name, spec->value);
+                return result;
+            }
+            value = args[++i];
+        } else if (spec->value == nullptr && hasInlineValue) {
+            result.error = fmt::format("option {} takes no value", name);
+            return result;
+        }
+        auto bad = [&](const char* what) {
+            result.error = fmt::format("bad value '{}' for {}: {}", value, name, what);
+        };
+        if (name == "--help") {
+            o.help = true;
+        } else if (name == "--version") {
+            o.version = true;
+        } else if (name == "--headless") {
+            o.headless = true;
+        } else if (name == "--frames") {
+            std::int64_t frames = 0;
+            if (!ParseNumber(value, frames) || frames < 0) {
+                bad("expected a whole number of frames, 0 or more");
+                return result;
+            }
+            o.frames = frames;
+        } else if (name == "--dt") {
+            double dt = 0;
+            if (!ParseNumber(value, dt) || !std::isfinite(dt) || dt <= 0.0 || dt > 10.0) {
+                bad("expected seconds above 0 and at most 10");
+                return result;
+            }
+            o.fixedDt = dt;
+        } else if (name == "--data-dir") {
+            if (value.empty()) {
+                bad("expected a folder");
+                return result;
+            }
+            o.dataDir = value;
+        } else if (name == "--seed") {
+            std::uint64_t seed = 0;
+            if (!ParseNumber(value, seed)) {
+                bad("expected an unsigned integer");
+                return result;
+            }
+            o.seed = seed;
+        }
+    }
+    return result;
+}
+
+}  // namespace platform

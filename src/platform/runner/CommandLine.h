@@ -1,0 +1,38 @@
+// The command line of `brevok`: parsed once at start into Options.
+//
+// Parse never exits or prints; the caller prints Usage() or the error and
+// picks the exit code (0 for --help/--version, 2 for a bad option or value).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    // Frames to run before exiting; none means until quit.
+    std::optional<std::int64_t> frames;
+    // Fixed seconds per frame instead of the wall clock.
+    std::optional<double> fixedDt;
+    std::optional<std::string> dataDir;
+    std::optional<std::uint64_t> seed;
+};
+
+struct ParseResult {
+    Options options;
+    // Empty when the command line was valid.
+    std::string error;
+    [[nodiscard]] bool Ok() const { return error.empty(); }
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// The --help text.
+std::string Usage();
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+
+namespace platform {
+namespace {
+
+TEST(ClockTest, ScaledAndUnscaledTimesFollowTheScale) {
+    Clock clock;
+    clock.Advance(0.1);
+    clock.SetTimeScale(0.0f);
+    clock.Advance(0.1);
+    EXPECT_FLOAT_EQ(clock.DeltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(clock.UnscaledDeltaTime(), 0.1f);
+    EXPECT_NEAR(clock.Time(), 0.1, 1e-9);
+    EXPECT_NEAR(clock.UnscaledTime(), 0.2, 1e-9);
+    EXPECT_EQ(clock.FrameCount(), 2);
+}
+
+TEST(ClockTest, LongFrameIsCutButRealTimeIsNot) {
+    Clock clock;
+    clock.Advance(5.0);
+    EXPECT_NEAR(clock.DeltaTime(), Clock::MaximumDeltaTime, 1e-6);
+    EXPECT_DOUBLE_EQ(clock.RealtimeSinceStartup(), 5.0);
+}
+
+TEST(RandomTest, SameSeedSameSequence) {
+    Random a(42);
+    Random b(42);
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+    }
+}
+
+TEST(RandomTest, RangesStayInBounds) {
+    Random random(7);
+    for (int i = 0; i < 1000; ++i) {
+        int n = random.Range(-3, 3);
+        ASSERT_GE(n, -3);
+        ASSERT_LT(n, 3);
+        float f = random.Range(2.0f, 1.0f);
+        ASSERT_GE(f, 1.0f);
+        ASSERT_LE(f, 2.0f);
+    }
+    EXPECT_EQ(random.Range(5, 5), 5);
+}
+
+TEST(RandomTest, EachThreadHasItsOwnGenerator) {
+    std::vector<Random*> seen(4);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i) {
+        threads.emplace_back([&seen, i] {
+            seen[i] = &Random::ForThisThread();
+            for (int k = 0; k < 1000; ++k) {
+                seen[i]->NextU64();
+            }
+        });
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+    EXPECT_EQ(std::set<Random*>(seen.begin(), seen.end()).size(), 4u);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/Event.h"
+
+namespace platform {
+namespace {
+
+TEST(EventTest, HandlersRunInSubscriptionOrder) {
+    Event<int> event;
+    std::vector<int> calls;
+    event.Subscribe([&](int v) { calls.push_back(v * 1); });
+    event.Subscribe([&](int v) { calls.push_back(v * 10); });
+    event.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<int>{2, 20}));
+}
+
+TEST(EventTest, ChangesDuringInvokeApplyToLaterCalls) {
+    Event<> event;
+    std::vector<int> calls;
+    SubscriptionId second = 0;
+    SubscriptionId first = event.Subscribe([&] {
+        calls.push_back(1);
+        event.Unsubscribe(second);
+        event.Subscribe([&] { calls.push_back(3); });
+    });
+    second = event.Subscribe([&] { calls.push_back(2); });
+    event.Invoke();
+    event.Unsubscribe(first);
+    event.Invoke();
+    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+}
+
+TEST(EventTest, ThrowingHandlerDoesNotStopOthers) {
+    Log::SetQuiet(true);
+    Event<> event;
+    int calls = 0;
+    event.Subscribe([] { throw std::runtime_error("Test->Handler: boom"); });
+    event.Subscribe([&] { ++calls; });
+    event.Invoke();
+    Log::SetQuiet(false);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(EventTest, SubscriptionBagUndoesAll) {
+    Event<> a;
+    Event<int> b;
+    {
+        SubscriptionBag bag;
+        bag.Add(a, [] {});
+        bag.Add(b, [](int) {});
+        EXPECT_TRUE(a.HasSubscribers());
+        EXPECT_TRUE(b.HasSubscribers());
+    }
+    EXPECT_FALSE(a.HasSubscribers());
+    EXPECT_FALSE(b.HasSubscribers());
+}
+
+}  // namespace
+}  // namespace platform

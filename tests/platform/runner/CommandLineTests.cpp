@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "platform/runner/CommandLine.h"
+
+namespace platform {
+namespace {
+
+TEST(CommandLineTest, ParsesKnownOptions) {
+    auto result = ParseCommandLine({"--headless", "--frames", "10", "--dt=0.02", "--seed", "7",
+                                    "--data-dir", "/tmp/x"});
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_TRUE(result.options.headless);
+    EXPECT_EQ(*result.options.frames, 10);
+    EXPECT_DOUBLE_EQ(*result.options.fixedDt, 0.02);
+    EXPECT_EQ(*result.options.seed, 7u);
+    EXPECT_EQ(*result.options.dataDir, "/tmp/x");
+}
+
+TEST(CommandLineTest, RejectsBadInput) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "3x"}, {"--dt", "0"},
+        {"--dt", "nan"}, {"--seed", "-4"}, {"--headless=1"}, {"--data-dir", ""},
+    };
+    for (const auto& args : cases) {
+        auto result = ParseCommandLine(args);
+        EXPECT_FALSE(result.Ok()) << args[0];
+    }
+}
+
+TEST(CommandLineTest, UsageListsEveryOption) {
+    std::string usage = Usage();
+    for (const char* name : {"--help", "--version", "--headless", "--frames", "--dt", "--data-dir", "--seed"}) {
+        EXPECT_NE(usage.find(name), std::string::npos) << name;
+    }
+}
+
+}  // namespace
+}  // namespace platform
