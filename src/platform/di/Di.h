@@ -6,3 +6,4 @@
 #include "platform/di/Container.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
+#include "platform/di/Installer.h"
