@@ -1,5 +1,7 @@
 #include "platform/store/Json.h"
 
+#include <fmt/core.h>
+
 #include "platform/core/Log.h"
 
 namespace platform {

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace platform {

@@ -28,7 +28,7 @@ public:
     // The store's file name inside the data folder.
     static constexpr std::string_view FileName = "settings.db";
 
-    // Opens or creates the store in file and reads every value.
+    // Opens or creates the store in file (SafeJoin(dataFolder, FileName)) and reads every value.
     explicit SqliteSettingsStore(std::filesystem::path file);
     ~SqliteSettingsStore() override;
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
@@ -51,7 +51,6 @@ public:
 
     // False once the store fell back to memory only.
     [[nodiscard]] bool IsPersistent() const { return _database != nullptr; }
-    [[nodiscard]] const std::filesystem::path& File() const { return _file; }
 
 private:
     void Open();
