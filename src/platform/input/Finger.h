@@ -9,16 +9,16 @@
 namespace platform {
 
 struct Finger {
-    int index = 0;  // 0 for the mouse; touch fingers in arrival order
+    int index = 0;                 // 0 for the mouse; touch fingers in arrival order
     glm::vec2 screenPosition{0.0f};
     glm::vec2 startScreenPosition{0.0f};
-    glm::vec2 screenDelta{0.0f};  // movement since last frame
-    bool isDown = false;          // held this frame
-    bool wentDown = false;        // pressed this frame
-    bool wentUp = false;          // released this frame (isDown is false)
-    bool startedOverUI = false;   // pressed over a UI element
-    bool isOverUI = false;        // over a UI element now
-    float age = 0.0f;             // unscaled seconds since it went down
+    glm::vec2 screenDelta{0.0f};   // movement since last frame
+    bool isDown = false;           // held this frame
+    bool wentDown = false;         // pressed this frame
+    bool wentUp = false;           // released this frame (isDown is false)
+    bool startedOverUI = false;    // pressed over a UI element
+    bool isOverUI = false;         // over a UI element now
+    float age = 0.0f;              // unscaled seconds since it went down
 };
 
 }  // namespace platform
