@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include <SDL2/SDL.h>
@@ -15,6 +16,14 @@ namespace platform {
 std::unique_ptr<Display> Display::OpenWindow(const DisplaySettings& settings) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#if defined(__linux__) && !defined(__ANDROID__)
+    // No X11 or Wayland display: go straight to the offscreen driver instead of
+    // letting every backend probe (and complain) first.
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
+        std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Warning("Display", "OpenWindow", fmt::format("no video: {}", SDL_GetError()));
         return nullptr;
@@ -32,8 +41,10 @@ std::unique_ptr<Display> Display::OpenWindow(const DisplaySettings& settings) {
         return nullptr;
     }
     if (display->_headlessVideo) {
-        // No screen to show it on: draw in software rather than through a GL stand-in.
+        // No screen to show it on: draw in software rather than through a GL
+        // stand-in, for the renderer and for the window's own framebuffer.
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     display->_renderer = SDL_CreateRenderer(display->_window, -1, display->_headlessVideo ? 0 : flags);
