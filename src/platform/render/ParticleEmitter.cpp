@@ -12,6 +12,14 @@ namespace {
 
 constexpr float DegreesToRadians = 3.14159265358979f / 180.0f;
 
+float DistanceToSegment(glm::vec2 point, glm::vec2 from, glm::vec2 to) {
+    const glm::vec2 segment = to - from;
+    const float lengthSquared = glm::dot(segment, segment);
+    const float t =
+        lengthSquared > 0.0f ? std::clamp(glm::dot(point - from, segment) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    return glm::length(from + segment * t - point);
+}
+
 }  // namespace
 
 Color ColorOverLife::Evaluate(float t) const {
@@ -119,9 +127,11 @@ void ParticleEmitter::Update(float dt) {
                 p.velocity += toTarget / distance * (s.attractStrength * dt);
             }
         }
+        const glm::vec2 from = p.position;
         p.position += p.velocity * dt;
         if (!dead && s.attract && s.attractKillRadius > 0.0f &&
-            glm::length(s.attractTarget - p.position) <= s.attractKillRadius) {
+            DistanceToSegment(s.attractTarget, from, p.position) <= s.attractKillRadius) {
+            // Measured along the whole step: a fast particle must not fly through the target.
             dead = true;
         }
         if (dead) {

@@ -61,7 +61,18 @@ void ShapeTessellator::AddTriangle(int a, int b, int c) {
     _indices.push_back(c);
 }
 
-void ShapeTessellator::FillConvex(std::span<const glm::vec2> outline, Color color) {
+void ShapeTessellator::FillConvex(std::span<const glm::vec2> points, Color color) {
+    // Repeated points (where two arcs meet) have no edge direction: drop them.
+    std::vector<glm::vec2>& outline = _convex;
+    outline.clear();
+    for (glm::vec2 point : points) {
+        if (outline.empty() || glm::length(point - outline.back()) > 1e-3f) {
+            outline.push_back(point);
+        }
+    }
+    while (outline.size() > 1 && glm::length(outline.front() - outline.back()) <= 1e-3f) {
+        outline.pop_back();
+    }
     const int count = static_cast<int>(outline.size());
     if (count < 3 || color.a == 0) {
         return;

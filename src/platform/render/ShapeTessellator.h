@@ -27,7 +27,7 @@ public:
     static int CircleSegments(float radius);
 
     // Filled convex polygon, either winding; fewer than 3 points draw nothing.
-    void FillConvex(std::span<const glm::vec2> outline, Color color);
+    void FillConvex(std::span<const glm::vec2> points, Color color);
     void FillCircle(glm::vec2 center, float radius, Color color);
     void Ring(glm::vec2 center, float radius, float thickness, Color color);
     // min is the top-left corner in SDL's space.
@@ -46,6 +46,7 @@ private:
     std::vector<int>& _indices;
     // Reused between shapes so a frame allocates nothing once warmed up.
     std::vector<glm::vec2> _outline;
+    std::vector<glm::vec2> _convex;
     std::vector<glm::vec2> _normals;
     std::vector<StrokePoint> _stroke;
     std::vector<StrokePoint> _ringPoints;
