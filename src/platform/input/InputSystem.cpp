@@ -138,6 +138,9 @@ void InputSystem::BeginFrame(float unscaledDt) {
         Finger& finger = _fingers[i];
         if (i < carried) {
             finger.screenDelta = finger.screenPosition - _previous[i];
+            finger.moved = finger.screenDelta != glm::vec2(0.0f);
+        } else {
+            finger.moved = finger.screenPosition != finger.startScreenPosition;
         }
         finger.isOverUI = _overUi ? _overUi(finger.screenPosition) : false;
         if (finger.wentDown) {

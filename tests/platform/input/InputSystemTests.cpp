@@ -75,16 +75,22 @@ TEST_F(InputSystemTest, QuickTapsShowOneChangePerFrame) {
 TEST_F(InputSystemTest, MovesCoalesceIntoOneDelta) {
     Down(1, {0.0f, 0.0f});
     Move(1, {5.0f, 0.0f});
+    Down(2, {0.0f, 0.0f});
     Frame();
     EXPECT_EQ(Get(1).screenPosition, glm::vec2(5.0f, 0.0f));
     EXPECT_EQ(Get(1).screenDelta, glm::vec2(0.0f));  // no delta on the frame it went down
+    EXPECT_TRUE(Get(1).moved);
+    EXPECT_FALSE(Get(2).moved);
 
     Move(1, {8.0f, 1.0f});
     Move(1, {9.0f, 4.0f});
     Frame();
     EXPECT_EQ(Get(1).screenDelta, glm::vec2(4.0f, 4.0f));
+    EXPECT_TRUE(Get(1).moved);
+    Move(1, {9.0f, 4.0f});
     Frame();
     EXPECT_EQ(Get(1).screenDelta, glm::vec2(0.0f));
+    EXPECT_FALSE(Get(1).moved);
 }
 
 TEST_F(InputSystemTest, IgnoresEventsThatDoNotFitTheFingerState) {
