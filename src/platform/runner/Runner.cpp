@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/async/TaskScheduler.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -18,6 +19,9 @@ int Run(const Options& options) {
     }
     Clock clock;
     FrameLoop loop(clock);
+    // The main thread's scheduler: tasks resume in its Update tick.
+    TaskScheduler scheduler(loop);
+    scheduler.Install();
     auto last = std::chrono::steady_clock::now();
     std::int64_t frame = 0;
     while (!loop.QuitRequested() && (!options.frames || frame < *options.frames)) {

@@ -1,0 +1,5 @@
+#pragma once
+namespace platform {
+template <class... Components>
+class SoaBuffer;
+}  // namespace platform
