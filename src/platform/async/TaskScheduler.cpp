@@ -27,6 +27,7 @@ TaskScheduler::~TaskScheduler() {
     _workers->WaitIdle();
     _workers->TakeFinished(_finishedJobs);
     _finishedJobs.clear();
+    _workerJobCount = 0;
     _ready.clear();
     _waiters.clear();
     _incoming.clear();
@@ -76,6 +77,7 @@ void TaskScheduler::Tick() {
     for (auto& job : _finishedJobs) {
         job->Complete();
     }
+    _workerJobCount -= _finishedJobs.size();
     _finishedJobs.clear();
     ScanWaiters();
     ResumeReady();
@@ -125,6 +127,7 @@ void TaskScheduler::SubmitWorker(std::unique_ptr<detail::WorkerJobBase> job) {
     if (_tearingDown) {
         return;
     }
+    ++_workerJobCount;
     _workers->Submit(std::move(job));
 }
 

@@ -49,6 +49,8 @@ public:
     [[nodiscard]] FrameLoop& Loop() { return _loop; }
     // Tasks that have suspended on this scheduler and not ended yet.
     [[nodiscard]] std::size_t PendingTaskCount() const { return _pendingCount; }
+    // RunOnWorker functions whose outcome has not been handed to their task yet.
+    [[nodiscard]] std::size_t WorkerJobCount() const { return _workerJobCount; }
 
 private:
     friend struct detail::SchedulerAccess;
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<detail::WorkerPool> _workers;
     detail::PromiseBase* _frames = nullptr;
     std::size_t _pendingCount = 0;
+    std::size_t _workerJobCount = 0;
     TaskScheduler* _previous = nullptr;
     bool _installed = false;
     bool _ticking = false;
