@@ -24,9 +24,7 @@ TaskScheduler::~TaskScheduler() {
     _loop.Remove(_tickId);
     _tearingDown = true;
     // Workers may still be inside a job that reads their captures; let them finish.
-    _workers->WaitIdle();
-    _workers->TakeFinished(_finishedJobs);
-    _finishedJobs.clear();
+    _workers->Shutdown();
     _workerJobCount = 0;
     _ready.clear();
     _waiters.clear();

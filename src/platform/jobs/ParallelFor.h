@@ -1,10 +1,11 @@
 // ParallelFor: splits an index range into batches and runs them on the oneTBB
-// pool, the calling thread included; it returns when every batch has run.
+// worker threads, the calling thread included; it returns when every batch has
+// run. Threads claim batches one at a time, so uneven batches balance out.
 //
 // Batches are aligned: fn(begin, end) gets [k * batchSize, min(count, (k + 1) *
 // batchSize)) for each k, exactly once, in no set order and possibly at the
 // same time, so fn must only write what its own range owns. A range of one
-// batch runs inline. An exception from fn stops the batches not started yet
+// batch runs inline on the caller. An exception from fn stops the batches not started yet
 // and is rethrown here, in the caller.
 #pragma once
 

@@ -1,16 +1,15 @@
-// The oneTBB side of RunOnWorker: a task arena of its own (the main thread
-// holds no slot in it, so it never picks up a worker function while it waits
-// inside ParallelFor) and a mutex-guarded handoff in both directions.
+// The oneTBB side of RunOnWorker, one pool per scheduler.
+//
+// Jobs wait in one process-wide queue guarded by a mutex; each submitted job
+// enqueues a task carrying no data (see jobs/detail/WorkerThreads.h) into a
+// worker arena of all cores but one, where the main thread holds no slot, so
+// it never runs a worker function itself. The task pops a job, runs it and
+// hands it back to its pool under the same mutex.
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <vector>
-
-#include <oneapi/tbb/task_arena.h>
 
 #include "platform/async/detail/WorkerJob.h"
 
@@ -18,26 +17,24 @@ namespace platform::detail {
 
 class WorkerPool {
 public:
-    WorkerPool();
+    WorkerPool() = default;
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
-    // Waits for every submitted job to finish running.
-    ~WorkerPool();
+    ~WorkerPool() { Shutdown(); }
 
     void Submit(std::unique_ptr<WorkerJobBase> job);
-    // Moves the jobs that finished running into out (appends).
+    // Moves the jobs that have finished running into out (appends).
     void TakeFinished(std::vector<std::unique_ptr<WorkerJobBase>>& out);
-    void WaitIdle();
+    // Destroys the jobs not started yet and waits for the running ones; their
+    // tasks end canceled. Later submissions are refused the same way.
+    void Shutdown();
 
 private:
-    void RunOne() noexcept;
+    friend struct WorkerQueue;
 
-    std::mutex _mutex;
-    std::condition_variable _idle;
-    std::deque<std::unique_ptr<WorkerJobBase>> _queued;
     std::vector<std::unique_ptr<WorkerJobBase>> _finished;
-    std::size_t _outstanding = 0;
-    tbb::task_arena _arena;
+    std::size_t _running = 0;
+    bool _closed = false;
 };
 
 }  // namespace platform::detail
