@@ -1,3 +1,4 @@
+// Forward declarations of the async module's types (see Async.h).
 #pragma once
 
 #include <cstdint>

@@ -18,6 +18,7 @@
 
 #include "platform/async/AsyncFwd.h"
 #include "platform/async/detail/AsyncAssert.h"
+#include "platform/async/detail/TaskAwaiter.h"
 #include "platform/async/detail/TaskPromise.h"
 
 namespace platform {
@@ -36,7 +37,8 @@ public:
     using promise_type = detail::TaskPromise<T>;
     using ValueType = T;
 
-    // An empty handle: only Valid, assignment and destruction are allowed.
+    // An empty handle: only Valid, Forget (a no-op), assignment and destruction
+    // are allowed; anything else aborts.
     Task() = default;
 
     [[nodiscard]] bool Valid() const { return static_cast<bool>(_state); }
@@ -55,34 +57,7 @@ public:
         }
     }
 
-    class Awaiter {
-    public:
-        explicit Awaiter(detail::StateRef<detail::TaskState<T>> state) : _state(std::move(state)) {}
-        Awaiter(const Awaiter&) = delete;
-        Awaiter& operator=(const Awaiter&) = delete;
-        ~Awaiter() { _state->RemoveContinuation(_link); }
-
-        bool await_ready() const noexcept { return _state->IsDone(); }
-        template <detail::TaskPromiseType P>
-        void await_suspend(std::coroutine_handle<P> handle) {
-            _link.scheduler = &handle.promise().SuspendOnScheduler(handle);
-            _link.handle = handle;
-            _link.fire = &detail::ResumeContinuation::Fire;
-            _state->AddContinuation(_link);
-        }
-        T await_resume() {
-            _state->ThrowIfNotSucceeded();
-            if constexpr (!std::is_void_v<T>) {
-                return _state->Value();
-            }
-        }
-
-    private:
-        detail::StateRef<detail::TaskState<T>> _state;
-        detail::ResumeContinuation _link;
-    };
-
-    Awaiter operator co_await() const { return Awaiter(Checked()); }
+    detail::TaskAwaiter<T> operator co_await() const { return detail::TaskAwaiter<T>(Checked()); }
 
 private:
     friend struct detail::TaskAccess;

@@ -1,3 +1,4 @@
+// Forward declarations of the jobs module's types (see Jobs.h).
 #pragma once
 namespace platform {
 template <class... Components>

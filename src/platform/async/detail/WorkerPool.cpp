@@ -13,7 +13,7 @@ namespace platform::detail {
 
 struct WorkerQueue {
     struct Entry {
-        WorkerPool* owner;
+        WorkerPool* owner = nullptr;
         std::unique_ptr<WorkerJobBase> job;
     };
 
