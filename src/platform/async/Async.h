@@ -21,12 +21,13 @@
 // escaped (an awaitable's token was canceled, or ThrowIfCancellationRequested);
 // co_await throws OperationCanceledError, which a caller that does not catch
 // it passes on, so a canceled chain ends canceled, not faulted. A failure that
-// no one awaits is logged (Log::Exception) when the last handle goes away, or
-// at once once the task is forgotten. Cancellation is never logged.
+// no one awaits is logged (Log::Exception) when the last handle goes away; a
+// forgotten task logs it as soon as it fails. Cancellation is never logged.
 //
 // Cancellation and children. Tasks have no hidden parent links: cancellation
 // travels only through tokens. Pass your token down to every awaitable and
-// child task that should stop with you; a child awaited without it runs on.
+// child task that should stop with you; a child started without it runs on,
+// and a parent awaiting that child waits until it ends.
 // A linked source (CancellationTokenSource::CreateLinkedTokenSource) cancels
 // when any parent cancels; canceling the child never touches the parents.
 // WhenAll and WhenAny ending early, by their token or a child's outcome, do
@@ -34,10 +35,10 @@
 //
 // Rules for callers. Main thread only, except RunOnWorker's function and
 // CancellationToken::IsCancellationRequested. A task's frame stays alive while
-// it is suspended, so objects its body uses by reference must outlive it (or
-// the body must be canceled first). Functions that return a task take their
-// token last. When the scheduler goes away, still-suspended tasks are destroyed
-// and count as canceled.
+// it is suspended, so objects its body uses by reference (a coroutine lambda's
+// captures included) must outlive it, or the body must be canceled first.
+// Functions that return a task take their token last. When the scheduler goes
+// away, still-suspended tasks are destroyed and count as canceled.
 #pragma once
 
 #include "platform/async/CancellationToken.h"

@@ -66,7 +66,55 @@ Task<> HoldGuardUntil(Task<> gate, bool& destroyed) {
     co_await gate;
 }
 
+class Loader {
+public:
+    Task<bool> LoadAsync(CancellationToken token = {}) {
+        co_await NextFrame(token);
+        co_return true;
+    }
+};
+
+class Initializer {
+public:
+    explicit Initializer(Loader& other) : _other(other) {}
+    Task<bool> InitializeAsync(CancellationToken token = {}) {
+        co_await Delay(0.5f, DelayType::Scaled, token);
+        bool ok = co_await _other.LoadAsync(token);
+        co_return ok;
+    }
+
+private:
+    Loader& _other;
+};
+
 class TaskTest : public AsyncTest {};
+
+TEST_F(TaskTest, AServiceMethodAwaitsADelayThenAnotherService) {
+    Loader loader;
+    Initializer initializer(loader);
+    CancellationTokenSource lifetime;
+
+    Task<bool> run = initializer.InitializeAsync(lifetime.Token());
+    _stepper.Step(30);
+    EXPECT_EQ(run.Status(), TaskStatus::Pending) << "the delay ends in frame 30, the load a frame later";
+    _stepper.Step();
+
+    EXPECT_TRUE(ValueOf(run));
+}
+
+TEST_F(TaskTest, CancelingTheLifetimeTokenCancelsTheWholeChain) {
+    Loader loader;
+    Initializer initializer(loader);
+    CancellationTokenSource lifetime;
+    Task<bool> run = initializer.InitializeAsync(lifetime.Token());
+    _stepper.Step(30);
+
+    lifetime.Cancel();
+    _stepper.Step();
+
+    EXPECT_TRUE(run.IsCanceled());
+    EXPECT_EQ(_stepper.Scheduler().PendingTaskCount(), 0u);
+}
 
 TEST_F(TaskTest, BodyRunsAtOnceUpToItsFirstSuspension) {
     std::vector<std::string> steps;
