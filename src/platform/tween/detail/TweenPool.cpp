@@ -37,6 +37,10 @@ bool BackwardPass(const TweenCore& core, int pass) {
 }
 
 double EasedLocal(const TweenCore& sequence, double local) {
+    // The usual straight timeline stays in double, so children and callbacks land on exact times.
+    if (sequence.easeSource == EaseSource::Builtin && sequence.ease == Ease::Linear) {
+        return local;
+    }
     return sequence.duration * sequence.EaseTime(static_cast<float>(local / sequence.duration));
 }
 
@@ -372,21 +376,16 @@ void TweenPool::MoveSequence(TweenCore& sequence, double time, bool fireCallback
     FinishPass(sequence, time >= sequence.FullDuration(), op);
 }
 
-void TweenPool::MoveLocal(TweenCore& sequence, double from, double to, bool includeFrom, bool fireCallbacks,
-                          const Operation& op) {
+void TweenPool::MoveChildren(TweenCore& sequence, double from, double to, bool fireCallbacks,
+                             const Operation& op) {
     auto& items = sequence.items;
     if (to >= from) {
         for (std::size_t i = 0; i < items.size(); ++i) {
-            SequenceItem& item = items[i];
-            if (item.child != NoTween) {
-                if (item.start > to || item.start + item.length < from) {
-                    continue;
-                }
-                Goto(At(item.child), to - item.start, fireCallbacks, op);
-            } else if (fireCallbacks &&
-                       ((item.start > from && item.start <= to) || (includeFrom && item.start == from))) {
-                Invoke(sequence, item.callback);
+            const SequenceItem& item = items[i];
+            if (item.child == NoTween || item.start > to || item.start + item.length < from) {
+                continue;
             }
+            Goto(At(item.child), to - item.start, fireCallbacks, op);
             if (op.Interrupted()) {
                 return;
             }
@@ -394,19 +393,59 @@ void TweenPool::MoveLocal(TweenCore& sequence, double from, double to, bool incl
         return;
     }
     for (std::size_t i = items.size(); i-- > 0;) {
-        SequenceItem& item = items[i];
-        if (item.child != NoTween) {
-            if (item.start > from || item.start + item.length < to) {
-                continue;
-            }
-            Goto(At(item.child), to - item.start, fireCallbacks, op);
-        } else if (fireCallbacks && item.start >= to && item.start < from) {
-            Invoke(sequence, item.callback);
+        const SequenceItem& item = items[i];
+        if (item.child == NoTween || item.start > from || item.start + item.length < to) {
+            continue;
         }
+        Goto(At(item.child), to - item.start, fireCallbacks, op);
         if (op.Interrupted()) {
             return;
         }
     }
+}
+
+void TweenPool::MoveLocal(TweenCore& sequence, double from, double to, bool includeFrom, bool fireCallbacks,
+                          const Operation& op) {
+    // The children are brought to each crossed callback's time before it fires, so a callback
+    // sees the timeline as it stands at its own time, however long the frame.
+    auto& items = sequence.items;
+    double cursor = from;
+    if (fireCallbacks && to >= from) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            SequenceItem& item = items[i];
+            const bool crossed =
+                (item.start > from && item.start <= to) || (includeFrom && item.start == from);
+            if (item.child != NoTween || !crossed) {
+                continue;
+            }
+            MoveChildren(sequence, cursor, item.start, fireCallbacks, op);
+            if (op.Interrupted()) {
+                return;
+            }
+            cursor = item.start;
+            Invoke(sequence, item.callback);
+            if (op.Interrupted()) {
+                return;
+            }
+        }
+    } else if (fireCallbacks) {
+        for (std::size_t i = items.size(); i-- > 0;) {
+            SequenceItem& item = items[i];
+            if (item.child != NoTween || item.start < to || item.start >= from) {
+                continue;
+            }
+            MoveChildren(sequence, cursor, item.start, fireCallbacks, op);
+            if (op.Interrupted()) {
+                return;
+            }
+            cursor = item.start;
+            Invoke(sequence, item.callback);
+            if (op.Interrupted()) {
+                return;
+            }
+        }
+    }
+    MoveChildren(sequence, cursor, to, fireCallbacks, op);
 }
 
 void TweenPool::ResetChildren(TweenCore& sequence) {

@@ -82,6 +82,7 @@ private:
     void Goto(TweenCore& core, double time, bool fireCallbacks, const Operation& op);
     void GotoLeaf(TweenCore& core, double time, const Operation& op);
     void MoveSequence(TweenCore& sequence, double time, bool fireCallbacks, const Operation& op);
+    void MoveChildren(TweenCore& sequence, double from, double to, bool fireCallbacks, const Operation& op);
     void MoveLocal(TweenCore& sequence, double from, double to, bool includeFrom, bool fireCallbacks,
                    const Operation& op);
     void ResetChildren(TweenCore& sequence);
