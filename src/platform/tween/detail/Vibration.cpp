@@ -36,15 +36,23 @@ void BuildShake(std::vector<glm::vec4>& out, const glm::vec4& strength, int comp
     out.reserve(segments + 1);
     out.push_back(glm::vec4(0.0f));
     float angle = random.Range(0.0f, 360.0f);
+    const bool firstSidePositive = random.Value() < 0.5f;
     for (int i = 1; i < segments; ++i) {
         if (i > 1) {
             angle += 180.0f + random.Range(-randomness, randomness);
         }
         float decay = fadeOut ? static_cast<float>(segments - i) / static_cast<float>(segments - 1) : 1.0f;
-        float radians = angle * std::numbers::pi_v<float> / 180.0f;
-        glm::vec4 offset(strength.x * std::cos(radians), 0.0f, 0.0f, 0.0f);
+        glm::vec4 offset(0.0f);
         if (components >= 2) {
+            float radians = angle * std::numbers::pi_v<float> / 180.0f;
+            offset.x = strength.x * std::cos(radians);
             offset.y = strength.y * std::sin(radians);
+        } else {
+            // On one axis a direction is only a side: swings alternate, and randomness takes
+            // up to its share of a half circle off each swing's reach.
+            float side = (i % 2 == 1) == firstSidePositive ? 1.0f : -1.0f;
+            float reach = 1.0f - std::clamp(randomness, 0.0f, 180.0f) / 180.0f * random.Value();
+            offset.x = strength.x * side * reach;
         }
         out.push_back(offset * decay);
     }

@@ -17,7 +17,8 @@ void BuildPunch(std::vector<glm::vec4>& out, const glm::vec4& punch, int vibrato
                 double duration);
 
 // Random directions, each turning about half a circle from the last, give or take randomness
-// degrees; magnitudes strength per axis, fading to 0 when fadeOut.
+// degrees; magnitudes strength per axis, fading to 0 when fadeOut. On one axis the swings
+// alternate sides and randomness shortens them (180 degrees: anywhere from 0 to full reach).
 void BuildShake(std::vector<glm::vec4>& out, const glm::vec4& strength, int components, int vibrato,
                 float randomness, bool fadeOut, std::uint64_t seed, double duration);
 
