@@ -2,11 +2,13 @@
 //
 // Build it in the frame it is made, before it starts; afterwards (or once it is inside another
 // sequence) the build calls are ignored with a warning. A tween put into a sequence must be fresh
-// (not started, not in another sequence); the sequence owns it from then on: it drives the
-// tween's time, and killing the sequence kills it. An endless tween inside a sequence plays one
-// loop. Callbacks fire once each time the playhead crosses or lands on their time, in time order,
-// even when one frame jumps past several; on a Yoyo pass backwards they fire as they are crossed
-// again. The sequence's own ease, delay and loops apply to the whole timeline.
+// (not started, not in another sequence) and fully set up, since its delay, duration and loops
+// fix its place when it is added; the sequence owns it from then on: it drives the tween's time,
+// and killing the sequence kills it. An endless tween inside a sequence plays one loop. Callbacks fire once
+// each time the playhead crosses or lands on their time, in time order, even when one frame jumps past
+// several; on a Yoyo pass backwards they fire as they are crossed again; children are brought to a callback's
+// time before it runs. The sequence's own ease (Linear unless set), delay and loops apply to the whole
+// timeline.
 #pragma once
 
 #include "platform/tween/Tween.h"

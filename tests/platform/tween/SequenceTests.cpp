@@ -150,6 +150,23 @@ TEST_F(SequenceTest, LoopsReplayCallbacksEachPass) {
     EXPECT_FLOAT_EQ(_b, 0.0f);
 }
 
+TEST_F(SequenceTest, EndlessSequencesKeepCountingPassesOverLongRuns) {
+    int restarts = 0;
+    int starts = 0;
+    Sequence restart = _tweens.NewSequence();
+    restart.AppendInterval(0.25f).InsertCallback(0.0f, [&] { ++starts; }).InsertCallback(0.125f, [&] {
+        ++restarts;
+    });
+    restart.SetLoops(-1, LoopType::Restart);
+    int yoyos = 0;
+    Sequence yoyo = _tweens.NewSequence();
+    yoyo.AppendInterval(0.25f).InsertCallback(0.0625f, [&] { ++yoyos; }).SetLoops(-1, LoopType::Yoyo);
+    Run(100.0);
+    EXPECT_EQ(starts, 401);
+    EXPECT_EQ(restarts, 400);
+    EXPECT_EQ(yoyos, 400);
+}
+
 TEST_F(SequenceTest, NestedSequencesKeepTheirOffsets) {
     _b = 0.0f;
     Sequence inner = _tweens.NewSequence();
