@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/tween/detail/TweenCore.h"
+#include "platform/tween/detail/TweenTimeline.h"
 
 namespace platform::detail {
 
@@ -65,33 +66,19 @@ public:
     // Kills matching top-level tweens (all: every one); returns how many.
     int KillTagged(TweenTag tag, bool complete, bool all);
 
+    // Kills core and its children now, firing their OnKill; recycling waits for the scope.
+    void KillCore(TweenCore& core);
+
     [[nodiscard]] int LiveCount() const { return _live; }
     void Reserve(int tweens);
 
 private:
     static constexpr std::uint32_t BlockSize = 64;
 
-    // The operation in progress: it stops once a callback kills or takes control of its root.
-    struct Operation {
-        TweenCore* root;
-        std::uint32_t revision;
-        [[nodiscard]] bool Interrupted() const { return root->killed || root->revision != revision; }
-    };
+    using Operation = TweenTimeline::Operation;
 
     void Advance(TweenCore& core, double deltaTime);
-    void Goto(TweenCore& core, double time, bool fireCallbacks, const Operation& op);
-    void GotoLeaf(TweenCore& core, double time, const Operation& op);
-    void MoveSequence(TweenCore& sequence, double time, bool fireCallbacks, const Operation& op);
-    void MoveChildren(TweenCore& sequence, double from, double to, bool fireCallbacks, const Operation& op);
-    void MoveLocal(TweenCore& sequence, double from, double to, bool includeFrom, bool fireCallbacks,
-                   const Operation& op);
-    void ResetChildren(TweenCore& sequence);
-    void FinishPass(TweenCore& core, bool finished, const Operation& op);
     void CompleteRoot(TweenCore& core);
-    void KillCore(TweenCore& core);
-    bool Capture(TweenCore& core);
-    bool Apply(TweenCore& core, float eased);
-    void Invoke(TweenCore& owner, std::function<void()>& slot);
     void Grow();
     void Flush();
 
@@ -99,6 +86,7 @@ private:
     std::vector<std::uint32_t> _free;
     std::vector<std::uint32_t> _active;
     std::vector<std::uint32_t> _pending;
+    TweenTimeline _timeline{*this};
     int _busy = 0;
     int _live = 0;
 };
