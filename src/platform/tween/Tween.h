@@ -13,6 +13,7 @@
 // Completing fires OnComplete; unless SetAutoKill(false) the tween is then killed, which fires
 // OnKill. Killing without completing fires only OnKill. A callback may create, kill or
 // control tweens, its own included; a callback that throws is logged and the tween goes on.
+// A getter or setter that throws is logged and kills its tween (its target is likely gone).
 // Tweens inside a sequence are driven by it: their Play/Pause/Restart/Rewind/Complete/Kill do
 // nothing, and they die with the sequence. Main thread only.
 #pragma once
