@@ -9,7 +9,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/tween/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "platform/tween/Tween.h"
 #include "support/FrameStepper.h"
 

@@ -1,4 +1,4 @@
-#include "platform/tween/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define BREVOK_ALLOCATION_HOOKS 1
