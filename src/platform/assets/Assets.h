@@ -14,6 +14,7 @@
 // The root comes from the app's settings; tests use DefaultRoot(). Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -84,13 +85,16 @@ private:
     };
     struct Instance {
         Ref<GameObject> object;
+        GameObject* address = nullptr;
         std::string key;
         SubscriptionId subscription = 0;
+        bool released = false;
     };
 
     std::shared_ptr<const Asset> Read(std::string_view key, const AssetManifest::Entry& entry) const;
     std::shared_ptr<const Template> ResolveTemplate(std::string_view key);
     void Step();
+    void InstanceDestroyed(GameObject* address);
 
     FrameLoop& _loop;
     std::filesystem::path _root;
@@ -100,6 +104,8 @@ private:
     std::vector<Request> _requests;
     std::vector<Instance> _instances;
     LoopCallbackId _stepId = 0;
+    // Watched by scene-unload handlers that may outlive the loader.
+    std::shared_ptr<const char> _alive = std::make_shared<const char>(0);
 };
 
 }  // namespace platform

@@ -77,6 +77,7 @@ protected:
 
 private:
     friend class GameObject;
+    friend class Transform;
     friend class detail::SceneRuntime;
     friend class detail::RoutineScheduler;
 
@@ -103,18 +104,5 @@ private:
 
 }  // namespace platform
 
+// The shorthand templates need the complete GameObject.
 #include "platform/scene/GameObject.h"
-
-namespace platform {
-
-template <class T>
-T* Component::GetComponent() const {
-    return _gameObject->GetComponent<T>();
-}
-
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-    return _gameObject->GetComponentInChildren<T>(includeInactive);
-}
-
-}  // namespace platform

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -212,7 +213,7 @@ public:
 private:
     detail::ComponentType& Add(std::string name, Factory factory);
 
-    std::vector<std::unique_ptr<detail::ComponentType>> _types;
+    std::map<std::string, std::unique_ptr<detail::ComponentType>, std::less<>> _types;
 };
 
 template <class T>

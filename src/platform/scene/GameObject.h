@@ -89,7 +89,9 @@ public:
 private:
     friend class Component;
     friend class Scene;
+    friend class SceneManager;
     friend class detail::SceneRuntime;
+    friend void CallAtEndOfFrame(GameObject& target, std::function<void()> callback);
 
     GameObject(Scene& scene, std::string name, bool active);
 
@@ -216,6 +218,16 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
         Collect(found, includeInactive);
     }
     return found;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
 }
 
 }  // namespace platform

@@ -98,14 +98,15 @@ private:
         int buildIndex = -1;
         std::unique_ptr<Scene> building;
         bool built = false;
+        bool known = true;
     };
 
     std::shared_ptr<SceneOperation> Queue(SceneOperation::Kind kind, std::string name, Builder builder,
-                                          int buildIndex, Scene* target);
+                                          int buildIndex, Scene* target, bool known);
     void Step();
     bool StepLoad(Pending& pending);
     void StepUnload(Pending& pending);
-    void Finish(SceneOperation& operation, bool succeeded);
+    static void Finish(SceneOperation& operation, bool succeeded);
     void AddLoaded(std::unique_ptr<Scene> scene);
 
     FrameLoop& _loop;
