@@ -178,6 +178,9 @@ void Assets::LoadAsync(std::string key, Callback callback) {
 }
 
 void Assets::Step() {
+    if (_requests.empty()) {
+        return;
+    }
     const std::int64_t frame = _loop.GetClock().FrameCount();
     std::vector<Request> batch;
     batch.swap(_requests);

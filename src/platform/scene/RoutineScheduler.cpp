@@ -200,18 +200,20 @@ void RoutineScheduler::StepUpdate() {
 
 void RoutineScheduler::StepEndOfFrame() {
     SceneRuntime::Scope scope(_runtime);
-    std::vector<RoutineState*> due;
-    due.swap(_endOfFrame);
-    for (RoutineState* state : due) {
+    // Two buffers swapped each frame keep their capacity: no allocation per frame.
+    _endOfFrameDue.swap(_endOfFrame);
+    for (RoutineState* state : _endOfFrameDue) {
         if (state->root && !state->stopped && !state->finished && state->wait == RoutineWait::EndOfFrame) {
             Resume(*state);
         }
     }
+    _endOfFrameDue.clear();
 }
 
 void RoutineScheduler::Compact() {
     auto dead = [](const RoutineState* state) { return !state->root && !state->running; };
     std::erase_if(_endOfFrame, dead);
+    std::erase_if(_endOfFrameDue, dead);
     std::erase_if(_routines, [&](const std::unique_ptr<RoutineState>& state) { return dead(state.get()); });
 }
 

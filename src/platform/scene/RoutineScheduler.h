@@ -63,6 +63,7 @@ private:
     SceneRuntime& _runtime;
     std::vector<std::unique_ptr<RoutineState>> _routines;
     std::vector<RoutineState*> _endOfFrame;
+    std::vector<RoutineState*> _endOfFrameDue;
     std::uint64_t _nextId = 0;
     LoopCallbackId _updateId = 0;
     LoopCallbackId _endOfFrameId = 0;

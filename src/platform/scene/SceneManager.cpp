@@ -200,6 +200,9 @@ void SceneManager::Finish(SceneOperation& operation, bool succeeded) {
 }
 
 void SceneManager::Step() {
+    if (_pending.empty()) {
+        return;
+    }
     detail::SceneRuntime::Scope scope(*_runtime);
     const std::int64_t frame = _loop.GetClock().FrameCount();
     // Handlers may queue more operations; those wait for the next frame.
