@@ -145,24 +145,40 @@ void SceneRuntime::RunPhase(void (Component::*hook)(), const char* name, bool st
         FlushStarts();
     }
     const std::size_t count = _running.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = _running[i]; component != nullptr) {
-            CallHook(*component, hook, name);
+    std::size_t i = 0;
+    // One try around the run, re-entered after a throw: the hot loop stays a plain call.
+    while (i < count) {
+        Component* current = nullptr;
+        try {
+            for (; i < count; ++i) {
+                current = _running[i];
+                if (current != nullptr) {
+                    (current->*hook)();
+                }
+            }
+        } catch (const std::exception& error) {
+            LogHookFailure(*current, name, error.what());
+            ++i;
+        } catch (...) {
+            LogHookFailure(*current, name, "unknown exception");
+            ++i;
         }
     }
+}
+
+void SceneRuntime::LogHookFailure(Component& component, const char* name, std::string_view what) {
+    Log::Write(LogLevel::Exception,
+               Log::Format(TypeName(component), name,
+                           fmt::format("{}: {}", component.GetGameObject().Path(), what)));
 }
 
 void SceneRuntime::CallHook(Component& component, void (Component::*hook)(), const char* name) {
     try {
         (component.*hook)();
     } catch (const std::exception& error) {
-        Log::Write(LogLevel::Exception,
-                   Log::Format(TypeName(component), name,
-                               fmt::format("{}: {}", component.GetGameObject().Path(), error.what())));
+        LogHookFailure(component, name, error.what());
     } catch (...) {
-        Log::Write(LogLevel::Exception,
-                   Log::Format(TypeName(component), name,
-                               fmt::format("{}: unknown exception", component.GetGameObject().Path())));
+        LogHookFailure(component, name, "unknown exception");
     }
 }
 

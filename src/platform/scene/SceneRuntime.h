@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/loop/FrameLoop.h"
@@ -68,6 +69,7 @@ private:
     };
 
     void RunPhase(void (Component::*hook)(), const char* name, bool startFirst);
+    static void LogHookFailure(Component& component, const char* name, std::string_view what);
     void FlushStarts();
     void FlushDestroyQueue();
     void FinishComponent(Component& component);
