@@ -17,6 +17,8 @@ public:
     static constexpr double MaximumDeltaTime = 1.0 / 3.0;
 
     [[nodiscard]] float DeltaTime() const { return static_cast<float>(_deltaTime); }
+    // The scaled delta in double precision, for accumulators.
+    [[nodiscard]] double DeltaSeconds() const { return _deltaTime; }
     [[nodiscard]] float UnscaledDeltaTime() const { return static_cast<float>(_unscaledDeltaTime); }
     [[nodiscard]] double Time() const { return _time; }
     [[nodiscard]] double UnscaledTime() const { return _unscaledTime; }

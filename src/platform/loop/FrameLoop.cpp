@@ -91,9 +91,9 @@ void FrameLoop::RunPhase(FramePhase phase) {
 void FrameLoop::Step(double realSeconds) {
     _inFrame = true;
     _clock.Advance(realSeconds);
-    _fixedAccumulator += _clock.DeltaTime();
+    _fixedAccumulator += _clock.DeltaSeconds();
     int steps = 0;
-    while (_fixedAccumulator + 1e-9 >= Clock::FixedDeltaTime) {
+    while (_fixedAccumulator + 1e-7 >= Clock::FixedDeltaTime) {
         if (steps == MaxFixedStepsPerFrame) {
             _fixedAccumulator = 0.0;
             break;
