@@ -279,6 +279,9 @@ std::shared_ptr<SceneOperation> Assets::LoadSceneAsync(std::string_view key, Sce
     std::string name(key);
     std::weak_ptr<const char> alive = _alive;
     return scenes.LoadSceneAsync(name, [this, name, alive, inject = std::move(inject)](Scene& scene) {
+        if (alive.expired()) {
+            throw std::runtime_error(fmt::format("the asset loader of '{}' is gone", name));
+        }
         std::shared_ptr<const Asset> asset = Load(name);
         if (!asset) {
             throw std::runtime_error(fmt::format("scene asset '{}' did not load", name));

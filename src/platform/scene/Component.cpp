@@ -71,6 +71,8 @@ void Component::Wake() {
 
 void Component::Sleep() {
     if (!_live) {
+        // A routine started in Awake can outlive an Awake that switched the object off.
+        StopAllRoutines();
         return;
     }
     _live = false;

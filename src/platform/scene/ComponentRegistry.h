@@ -4,7 +4,7 @@
 //   registry.Register<Mover>("Mover").Field("speed", &Mover::_speed).Field("target", &Mover::_target);
 //
 // Field types: integers, float/double, bool, std::string, glm::vec2, colours
-// (glm::vec4, RGBA in 0..1), enums (as their integer value), std::vector of
+// (platform::Color, or glm::vec4 with RGBA in 0..1), enums (as their integer value), std::vector of
 // any of these, and references to other nodes of the same template by path:
 // GameObject*, Ref<GameObject>, or a pointer / Ref to a component type (the
 // first such component on that node). Other field types are added by
@@ -12,6 +12,7 @@
 // registry must outlive the Templates that use it. Main thread only.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,6 +27,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/Color.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
@@ -101,6 +103,17 @@ struct FieldCodec<glm::vec2> : SimpleFieldCodec<glm::vec2> {
 template <>
 struct FieldCodec<glm::vec4> : SimpleFieldCodec<glm::vec4> {
     static constexpr FieldKind kind = FieldKind::Colour;
+};
+
+template <>
+struct FieldCodec<Color> {
+    static constexpr FieldKind kind = FieldKind::Colour;
+    static bool Assign(const FieldValue& value, Color& out, std::string&) {
+        const glm::vec4 channels = std::get<glm::vec4>(value);
+        auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(channel * 255.0f)); };
+        out = Color{byte(channels.r), byte(channels.g), byte(channels.b), byte(channels.a)};
+        return true;
+    }
 };
 
 template <>

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,7 @@
 
 #include "../scene/SceneTestSupport.h"
 #include "platform/assets/Assets.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -39,16 +39,8 @@ protected:
 // A scratch assets folder for cases the shipped fixtures cannot show.
 class ScratchAssetsTest : public scene_tests::SceneFixture {
 protected:
-    ScratchAssetsTest()
-        : _root(std::filesystem::temp_directory_path() /
-                ("brevok-assets-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::remove_all(_root);
-        std::filesystem::create_directories(_root);
-    }
-    ~ScratchAssetsTest() override { std::filesystem::remove_all(_root); }
-
-    std::filesystem::path _root;
+    testing_support::TempFolder _folder;
+    std::filesystem::path _root = _folder.Path() / "assets";
     ComponentRegistry _registry;
 };
 
@@ -191,6 +183,18 @@ TEST_F(AssetsTest, SceneLoadOfANonSceneKeyFails) {
     EXPECT_TRUE(log.Contains("'test/config' is not a scene asset"));
 }
 
+TEST_F(AssetsTest, SceneLoadQueuedByAGoneLoaderFails) {
+    LogCapture log;
+    std::shared_ptr<SceneOperation> operation;
+    {
+        Assets assets(_stepper.Loop(), _registry, Assets::DefaultRoot(), "test/manifest.json");
+        operation = assets.LoadSceneAsync("test/scene", _manager);
+    }
+    Frame();
+    EXPECT_FALSE(operation->Succeeded());
+    EXPECT_TRUE(log.Contains("the asset loader of 'test/scene' is gone"));
+}
+
 TEST_F(AssetsTest, EveryShippedAssetLoadsWithoutWarnings) {
     for (const char* manifest : {"manifest.json", "test/manifest.json"}) {
         LogCapture log;
@@ -218,7 +222,7 @@ TEST_F(AssetsTest, DefaultRootFollowsTheEnvironment) {
 }
 
 TEST_F(ScratchAssetsTest, LinksLeadingOutOfTheFolderAreRefused) {
-    const std::filesystem::path outside = _root.string() + "-outside.txt";
+    const std::filesystem::path outside = _folder.Path() / "outside.txt";
     Write(outside, "secret");
     Write(_root / "inside.txt", "fine");
     std::filesystem::create_symlink(outside, _root / "link.txt");
@@ -230,7 +234,6 @@ TEST_F(ScratchAssetsTest, LinksLeadingOutOfTheFolderAreRefused) {
     EXPECT_EQ(assets.Load("link"), nullptr);
     EXPECT_TRUE(log.Contains("'link' (link.txt): the file resolves outside the assets folder"));
     ASSERT_NE(assets.Load("inside"), nullptr);
-    std::filesystem::remove(outside);
 }
 
 TEST_F(ScratchAssetsTest, UnloadedKeyIsReadAgainOnTheNextLoad) {

@@ -313,6 +313,33 @@ TEST_F(RoutineTest, StartIsRefusedWhenTheComponentCannotRun) {
     EXPECT_TRUE(log.Contains("StartRoutine: host: the component is disabled"));
 }
 
+TEST_F(RoutineTest, RoutineStartedInAwakeStopsIfAwakeSwitchesTheObjectOff) {
+    struct Starter : Component {
+        int steps = 0;
+        bool switchOff = false;
+        Routine Count() {
+            while (true) {
+                ++steps;
+                co_await WaitFrames(1);
+            }
+        }
+        void Awake() override {
+            StartRoutine(Count());
+            if (switchOff) {
+                GetGameObject().SetActive(false);
+            }
+        }
+    };
+    for (bool switchOff : {false, true}) {
+        GameObject& object = _scene.CreateObject("o", nullptr, false);
+        Starter& starter = object.AddComponent<Starter>();
+        starter.switchOff = switchOff;
+        object.SetActive(true);
+        Frame(2);
+        EXPECT_EQ(starter.steps, switchOff ? 1 : 3) << "switchOff=" << switchOff;
+    }
+}
+
 TEST_F(RoutineTest, RoutinesResumeInTheOrderTheyStarted) {
     auto body = [&](std::string name) -> Routine {
         co_await WaitFrames(1);

@@ -26,6 +26,7 @@ public:
     std::string label;
     glm::vec2 offset{0.0f};
     glm::vec4 tint{1.0f};
+    Color color;
     Mood mood = Mood::Calm;
     std::vector<int> numbers;
     std::vector<glm::vec2> points;
@@ -55,6 +56,7 @@ protected:
             .Field("label", &Widget::label)
             .Field("offset", &Widget::offset)
             .Field("tint", &Widget::tint)
+            .Field("color", &Widget::color)
             .Field("mood", &Widget::mood)
             .Field("numbers", &Widget::numbers)
             .Field("points", &Widget::points)
@@ -87,7 +89,7 @@ TEST_F(TemplatesTest, SetsFieldsOfEveryKind) {
         "name": "root",
         "components": [{"type": "Widget", "fields": {
             "count": 7, "small": -5, "speed": 2.5, "precise": 3, "flag": true, "label": "hi",
-            "offset": [1, -2], "tint": "#FF000080", "mood": 2, "numbers": [1, 2, 3],
+            "offset": [1, -2], "tint": "#FF000080", "color": "#10203040", "mood": 2, "numbers": [1, 2, 3],
             "points": [[0, 1], [2, 3]]
         }}]
     })");
@@ -103,6 +105,7 @@ TEST_F(TemplatesTest, SetsFieldsOfEveryKind) {
     EXPECT_FLOAT_EQ(widget.tint.r, 1.0f);
     EXPECT_FLOAT_EQ(widget.tint.g, 0.0f);
     EXPECT_NEAR(widget.tint.a, 128.0f / 255.0f, 1e-6f);
+    EXPECT_EQ(widget.color, Color::Rgb(0x10, 0x20, 0x30, 0x40));
     EXPECT_EQ(widget.mood, Mood::Angry);
     EXPECT_EQ(widget.numbers, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(widget.points, (std::vector<glm::vec2>{{0, 1}, {2, 3}}));
