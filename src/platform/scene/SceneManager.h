@@ -17,9 +17,9 @@
 // scene passes the role to the earliest loaded one left. The persistent scene
 // (app-wide objects) is live from the start, never unloaded and not listed
 // among the loaded scenes. Scene references stay valid until the scene is
-// unloaded. The manager must outlive nothing it drives: destroying it destroys
-// every object (OnDisable/OnDestroy run) without raising its own events.
-// Main thread only.
+// unloaded. Destroy the manager before the services its components use: its
+// destructor destroys every object (OnDisable/OnDestroy run) without raising
+// its own events. Main thread only.
 #pragma once
 
 #include <deque>
