@@ -1,0 +1,61 @@
+#include "platform/ui/LayoutGroup.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/LayoutRebuilder.h"
+
+namespace platform {
+
+void LayoutGroup::Awake() {
+    (void)OwnRect();
+}
+
+RectTransform& LayoutGroup::OwnRect() const {
+    return RectTransform::Of(GetGameObject());
+}
+
+void LayoutGroup::SetPadding(const RectOffset& padding) {
+    _paddingLeft = padding.left;
+    _paddingRight = padding.right;
+    _paddingTop = padding.top;
+    _paddingBottom = padding.bottom;
+}
+
+void LayoutGroup::RebuildImmediate() {
+    LayoutRebuilder::Rebuild(OwnRect());
+}
+
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() {
+    _children.clear();
+    GameObject& object = GetGameObject();
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        GameObject* child = object.GetChild(i);
+        if (child == nullptr || !LayoutElement::TakesPartInLayout(*child)) {
+            continue;
+        }
+        if (RectTransform* rect = child->GetComponent<RectTransform>()) {
+            _children.push_back(rect);
+        }
+    }
+    return _children;
+}
+
+float LayoutGroup::AlignmentOnAxis(RectAxis axis) const {
+    const int anchor = static_cast<int>(_childAlignment);
+    return axis == RectAxis::Horizontal ? (anchor % 3) * 0.5f : (anchor / 3) * 0.5f;
+}
+
+float LayoutGroup::PaddingStart(RectAxis axis) const {
+    return axis == RectAxis::Horizontal ? _paddingLeft : _paddingTop;
+}
+
+float LayoutGroup::PaddingTotal(RectAxis axis) const {
+    return axis == RectAxis::Horizontal ? _paddingLeft + _paddingRight : _paddingTop + _paddingBottom;
+}
+
+float LayoutGroup::StartOffset(RectAxis axis, float requiredSpace) {
+    const float available = OwnRect().Size()[static_cast<int>(axis)];
+    const float surplus = available - (requiredSpace + PaddingTotal(axis));
+    return PaddingStart(axis) + surplus * AlignmentOnAxis(axis);
+}
+
+}  // namespace platform
