@@ -73,7 +73,6 @@ UiSystem::UiSystem(const UiServices& services)
       _textInput(std::make_unique<TextInput>()),
       _events(std::make_unique<EventSystem>(*this)),
       _popups(std::make_unique<PopupService>(*this)) {
-    _layer = _services.layers.Define(LayerName);
     _services.input.SetOverUiQuery([this](glm::vec2 point) { return _events->IsPointerOverUi(point); });
     _inputStep = _services.loop.Add(FramePhase::Update, [this] { ProcessInput(); }, UiLoopOrder::Events);
     _drawStep = _services.loop.Add(FramePhase::EndOfFrame, [this] { LayoutAndDraw(); }, UiLoopOrder::Draw);
@@ -174,7 +173,22 @@ void UiSystem::UpdateLayout() {
     }
 }
 
+SortingLayerId UiSystem::Layer() {
+    if (!_layerDefined) {
+        _layer = _services.layers.Define(LayerName);
+        _layerDefined = true;
+    }
+    return _layer;
+}
+
 void UiSystem::LayoutAndDraw() {
+    const SortingLayerId layer = Layer();
+    if (!_layerReported && layer + 1u != _services.layers.Count()) {
+        _layerReported = true;
+        Log::Warning("UiSystem", "LayoutAndDraw",
+                     "a sorting layer was defined after \"UI\" and draws over the UI: " +
+                         std::string(_services.layers.Name(static_cast<SortingLayerId>(layer + 1))));
+    }
     UpdateLayout();
     for (Canvas* canvas : _canvases) {
         if (canvas->IsActiveAndEnabled()) {
@@ -189,7 +203,7 @@ void UiSystem::DrawCanvas(Canvas& canvas) {
     context.sprites = _sprites.get();
     context.text = &_services.text;
     context.localization = _localization.get();
-    context.style.layer = _layer;
+    context.style.layer = Layer();
     context.style.order = canvas.SortOrder();
     context.style.space = DrawSpace::Screen;
     DrawNode(canvas.GetGameObject(), context);

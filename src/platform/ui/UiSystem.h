@@ -7,7 +7,7 @@
 // system; at EndOfFrame, just before the draw queue is flushed
 // (UiLoopOrder::Draw), it fits every canvas to the screen, lays them out and
 // submits their graphics in sort order on the "UI" sorting layer, in screen
-// space, after the world. It installs the over-UI query on the input.
+// space, after the world (define the world's layers before the first frame). It installs the over-UI query on the input.
 //
 // The screen size is the main camera's; the safe area defaults to the whole
 // screen. The services must outlive the system, and the system must outlive
@@ -77,7 +77,10 @@ public:
     [[nodiscard]] TextSystem& GetTextSystem() { return _services.text; }
     [[nodiscard]] FrameLoop& Loop() { return _services.loop; }
     [[nodiscard]] Assets* GetAssets() { return _services.assets; }
-    [[nodiscard]] SortingLayerId Layer() const { return _layer; }
+    // The "UI" sorting layer, defined at the first draw so that layers the game
+    // defines at set-up come below it; a layer defined later would draw over
+    // the UI and is reported once.
+    [[nodiscard]] SortingLayerId Layer();
 
     // Screen pixels (the main camera's screen size).
     [[nodiscard]] glm::vec2 ScreenSize() const;
@@ -122,6 +125,8 @@ private:
     std::unique_ptr<PopupService> _popups;
     std::vector<Canvas*> _canvases;
     SortingLayerId _layer = SortingLayers::DefaultLayer;
+    bool _layerDefined = false;
+    bool _layerReported = false;
     Rect _safeArea;
     LoopCallbackId _inputStep = 0;
     LoopCallbackId _drawStep = 0;

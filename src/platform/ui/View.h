@@ -49,7 +49,7 @@ public:
     void Show(bool instant = false);
     void Hide(bool instant = false);
 
-    // Edit before the next Show / Hide.
+    // Awake sets them from the template's fields; edit them after that, before the next Show / Hide.
     [[nodiscard]] ViewAnimation& ShowAnimation() { return _showAnimation; }
     [[nodiscard]] ViewAnimation& HideAnimation() { return _hideAnimation; }
     void SetHiddenLook(float alpha, float scale);
