@@ -15,9 +15,10 @@ ObjectPool::ObjectPool(Scene& storageScene, Instantiate instantiate)
     : _scene(storageScene), _instantiate(std::move(instantiate)) {}
 
 ObjectPool::ObjectPool(Scene& storageScene, Assets& assets, Templates::Injector inject)
-    : ObjectPool(storageScene, [&assets, &storageScene, inject = std::move(inject)](
-                                   std::string_view key, GameObject* parent) {
-          return assets.Instantiate(key, parent != nullptr ? parent->GetScene() : storageScene, parent, inject);
+    : ObjectPool(storageScene, [&assets, &storageScene, inject = std::move(inject)](std::string_view key,
+                                                                                    GameObject* parent) {
+          return assets.Instantiate(key, parent != nullptr ? parent->GetScene() : storageScene, parent,
+                                    inject);
       }) {}
 
 ObjectPool::~ObjectPool() = default;
@@ -65,8 +66,9 @@ void ObjectPool::Tell(GameObject& root, bool spawned) {
 
 GameObject* ObjectPool::Spawn(std::string_view key, glm::vec2 worldPosition, GameObject* parent) {
     Prune();
-    auto free = std::find_if(_instances.begin(), _instances.end(),
-                             [key](const Instance& instance) { return !instance.spawned && instance.key == key; });
+    auto free = std::find_if(_instances.begin(), _instances.end(), [key](const Instance& instance) {
+        return !instance.spawned && instance.key == key;
+    });
     GameObject* object = free != _instances.end() ? free->object.Get() : Make(key);
     if (object == nullptr) {
         return nullptr;
@@ -128,17 +130,19 @@ void ObjectPool::Clear() {
 }
 
 int ObjectPool::FreeCount(std::string_view key) const {
-    return static_cast<int>(std::count_if(_instances.begin(), _instances.end(), [key](const Instance& instance) {
-        const GameObject* object = instance.object.Get();
-        return !instance.spawned && instance.key == key && object != nullptr && !object->IsDestroyed();
-    }));
+    return static_cast<int>(
+        std::count_if(_instances.begin(), _instances.end(), [key](const Instance& instance) {
+            const GameObject* object = instance.object.Get();
+            return !instance.spawned && instance.key == key && object != nullptr && !object->IsDestroyed();
+        }));
 }
 
 int ObjectPool::SpawnedCount(std::string_view key) const {
-    return static_cast<int>(std::count_if(_instances.begin(), _instances.end(), [key](const Instance& instance) {
-        const GameObject* object = instance.object.Get();
-        return instance.spawned && instance.key == key && object != nullptr && !object->IsDestroyed();
-    }));
+    return static_cast<int>(
+        std::count_if(_instances.begin(), _instances.end(), [key](const Instance& instance) {
+            const GameObject* object = instance.object.Get();
+            return instance.spawned && instance.key == key && object != nullptr && !object->IsDestroyed();
+        }));
 }
 
 bool ObjectPool::IsSpawned(const GameObject& instance) const {

@@ -15,7 +15,8 @@ void ContentSizeFitter::Fit(RectAxis axis, FitMode mode) {
     }
     GameObject& object = GetGameObject();
     const LayoutSizes sizes = LayoutElement::SizesOf(object, axis);
-    RectTransform::Of(object).SetSizeWithCurrentAnchors(axis, mode == FitMode::MinSize ? sizes.min : sizes.preferred);
+    RectTransform::Of(object).SetSizeWithCurrentAnchors(
+        axis, mode == FitMode::MinSize ? sizes.min : sizes.preferred);
 }
 
 }  // namespace platform

@@ -48,8 +48,9 @@ void Send(GameObject* object, const char* what, Call&& call) {
     // By index: a handler may add components; the new ones are called too.
     for (int i = 0; i < object->ComponentCount(); ++i) {
         Component* component = object->GetComponentAt(i);
-        auto* handler = component != nullptr && component->IsActiveAndEnabled() ? dynamic_cast<Handler*>(component)
-                                                                                : nullptr;
+        auto* handler = component != nullptr && component->IsActiveAndEnabled()
+                            ? dynamic_cast<Handler*>(component)
+                            : nullptr;
         if (handler == nullptr) {
             continue;
         }
@@ -264,8 +265,9 @@ void EventSystem::Release(Pointer& pointer, const Finger& finger, bool allowClic
     GameObject* clickTarget = pointer.clickTarget.Get();
     if (allowClick && pointer.clickEligible && clickTarget != nullptr &&
         FindHandlerObject<IPointerClickHandler>(RaycastTop(finger.screenPosition)) == clickTarget) {
-        Send<IPointerClickHandler>(clickTarget, "OnPointerClick",
-                                   [&event](IPointerClickHandler& handler) { handler.OnPointerClick(event); });
+        Send<IPointerClickHandler>(clickTarget, "OnPointerClick", [&event](IPointerClickHandler& handler) {
+            handler.OnPointerClick(event);
+        });
     }
     pointer = Pointer{};
 }

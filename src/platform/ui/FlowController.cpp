@@ -17,7 +17,8 @@ bool FlowController::Initialize() {
     _tried = true;
     UiSystem* system = _system != nullptr ? _system : UiSystem::Of(GetGameObject());
     if (system == nullptr) {
-        Log::Error("FlowController", "Initialize", GetGameObject().Path() + ": no UI system (inject one or put it under a canvas)");
+        Log::Error("FlowController", "Initialize",
+                   GetGameObject().Path() + ": no UI system (inject one or put it under a canvas)");
         return false;
     }
     _graph = system->LoadFlowGraph(_graphKey);

@@ -123,7 +123,8 @@ void FlowGraph::ParseNode(const nlohmann::json& node, std::size_t index) {
     _nodes.push_back(std::move(parsed));
 }
 
-void FlowGraph::ParseActions(const nlohmann::json& actions, const std::string& where, FlowNode::Actions& out) {
+void FlowGraph::ParseActions(const nlohmann::json& actions, const std::string& where,
+                             FlowNode::Actions& out) {
     if (!actions.is_object()) {
         Warn(where + ": not an object; skipped");
         return;
@@ -139,7 +140,8 @@ void FlowGraph::ParseActions(const nlohmann::json& actions, const std::string& w
         }
         for (std::size_t i = 0; i < list.size(); ++i) {
             ViewAddress address;
-            if (!list[i].is_string() || !SplitAddress(list[i].get<std::string>(), address.category, address.name)) {
+            if (!list[i].is_string() ||
+                !SplitAddress(list[i].get<std::string>(), address.category, address.name)) {
                 Warn(where + "/" + key + "[" + std::to_string(i) + "]: not a \"CATEGORY/NAME\"; skipped");
                 continue;
             }
@@ -236,8 +238,9 @@ bool FlowGraph::MoveTo(std::string_view nodeName) {
     FlowNode* node = FindNode(nodeName);
     if (node == nullptr || !_running) {
         Log::Warning("FlowGraph", "MoveTo",
-                     _source + ": " + (node == nullptr ? "no node named '" + std::string(nodeName) + "'"
-                                                       : std::string("the graph is not running")));
+                     _source + ": " +
+                         (node == nullptr ? "no node named '" + std::string(nodeName) + "'"
+                                          : std::string("the graph is not running")));
         return false;
     }
     Move(*node);
@@ -292,14 +295,16 @@ void FlowGraph::Enter(FlowNode& node) {
 void FlowGraph::RunActions(const FlowNode& node, const FlowNode::Actions& actions, const char* when) {
     for (const ViewAddress& address : actions.hide) {
         if (!_services.views.Hide(address.category, address.name)) {
-            Log::Warning("FlowGraph", "Move", _source + ": " + when + " of '" + node.Name() + "': no view " +
-                                                  address.category + "/" + address.name + " to hide");
+            Log::Warning("FlowGraph", "Move",
+                         _source + ": " + when + " of '" + node.Name() + "': no view " + address.category +
+                             "/" + address.name + " to hide");
         }
     }
     for (const ViewAddress& address : actions.show) {
         if (!_services.views.Show(address.category, address.name)) {
-            Log::Warning("FlowGraph", "Move", _source + ": " + when + " of '" + node.Name() + "': no view " +
-                                                  address.category + "/" + address.name + " to show");
+            Log::Warning("FlowGraph", "Move",
+                         _source + ": " + when + " of '" + node.Name() + "': no view " + address.category +
+                             "/" + address.name + " to show");
         }
     }
 }

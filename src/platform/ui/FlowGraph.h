@@ -38,7 +38,8 @@ public:
         ViewRegistry& views;
     };
 
-    static std::unique_ptr<FlowGraph> Load(const nlohmann::json& document, std::string source, Services services);
+    static std::unique_ptr<FlowGraph> Load(const nlohmann::json& document, std::string source,
+                                           Services services);
     ~FlowGraph();
     FlowGraph(const FlowGraph&) = delete;
     FlowGraph& operator=(const FlowGraph&) = delete;

@@ -36,7 +36,9 @@ LayoutSizes GridLayoutGroup::GetLayoutSizes(RectAxis axis) {
         } else {
             preferredColumns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count)))));
         }
-        auto width = [&](int columns) { return padding + _cellSize.x * columns + _spacing.x * (columns - 1); };
+        auto width = [&](int columns) {
+            return padding + _cellSize.x * columns + _spacing.x * (columns - 1);
+        };
         return LayoutSizes{width(minColumns), width(preferredColumns), 0.0f};
     }
     int rows = 1;

@@ -73,7 +73,8 @@ void Image::SetFillAmount(float amount) {
 void Image::SetNativeSize() {
     const Sprite sprite = GetSprite();
     if (sprite.IsValid()) {
-        GetRectTransform().SetSizeDelta({static_cast<float>(sprite.source.w), static_cast<float>(sprite.source.h)});
+        GetRectTransform().SetSizeDelta(
+            {static_cast<float>(sprite.source.w), static_cast<float>(sprite.source.h)});
     }
 }
 
@@ -175,8 +176,9 @@ void Image::DrawAxisAligned(UiDrawContext& context, Rect box, Color color) {
     style.color = color;
     if (hasSprite) {
         Sprite part = _sprite;
-        part.source = PixelRect{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
-                                static_cast<int>(std::lround(source.w)), static_cast<int>(std::lround(source.h))};
+        part.source =
+            PixelRect{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                      static_cast<int>(std::lround(source.w)), static_cast<int>(std::lround(source.h))};
         if (part.IsValid()) {
             context.queue->DrawSprite(part, shown.Center(), shown.size, 0.0f, style);
         }
@@ -207,8 +209,8 @@ void Image::DrawRadial(UiDrawContext& context, const Rect& box, Color color) {
     points.clear();
     for (int i = 0; i <= segments; ++i) {
         const float angle = glm::radians(start + sweep * static_cast<float>(i) / segments);
-        points.push_back({center + glm::vec2(std::cos(angle), std::sin(angle)) * (radius * 0.5f), radius,
-                          Colors::White});
+        points.push_back(
+            {center + glm::vec2(std::cos(angle), std::sin(angle)) * (radius * 0.5f), radius, Colors::White});
     }
     context.queue->DrawStroke(points, style);
 }

@@ -42,7 +42,9 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
 public:
     LayoutGroup() = default;
 
-    [[nodiscard]] RectOffset Padding() const { return {_paddingLeft, _paddingRight, _paddingTop, _paddingBottom}; }
+    [[nodiscard]] RectOffset Padding() const {
+        return {_paddingLeft, _paddingRight, _paddingTop, _paddingBottom};
+    }
     void SetPadding(const RectOffset& padding);
     [[nodiscard]] TextAnchor ChildAlignment() const { return _childAlignment; }
     void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }

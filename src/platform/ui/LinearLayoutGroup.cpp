@@ -76,8 +76,8 @@ void LinearLayoutGroup::SetChildrenAlongAxis(RectAxis axis) {
         const float inner = size - PaddingTotal(axis);
         for (RectTransform* child : children) {
             const LayoutSizes sizes = ChildSizes(*child, axis);
-            const float required =
-                std::clamp(inner, sizes.min, sizes.flexible > 0.0f ? std::max(size, sizes.min) : sizes.preferred);
+            const float required = std::clamp(
+                inner, sizes.min, sizes.flexible > 0.0f ? std::max(size, sizes.min) : sizes.preferred);
             const float start = StartOffset(axis, required);
             if (control) {
                 child->PlaceOnAxis(axis, start, required);

@@ -114,8 +114,9 @@ std::string Localization::Translate(std::string_view term) const {
         return text;
     }
     if (!term.empty() && _reportedMissing.insert(std::string(term)).second) {
-        Log::Warning("Localization", "Translate", "no text for term '" + std::string(term) + "' in '" +
-                                                      _language + "' or '" + _fallback + "'");
+        Log::Warning(
+            "Localization", "Translate",
+            "no text for term '" + std::string(term) + "' in '" + _language + "' or '" + _fallback + "'");
     }
     return std::string(term);
 }

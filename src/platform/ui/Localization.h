@@ -56,7 +56,8 @@ public:
     // The translation, or the term itself when there is none (logged once per term).
     [[nodiscard]] std::string Translate(std::string_view term) const;
     // Translate, then fill the parameters.
-    [[nodiscard]] std::string Translate(std::string_view term, const LocalizationParameters& parameters) const;
+    [[nodiscard]] std::string Translate(std::string_view term,
+                                        const LocalizationParameters& parameters) const;
     // Fills "{0}" / "{name}" placeholders of text.
     [[nodiscard]] static std::string Format(std::string_view text, const LocalizationParameters& parameters);
 

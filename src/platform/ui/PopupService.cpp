@@ -29,7 +29,8 @@ int PopupService::LoadRegistry(const nlohmann::json& document, std::string_view 
     int added = 0;
     for (const auto& [name, entry] : document["popups"].items()) {
         if (!entry.is_object() || !entry.contains("template") || !entry["template"].is_string()) {
-            Log::Error("PopupService", "LoadRegistry", where + ": popups/" + name + ": needs a \"template\" key");
+            Log::Error("PopupService", "LoadRegistry",
+                       where + ": popups/" + name + ": needs a \"template\" key");
             continue;
         }
         bool destroy = true;
@@ -71,7 +72,8 @@ Popup* PopupService::SpawnWith(std::string_view name, Make&& make) {
     Popup* popup = instance->GetComponent<Popup>();
     if (popup == nullptr) {
         Log::Error("PopupService", "Spawn",
-                   "template '" + entry->templateKey + "' of popup '" + std::string(name) + "' has no Popup at its root");
+                   "template '" + entry->templateKey + "' of popup '" + std::string(name) +
+                       "' has no Popup at its root");
         DestroyImmediate(*instance);
         return nullptr;
     }

@@ -39,10 +39,12 @@ void RecyclingList::ScrollTo(int index) {
     }
     SizeContent(*content);
     const float offset = std::clamp(index, 0, std::max(0, _count - 1)) * (_itemSize + _spacing);
-    const float range = std::max(0.0f, (IsVertical() ? content->Size().y : content->Size().x) -
-                                           (IsVertical() ? view->Viewport().Size().y : view->Viewport().Size().x));
+    const float range =
+        std::max(0.0f, (IsVertical() ? content->Size().y : content->Size().x) -
+                           (IsVertical() ? view->Viewport().Size().y : view->Viewport().Size().x));
     const float normalized = range > 0.0f ? std::clamp(offset / range, 0.0f, 1.0f) : 0.0f;
-    view->SetNormalizedPosition(IsVertical() ? glm::vec2(0.0f, 1.0f - normalized) : glm::vec2(normalized, 0.0f));
+    view->SetNormalizedPosition(IsVertical() ? glm::vec2(0.0f, 1.0f - normalized)
+                                             : glm::vec2(normalized, 0.0f));
     UpdateRows();
 }
 
@@ -106,7 +108,8 @@ void RecyclingList::UpdateRows() {
         }
     }
     for (int index = first; index >= 0 && index <= last; ++index) {
-        auto placed = std::find_if(_rows.begin(), _rows.end(), [index](const Row& row) { return row.index == index; });
+        auto placed =
+            std::find_if(_rows.begin(), _rows.end(), [index](const Row& row) { return row.index == index; });
         if (placed != _rows.end()) {
             Place(*placed, index, vertical);
             continue;
@@ -115,7 +118,8 @@ void RecyclingList::UpdateRows() {
         if (free == _rows.end()) {
             GameObject* made = _factory ? _factory(*content) : nullptr;
             if (made == nullptr) {
-                Log::Error("RecyclingList", "UpdateRows", GetGameObject().Path() + ": the row factory made nothing");
+                Log::Error("RecyclingList", "UpdateRows",
+                           GetGameObject().Path() + ": the row factory made nothing");
                 break;
             }
             if (made->Parent() != &content->GetGameObject()) {

@@ -137,7 +137,8 @@ glm::vec2 ScrollView::NormalizedPosition() const {
         const float range = (bounds.contentMax[axis] - bounds.contentMin[axis]) -
                             (bounds.viewMax[axis] - bounds.viewMin[axis]);
         if (range > 0.0f) {
-            normalized[axis] = std::clamp((bounds.viewMin[axis] - bounds.contentMin[axis]) / range, 0.0f, 1.0f);
+            normalized[axis] =
+                std::clamp((bounds.viewMin[axis] - bounds.contentMin[axis]) / range, 0.0f, 1.0f);
         }
     }
     return normalized;
@@ -173,7 +174,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
         return;
     }
     const Transform& view = Viewport().GetTransform();
-    glm::vec2 delta = view.InverseTransformPoint(event.position) - view.InverseTransformPoint(event.position - event.delta);
+    glm::vec2 delta =
+        view.InverseTransformPoint(event.position) - view.InverseTransformPoint(event.position - event.delta);
     if (!_horizontal) {
         delta.x = 0.0f;
     }

@@ -6,7 +6,6 @@
 
 #include "platform/di/ComponentInjectors.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -20,12 +19,13 @@
 #include "platform/ui/LinearLayoutGroup.h"
 #include "platform/ui/Popup.h"
 #include "platform/ui/ProgressIndicator.h"
-#include "platform/ui/RecyclingList.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingList.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/View.h"
 
 namespace platform {
@@ -61,7 +61,9 @@ struct EnumNames<TextAlign> {
 template <>
 struct EnumNames<TextVerticalAlign> {
     static constexpr std::array<std::pair<const char*, TextVerticalAlign>, 3> values{
-        {{"top", TextVerticalAlign::Top}, {"middle", TextVerticalAlign::Middle}, {"bottom", TextVerticalAlign::Bottom}}};
+        {{"top", TextVerticalAlign::Top},
+         {"middle", TextVerticalAlign::Middle},
+         {"bottom", TextVerticalAlign::Bottom}}};
 };
 template <>
 struct EnumNames<ImageFillMethod> {
@@ -99,7 +101,9 @@ struct EnumNames<RectAxis> {
 template <>
 struct EnumNames<FitMode> {
     static constexpr std::array<std::pair<const char*, FitMode>, 3> values{
-        {{"unconstrained", FitMode::Unconstrained}, {"min", FitMode::MinSize}, {"preferred", FitMode::PreferredSize}}};
+        {{"unconstrained", FitMode::Unconstrained},
+         {"min", FitMode::MinSize},
+         {"preferred", FitMode::PreferredSize}}};
 };
 
 template <>

@@ -74,8 +74,10 @@ UiSystem::UiSystem(const UiServices& services)
       _events(std::make_unique<EventSystem>(*this)),
       _popups(std::make_unique<PopupService>(*this)) {
     _services.input.SetOverUiQuery([this](glm::vec2 point) { return _events->IsPointerOverUi(point); });
-    _inputStep = _services.loop.Add(FramePhase::Update, [this] { ProcessInput(); }, UiLoopOrder::Events);
-    _drawStep = _services.loop.Add(FramePhase::EndOfFrame, [this] { LayoutAndDraw(); }, UiLoopOrder::Draw);
+    _inputStep = _services.loop.Add(
+        FramePhase::Update, [this] { ProcessInput(); }, UiLoopOrder::Events);
+    _drawStep = _services.loop.Add(
+        FramePhase::EndOfFrame, [this] { LayoutAndDraw(); }, UiLoopOrder::Draw);
 }
 
 UiSystem::~UiSystem() {

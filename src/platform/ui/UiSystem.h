@@ -7,7 +7,8 @@
 // system; at EndOfFrame, just before the draw queue is flushed
 // (UiLoopOrder::Draw), it fits every canvas to the screen, lays them out and
 // submits their graphics in sort order on the "UI" sorting layer, in screen
-// space, after the world (define the world's layers before the first frame). It installs the over-UI query on the input.
+// space, after the world (define the world's layers before the first frame). It installs the over-UI query on
+// the input.
 //
 // The screen size is the main camera's; the safe area defaults to the whole
 // screen. The services must outlive the system, and the system must outlive

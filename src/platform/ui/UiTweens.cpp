@@ -37,7 +37,9 @@ glm::vec4 ToVector(Color color) {
 }
 
 Color FromVector(const glm::vec4& value) {
-    auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto channel = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return Color{channel(value.r), channel(value.g), channel(value.b), channel(value.a)};
 }
 

@@ -59,8 +59,9 @@ void View::ReadTemplateAnimations() {
 void View::Register() {
     _system = UiSystem::Of(GetGameObject());
     if (_system == nullptr) {
-        Log::Warning("View", "Awake", GetGameObject().Path() + ": not under a canvas with a UI system; the view " +
-                                          _category + "/" + _name + " cannot be found by name");
+        Log::Warning("View", "Awake",
+                     GetGameObject().Path() + ": not under a canvas with a UI system; the view " + _category +
+                         "/" + _name + " cannot be found by name");
         return;
     }
     _systemAlive = _system->LifeToken();
@@ -114,7 +115,9 @@ View::Look View::HiddenLook(const ViewAnimation& animation) const {
     if (animation.slide != SlideDirection::None) {
         const RectTransform* rect = GetComponent<RectTransform>();
         const RectTransform* parent = rect != nullptr ? rect->ParentRect() : nullptr;
-        const glm::vec2 span = parent != nullptr ? parent->Size() : rect != nullptr ? rect->Size() : glm::vec2(0.0f);
+        const glm::vec2 span = parent != nullptr ? parent->Size()
+                               : rect != nullptr ? rect->Size()
+                                                 : glm::vec2(0.0f);
         switch (animation.slide) {
             case SlideDirection::Left:
                 look.position.x -= span.x;

@@ -44,7 +44,8 @@ protected:
     }
 
     std::vector<std::string> _journal;
-    ObjectPool _pool{_scene, [this](std::string_view key, GameObject* parent) { return MakeRow(key, parent); }};
+    ObjectPool _pool{_scene,
+                     [this](std::string_view key, GameObject* parent) { return MakeRow(key, parent); }};
 };
 
 TEST_F(ObjectPoolTest, ADespawnedInstanceIsReusedForTheSameKey) {
@@ -55,8 +56,8 @@ TEST_F(ObjectPoolTest, ADespawnedInstanceIsReusedForTheSameKey) {
     EXPECT_EQ(first, second);
     EXPECT_EQ(_pool.SpawnedCount("row"), 1);
     EXPECT_EQ(_pool.FreeCount("row"), 0);
-    EXPECT_EQ(_journal, (std::vector<std::string>{"label awake", "label spawned", "label despawned",
-                                                  "label spawned"}));
+    EXPECT_EQ(_journal,
+              (std::vector<std::string>{"label awake", "label spawned", "label despawned", "label spawned"}));
 }
 
 TEST_F(ObjectPoolTest, SpawnPlacesTheInstanceUnderItsParentAtTheWorldPosition) {

@@ -39,7 +39,9 @@ private:
 class ClickOnly final : public Component, public IPointerClickHandler {
 public:
     explicit ClickOnly(std::vector<std::string>& journal) : _journal(journal) {}
-    void OnPointerClick(const PointerEvent&) override { _journal.push_back(GetGameObject().Name() + ".Click"); }
+    void OnPointerClick(const PointerEvent&) override {
+        _journal.push_back(GetGameObject().Name() + ".Click");
+    }
 
 private:
     std::vector<std::string>& _journal;
@@ -187,8 +189,8 @@ TEST_F(EventSystemTest, FingersAreTrackedApart) {
     Release(UiFixture::Screen({200, 0}), 1);
     Release(UiFixture::Screen({-200, 0}), 0);
 
-    EXPECT_EQ(_journal, (std::vector<std::string>{"left.Down", "right.Down", "right.Up", "right.Click", "left.Up",
-                                                  "left.Click"}));
+    EXPECT_EQ(_journal, (std::vector<std::string>{"left.Down", "right.Down", "right.Up", "right.Click",
+                                                  "left.Up", "left.Click"}));
 }
 
 TEST_F(EventSystemTest, TheInputAsksTheUiWhetherAFingerIsOverIt) {

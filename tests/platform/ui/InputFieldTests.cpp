@@ -18,7 +18,8 @@ protected:
         _field->SetTextComponent(_text);
         _field->SetPlaceholder(_placeholder);
         _field->Selected.Subscribe([this] { _journal.push_back("selected"); });
-        _field->ValueChanged.Subscribe([this](const std::string& value) { _journal.push_back("changed " + value); });
+        _field->ValueChanged.Subscribe(
+            [this](const std::string& value) { _journal.push_back("changed " + value); });
         _field->EndEdit.Subscribe([this](const std::string& value) { _journal.push_back("end " + value); });
         _ui.GetTextInput().SetPlatformHooks([this] { ++_keyboardShown; }, [this] { ++_keyboardHidden; });
     }

@@ -17,7 +17,8 @@ protected:
         GameObject& viewport = ImageAt(Root(), "viewport", {0, 0}, {400, 600}).GetGameObject();
         viewport.AddComponent<RectMask>();
         _view = &viewport.AddComponent<ScrollView>();
-        GameObject& content = Node(viewport, "content", {0, 1}, {1, 1}, {0, 0}, {0, contentHeight}, {0.5f, 1});
+        GameObject& content =
+            Node(viewport, "content", {0, 1}, {1, 1}, {0, 0}, {0, contentHeight}, {0.5f, 1});
         _content = &RectTransform::Of(content);
         _view->SetContent(_content);
     }
@@ -110,7 +111,8 @@ TEST_F(ScrollViewTest, ButtonsInsideStillClickWhenTappedAndScrollWhenDragged) {
     Build(1500);
     _view->SetInertia(false);
     // Its top 50 below the content's top: centred 200 above the screen's middle.
-    GameObject& row = Node(_content->GetGameObject(), "row", {0.5f, 1}, {0.5f, 1}, {0, -50}, {400, 100}, {0.5f, 1});
+    GameObject& row =
+        Node(_content->GetGameObject(), "row", {0.5f, 1}, {0.5f, 1}, {0, -50}, {400, 100}, {0.5f, 1});
     row.AddComponent<Image>();
     int clicks = 0;
     row.AddComponent<Button>().Clicked.Subscribe([&] { ++clicks; });

@@ -174,7 +174,9 @@ TEST_F(UiDrawTest, TextsScaleWithTheCanvasAndAreCulledByMasks) {
     title.SetFontSize(60.0f);
     GameObject& mask = Node(Root(), "mask", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 400}, {100, 100});
     mask.AddComponent<RectMask>();
-    Node(mask, "gone", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {100, 50}).AddComponent<Text>().SetText("hidden");
+    Node(mask, "gone", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {100, 50})
+        .AddComponent<Text>()
+        .SetText("hidden");
 
     Frame();
 

@@ -42,9 +42,10 @@ protected:
     void Frame(int count = 1) { _stepper.Step(count, 1.0 / 60.0); }
 
     // A node under parent with a RectTransform placed by its anchors, pivot, position and size.
-    platform::GameObject& Node(platform::GameObject& parent, std::string name, glm::vec2 anchorMin = {0.5f, 0.5f},
-                               glm::vec2 anchorMax = {0.5f, 0.5f}, glm::vec2 position = {0.0f, 0.0f},
-                               glm::vec2 size = {100.0f, 100.0f}, glm::vec2 pivot = {0.5f, 0.5f}) {
+    platform::GameObject& Node(platform::GameObject& parent, std::string name,
+                               glm::vec2 anchorMin = {0.5f, 0.5f}, glm::vec2 anchorMax = {0.5f, 0.5f},
+                               glm::vec2 position = {0.0f, 0.0f}, glm::vec2 size = {100.0f, 100.0f},
+                               glm::vec2 pivot = {0.5f, 0.5f}) {
         platform::GameObject& object = _scene.CreateObject(std::move(name), &parent);
         platform::RectTransform& rect = platform::RectTransform::Of(object);
         rect.SetAnchors(anchorMin, anchorMax);
@@ -54,7 +55,8 @@ protected:
         return object;
     }
     // A node with an Image covering size at a canvas-centred position (y up).
-    platform::Image& ImageAt(platform::GameObject& parent, std::string name, glm::vec2 center, glm::vec2 size) {
+    platform::Image& ImageAt(platform::GameObject& parent, std::string name, glm::vec2 center,
+                             glm::vec2 size) {
         return Node(parent, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, center, size)
             .AddComponent<platform::Image>();
     }
@@ -90,9 +92,10 @@ protected:
     platform::TweenManager _tweens{_stepper.Loop()};
     platform::ComponentRegistry _registry;
     platform::di::ComponentInjectors _injectors;
-    platform::Assets _assets{_stepper.Loop(), _registry, platform::Assets::DefaultRoot(), "ui/test/manifest.json"};
-    platform::UiSystem _ui{platform::UiServices{_stepper.Loop(), _input, _draw, _layers, _text, _textures, _tweens,
-                                                &_assets}};
+    platform::Assets _assets{_stepper.Loop(), _registry, platform::Assets::DefaultRoot(),
+                             "ui/test/manifest.json"};
+    platform::UiSystem _ui{
+        platform::UiServices{_stepper.Loop(), _input, _draw, _layers, _text, _textures, _tweens, &_assets}};
     // After the UI system: scenes go first.
     platform::SceneManager _scenes{_stepper.Loop()};
     platform::Scene& _scene = _scenes.CreateScene("ui");

@@ -49,7 +49,8 @@ protected:
         view.ShowFinished.Subscribe([this] { _journal.push_back("ShowFinished"); });
         view.HideStarted.Subscribe([this] { _journal.push_back("HideStarted"); });
         view.HideFinished.Subscribe([this] { _journal.push_back("HideFinished"); });
-        view.VisibilityChanged.Subscribe([this](VisibilityState state) { _journal.push_back(StateName(state)); });
+        view.VisibilityChanged.Subscribe(
+            [this](VisibilityState state) { _journal.push_back(StateName(state)); });
     }
 
     void Seconds(double seconds) { _stepper.StepSeconds(seconds, 0.05); }
@@ -75,8 +76,8 @@ TEST_F(ViewTest, ShowAndHideRaiseTheirEventsInOrderAsTheAnimationsPlay) {
 
     EXPECT_EQ(view.State(), VisibilityState::Hidden);
     EXPECT_FALSE(view.GetGameObject().ActiveSelf());
-    EXPECT_EQ(_journal, (std::vector<std::string>{"IsShowing", "ShowStarted", "Visible", "ShowFinished", "IsHiding",
-                                                  "HideStarted", "Hidden", "HideFinished"}));
+    EXPECT_EQ(_journal, (std::vector<std::string>{"IsShowing", "ShowStarted", "Visible", "ShowFinished",
+                                                  "IsHiding", "HideStarted", "Hidden", "HideFinished"}));
 }
 
 TEST_F(ViewTest, TheStartDelayHoldsTheShowBack) {
@@ -100,8 +101,8 @@ TEST_F(ViewTest, InstantChangesFinishInsideTheCall) {
     view.Show(true);
 
     EXPECT_TRUE(view.IsVisible());
-    EXPECT_EQ(_journal, (std::vector<std::string>{"IsHiding", "HideStarted", "Hidden", "HideFinished", "IsShowing",
-                                                  "ShowStarted", "Visible", "ShowFinished"}));
+    EXPECT_EQ(_journal, (std::vector<std::string>{"IsHiding", "HideStarted", "Hidden", "HideFinished",
+                                                  "IsShowing", "ShowStarted", "Visible", "ShowFinished"}));
 }
 
 TEST_F(ViewTest, ShowingAVisibleViewDoesNothingAndAShowCutsAHideShort) {
@@ -115,8 +116,8 @@ TEST_F(ViewTest, ShowingAVisibleViewDoesNothingAndAShowCutsAHideShort) {
     Seconds(1.0);
 
     EXPECT_TRUE(view.IsVisible());
-    EXPECT_EQ(_journal, (std::vector<std::string>{"IsHiding", "HideStarted", "IsShowing", "ShowStarted", "Visible",
-                                                  "ShowFinished"}));
+    EXPECT_EQ(_journal, (std::vector<std::string>{"IsHiding", "HideStarted", "IsShowing", "ShowStarted",
+                                                  "Visible", "ShowFinished"}));
 }
 
 TEST_F(ViewTest, AnimationsRunWhileTheGameIsPaused) {
