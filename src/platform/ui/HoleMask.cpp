@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteLibrary.h"
 
 namespace platform {
 namespace {
@@ -25,21 +26,32 @@ Rect ClampInside(const Rect& inner, const Rect& outer) {
     return Rect{low, high - low};
 }
 
-void DrawIfVisible(DrawQueue& queue, const Rect& rect, const DrawStyle& style) {
-    if (rect.size.x > 0.0f && rect.size.y > 0.0f) {
+// Strips are drawn as sprites of the white texture: their edges meet without
+// the anti-aliased seams filled rectangles would leave between them.
+void DrawIfVisible(DrawQueue& queue, const Sprite& white, const Rect& rect, const DrawStyle& style) {
+    if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) {
+        return;
+    }
+    if (white.IsValid()) {
+        queue.DrawSprite(white, rect.Center(), rect.size, 0.0f, style);
+    } else {
         queue.DrawRoundedRect(rect, 0.0f, style);
     }
 }
 
 // The area between outer and inner (inner lies inside outer) as four strips
 // that do not overlap, so a translucent colour stays even.
-void DrawFrame(DrawQueue& queue, const Rect& outer, const Rect& inner, const DrawStyle& style) {
+void DrawFrame(DrawQueue& queue, const Sprite& white, const Rect& outer, const Rect& inner,
+               const DrawStyle& style) {
     const glm::vec2 outerMax = outer.Max();
     const glm::vec2 innerMax = inner.Max();
-    DrawIfVisible(queue, Rect{outer.min, {outer.size.x, inner.min.y - outer.min.y}}, style);
-    DrawIfVisible(queue, Rect{{outer.min.x, innerMax.y}, {outer.size.x, outerMax.y - innerMax.y}}, style);
-    DrawIfVisible(queue, Rect{{outer.min.x, inner.min.y}, {inner.min.x - outer.min.x, inner.size.y}}, style);
-    DrawIfVisible(queue, Rect{{innerMax.x, inner.min.y}, {outerMax.x - innerMax.x, inner.size.y}}, style);
+    DrawIfVisible(queue, white, Rect{outer.min, {outer.size.x, inner.min.y - outer.min.y}}, style);
+    DrawIfVisible(queue, white, Rect{{outer.min.x, innerMax.y}, {outer.size.x, outerMax.y - innerMax.y}},
+                  style);
+    DrawIfVisible(queue, white, Rect{{outer.min.x, inner.min.y}, {inner.min.x - outer.min.x, inner.size.y}},
+                  style);
+    DrawIfVisible(queue, white, Rect{{innerMax.x, inner.min.y}, {outerMax.x - innerMax.x, inner.size.y}},
+                  style);
 }
 
 }  // namespace
@@ -82,13 +94,14 @@ void HoleMask::Draw(UiDrawContext& context) {
     const Rect outer = GetRectTransform().WorldRect();
     DrawStyle style = context.style;
     style.color = color;
+    const Sprite white = context.sprites != nullptr ? context.sprites->White() : Sprite{};
     const std::optional<Rect> hole = HoleRect();
     if (!hole) {
-        DrawIfVisible(*context.queue, outer, style);
+        DrawIfVisible(*context.queue, white, outer, style);
         return;
     }
     const float soft = std::max(_softness, 0.0f) * CanvasScale();
-    DrawFrame(*context.queue, outer, ClampInside(Grow(*hole, soft), outer), style);
+    DrawFrame(*context.queue, white, outer, ClampInside(Grow(*hole, soft), outer), style);
     if (soft <= 0.0f) {
         return;
     }
@@ -100,7 +113,7 @@ void HoleMask::Draw(UiDrawContext& context) {
         const Rect ringOuter = ClampInside(Grow(*hole, step * (i + 1)), outer);
         DrawStyle band = style;
         band.color = color.Faded((i + 0.5f) / bands);
-        DrawFrame(*context.queue, ringOuter, ringInner, band);
+        DrawFrame(*context.queue, white, ringOuter, ringInner, band);
     }
 }
 

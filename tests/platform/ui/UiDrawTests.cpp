@@ -200,7 +200,9 @@ TEST_F(UiDrawTest, AHoleMaskLeavesTheHoleClear) {
     ASSERT_GT(commands.size(), 5u);
     const glm::vec2 centre(540.0f, 960.0f);
     for (std::size_t i = 1; i < commands.size(); ++i) {
-        const Rect rect{commands[i].position, commands[i].size};
+        // Strips are sprites, placed by their centres.
+        EXPECT_EQ(commands[i].kind, DrawKind::Sprite);
+        const Rect rect{commands[i].position - commands[i].size * 0.5f, commands[i].size};
         EXPECT_FALSE(rect.Contains(centre + glm::vec2(40.0f, 0.0f))) << i;
     }
     // The outermost strips are the full colour, the band next to the hole the faintest.
