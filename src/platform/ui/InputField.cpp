@@ -131,6 +131,7 @@ void InputField::OnSelect() {
     _selected = true;
     if (UiSystem* system = UiSystem::Of(GetGameObject())) {
         _input = &system->GetTextInput();
+        _inputAlive = system->LifeToken();
         _input->Begin(*this);
     }
     Selected.Invoke();
@@ -141,10 +142,10 @@ void InputField::OnDeselect() {
         return;
     }
     _selected = false;
-    if (_input != nullptr) {
+    if (_input != nullptr && !_inputAlive.expired()) {
         _input->End(*this);
-        _input = nullptr;
     }
+    _input = nullptr;
     EndEdit.Invoke(_value);
 }
 

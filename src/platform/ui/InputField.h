@@ -10,6 +10,7 @@
 // ended, with the value). Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Event.h"
@@ -67,6 +68,8 @@ private:
     Ref<Text> _text;
     Ref<GameObject> _placeholder;
     TextInput* _input = nullptr;
+    // The UI system owning _input; it may be gone before this field.
+    std::weak_ptr<const void> _inputAlive;
     int _characterLimit = 0;
     bool _interactable = true;
     bool _selected = false;

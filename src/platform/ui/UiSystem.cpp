@@ -118,8 +118,15 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
 }
 
 const std::vector<Canvas*>& UiSystem::SortedCanvases() {
-    std::stable_sort(_canvases.begin(), _canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+    // An insertion sort: stable, and unlike std::stable_sort it needs no buffer every frame.
+    for (std::size_t i = 1; i < _canvases.size(); ++i) {
+        Canvas* canvas = _canvases[i];
+        std::size_t j = i;
+        for (; j > 0 && _canvases[j - 1]->SortOrder() > canvas->SortOrder(); --j) {
+            _canvases[j] = _canvases[j - 1];
+        }
+        _canvases[j] = canvas;
+    }
     return _canvases;
 }
 
@@ -145,7 +152,10 @@ std::unique_ptr<FlowGraph> UiSystem::LoadFlowGraph(std::string_view key) {
     }
     std::unique_ptr<FlowGraph> graph;
     if (asset->Type() != AssetType::Json) {
-        Log::Error("UiSystem", "LoadFlowGraph", "'" + std::string(key) + "' is not a json asset");
+        // Appended, not concatenated: GCC 12 warns falsely about the temporary's memcpy.
+        std::string message(key);
+        message += " is not a json asset";
+        Log::Error("UiSystem", "LoadFlowGraph", message);
     } else {
         graph = FlowGraph::Load(asset->Json(), asset->Path().string(),
                                 FlowGraph::Services{_services.loop, *_signals, *_views});

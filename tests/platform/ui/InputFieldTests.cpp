@@ -112,3 +112,34 @@ TEST_F(InputFieldTest, TappingTheSelectedFieldAgainKeepsItSelected) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// The field outlives its UI system: the scene is torn down after it.
+TEST(InputFieldLifetimeTest, ASelectedFieldOutlivingItsUiSystemEndsQuietly) {
+    testing_support::FrameStepper stepper;
+    InputSystem input;
+    DrawQueue draw;
+    SortingLayers layers;
+    TextureCache textures;
+    TextSystem text;
+    TweenManager tweens(stepper.Loop());
+    SceneManager scenes(stepper.Loop());
+    Scene& scene = scenes.CreateScene("ui");
+    auto ui =
+        std::make_unique<UiSystem>(UiServices{stepper.Loop(), input, draw, layers, text, textures, tweens});
+    ui->GetTextInput().SetPlatformHooks([] {}, [] {});
+    Canvas& canvas = ui->CreateCanvas(scene, "Canvas");
+    auto& field = scene.CreateObject("field", &canvas.GetGameObject()).AddComponent<InputField>();
+    field.Select();
+    ASSERT_TRUE(field.IsSelected());
+
+    ui.reset();
+    DestroyImmediate(field.GetGameObject());
+
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace platform

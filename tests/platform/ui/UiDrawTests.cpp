@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include "UiTestSupport.h"
+#include "support/AllocationCounter.h"
 
 namespace platform {
 namespace {
@@ -208,6 +209,37 @@ TEST_F(UiDrawTest, AHoleMaskLeavesTheHoleClear) {
     // The outermost strips are the full colour, the band next to the hole the faintest.
     EXPECT_EQ(commands[1].color.a, hole.GetColor().a);
     EXPECT_LT(commands[5].color.a, hole.GetColor().a);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(UiDrawTest, AWarmedUpUiFrameAllocatesNothing) {
+    if (!testing_support::AllocationCounter::Supported()) {
+        GTEST_SKIP() << "allocation counting needs a sanitizer build";
+    }
+    _ui.GetLocalization().LoadFolder(Assets::DefaultRoot() / "ui/test/localization");
+    ASSERT_NE(_ui.Instantiate("ui/test/view_main", Root()), nullptr);
+    GameObject& group = Node(Root(), "grid", {0, 0}, {1, 0}, {0, 200}, {0, 400}, {0.5f, 0});
+    group.AddComponent<GridLayoutGroup>().SetConstraint(GridConstraint::FixedColumnCount, 4);
+    for (int i = 0; i < 12; ++i) {
+        Image& cell = ImageAt(group, "cell", {0, 0}, {10, 10});
+        Node(cell.GetGameObject(), "label", {0, 0}, {1, 1}, {0, 0}, {0, 0})
+            .AddComponent<Text>()
+            .SetTerm("Menu/Play");
+    }
+    _input.Push({InputEventKind::Down, 0, Screen({0, 0})});
+    Frame(10);
+
+    testing_support::AllocationCounter counter;
+    counter.Start();
+    Frame(5);
+    const std::size_t allocations = counter.Stop();
+
+    EXPECT_EQ(allocations, 0u);
 }
 
 }  // namespace
