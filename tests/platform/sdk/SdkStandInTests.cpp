@@ -2,36 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include "support/FrameStepper.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        static std::atomic<int> counter{0};
-        _path = std::filesystem::temp_directory_path() /
-                ("brevok_sdk_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(_path);
-    }
-    ~ScratchFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(_path, error);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 std::vector<nlohmann::json> ReadLines(const std::filesystem::path& path) {
     std::vector<nlohmann::json> lines;
@@ -52,7 +33,7 @@ protected:
     }
 
     testing_support::FrameStepper _stepper;
-    ScratchFolder _folder;
+    testing_support::TempFolder _folder;
 };
 
 TEST_F(SdkStandInTest, RefusesCallsUntilStartedThenWritesOneLinePerCall) {

@@ -13,7 +13,7 @@
 #include "services/analytics/wrappers/CloudUserPropertiesWrapper.h"
 #include "services/support/FakeSdkInitializer.h"
 #include "services/support/LogCapture.h"
-#include "services/support/MemorySettingsStore.h"
+#include "services/support/SaveCountingStore.h"
 #include "support/FrameStepper.h"
 
 namespace Dravik::Analytics {
@@ -51,7 +51,7 @@ protected:
     testing_support::FrameStepper _stepper;
     platform::CloudAnalyticsSdk _sdk{_stepper.Loop(), Options()};
     services_testing::FakeCloudSdkInitializer _initializer;
-    services_testing::MemorySettingsStore _store;
+    services_testing::SaveCountingStore _store;
     CloudAnalyticsWrapper _wrapper{_initializer, _sdk};
 };
 

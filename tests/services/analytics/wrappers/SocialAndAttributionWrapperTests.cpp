@@ -13,7 +13,7 @@
 #include "services/analytics/wrappers/SocialAnalyticsWrapper.h"
 #include "services/support/FakeSdkInitializer.h"
 #include "services/support/LogCapture.h"
-#include "services/support/MemorySettingsStore.h"
+#include "services/support/SaveCountingStore.h"
 #include "support/FrameStepper.h"
 
 namespace Dravik::Analytics {
@@ -68,7 +68,7 @@ protected:
     testing_support::FrameStepper _stepper;
     platform::SocialSdk _sdk{_stepper.Loop(), KeepLines()};
     services_testing::FakeSocialSdkInitializer _initializer;
-    services_testing::MemorySettingsStore _store;
+    services_testing::SaveCountingStore _store;
     SocialAnalyticsCumulativeRevenue _cumulative;
     SocialAnalyticsWrapper _wrapper{_initializer, _sdk, _store, _cumulative};
 };
