@@ -1,8 +1,9 @@
-// A fresh folder under the system temp folder for one test, removed with everything in it when the
-// object goes. Tests run in parallel processes, so every folder name is unique.
+// A fresh folder under the system temp folder for one test, removed with
+// everything in it when the object goes.
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace testing_support {
 
@@ -14,6 +15,8 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
+    // The path of name inside the folder, as a string.
+    [[nodiscard]] std::string File(const std::string& name) const { return (_path / name).string(); }
 
 private:
     std::filesystem::path _path;
