@@ -1,0 +1,54 @@
+#include "app/info/versions/AppVersionsHandler.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/info/build/BuildInfoDataCreator.h"
+#include "platform/core/Log.h"
+
+namespace Dravik::AppInfo {
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) {
+                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+               };
+               return lower(x) == lower(y);
+           });
+}
+
+AppVersion ParseLogged(std::string_view text) {
+    AppVersion version;
+    if (!AppVersion::TryParse(text, version)) {
+        platform::Log::Warning("AppVersionsHandler", "CheckNewVersion",
+                               "'" + std::string(text) + "' is not a version, read as 0.0");
+    }
+    return version;
+}
+
+}  // namespace
+
+void AppVersionsHandler::Initialize() {
+    CheckNewVersion();
+    _isInitialized = true;
+}
+
+void AppVersionsHandler::CheckNewVersion() {
+    std::string appVersion = _buildInfo.Data().BuildVersion;
+    if (appVersion.empty()) {
+        appVersion = BuildInfoDataCreator::AppVersionText();
+    }
+    _currentVersion = ParseLogged(appVersion);
+    const std::string& stored = _versions.CurrentVersion();
+    _lastVersion = stored.empty() ? AppVersion(0, 0, 0, 0) : ParseLogged(stored);
+    if (EqualsIgnoringCase(stored, appVersion)) {
+        return;
+    }
+    _versions.SetCurrentVersion(appVersion);
+    _isVersionChanged = true;
+    _appActions.TrackAppAction("app_version_change", appVersion);
+    VersionChanged.Invoke(_currentVersion);
+}
+
+}  // namespace Dravik::AppInfo
