@@ -49,8 +49,14 @@ TEST(JsonLineWriterTest, SecretsAreRedactedWhateverTheirKind) {
         const char* key;
         bool secret;
     };
-    const Case cases[] = {{"transaction_id", true}, {"purchaseToken", true}, {"Receipt", true},
-                          {"signature", true},      {"inapp_id", false},     {"currency", false}};
+    const Case cases[] = {
+        {"transaction_id", true},
+        {"purchaseToken", true},
+        {"Receipt", true},
+        {"signature", true},
+        {"inapp_id", false},
+        {"currency", false},
+        {"a_very_long_parameter_name_that_goes_on_and_on_past_any_buffer_PurchaseToken", true}};
     for (const Case& c : cases) {
         EXPECT_EQ(JsonLineWriter::IsSecretKey(c.key), c.secret) << c.key;
     }

@@ -3,15 +3,21 @@
 #include <exception>
 #include <string>
 
+#include <fmt/format.h>
+
 namespace Dravik::AppInfo {
 namespace {
 
 std::string_view TypeName(platform::LogLevel logType) {
     switch (logType) {
-        case platform::LogLevel::Error: return "Error";
-        case platform::LogLevel::Assert: return "Assert";
-        case platform::LogLevel::Exception: return "Exception";
-        default: return {};
+        case platform::LogLevel::Error:
+            return "Error";
+        case platform::LogLevel::Assert:
+            return "Assert";
+        case platform::LogLevel::Exception:
+            return "Exception";
+        default:
+            return {};
     }
 }
 
@@ -24,9 +30,10 @@ void CloudIssuesAnalyticsHandler::LogMessage(std::string_view condition, std::st
         return;
     }
     try {
-        std::string message = "[" + std::string(type) + "]:" + std::string(condition);
+        const std::string message = fmt::format("[{}]:{}", type, condition);
         if (!_crashReporter.RecordNonFatalException(message, stackTrace)) {
-            platform::Log::Error("CloudIssuesAnalyticsHandler", "TrackLogImpl", "the crash reporter refused the report");
+            platform::Log::Error("CloudIssuesAnalyticsHandler", "TrackLogImpl",
+                                 "the crash reporter refused the report");
         }
     } catch (const std::exception& error) {
         platform::Log::Error("CloudIssuesAnalyticsHandler", "TrackLogImpl", error.what());

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include <fmt/format.h>
+
 namespace Dravik::AppInfo {
 
 bool AppVersion::TryParse(std::string_view text, AppVersion& out) {
@@ -11,7 +13,8 @@ bool AppVersion::TryParse(std::string_view text, AppVersion& out) {
     std::size_t start = 0;
     while (true) {
         std::size_t dot = text.find('.', start);
-        std::string_view part = text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        std::string_view part =
+            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         if (count == parts.size() || part.empty()) {
             return false;
         }
@@ -39,14 +42,13 @@ AppVersion AppVersion::Parse(std::string_view text) {
 }
 
 std::string AppVersion::ToString() const {
-    std::string text = std::to_string(_major) + "." + std::to_string(_minor);
-    if (_build >= 0) {
-        text += "." + std::to_string(_build);
-        if (_revision >= 0) {
-            text += "." + std::to_string(_revision);
-        }
+    if (_build < 0) {
+        return fmt::format("{}.{}", _major, _minor);
     }
-    return text;
+    if (_revision < 0) {
+        return fmt::format("{}.{}.{}", _major, _minor, _build);
+    }
+    return fmt::format("{}.{}.{}.{}", _major, _minor, _build, _revision);
 }
 
 }  // namespace Dravik::AppInfo

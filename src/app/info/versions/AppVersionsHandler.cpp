@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "app/info/build/BuildInfoDataCreator.h"
 #include "platform/core/Log.h"
 
@@ -22,7 +24,7 @@ AppVersion ParseLogged(std::string_view text) {
     AppVersion version;
     if (!AppVersion::TryParse(text, version)) {
         platform::Log::Warning("AppVersionsHandler", "CheckNewVersion",
-                               "'" + std::string(text) + "' is not a version, read as 0.0");
+                               fmt::format("'{}' is not a version, read as 0.0", text));
     }
     return version;
 }

@@ -2,38 +2,40 @@
 
 #include <cmath>
 #include <iterator>
+#include <string>
 
 #include <fmt/format.h>
 
 namespace platform::detail {
 namespace {
 
-bool ContainsNoCase(std::string_view text, std::string_view part) {
-    if (part.size() > text.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i + part.size() <= text.size(); ++i) {
-        bool same = true;
-        for (std::size_t j = 0; j < part.size() && same; ++j) {
-            char c = text[i + j];
-            if (c >= 'A' && c <= 'Z') {
-                c = static_cast<char>(c - 'A' + 'a');
-            }
-            same = c == part[j];
-        }
-        if (same) {
-            return true;
-        }
-    }
-    return false;
+bool NeedsEscape(char c) {
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
 }
 
 }  // namespace
 
 bool JsonLineWriter::IsSecretKey(std::string_view key) {
+    // Lower-case into a stack buffer, or a string for the rare longer key.
+    char buffer[64];
+    std::string longKey;
+    char* lower = buffer;
+    if (key.size() > sizeof(buffer)) {
+        longKey.resize(key.size());
+        lower = longKey.data();
+    }
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        char c = key[i];
+        lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    key = std::string_view(lower, key.size());
     // Store transaction ids double as purchase tokens on some stores, so they count as secret too.
-    return ContainsNoCase(key, "receipt") || ContainsNoCase(key, "token") ||
-           ContainsNoCase(key, "signature") || ContainsNoCase(key, "transaction");
+    for (std::string_view part : {"receipt", "token", "signature", "transaction"}) {
+        if (key.find(part) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void JsonLineWriter::Begin() {
@@ -75,7 +77,15 @@ bool JsonLineWriter::Redacted() {
 
 void JsonLineWriter::Escaped(std::string_view text) {
     _line += '"';
-    for (char c : text) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (!NeedsEscape(c)) {
+            continue;
+        }
+        // Copy the plain run before the character in one go.
+        _line.append(text.data() + run, i - run);
+        run = i + 1;
         switch (c) {
             case '"':
                 _line += "\\\"";
@@ -93,13 +103,10 @@ void JsonLineWriter::Escaped(std::string_view text) {
                 _line += "\\t";
                 break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    fmt::format_to(std::back_inserter(_line), "\\u{:04x}", static_cast<unsigned>(c));
-                } else {
-                    _line += c;
-                }
+                fmt::format_to(std::back_inserter(_line), "\\u{:04x}", static_cast<unsigned>(c));
         }
     }
+    _line.append(text.data() + run, text.size() - run);
     _line += '"';
 }
 

@@ -7,7 +7,7 @@
 namespace platform::detail {
 
 JsonLinesFile::JsonLinesFile(std::filesystem::path path, std::size_t maxBytes)
-    : _path(std::move(path)), _maxBytes(maxBytes) {}
+    : _path(std::move(path)), _rotatedPath(_path.string() + ".1"), _maxBytes(maxBytes) {}
 
 JsonLinesFile::~JsonLinesFile() {
     if (_file != nullptr) {
@@ -19,8 +19,11 @@ bool JsonLinesFile::Open() {
     if (_file != nullptr) {
         return true;
     }
-    std::error_code error;
-    std::filesystem::create_directories(_path.parent_path(), error);
+    if (!_folderMade) {
+        std::error_code error;
+        std::filesystem::create_directories(_path.parent_path(), error);
+        _folderMade = true;
+    }
     _file = std::fopen(_path.c_str(), "ab");
     if (_file == nullptr) {
         if (!_reportedFailure) {
@@ -39,9 +42,7 @@ void JsonLinesFile::Rotate() {
     std::fclose(_file);
     _file = nullptr;
     std::error_code error;
-    std::filesystem::path old = _path;
-    old += ".1";
-    std::filesystem::rename(_path, old, error);
+    std::filesystem::rename(_path, _rotatedPath, error);
     if (error) {
         // Keep going in the same file rather than lose lines.
         Log::Warning("JsonLinesFile", "Rotate", "cannot rotate " + _path.string() + ": " + error.message());

@@ -26,10 +26,12 @@ private:
     void Rotate();
 
     std::filesystem::path _path;
+    std::filesystem::path _rotatedPath;
     std::size_t _maxBytes;
     std::FILE* _file = nullptr;
     std::size_t _size = 0;
     bool _reportedFailure = false;
+    bool _folderMade = false;
 };
 
 }  // namespace platform::detail
