@@ -6,7 +6,8 @@ namespace {
 bool IsWordCharacter(unsigned char c) {
     // Word characters of the log's class names; bytes of non-ASCII letters count as well, as a
     // Unicode-aware match would take them.
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c >= 0x80;
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/di/Inject.h"
 #include "app/info/IAppActionTracker.h"
 #include "app/info/issues/IIssueCatcherHandler.h"
+#include "platform/di/Inject.h"
 
 namespace Dravik::AppInfo {
 
@@ -19,7 +19,8 @@ public:
     using Inject = platform::di::Inject<IAppActionTracker&>;
     explicit AnalyticsIssuesCatcherHandler(IAppActionTracker& appActions) : _appActions(appActions) {}
 
-    void LogMessage(std::string_view condition, std::string_view stackTrace, platform::LogLevel logType) override;
+    void LogMessage(std::string_view condition, std::string_view stackTrace,
+                    platform::LogLevel logType) override;
 
     // The leading run of letters, digits and underscores, else the whole text; at most 255 characters.
     [[nodiscard]] static std::string TrimMessage(std::string_view message);

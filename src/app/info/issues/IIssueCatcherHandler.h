@@ -11,7 +11,8 @@ namespace Dravik::AppInfo {
 class IIssueCatcherHandler {
 public:
     virtual ~IIssueCatcherHandler() = default;
-    virtual void LogMessage(std::string_view condition, std::string_view stackTrace, platform::LogLevel logType) = 0;
+    virtual void LogMessage(std::string_view condition, std::string_view stackTrace,
+                            platform::LogLevel logType) = 0;
 };
 
 }  // namespace Dravik::AppInfo

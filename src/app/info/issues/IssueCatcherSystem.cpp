@@ -7,7 +7,9 @@ namespace Dravik::AppInfo {
 IssueCatcherSystem::IssueCatcherSystem(std::vector<IIssueCatcherHandler*> handlers, platform::FrameLoop& loop)
     : _handlers(std::move(handlers)), _loop(loop), _mainThread(std::this_thread::get_id()) {}
 
-IssueCatcherSystem::~IssueCatcherSystem() { StopListening(); }
+IssueCatcherSystem::~IssueCatcherSystem() {
+    StopListening();
+}
 
 void IssueCatcherSystem::Initialize() {
     _mainThread = std::this_thread::get_id();
@@ -17,8 +19,9 @@ void IssueCatcherSystem::Initialize() {
             OnLogMessage(type, text, stackTrace);
         });
     // Late in the end-of-frame phase, after whatever else the frame logs there.
-    _endOfFrame = _loop.Add(platform::FramePhase::EndOfFrame, [this] { LogMessageToHandlers(); },
-                            platform::LoopOrder::Render + 1000);
+    _endOfFrame = _loop.Add(
+        platform::FramePhase::EndOfFrame, [this] { LogMessageToHandlers(); },
+        platform::LoopOrder::Render + 1000);
     _quitting = _loop.Quitting.Subscribe([this] {
         if (_listener != 0) {
             platform::Log::RemoveListener(_listener);
@@ -27,7 +30,9 @@ void IssueCatcherSystem::Initialize() {
     });
 }
 
-void IssueCatcherSystem::Dispose() { StopListening(); }
+void IssueCatcherSystem::Dispose() {
+    StopListening();
+}
 
 void IssueCatcherSystem::StopListening() {
     if (_listener != 0) {
@@ -45,10 +50,12 @@ void IssueCatcherSystem::StopListening() {
 }
 
 bool IssueCatcherSystem::IsIgnoreLogs(std::string_view message) const {
-    return message.empty() || (_ignoreLogs > 0 && std::this_thread::get_id() == _mainThread);
+    // Only the main thread delivers, so only its own messages can come from a handler.
+    return message.empty() || (std::this_thread::get_id() == _mainThread && _ignoreLogs > 0);
 }
 
-void IssueCatcherSystem::OnLogMessage(platform::LogLevel type, std::string_view text, std::string_view stackTrace) {
+void IssueCatcherSystem::OnLogMessage(platform::LogLevel type, std::string_view text,
+                                      std::string_view stackTrace) {
     if (!_isEnabled || IsIgnoreLogs(text)) {
         return;
     }
@@ -70,7 +77,8 @@ void IssueCatcherSystem::LogMessageToHandlers() {
             try {
                 handler->LogMessage(message.text, message.stackTrace, message.type);
             } catch (const std::exception& error) {
-                platform::Log::Error(std::string("IssueCatcherSystem->LogMessageToHandlers: ") + error.what());
+                platform::Log::Error(std::string("IssueCatcherSystem->LogMessageToHandlers: ") +
+                                     error.what());
             }
         }
     }

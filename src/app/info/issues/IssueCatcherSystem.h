@@ -6,17 +6,18 @@
 // unsubscribing; it stops listening on dispose or when the app quits.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/info/issues/IIssueCatcherHandler.h"
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 #include "platform/loop/FrameLoop.h"
-#include "app/info/issues/IIssueCatcherHandler.h"
 
 namespace Dravik::AppInfo {
 
@@ -59,8 +60,8 @@ private:
     int _listener = 0;
     platform::LoopCallbackId _endOfFrame = 0;
     platform::SubscriptionId _quitting = 0;
-    int _ignoreLogs = 0;
-    bool _isEnabled = true;
+    int _ignoreLogs = 0;  // main thread only
+    std::atomic<bool> _isEnabled{true};
 };
 
 }  // namespace Dravik::AppInfo
