@@ -13,6 +13,7 @@
 
 #include "app/remote_configs/EStoragesState.h"
 #include "app/remote_configs/RemoteConfigsStorage.h"
+#include "platform/di/Inject.h"
 
 namespace Quenby::RemoteConfigs {
 
@@ -22,6 +23,7 @@ class RemoteConfigsValidator final {
 public:
     static constexpr std::string_view MinAppVersionKey = "rc_min_app_version";
 
+    using Inject = platform::di::Inject<std::string>;
     // appVersion is the build's version text.
     explicit RemoteConfigsValidator(std::string appVersion) : _appVersion(std::move(appVersion)) {}
 
