@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -93,5 +94,24 @@ private:
 
     std::map<std::string, std::variant<int, float, std::string>> _values;
 };
+
+}  // namespace remote_configs_testing
+
+namespace remote_configs_testing {
+
+// A fresh folder under the system temp folder, removed with everything in it at the end.
+class TempDirectory {
+public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+    [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+void WriteTextFile(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace remote_configs_testing
