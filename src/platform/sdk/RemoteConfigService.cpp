@@ -1,6 +1,9 @@
 #include "platform/sdk/RemoteConfigService.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -12,6 +15,7 @@
 #include "platform/async/RunOnWorker.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/net/Net.h"
 
 namespace platform {
 namespace {
@@ -60,12 +64,24 @@ SourceRead ReadFile(const std::filesystem::path& path, std::size_t cap) {
     return read;
 }
 
-SourceRead ReadSource(const std::string& source, std::size_t cap) {
-    if (StartsWith(source, "https://")) {
-        SourceRead read;
-        read.error = "HTTPS sources are not supported by this build";
+SourceRead ReadHttps(const std::string& source, std::size_t cap, std::int64_t timeoutMilliseconds,
+                     const std::atomic<bool>* cancel) {
+    HttpsGetOptions options;
+    options.maxBytes = cap;
+    options.cancel = cancel;
+    const HttpsResponse response =
+        HttpsGet(source, std::chrono::milliseconds(std::max<std::int64_t>(timeoutMilliseconds, 1)), options);
+    SourceRead read;
+    if (!response.Ok()) {
+        read.error = std::string(HttpsOutcomeName(response.outcome)) + ": " + response.error;
         return read;
     }
+    read.ok = true;
+    read.text = response.body;
+    return read;
+}
+
+SourceRead ReadSource(const std::string& source, std::size_t cap) {
     if (source.find("://") != std::string::npos) {
         SourceRead read;
         read.error = "refused '" + Redacted(source) + "': only https:// addresses or file paths are allowed";
@@ -263,7 +279,15 @@ Task<> RemoteConfigService::FetchAsync(double cacheExpirationSeconds, Cancellati
     try {
         co_await Delay(latency, DelayType::Unscaled, token);
         if (StartsWith(source, "https://")) {
-            read = co_await RunOnWorker([source, cap] { return ReadSource(source, cap); }, token);
+            const std::int64_t timeout = state->settings.fetchTimeoutMilliseconds;
+            auto cancel = std::make_shared<std::atomic<bool>>(false);
+            CancellationRegistration stop = token.Register([cancel] { cancel->store(true); });
+            // Named, not a temporary in the co_await: g++ 12 destroys such a lambda's captures twice.
+            auto request = [source, cap, timeout, cancel] {
+                return ReadHttps(source, cap, timeout, cancel.get());
+            };
+            Task<SourceRead> reading = RunOnWorker(std::move(request), token);
+            read = co_await reading;
         } else {
             // A local file is small and capped; reading it here keeps tests frame-exact.
             read = ReadSource(source, cap);

@@ -18,14 +18,16 @@
 #include "platform/async/Async.h"
 #include "platform/sdk/RemoteConfigService.h"
 #include "support/FrameStepper.h"
+#include "support/InMemorySettingsStore.h"
+#include "support/TempFolder.h"
 
 namespace Quenby::RemoteConfigs {
 namespace {
 
 using platform::LogLevel;
 using remote_configs_testing::LogRecorder;
-using remote_configs_testing::MemorySettingsStore;
-using remote_configs_testing::TempDirectory;
+using testing_support::InMemorySettingsStore;
+using testing_support::TempFolder;
 namespace Ext = RemoteConfigsExtensions;
 
 class RecordingTechnicalAnalytics final : public ITechnicalAnalytics {
@@ -60,7 +62,7 @@ std::vector<RemoteConfigConsumerParams> Consumers(const char* defaultMinimum = "
 
 // One app session: the storages, the provider and its service over a store that outlives sessions.
 struct Session {
-    Session(MemorySettingsStore& store, const std::vector<RemoteConfigConsumerParams>& consumers,
+    Session(InMemorySettingsStore& store, const std::vector<RemoteConfigConsumerParams>& consumers,
             platform::RemoteConfigServiceOptions options, testing_support::FrameStepper& stepper,
             CloudRemoteConfigProviderConfigs settings, ICloudSdkInitializer* cloudSdk = nullptr)
         : managers(consumers, states),
@@ -125,8 +127,8 @@ protected:
         R"( "ab_test": {"ab_test": "t1", "ab_test_group": "b"}})";
 
     LogRecorder _log;
-    TempDirectory _folder;
-    MemorySettingsStore _store;
+    TempFolder _folder;
+    InMemorySettingsStore _store;
     testing_support::FrameStepper _stepper;
     CloudRemoteConfigProviderConfigs _settings{3000, 12};
 };

@@ -15,6 +15,7 @@
 #include "platform/async/Async.h"
 #include "platform/di/Di.h"
 #include "support/FrameStepper.h"
+#include "support/InMemorySettingsStore.h"
 
 namespace Quenby::RemoteConfigs {
 namespace {
@@ -39,7 +40,7 @@ protected:
 
     remote_configs_testing::LogRecorder _log;
     testing_support::FrameStepper _stepper;
-    remote_configs_testing::MemorySettingsStore _store;
+    testing_support::InMemorySettingsStore _store;
     platform::di::Container _container{&_stepper.Loop()};
 };
 

@@ -1,39 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
+#include <thread>
 
 #include "platform/async/Async.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/RemoteConfigService.h"
 #include "support/FrameStepper.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
-
-class TempDirectory {
-public:
-    TempDirectory() {
-        static std::atomic<int> counter{0};
-        _path = std::filesystem::temp_directory_path() /
-                ("brevok_rc_service_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~TempDirectory() {
-        std::error_code error;
-        std::filesystem::remove_all(_path, error);
-    }
-    [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
@@ -75,7 +55,7 @@ protected:
         return value;
     }
 
-    TempDirectory _folder;
+    testing_support::TempFolder _folder;
     testing_support::FrameStepper _stepper;
 };
 
@@ -171,6 +151,22 @@ TEST_F(RemoteConfigServiceTest, BadSourcesAndDocumentsFailTheFetch) {
         EXPECT_TRUE(fetch.IsCompleted()) << c.name << ": failure is a status, not an error";
         EXPECT_EQ(service.LastFetchStatus(), RemoteConfigFetchStatus::Failure) << c.name;
     }
+}
+
+TEST_F(RemoteConfigServiceTest, HttpsSourceIsReadOnAWorkerAndAFailedConnectionIsAFailedFetch) {
+    RemoteConfigServiceOptions options;
+    // Nothing listens on the loopback discard port, so the connection is refused at once.
+    options.source = "https://127.0.0.1:9/values.json";
+    RemoteConfigService service(options, _stepper.Clock());
+
+    Task<> fetch = service.FetchAsync(0.0);
+    for (int i = 0; i < 2000 && fetch.Status() == TaskStatus::Pending; ++i) {
+        _stepper.Step(1, 0.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    EXPECT_TRUE(fetch.IsCompleted());
+    EXPECT_EQ(service.LastFetchStatus(), RemoteConfigFetchStatus::Failure);
 }
 
 TEST_F(RemoteConfigServiceTest, SourceLargerThanTheCapFails) {
