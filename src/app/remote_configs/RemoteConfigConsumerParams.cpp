@@ -26,31 +26,19 @@ void CollectKeys(const std::vector<Element>& elements, const std::string& id,
 
 }  // namespace
 
-bool RemoteConfigConsumerParams::TryLoadList(std::string_view text, std::string_view source,
+bool RemoteConfigConsumerParams::TryLoadList(const Json& list, std::string_view source,
                                              std::vector<RemoteConfigConsumerParams>& consumers) {
-    const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Fail(source, "not a JSON object");
+    if (!list.is_array()) {
+        Fail(source, "the storage list is not an array");
         return false;
-    }
-    auto storages = json.find("storages");
-    if (storages == json.end() || !storages->is_array()) {
-        Fail(source, "no \"storages\" array");
-        return false;
-    }
-    for (const auto& [name, value] : json.items()) {
-        if (name != "storages") {
-            platform::Log::Warning("RemoteConfigConsumerParams", "TryLoadList",
-                                   std::string(source) + ": unknown key '" + name + "' skipped");
-        }
     }
     std::vector<RemoteConfigConsumerParams> read;
     std::set<std::string, std::less<>> ids;
     std::set<std::string, std::less<>> keys;
     std::vector<std::string> repeated;
     bool ok = true;
-    for (std::size_t i = 0; i < storages->size(); ++i) {
-        const Json& entry = (*storages)[i];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& entry = list[i];
         const std::string where = "storage " + std::to_string(i);
         auto id = entry.is_object() ? entry.find("id") : entry.end();
         if (!entry.is_object() || id == entry.end() || !id->is_string() || id->get<std::string>().empty()) {

@@ -1,7 +1,6 @@
 // A storage's declaration: its id and the defaults that declare every key it will ever hold.
 //
-// The shipped declarations are content (assets/configs/remote_configs.json):
-//   {"storages": [{"id": "ui", "default": <storage record, see RemoteConfigsStorageJson.h>}, ...]}
+// Content form of a list: [{"id": "ui", "default": <storage record, see RemoteConfigsStorageJson.h>}, ...].
 // Loading checks the whole list: an id or a key declared twice (across all storages and kinds) is an
 // error, logged with the source name, and the list is refused.
 #pragma once
@@ -9,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/remote_configs/RemoteConfigsStorage.h"
 
@@ -18,9 +19,9 @@ struct RemoteConfigConsumerParams {
     std::string Id;
     RemoteConfigsStorage Default;
 
-    // Reads a list of declarations from text; source names the text in log lines. On failure consumers
-    // is unchanged and every problem has been logged.
-    [[nodiscard]] static bool TryLoadList(std::string_view text, std::string_view source,
+    // Reads a list of declarations; source names it in log lines. On failure consumers is unchanged
+    // and every problem has been logged.
+    [[nodiscard]] static bool TryLoadList(const nlohmann::ordered_json& list, std::string_view source,
                                           std::vector<RemoteConfigConsumerParams>& consumers);
 };
 
