@@ -1,5 +1,6 @@
-// A small feature sheet for the pipeline tests: two pages read into a config object, and processors
-// that succeed, refuse, throw or cannot be built.
+// A small feature sheet for the pipeline tests, laid out like the shipped "meta" sheet (pages
+// soft_rate, level_rewards, soft_rate_extrapolation) and read into a config object, with processors
+// that succeed, throw or cannot be built.
 #pragma once
 
 #include <filesystem>
@@ -26,6 +27,21 @@ struct SoftRateRow {
     int value = 0;
 };
 
+enum class EExtrapolationType { NONE = 0, LINEAR = 1, EXP = 2, POWER_LAW = 3, LOG = 4, STEP = 5 };
+
+struct ExtrapolationSheetData {
+    EExtrapolationType type = EExtrapolationType::NONE;
+    float a = 0.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    float d = 0.0f;
+};
+
+struct ExtrapolationRow {
+    std::string id;
+    ExtrapolationSheetData value_formula;
+};
+
 struct LevelRewardsRow {
     std::string id;
     float lose_soft_rate_factor = 0.0f;
@@ -43,10 +59,28 @@ public:
             .Column("lose_soft_rate_factor", &LevelRewardsRow::lose_soft_rate_factor)
             .Column("win_reward_multiplier", &LevelRewardsRow::win_reward_multiplier);
         AddSheet("level_rewards", level_rewards, rewards);
+        platform::CsvBinder<ExtrapolationSheetData> formula;
+        formula
+            .Column("type", &ExtrapolationSheetData::type,
+                    platform::CsvEnumNames<EExtrapolationType>{{"NONE", EExtrapolationType::NONE},
+                                                               {"LINEAR", EExtrapolationType::LINEAR},
+                                                               {"EXP", EExtrapolationType::EXP},
+                                                               {"POWER_LAW", EExtrapolationType::POWER_LAW},
+                                                               {"LOG", EExtrapolationType::LOG},
+                                                               {"STEP", EExtrapolationType::STEP}})
+            .Column("a", &ExtrapolationSheetData::a)
+            .Column("b", &ExtrapolationSheetData::b)
+            .Column("c", &ExtrapolationSheetData::c)
+            .Column("d", &ExtrapolationSheetData::d);
+        platform::CsvBinder<ExtrapolationRow> extrapolation;
+        extrapolation.Column("id", &ExtrapolationRow::id)
+            .Nested("value_formula", &ExtrapolationRow::value_formula, formula);
+        AddSheet("soft_rate_extrapolation", soft_rate_extrapolation, extrapolation);
     }
 
     std::vector<SoftRateRow> soft_rate;
     std::vector<LevelRewardsRow> level_rewards;
+    std::vector<ExtrapolationRow> soft_rate_extrapolation;
 };
 
 // The feature's config object, with its built-in values.
@@ -54,6 +88,7 @@ struct TestMetaConfig {
     std::vector<std::pair<int, int>> softRate{{1, 50}};
     float loseFactor = 0.5f;
     int winMultiplier = 2;
+    ExtrapolationSheetData formula;
     int processed = 0;
 };
 
@@ -73,6 +108,9 @@ public:
         if (!container.level_rewards.empty()) {
             _config.loseFactor = container.level_rewards.front().lose_soft_rate_factor;
             _config.winMultiplier = container.level_rewards.front().win_reward_multiplier;
+        }
+        if (!container.soft_rate_extrapolation.empty()) {
+            _config.formula = container.soft_rate_extrapolation.front().value_formula;
         }
         co_return true;
     }
