@@ -184,13 +184,13 @@ bool CsvSheetsParserService::TryCreateDirectory(const std::filesystem::path& pat
         std::filesystem::rename(path, aside, error);
         platform::Log::Warning(
             Class, "TryCreateDirectory",
-            "'" + path.string() + "' was not a folder; moved aside to '" + aside.string() + "'");
+            fmt::format("'{}' was not a folder; moved aside to '{}'", path.string(), aside.string()));
     }
     error.clear();
     std::filesystem::create_directories(path, error);
     if (error) {
         LogFailure("CsvSheetsParserService->TryCreateDirectory: ",
-                   "'" + path.string() + "': " + error.message());
+                   fmt::format("'{}': {}", path.string(), error.message()));
         return false;
     }
     return true;
