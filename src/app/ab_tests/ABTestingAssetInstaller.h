@@ -4,15 +4,13 @@
 // is bound by the analytics services, which own that provider kind.
 #pragma once
 
-namespace platform::di {
-class Container;
-}
+#include "platform/di/Installer.h"
 
 namespace Dravik::ABTesting {
 
-class ABTestingAssetInstaller final {
+class ABTestingAssetInstaller final : public platform::di::IInstaller {
 public:
-    void InstallBindings(platform::di::Container& container);
+    void InstallBindings(platform::di::Container& container) override;
 };
 
 }  // namespace Dravik::ABTesting

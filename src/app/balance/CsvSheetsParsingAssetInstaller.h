@@ -8,19 +8,16 @@
 
 #include "app/balance/CsvSheetParsers.h"
 #include "app/balance/CsvSheetsParsingSettings.h"
-
-namespace platform::di {
-class Container;
-}
+#include "platform/di/Installer.h"
 
 namespace Quenby::BalanceSheets {
 
-class CsvSheetsParsingAssetInstaller final {
+class CsvSheetsParsingAssetInstaller final : public platform::di::IInstaller {
 public:
     CsvSheetsParsingAssetInstaller(CsvSheetParsers parsers, CsvSheetsParsingSettings settings)
         : _parsers(std::move(parsers)), _settings(std::move(settings)) {}
 
-    void InstallBindings(platform::di::Container& container);
+    void InstallBindings(platform::di::Container& container) override;
 
 private:
     CsvSheetParsers _parsers;

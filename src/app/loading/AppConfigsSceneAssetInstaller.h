@@ -1,15 +1,13 @@
 // Binds the app-configs step as itself, one instance created at once. Needs the balance-sheet pipeline.
 #pragma once
 
-namespace platform::di {
-class Container;
-}
+#include "platform/di/Installer.h"
 
 namespace project::Loading {
 
-class AppConfigsSceneAssetInstaller final {
+class AppConfigsSceneAssetInstaller final : public platform::di::IInstaller {
 public:
-    void InstallBindings(platform::di::Container& container);
+    void InstallBindings(platform::di::Container& container) override;
 };
 
 }  // namespace project::Loading

@@ -11,6 +11,7 @@
 #include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "app/remote_configs/RemoteConfigsStateProvider.h"
 #include "app/remote_configs/RemoteConfigsValidator.h"
+#include "platform/async/TaskScheduler.h"
 #include "platform/di/Container.h"
 #include "platform/loop/FrameLoop.h"
 
@@ -28,13 +29,16 @@ void CloudRemoteConfigsModuleInstaller::Install(platform::di::Container& contain
     }
     container.Bind<platform::RemoteConfigService>()
         .FromFactory([options = _serviceOptions](platform::di::Container& c) {
-            if (c.Loop() == nullptr) {
-                throw platform::di::ResolveError(
-                    "CloudRemoteConfigsModuleInstaller->Install: the remote-config service needs a container "
-                    "with a "
-                    "frame loop");
+            platform::FrameLoop* loop = c.Loop();
+            if (loop == nullptr && platform::TaskScheduler::Current() != nullptr) {
+                loop = &platform::TaskScheduler::Current()->Loop();
             }
-            return std::make_unique<platform::RemoteConfigService>(options, c.Loop()->GetClock());
+            if (loop == nullptr) {
+                throw platform::di::ResolveError(
+                    "CloudRemoteConfigsModuleInstaller->Install: the remote-config service needs a frame "
+                    "loop");
+            }
+            return std::make_unique<platform::RemoteConfigService>(options, loop->GetClock());
         })
         .AsSingle();
 }

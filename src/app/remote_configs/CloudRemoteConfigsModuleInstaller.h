@@ -1,6 +1,7 @@
 // Binds the cloud provider as the app's IRemoteConfigsProvider, a copy of its settings, and the
 // remote-configuration service stand-in built from the given options (unless one is bound already).
-// The service reads real time from the container's frame-loop clock, so the container needs a loop.
+// The service reads real time from the frame-loop clock (the container's loop, else the current
+// task scheduler's).
 #pragma once
 
 #include "app/remote_configs/BaseRemoteConfigsModuleInstaller.h"

@@ -29,9 +29,8 @@
 #include "app/remote_configs/RemoteConfigsTestSupport.h"
 #include "platform/async/Async.h"
 #include "platform/di/Di.h"
-#include "support/FrameStepper.h"
-#include "support/InMemorySettingsStore.h"
 #include "support/TempFolder.h"
+#include "support/TestContainer.h"
 
 namespace project::Loading {
 namespace {
@@ -53,8 +52,8 @@ protected:
     void Build(platform::RemoteConfigServiceOptions serviceOptions) {
         RemoteConfigs::RemoteConfigsAsset asset;
         ASSERT_TRUE(RemoteConfigs::RemoteConfigsAsset::TryLoadShipped(AssetsFolder(), asset));
-        _container.BindInstance<platform::ISettingsStore>(_store);
-        _container.BindInstance(_config);
+        platform::di::Container& container = _test.Container();
+        container.BindInstance(_config);
 
         std::vector<std::unique_ptr<RemoteConfigs::BaseRemoteConfigsModuleInstaller>> modules;
         modules.push_back(std::make_unique<RemoteConfigs::PrefsRemoteConfigsModuleInstaller>());
@@ -63,23 +62,21 @@ protected:
         modules.push_back(
             std::make_unique<RemoteConfigs::RemoteConfigsOnFirstSessionDetectorModuleInstaller>());
         RemoteConfigs::RemoteConfigsAssetInstaller(asset.Consumers, std::move(modules), BREVOK_VERSION)
-            .InstallBindings(_container);
-        Dravik::ABTesting::ABTestingAssetInstaller().InstallBindings(_container);
+            .InstallBindings(container);
+        Dravik::ABTesting::ABTestingAssetInstaller().InstallBindings(container);
 
         BalanceSheets::CsvSheetParserConfig meta;
         ASSERT_TRUE(BalanceSheets::TryFindShippedSheet("meta", meta));
         BalanceSheets::CsvSheetParsers parsers;
         parsers.All.push_back(std::make_shared<TestMetaParser>("MetaCsvSheetParser", meta));
-        BalanceSheets::CsvSheetsParsingAssetInstaller(parsers, {_data.Path()}).InstallBindings(_container);
-        AppConfigsSceneAssetInstaller().InstallBindings(_container);
-        _container.Start();
+        BalanceSheets::CsvSheetsParsingAssetInstaller(parsers, {_data.Path()}).InstallBindings(container);
+        AppConfigsSceneAssetInstaller().InstallBindings(container);
+        _test.Start();
     }
-
-    void TearDown() override { _container.Dispose(); }
 
     void Finish(const platform::Task<bool>& task) {
         for (int i = 0; i < 5000 && task.Status() == platform::TaskStatus::Pending; ++i) {
-            _stepper.Step(1, 0.02);
+            _test.Step(1, 0.02);
             if (task.Status() == platform::TaskStatus::Pending) {
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
@@ -88,20 +85,18 @@ protected:
     }
 
     void RunStartUp() {
-        Finish(_container.Resolve<RemoteConfigs::IRemoteConfigsProvider>().InitializeAsync());
-        Finish(_container.Resolve<AppConfigsSceneController>().InitializeAsync());
+        Finish(_test.Container().Resolve<RemoteConfigs::IRemoteConfigsProvider>().InitializeAsync());
+        Finish(_test.Container().Resolve<AppConfigsSceneController>().InitializeAsync());
     }
 
     RemoteConfigs::RemoteConfigStorageManager& Storage(std::string_view id) {
-        return *_container.Resolve<RemoteConfigs::RemoteConfigStorageManagers>().Find(id);
+        return *_test.Container().Resolve<RemoteConfigs::RemoteConfigStorageManagers>().Find(id);
     }
 
     remote_configs_testing::LogRecorder _log;
     testing_support::TempFolder _data;
-    testing_support::FrameStepper _stepper;
-    testing_support::InMemorySettingsStore _store;
     TestMetaConfig _config;
-    platform::di::Container _container{&_stepper.Loop()};
+    testing_support::TestContainer _test;
 };
 
 TEST_F(StartUpWithShippedContentTest, WithoutARemoteServiceTheGameRunsOnItsDefaultsAndDefaultPages) {
@@ -109,9 +104,9 @@ TEST_F(StartUpWithShippedContentTest, WithoutARemoteServiceTheGameRunsOnItsDefau
 
     RunStartUp();
 
-    EXPECT_EQ(_container.Resolve<RemoteConfigs::RemoteConfigsStateProvider>().CurrentState(),
+    EXPECT_EQ(_test.Container().Resolve<RemoteConfigs::RemoteConfigsStateProvider>().CurrentState(),
               RemoteConfigs::EStoragesState::Saved);
-    EXPECT_TRUE(_container.Resolve<AppConfigsSceneController>().IsInitialized());
+    EXPECT_TRUE(_test.Container().Resolve<AppConfigsSceneController>().IsInitialized());
     ASSERT_EQ(_config.softRate.size(), 11u);
     EXPECT_EQ(_config.softRate.back(), (std::pair<int, int>{100, 340}));
     EXPECT_FLOAT_EQ(_config.loseFactor, 0.3f);
@@ -139,7 +134,7 @@ TEST_F(StartUpWithShippedContentTest, FetchedValuesAndPagesReachTheFeatures) {
 
     RunStartUp();
 
-    EXPECT_EQ(_container.Resolve<RemoteConfigs::RemoteConfigsStateProvider>().CurrentState(),
+    EXPECT_EQ(_test.Container().Resolve<RemoteConfigs::RemoteConfigsStateProvider>().CurrentState(),
               RemoteConfigs::EStoragesState::Remote);
     EXPECT_FLOAT_EQ(_config.loseFactor, 0.9f);
     EXPECT_EQ(_config.winMultiplier, 5);
@@ -147,8 +142,8 @@ TEST_F(StartUpWithShippedContentTest, FetchedValuesAndPagesReachTheFeatures) {
     EXPECT_EQ(RemoteConfigs::RemoteConfigsExtensions::GetInt(Storage("meta"),
                                                              "meta_daily_spins_activate_from_level"),
               2);
-    EXPECT_EQ(_container.Resolve<Dravik::ABTesting::ABTestingController>().AbTest(), "t1");
-    EXPECT_TRUE(_store.HasKey("rc_balance"));
+    EXPECT_EQ(_test.Container().Resolve<Dravik::ABTesting::ABTestingController>().AbTest(), "t1");
+    EXPECT_TRUE(_test.Store().HasKey("rc_balance"));
     EXPECT_EQ(_log.Count(platform::LogLevel::Error), 0);
 }
 
