@@ -13,10 +13,8 @@
 #include <string>
 
 #include "app/remote_configs/EStoragesState.h"
-#include "app/remote_configs/RemoteConfigConsumerParams.h"
 #include "app/remote_configs/RemoteConfigsStorage.h"
 #include "platform/core/Event.h"
-#include "platform/di/Inject.h"
 
 namespace Quenby::RemoteConfigs {
 
@@ -24,12 +22,9 @@ class RemoteConfigsStateProvider;
 
 class RemoteConfigStorageManager final {
 public:
-    using Inject = platform::di::Inject<RemoteConfigConsumerParams, RemoteConfigsStateProvider&>;
     // Stores the Default set at once.
     RemoteConfigStorageManager(std::string id, RemoteConfigsStorage defaults,
                                RemoteConfigsStateProvider& states);
-    RemoteConfigStorageManager(const RemoteConfigConsumerParams& consumer, RemoteConfigsStateProvider& states)
-        : RemoteConfigStorageManager(consumer.Id, consumer.Default, states) {}
     RemoteConfigStorageManager(const RemoteConfigStorageManager&) = delete;
     RemoteConfigStorageManager& operator=(const RemoteConfigStorageManager&) = delete;
 

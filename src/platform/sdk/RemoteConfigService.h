@@ -25,7 +25,6 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
-#include "platform/di/Inject.h"
 
 namespace platform {
 
@@ -59,7 +58,6 @@ struct RemoteConfigServiceOptions {
 
 class RemoteConfigService {
 public:
-    using Inject = di::Inject<RemoteConfigServiceOptions, const Clock&>;
     // clock gives the real time the cache expiration is measured on.
     RemoteConfigService(RemoteConfigServiceOptions options, const Clock& clock);
     ~RemoteConfigService();
