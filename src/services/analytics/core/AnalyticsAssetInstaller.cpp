@@ -16,6 +16,9 @@
 #include "services/analytics/events/RegularEventsAnalytics.h"
 #include "services/analytics/events/UIFlowAnalytics.h"
 #include "services/analytics/events/UpgradesAnalytics.h"
+#include "services/analytics/remote_configs/ABTestingAnalytics.h"
+#include "services/analytics/remote_configs/AbTestingGroupCommonEventsDataProvider.h"
+#include "services/analytics/remote_configs/FirstSessionRemoteConfigsAnalytics.h"
 #include "services/analytics/revenue/IapRevenueDispatcher.h"
 #include "services/analytics/saves/AnalyticsEventsDataSaver.h"
 #include "services/analytics/saves/TechnicalAnalytics.h"
@@ -33,7 +36,10 @@ void AnalyticsAssetInstaller::InstallBindings(platform::di::Container& container
     }
 
     container.Bind<AnalyticsEventsDataSaver>().AsSingle();
-    container.Bind<TechnicalAnalytics>().AsSingle();
+    container.BindInterfacesAndSelfTo<TechnicalAnalytics>().AsSingle();
+    container.BindInterfacesTo<FirstSessionRemoteConfigsAnalytics>().AsSingle();
+    container.BindInterfacesTo<ABTestingAnalytics>().AsSingle();
+    container.BindInterfacesTo<AbTestingGroupCommonEventsDataProvider>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<AppAnalytics>().AsSingle();
     container.Bind<LevelActionAnalytics>().AsSingle();
     container.Bind<AbilitiesAnalytics>().AsSingle();

@@ -10,6 +10,7 @@
 #include "services/analytics/wrappers/CloudUserPropertiesWrapper.h"
 #include "services/analytics/wrappers/ShortVideoAnalyticsWrapper.h"
 #include "services/analytics/wrappers/SocialAnalyticsCumulativeRevenue.h"
+#include "services/analytics/wrappers/SocialAnalyticsRemoteConfig.h"
 #include "services/analytics/wrappers/SocialAnalyticsWrapper.h"
 
 namespace Dravik::Analytics {
@@ -33,6 +34,7 @@ void AttributionAnalyticsWrapperAssetInstaller::InstallBindings(platform::di::Co
 void SocialAnalyticsWrapperAssetInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<SocialAnalyticsCumulativeRevenue>().AsSingle();
     container.BindInterfacesTo<SocialAnalyticsWrapper>().AsSingle().NonLazy();
+    container.BindInterfacesTo<SocialAnalyticsRemoteConfig>().AsSingle().NonLazy();
 }
 
 void CloudAnalyticsAssetInstaller::InstallBindings(platform::di::Container& container) {

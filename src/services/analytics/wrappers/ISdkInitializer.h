@@ -4,6 +4,7 @@
 // flags have been set; its argument is the success flag. A cancelled start raises nothing.
 #pragma once
 
+#include "app/remote_configs/ICloudSdkInitializer.h"
 #include "platform/core/Event.h"
 
 namespace Dravik::Analytics {
@@ -19,8 +20,12 @@ public:
     platform::Event<bool> Initialized;
 };
 
-// One interface per SDK, so each wrapper is given the start-up object of its own SDK.
-class ICloudSdkInitializer : public ISdkInitializer {};
+// One interface per SDK, so each wrapper is given the start-up object of its own SDK. The cloud
+// one is also what the remote-configuration provider asks before it fetches.
+class ICloudSdkInitializer : public ISdkInitializer, public Quenby::RemoteConfigs::ICloudSdkInitializer {
+public:
+    [[nodiscard]] bool IsInitializedSuccess() const override = 0;
+};
 class ISocialSdkInitializer : public ISdkInitializer {};
 class IShortVideoSdkInitializer : public ISdkInitializer {};
 
