@@ -14,6 +14,7 @@ struct Finger {
     glm::vec2 startScreenPosition{0.0f};
     glm::vec2 screenDelta{0.0f};   // movement since last frame
     bool isDown = false;           // held this frame
+    bool moved = false;            // moved since last frame (or since going down, this frame)
     bool wentDown = false;         // pressed this frame
     bool wentUp = false;           // released this frame (isDown is false)
     bool startedOverUI = false;    // pressed over a UI element

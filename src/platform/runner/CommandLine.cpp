@@ -1,5 +1,6 @@
 #include "platform/runner/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -34,7 +35,21 @@ const OptionSpec kOptions[] = {
     {"--dt", "SECONDS", "step every frame by this fixed time instead of the wall clock"},
     {"--data-dir", "DIR", "the data folder (default $XDG_DATA_HOME/brevok or ~/.local/share/brevok)"},
     {"--seed", "S", "seed of the random generators (unsigned integer)"},
+    {"--input-script", "FILE", "play timed input from FILE (see docs/formats/input-script.md)"},
+    {"--screenshot", "FILE.png", "after the last frame, save what the screen shows as a PNG"},
 };
+
+bool EndsWithPng(const std::string& path) {
+    if (path.size() < 5) {
+        return false;
+    }
+    std::string ending = path.substr(path.size() - 4);
+    for (char& c : ending) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    // "dir/.png" names no file.
+    return ending == ".png" && path[path.size() - 5] != '/';
+}
 
 }  // namespace
 
@@ -115,6 +130,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             o.seed = seed;
+        } else if (name == "--input-script") {
+            if (value.empty()) {
+                bad("expected a file");
+                return result;
+            }
+            o.inputScript = value;
+        } else if (name == "--screenshot") {
+            if (!EndsWithPng(value)) {
+                bad("expected a file name ending in .png");
+                return result;
+            }
+            o.screenshot = value;
         }
     }
     return result;

@@ -21,6 +21,10 @@ struct Options {
     std::optional<double> fixedDt;
     std::optional<std::string> dataDir;
     std::optional<std::uint64_t> seed;
+    // Timed input to play through the input path.
+    std::optional<std::string> inputScript;
+    // PNG written after the last frame.
+    std::optional<std::string> screenshot;
 };
 
 struct ParseResult {

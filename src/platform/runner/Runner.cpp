@@ -1,38 +1,243 @@
 #include "platform/runner/Runner.h"
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <thread>
 
-#include "platform/core/Clock.h"
+#include <SDL2/SDL.h>
+#include <fmt/core.h>
+
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/loop/FrameLoop.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
+#include "platform/input/SdlInputTranslator.h"
+#include "platform/render/Display.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/runner/PlatformServices.h"
+#include "platform/runner/TestScene.h"
 
 namespace platform {
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) {
+    interrupted = 1;
+}
+
+// A window frame never runs faster than this, so a driver without vsync does
+// not spin a core; headless frames run as fast as they can.
+constexpr double MinimumWindowFrameSeconds = 1.0 / 120.0;
+
+class Runner {
+public:
+    Runner(const Options& options, const InputScript* script) : _options(options), _script(script) {}
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    int Run() {
+        OpenOutput();
+        AttachPlatform();
+        BuildApp();
+        std::signal(SIGINT, OnInterrupt);
+        std::signal(SIGTERM, OnInterrupt);
+        StepUntilDone();
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+        const bool saved = !_options.screenshot || SaveScreenshot(*_options.screenshot);
+        _app.reset();
+        return saved ? 0 : 1;
+    }
+
+private:
+    // A window unless --headless; without a display, an offscreen surface that
+    // draws the same way.
+    void OpenOutput() {
+        if (!_options.headless) {
+            _display = Display::OpenWindow(DisplaySettings{});
+            if (!_display) {
+                Log::Warning("Runner", "OpenOutput", "no display, drawing offscreen");
+                _display = Display::OpenOffscreen(DisplaySettings{}.size);
+            } else if (_display->IsHeadlessVideo()) {
+                Log::Info("Runner", "OpenOutput", "no screen, the window is drawn offscreen");
+            }
+        }
+        if (_display) {
+            _sdlRenderer =
+                std::make_unique<SdlRenderer>(_display->Renderer(), _services.textures, _services.text);
+            _renderer = _sdlRenderer.get();
+        }
+        UpdateScreenSize();
+    }
+
+    void AttachPlatform() {
+        _services.input.Attach(_services.loop);
+        if (_script != nullptr) {
+            _scriptPlayer.emplace(*_script, _services.input);
+            _scriptPlayer->Attach(_services.loop);
+        }
+        _services.draw.Attach(_services.loop, *_renderer);
+    }
+
+    // The app on top of the platform services. Until the game has content it
+    // is the test scene; the container, scenes and task scheduler go here.
+    void BuildApp() { _app = std::make_unique<TestScene>(_services); }
+
+    void StepUntilDone() {
+        auto last = std::chrono::steady_clock::now();
+        std::int64_t frame = 0;
+        while (!_services.loop.QuitRequested() && (!_options.frames || frame < *_options.frames)) {
+            PumpEvents();
+            if (interrupted != 0) {
+                _services.loop.RequestQuit();
+                break;
+            }
+            if (_services.loop.QuitRequested()) {
+                break;
+            }
+            auto now = std::chrono::steady_clock::now();
+            double elapsed = std::chrono::duration<double>(now - last).count();
+            if (_display && _display->Window() != nullptr && elapsed < MinimumWindowFrameSeconds) {
+                std::this_thread::sleep_for(
+                    std::chrono::duration<double>(MinimumWindowFrameSeconds - elapsed));
+                now = std::chrono::steady_clock::now();
+                elapsed = std::chrono::duration<double>(now - last).count();
+            }
+            last = now;
+            _services.loop.Step(_options.fixedDt ? *_options.fixedDt : elapsed);
+            if (_display) {
+                _display->Present();
+            }
+            ++frame;
+        }
+    }
+
+    // Platform events to the loop's signals and the input system.
+    void PumpEvents() {
+        if (!_display || _display->Window() == nullptr) {
+            return;
+        }
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            switch (event.type) {
+                case SDL_QUIT:
+                case SDL_APP_TERMINATING:
+                    _services.loop.RequestQuit();
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    ReleaseFingers();
+                    _services.loop.SetPaused(true);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    _services.loop.SetPaused(false);
+                    break;
+                case SDL_WINDOWEVENT:
+                    OnWindowEvent(event.window);
+                    break;
+                default:
+                    _translator.Translate(event, _services.input, _display->PixelsPerPoint(),
+                                          glm::vec2(_renderer->OutputSize()));
+                    break;
+            }
+        }
+    }
+
+    void OnWindowEvent(const SDL_WindowEvent& window) {
+        switch (window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                _services.loop.SetFocus(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                ReleaseFingers();
+                _services.loop.SetFocus(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                ReleaseFingers();
+                _services.loop.SetPaused(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                _services.loop.SetPaused(false);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateScreenSize();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void ReleaseFingers() {
+        _services.input.ReleaseAll();
+        _translator.Reset();
+    }
+
+    void UpdateScreenSize() {
+        const glm::vec2 pixels(_renderer->OutputSize());
+        _services.draw.MainCamera().SetScreenSize(pixels);
+        _services.input.SetScreenSize(pixels);
+    }
+
+    // Draws the last frame again into a target that can be read back: the
+    // window's own renderer, or a software one where there is no window.
+    bool SaveScreenshot(const std::string& path) {
+        Display* target = _display.get();
+        std::unique_ptr<Display> offscreen;
+        std::unique_ptr<SdlRenderer> offscreenRenderer;
+        SdlRenderer* renderer = _sdlRenderer.get();
+        if (target == nullptr) {
+            offscreen = Display::OpenOffscreen(_renderer->OutputSize());
+            if (!offscreen) {
+                return false;
+            }
+            offscreenRenderer =
+                std::make_unique<SdlRenderer>(offscreen->Renderer(), _services.textures, _services.text);
+            target = offscreen.get();
+            renderer = offscreenRenderer.get();
+        }
+        renderer->RenderFrame(_services.draw.LastFrame());
+        if (!target->SavePng(path)) {
+            std::fprintf(stderr, "brevok: cannot save the screenshot %s\n", path.c_str());
+            return false;
+        }
+        Log::Info("Runner", "SaveScreenshot", fmt::format("saved {}", path));
+        return true;
+    }
+
+    const Options& _options;
+    const InputScript* _script;
+    PlatformServices _services;
+    std::unique_ptr<Display> _display;
+    std::unique_ptr<SdlRenderer> _sdlRenderer;
+    NullRenderer _nullRenderer;
+    IRenderer* _renderer = &_nullRenderer;
+    SdlInputTranslator _translator;
+    std::optional<InputScriptPlayer> _scriptPlayer;
+    std::unique_ptr<TestScene> _app;
+};
+
+}  // namespace
 
 int Run(const Options& options) {
     if (options.seed) {
         Random::SetGlobalSeed(*options.seed);
     }
-    if (!options.headless) {
-        Log::Info("Runner->Run: no renderer is built yet, running the headless loop");
-    }
-    Clock clock;
-    FrameLoop loop(clock);
-    auto last = std::chrono::steady_clock::now();
-    std::int64_t frame = 0;
-    while (!loop.QuitRequested() && (!options.frames || frame < *options.frames)) {
-        double dt = 0.0;
-        if (options.fixedDt) {
-            dt = *options.fixedDt;
-        } else {
-            auto now = std::chrono::steady_clock::now();
-            dt = std::chrono::duration<double>(now - last).count();
-            last = now;
+    InputScript script;
+    if (options.inputScript) {
+        std::vector<std::string> errors;
+        if (!InputScript::TryLoad(*options.inputScript, script, errors)) {
+            for (const std::string& error : errors) {
+                std::fprintf(stderr, "brevok: %s\n", error.c_str());
+            }
+            return 2;
         }
-        loop.Step(dt);
-        ++frame;
     }
-    return 0;
+    Runner runner(options, options.inputScript ? &script : nullptr);
+    return runner.Run();
 }
 
 }  // namespace platform

@@ -1,5 +1,11 @@
-// Runs the app: builds the clock and frame loop, steps frames until quit or
-// until --frames is reached, and returns the process exit code.
+// Runs the app: loads the input script, opens the window (or the null
+// renderer with --headless), builds the platform services and the app on
+// them, steps frames until quit or --frames, saves --screenshot, and returns
+// the process exit code: 0, 1 when the screenshot could not be saved, 2 for a
+// bad input script.
+//
+// Without a display the window falls back to an offscreen software renderer,
+// so a run and its screenshot behave as with a window.
 #pragma once
 
 #include "platform/runner/CommandLine.h"

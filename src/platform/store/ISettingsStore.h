@@ -18,7 +18,8 @@ public:
     // The stored value, or defaultValue when the key is missing or holds another type.
     [[nodiscard]] virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
     [[nodiscard]] virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
-    [[nodiscard]] virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    [[nodiscard]] virtual std::string GetString(std::string_view key,
+                                                std::string_view defaultValue = {}) const = 0;
 
     // Sets the value, replacing any value of another type under the key.
     virtual void SetInt(std::string_view key, int value) = 0;

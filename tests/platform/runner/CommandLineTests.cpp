@@ -6,8 +6,8 @@ namespace platform {
 namespace {
 
 TEST(CommandLineTest, ParsesKnownOptions) {
-    auto result = ParseCommandLine({"--headless", "--frames", "10", "--dt=0.02", "--seed", "7",
-                                    "--data-dir", "/tmp/x"});
+    auto result = ParseCommandLine(
+        {"--headless", "--frames", "10", "--dt=0.02", "--seed", "7", "--data-dir", "/tmp/x"});
     ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_TRUE(result.options.headless);
     EXPECT_EQ(*result.options.frames, 10);
@@ -16,10 +16,32 @@ TEST(CommandLineTest, ParsesKnownOptions) {
     EXPECT_EQ(*result.options.dataDir, "/tmp/x");
 }
 
+TEST(CommandLineTest, ParsesScreenshotAndInputScript) {
+    auto result = ParseCommandLine({"--screenshot", "/tmp/shot.PNG", "--input-script=taps.txt"});
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_EQ(*result.options.screenshot, "/tmp/shot.PNG");
+    EXPECT_EQ(*result.options.inputScript, "taps.txt");
+    EXPECT_FALSE(ParseCommandLine({}).options.screenshot.has_value());
+}
+
 TEST(CommandLineTest, RejectsBadInput) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "3x"}, {"--dt", "0"},
-        {"--dt", "nan"}, {"--seed", "-4"}, {"--headless=1"}, {"--data-dir", ""},
+        {"--bogus"},
+        {"--frames"},
+        {"--frames", "-1"},
+        {"--frames", "3x"},
+        {"--dt", "0"},
+        {"--dt", "nan"},
+        {"--seed", "-4"},
+        {"--headless=1"},
+        {"--data-dir", ""},
+        {"--screenshot"},
+        {"--screenshot", "shot.jpg"},
+        {"--screenshot", ".png"},
+        {"--screenshot", "dir/.png"},
+        {"--screenshot", ""},
+        {"--input-script"},
+        {"--input-script", ""},
     };
     for (const auto& args : cases) {
         auto result = ParseCommandLine(args);
@@ -29,7 +51,8 @@ TEST(CommandLineTest, RejectsBadInput) {
 
 TEST(CommandLineTest, UsageListsEveryOption) {
     std::string usage = Usage();
-    for (const char* name : {"--help", "--version", "--headless", "--frames", "--dt", "--data-dir", "--seed"}) {
+    for (const char* name : {"--help", "--version", "--headless", "--frames", "--dt", "--data-dir", "--seed",
+                             "--input-script", "--screenshot"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

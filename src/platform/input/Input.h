@@ -1,0 +1,18 @@
+// The input module: fingers and the back button for the frame.
+//
+// - InputSystem: this frame's fingers (Finger.h) and back button, applied at
+//   the start of Update (LoopOrder::Input); the UI installs its over-UI query.
+// - SdlInputTranslator: SDL mouse, touch and key events into the system.
+// - InputScript and InputScriptPlayer: timed input from a text file through
+//   the same queue (`--input-script`).
+//
+// The system lives as long as the app; Finger values are copies valid for
+// the frame they were read in. Main thread only.
+#pragma once
+
+#include "platform/input/Finger.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/SdlInputTranslator.h"

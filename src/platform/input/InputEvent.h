@@ -1,0 +1,22 @@
+// One raw input event, the same whether it came from SDL or from an input
+// script: a finger going down, moving or going up at a screen position
+// (pixels, bottom-left origin, y up), or the back button.
+#pragma once
+
+#include <cstdint>
+
+#include <glm/vec2.hpp>
+
+namespace platform {
+
+enum class InputEventKind : std::uint8_t { Down, Move, Up, Back };
+
+struct InputEvent {
+    InputEventKind kind = InputEventKind::Down;
+    int finger = 0;
+    glm::vec2 position{0.0f};
+
+    friend bool operator==(const InputEvent&, const InputEvent&) = default;
+};
+
+}  // namespace platform

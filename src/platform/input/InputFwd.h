@@ -1,0 +1,10 @@
+#pragma once
+namespace platform {
+class InputScript;
+class InputScriptPlayer;
+class InputSystem;
+class SdlInputTranslator;
+struct Finger;
+struct InputEvent;
+struct InputScriptStep;
+}  // namespace platform

@@ -1,0 +1,6 @@
+#pragma once
+namespace platform {
+enum class HttpsOutcome;
+struct HttpsGetOptions;
+struct HttpsResponse;
+}  // namespace platform

@@ -1,0 +1,4 @@
+#pragma once
+namespace platform {
+struct PathResult;
+}  // namespace platform

@@ -1,0 +1,148 @@
+#include "platform/render/Display.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <fmt/core.h>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+std::unique_ptr<Display> Display::OpenWindow(const DisplaySettings& settings) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#if defined(__linux__) && !defined(__ANDROID__)
+    // No X11 or Wayland display: go straight to the offscreen driver instead of
+    // letting every backend probe (and complain) first.
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
+        std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Warning("Display", "OpenWindow", fmt::format("no video: {}", SDL_GetError()));
+        return nullptr;
+    }
+    std::unique_ptr<Display> display(new Display());
+    display->_videoStarted = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view driverName = driver ? driver : "";
+    display->_headlessVideo = driverName == "offscreen" || driverName == "dummy";
+    display->_window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.size.x, settings.size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (display->_window == nullptr) {
+        Log::Warning("Display", "OpenWindow", fmt::format("cannot open a window: {}", SDL_GetError()));
+        return nullptr;
+    }
+    if (display->_headlessVideo) {
+        // No screen to show it on: draw in software rather than through a GL
+        // stand-in, for the renderer and for the window's own framebuffer.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    display->_renderer = SDL_CreateRenderer(display->_window, -1, display->_headlessVideo ? 0 : flags);
+    if (display->_renderer == nullptr) {
+        display->_renderer = SDL_CreateRenderer(display->_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (display->_renderer == nullptr) {
+        Log::Warning("Display", "OpenWindow", fmt::format("cannot make a renderer: {}", SDL_GetError()));
+        return nullptr;
+    }
+    return display;
+}
+
+std::unique_ptr<Display> Display::OpenOffscreen(glm::ivec2 pixels) {
+    std::unique_ptr<Display> display(new Display());
+    display->_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(pixels.x, 1), std::max(pixels.y, 1), 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+    if (display->_surface != nullptr) {
+        display->_renderer = SDL_CreateSoftwareRenderer(display->_surface);
+    }
+    if (display->_renderer == nullptr) {
+        Log::Error("Display", "OpenOffscreen",
+                   fmt::format("cannot make a software renderer: {}", SDL_GetError()));
+        return nullptr;
+    }
+    return display;
+}
+
+Display::~Display() {
+    if (_renderer != nullptr) {
+        SDL_DestroyRenderer(_renderer);
+    }
+    if (_surface != nullptr) {
+        SDL_FreeSurface(_surface);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    if (_videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+glm::ivec2 Display::PixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    return {width, height};
+}
+
+glm::vec2 Display::PixelsPerPoint() const {
+    if (_window == nullptr) {
+        return glm::vec2(1.0f);
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    glm::ivec2 pixels = PixelSize();
+    if (width <= 0 || height <= 0) {
+        return glm::vec2(1.0f);
+    }
+    return glm::vec2(pixels) / glm::vec2(width, height);
+}
+
+void Display::Present() {
+    if (_window != nullptr) {
+        SDL_RenderPresent(_renderer);
+    }
+}
+
+bool Display::SavePng(const std::string& path) const {
+    const glm::ivec2 size = PixelSize();
+    SDL_Surface* capture = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (capture == nullptr) {
+        Log::Error("Display", "SavePng",
+                   fmt::format("cannot make a {}x{} surface: {}", size.x, size.y, SDL_GetError()));
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, capture->pixels,
+                                   capture->pitch) == 0;
+    if (!ok) {
+        Log::Error("Display", "SavePng", fmt::format("cannot read the frame: {}", SDL_GetError()));
+    } else {
+        // A screen is opaque; some back buffers read back with alpha 0.
+        for (int y = 0; y < capture->h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(capture->pixels) +
+                                                         y * capture->pitch);
+            for (int x = 0; x < capture->w; ++x) {
+                row[x] |= 0xFF000000u;
+            }
+        }
+    }
+    if (ok && IMG_SavePNG(capture, path.c_str()) != 0) {
+        Log::Error("Display", "SavePng", fmt::format("cannot write '{}': {}", path, IMG_GetError()));
+        ok = false;
+    }
+    SDL_FreeSurface(capture);
+    return ok;
+}
+
+}  // namespace platform

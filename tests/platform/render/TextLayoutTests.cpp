@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/render/TextLayout.h"
+#include "platform/render/TextLayoutCache.h"
+
+namespace platform {
+namespace {
+
+// Every glyph is half the pixel size wide; lines are 1.25 sizes tall with the
+// baseline one size down; sprite 0 is twice as wide as tall.
+class FixedMetrics final : public IGlyphMetrics {
+public:
+    float Advance(char32_t, int pixelSize, bool bold) override {
+        return pixelSize * 0.5f + (bold ? 1.0f : 0.0f);
+    }
+    float LineHeight(int pixelSize, bool) override { return pixelSize * 1.25f; }
+    float Ascent(int pixelSize, bool) override { return static_cast<float>(pixelSize); }
+    bool TryGetSpriteAspect(int index, float& aspect) override {
+        if (index != 0) {
+            return false;
+        }
+        aspect = 2.0f;
+        return true;
+    }
+};
+
+class TextLayoutTest : public ::testing::Test {
+protected:
+    TextLayoutTest() { _style.size = 20.0f; }
+
+    const TextLayout& Lay(std::string_view text, float boxWidth = 0.0f) {
+        LayOutText(text, _style, 1.0f, boxWidth, _metrics, _layout);
+        return _layout;
+    }
+
+    std::u32string GlyphsOnRow(float top) const {
+        std::u32string out;
+        for (const LaidOutGlyph& glyph : _layout.glyphs) {
+            if (glyph.position.y == top) {
+                out += glyph.codepoint;
+            }
+        }
+        return out;
+    }
+
+    FixedMetrics _metrics;
+    TextStyle _style;
+    TextLayout _layout;
+};
+
+TEST_F(TextLayoutTest, OneLineWithoutABox) {
+    const TextLayout& layout = Lay("hello world");
+    EXPECT_EQ(layout.lineCount, 1);
+    EXPECT_EQ(layout.glyphs.size(), 10u);  // the space is not a glyph
+    EXPECT_FLOAT_EQ(layout.contentWidth, 110.0f);
+    EXPECT_FLOAT_EQ(layout.size.y, 25.0f);
+    EXPECT_EQ(layout.glyphs[5].codepoint, U'w');
+    EXPECT_FLOAT_EQ(layout.glyphs[5].position.x, 60.0f);
+}
+
+TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenLettersOfLongWords) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::u32string> rows;
+    };
+    const Case cases[] = {
+        {"hello world", 60.0f, {U"hello", U"world"}},
+        {"hello world", 110.0f, {U"helloworld"}},
+        {"a bb ccc dd", 45.0f, {U"abb", U"ccc", U"dd"}},
+        {"a bb ccc dd", 65.0f, {U"abb", U"cccdd"}},
+        {"abcdefghij", 35.0f, {U"abc", U"def", U"ghi", U"j"}},
+        {"hi abcdefgh", 40.0f, {U"hi", U"abcd", U"efgh"}},
+        {"x", 1.0f, {U"x"}},
+    };
+    for (const Case& c : cases) {
+        const TextLayout& layout = Lay(c.text, c.width);
+        ASSERT_EQ(layout.lineCount, static_cast<int>(c.rows.size())) << c.text << " in " << c.width;
+        for (std::size_t row = 0; row < c.rows.size(); ++row) {
+            EXPECT_EQ(GlyphsOnRow(row * 25.0f), c.rows[row]) << c.text << " row " << row;
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, BreaksAtNewlinesAndKeepsEmptyLines) {
+    EXPECT_EQ(Lay("a\nb").lineCount, 2);
+    EXPECT_EQ(Lay("a\r\n\nb").lineCount, 3);
+    EXPECT_FLOAT_EQ(_layout.size.y, 75.0f);
+    EXPECT_EQ(GlyphsOnRow(50.0f), U"b");
+    _style.wrap = false;
+    EXPECT_EQ(Lay("hello world", 20.0f).lineCount, 1);
+}
+
+TEST_F(TextLayoutTest, AlignsLinesInTheBoxIgnoringTrailingSpaces) {
+    struct Case {
+        TextAlign align;
+        const char* text;
+        float expectedX;
+    };
+    const Case cases[] = {
+        {TextAlign::Left, "hi", 0.0f},     {TextAlign::Center, "hi", 40.0f},
+        {TextAlign::Right, "hi", 80.0f},   {TextAlign::Right, "hi   ", 80.0f},
+        {TextAlign::Center, "hi ", 40.0f},
+    };
+    for (const Case& c : cases) {
+        _style.align = c.align;
+        const TextLayout& layout = Lay(c.text, 100.0f);
+        EXPECT_FLOAT_EQ(layout.glyphs[0].position.x, c.expectedX) << c.text;
+        EXPECT_FLOAT_EQ(layout.size.x, 100.0f);
+    }
+    // Without a box, lines align within the widest one.
+    _style.align = TextAlign::Right;
+    Lay("abcd\nab");
+    EXPECT_FLOAT_EQ(_layout.size.x, 40.0f);
+    EXPECT_FLOAT_EQ(_layout.glyphs[4].position.x, 20.0f);
+}
+
+TEST_F(TextLayoutTest, SizesBoldAndSpritesFromRichText) {
+    const TextLayout& layout = Lay("a<size=40>b</size><b>c</b><sprite=0>d<sprite=7>");
+    ASSERT_EQ(layout.glyphs.size(), 4u);
+    // The tall 'b' sets the line: baseline 40 down, so the small glyphs sit lower.
+    EXPECT_FLOAT_EQ(layout.size.y, 50.0f);
+    EXPECT_FLOAT_EQ(layout.glyphs[0].position.y, 20.0f);
+    EXPECT_FLOAT_EQ(layout.glyphs[1].position.y, 0.0f);
+    EXPECT_EQ(layout.glyphs[1].pixelSize, 40);
+    EXPECT_TRUE(layout.glyphs[2].bold);
+    ASSERT_EQ(layout.sprites.size(), 1u);  // sprite 7 is not on the sheet
+    EXPECT_FLOAT_EQ(layout.sprites[0].position.x, 10.0f + 20.0f + 11.0f);
+    EXPECT_EQ(layout.sprites[0].size, glm::vec2(40.0f, 20.0f));
+    EXPECT_FLOAT_EQ(layout.glyphs[3].position.x, 81.0f);
+}
+
+TEST_F(TextLayoutTest, ReadsTagsAsTextWhenRichIsOff) {
+    _style.rich = false;
+    EXPECT_EQ(Lay("<b>x</b>").glyphs.size(), 8u);
+    EXPECT_FALSE(_layout.glyphs[3].bold);
+}
+
+TEST_F(TextLayoutTest, ScalesUnitsAndDecodesUtf8) {
+    _style.size = 2.0f;
+    LayOutText("\xC3\xA9\xE2\x82\xAC\xFF!", _style, 10.0f, 0.0f, _metrics, _layout);
+    ASSERT_EQ(_layout.glyphs.size(), 4u);
+    EXPECT_EQ(_layout.glyphs[0].codepoint, U'\u00E9');
+    EXPECT_EQ(_layout.glyphs[1].codepoint, U'\u20AC');
+    EXPECT_EQ(_layout.glyphs[2].codepoint, U'\uFFFD');
+    EXPECT_EQ(_layout.glyphs[0].pixelSize, 20);
+}
+
+TEST(TextLayoutCacheTest, LaysOutOnceAndEvictsTheLeastRecentlyUsed) {
+    FixedMetrics metrics;
+    TextLayoutCache cache(metrics, 4);
+    TextStyle style;
+    EXPECT_EQ(cache.Get("same", style, 1.0f, 0.0f).glyphs.size(), 4u);
+    EXPECT_EQ(cache.Get("same", style, 1.0f, 0.0f).glyphs.size(), 4u);
+    EXPECT_EQ(cache.Misses(), 1);
+
+    // Any field that changes layout is a new entry.
+    style.align = TextAlign::Right;
+    (void)cache.Get("same", style, 1.0f, 0.0f);
+    (void)cache.Get("same", style, 2.0f, 0.0f);
+    (void)cache.Get("same", style, 2.0f, 50.0f);
+    EXPECT_EQ(cache.Misses(), 4);
+
+    for (int i = 0; i < 20; ++i) {
+        (void)cache.Get("hot", style, 1.0f, 0.0f);
+        (void)cache.Get("text " + std::to_string(i), style, 1.0f, 0.0f);
+    }
+    EXPECT_LE(cache.Size(), 4u);
+    const auto misses = cache.Misses();
+    (void)cache.Get("hot", style, 1.0f, 0.0f);
+    EXPECT_EQ(cache.Misses(), misses);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/store/Json.h"
+
+namespace platform {
+namespace {
+
+struct Profile {
+    std::string name;
+    int level = 0;
+    std::vector<float> scores;
+    bool operator==(const Profile&) const = default;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Profile, name, level, scores)
+
+class JsonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetQuiet(true);
+        _id = Log::AddListener([this](LogLevel level, std::string_view text, std::string_view) {
+            if (level >= LogLevel::Warning) {
+                _warnings.emplace_back(text);
+            }
+        });
+    }
+    void TearDown() override {
+        Log::RemoveListener(_id);
+        Log::SetQuiet(false);
+    }
+    int _id = 0;
+    std::vector<std::string> _warnings;
+};
+
+TEST_F(JsonTest, TryParseReadsValidText) {
+    nlohmann::json value;
+
+    ASSERT_TRUE(Json::TryParse(R"({"a": [1, 2.5, "x"], "b": {"c": null}})", value, "test"));
+
+    EXPECT_EQ(value["a"][1], 2.5);
+    EXPECT_TRUE(value["b"]["c"].is_null());
+    EXPECT_TRUE(_warnings.empty());
+}
+
+TEST_F(JsonTest, TryParseReportsBadTextWithItsSourceAndKeepsOut) {
+    const std::string cases[] = {
+        "",
+        "{",
+        R"({"a": 1,})",
+        "[1] trailing",
+        "nul",
+        "{'a': 1}",
+        "\"\xff\xfe\"",
+        std::string(100000, '[') + std::string(100000, ']'),
+        std::string(Json::MaxDepth + 1, '{'),
+    };
+    for (const std::string& text : cases) {
+        nlohmann::json value = "kept";
+        _warnings.clear();
+
+        EXPECT_FALSE(Json::TryParse(text, value, "saves/profile")) << text.substr(0, 20);
+
+        EXPECT_EQ(value, "kept");
+        ASSERT_EQ(_warnings.size(), 1u);
+        EXPECT_EQ(_warnings[0].rfind("Json->TryParse: saves/profile: ", 0), 0u) << _warnings[0];
+    }
+}
+
+TEST_F(JsonTest, DepthLimitCountsOnlyRealNesting) {
+    std::string atLimit = std::string(Json::MaxDepth, '[') + std::string(Json::MaxDepth, ']');
+    std::string bracketsInString = "[\"" + std::string(1000, '[') + "\\\"{{{\"]";
+    nlohmann::json a;
+    nlohmann::json b;
+
+    EXPECT_TRUE(Json::TryParse(atLimit, a, "test"));
+    EXPECT_TRUE(Json::TryParse(bracketsInString, b, "test"));
+
+    EXPECT_EQ(b[0].get<std::string>().size(), 1004u);
+}
+
+TEST_F(JsonTest, FromJsonConvertsAndRoundTripsThroughToJson) {
+    Profile original{"Ann \"the\" ace", 7, {1.5f, -2.0f}};
+    Profile restored;
+
+    std::string text = Json::ToJson(original);
+    ASSERT_TRUE(Json::FromJson(text, restored, "test"));
+
+    EXPECT_EQ(restored, original);
+}
+
+TEST_F(JsonTest, FromJsonReportsRecordsThatDoNotFitAndKeepsOut) {
+    const std::string cases[] = {
+        R"({"name": "a", "level": "seven", "scores": []})",
+        R"({"name": "a", "scores": []})",
+        R"({"name": "a", "level": 1, "scores": ["x"]})",
+        R"([1, 2])",
+        "null",
+        "{broken",
+    };
+    for (const std::string& text : cases) {
+        Profile profile{"keep", 3, {}};
+        _warnings.clear();
+
+        EXPECT_FALSE(Json::FromJson(text, profile, "saves/profile")) << text;
+
+        EXPECT_EQ(profile, (Profile{"keep", 3, {}}));
+        ASSERT_EQ(_warnings.size(), 1u) << text;
+        EXPECT_NE(_warnings[0].find("saves/profile"), std::string::npos) << _warnings[0];
+    }
+}
+
+TEST_F(JsonTest, ToJsonReplacesBytesThatAreNotUtf8) {
+    Profile broken{"bad \xff byte", 1, {}};
+
+    std::string text = Json::ToJson(broken);
+    Profile restored;
+    ASSERT_TRUE(Json::FromJson(text, restored, "test"));
+
+    EXPECT_EQ(restored.name, "bad \xef\xbf\xbd byte");
+}
+
+}  // namespace
+}  // namespace platform
