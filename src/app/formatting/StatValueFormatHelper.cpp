@@ -35,29 +35,30 @@ UpgradePatterns PatternsOf(EUpgradeType upgradeType) {
 }  // namespace
 
 std::string StatValueFormatHelper::GetPerksFormattedValue(EUpgradeType upgradeType, float value,
-                                                          char decimalSeparator) {
-    return NumberPattern::Format(value, PatternsOf(upgradeType).withSign, decimalSeparator);
+                                                          const platform::NumberCulture& culture) {
+    return NumberPattern::Format(value, PatternsOf(upgradeType).withSign, culture.DecimalSeparator());
 }
 
-std::string StatValueFormatHelper::GetPerksFormattedStringValueSignless(EUpgradeType upgradeType, float value,
-                                                                        char decimalSeparator) {
-    return NumberPattern::Format(value, PatternsOf(upgradeType).signless, decimalSeparator);
+std::string StatValueFormatHelper::GetPerksFormattedStringValueSignless(
+    EUpgradeType upgradeType, float value, const platform::NumberCulture& culture) {
+    return NumberPattern::Format(value, PatternsOf(upgradeType).signless, culture.DecimalSeparator());
 }
 
 std::string StatValueFormatHelper::GetInventoryFormattedValue(EUpgradeType upgradeType, float value,
-                                                              char decimalSeparator) {
-    return GetPerksFormattedValue(upgradeType, value, decimalSeparator);
+                                                              const platform::NumberCulture& culture) {
+    return GetPerksFormattedValue(upgradeType, value, culture);
 }
 
 std::string StatValueFormatHelper::GetFormattedValue(ESkillType skillType, float value,
-                                                     char decimalSeparator) {
+                                                     const platform::NumberCulture& culture) {
     bool absolute = skillType == ESkillType::LeaderInvincibility || skillType == ESkillType::LeaderSabotage;
     return NumberPattern::Format(value, absolute ? FormatKeys::AbsoluteValue : FormatKeys::PercentageWithSign,
-                                 decimalSeparator);
+                                 culture.DecimalSeparator());
 }
 
-std::string StatValueFormatHelper::GetFormattedDuration(float duration, char decimalSeparator) {
-    return NumberPattern::Format(duration, FormatKeys::AbsoluteValue, decimalSeparator);
+std::string StatValueFormatHelper::GetFormattedDuration(float duration,
+                                                        const platform::NumberCulture& culture) {
+    return NumberPattern::Format(duration, FormatKeys::AbsoluteValue, culture.DecimalSeparator());
 }
 
 }  // namespace app

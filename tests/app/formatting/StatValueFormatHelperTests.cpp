@@ -57,7 +57,10 @@ TEST(StatValueFormatHelperTest, SkillValuesAndDurations) {
     EXPECT_EQ(StatValueFormatHelper::GetFormattedValue(ESkillType::LeaderInvincibility, 3.0f), "3");
     EXPECT_EQ(StatValueFormatHelper::GetFormattedValue(ESkillType::LeaderSabotage, 2.5f), "2.5");
     EXPECT_EQ(StatValueFormatHelper::GetFormattedDuration(1.256f), "1.26");
-    EXPECT_EQ(StatValueFormatHelper::GetFormattedDuration(1.5f, ','), "1,5");
+    platform::NumberCulture russian = platform::NumberCulture::Invariant();
+    ASSERT_TRUE(platform::NumberCulture::TryFind("ru-RU", russian));
+    EXPECT_EQ(StatValueFormatHelper::GetFormattedDuration(1.5f, russian), "1,5");
+    EXPECT_EQ(StatValueFormatHelper::GetPerksFormattedValue(EUpgradeType::Spawn, 1.5f, russian), "+1,5");
 }
 
 }  // namespace

@@ -25,11 +25,18 @@ TEST_F(RandomExtensionsTest, IndexByWeightFollowsTheDraw) {
         int index;
     };
     const Case cases[] = {
-        {{}, 0.5, 0},         {{0, 0, 0}, 0.7, 0},  {{0, 5}, 0.0, 0},  // a zero weight before is only hit by
-                                                                       // a draw of exactly 0
-        {{0, 5}, 1e-9, 1},    {{0, 5}, 0.999, 1},   {{1, 1, 2}, 0.25, 0},  // r * S = 1 lands on the first
-                                                                           // total
-        {{1, 1, 2}, 0.26, 1}, {{1, 1, 2}, 0.50, 1}, {{1, 1, 2}, 0.51, 2}, {{3}, 0.99, 0},
+        {{}, 0.5, 0},
+        {{0, 0, 0}, 0.7, 0},
+        {{0, 5}, 0.0, 0},  // a zero weight before is only hit by
+                           // a draw of exactly 0
+        {{0, 5}, 1e-9, 1},
+        {{0, 5}, 0.999, 1},
+        {{1, 1, 2}, 0.25, 0},  // r * S = 1 lands on the first
+                               // total
+        {{1, 1, 2}, 0.26, 1},
+        {{1, 1, 2}, 0.50, 1},
+        {{1, 1, 2}, 0.51, 2},
+        {{3}, 0.99, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(detail::IndexForDraw(c.weights, c.draw), c.index) << "draw " << c.draw;
