@@ -8,7 +8,16 @@
 namespace platform {
 
 LoopCallbackId FrameLoop::Add(FramePhase phase, Callback callback, int order) {
+    return AddEntry(phase, std::move(callback), order, false);
+}
+
+void FrameLoop::Post(FramePhase phase, Callback callback, int order) {
+    AddEntry(phase, std::move(callback), order, true);
+}
+
+LoopCallbackId FrameLoop::AddEntry(FramePhase phase, Callback callback, int order, bool once) {
     LoopCallbackId id = ++_nextId;
+    auto shared = std::make_shared<Callback>(std::move(callback));
     auto& entries = _phases[static_cast<int>(phase)];
     // Keep each phase sorted by order; equal orders keep insertion order.
     auto at = std::upper_bound(entries.begin(), entries.end(), order,
@@ -16,21 +25,12 @@ LoopCallbackId FrameLoop::Add(FramePhase phase, Callback callback, int order) {
     if (_running > 0) {
         // Inserting mid-iteration would shift indices; append instead and let
         // the next Compact restore the order.
-        entries.push_back({id, order, false, std::move(callback)});
+        entries.push_back({id, order, once, std::move(shared)});
         _dirty = true;
     } else {
-        entries.insert(at, {id, order, false, std::move(callback)});
+        entries.insert(at, {id, order, once, std::move(shared)});
     }
     return id;
-}
-
-void FrameLoop::Post(FramePhase phase, Callback callback, int order) {
-    LoopCallbackId id = Add(phase, std::move(callback), order);
-    for (auto& entry : _phases[static_cast<int>(phase)]) {
-        if (entry.id == id) {
-            entry.once = true;
-        }
-    }
 }
 
 void FrameLoop::Remove(LoopCallbackId id) {
@@ -65,14 +65,14 @@ void FrameLoop::RunPhase(FramePhase phase) {
         if (entries[i].id == 0) {
             continue;
         }
-        Callback callback = entries[i].callback;
+        std::shared_ptr<Callback> callback = entries[i].callback;
         if (entries[i].once) {
             entries[i].id = 0;
             entries[i].callback = nullptr;
             _dirty = true;
         }
         try {
-            callback();
+            (*callback)();
         } catch (const std::exception& error) {
             Log::Exception(error);
         } catch (...) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -77,8 +78,11 @@ private:
         LoopCallbackId id;
         int order;
         bool once;
-        Callback callback;
+        // Shared so a running phase can hold it without copying the function.
+        std::shared_ptr<Callback> callback;
     };
+
+    LoopCallbackId AddEntry(FramePhase phase, Callback callback, int order, bool once);
 
     void RunPhase(FramePhase phase);
     void Compact(std::vector<Entry>& entries);

@@ -6,6 +6,7 @@
 // to these members stay valid for the whole run. Main thread only.
 #pragma once
 
+#include "platform/async/TaskScheduler.h"
 #include "platform/core/Clock.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loop/FrameLoop.h"
@@ -23,6 +24,8 @@ struct PlatformServices {
 
     Clock clock;
     FrameLoop loop{clock};
+    // Installed as the main thread's scheduler by the runner: tasks resume in its Update tick.
+    TaskScheduler scheduler{loop};
     InputSystem input;
     SortingLayers layers;
     TextureCache textures;

@@ -82,6 +82,7 @@ private:
             _scriptPlayer->Attach(_services.loop);
         }
         _services.draw.Attach(_services.loop, *_renderer);
+        _services.scheduler.Install();
     }
 
     // The app on top of the platform services. Until the game has content it

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/loop/FrameLoop.h"
+#include "support/AllocationCounter.h"
 
 namespace platform {
 namespace {
@@ -82,6 +83,23 @@ TEST_F(FrameLoopTest, SignalsRaiseOnlyOnChange) {
     EXPECT_EQ(pauses, 1);
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(_loop.QuitRequested());
+}
+
+TEST_F(FrameLoopTest, SteppingDoesNotAllocate) {
+    if (!testing_support::AllocationCounter::Supported()) {
+        GTEST_SKIP() << "allocation counting needs a sanitizer build";
+    }
+    // Captures bigger than the function's small buffer would allocate on a copy.
+    double a = 0, b = 0, c = 0;
+    _loop.Add(FramePhase::Update, [&a, &b, &c, this] { a += _clock.DeltaTime(); b = a; c = b; });
+    _loop.Add(FramePhase::FixedUpdate, [&a, &b, &c] { a += 1; b = a; c = b; });
+    _loop.Step(0.05);
+    testing_support::AllocationCounter counter;
+    counter.Start();
+    for (int i = 0; i < 10; ++i) {
+        _loop.Step(0.05);
+    }
+    EXPECT_EQ(counter.Stop(), 0u);
 }
 
 }  // namespace

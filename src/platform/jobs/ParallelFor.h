@@ -1,0 +1,42 @@
+// ParallelFor: splits an index range into batches and runs them on the oneTBB
+// worker threads, the calling thread included; it returns when every batch has
+// run. Threads claim batches one at a time, so uneven batches balance out.
+//
+// Batches are aligned: fn(begin, end) gets [k * batchSize, min(count, (k + 1) *
+// batchSize)) for each k, exactly once, in no set order and possibly at the
+// same time, so fn must only write what its own range owns. A range of one
+// batch runs inline on the caller. An exception from fn stops the batches not started yet
+// and is rethrown here, in the caller.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace platform {
+
+inline constexpr std::size_t DefaultBatchSize = 64;
+
+namespace detail {
+using BatchCall = void (*)(void* body, std::size_t begin, std::size_t end);
+void ParallelForBatches(std::size_t count, std::size_t batchSize, void* body, BatchCall call);
+}  // namespace detail
+
+// A batchSize of 0 counts as 1.
+template <class F>
+void ParallelFor(std::size_t count, std::size_t batchSize, F&& fn) {
+    using Body = std::remove_reference_t<F>;
+    detail::BatchCall call = [](void* body, std::size_t begin, std::size_t end) {
+        (*static_cast<Body*>(body))(begin, end);
+    };
+    detail::ParallelForBatches(count, batchSize,
+                               const_cast<void*>(static_cast<const void*>(std::addressof(fn))), call);
+}
+
+template <class F>
+void ParallelFor(std::size_t count, F&& fn) {
+    ParallelFor(count, DefaultBatchSize, std::forward<F>(fn));
+}
+
+}  // namespace platform

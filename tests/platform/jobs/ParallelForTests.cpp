@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstddef>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "platform/async/Async.h"
+#include "platform/jobs/Jobs.h"
+#include "support/FrameStepper.h"
+
+namespace platform {
+namespace {
+
+float Work(std::size_t i) {
+    return std::sqrt(static_cast<float>(i)) * 0.5f + static_cast<float>(i % 7);
+}
+
+struct Range {
+    std::size_t count;
+    std::size_t batch;
+};
+const Range ranges[] = {{0, 64},     {1, 64},    {63, 64},  {64, 64},  {65, 64},
+                        {10000, 64}, {10000, 1}, {1000, 0}, {777, 100}};
+
+TEST(ParallelForTest, GivesTheSameResultsAsAPlainLoop) {
+    for (const Range& r : ranges) {
+        SCOPED_TRACE(testing::Message() << r.count << " by " << r.batch);
+        std::vector<float> expected(r.count), actual(r.count, -1.0f);
+        for (std::size_t i = 0; i < r.count; ++i) {
+            expected[i] = Work(i);
+        }
+
+        ParallelFor(r.count, r.batch, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                actual[i] = Work(i);
+            }
+        });
+
+        EXPECT_EQ(actual, expected);
+    }
+}
+
+TEST(ParallelForTest, CoversEveryIndexOnceInAlignedBatches) {
+    for (const Range& r : ranges) {
+        SCOPED_TRACE(testing::Message() << r.count << " by " << r.batch);
+        const std::size_t batch = std::max<std::size_t>(r.batch, 1);
+        std::vector<std::atomic<int>> hits(r.count);
+        std::mutex mutex;
+        std::vector<std::pair<std::size_t, std::size_t>> calls;
+
+        ParallelFor(r.count, r.batch, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                ++hits[i];
+            }
+            std::lock_guard lock(mutex);
+            calls.emplace_back(begin, end);
+        });
+
+        EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](const std::atomic<int>& h) { return h == 1; }));
+        EXPECT_EQ(calls.size(), (r.count + batch - 1) / batch);
+        for (auto [begin, end] : calls) {
+            EXPECT_EQ(begin % batch, 0u);
+            EXPECT_EQ(end, std::min(r.count, begin + batch));
+        }
+    }
+}
+
+TEST(ParallelForTest, TheDefaultBatchIsSixtyFour) {
+    std::atomic<std::size_t> largest{0};
+
+    ParallelFor(1000, [&](std::size_t begin, std::size_t end) {
+        std::size_t size = end - begin;
+        std::size_t seen = largest.load();
+        while (size > seen && !largest.compare_exchange_weak(seen, size)) {
+        }
+    });
+
+    EXPECT_EQ(largest.load(), DefaultBatchSize);
+}
+
+TEST(ParallelForTest, AnExceptionFromABatchReachesTheCaller) {
+    EXPECT_THROW(ParallelFor(10000, 64,
+                             [](std::size_t begin, std::size_t) {
+                                 if (begin == 640) {
+                                     throw std::runtime_error("bad batch");
+                                 }
+                             }),
+                 std::runtime_error);
+}
+
+Task<double> SumOnWorker(std::size_t count) {
+    co_return co_await RunOnWorker([count] {
+        std::vector<double> values(count);
+        ParallelFor(count, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                values[i] = static_cast<double>(i);
+            }
+        });
+        double sum = 0.0;
+        for (double v : values) {
+            sum += v;
+        }
+        return sum;
+    });
+}
+
+TEST(ParallelForTest, WorksInsideAWorkerFunction) {
+    testing_support::FrameStepper stepper;
+    Task<double> sum = SumOnWorker(5000);
+
+    for (int frames = 0; frames < 100000 && sum.Status() == TaskStatus::Pending; ++frames) {
+        stepper.Step();
+    }
+
+    ASSERT_TRUE(sum.IsCompleted());
+    sum.Forget();
+}
+
+}  // namespace
+}  // namespace platform
