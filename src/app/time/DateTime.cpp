@@ -3,6 +3,7 @@
 #include <cassert>
 #include <chrono>
 #include <ctime>
+#include <mutex>
 
 namespace app {
 namespace {
@@ -30,13 +31,18 @@ std::int64_t Clamp(std::int64_t ticks) {
 
 // Seconds the device's zone is ahead of UTC at a UTC instant.
 std::int64_t OffsetAtUtc(std::int64_t utcTicks) {
-    // Picks up a TZ change made while running; cheap when nothing changed.
-    tzset();
     std::time_t seconds =
         static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, DateTime::TicksPerSecond));
     std::tm local{};
-    if (localtime_r(&seconds, &local) == nullptr) {
-        return 0;
+    {
+        // The C library's zone state is shared by every thread: one reader at a time.
+        static std::mutex zoneMutex;
+        std::lock_guard lock(zoneMutex);
+        // Picks up a TZ change made while running; cheap when nothing changed.
+        tzset();
+        if (localtime_r(&seconds, &local) == nullptr) {
+            return 0;
+        }
     }
     return local.tm_gmtoff;
 }

@@ -12,7 +12,7 @@
 // zone in force when it is read: a saved local time is the same instant after the user
 // changes zone. Comparisons look at ticks only, never at the kind.
 //
-// A value type; any thread (local conversions read the C library's zone rules).
+// A value type; any thread (local conversions take a lock around the C library's zone state).
 #pragma once
 
 #include <compare>

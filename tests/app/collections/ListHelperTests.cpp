@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/collections/ListHelper.h"
+#include "support/AllocationCounter.h"
 
 namespace app {
 namespace {
@@ -74,6 +75,23 @@ TEST_F(ListHelperTest, EveryOrderIsAboutEquallyLikely) {
         EXPECT_NEAR(count, Rounds / 6, Rounds / 30);
     }
     EXPECT_NEAR(kept, Rounds / 2, Rounds / 20);
+}
+
+TEST_F(ListHelperTest, ShuffleAllocatesNothing) {
+    if (!testing_support::AllocationCounter::Supported()) {
+        GTEST_SKIP() << "needs the sanitizer allocation hooks";
+    }
+    std::vector<int> list(256);
+    std::iota(list.begin(), list.end(), 0);
+    ListHelper::ShuffleWithoutAllocation(list);  // the thread's generator exists from here on
+    testing_support::AllocationCounter counter;
+
+    counter.Start();
+    for (int round = 0; round < 100; ++round) {
+        ListHelper::ShuffleWithoutAllocation(list);
+    }
+
+    EXPECT_EQ(counter.Stop(), 0u);
 }
 
 TEST_F(ListHelperTest, RemoveAllFromSafety) {
