@@ -38,7 +38,11 @@ std::size_t MemberEnd(std::string_view json, std::size_t at, std::string_view qu
 }
 
 std::string RemoveMember(std::string_view json, std::string_view name) {
-    std::string quoted = "\"" + std::string(name) + "\"";
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '"';
+    quoted += name;
+    quoted += '"';
     std::string result;
     std::size_t copied = 0;
     std::size_t search = 0;

@@ -19,7 +19,7 @@ struct Decimal {
 Decimal ToDecimal(float magnitude) {
     Decimal number;
     if (magnitude == 0.0f) {
-        number.digits = "0";
+        number.digits.assign(1, '0');
         number.pointPos = 1;
         return number;
     }
@@ -44,7 +44,7 @@ void RoundTo(Decimal& number, int decimals) {
         return;
     }
     if (keep < 0) {
-        number.digits = "0";
+        number.digits.assign(1, '0');
         number.pointPos = 1;
         return;
     }
@@ -67,7 +67,7 @@ void RoundTo(Decimal& number, int decimals) {
         }
     }
     if (number.digits.empty()) {
-        number.digits = "0";
+        number.digits.assign(1, '0');
         number.pointPos = 1;
     }
 }
