@@ -1,0 +1,7 @@
+#pragma once
+namespace platform {
+class Asset;
+class AssetManifest;
+class Assets;
+enum class AssetType;
+}  // namespace platform

@@ -1,0 +1,226 @@
+#include "platform/scene/RoutineScheduler.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+#include <fmt/core.h>
+
+#include "platform/core/Log.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneRuntime.h"
+
+namespace platform::detail {
+namespace {
+
+// Float sums of frame times drift; a wait of 0.5 s at 60 fps must end on frame 30.
+constexpr double TimeTolerance = 1e-6;
+
+void LogRoutineError(const RoutineState& state, std::string_view what) {
+    std::string owner = state.owner != nullptr ? state.owner->GetGameObject().Path() : "?";
+    Log::Write(LogLevel::Exception, Log::Format("Routine", "Resume", fmt::format("{}: {}", owner, what)));
+}
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+}  // namespace
+
+RoutineScheduler::RoutineScheduler(FrameLoop& loop, SceneRuntime& runtime) : _loop(loop), _runtime(runtime) {
+    _updateId = _loop.Add(
+        FramePhase::Update, [this] { StepUpdate(); }, LoopOrder::Routines);
+    _endOfFrameId = _loop.Add(
+        FramePhase::EndOfFrame, [this] { StepEndOfFrame(); }, SceneLoopOrder::EndOfFrameRoutines);
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    _loop.Remove(_updateId);
+    _loop.Remove(_endOfFrameId);
+    for (auto& state : _routines) {
+        if (state->root) {
+            state->root.destroy();
+            state->root = nullptr;
+        }
+    }
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::function<void()> onCompleted) {
+    SceneRuntime::Scope scope(_runtime);
+    auto state = std::make_unique<RoutineState>();
+    state->id = ++_nextId;
+    state->owner = &owner;
+    state->scheduler = this;
+    state->root = routine.Release();
+    state->root.promise().state = state.get();
+    state->leaf = state->root;
+    state->onCompleted = std::move(onCompleted);
+    RoutineState& started = *state;
+    _routines.push_back(std::move(state));
+    owner._routines.push_back(&started);
+    Resume(started);
+    return RoutineHandle{started.id};
+}
+
+void RoutineScheduler::Suspend(Routine::Handle leaf, RoutineWait wait, double amount,
+                               std::function<bool()> condition) {
+    RoutineState* state = leaf.promise().state;
+    assert(state != nullptr && "routine awaitables work only inside a started routine");
+    const Clock& clock = state->scheduler->_loop.GetClock();
+    state->leaf = leaf;
+    state->wait = wait;
+    state->frame = clock.FrameCount();
+    switch (wait) {
+        case RoutineWait::Frames:
+            state->frame = clock.FrameCount() + static_cast<std::int64_t>(amount);
+            break;
+        case RoutineWait::Seconds:
+            state->time = clock.Time() + amount;
+            break;
+        case RoutineWait::Realtime:
+            state->time = clock.RealtimeSinceStartup() + amount;
+            break;
+        case RoutineWait::Until:
+            state->condition = std::move(condition);
+            break;
+        case RoutineWait::EndOfFrame:
+            state->scheduler->_endOfFrame.push_back(state);
+            break;
+        case RoutineWait::None:
+            break;
+    }
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+    SceneRuntime::Scope scope(_runtime);
+    state.wait = RoutineWait::None;
+    state.condition = nullptr;
+    state.running = true;
+    state.leaf.resume();
+    state.running = false;
+    if (state.stopped) {
+        Discard(state);
+        return;
+    }
+    if (!state.root.done()) {
+        return;
+    }
+    std::exception_ptr error = state.root.promise().error;
+    state.finished = true;
+    std::erase(state.owner->_routines, &state);
+    auto onCompleted = std::move(state.onCompleted);
+    Discard(state);
+    if (error) {
+        LogRoutineError(state, Describe(error));
+        return;
+    }
+    if (onCompleted) {
+        try {
+            onCompleted();
+        } catch (const std::exception& exception) {
+            LogRoutineError(state, fmt::format("completion callback threw: {}", exception.what()));
+        } catch (...) {
+            LogRoutineError(state, "completion callback threw");
+        }
+    }
+}
+
+void RoutineScheduler::Stop(RoutineState& state) {
+    if (state.stopped || state.finished) {
+        return;
+    }
+    state.stopped = true;
+    state.onCompleted = nullptr;
+    std::erase(state.owner->_routines, &state);
+    if (!state.running) {
+        Discard(state);
+    }
+}
+
+void RoutineScheduler::Discard(RoutineState& state) {
+    if (state.root) {
+        state.root.destroy();
+        state.root = nullptr;
+    }
+    state.condition = nullptr;
+}
+
+void RoutineScheduler::StepUpdate() {
+    SceneRuntime::Scope scope(_runtime);
+    Compact();
+    const Clock& clock = _loop.GetClock();
+    const std::int64_t frame = clock.FrameCount();
+    const std::size_t count = _routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineState& state = *_routines[i];
+        if (!state.root || state.running || state.stopped || state.finished) {
+            continue;
+        }
+        bool ready = false;
+        switch (state.wait) {
+            case RoutineWait::Frames:
+                ready = frame >= state.frame;
+                break;
+            case RoutineWait::Seconds:
+                ready = frame > state.frame && clock.Time() + TimeTolerance >= state.time;
+                break;
+            case RoutineWait::Realtime:
+                ready = frame > state.frame && clock.RealtimeSinceStartup() + TimeTolerance >= state.time;
+                break;
+            case RoutineWait::Until:
+                if (frame > state.frame) {
+                    try {
+                        ready = !state.condition || state.condition();
+                    } catch (const std::exception& exception) {
+                        LogRoutineError(state, fmt::format("wait condition threw: {}", exception.what()));
+                        Stop(state);
+                    } catch (...) {
+                        LogRoutineError(state, "wait condition threw");
+                        Stop(state);
+                    }
+                }
+                break;
+            case RoutineWait::EndOfFrame:
+            case RoutineWait::None:
+                break;
+        }
+        if (ready && !state.stopped) {
+            Resume(state);
+        }
+    }
+}
+
+void RoutineScheduler::StepEndOfFrame() {
+    SceneRuntime::Scope scope(_runtime);
+    // Two buffers swapped each frame keep their capacity: no allocation per frame.
+    _endOfFrameDue.swap(_endOfFrame);
+    for (RoutineState* state : _endOfFrameDue) {
+        if (state->root && !state->stopped && !state->finished && state->wait == RoutineWait::EndOfFrame) {
+            Resume(*state);
+        }
+    }
+    _endOfFrameDue.clear();
+}
+
+void RoutineScheduler::Compact() {
+    auto dead = [](const RoutineState* state) { return !state->root && !state->running; };
+    std::erase_if(_endOfFrame, dead);
+    std::erase_if(_endOfFrameDue, dead);
+    std::erase_if(_routines, [&](const std::unique_ptr<RoutineState>& state) { return dead(state.get()); });
+}
+
+std::size_t RoutineScheduler::ActiveCount() const {
+    return static_cast<std::size_t>(std::count_if(_routines.begin(), _routines.end(), [](const auto& state) {
+        return state->root && !state->stopped && !state->finished;
+    }));
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "../scene/SceneTestSupport.h"
+#include "platform/assets/AssetManifest.h"
+
+namespace platform {
+namespace {
+
+using scene_tests::LogCapture;
+
+TEST(AssetManifestTest, SafePathsStayInsideTheFolder) {
+    struct Case {
+        const char* path;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"ui/popup.json", true}, {"a.json", true},      {"./a/b.json", true},
+        {"a/./b.json", true},    {"", false},           {"/etc/passwd", false},
+        {"../secret", false},    {"a/../../b", false},  {"a/..", false},
+        {"..", false},           {"a\\..\\b", false},   {"C:\\data", false},
+        {"C:data", false},       {"//server/x", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AssetManifest::IsSafeRelativePath(c.path), c.safe) << c.path;
+    }
+}
+
+TEST(AssetManifestTest, BadEntriesAreLoggedAndSkipped) {
+    LogCapture log;
+    AssetManifest manifest = AssetManifest::Parse(R"({"assets": {
+        "good": {"path": "ui/a.json", "type": "template"},
+        "escape": {"path": "../../etc/passwd", "type": "text"},
+        "absolute": {"path": "/etc/passwd", "type": "text"},
+        "strange": {"path": "b.bin", "type": "video"},
+        "untyped": {"path": "c.json"},
+        "flat": "d.json",
+        "extra": {"path": "e.json", "type": "json", "size": 3}
+    }})",
+                                                  "manifest.json");
+    EXPECT_EQ(manifest.Size(), 2u);
+    ASSERT_NE(manifest.Find("good"), nullptr);
+    EXPECT_EQ(manifest.Find("good")->type, AssetType::Template);
+    EXPECT_EQ(manifest.Find("good")->path, "ui/a.json");
+    EXPECT_EQ(manifest.Find("escape"), nullptr);
+    EXPECT_TRUE(
+        log.Contains("manifest.json: 'escape': path '../../etc/passwd' would leave the assets folder"));
+    EXPECT_TRUE(log.Contains("'absolute': path '/etc/passwd' would leave"));
+    EXPECT_TRUE(log.Contains("'strange': unknown type 'video'"));
+    EXPECT_TRUE(log.Contains("'untyped': needs a text 'path' and a text 'type'"));
+    EXPECT_TRUE(log.Contains("'flat': needs"));
+    EXPECT_TRUE(log.Contains("'extra': unknown key 'size'"));
+}
+
+TEST(AssetManifestTest, MalformedManifestsGiveNoKeys) {
+    for (const char* text : {"", "[]", "{\"assets\": []}", "{\"other\": {}}", "{broken"}) {
+        LogCapture log;
+        EXPECT_EQ(AssetManifest::Parse(text, "m.json").Size(), 0u) << text;
+        EXPECT_FALSE(log.Messages().empty()) << text;
+    }
+}
+
+TEST(AssetManifestTest, TypeNamesRoundTrip) {
+    for (AssetType type :
+         {AssetType::Text, AssetType::Json, AssetType::Template, AssetType::Binary, AssetType::Scene}) {
+        AssetType parsed = AssetType::Binary;
+        ASSERT_TRUE(TryParseAssetType(AssetTypeName(type), parsed));
+        EXPECT_EQ(parsed, type);
+    }
+    AssetType untouched = AssetType::Json;
+    EXPECT_FALSE(TryParseAssetType("Text", untouched));
+    EXPECT_EQ(untouched, AssetType::Json);
+}
+
+}  // namespace
+}  // namespace platform
