@@ -213,7 +213,7 @@ public:
 
     // Builds a new T from its Inject list (the default).
     BindBuilder& FromNew() {
-        if constexpr (!std::is_abstract_v<T>) {
+        if constexpr (!std::is_abstract_v<T> && (detail::HasInjectList<T>::value || std::is_default_constructible_v<T>)) {
             _binding.concrete = std::type_index(typeid(T));
             _binding.sharedByConcrete = _binding.scope != Scope::Cached;
             _binding.create = [](Container& container, detail::Binding& binding) {

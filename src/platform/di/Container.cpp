@@ -57,6 +57,15 @@ std::unique_ptr<Container> Container::CreateSubContainer() {
     return child;
 }
 
+ObjectContext* Container::GetObjectContext() const {
+    for (const Container* c = this; c != nullptr; c = c->_parent) {
+        if (c->_objectContext != nullptr) {
+            return c->_objectContext;
+        }
+    }
+    return nullptr;
+}
+
 detail::Binding& Container::AddBinding() {
     _bindings.push_back(std::make_unique<detail::Binding>());
     _bindings.back()->index = static_cast<int>(_bindings.size()) - 1;

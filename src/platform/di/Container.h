@@ -40,6 +40,7 @@ class FrameLoop;
 namespace platform::di {
 
 class Container;
+struct ObjectContext;
 
 class ResolveError : public std::logic_error {
 public:
@@ -146,6 +147,10 @@ public:
     [[nodiscard]] std::unique_ptr<Container> CreateSubContainer();
     [[nodiscard]] Container* Parent() const { return _parent; }
     [[nodiscard]] FrameLoop* Loop() const { return _loop; }
+    // Where component and template bindings put their objects; a child uses
+    // its parent's unless given its own. The context must outlive the container.
+    void SetObjectContext(ObjectContext* context) { _objectContext = context; }
+    [[nodiscard]] ObjectContext* GetObjectContext() const;
 
     // Binds T to itself; `.To<U>()` turns it into a binding of contract T to U.
     template <class T>
@@ -222,6 +227,7 @@ private:
 
     Container* _parent = nullptr;
     FrameLoop* _loop = nullptr;
+    ObjectContext* _objectContext = nullptr;
     std::vector<std::unique_ptr<detail::Binding>> _bindings;
     std::map<std::type_index, detail::Created> _singlesByConcrete;
     std::map<std::type_index, int> _executionOrder;

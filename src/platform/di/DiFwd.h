@@ -6,4 +6,5 @@ class ITickable;
 class IFixedTickable;
 class ILateTickable;
 class IDisposable;
+class IInstaller;
 }  // namespace platform::di

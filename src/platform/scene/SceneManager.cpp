@@ -111,6 +111,7 @@ Scene& SceneManager::CreateScene(std::string name) {
     std::unique_ptr<Scene> created(new Scene(*this, *_runtime, std::move(name), -1, Scene::State::Loaded));
     Scene& scene = *created;
     AddLoaded(std::move(created));
+    SceneActivating.Invoke(scene);
     SceneLoaded.Invoke(scene);
     return scene;
 }
@@ -265,6 +266,8 @@ bool SceneManager::StepLoad(Pending& pending) {
     }
     Scene& scene = *pending.building;
     AddLoaded(std::move(pending.building));
+    // Before Awake: the container layer binds the scene's services and injects its objects here.
+    SceneActivating.Invoke(scene);
     scene.GoLive();
     operation._scene = Ref<Scene>(&scene);
     SceneLoaded.Invoke(scene);

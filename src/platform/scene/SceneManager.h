@@ -81,6 +81,8 @@ public:
 
     [[nodiscard]] FrameLoop& Loop() const { return _loop; }
 
+    // A built scene about to go live: its objects exist, none has had Awake yet.
+    Event<Scene&> SceneActivating;
     Event<Scene&> SceneLoaded;
     Event<Scene&> SceneUnloading;
     Event<Scene&> SceneUnloaded;
