@@ -4,6 +4,12 @@
 
 namespace app {
 
+void ConstantSpriteRotator::Register(platform::ComponentRegistry& registry) {
+    registry.Register<ConstantSpriteRotator>("ConstantSpriteRotator")
+        .Field("_speedDegPerSec", &ConstantSpriteRotator::_speedDegPerSec)
+        .Field("_space", &ConstantSpriteRotator::_space);
+}
+
 void ConstantSpriteRotator::Update() {
     float degrees = _speedDegPerSec * GetScene().Manager().Loop().GetClock().DeltaTime();
     platform::Transform& transform = GetTransform();

@@ -4,12 +4,17 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace app {
 
 class ConstantSpriteRotator final : public platform::Component {
 public:
     enum class Space { Self, World };
+
+    // Makes it available to templates as "ConstantSpriteRotator" with its fields
+    // "_speedDegPerSec" and "_space" (0 self, 1 world).
+    static void Register(platform::ComponentRegistry& registry);
 
     void SetSpeed(float degreesPerSecond) { _speedDegPerSec = degreesPerSecond; }
     void SetSpace(Space space) { _space = space; }

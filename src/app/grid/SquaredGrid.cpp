@@ -8,6 +8,12 @@
 
 namespace app {
 
+void SquaredGrid::Register(platform::ComponentRegistry& registry) {
+    registry.Register<SquaredGrid>("SquaredGrid")
+        .Field("_collisionTestMask", &SquaredGrid::_collisionTestMask)
+        .Field("_snappingMode", &SquaredGrid::_snappingMode);
+}
+
 const Field& SquaredGrid::RequireField() const {
     if (_field == nullptr || _field->IsDestroyed()) {
         _field = GetComponent<Field>();

@@ -16,11 +16,16 @@
 #include "app/grid/ICircleOverlapQuery.h"
 #include "app/grid/IGrid.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace app {
 
 class SquaredGrid final : public platform::Component, public IGrid {
 public:
+    // Makes it available to templates as "SquaredGrid" with its fields "_collisionTestMask" and
+    // "_snappingMode" (the option flags as a number).
+    static void Register(platform::ComponentRegistry& registry);
+
     void Construct(ICircleOverlapQuery& physics) { _physics = &physics; }
 
     // Authored values: the layers that block cells (default all) and the option for conversions.

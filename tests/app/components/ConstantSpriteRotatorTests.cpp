@@ -36,5 +36,21 @@ TEST_F(ConstantSpriteRotatorTest, TurnsByScaledTime) {
     EXPECT_NEAR(spinner.GetTransform().Rotation() - world, 22.5f, 1e-4f);
 }
 
+TEST_F(ConstantSpriteRotatorTest, TemplatesSetItsFields) {
+    platform::ComponentRegistry registry;
+    ConstantSpriteRotator::Register(registry);
+    platform::Templates templates(registry);
+    auto source = platform::Template::Parse(
+        R"({"name": "spinner", "components": [{"type": "ConstantSpriteRotator",
+            "fields": {"_speedDegPerSec": 40, "_space": 1}}]})",
+        "spinner.json");
+
+    platform::GameObject* spinner = templates.Instantiate(*source, _scene);
+    _stepper.Step(2, 0.25);
+
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_NEAR(spinner->GetTransform().Rotation(), 20.0f, 1e-4f);  // 40 degrees a second for two frames
+}
+
 }  // namespace
 }  // namespace app

@@ -199,5 +199,30 @@ TEST_F(SquaredGridTest, AStarOverTheGrid) {
     }
 }
 
+TEST_F(SquaredGridTest, TemplatesSetItsFields) {
+    platform::ComponentRegistry registry;
+    SquaredGrid::Register(registry);
+    platform::Templates templates(registry);
+    auto source = platform::Template::Parse(
+        R"({"name": "grid", "components": [{"type": "SquaredGrid",
+            "fields": {"_collisionTestMask": 2, "_snappingMode": 2}}]})",
+        "grid.json");
+    platform::GameObject* object = templates.Instantiate(*source, _scene);
+    ASSERT_NE(object, nullptr);
+    object->AddComponent<Field>().SetCount({3, 1, 1});
+    SquaredGrid& grid = *object->GetComponent<SquaredGrid>();
+    grid.Construct(_physics);
+    _physics.Add(CellCentre(grid, 0, 0), 0b01);
+    _physics.Add(CellCentre(grid, 1, 0), 0b10);
+
+    grid.GenerateField();
+
+    EXPECT_TRUE(grid.Model().At(0, 0).Walkable);
+    EXPECT_FALSE(grid.Model().At(1, 0).Walkable);
+    // Rounded snapping: 1.4 cells from the start reads as cell 1.
+    Node probe = grid.GetField(glm::vec3(CellCentre(grid, 1, 0) + glm::vec2(0.4f, 0.0f), 0.0f));
+    EXPECT_EQ(probe.FieldX, 1);
+}
+
 }  // namespace
 }  // namespace app
