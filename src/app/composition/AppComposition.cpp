@@ -6,6 +6,7 @@
 #include "app/ab_tests/ABTestingAssetInstaller.h"
 #include "app/balance/CsvSheetsParsingAssetInstaller.h"
 #include "app/loading/AppConfigsSceneAssetInstaller.h"
+#include "app/random/RandomExtensions.h"
 #include "app/remote_configs/CloudRemoteConfigsModuleInstaller.h"
 #include "app/remote_configs/PrefsRemoteConfigsModuleInstaller.h"
 #include "app/remote_configs/RemoteConfigsAsset.h"
@@ -20,6 +21,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     namespace RemoteConfigs = Quenby::RemoteConfigs;
     namespace BalanceSheets = Quenby::BalanceSheets;
 
+    if (app.RunOptions().seed) {
+        app::RandomExtensions::Seed(*app.RunOptions().seed);
+    }
     auto asset = std::make_shared<RemoteConfigs::RemoteConfigsAsset>();
     if (!RemoteConfigs::RemoteConfigsAsset::TryLoadShipped(app.GetAssets().Root(), *asset)) {
         platform::Log::Error("AppComposition", "ComposeApp", "the shipped remote configs could not be read");
