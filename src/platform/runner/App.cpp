@@ -4,8 +4,9 @@
 
 namespace platform {
 
-App::App(PlatformServices& services, std::filesystem::path dataFolder, std::filesystem::path assetsRoot)
-    : _services(services), _data{std::move(dataFolder)}, _scenes(std::make_unique<SceneManager>(services.loop)) {
+App::App(PlatformServices& services, Options options, std::filesystem::path dataFolder,
+         std::filesystem::path assetsRoot)
+    : _services(services), _options(std::move(options)), _data{std::move(dataFolder)}, _scenes(std::make_unique<SceneManager>(services.loop)) {
     _assets = std::make_unique<Assets>(services.loop, _registry, std::move(assetsRoot));
     if (_data.path.empty()) {
         // No data folder could be made: the run goes on with nothing saved.

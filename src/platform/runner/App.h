@@ -18,6 +18,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/di/Di.h"
+#include "platform/runner/CommandLine.h"
 #include "platform/runner/PlatformServices.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/ISettingsStore.h"
@@ -34,7 +35,8 @@ public:
     // What the game adds to the app before it starts.
     using Configure = std::function<void(App&)>;
 
-    App(PlatformServices& services, std::filesystem::path dataFolder, std::filesystem::path assetsRoot);
+    App(PlatformServices& services, Options options, std::filesystem::path dataFolder,
+        std::filesystem::path assetsRoot);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -50,11 +52,14 @@ public:
     [[nodiscard]] ISettingsStore& Store() { return *_store; }
     [[nodiscard]] di::ProjectContext& Project() { return *_project; }
     [[nodiscard]] const DataFolder& Data() const { return _data; }
+    // The command line of this run.
+    [[nodiscard]] const Options& RunOptions() const { return _options; }
 
 private:
     void BindPlatform(di::Container& container);
 
     PlatformServices& _services;
+    Options _options;
     DataFolder _data;
     std::unique_ptr<SceneManager> _scenes;
     ComponentRegistry _registry;

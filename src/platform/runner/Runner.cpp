@@ -94,7 +94,7 @@ private:
     // has content of its own the test scene is drawn.
     void BuildApp() {
         PathResult data = EnsureDataFolder(_options.dataDir);
-        _app = std::make_unique<App>(_services, data.path, Assets::DefaultRoot());
+        _app = std::make_unique<App>(_services, _options, data.path, Assets::DefaultRoot());
         if (_configure) {
             _configure(*_app);
         }
