@@ -12,11 +12,13 @@
 #include "app/info/build/BuildInfoAssetInstaller.h"
 #include "app/info/identifier/VexmarIdentifierAssetInstaller.h"
 #include "app/info/issues/IssuesCatchersInstallers.h"
+#include "app/info/session/SessionInfoAssetInstaller.h"
 #include "app/info/versions/AppVersionsHandlerAssetInstaller.h"
 #include "platform/runner/App.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "services/analytics/app_info/IdentifierAnalyticsModuleInstaller.h"
 #include "services/analytics/app_info/PlaytimeTrackerAppModuleInstaller.h"
+#include "services/analytics/app_info/SessionInfoAnalyticsModuleInstaller.h"
 #include "services/analytics/core/AnalyticsAssetInstaller.h"
 #include "services/analytics/events/AttributionLevelProgressionAnalyticsWrapper.h"
 #include "services/analytics/saves/TechnicalAnalytics.h"
@@ -112,6 +114,9 @@ protected:
         AnalyticsAssetInstaller({&attribution, &social, &cloud, &shortVideo, &mediation})
             .InstallBindings(container);
         PlaytimeTrackerAppModuleInstaller().InstallBindings(container);
+        SessionInfoAnalyticsModuleInstaller sessionAnalytics;
+        AppInfo::SessionInfoAssetInstaller(AppInfo::SessionInfoConfig(300), {&sessionAnalytics})
+            .InstallBindings(container);
         AppInfo::AppVersionsHandlerAssetInstaller().InstallBindings(container);
         AppInfo::AnalyticsIssuesCatherModuleInstaller analyticsIssues;
         AppInfo::CloudIssuesCatherModuleInstaller cloudIssues;
@@ -126,7 +131,7 @@ protected:
     testing_support::TestContainer _test;
 };
 
-TEST_F(AnalyticsPipelineHeadlessTest, StartedBackEndsWriteTechnicalAndAppEventsWithCommonParameters) {
+TEST_F(AnalyticsPipelineHeadlessTest, StartedBackEndsWriteSessionTechnicalAndAppEventsWithCommonParameters) {
     auto& container = _test.Start();
     auto& technical = container.Resolve<TechnicalAnalytics>();
 
@@ -146,6 +151,8 @@ TEST_F(AnalyticsPipelineHeadlessTest, StartedBackEndsWriteTechnicalAndAppEventsW
     EXPECT_EQ(technicalEvents[0]["params"]["first_start"], "True");
     EXPECT_EQ(technicalEvents[0]["params"]["is_tester"], "false");
     EXPECT_EQ(technicalEvents[0]["params"]["playtime"], 0);
+    EXPECT_EQ(technicalEvents[0]["params"]["session_number"], 1);
+    EXPECT_EQ(technicalEvents[0]["params"]["day_number"], 1);
     EXPECT_EQ(technicalEvents[1]["params"]["step_name"], "init_finish");
 
     auto appActions = Named(cloud, "app_action");

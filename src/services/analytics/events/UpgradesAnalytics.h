@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "app/types/EUpgradeType.h"
 #include "platform/di/Inject.h"
 #include "services/analytics/core/Analytic.h"
 
@@ -14,7 +15,11 @@ public:
     explicit UpgradesAnalytics(Analytic& analytic) : _analytic(analytic) {}
 
     // upgradeType is the upgrade kind's member name ("Limit", "DuplicateOnSpawn"), sent in lower case.
-    void TrackPlayerUpgradeEvent(std::string_view upgradeType, int level, std::string_view costType, int cost, std::string_view placement);
+    void TrackPlayerUpgradeEvent(std::string_view upgradeType, int level, std::string_view costType, int cost,
+                                 std::string_view placement);
+    // The same for an upgrade kind; an unnamed value is sent as its number.
+    void TrackPlayerUpgradeEvent(app::EUpgradeType upgradeType, int level, std::string_view costType,
+                                 int cost, std::string_view placement);
 
 private:
     Analytic& _analytic;
