@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/info/build/BuildInfoAssetInstaller.h"
+#include "app/info/build_info/BuildInfoAssetInstaller.h"
 #include "app/info/identifier/VexmarIdentifierAssetInstaller.h"
 #include "app/info/issues/IssuesCatchersInstallers.h"
 #include "app/info/session/SessionInfoAssetInstaller.h"

@@ -1,6 +1,6 @@
 #include "app/info/session/SessionInfoProvider.h"
 
-#include "app/info/build/BuildInfoDataCreator.h"
+#include "app/info/build_info/BuildInfoDataCreator.h"
 
 namespace Dravik::AppInfo {
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "app/info/IDateTimeProvider.h"
-#include "app/info/build/BuildInfoDataProvider.h"
+#include "app/info/build_info/BuildInfoDataProvider.h"
 #include "app/info/session/SessionInfo.h"
 #include "app/info/session/SessionInfoConfig.h"
 #include "app/info/session/SessionInfoDataProvider.h"

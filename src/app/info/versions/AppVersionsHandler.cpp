@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "app/info/build/BuildInfoDataCreator.h"
+#include "app/info/build_info/BuildInfoDataCreator.h"
 #include "platform/core/Log.h"
 
 namespace Dravik::AppInfo {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/info/IAppActionTracker.h"
-#include "app/info/build/BuildInfoDataProvider.h"
+#include "app/info/build_info/BuildInfoDataProvider.h"
 #include "app/info/versions/AppVersion.h"
 #include "app/info/versions/AppVersionsDataProvider.h"
 #include "platform/core/Event.h"
