@@ -36,6 +36,21 @@ TEST(JsonLineWriterTest, WritesOneParsableObjectWithNestingAndEscapes) {
     EXPECT_EQ(json["after"], 1);
 }
 
+TEST(JsonLineWriterTest, EveryCharacterThatNeedsEscapingIsFoundWhereverItStands) {
+    JsonLineWriter writer;
+    for (char special : {'"', '\\', '\n', '\x1f', '\0'}) {
+        for (std::size_t at = 0; at < 24; ++at) {
+            std::string text(24, 'a');
+            text += "\xC3\xA9 tail";  // a non-ASCII letter must pass unchanged
+            text[at] = special;
+            writer.Begin();
+            writer.Key("v");
+            writer.String(text);
+            EXPECT_EQ(nlohmann::json::parse(writer.End())["v"].get<std::string>(), text) << at;
+        }
+    }
+}
+
 TEST(JsonLineWriterTest, NonFiniteNumbersBecomeNull) {
     JsonLineWriter writer;
     writer.Begin();

@@ -1,6 +1,8 @@
 #include "platform/sdk/detail/JsonLineWriter.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -11,6 +13,15 @@ namespace {
 
 bool NeedsEscape(char c) {
     return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+}
+
+// True when one of the eight bytes needs escaping: a control character, a quote or a backslash.
+bool AnyNeedsEscape(std::uint64_t bytes) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    auto hasZero = [](std::uint64_t v) { return ((v - ones) & ~v & highs) != 0; };
+    auto hasLess = [](std::uint64_t v, std::uint64_t n) { return ((v - ones * n) & ~v & highs) != 0; };
+    return hasLess(bytes, 0x20) || hasZero(bytes ^ (ones * '"')) || hasZero(bytes ^ (ones * '\\'));
 }
 
 }  // namespace
@@ -79,6 +90,18 @@ void JsonLineWriter::Escaped(std::string_view text) {
     _line += '"';
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // Skip eight plain bytes at a time; most texts need no escaping at all.
+        while (i + 8 <= text.size()) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, text.data() + i, sizeof(bytes));
+            if (AnyNeedsEscape(bytes)) {
+                break;
+            }
+            i += 8;
+        }
+        if (i >= text.size()) {
+            break;
+        }
         char c = text[i];
         if (!NeedsEscape(c)) {
             continue;
