@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/core/Text.h"
 #include "platform/core/Log.h"
 
 namespace Quenby::RemoteConfigs {
@@ -72,16 +73,7 @@ void WarnFailed(std::string_view text, std::string_view kind) {
 }  // namespace
 
 bool RemoteConfigValueParser::EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
+    return platform::EqualsIgnoringCase(a, b);
 }
 
 bool RemoteConfigValueParser::TryParse(std::string_view text, bool& value) {
