@@ -1,24 +1,15 @@
 #include "app/info/versions/AppVersionsHandler.h"
 
-#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "app/info/build_info/BuildInfoDataCreator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
 namespace Dravik::AppInfo {
 namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) {
-                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-               };
-               return lower(x) == lower(y);
-           });
-}
 
 AppVersion ParseLogged(std::string_view text) {
     AppVersion version;
@@ -44,7 +35,7 @@ void AppVersionsHandler::CheckNewVersion() {
     _currentVersion = ParseLogged(appVersion);
     const std::string& stored = _versions.CurrentVersion();
     _lastVersion = stored.empty() ? AppVersion(0, 0, 0, 0) : ParseLogged(stored);
-    if (EqualsIgnoringCase(stored, appVersion)) {
+    if (platform::EqualsIgnoringCase(stored, appVersion)) {
         return;
     }
     _versions.SetCurrentVersion(appVersion);

@@ -1,8 +1,8 @@
 #include "services/analytics/events/AttributionConversionHandler.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/sdk/AttributionSdk.h"
-#include "services/analytics/core/AnalyticsValue.h"
 
 namespace Dravik::Analytics {
 
@@ -53,7 +53,7 @@ void AttributionConversionHandler::OnConversionDataLoaded(bool success) {
         return;
     }
     SetUserProperty("attribution_install_time", TextAt(AttributionSdk::InstallTimeKey));
-    if (ToLowerInvariant(TextAt(AttributionSdk::StatusKey)) == "organic") {
+    if (platform::EqualsIgnoringCase(TextAt(AttributionSdk::StatusKey), "Organic")) {
         SetUserProperty("attribution_media_source", "Organic");
         SetUserProperty("attribution_campaign", "Organic");
         platform::Log::Info("AttributionConversionHandler", "OnConversionDataLoaded", "organic install");
