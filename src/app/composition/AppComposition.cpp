@@ -5,6 +5,8 @@
 
 #include "app/ab_tests/ABTestingAssetInstaller.h"
 #include "app/balance/CsvSheetsParsingAssetInstaller.h"
+#include "app/info/build_info/BuildInfoAssetInstaller.h"
+#include "app/info/session/SessionInfoAssetInstaller.h"
 #include "app/loading/AppConfigsSceneAssetInstaller.h"
 #include "app/random/RandomExtensions.h"
 #include "app/remote_configs/CloudRemoteConfigsModuleInstaller.h"
@@ -45,6 +47,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         BalanceSheets::CsvSheetsParsingAssetInstaller(BalanceSheets::CsvSheetParsers{}, {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
+        Dravik::AppInfo::BuildInfoAssetInstaller().InstallBindings(container);
+        Dravik::AppInfo::SessionInfoAssetInstaller({}, {}).InstallBindings(container);
     });
 }
 
