@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BuildInfoValues.h"
+#include "app/composition/AppComposition.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/Runner.h"
 
@@ -23,5 +24,5 @@ int main(int argc, char** argv) {
                     BREVOK_BUILD_TIME, BREVOK_COMMIT);
         return 0;
     }
-    return platform::Run(parsed.options);
+    return platform::Run(parsed.options, [](platform::App& app) { project::ComposeApp(app, BREVOK_VERSION); });
 }

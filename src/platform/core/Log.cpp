@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 #include <fmt/core.h>
@@ -12,9 +14,18 @@
 namespace platform {
 namespace {
 
+// A listener being called holds its entry's lock shared; removal takes it
+// exclusively, so once RemoveListener returns the listener never runs again.
+struct ListenerEntry {
+    int id;
+    Log::Listener listener;
+    std::shared_mutex calls;
+    std::atomic<bool> removed{false};
+};
+
 struct LogState {
     std::mutex mutex;
-    std::vector<std::pair<int, Log::Listener>> listeners;
+    std::vector<std::shared_ptr<ListenerEntry>> listeners;
     int nextId = 1;
     std::atomic<LogLevel> filter{LogLevel::Info};
     std::atomic<bool> quiet{false};
@@ -68,22 +79,23 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (inListener) {
         return;
     }
-    std::vector<Listener> listeners;
+    std::vector<std::shared_ptr<ListenerEntry>> listeners;
     {
         std::lock_guard lock(state.mutex);
         if (state.listeners.empty()) {
             return;
         }
-        listeners.reserve(state.listeners.size());
-        for (auto& [id, listener] : state.listeners) {
-            listeners.push_back(listener);
-        }
+        listeners = state.listeners;
     }
     std::string trace = level >= LogLevel::Error ? CaptureStackTrace() : std::string();
     inListener = true;
-    for (auto& listener : listeners) {
+    for (auto& entry : listeners) {
+        std::shared_lock calling(entry->calls);
+        if (entry->removed.load()) {
+            continue;
+        }
         try {
-            listener(level, text, trace);
+            entry->listener(level, text, trace);
         } catch (...) {
             // A broken listener must not take the caller down with it.
         }
@@ -111,15 +123,35 @@ void Log::Error(std::string_view className, std::string_view method, std::string
 int Log::AddListener(Listener listener) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    int id = state.nextId++;
-    state.listeners.emplace_back(id, std::move(listener));
-    return id;
+    auto entry = std::make_shared<ListenerEntry>();
+    entry->id = state.nextId++;
+    entry->listener = std::move(listener);
+    state.listeners.push_back(entry);
+    return entry->id;
 }
 
 void Log::RemoveListener(int id) {
     LogState& state = State();
-    std::lock_guard lock(state.mutex);
-    std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
+    std::shared_ptr<ListenerEntry> removed;
+    {
+        std::lock_guard lock(state.mutex);
+        for (auto it = state.listeners.begin(); it != state.listeners.end(); ++it) {
+            if ((*it)->id == id) {
+                removed = *it;
+                state.listeners.erase(it);
+                break;
+            }
+        }
+    }
+    if (removed == nullptr) {
+        return;
+    }
+    removed->removed = true;
+    // Wait for calls on other threads to end; a listener removing itself from
+    // inside a call must not wait for itself.
+    if (!inListener) {
+        std::unique_lock waiting(removed->calls);
+    }
 }
 
 void Log::SetFilterLevel(LogLevel level) { State().filter = level; }

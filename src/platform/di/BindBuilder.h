@@ -154,7 +154,12 @@ struct ValueDependency {
 };
 
 template <class D>
-using DependencyOf = std::conditional_t<std::is_reference_v<D> || std::is_pointer_v<D> ||
+struct IsId : std::false_type {};
+template <FixedString Name, class T>
+struct IsId<Id<Name, T>> : std::true_type {};
+
+template <class D>
+using DependencyOf = std::conditional_t<std::is_reference_v<D> || std::is_pointer_v<D> || IsId<D>::value ||
                                             IsVectorOfPointers<std::remove_cvref_t<D>>::value,
                                         Dependency<std::conditional_t<IsVectorOfPointers<std::remove_cvref_t<D>>::value,
                                                                       std::remove_cvref_t<D>, D>>,

@@ -20,12 +20,16 @@ ProjectContext::ProjectContext(FrameLoop& loop, SceneManager& scenes, Assets* as
 }
 
 ProjectContext::~ProjectContext() {
+    DisposeScenes();
+    _container->Dispose();
+}
+
+void ProjectContext::DisposeScenes() {
     _subscriptions.Clear();
     while (!_sceneContexts.empty()) {
         _sceneContexts.back()->container->Dispose();
         _sceneContexts.pop_back();
     }
-    _container->Dispose();
 }
 
 void ProjectContext::AddInstaller(InstallFunction installer) { _installers.push_back(std::move(installer)); }

@@ -42,6 +42,9 @@ public:
     void AddSceneInstaller(std::string sceneName, InstallFunction installer);
 
     void Start();
+    // Disposes every scene container, newest first, and stops following the
+    // scene manager; for shutdown, before the scenes' objects go.
+    void DisposeScenes();
 
     [[nodiscard]] Container& GetContainer() { return *_container; }
     // The scene's container, or null when it has none (not loaded).

@@ -36,6 +36,7 @@ const OptionSpec kOptions[] = {
     {"--data-dir", "DIR", "the data folder (default $XDG_DATA_HOME/brevok or ~/.local/share/brevok)"},
     {"--seed", "S", "seed of the random generators (unsigned integer)"},
     {"--input-script", "FILE", "play timed input from FILE (see docs/formats/input-script.md)"},
+    {"--remote-config", "FILE_OR_URL", "remote-configuration values: a JSON file or an https:// address"},
     {"--screenshot", "FILE.png", "after the last frame, save what the screen shows as a PNG"},
 };
 
@@ -136,6 +137,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             o.inputScript = value;
+        } else if (name == "--remote-config") {
+            if (value.empty() || value.rfind("http://", 0) == 0) {
+                bad("expected a file or an https:// address");
+                return result;
+            }
+            o.remoteConfig = value;
         } else if (name == "--screenshot") {
             if (!EndsWithPng(value)) {
                 bad("expected a file name ending in .png");

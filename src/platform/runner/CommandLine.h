@@ -23,6 +23,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     // Timed input to play through the input path.
     std::optional<std::string> inputScript;
+    // Source of fetched remote-configuration values (file or https:// address).
+    std::optional<std::string> remoteConfig;
     // PNG written after the last frame.
     std::optional<std::string> screenshot;
 };

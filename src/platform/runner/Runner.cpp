@@ -18,6 +18,8 @@
 #include "platform/render/Display.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/paths/Paths.h"
+#include "platform/runner/App.h"
 #include "platform/runner/PlatformServices.h"
 #include "platform/runner/TestScene.h"
 
@@ -36,7 +38,8 @@ constexpr double MinimumWindowFrameSeconds = 1.0 / 120.0;
 
 class Runner {
 public:
-    Runner(const Options& options, const InputScript* script) : _options(options), _script(script) {}
+    Runner(const Options& options, const InputScript* script, App::Configure configure)
+        : _options(options), _script(script), _configure(std::move(configure)) {}
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
@@ -50,6 +53,7 @@ public:
         std::signal(SIGINT, SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
         const bool saved = !_options.screenshot || SaveScreenshot(*_options.screenshot);
+        _testScene.reset();
         _app.reset();
         return saved ? 0 : 1;
     }
@@ -85,9 +89,18 @@ private:
         _services.scheduler.Install();
     }
 
-    // The app on top of the platform services. Until the game has content it
-    // is the test scene; the container, scenes and task scheduler go here.
-    void BuildApp() { _app = std::make_unique<TestScene>(_services); }
+    // The app on top of the platform services: data folder, store, scenes and
+    // the project container with whatever the game configures. Until the game
+    // has content of its own the test scene is drawn.
+    void BuildApp() {
+        PathResult data = EnsureDataFolder(_options.dataDir);
+        _app = std::make_unique<App>(_services, _options, data.path, Assets::DefaultRoot());
+        if (_configure) {
+            _configure(*_app);
+        }
+        _app->Start();
+        _testScene = std::make_unique<TestScene>(_services);
+    }
 
     void StepUntilDone() {
         auto last = std::chrono::steady_clock::now();
@@ -218,12 +231,14 @@ private:
     IRenderer* _renderer = &_nullRenderer;
     SdlInputTranslator _translator;
     std::optional<InputScriptPlayer> _scriptPlayer;
-    std::unique_ptr<TestScene> _app;
+    App::Configure _configure;
+    std::unique_ptr<App> _app;
+    std::unique_ptr<TestScene> _testScene;
 };
 
 }  // namespace
 
-int Run(const Options& options) {
+int Run(const Options& options, App::Configure configure) {
     if (options.seed) {
         Random::SetGlobalSeed(*options.seed);
     }
@@ -237,7 +252,7 @@ int Run(const Options& options) {
             return 2;
         }
     }
-    Runner runner(options, options.inputScript ? &script : nullptr);
+    Runner runner(options, options.inputScript ? &script : nullptr, std::move(configure));
     return runner.Run();
 }
 

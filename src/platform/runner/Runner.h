@@ -8,10 +8,12 @@
 // so a run and its screenshot behave as with a window.
 #pragma once
 
+#include "platform/runner/App.h"
 #include "platform/runner/CommandLine.h"
 
 namespace platform {
 
-int Run(const Options& options);
+// configure adds the game's installers, scenes and component types to the app.
+int Run(const Options& options, App::Configure configure = {});
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+#include "platform/core/Text.h"
 #include "platform/scene/RoutineScheduler.h"
 
 #include <algorithm>
@@ -23,15 +24,6 @@ void LogRoutineError(const RoutineState& state, std::string_view what) {
     Log::Write(LogLevel::Exception, Log::Format("Routine", "Resume", fmt::format("{}: {}", owner, what)));
 }
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
 
 }  // namespace
 
@@ -119,7 +111,7 @@ void RoutineScheduler::Resume(RoutineState& state) {
     auto onCompleted = std::move(state.onCompleted);
     Discard(state);
     if (error) {
-        LogRoutineError(state, Describe(error));
+        LogRoutineError(state, DescribeException(error));
         return;
     }
     if (onCompleted) {

@@ -1,3 +1,4 @@
+#include "platform/core/Text.h"
 #include "platform/store/NumberCulture.h"
 
 #include <cctype>
@@ -18,19 +19,6 @@ constexpr KnownCulture kCultures[] = {
     {"de-DE", ','},     {"fr", ','},    {"fr-FR", ','}, {"es", ','},    {"es-ES", ','}, {"it", ','},
     {"it-IT", ','},     {"pt-BR", ','}, {"pt-PT", ','}, {"pl-PL", ','}, {"tr-TR", ','}, {"nl-NL", ','},
 };
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -65,6 +68,25 @@ TEST_F(LogTest, ListenerThatLogsDoesNotRecurse) {
     Log::Error("once");
     Log::RemoveListener(id);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(LogTest, RemovedListenerNeverRunsAfterRemoveReturns) {
+    std::atomic<bool> stop{false};
+    std::thread logger([&] {
+        while (!stop.load()) {
+            Log::Info("Worker", "Loop", "tick");
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        auto owner = std::make_unique<int>(0);
+        int* counter = owner.get();
+        int id = Log::AddListener([counter](LogLevel, std::string_view, std::string_view) { ++*counter; });
+        Log::RemoveListener(id);
+        // Freed right after removal: a late call would touch freed memory (ASan).
+        owner.reset();
+    }
+    stop = true;
+    logger.join();
 }
 
 }  // namespace

@@ -126,6 +126,13 @@ public:
     int pluginCount = 0;
 };
 
+struct NeedsNamed {
+    using Inject = di::Inject<di::Id<"second", IPlugin&>, di::Id<"none", IPlugin*>>;
+    NeedsNamed(IPlugin& plugin, IPlugin* missing) : name(plugin.Name()), missingIsNull(missing == nullptr) {}
+    std::string name;
+    bool missingIsNull;
+};
+
 class ContainerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -292,6 +299,15 @@ TEST_F(ContainerTest, ConstructInjectionReadsTheMethodParameters) {
     EXPECT_EQ(receiver.now, 42);
     EXPECT_TRUE(receiver.missingIsNull);
     EXPECT_EQ(receiver.pluginCount, 0);
+}
+
+TEST_F(ContainerTest, IdDependenciesPickTheNamedBinding) {
+    Container container;
+    container.Bind<IPlugin>().To<PluginA>().AsSingle().WithId("first");
+    container.Bind<IPlugin>().To<PluginB>().AsSingle().WithId("second");
+    auto made = container.Instantiate<NeedsNamed>();
+    EXPECT_EQ(made->name, "b");
+    EXPECT_TRUE(made->missingIsNull);
 }
 
 TEST_F(ContainerTest, InstantiateBuildsUnboundObjects) {

@@ -31,6 +31,8 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--frames", "-1"},
         {"--frames", "3x"},
         {"--dt", "0"},
+        {"--remote-config", "http://example.invalid/x.json"},
+        {"--remote-config", ""},
         {"--dt", "nan"},
         {"--seed", "-4"},
         {"--headless=1"},
@@ -52,7 +54,7 @@ TEST(CommandLineTest, RejectsBadInput) {
 TEST(CommandLineTest, UsageListsEveryOption) {
     std::string usage = Usage();
     for (const char* name : {"--help", "--version", "--headless", "--frames", "--dt", "--data-dir", "--seed",
-                             "--input-script", "--screenshot"}) {
+                             "--input-script", "--screenshot", "--remote-config"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

@@ -1,3 +1,4 @@
+#include "platform/core/Text.h"
 #include "platform/async/detail/TaskState.h"
 
 #include <string>
@@ -7,20 +8,6 @@
 #include "platform/core/Log.h"
 
 namespace platform::detail {
-namespace {
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
-}  // namespace
-
 void ResumeContinuation::Fire(Continuation& self) {
     auto& resume = static_cast<ResumeContinuation&>(self);
     SchedulerAccess::Schedule(*resume.scheduler, resume.handle);
@@ -114,7 +101,7 @@ void TaskStateBase::Forget() {
 
 void TaskStateBase::LogUnobserved(const char* method) {
     _observed = true;
-    Log::Exception(Log::Format("Task", method, "unobserved failure: " + Describe(_error)));
+    Log::Exception(Log::Format("Task", method, "unobserved failure: " + DescribeException(_error)));
 }
 
 }  // namespace platform::detail

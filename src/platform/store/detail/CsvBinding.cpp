@@ -1,3 +1,4 @@
+#include "platform/core/Text.h"
 #include "platform/store/detail/CsvBinding.h"
 
 #include <cctype>
@@ -14,19 +15,6 @@ namespace {
 // Past this, an index is a typo rather than a list; the column is left alone.
 constexpr int kMaxListIndex = 99999;
 constexpr std::size_t kMaxQuotedCell = 60;
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool ParsePart(std::string_view text, CsvPathPart& out) {
     std::size_t open = text.find('[');

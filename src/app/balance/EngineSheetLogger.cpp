@@ -1,0 +1,17 @@
+#include "app/balance/EngineSheetLogger.h"
+
+#include "platform/core/Log.h"
+
+namespace Quenby::BalanceSheets {
+
+void EngineSheetLogger::Log(SheetLogLevel level, std::string_view message) {
+    if (level >= SheetLogLevel::Error) {
+        platform::Log::Error(message);
+    } else if (level == SheetLogLevel::Warning) {
+        platform::Log::Warning(message);
+    } else {
+        platform::Log::Info(message);
+    }
+}
+
+}  // namespace Quenby::BalanceSheets

@@ -1,0 +1,37 @@
+#include "app/info/session/SessionInfoDataProvider.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/store/Json.h"
+
+namespace Dravik::AppInfo {
+
+bool SessionInfoDataProvider::TryLoadSessionInfo(SessionInfo& info) const {
+    if (!_store.HasKey(Key)) {
+        return false;
+    }
+    try {
+        info = nlohmann::json::parse(_store.GetString(Key)).get<SessionInfo>();
+        return true;
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("SessionInfoDataProvider->TryGetSessionInfo: ") + error.what());
+        platform::Log::Exception(error);
+        return false;
+    }
+}
+
+void SessionInfoDataProvider::SaveSessionInfo(const SessionInfo& info, bool autoSave) {
+    try {
+        _store.SetString(Key, platform::Json::ToJson(info));
+        if (autoSave) {
+            _store.Save();
+        }
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("SessionInfoDataProvider->SaveSessionInfo: ") + error.what());
+        platform::Log::Exception(error);
+    }
+}
+
+}  // namespace Dravik::AppInfo

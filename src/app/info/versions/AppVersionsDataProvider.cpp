@@ -1,0 +1,54 @@
+#include "app/info/versions/AppVersionsDataProvider.h"
+
+#include <exception>
+
+#include "platform/core/Log.h"
+#include "platform/store/Json.h"
+
+namespace Dravik::AppInfo {
+
+AppVersionsDataProvider::AppVersionsDataProvider(platform::ISettingsStore& store) : _store(store) {
+    Load();
+    if (MigrateLegacyVersion()) {
+        Save();
+    }
+}
+
+void AppVersionsDataProvider::Load() {
+    const std::string text = _store.GetString(DataKey);
+    if (text.empty()) {
+        return;
+    }
+    try {
+        _data = nlohmann::json::parse(text).get<AppVersionsData>();
+    } catch (const std::exception& error) {
+        platform::Log::Error(std::string("AppVersionsDataProvider->Load: ") + error.what());
+        platform::Log::Exception(error);
+        _data = AppVersionsData();
+    }
+}
+
+bool AppVersionsDataProvider::MigrateLegacyVersion() {
+    if (!_store.HasKey(LegacyVersionKey)) {
+        return false;
+    }
+    const std::string legacy = _store.GetString(LegacyVersionKey);
+    if (legacy.empty() || _data.HasVersion(legacy)) {
+        return false;
+    }
+    _store.DeleteKey(LegacyVersionKey);
+    _data.SetCurrentVersion(legacy);
+    return true;
+}
+
+void AppVersionsDataProvider::Save() {
+    _store.SetString(DataKey, platform::Json::ToJson(_data));
+    _store.Save();
+}
+
+void AppVersionsDataProvider::SetCurrentVersion(std::string_view version) {
+    _data.SetCurrentVersion(version);
+    Save();
+}
+
+}  // namespace Dravik::AppInfo

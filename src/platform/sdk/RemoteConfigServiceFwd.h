@@ -1,0 +1,7 @@
+#pragma once
+namespace platform {
+class RemoteConfigService;
+struct RemoteConfigServiceOptions;
+struct RemoteConfigFetchSettings;
+enum class RemoteConfigFetchStatus;
+}  // namespace platform

@@ -1,0 +1,41 @@
+#include "platform/sdk/SocialSdk.h"
+
+namespace platform {
+
+SocialSdk::SocialSdk(FrameLoop& loop, SdkStandInOptions options)
+    : SdkStandIn(loop, "social", FileName, std::move(options)) {}
+
+bool SocialSdk::LogAppEvent(std::string_view eventName, std::optional<float> valueToSum,
+                            std::span<const Parameter> parameters) {
+    detail::JsonLineWriter* line = BeginCall("app_event");
+    if (line == nullptr) {
+        return false;
+    }
+    line->Key("name");
+    line->String(eventName);
+    if (valueToSum) {
+        line->Key("value_to_sum");
+        line->Double(*valueToSum);
+    }
+    line->Key("params");
+    line->BeginObject();
+    for (const Parameter& parameter : parameters) {
+        line->Key(parameter.key);
+        std::visit(
+            [line](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::string_view>) {
+                    line->String(value);
+                } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                    line->Int(value);
+                } else {
+                    line->Double(value);
+                }
+            },
+            parameter.value);
+    }
+    line->EndObject();
+    return EndCall();
+}
+
+}  // namespace platform
