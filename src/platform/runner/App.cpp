@@ -1,6 +1,8 @@
 #include "platform/runner/App.h"
 
 #include "platform/store/Store.h"
+#include "platform/ui/UiComponents.h"
+#include "platform/ui/UiInstaller.h"
 
 namespace platform {
 
@@ -14,6 +16,10 @@ App::App(PlatformServices& services, Options options, std::filesystem::path data
     } else {
         _store = std::make_unique<SqliteSettingsStore>(_data.path / SqliteSettingsStore::FileName);
     }
+    _tweens = std::make_unique<TweenManager>(services.loop);
+    _ui = std::make_unique<UiSystem>(UiServices{services.loop, services.input, services.draw, services.layers,
+                                                services.text, services.textures, *_tweens, _assets.get()});
+    RegisterUiComponents(_registry, _injectors);
     _project = std::make_unique<di::ProjectContext>(services.loop, *_scenes, _assets.get(), _injectors);
     _project->AddInstaller([this](di::Container& container) { BindPlatform(container); });
 }
@@ -22,6 +28,8 @@ App::~App() {
     _project->DisposeScenes();
     _scenes.reset();
     _project.reset();
+    _ui.reset();
+    _tweens.reset();
     _assets.reset();
     _store->Save();
 }
@@ -38,6 +46,8 @@ void App::BindPlatform(di::Container& container) {
     container.BindInstance(_registry);
     container.BindInstance<ISettingsStore>(*_store);
     container.BindInstance(_data);
+    container.BindInstance(*_tweens);
+    InstallUi(container, *_ui);
 }
 
 }  // namespace platform

@@ -3,8 +3,8 @@
 // project context whose container holds every service.
 //
 // Shutdown order: scene containers, then every scene object (their OnDestroy
-// may still use project services), then the project container, the assets and
-// the store, which is saved last.
+// may still use project services), then the project container, the UI, the
+// tweens, the assets and the store, which is saved last.
 //
 // The runner builds it after the platform is attached and steps it until the
 // run ends; the game's composition root (main) adds its installers, scenes and
@@ -22,6 +22,8 @@
 #include "platform/runner/PlatformServices.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/ISettingsStore.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 
@@ -51,6 +53,8 @@ public:
     [[nodiscard]] Assets& GetAssets() { return *_assets; }
     [[nodiscard]] ISettingsStore& Store() { return *_store; }
     [[nodiscard]] di::ProjectContext& Project() { return *_project; }
+    [[nodiscard]] TweenManager& Tweens() { return *_tweens; }
+    [[nodiscard]] UiSystem& Ui() { return *_ui; }
     [[nodiscard]] const DataFolder& Data() const { return _data; }
     // The command line of this run.
     [[nodiscard]] const Options& RunOptions() const { return _options; }
@@ -66,6 +70,8 @@ private:
     di::ComponentInjectors _injectors;
     std::unique_ptr<Assets> _assets;
     std::unique_ptr<ISettingsStore> _store;
+    std::unique_ptr<TweenManager> _tweens;
+    std::unique_ptr<UiSystem> _ui;
     std::unique_ptr<di::ProjectContext> _project;
 };
 

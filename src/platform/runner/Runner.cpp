@@ -21,6 +21,7 @@
 #include "platform/paths/Paths.h"
 #include "platform/runner/App.h"
 #include "platform/runner/PlatformServices.h"
+#include "platform/ui/TextInput.h"
 #include "platform/runner/TestScene.h"
 
 namespace platform {
@@ -154,6 +155,9 @@ private:
                     OnWindowEvent(event.window);
                     break;
                 default:
+                    if (_app != nullptr && _app->Ui().GetTextInput().TranslateSdl(event)) {
+                        break;
+                    }
                     _translator.Translate(event, _services.input, _display->PixelsPerPoint(),
                                           glm::vec2(_renderer->OutputSize()));
                     break;
