@@ -118,4 +118,21 @@ Popup* PopupService::Show(std::string_view name, di::Container& container) {
     return popup;
 }
 
+bool PopupService::HideNewest() {
+    GameObject* root = _root.Get();
+    if (root == nullptr) {
+        return false;
+    }
+    // Spawned popups are the root's last children, so the newest is found first.
+    for (int i = root->ChildCount() - 1; i >= 0; --i) {
+        GameObject* child = root->GetChild(i);
+        Popup* popup = child != nullptr && !child->IsDestroyed() ? child->GetComponent<Popup>() : nullptr;
+        if (popup != nullptr && (popup->IsVisible() || popup->IsShowing())) {
+            popup->Hide();
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace platform

@@ -57,6 +57,9 @@ public:
     // Spawn, then Show.
     Popup* Show(std::string_view name, const Templates::Injector& inject = {});
     Popup* Show(std::string_view name, di::Container& container);
+    // Hides the newest popup under the root that is shown or showing (the back
+    // button's job); false when there is none.
+    bool HideNewest();
 
 private:
     template <class Make>

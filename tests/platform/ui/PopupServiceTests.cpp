@@ -73,6 +73,29 @@ TEST_F(PopupServiceTest, ShowRaisesTheShowEventsOfTheNewPopup) {
     EXPECT_TRUE(popup->IsVisible());
 }
 
+TEST_F(PopupServiceTest, TheBackButtonClosesTheNewestPopupFirstAndNothingWhileDisabled) {
+    _ui.BackButton().EnabledPressed.Subscribe([this] { _ui.Popups().HideNewest(); });
+    Ref<Popup> older(_ui.Popups().Show("KeptPopup"));
+    Ref<Popup> newer(_ui.Popups().Show("KeptPopup"));
+    _stepper.StepSeconds(0.3);
+
+    _ui.BackButton().Disable();
+    _ui.BackButton().Fire();
+    _stepper.StepSeconds(0.3);
+    EXPECT_TRUE(newer->IsVisible());
+
+    _ui.BackButton().Enable();
+    _ui.BackButton().Fire();
+    _stepper.StepSeconds(0.3);
+    EXPECT_TRUE(newer->IsHidden());
+    EXPECT_TRUE(older->IsVisible());
+
+    _ui.BackButton().Fire();
+    _stepper.StepSeconds(0.3);
+    EXPECT_TRUE(older->IsHidden());
+    EXPECT_FALSE(_ui.Popups().HideNewest());
+}
+
 TEST_F(PopupServiceTest, AfterHidingAPopupIsDestroyedOrKeptAsRegistered) {
     Ref<Popup> destroyed(_ui.Popups().Show("UIInfoPopup"));
     Ref<Popup> kept(_ui.Popups().Show("KeptPopup"));
