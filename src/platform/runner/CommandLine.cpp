@@ -58,7 +58,7 @@ std::string Usage() {
     std::string text = "Usage: brevok [options]\n\nOptions:\n";
     for (const auto& option : kOptions) {
         std::string left = option.value ? fmt::format("{} {}", option.name, option.value) : option.name;
-        text += fmt::format("  {:<22} {}\n", left, option.help);
+        text += fmt::format("  {:<27} {}\n", left, option.help);
     }
     return text;
 }
