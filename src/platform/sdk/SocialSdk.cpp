@@ -21,18 +21,7 @@ bool SocialSdk::LogAppEvent(std::string_view eventName, std::optional<float> val
     line->BeginObject();
     for (const Parameter& parameter : parameters) {
         line->Key(parameter.key);
-        std::visit(
-            [line](const auto& value) {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, std::string_view>) {
-                    line->String(value);
-                } else if constexpr (std::is_same_v<T, std::int64_t>) {
-                    line->Int(value);
-                } else {
-                    line->Double(value);
-                }
-            },
-            parameter.value);
+        line->Value(parameter.value);
     }
     line->EndObject();
     return EndCall();

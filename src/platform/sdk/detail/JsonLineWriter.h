@@ -3,6 +3,9 @@
 // (receipts, tokens, signatures, transaction ids) are written as "redacted", never in the clear.
 #pragma once
 
+#include <type_traits>
+#include <variant>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -21,6 +24,22 @@ public:
     void String(std::string_view value);
     void Int(std::int64_t value);
     void Double(double value);
+    // A parameter value: text, whole number or number.
+    template <class... Ts>
+    void Value(const std::variant<Ts...>& value) {
+        std::visit(
+            [this](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::string_view>) {
+                    String(v);
+                } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                    Int(v);
+                } else {
+                    Double(v);
+                }
+            },
+            value);
+    }
     void Bool(bool value);
     void BeginObject();
     void EndObject();
