@@ -15,14 +15,14 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/SdlInputTranslator.h"
+#include "platform/paths/Paths.h"
 #include "platform/render/Display.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SdlRenderer.h"
-#include "platform/paths/Paths.h"
 #include "platform/runner/App.h"
+#include "platform/runner/DemoFlow.h"
 #include "platform/runner/PlatformServices.h"
 #include "platform/ui/TextInput.h"
-#include "platform/runner/TestScene.h"
 
 namespace platform {
 namespace {
@@ -54,7 +54,7 @@ public:
         std::signal(SIGINT, SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
         const bool saved = !_options.screenshot || SaveScreenshot(*_options.screenshot);
-        _testScene.reset();
+        _demo.reset();
         _app.reset();
         return saved ? 0 : 1;
     }
@@ -92,7 +92,7 @@ private:
 
     // The app on top of the platform services: data folder, store, scenes and
     // the project container with whatever the game configures. Until the game
-    // has content of its own the test scene is drawn.
+    // has content of its own the demo screens are shown.
     void BuildApp() {
         PathResult data = EnsureDataFolder(_options.dataDir);
         _app = std::make_unique<App>(_services, _options, data.path, Assets::DefaultRoot());
@@ -100,7 +100,7 @@ private:
             _configure(*_app);
         }
         _app->Start();
-        _testScene = std::make_unique<TestScene>(_services);
+        _demo = std::make_unique<DemoFlow>(*_app);
     }
 
     void StepUntilDone() {
@@ -237,7 +237,7 @@ private:
     std::optional<InputScriptPlayer> _scriptPlayer;
     App::Configure _configure;
     std::unique_ptr<App> _app;
-    std::unique_ptr<TestScene> _testScene;
+    std::unique_ptr<DemoFlow> _demo;
 };
 
 }  // namespace
