@@ -30,9 +30,9 @@ struct OptionSpec {
 const OptionSpec kOptions[] = {
     {"--help", nullptr, "print this help and exit"},
     {"--version", nullptr, "print the version and build and exit"},
-    {"--headless", nullptr, "run without a window, with a null renderer, as fast as possible"},
+    {"--headless", nullptr, "run without a window, with a null renderer, as fast as possible (1/60 s a frame)"},
     {"--frames", "N", "run N frames, then exit 0"},
-    {"--dt", "SECONDS", "step every frame by this fixed time instead of the wall clock"},
+    {"--dt", "SECONDS", "step every frame by this fixed time (default: wall clock, or 1/60 s headless)"},
     {"--data-dir", "DIR", "the data folder (default $XDG_DATA_HOME/brevok or ~/.local/share/brevok)"},
     {"--seed", "S", "seed of the random generators (unsigned integer)"},
     {"--input-script", "FILE", "play timed input from FILE (see docs/formats/input-script.md)"},

@@ -36,6 +36,8 @@ void OnInterrupt(int) {
 // A window frame never runs faster than this, so a driver without vsync does
 // not spin a core; headless frames run as fast as they can.
 constexpr double MinimumWindowFrameSeconds = 1.0 / 120.0;
+// Game time of one headless frame when --dt is not given.
+constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 
 class Runner {
 public:
@@ -124,7 +126,11 @@ private:
                 elapsed = std::chrono::duration<double>(now - last).count();
             }
             last = now;
-            _services.loop.Step(_options.fixedDt ? *_options.fixedDt : elapsed);
+            // Headless frames run as fast as they can, so they step simulated 60 fps time.
+            const double frameSeconds = _options.fixedDt  ? *_options.fixedDt
+                                        : _options.headless ? HeadlessFrameSeconds
+                                                            : elapsed;
+            _services.loop.Step(frameSeconds);
             if (_display) {
                 _display->Present();
             }
