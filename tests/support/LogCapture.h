@@ -50,6 +50,17 @@ public:
         return texts;
     }
     [[nodiscard]] std::vector<std::string> Errors() const { return At(platform::LogLevel::Error); }
+    // The texts logged at warning level or above, in order.
+    [[nodiscard]] std::vector<std::string> Warnings() const {
+        std::lock_guard lock(_mutex);
+        std::vector<std::string> texts;
+        for (const Line& line : _lines) {
+            if (line.level >= platform::LogLevel::Warning) {
+                texts.push_back(line.text);
+            }
+        }
+        return texts;
+    }
     // Lines of the level whose text contains part.
     [[nodiscard]] int Count(platform::LogLevel level, std::string_view part = {}) const {
         std::lock_guard lock(_mutex);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogCapture.h"
 #include "platform/core/Log.h"
 #include "platform/store/CsvBinder.h"
 
@@ -60,18 +61,6 @@ CsvBinder<Unit> UnitBinder() {
 
 class CsvBinderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetQuiet(true);
-        _id = Log::AddListener([this](LogLevel level, std::string_view text, std::string_view) {
-            if (level >= LogLevel::Warning) {
-                _warnings.emplace_back(text);
-            }
-        });
-    }
-    void TearDown() override {
-        Log::RemoveListener(_id);
-        Log::SetQuiet(false);
-    }
 
     // Binds text; asserts only that it reads as CSV.
     std::vector<Unit> Bind(std::string_view text, std::string_view culture = "") {
@@ -96,8 +85,7 @@ protected:
     CsvBinder<Unit> _binder = UnitBinder();
     CsvBindReport _report;
     bool _ok = false;
-    std::vector<std::string> _warnings;
-    int _id = 0;
+    testing_support::LogCapture _log;
 };
 
 // Every column the unit binder knows, so no column is reported missing.
@@ -181,7 +169,7 @@ TEST_F(CsvBinderTest, MissingColumnsAreReportedOnceAndExtraColumnsIgnored) {
                                               "waves[0].rewards[0].type",
                                               "waves[0].rewards[0].amount"};
     EXPECT_EQ(_report.missingColumns, missing);
-    EXPECT_EQ(_warnings.size(), missing.size());
+    EXPECT_EQ(_log.Warnings().size(), missing.size());
 }
 
 TEST_F(CsvBinderTest, BadCellsAreCountedWithRowAndColumnAndTheRestStillBinds) {
@@ -207,7 +195,7 @@ TEST_F(CsvBinderTest, BadCellsAreCountedWithRowAndColumnAndTheRestStillBinds) {
         {"waves[0].rewards[0].amount", "lots", "waves[0].rewards[0].amount"},
     };
     for (const Case& c : cases) {
-        _warnings.clear();
+        _log.Clear();
         std::string text =
             std::string("name,") + c.header + "\nfirst," + c.good + "\n\nsecond,\"" + c.cell + "\"\n";
 
@@ -220,7 +208,7 @@ TEST_F(CsvBinderTest, BadCellsAreCountedWithRowAndColumnAndTheRestStillBinds) {
         EXPECT_EQ(units[1].name, "second");
         std::string logged = std::string("CsvBinder->TryBind: units.csv row 4 column '") + c.column + "': '";
         bool found = false;
-        for (const std::string& warning : _warnings) {
+        for (const std::string& warning : _log.Warnings()) {
             found = found || warning.rfind(logged, 0) == 0;
         }
         EXPECT_TRUE(found) << logged;

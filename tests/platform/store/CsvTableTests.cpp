@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogCapture.h"
 #include "platform/core/Log.h"
 #include "platform/store/CsvTable.h"
 
@@ -13,28 +14,15 @@ using Cells = std::vector<std::string>;
 
 class CsvTableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetQuiet(true);
-        _id = Log::AddListener([this](LogLevel level, std::string_view text, std::string_view) {
-            if (level >= LogLevel::Warning) {
-                _warnings.emplace_back(text);
-            }
-        });
-    }
-    void TearDown() override {
-        Log::RemoveListener(_id);
-        Log::SetQuiet(false);
-    }
 
     CsvTable Parse(std::string_view text) {
         CsvTable table;
         EXPECT_TRUE(CsvTable::TryParse(text, "units.csv", table))
-            << (_warnings.empty() ? "" : _warnings.back());
+            << (_log.Warnings().empty() ? "" : _log.Warnings().back());
         return table;
     }
 
-    std::vector<std::string> _warnings;
-    int _id = 0;
+    testing_support::LogCapture _log;
 };
 
 TEST_F(CsvTableTest, ReadsQuotedCellsWithQuotesCommasAndLineBreaks) {
@@ -100,13 +88,13 @@ TEST_F(CsvTableTest, MalformedTextFailsWithItsLine) {
     for (const auto& [text, reason] : cases) {
         CsvTable table;
         ASSERT_TRUE(CsvTable::TryParse("keep\n1", "old.csv", table));
-        _warnings.clear();
+        _log.Clear();
 
         EXPECT_FALSE(CsvTable::TryParse(text, "units.csv", table)) << text;
 
         EXPECT_EQ(table.Source(), "old.csv");
-        ASSERT_EQ(_warnings.size(), 1u) << text;
-        EXPECT_EQ(_warnings[0].rfind("CsvTable->TryParse: units.csv " + reason, 0), 0u) << _warnings[0];
+        ASSERT_EQ(_log.Warnings().size(), 1u) << text;
+        EXPECT_EQ(_log.Warnings()[0].rfind("CsvTable->TryParse: units.csv " + reason, 0), 0u) << _log.Warnings()[0];
     }
 }
 

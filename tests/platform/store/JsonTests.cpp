@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogCapture.h"
 #include "platform/core/Log.h"
 #include "platform/store/Json.h"
 
@@ -19,20 +20,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Profile, name, level, scores)
 
 class JsonTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetQuiet(true);
-        _id = Log::AddListener([this](LogLevel level, std::string_view text, std::string_view) {
-            if (level >= LogLevel::Warning) {
-                _warnings.emplace_back(text);
-            }
-        });
-    }
-    void TearDown() override {
-        Log::RemoveListener(_id);
-        Log::SetQuiet(false);
-    }
-    int _id = 0;
-    std::vector<std::string> _warnings;
+    testing_support::LogCapture _log;
 };
 
 TEST_F(JsonTest, TryParseReadsValidText) {
@@ -42,7 +30,7 @@ TEST_F(JsonTest, TryParseReadsValidText) {
 
     EXPECT_EQ(value["a"][1], 2.5);
     EXPECT_TRUE(value["b"]["c"].is_null());
-    EXPECT_TRUE(_warnings.empty());
+    EXPECT_TRUE(_log.Warnings().empty());
 }
 
 TEST_F(JsonTest, TryParseReportsBadTextWithItsSourceAndKeepsOut) {
@@ -59,13 +47,13 @@ TEST_F(JsonTest, TryParseReportsBadTextWithItsSourceAndKeepsOut) {
     };
     for (const std::string& text : cases) {
         nlohmann::json value = "kept";
-        _warnings.clear();
+        _log.Clear();
 
         EXPECT_FALSE(Json::TryParse(text, value, "saves/profile")) << text.substr(0, 20);
 
         EXPECT_EQ(value, "kept");
-        ASSERT_EQ(_warnings.size(), 1u);
-        EXPECT_EQ(_warnings[0].rfind("Json->TryParse: saves/profile: ", 0), 0u) << _warnings[0];
+        ASSERT_EQ(_log.Warnings().size(), 1u);
+        EXPECT_EQ(_log.Warnings()[0].rfind("Json->TryParse: saves/profile: ", 0), 0u) << _log.Warnings()[0];
     }
 }
 
@@ -102,13 +90,13 @@ TEST_F(JsonTest, FromJsonReportsRecordsThatDoNotFitAndKeepsOut) {
     };
     for (const std::string& text : cases) {
         Profile profile{"keep", 3, {}};
-        _warnings.clear();
+        _log.Clear();
 
         EXPECT_FALSE(Json::FromJson(text, profile, "saves/profile")) << text;
 
         EXPECT_EQ(profile, (Profile{"keep", 3, {}}));
-        ASSERT_EQ(_warnings.size(), 1u) << text;
-        EXPECT_NE(_warnings[0].find("saves/profile"), std::string::npos) << _warnings[0];
+        ASSERT_EQ(_log.Warnings().size(), 1u) << text;
+        EXPECT_NE(_log.Warnings()[0].find("saves/profile"), std::string::npos) << _log.Warnings()[0];
     }
 }
 
