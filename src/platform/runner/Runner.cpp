@@ -24,6 +24,7 @@
 #include "platform/runner/DemoFlow.h"
 #include "platform/runner/PlatformServices.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/UiElementFinder.h"
 
 namespace platform {
 namespace {
@@ -56,10 +57,15 @@ public:
         StepUntilDone();
         std::signal(SIGINT, SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
+        const bool played = ScriptPlayed();
         const bool saved = !_options.screenshot || SaveScreenshot(*_options.screenshot);
+        if (_scriptPlayer) {
+            _scriptPlayer->SetTargetFinder(nullptr);
+        }
+        _elementFinder.reset();
         _demo.reset();
         _app.reset();
-        return saved ? 0 : 1;
+        return played && saved ? 0 : 1;
     }
 
 private:
@@ -115,6 +121,23 @@ private:
         _app->Project().AddInstaller(_devTools);
         _app->Start();
         _demo = std::make_unique<DemoFlow>(*_app);
+        if (_scriptPlayer) {
+            _elementFinder = std::make_unique<UiElementFinder>(_app->Ui());
+            _scriptPlayer->SetTargetFinder(_elementFinder.get());
+        }
+    }
+
+    // False (said on stderr) when a named step of the script timed out or was still waiting at the end.
+    bool ScriptPlayed() {
+        if (!_scriptPlayer) {
+            return true;
+        }
+        _scriptPlayer->FailIfWaiting();
+        if (_scriptPlayer->Failed()) {
+            std::fprintf(stderr, "brevok: %s\n", _scriptPlayer->Failure().c_str());
+            return false;
+        }
+        return true;
     }
 
     void StepUntilDone() {
@@ -284,6 +307,7 @@ private:
     IRenderer* _renderer = &_nullRenderer;
     SdlInputTranslator _translator;
     std::optional<InputScriptPlayer> _scriptPlayer;
+    std::unique_ptr<UiElementFinder> _elementFinder;
     App::Configure _configure;
     std::unique_ptr<App> _app;
     std::unique_ptr<DemoFlow> _demo;
