@@ -1,7 +1,7 @@
 #include "platform/devpanel/DevPanelOverlay.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include "platform/devpanel/ImGuiDevToolGui.h"
 #include "platform/devpanel/ImGuiSdlRenderer.h"

@@ -22,7 +22,10 @@ class DevToolVisibleConfig {
 public:
     DevToolVisibleConfig() = default;
     DevToolVisibleConfig(bool isActive, bool isVisible, bool isGuiActive, bool isShownTopBar)
-        : _isActive(isActive), _isVisible(isVisible), _isGuiActive(isGuiActive), _isShownTopBar(isShownTopBar) {}
+        : _isActive(isActive),
+          _isVisible(isVisible),
+          _isGuiActive(isGuiActive),
+          _isShownTopBar(isShownTopBar) {}
 
     [[nodiscard]] bool IsActive() const { return _isActive; }
     [[nodiscard]] bool IsVisible() const { return _isVisible; }

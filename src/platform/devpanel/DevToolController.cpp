@@ -7,8 +7,8 @@
 
 namespace platform {
 
-DevToolController::DevToolController(const DevToolConfig& config, DevToolView& view, const DevToolScreen& screen,
-                                     Clock& clock)
+DevToolController::DevToolController(const DevToolConfig& config, DevToolView& view,
+                                     const DevToolScreen& screen, Clock& clock)
     : _config(config), _view(view), _screen(screen), _clock(clock) {}
 
 void DevToolController::Initialize() {
@@ -33,7 +33,8 @@ void DevToolController::Dispose() {
 }
 
 DevToolCallbackId DevToolController::AddHandler(std::string_view tab, DevToolCallback callback) {
-    auto found = std::find_if(_handlers.begin(), _handlers.end(), [&](const Tab& t) { return t.name == tab; });
+    auto found =
+        std::find_if(_handlers.begin(), _handlers.end(), [&](const Tab& t) { return t.name == tab; });
     if (found == _handlers.end()) {
         _handlers.push_back(Tab{std::string(tab), {}});
         found = std::prev(_handlers.end());
@@ -45,7 +46,8 @@ DevToolCallbackId DevToolController::AddHandler(std::string_view tab, DevToolCal
 }
 
 void DevToolController::RemoveHandler(std::string_view tab, DevToolCallbackId id) {
-    auto found = std::find_if(_handlers.begin(), _handlers.end(), [&](const Tab& t) { return t.name == tab; });
+    auto found =
+        std::find_if(_handlers.begin(), _handlers.end(), [&](const Tab& t) { return t.name == tab; });
     if (found == _handlers.end()) {
         return;
     }

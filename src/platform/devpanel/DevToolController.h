@@ -46,7 +46,8 @@ public:
     static constexpr int TabColumns = 3;
 
     using Inject = di::Inject<DevToolConfig&, DevToolView&, DevToolScreen&, Clock&>;
-    DevToolController(const DevToolConfig& config, DevToolView& view, const DevToolScreen& screen, Clock& clock);
+    DevToolController(const DevToolConfig& config, DevToolView& view, const DevToolScreen& screen,
+                      Clock& clock);
     DevToolController(const DevToolController&) = delete;
     DevToolController& operator=(const DevToolController&) = delete;
 

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-DevToolInstaller::DevToolInstaller(const DevToolConfig& config, DevToolView& view, const DevToolScreen& screen,
-                                   DevToolRunInfo runInfo)
+DevToolInstaller::DevToolInstaller(const DevToolConfig& config, DevToolView& view,
+                                   const DevToolScreen& screen, DevToolRunInfo runInfo)
     : _config(config), _view(&view), _screen(screen), _runInfo(std::move(runInfo)) {}
 
 void DevToolInstaller::InstallBindings(di::Container& container) {

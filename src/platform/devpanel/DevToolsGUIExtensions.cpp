@@ -22,8 +22,9 @@ glm::vec3 DevToolsGUIExtensions::CalculateRescaleVector(glm::vec2 targetSize, fl
     return {factor, factor, 1.0f};
 }
 
-DevToolRect DevToolsGUIExtensions::CalculatePanelRect(bool useSafeArea, glm::vec2 targetSize, glm::vec3 rescale,
-                                                      float screenHeight, const DevToolSafeArea& safeArea) {
+DevToolRect DevToolsGUIExtensions::CalculatePanelRect(bool useSafeArea, glm::vec2 targetSize,
+                                                      glm::vec3 rescale, float screenHeight,
+                                                      const DevToolSafeArea& safeArea) {
     if (!useSafeArea) {
         return DevToolRect{0.0f, 0.0f, targetSize.x, targetSize.y};
     }

@@ -22,8 +22,8 @@ public:
     static constexpr const char* STYLE_BOX = "Box";
 
     // Fills data for a screen of screenPixels with the given safe area.
-    static void CalculateData(const DevToolConfig& config, glm::vec2 screenPixels, const DevToolSafeArea& safeArea,
-                              DevToolData& data);
+    static void CalculateData(const DevToolConfig& config, glm::vec2 screenPixels,
+                              const DevToolSafeArea& safeArea, DevToolData& data);
     // (H / target height) twice and 1: one uniform factor, the target width is not used.
     static glm::vec3 CalculateRescaleVector(glm::vec2 targetSize, float screenHeight);
     // The whole panel in panel units, fitted to the safe area when asked.

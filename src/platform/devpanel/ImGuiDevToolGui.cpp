@@ -148,7 +148,8 @@ int ImGuiDevToolGui::SelectionGrid(int selected, std::span<const std::string> te
     ImGui::PushID(id);
     const float spacing = ImGui::GetStyle().ItemSpacing.x;
     const float width =
-        columns > 0 ? (ImGui::GetContentRegionAvail().x - spacing * static_cast<float>(columns - 1)) / columns : 0.0f;
+        columns > 0 ? (ImGui::GetContentRegionAvail().x - spacing * static_cast<float>(columns - 1)) / columns
+                    : 0.0f;
     int result = selected;
     for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
         if (columns > 0 && i % columns != 0) {

@@ -15,9 +15,11 @@ ImGuiSdlRenderer::ImGuiSdlRenderer(SDL_Renderer* renderer) : _renderer(renderer)
     int width = 0;
     int height = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    _fontTexture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    _fontTexture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (_fontTexture == nullptr) {
-        Log::Error("ImGuiSdlRenderer", "ImGuiSdlRenderer", fmt::format("no font texture: {}", SDL_GetError()));
+        Log::Error("ImGuiSdlRenderer", "ImGuiSdlRenderer",
+                   fmt::format("no font texture: {}", SDL_GetError()));
         return;
     }
     SDL_UpdateTexture(_fontTexture, nullptr, pixels, width * 4);
@@ -77,16 +79,18 @@ void ImGuiSdlRenderer::Render(const ImDrawData* data) {
             const ImDrawVert* first = vertices + command.VtxOffset;
             const int stride = static_cast<int>(sizeof(ImDrawVert));
             // ImGui packs colours as R, G, B, A bytes, the layout of SDL_Color.
-            SDL_RenderGeometryRaw(
-                _renderer, static_cast<SDL_Texture*>(command.TextureId),
-                reinterpret_cast<const float*>(reinterpret_cast<const std::byte*>(first) + offsetof(ImDrawVert, pos)),
-                stride,
-                reinterpret_cast<const SDL_Color*>(reinterpret_cast<const std::byte*>(first) +
-                                                   offsetof(ImDrawVert, col)),
-                stride,
-                reinterpret_cast<const float*>(reinterpret_cast<const std::byte*>(first) + offsetof(ImDrawVert, uv)),
-                stride, list->VtxBuffer.Size - static_cast<int>(command.VtxOffset), indices + command.IdxOffset,
-                static_cast<int>(command.ElemCount), static_cast<int>(sizeof(ImDrawIdx)));
+            SDL_RenderGeometryRaw(_renderer, static_cast<SDL_Texture*>(command.TextureId),
+                                  reinterpret_cast<const float*>(reinterpret_cast<const std::byte*>(first) +
+                                                                 offsetof(ImDrawVert, pos)),
+                                  stride,
+                                  reinterpret_cast<const SDL_Color*>(
+                                      reinterpret_cast<const std::byte*>(first) + offsetof(ImDrawVert, col)),
+                                  stride,
+                                  reinterpret_cast<const float*>(reinterpret_cast<const std::byte*>(first) +
+                                                                 offsetof(ImDrawVert, uv)),
+                                  stride, list->VtxBuffer.Size - static_cast<int>(command.VtxOffset),
+                                  indices + command.IdxOffset, static_cast<int>(command.ElemCount),
+                                  static_cast<int>(sizeof(ImDrawIdx)));
         }
     }
 

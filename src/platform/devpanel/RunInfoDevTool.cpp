@@ -9,7 +9,10 @@ namespace platform {
 
 RunInfoDevTool::RunInfoDevTool(DevToolController* controller, Clock& clock, const DevToolScreen* screen,
                                const DevToolRunInfo* runInfo)
-    : BaseDevToolHandler(controller, Tab, Title, true, true), _clock(clock), _screen(screen), _runInfo(runInfo) {}
+    : BaseDevToolHandler(controller, Tab, Title, true, true),
+      _clock(clock),
+      _screen(screen),
+      _runInfo(runInfo) {}
 
 void RunInfoDevTool::DrawGUI(IDevToolGui& gui) {
     const float dt = _clock.UnscaledDeltaTime();

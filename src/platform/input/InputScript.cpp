@@ -57,7 +57,8 @@ std::string ParseTarget(const std::vector<std::string_view>& words, InputScriptS
                   : action == "release" ? InputScriptStep::Target::Release
                                         : InputScriptStep::Target::Tap;
     if (words.size() < 4 || !IsValidPath(words[3])) {
-        return fmt::format("'{}' needs an element path like Canvas/Popup/close (names joined by '/')", action);
+        return fmt::format("'{}' needs an element path like Canvas/Popup/close (names joined by '/')",
+                           action);
     }
     step.path = std::string(words[3]);
     step.event = InputEvent{InputEventKind::Down, 0, glm::vec2(0.0f)};
@@ -70,10 +71,11 @@ std::string ParseTarget(const std::vector<std::string_view>& words, InputScriptS
         ++next;
     }
     if (next < words.size()) {
-        if (words[next] != "timeout" || next + 2 != words.size() || !ParseNumber(words[next + 1], step.timeout) ||
-            !std::isfinite(step.timeout) || step.timeout <= 0.0) {
-            return fmt::format("'{}' takes PATH, an optional finger and an optional 'timeout SECONDS' above 0",
-                               action);
+        if (words[next] != "timeout" || next + 2 != words.size() ||
+            !ParseNumber(words[next + 1], step.timeout) || !std::isfinite(step.timeout) ||
+            step.timeout <= 0.0) {
+            return fmt::format(
+                "'{}' takes PATH, an optional finger and an optional 'timeout SECONDS' above 0", action);
         }
     }
     return {};

@@ -56,7 +56,8 @@ void InputScriptPlayer::TakeDueSteps(std::int64_t frame, double unscaledTime) {
     while (_nextByFrame < _byFrame.size() && _steps[_byFrame[_nextByFrame]].frame <= frame) {
         _newlyDue.push_back(_byFrame[_nextByFrame++]);
     }
-    while (_nextByTime < _byTime.size() && _steps[_byTime[_nextByTime]].time <= unscaledTime + TimeTolerance) {
+    while (_nextByTime < _byTime.size() &&
+           _steps[_byTime[_nextByTime]].time <= unscaledTime + TimeTolerance) {
         _newlyDue.push_back(_byTime[_nextByTime++]);
     }
     // Steps that fall due in one frame play in file order; indices are file order.
@@ -142,8 +143,9 @@ void InputScriptPlayer::FailIfWaiting() {
         return;
     }
     const InputScriptStep& step = _steps[_due.front()];
-    _failure = fmt::format("input script line {}: {}: the run ended while it waited to be shown and interactable ({})",
-                           step.line, Describe(step), Reason());
+    _failure = fmt::format(
+        "input script line {}: {}: the run ended while it waited to be shown and interactable ({})",
+        step.line, Describe(step), Reason());
     _waiting = false;
 }
 

@@ -116,7 +116,8 @@ private:
             _configure(*_app);
         }
         if (_devPanel) {
-            _devTools = DevToolInstaller(DevToolConfig::Development(), _devPanel->View(), PanelScreen(), RunInfo());
+            _devTools =
+                DevToolInstaller(DevToolConfig::Development(), _devPanel->View(), PanelScreen(), RunInfo());
         }
         _app->Project().AddInstaller(_devTools);
         _app->Start();
@@ -247,8 +248,8 @@ private:
 
     DevToolRunInfo RunInfo() const {
         DevToolRunInfo info;
-        info.lines.emplace_back("Data folder", _app->Data().path.empty() ? "none (nothing saved)"
-                                                                          : _app->Data().path.string());
+        info.lines.emplace_back(
+            "Data folder", _app->Data().path.empty() ? "none (nothing saved)" : _app->Data().path.string());
         info.lines.emplace_back("Seed", _options.seed ? std::to_string(*_options.seed) : "clock");
         info.lines.emplace_back("Remote config", _options.remoteConfig.value_or("shipped defaults"));
         info.lines.emplace_back("Input script", _options.inputScript.value_or("none"));

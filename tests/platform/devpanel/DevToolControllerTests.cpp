@@ -31,7 +31,9 @@ public:
     void EndArea() override { calls.push_back("/area"); }
     void BeginVertical(std::string_view style) override { calls.push_back("vertical:" + std::string(style)); }
     void EndVertical() override { calls.push_back("/vertical"); }
-    void BeginHorizontal(std::string_view style) override { calls.push_back("horizontal:" + std::string(style)); }
+    void BeginHorizontal(std::string_view style) override {
+        calls.push_back("horizontal:" + std::string(style));
+    }
     void EndHorizontal() override { calls.push_back("/horizontal"); }
     bool Button(std::string_view text, bool enabled, bool invisible) override {
         if (invisible) {
@@ -97,7 +99,8 @@ class FeaturePage final : public BaseDevToolHandler {
 public:
     static constexpr const char* Tab = "GAME";
     using Inject = di::Inject<DevToolController*>;
-    explicit FeaturePage(DevToolController* controller) : BaseDevToolHandler(controller, Tab, "Feature", false, true) {}
+    explicit FeaturePage(DevToolController* controller)
+        : BaseDevToolHandler(controller, Tab, "Feature", false, true) {}
 
 protected:
     void DrawGUI(IDevToolGui& gui) override { gui.Label("feature body"); }
@@ -148,7 +151,8 @@ TEST_F(DevToolControllerTest, StartStatesFollowTheConfigFlags) {
         {"shipped: all off", DevToolConfig{}, false, false, false, false, false},
         {"development", DevToolConfig::Development(), true, true, true, true, true},
         {"visible without its GUI", ConfigWith(true, true, false, true), true, true, false, true, false},
-        {"inactive turns everything off", ConfigWith(false, true, true, true), false, false, false, true, false},
+        {"inactive turns everything off", ConfigWith(false, true, true, true), false, false, false, true,
+         false},
         {"hidden keeps the GUI off", ConfigWith(true, false, true, false), true, false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -208,9 +212,9 @@ TEST_F(DevToolControllerTest, TabsInRegistrationOrderAndPagesOfATabNewestFirst) 
 
     EXPECT_EQ(_controller->Model().TabsTexts, (std::vector<std::string>{"APP", "VISUAL"}));
     EXPECT_EQ(_controller->Model().CurrentTabIndex, 0);
-    const std::vector<std::string> expected = {"disabled:X",        "disabled:HIDE",    "disabled:DISABLE",
-                                               "grid3:APP|VISUAL",  "label:Second:",    "label:Second body",
-                                               "label:First:",      "label:First body"};
+    const std::vector<std::string> expected = {"disabled:X",       "disabled:HIDE",   "disabled:DISABLE",
+                                               "grid3:APP|VISUAL", "label:Second:",   "label:Second body",
+                                               "label:First:",     "label:First body"};
     EXPECT_EQ(named, expected);
 }
 

@@ -257,9 +257,9 @@ TEST_F(InputScriptReplayTest, ATapWaitsForItsElementAndHoldsBackTheStepsAfterIt)
         "frame 2 tap Popup/ok\n",
         9, 0.25, &finder);
     const std::vector<Seen> expected = {
-        {1, 2, {200.0f, 400.0f}, true, true, false},  {2, 2, {200.0f, 400.0f}, false, false, true},
-        {5, 0, {20.0f, 40.0f}, true, true, false},    {6, 0, {20.0f, 40.0f}, false, false, true},
-        {7, 1, {0.0f, 0.0f}, true, true, false},      {8, 1, {0.0f, 0.0f}, true, false, false},
+        {1, 2, {200.0f, 400.0f}, true, true, false}, {2, 2, {200.0f, 400.0f}, false, false, true},
+        {5, 0, {20.0f, 40.0f}, true, true, false},   {6, 0, {20.0f, 40.0f}, false, false, true},
+        {7, 1, {0.0f, 0.0f}, true, true, false},     {8, 1, {0.0f, 0.0f}, true, false, false},
         {9, 1, {0.0f, 0.0f}, true, false, false},
     };
     ASSERT_EQ(seen.size(), expected.size());
@@ -289,7 +289,8 @@ TEST(InputScriptPlayerTest, ARunEndingWhileATapWaitsIsAFailure) {
     player.FailIfWaiting();
 
     EXPECT_TRUE(player.Failed());
-    EXPECT_NE(player.Failure().find("line 1: tap 'Popup/ok': the run ended"), std::string::npos) << player.Failure();
+    EXPECT_NE(player.Failure().find("line 1: tap 'Popup/ok': the run ended"), std::string::npos)
+        << player.Failure();
     EXPECT_NE(player.Failure().find("Popup is showing"), std::string::npos) << player.Failure();
 }
 

@@ -67,8 +67,8 @@ protected:
         if (image == nullptr) {
             return -1;
         }
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(image->pixels) +
-                                                                 y * image->pitch);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch);
         const long pixel = static_cast<long>(row[x] & 0xFFFFFFu);
         SDL_FreeSurface(image);
         return pixel;
@@ -159,9 +159,12 @@ TEST_F(RunnerSmokeTest, ANamedStepThatNeverGetsReadyFailsTheRun) {
     const Case cases[] = {
         {"time-out", "frame 1 tap DemoCanvas/Home/buttons/nope timeout 0.5\n", "100",
          "line 1: tap 'DemoCanvas/Home/buttons/nope': not shown and interactable within 0.5 s (not found"},
-        {"covered by the popup", "frame 1 tap DemoCanvas/Home/buttons/info\nframe 1 tap DemoCanvas/Home/buttons/shop timeout 1\n",
-         "200", "line 2: tap 'DemoCanvas/Home/buttons/shop': not shown and interactable within 1 s (covered by"},
-        {"run ends first", "frame 1 tap DemoCanvas/Shop/back\n", "20", "line 1: tap 'DemoCanvas/Shop/back': the run ended"},
+        {"covered by the popup",
+         "frame 1 tap DemoCanvas/Home/buttons/info\nframe 1 tap DemoCanvas/Home/buttons/shop timeout 1\n",
+         "200",
+         "line 2: tap 'DemoCanvas/Home/buttons/shop': not shown and interactable within 1 s (covered by"},
+        {"run ends first", "frame 1 tap DemoCanvas/Shop/back\n", "20",
+         "line 1: tap 'DemoCanvas/Shop/back': the run ended"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,7 +218,8 @@ TEST_F(RunnerSmokeTest, AScreenshotWhoseWriteFailsExitsOneAndIsNotSaved) {
 TEST_F(RunnerSmokeTest, TheDeveloperPanelIsDrawnOnlyWhenAsked) {
     const std::string plain = _folder.File("plain.png");
     const std::string panel = _folder.File("panel.png");
-    ASSERT_EQ(Run("--frames 5 --dt 0.02 --screenshot '" + plain + "'", "SDL_VIDEODRIVER=offscreen").exitCode, 0);
+    ASSERT_EQ(Run("--frames 5 --dt 0.02 --screenshot '" + plain + "'", "SDL_VIDEODRIVER=offscreen").exitCode,
+              0);
     const RunResult result =
         Run("--dev-panel --frames 5 --dt 0.02 --screenshot '" + panel + "'", "SDL_VIDEODRIVER=offscreen");
     ASSERT_EQ(result.exitCode, 0) << result.output;

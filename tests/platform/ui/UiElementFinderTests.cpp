@@ -63,8 +63,10 @@ TEST_F(UiElementFinderTest, ElementsThatAPressWouldNotReachAreNotReady) {
         {"button off", "Canvas/panel/ok", [](UiElementFinderTest& t) { t._ok->SetInteractable(false); },
          Status::NotInteractable, ""},
         {"covered by a later sibling", "Canvas/panel/ok",
-         [](UiElementFinderTest& t) { t.ImageAt(t.Root(), "blocker", {0, 0}, {1080, 1920}); }, Status::Covered,
-         "covered by Canvas/blocker"},
+         [](UiElementFinderTest& t) {
+             t.ImageAt(t.Root(), "blocker", {0, 0}, {1080, 1920});
+         },
+         Status::Covered, "covered by Canvas/blocker"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
