@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Event.h"
 #include "platform/devpanel/DevToolModel.h"
 #include "platform/devpanel/DevToolsGUIExtensions.h"
 #include "platform/di/Hooks.h"

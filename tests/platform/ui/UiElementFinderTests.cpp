@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "UiTestSupport.h"
@@ -41,36 +42,34 @@ TEST_F(UiElementFinderTest, ElementsThatAPressWouldNotReachAreNotReady) {
     struct Case {
         const char* name;
         const char* path;
-        void (*arrange)(UiElementFinderTest&);
+        std::function<void()> arrange;
         Status expected;
         const char* detail;
     };
     const Case cases[] = {
-        {"no such node", "Canvas/panel/cancel", [](UiElementFinderTest&) {}, Status::Missing, "no element"},
-        {"another canvas name", "Other/panel/ok", [](UiElementFinderTest&) {}, Status::Missing, "no element"},
-        {"inactive", "Canvas/panel/ok", [](UiElementFinderTest& t) { t._panel->SetActive(false); },
-         Status::Hidden, "inactive"},
+        {"no such node", "Canvas/panel/cancel", [] {}, Status::Missing, "no element"},
+        {"another canvas name", "Other/panel/ok", [] {}, Status::Missing, "no element"},
+        {"inactive", "Canvas/panel/ok", [this] { _panel->SetActive(false); }, Status::Hidden, "inactive"},
         {"its view hidden", "Canvas/panel/ok",
-         [](UiElementFinderTest& t) {
-             View& view = t._panel->AddComponent<View>();
+         [this] {
+             View& view = _panel->AddComponent<View>();
              view.SetDeactivateWhenHidden(false);
              view.Hide(true);
          },
          Status::Hidden, "is hidden"},
         {"transparent group", "Canvas/panel/ok",
-         [](UiElementFinderTest& t) { t._panel->AddComponent<CanvasGroup>().SetAlpha(0.0f); }, Status::Hidden,
-         "transparent"},
-        {"button off", "Canvas/panel/ok", [](UiElementFinderTest& t) { t._ok->SetInteractable(false); },
-         Status::NotInteractable, ""},
+         [this] { _panel->AddComponent<CanvasGroup>().SetAlpha(0.0f); }, Status::Hidden, "transparent"},
+        {"button off", "Canvas/panel/ok", [this] { _ok->SetInteractable(false); }, Status::NotInteractable,
+         ""},
         {"covered by a later sibling", "Canvas/panel/ok",
-         [](UiElementFinderTest& t) {
-             t.ImageAt(t.Root(), "blocker", {0, 0}, {1080, 1920});
+         [this] {
+             ImageAt(Root(), "blocker", {0, 0}, {1080, 1920});
          },
          Status::Covered, "covered by Canvas/blocker"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        c.arrange(*this);
+        c.arrange();
         _ui.UpdateLayout();
 
         const InputTargetLookup found = _finder.Find(c.path);
