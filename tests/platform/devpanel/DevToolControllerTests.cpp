@@ -344,8 +344,9 @@ TEST(DevToolInstallerTest, TheShippedInstallerBindsNothing) {
 
 // A feature adds its page with one binding; the panel's own "Run" page is there too.
 TEST(DevToolInstallerTest, ADevelopmentInstallerRegistersEveryBoundPage) {
-    testing_support::TestContainer test;
+    // The view outlives the container, as the runner's overlay does.
     DevToolView view;
+    testing_support::TestContainer test;
     DevToolInstaller installer(DevToolConfig::Development(), view, DevToolScreen{{540.0f, 960.0f}, {}},
                                DevToolRunInfo{{{"Seed", "7"}}});
     installer.InstallBindings(test.Container());
