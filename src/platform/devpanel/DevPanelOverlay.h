@@ -14,7 +14,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/devpanel/DevToolInstaller.h"
+#include "platform/devpanel/DevToolAssetInstaller.h"
 #include "platform/devpanel/DevToolView.h"
 
 struct ImGuiContext;

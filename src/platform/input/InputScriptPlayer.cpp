@@ -133,7 +133,8 @@ std::string InputScriptPlayer::Describe(const InputScriptStep& step) {
 std::string InputScriptPlayer::Reason() const {
     std::string text = StatusText(_lastLookup.status);
     if (!_lastLookup.detail.empty()) {
-        text += (_lastLookup.status == InputTargetLookup::Status::Covered ? " by " : ": ") + _lastLookup.detail;
+        text +=
+            (_lastLookup.status == InputTargetLookup::Status::Covered ? " by " : ": ") + _lastLookup.detail;
     }
     return text;
 }
