@@ -5,6 +5,8 @@
 
 #include "app/ab_tests/ABTestingAssetInstaller.h"
 #include "app/balance/CsvSheetsParsingAssetInstaller.h"
+#include "app/grid/GridPhysicsInstaller.h"
+#include "app/grid/SquaredGrid.h"
 #include "app/info/build_info/BuildInfoAssetInstaller.h"
 #include "app/info/session/SessionInfoAssetInstaller.h"
 #include "app/loading/AppConfigsSceneAssetInstaller.h"
@@ -33,23 +35,30 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     platform::RemoteConfigServiceOptions serviceOptions =
         platform::RemoteConfigServiceOptions::Resolve(app.RunOptions().remoteConfig, app.Data().path);
     std::filesystem::path dataFolder = app.Data().path;
+    // Grids made from templates get the project's overlap query through Construct.
+    app::SquaredGrid::Register(app.Registry());
+    app.Injectors().Add<app::SquaredGrid>();
 
-    app.Project().AddInstaller([asset, serviceOptions, appVersion, dataFolder](platform::di::Container& container) {
-        std::vector<std::unique_ptr<RemoteConfigs::BaseRemoteConfigsModuleInstaller>> modules;
-        modules.push_back(std::make_unique<RemoteConfigs::PrefsRemoteConfigsModuleInstaller>());
-        modules.push_back(
-            std::make_unique<RemoteConfigs::CloudRemoteConfigsModuleInstaller>(asset->CloudProvider, serviceOptions));
-        modules.push_back(std::make_unique<RemoteConfigs::RemoteConfigsOnFirstSessionDetectorModuleInstaller>());
-        RemoteConfigs::RemoteConfigsAssetInstaller(asset->Consumers, std::move(modules), appVersion)
-            .InstallBindings(container);
-        Dravik::ABTesting::ABTestingAssetInstaller().InstallBindings(container);
-        // Feature parsers join as their subsystems land; until then every feature keeps its built-in values.
-        BalanceSheets::CsvSheetsParsingAssetInstaller(BalanceSheets::CsvSheetParsers{}, {dataFolder})
-            .InstallBindings(container);
-        Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
-        Dravik::AppInfo::BuildInfoAssetInstaller().InstallBindings(container);
-        Dravik::AppInfo::SessionInfoAssetInstaller({}, {}).InstallBindings(container);
-    });
+    app.Project().AddInstaller(
+        [asset, serviceOptions, appVersion, dataFolder](platform::di::Container& container) {
+            std::vector<std::unique_ptr<RemoteConfigs::BaseRemoteConfigsModuleInstaller>> modules;
+            modules.push_back(std::make_unique<RemoteConfigs::PrefsRemoteConfigsModuleInstaller>());
+            modules.push_back(std::make_unique<RemoteConfigs::CloudRemoteConfigsModuleInstaller>(
+                asset->CloudProvider, serviceOptions));
+            modules.push_back(
+                std::make_unique<RemoteConfigs::RemoteConfigsOnFirstSessionDetectorModuleInstaller>());
+            RemoteConfigs::RemoteConfigsAssetInstaller(asset->Consumers, std::move(modules), appVersion)
+                .InstallBindings(container);
+            Dravik::ABTesting::ABTestingAssetInstaller().InstallBindings(container);
+            // Feature parsers join as their subsystems land; until then every feature keeps its built-in
+            // values.
+            BalanceSheets::CsvSheetsParsingAssetInstaller(BalanceSheets::CsvSheetParsers{}, {dataFolder})
+                .InstallBindings(container);
+            Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
+            Dravik::AppInfo::BuildInfoAssetInstaller().InstallBindings(container);
+            Dravik::AppInfo::SessionInfoAssetInstaller({}, {}).InstallBindings(container);
+            app::GridPhysicsInstaller().InstallBindings(container);
+        });
 }
 
 }  // namespace project

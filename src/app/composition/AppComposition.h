@@ -12,10 +12,11 @@ namespace project {
 // Seeds the app's shared generator from --seed and adds the app-wide
 // installers: remote configuration (with the run's --remote-config source or
 // the data folder's config file), A/B tests, the balance-sheet pipeline, the
-// app-configs step, build info and session info. Versions, issue catchers and
-// the analytics pipeline join once the SDK initialisers they report through
-// exist. appVersion is the build's version text that saved and fetched
-// configurations are checked against.
+// app-configs step, build info, session info and the physics world that the
+// square grid samples (SquaredGrid is registered for templates). Versions,
+// issue catchers and the analytics pipeline join once the SDK initialisers they
+// report through exist. appVersion is the build's version text that saved and
+// fetched configurations are checked against.
 void ComposeApp(platform::App& app, std::string appVersion);
 
 }  // namespace project
