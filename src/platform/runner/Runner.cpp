@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -20,7 +21,6 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/runner/App.h"
-#include "platform/runner/DemoFlow.h"
 #include "platform/runner/PlatformServices.h"
 #include "platform/ui/TextInput.h"
 
@@ -41,8 +41,8 @@ constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 
 class Runner {
 public:
-    Runner(const Options& options, const InputScript* script, App::Configure configure)
-        : _options(options), _script(script), _configure(std::move(configure)) {}
+    Runner(const Options& options, const InputScript* script, Game game)
+        : _options(options), _script(script), _game(std::move(game)) {}
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
@@ -56,7 +56,7 @@ public:
         std::signal(SIGINT, SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
         const bool saved = !_options.screenshot || SaveScreenshot(*_options.screenshot);
-        _demo.reset();
+        _flow.reset();
         _app.reset();
         return saved ? 0 : 1;
     }
@@ -93,16 +93,40 @@ private:
     }
 
     // The app on top of the platform services: data folder, store, scenes and
-    // the project container with whatever the game configures. Until the game
-    // has content of its own the demo screens are shown.
+    // the project container with whatever the game composes, then the game's
+    // first flow.
     void BuildApp() {
         PathResult data = EnsureDataFolder(_options.dataDir);
-        _app = std::make_unique<App>(_services, _options, data.path, Assets::DefaultRoot());
-        if (_configure) {
-            _configure(*_app);
+        _app = std::make_unique<App>(_services, _options, data.path, FindAssets());
+        if (_game.compose) {
+            _game.compose(*_app);
         }
         _app->Start();
-        _demo = std::make_unique<DemoFlow>(*_app);
+        if (_game.firstFlow) {
+            _flow = _game.firstFlow(*_app);
+        }
+    }
+
+    // The assets folder beside the executable, else the source tree's; the log says which.
+    static std::filesystem::path FindAssets() {
+        const AssetsLocation found = LocateAssets(ExecutableFolder(), BREVOK_SOURCE_DIR);
+        switch (found.origin) {
+            case AssetsOrigin::BesideExecutable:
+                Log::Info("Runner", "FindAssets",
+                          fmt::format("assets from {} (beside the executable)", found.path.string()));
+                break;
+            case AssetsOrigin::SourceTree:
+                Log::Info("Runner", "FindAssets",
+                          fmt::format("assets from {} (the source tree)", found.path.string()));
+                break;
+            case AssetsOrigin::None:
+                Log::Error(
+                    "Runner", "FindAssets",
+                    fmt::format("no assets folder beside the executable or in the source tree; looked for {}",
+                                found.path.string()));
+                break;
+        }
+        return found.path;
     }
 
     void StepUntilDone() {
@@ -127,7 +151,7 @@ private:
             }
             last = now;
             // Headless frames run as fast as they can, so they step simulated 60 fps time.
-            const double frameSeconds = _options.fixedDt  ? *_options.fixedDt
+            const double frameSeconds = _options.fixedDt    ? *_options.fixedDt
                                         : _options.headless ? HeadlessFrameSeconds
                                                             : elapsed;
             _services.loop.Step(frameSeconds);
@@ -241,14 +265,14 @@ private:
     IRenderer* _renderer = &_nullRenderer;
     SdlInputTranslator _translator;
     std::optional<InputScriptPlayer> _scriptPlayer;
-    App::Configure _configure;
+    Game _game;
     std::unique_ptr<App> _app;
-    std::unique_ptr<DemoFlow> _demo;
+    std::unique_ptr<GameFlow> _flow;
 };
 
 }  // namespace
 
-int Run(const Options& options, App::Configure configure) {
+int Run(const Options& options, Game game) {
     if (options.seed) {
         Random::SetGlobalSeed(*options.seed);
     }
@@ -262,7 +286,7 @@ int Run(const Options& options, App::Configure configure) {
             return 2;
         }
     }
-    Runner runner(options, options.inputScript ? &script : nullptr, std::move(configure));
+    Runner runner(options, options.inputScript ? &script : nullptr, std::move(game));
     return runner.Run();
 }
 
