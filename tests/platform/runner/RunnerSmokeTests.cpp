@@ -112,7 +112,12 @@ TEST_F(RunnerSmokeTest, AssetsBesideTheProgramComeBeforeTheSourceTree) {
         SCOPED_TRACE(c.name);
         const std::filesystem::path folder = _folder.Path() / (c.copyAssets ? "with" : "without");
         std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(_binary, folder / "brevok");
+        // A hard link runs as its own path, like a copy, without copying a large binary.
+        std::error_code linkError;
+        std::filesystem::create_hard_link(_binary, folder / "brevok", linkError);
+        if (linkError) {
+            std::filesystem::copy_file(_binary, folder / "brevok");
+        }
         if (c.copyAssets) {
             std::filesystem::copy(std::filesystem::path(BREVOK_SOURCE_DIR) / "assets", folder / "assets",
                                   std::filesystem::copy_options::recursive);
@@ -120,8 +125,8 @@ TEST_F(RunnerSmokeTest, AssetsBesideTheProgramComeBeforeTheSourceTree) {
         const std::string shot = (folder / "shot.png").string();
         _binary = (folder / "brevok").string();
 
-        const RunResult result =
-            Run("--headless --frames 5 --data-dir '" + (folder / "data").string() + "' --screenshot '" + shot + "'");
+        const RunResult result = Run("--headless --frames 5 --data-dir '" + (folder / "data").string() +
+                                     "' --screenshot '" + shot + "'");
 
         EXPECT_EQ(result.exitCode, 0) << result.output;
         EXPECT_NE(result.output.find(c.expectedLog), std::string::npos) << result.output;
