@@ -46,8 +46,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             RemoteConfigs::RemoteConfigsAssetInstaller(asset->Consumers, std::move(modules), appVersion)
                 .InstallBindings(container);
             Dravik::ABTesting::ABTestingAssetInstaller().InstallBindings(container);
-            // Feature parsers join as their subsystems land; until then every feature keeps its built-in
-            // values.
+            // Feature parsers join as their subsystems land; until then every feature keeps
+            // its built-in values.
             BalanceSheets::CsvSheetsParsingAssetInstaller(BalanceSheets::CsvSheetParsers{}, {dataFolder})
                 .InstallBindings(container);
             Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
