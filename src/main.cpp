@@ -1,10 +1,10 @@
-// Entry point: parses the command line and hands over to the runner.
+// Entry point: parses the command line and runs the game the composition root composes.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "BuildInfoValues.h"
-#include "app/composition/AppComposition.h"
+#include "composition/AppComposition.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/Runner.h"
 
@@ -24,5 +24,5 @@ int main(int argc, char** argv) {
                     BREVOK_BUILD_TIME, BREVOK_COMMIT);
         return 0;
     }
-    return platform::Run(parsed.options, [](platform::App& app) { project::ComposeApp(app, BREVOK_VERSION); });
+    return platform::Run(parsed.options, project::ComposeGame(BREVOK_VERSION));
 }

@@ -7,13 +7,12 @@
 // tweens, the assets and the store, which is saved last.
 //
 // The runner builds it after the platform is attached and steps it until the
-// run ends; the game's composition root (main) adds its installers, scenes and
-// component types through Configure before Start. Destroyed before the
-// platform services. Main thread only.
+// run ends; the game's composition root adds its installers, scenes and
+// component types before Start (see Game.h). Destroyed before the platform
+// services. Main thread only.
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "platform/assets/Assets.h"
@@ -34,9 +33,6 @@ struct DataFolder {
 
 class App {
 public:
-    // What the game adds to the app before it starts.
-    using Configure = std::function<void(App&)>;
-
     App(PlatformServices& services, Options options, std::filesystem::path dataFolder,
         std::filesystem::path assetsRoot);
     ~App();

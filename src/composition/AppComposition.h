@@ -1,11 +1,13 @@
 // The game's composition root: what the app binds in the project container
-// before it starts. main hands this to the runner; tests can compose the same
-// way on their own app.
+// before it starts, and what it shows first. It is the one module that sees
+// every subsystem, so bindings that cross them are made here. main hands
+// ComposeGame to the runner; tests can compose the same way on their own app.
 #pragma once
 
 #include <string>
 
 #include "platform/runner/App.h"
+#include "platform/runner/Game.h"
 
 namespace project {
 
@@ -18,5 +20,9 @@ namespace project {
 // report through exist. appVersion is the build's version text that saved and
 // fetched configurations are checked against.
 void ComposeApp(platform::App& app, std::string appVersion);
+
+// The game for the runner: ComposeApp's bindings, then the demo screens as the
+// first flow until the game's own loading screen and menu take their place.
+platform::Game ComposeGame(std::string appVersion);
 
 }  // namespace project

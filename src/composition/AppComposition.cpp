@@ -1,4 +1,4 @@
-#include "app/composition/AppComposition.h"
+#include "composition/AppComposition.h"
 
 #include <memory>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "app/remote_configs/RemoteConfigsAsset.h"
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
+#include "composition/demo/DemoFlow.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/RemoteConfigService.h"
 
@@ -50,8 +51,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             RemoteConfigs::RemoteConfigsAssetInstaller(asset->Consumers, std::move(modules), appVersion)
                 .InstallBindings(container);
             Dravik::ABTesting::ABTestingAssetInstaller().InstallBindings(container);
-            // Feature parsers join as their subsystems land; until then every feature keeps its built-in
-            // values.
+            // Feature parsers join as their subsystems land; until then every feature keeps
+            // its built-in values.
             BalanceSheets::CsvSheetsParsingAssetInstaller(BalanceSheets::CsvSheetParsers{}, {dataFolder})
                 .InstallBindings(container);
             Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -59,6 +60,15 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             Dravik::AppInfo::SessionInfoAssetInstaller({}, {}).InstallBindings(container);
             app::GridPhysicsInstaller().InstallBindings(container);
         });
+}
+
+platform::Game ComposeGame(std::string appVersion) {
+    platform::Game game;
+    game.compose = [appVersion](platform::App& app) { ComposeApp(app, appVersion); };
+    game.firstFlow = [](platform::App& app) -> std::unique_ptr<platform::GameFlow> {
+        return std::make_unique<DemoFlow>(app);
+    };
+    return game;
 }
 
 }  // namespace project
