@@ -7,7 +7,7 @@
 // (LoopOrder::Routines), in the order the routines were started, or at
 // EndOfFrame (LoopOrder::EndOfFrame) for WaitEndOfFrame:
 //   co_await NextFrame()           the next frame; loop over it for n frames
-//   co_await Delay(s)              once s seconds of scaled time have passed (s <= 0: no wait);
+//   co_await Delay(s)              once s seconds of scaled time have passed (s <= 0: no wait)
 //   co_await Delay(s, DelayType::Unscaled)   the same on unscaled time
 //   co_await WaitUntil(pred)       once pred() is true: checked at once, then once a step
 //   co_await WaitEndOfFrame()      at this frame's end (the next frame's when awaited
