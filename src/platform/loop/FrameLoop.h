@@ -30,6 +30,7 @@ inline constexpr int Tasks = -1000;      // coroutine tasks resume before servic
 inline constexpr int Default = 0;        // services' tick hooks
 inline constexpr int Routines = 1000;    // component routines resume after Update
 inline constexpr int Render = 2000;      // drawing, in EndOfFrame
+inline constexpr int EndOfFrame = 2100;  // WaitEndOfFrame resumes, after drawing
 }  // namespace LoopOrder
 
 using LoopCallbackId = std::uint64_t;

@@ -4,7 +4,8 @@
 //
 // Shutdown order: scene containers, then every scene object (their OnDestroy
 // may still use project services), then the project container, the UI, the
-// tweens, the assets and the store, which is saved last.
+// tweens, the assets and the store, which is flushed last. The store is also
+// flushed (synced to the device) when the loop pauses, loses focus or quits.
 //
 // The runner builds it after the platform is attached and steps it until the
 // run ends; the game's composition root adds its installers, scenes and
@@ -16,6 +17,7 @@
 #include <memory>
 
 #include "platform/assets/Assets.h"
+#include "platform/core/Event.h"
 #include "platform/di/Di.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/PlatformServices.h"
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<TweenManager> _tweens;
     std::unique_ptr<UiSystem> _ui;
     std::unique_ptr<di::ProjectContext> _project;
+    SubscriptionBag _storeFlushes;
 };
 
 }  // namespace platform
