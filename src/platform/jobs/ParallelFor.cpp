@@ -108,7 +108,7 @@ void ParallelForBatches(std::size_t count, std::size_t batchSize, void* body, Ba
     batchSize = std::max<std::size_t>(batchSize, 1);
     const std::size_t batches = (count + batchSize - 1) / batchSize;
     const std::uint64_t seed = Random::ForThisThread().NextU64();
-    BatchRun run{body, call, count, batchSize, batches, seed};
+    BatchRun run{body, call, count, batchSize, batches, seed, {}, {}, {}, {}, {}};
     const std::size_t helpers = std::min(batches - 1, BatchHelperCount());
     if (helpers == 0) {
         for (std::size_t batch = 0; batch < batches; ++batch) {
