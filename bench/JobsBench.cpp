@@ -54,8 +54,9 @@ void Steer(Fighters& fighters, std::size_t begin, std::size_t end) {
         float toTarget = Speed / (std::sqrt(dx * dx + dy * dy) + 1e-4f);
         velocities[i].x += (dx * toTarget - velocities[i].x) * 0.1f;
         velocities[i].y += (dy * toTarget - velocities[i].y) * 0.1f;
-        float step = Speed * Dt /
-                     (std::sqrt(velocities[i].x * velocities[i].x + velocities[i].y * velocities[i].y) + 1e-4f);
+        float step =
+            Speed * Dt /
+            (std::sqrt(velocities[i].x * velocities[i].x + velocities[i].y * velocities[i].y) + 1e-4f);
         positions[i].x += velocities[i].x * step;
         positions[i].y += velocities[i].y * step;
     }

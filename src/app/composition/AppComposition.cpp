@@ -34,22 +34,25 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         platform::RemoteConfigServiceOptions::Resolve(app.RunOptions().remoteConfig, app.Data().path);
     std::filesystem::path dataFolder = app.Data().path;
 
-    app.Project().AddInstaller([asset, serviceOptions, appVersion, dataFolder](platform::di::Container& container) {
-        std::vector<std::unique_ptr<RemoteConfigs::BaseRemoteConfigsModuleInstaller>> modules;
-        modules.push_back(std::make_unique<RemoteConfigs::PrefsRemoteConfigsModuleInstaller>());
-        modules.push_back(
-            std::make_unique<RemoteConfigs::CloudRemoteConfigsModuleInstaller>(asset->CloudProvider, serviceOptions));
-        modules.push_back(std::make_unique<RemoteConfigs::RemoteConfigsOnFirstSessionDetectorModuleInstaller>());
-        RemoteConfigs::RemoteConfigsAssetInstaller(asset->Consumers, std::move(modules), appVersion)
-            .InstallBindings(container);
-        Dravik::ABTesting::ABTestingAssetInstaller().InstallBindings(container);
-        // Feature parsers join as their subsystems land; until then every feature keeps its built-in values.
-        BalanceSheets::CsvSheetsParsingAssetInstaller(BalanceSheets::CsvSheetParsers{}, {dataFolder})
-            .InstallBindings(container);
-        Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
-        Dravik::AppInfo::BuildInfoAssetInstaller().InstallBindings(container);
-        Dravik::AppInfo::SessionInfoAssetInstaller({}, {}).InstallBindings(container);
-    });
+    app.Project().AddInstaller(
+        [asset, serviceOptions, appVersion, dataFolder](platform::di::Container& container) {
+            std::vector<std::unique_ptr<RemoteConfigs::BaseRemoteConfigsModuleInstaller>> modules;
+            modules.push_back(std::make_unique<RemoteConfigs::PrefsRemoteConfigsModuleInstaller>());
+            modules.push_back(std::make_unique<RemoteConfigs::CloudRemoteConfigsModuleInstaller>(
+                asset->CloudProvider, serviceOptions));
+            modules.push_back(
+                std::make_unique<RemoteConfigs::RemoteConfigsOnFirstSessionDetectorModuleInstaller>());
+            RemoteConfigs::RemoteConfigsAssetInstaller(asset->Consumers, std::move(modules), appVersion)
+                .InstallBindings(container);
+            Dravik::ABTesting::ABTestingAssetInstaller().InstallBindings(container);
+            // Feature parsers join as their subsystems land; until then every feature keeps its built-in
+            // values.
+            BalanceSheets::CsvSheetsParsingAssetInstaller(BalanceSheets::CsvSheetParsers{}, {dataFolder})
+                .InstallBindings(container);
+            Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
+            Dravik::AppInfo::BuildInfoAssetInstaller().InstallBindings(container);
+            Dravik::AppInfo::SessionInfoAssetInstaller({}, {}).InstallBindings(container);
+        });
 }
 
 }  // namespace project

@@ -37,7 +37,7 @@ auto RunOnWorker(const WorkerOptions& options, F&& fn, CancellationToken token =
     using Result = typename detail::WorkerResult<std::decay_t<F>>::Type;
     const std::uint64_t seed = Random::ForThisThread().NextU64();
     auto job = std::make_unique<detail::WorkerJob<Result, std::decay_t<F>>>(std::forward<F>(fn), token, seed,
-                                                                           options.memoryBudget);
+                                                                            options.memoryBudget);
     Task<Result> task = job->Source().Task();
     if (token.IsCancellationRequested()) {
         job->Source().TrySetCanceled();
@@ -49,7 +49,8 @@ auto RunOnWorker(const WorkerOptions& options, F&& fn, CancellationToken token =
 }
 
 template <class F>
-auto RunOnWorker(F&& fn, CancellationToken token = {}) -> Task<typename detail::WorkerResult<std::decay_t<F>>::Type> {
+auto RunOnWorker(F&& fn, CancellationToken token = {})
+    -> Task<typename detail::WorkerResult<std::decay_t<F>>::Type> {
     return RunOnWorker(WorkerOptions{}, std::forward<F>(fn), std::move(token));
 }
 

@@ -38,7 +38,9 @@ float Random::Range(float min, float max) {
     return static_cast<float>(min + (max - min) * unit);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 std::uint64_t Random::DeriveSeed(std::uint64_t seed, std::string_view stream) {
     // FNV-1a of the name keeps a stream's seed stable across builds.
@@ -58,7 +60,9 @@ void Random::SetGlobalSeed(std::uint64_t seed) {
     ++seedGeneration;
 }
 
-std::uint64_t Random::GlobalSeed() { return globalSeed.load(); }
+std::uint64_t Random::GlobalSeed() {
+    return globalSeed.load();
+}
 
 Random& Random::ForThisThread() {
     if (Random* handed = RandomScope::HandedIn()) {

@@ -5,11 +5,17 @@ namespace {
 thread_local RandomScope* innermost = nullptr;
 }  // namespace
 
-RandomScope::RandomScope(Random& random) : _random(&random), _outer(innermost) { innermost = this; }
+RandomScope::RandomScope(Random& random) : _random(&random), _outer(innermost) {
+    innermost = this;
+}
 
-RandomScope::RandomScope(std::uint64_t seed) : _seed(seed), _outer(innermost) { innermost = this; }
+RandomScope::RandomScope(std::uint64_t seed) : _seed(seed), _outer(innermost) {
+    innermost = this;
+}
 
-RandomScope::~RandomScope() { innermost = _outer; }
+RandomScope::~RandomScope() {
+    innermost = _outer;
+}
 
 Random* RandomScope::HandedIn() {
     RandomScope* scope = innermost;

@@ -27,11 +27,11 @@ namespace platform {
 enum class FramePhase { FixedUpdate = 0, Update = 1, Late = 2, EndOfFrame = 3 };
 
 namespace LoopOrder {
-inline constexpr int Input = -2000;      // fingers and back key for this frame
-inline constexpr int Tasks = -1000;      // coroutine tasks resume before services tick
-inline constexpr int Default = 0;        // services' tick hooks
-inline constexpr int Routines = 1000;    // component routines resume after Update
-inline constexpr int Render = 2000;      // drawing, in EndOfFrame
+inline constexpr int Input = -2000;    // fingers and back key for this frame
+inline constexpr int Tasks = -1000;    // coroutine tasks resume before services tick
+inline constexpr int Default = 0;      // services' tick hooks
+inline constexpr int Routines = 1000;  // component routines resume after Update
+inline constexpr int Render = 2000;    // drawing, in EndOfFrame
 }  // namespace LoopOrder
 
 using LoopCallbackId = std::uint64_t;

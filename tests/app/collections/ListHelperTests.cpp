@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
-#include <array>
 #include <map>
 #include <numeric>
 #include <span>
@@ -12,8 +12,8 @@
 
 #include "app/collections/ListHelper.h"
 #include "platform/async/Async.h"
-#include "support/FrameStepper.h"
 #include "support/AllocationCounter.h"
+#include "support/FrameStepper.h"
 
 namespace app {
 namespace {
@@ -151,13 +151,15 @@ TEST_F(ListHelperTest, ThreadsShuffleAtOnceWithGeneratorsOfTheirOwn) {
 }
 
 platform::Task<> ShuffleOnWorker(std::vector<int>& list, std::atomic<bool>& started) {
-    list = co_await platform::RunOnWorker([list, &started]() mutable {
+    // Named first: g++ 12 destroys a lambda temporary with captures in a co_await twice.
+    auto shuffle = [list, &started]() mutable {
         started = true;
         for (int round = 0; round < 2000; ++round) {
             ListHelper::ShuffleWithoutAllocation(list);
         }
         return list;
-    });
+    };
+    list = co_await platform::RunOnWorker(std::move(shuffle));
 }
 
 TEST_F(ListHelperTest, AWorkerTaskShufflesWithTheGeneratorItsCallerHandedIn) {

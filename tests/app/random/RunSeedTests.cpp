@@ -91,18 +91,20 @@ private:
         _searchDue = _frame + SearchLatency;
         ++_searchesStarted;
         std::atomic<int>& run = _searchesRun;
-        _searchResult = co_await platform::RunOnWorker(
-            [snapshot = std::move(snapshot), order = std::move(order), &run](platform::WorkerContext& context) mutable {
-                ListHelper::ShuffleWithoutAllocation(order);
-                float score = 0.0f;
-                for (int index : order) {
-                    score += snapshot[static_cast<std::size_t>(index)] * context.Generator().Value();
-                }
-                std::uint64_t result = Fold(0xcbf29ce484222325ULL, order.data(), order.size() * sizeof(int));
-                result = Fold(result, &score, sizeof score);
-                ++run;
-                return result;
-            });
+        // Named first: g++ 12 destroys a lambda temporary with captures in a co_await twice.
+        auto search = [snapshot = std::move(snapshot), order = std::move(order),
+                       &run](platform::WorkerContext& context) mutable {
+            ListHelper::ShuffleWithoutAllocation(order);
+            float score = 0.0f;
+            for (int index : order) {
+                score += snapshot[static_cast<std::size_t>(index)] * context.Generator().Value();
+            }
+            std::uint64_t result = Fold(0xcbf29ce484222325ULL, order.data(), order.size() * sizeof(int));
+            result = Fold(result, &score, sizeof score);
+            ++run;
+            return result;
+        };
+        _searchResult = co_await platform::RunOnWorker(std::move(search));
     }
 
     [[nodiscard]] std::uint64_t Digest() const {

@@ -262,7 +262,8 @@ TEST_F(RunOnWorkerTest, ABudgetIsChargedByTheTaskAndAnOverrunIsLogged) {
         EXPECT_EQ(ValueOf(task), c.overrun);
         ASSERT_EQ(_logged.size(), c.overrun ? 1u : 0u);
         if (c.overrun) {
-            EXPECT_NE(_logged[0].text.find("used 4097 bytes at its peak, over its budget of 4096"), std::string::npos)
+            EXPECT_NE(_logged[0].text.find("used 4097 bytes at its peak, over its budget of 4096"),
+                      std::string::npos)
                 << _logged[0].text;
         }
     }

@@ -27,6 +27,7 @@ TEST_F(FrameLoopTest, PhasesRunInEngineOrder) {
 }
 
 TEST_F(FrameLoopTest, FixedStepAccumulatesAndIsCapped) {
+    testing_support::LogCapture log;
     int fixed = 0;
     _loop.Add(FramePhase::FixedUpdate, [&] { ++fixed; });
     _loop.Step(0.01);
@@ -38,6 +39,7 @@ TEST_F(FrameLoopTest, FixedStepAccumulatesAndIsCapped) {
     _clock.SetTimeScale(100.0f);
     _loop.Step(0.1);
     EXPECT_EQ(fixed, 3 + _loop.Settings().maxFixedStepsPerFrame);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "fixed-step time dropped"), 1);
 }
 
 TEST(FrameLoopSettingsTest, TheFixedStepLengthIsASetting) {
@@ -47,7 +49,8 @@ TEST(FrameLoopSettingsTest, TheFixedStepLengthIsASetting) {
         int frames;
         int expectedSteps;
     };
-    const Case cases[] = {{0.02, 0.02, 50, 50}, {0.05, 0.02, 50, 20}, {0.01, 0.02, 50, 100}, {0.1, 0.3, 1, 3}};
+    const Case cases[] = {
+        {0.02, 0.02, 50, 50}, {0.05, 0.02, 50, 20}, {0.01, 0.02, 50, 100}, {0.1, 0.3, 1, 3}};
     for (const Case& c : cases) {
         Clock clock;
         FrameLoop loop(clock, {c.fixedDeltaTime, 8});
@@ -82,7 +85,8 @@ TEST(FrameLoopSettingsTest, TimePastTheCatchUpLimitIsCountedAndLoggedOnceASecond
     const std::vector<std::string> warnings = log.At(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_EQ(warnings[0].rfind("FrameLoop->Step: 0.06", 0), 0u) << warnings[0];
-    EXPECT_NE(warnings[0].find("s of fixed-step time dropped in 1 frame(s)"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("s of fixed-step time dropped in 1 frame(s)"), std::string::npos)
+        << warnings[0];
     EXPECT_NE(warnings[1].find("0.500 s of fixed-step time dropped in 8 frame(s)"), std::string::npos)
         << warnings[1];
 }
@@ -103,8 +107,10 @@ TEST(FrameLoopSettingsTest, APartialStepIsKeptWhenWholeStepsAreDropped) {
 
 TEST_F(FrameLoopTest, OrderValuesThenInsertionOrder) {
     _loop.Add(FramePhase::Update, [&] { _calls.push_back("b"); });
-    _loop.Add(FramePhase::Update, [&] { _calls.push_back("late-order"); }, 10);
-    _loop.Add(FramePhase::Update, [&] { _calls.push_back("early-order"); }, -10);
+    _loop.Add(
+        FramePhase::Update, [&] { _calls.push_back("late-order"); }, 10);
+    _loop.Add(
+        FramePhase::Update, [&] { _calls.push_back("early-order"); }, -10);
     _loop.Add(FramePhase::Update, [&] { _calls.push_back("c"); });
     _loop.Step(0.01);
     EXPECT_EQ(_calls, (std::vector<std::string>{"early-order", "b", "c", "late-order"}));
@@ -153,8 +159,16 @@ TEST_F(FrameLoopTest, SteppingDoesNotAllocate) {
     }
     // Captures bigger than the function's small buffer would allocate on a copy.
     double a = 0, b = 0, c = 0;
-    _loop.Add(FramePhase::Update, [&a, &b, &c, this] { a += _clock.DeltaTime(); b = a; c = b; });
-    _loop.Add(FramePhase::FixedUpdate, [&a, &b, &c] { a += 1; b = a; c = b; });
+    _loop.Add(FramePhase::Update, [&a, &b, &c, this] {
+        a += _clock.DeltaTime();
+        b = a;
+        c = b;
+    });
+    _loop.Add(FramePhase::FixedUpdate, [&a, &b, &c] {
+        a += 1;
+        b = a;
+        c = b;
+    });
     _loop.Step(0.05);
     testing_support::AllocationCounter counter;
     counter.Start();

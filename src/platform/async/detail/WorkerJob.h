@@ -28,7 +28,7 @@ struct WorkerResult {
     using Type = std::invoke_result_t<F&>;
 };
 template <class F>
-    requires std::is_invocable_v<F&, WorkerContext&>
+requires std::is_invocable_v<F&, WorkerContext&>
 struct WorkerResult<F> {
     using Type = std::invoke_result_t<F&, WorkerContext&>;
 };

@@ -29,7 +29,8 @@ WorkerSettings Resolve(WorkerSettings settings) {
 struct Pool {
     explicit Pool(const WorkerSettings& resolved)
         : settings(resolved),
-          parallelism(tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(resolved.threads)),
+          parallelism(tbb::global_control::max_allowed_parallelism,
+                      static_cast<std::size_t>(resolved.threads)),
           // The caller of a batch works in it too but never joins the arena: its slot stays free.
           batches(resolved.threads, 1, tbb::task_arena::priority::high),
           // No slot for a caller: the main thread never runs a long task itself.
@@ -77,15 +78,23 @@ bool ConfigureWorkers(const WorkerSettings& settings) {
     return true;
 }
 
-WorkerSettings CurrentWorkerSettings() { return ThePool().settings; }
+WorkerSettings CurrentWorkerSettings() {
+    return ThePool().settings;
+}
 
 namespace detail {
 
-std::size_t BatchHelperCount() { return static_cast<std::size_t>(ThePool().settings.threads - 1); }
+std::size_t BatchHelperCount() {
+    return static_cast<std::size_t>(ThePool().settings.threads - 1);
+}
 
-void EnqueueBatchHelper(WorkerEntry entry) { ThePool().batches.enqueue(entry); }
+void EnqueueBatchHelper(WorkerEntry entry) {
+    ThePool().batches.enqueue(entry);
+}
 
-void EnqueueLongTask(WorkerEntry entry) { ThePool().longTasks.enqueue(entry); }
+void EnqueueLongTask(WorkerEntry entry) {
+    ThePool().longTasks.enqueue(entry);
+}
 
 }  // namespace detail
 }  // namespace platform
