@@ -10,7 +10,7 @@
 #include "app/info/build_info/BuildInfoAssetInstaller.h"
 #include "app/info/session/SessionInfoAssetInstaller.h"
 #include "app/loading/AppConfigsSceneAssetInstaller.h"
-#include "app/random/RandomExtensions.h"
+#include "app/random/RunSeed.h"
 #include "app/remote_configs/CloudRemoteConfigsModuleInstaller.h"
 #include "app/remote_configs/PrefsRemoteConfigsModuleInstaller.h"
 #include "app/remote_configs/RemoteConfigsAsset.h"
@@ -27,7 +27,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     namespace BalanceSheets = Quenby::BalanceSheets;
 
     if (app.RunOptions().seed) {
-        app::RandomExtensions::Seed(*app.RunOptions().seed);
+        app::RunSeed::Apply(*app.RunOptions().seed);
     }
     auto asset = std::make_shared<RemoteConfigs::RemoteConfigsAsset>();
     if (!RemoteConfigs::RemoteConfigsAsset::TryLoadShipped(app.GetAssets().Root(), *asset)) {
