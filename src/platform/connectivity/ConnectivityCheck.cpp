@@ -1,6 +1,7 @@
 #include "platform/connectivity/Connectivity.h"
 
 #include <chrono>
+#include <memory>
 
 #include "platform/async/Async.h"
 #include "platform/core/Log.h"
@@ -21,10 +22,19 @@ bool HttpsProbe(const std::string& address, double timeoutSeconds) {
 
 bool IsHttps(const std::string& address) { return address.rfind("https://", 0) == 0 && address.size() > 8; }
 
-Task<void> RunProbe(ConnectivityCheck::Probe probe, std::string address, double timeout,
-                    std::function<void(bool)> apply, CancellationToken token) {
-    const bool online = co_await RunOnWorker([probe, address, timeout] { return probe(address, timeout); }, token);
-    apply(online);
+struct ProbeJob {
+    ConnectivityCheck::Probe probe;
+    std::string address;
+    double timeoutSeconds = 0.0;
+    std::function<void(bool)> apply;
+};
+
+// The job is shared so nothing but a pointer crosses into the coroutine frame or the worker.
+Task<void> RunProbe(std::shared_ptr<const ProbeJob> job, CancellationToken token) {
+    auto work = [job] { return job->probe(job->address, job->timeoutSeconds); };
+    Task<bool> probing = RunOnWorker(std::move(work), token);
+    const bool online = co_await probing;
+    job->apply(online);
 }
 
 }  // namespace
@@ -58,12 +68,15 @@ void ConnectivityCheck::Refresh() {
         return;
     }
     _probing = true;
-    RunProbe(_probe, _settings.probeAddress, _settings.timeoutSeconds,
-             [this](bool online) {
-                 _probing = false;
-                 Apply(online);
-             },
-             _lifetime.Token())
+    auto job = std::make_shared<ProbeJob>();
+    job->probe = _probe;
+    job->address = _settings.probeAddress;
+    job->timeoutSeconds = _settings.timeoutSeconds;
+    job->apply = [this](bool online) {
+        _probing = false;
+        Apply(online);
+    };
+    RunProbe(std::move(job), _lifetime.Token())
         .Forget();
 }
 
