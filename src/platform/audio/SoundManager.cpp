@@ -72,7 +72,7 @@ SoundManager::SoundManager(IAudioDevice& device, const AudioConfig& config, cons
     }
     for (const PlaylistControllerConfig& controller : config.playlistControllers) {
         if (controller.autoStart && !controller.playlist.empty()) {
-            FindPlaylistController(controller.id)->StartPlaylist(controller.playlist);
+            _autoStarts.emplace_back(FindPlaylistController(controller.id), controller.playlist);
         }
     }
 }
@@ -83,6 +83,11 @@ void SoundManager::Advance(double seconds) {
     if (!(seconds > 0.0)) {
         seconds = 0.0;
     }
+    // On the first frame, so the player's saved mute applied at start is in place before a note plays.
+    for (auto& [controller, playlist] : _autoStarts) {
+        controller->StartPlaylist(playlist);
+    }
+    _autoStarts.clear();
     _time += seconds;
     AdvanceBuses(seconds);
     for (int i = 0; i < MaxVoices; ++i) {

@@ -1,6 +1,7 @@
 // The sound manager: named sound groups (each a set of variations, one picked at random per play),
 // buses with volume, fades and mute, a master volume, voices with handles that fade out, and the
-// playlist controllers. It loads the config's clips through its device at construction and
+// playlist controllers. It loads the config's clips through its device at construction (controllers
+// marked autoStart start on the first frame, after the container's start hooks) and
 // advances every voice, fade and song by real (unscaled) time in Tick, so a silent device and a
 // manual clock give the same timeline as the window.
 //
@@ -20,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioConfig.h"
@@ -168,6 +170,7 @@ private:
     std::vector<std::string> _controllerIds;
     std::map<std::string, int, std::less<>> _controllerIndex;
     PlaylistController* _musicOwner = nullptr;
+    std::vector<std::pair<PlaylistController*, std::string>> _autoStarts;
     Voice _voices[MaxVoices];
 };
 

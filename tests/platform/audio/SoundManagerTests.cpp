@@ -333,13 +333,25 @@ TEST_F(SoundManagerTest, APlaylistFadeCallsBackAtItsEndAndAPauseHoldsTheSong) {
     EXPECT_FALSE(_device.MusicState().paused);
 }
 
-TEST_F(SoundManagerTest, AnAutoStartControllerPlaysFromTheStart) {
-    _config.playlistControllers[0].autoStart = true;
+TEST_F(SoundManagerTest, AnAutoStartControllerPlaysFromTheFirstFrameUnderAMuteSetBefore) {
+    struct Case {
+        bool mutedBeforeTheFirstFrame;
+        float heard;
+    };
+    for (const Case c : {Case{false, 0.6f}, Case{true, 0.0f}}) {
+        SCOPED_TRACE(c.mutedBeforeTheFirstFrame);
+        _config.playlistControllers[0].autoStart = true;
+        SilentAudioDevice device;
+        SoundManager manager(device, _config, _folder.Path().string(), _clock, 7);
+        manager.SetAllPlaylistsMuted(c.mutedBeforeTheFirstFrame);
+        EXPECT_FALSE(manager.FindPlaylistController("Main")->IsPlaying());
 
-    SoundManager& manager = Make();
+        manager.Advance(1.0 / 60.0);
 
-    EXPECT_TRUE(manager.FindPlaylistController("Main")->IsPlaying());
-    EXPECT_EQ(_device.MusicState().music, 0);
+        EXPECT_TRUE(manager.FindPlaylistController("Main")->IsPlaying());
+        ASSERT_EQ(device.MusicHistory().size(), 1u);
+        EXPECT_FLOAT_EQ(device.MusicState().volume, c.heard);
+    }
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST_F(SoundManagerAudioWrapperTest, TheMainPlaylistStartsOnItsOwnAndLoops) {
     Start();
     platform::PlaylistController* main = _manager->FindPlaylistController(SoundsKeys::MAIN_PLAYLIST);
     ASSERT_NE(main, nullptr);
+    _test.Step();
 
     EXPECT_EQ(main->CurrentSong(), "music/main_1.ogg");
     EXPECT_GT(_device->MusicState().volume, 0.0f);
@@ -103,6 +104,7 @@ TEST_F(SoundManagerAudioWrapperTest, BusAndPlaylistCallsReachTheSoundManager) {
     AudioWrapper::Mute(SoundsKeys::UI_SOUNDS);
     AudioWrapper::SetSoundsVolume(0.5f);
     AudioWrapper::MutePlaylist(SoundsKeys::MAIN_PLAYLIST);
+    _test.Step();
 
     EXPECT_FLOAT_EQ(AudioWrapper::GetVolume(SoundsKeys::GAMEPLAY_SOUNDS), 0.4f);
     EXPECT_TRUE(_manager->IsBusMuted(SoundsKeys::UI_SOUNDS));
@@ -142,11 +144,16 @@ TEST_F(SoundManagerAudioWrapperTest, TheStoredSwitchesApplyAtStart) {
         modules.push_back(std::make_unique<SoundManagerAudioModuleInstaller>(SoundManagerSettings{AudioFolder(), true, 3}));
         AudioManagerAssetInstaller(std::move(modules)).InstallBindings(test.Container());
 
-        auto& manager = test.Start().Resolve<platform::SoundManager>();
+        platform::di::Container& container = test.Start();
+        auto& manager = container.Resolve<platform::SoundManager>();
+        test.Step();
 
         EXPECT_EQ(manager.AllPlaylistsMuted(), c.playlistsMuted);
         EXPECT_EQ(manager.IsBusMuted(SoundsKeys::GAMEPLAY_SOUNDS), c.busesMuted);
         EXPECT_EQ(manager.IsBusMuted(SoundsKeys::UI_SOUNDS), c.busesMuted);
+        // The first song starts already muted: no blip of music the player switched off.
+        const auto& device = dynamic_cast<platform::SilentAudioDevice&>(container.Resolve<platform::IAudioDevice>());
+        EXPECT_EQ(device.MusicState().volume == 0.0f, c.playlistsMuted);
         EXPECT_FALSE(test.Store().HasKey(PrefsKeys::MUSIC_VOLUME) && c.music < 0);
     }
 }

@@ -27,6 +27,7 @@ protected:
         AudioManagerAssetInstaller(std::move(modules)).InstallBindings(container);
         container.Bind<platform::BaseDevToolHandler>().To<SoundsDevTool>().AsSingle();
         _test.Start();
+        _test.Step();  // the Main playlist starts on the first frame
         _manager = &container.Resolve<platform::SoundManager>();
         _device = dynamic_cast<platform::SilentAudioDevice*>(&container.Resolve<platform::IAudioDevice>());
         container.Resolve<platform::DevToolController>().SetShownState(true);
