@@ -21,16 +21,30 @@ void* Allocate(std::size_t size) {
 
 // Weak, so a sanitizer's or another library's replacement wins without a link clash; the
 // benchmarks check that the count moves before using it.
-__attribute__((weak)) void* operator new(std::size_t size) { return Allocate(size); }
-__attribute__((weak)) void* operator new[](std::size_t size) { return Allocate(size); }
-__attribute__((weak)) void operator delete(void* memory) noexcept { std::free(memory); }
-__attribute__((weak)) void operator delete[](void* memory) noexcept { std::free(memory); }
-__attribute__((weak)) void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-__attribute__((weak)) void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+__attribute__((weak)) void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+__attribute__((weak)) void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+__attribute__((weak)) void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+__attribute__((weak)) void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+__attribute__((weak)) void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+__attribute__((weak)) void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace bench_support {
 
-std::size_t HeapAllocations() { return allocations.load(std::memory_order_relaxed); }
+std::size_t HeapAllocations() {
+    return allocations.load(std::memory_order_relaxed);
+}
 
 bool HeapAllocationsCounted() {
     const std::size_t before = HeapAllocations();

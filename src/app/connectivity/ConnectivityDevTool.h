@@ -15,7 +15,8 @@ public:
     static constexpr const char* ForceOffline = "Force offline";
 
     using Inject = platform::di::Inject<platform::DevToolController*, platform::ConnectivityCheck&>;
-    ConnectivityDevTool(platform::DevToolController* controller, platform::ConnectivityCheck& connectivityCheck);
+    ConnectivityDevTool(platform::DevToolController* controller,
+                        platform::ConnectivityCheck& connectivityCheck);
 
 protected:
     void DrawGUI(platform::IDevToolGui& gui) override;

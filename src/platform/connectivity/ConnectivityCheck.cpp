@@ -20,7 +20,9 @@ bool HttpsProbe(const std::string& address, double timeoutSeconds) {
            response.outcome == HttpsOutcome::TooLarge;
 }
 
-bool IsHttps(const std::string& address) { return address.rfind("https://", 0) == 0 && address.size() > 8; }
+bool IsHttps(const std::string& address) {
+    return address.rfind("https://", 0) == 0 && address.size() > 8;
+}
 
 struct ProbeJob {
     ConnectivityCheck::Probe probe;
@@ -42,14 +44,19 @@ Task<void> RunProbe(std::shared_ptr<const ProbeJob> job, CancellationToken token
 ConnectivityCheck::ConnectivityCheck(ConnectivitySettings settings, Probe probe)
     : _settings(std::move(settings)), _probe(probe ? std::move(probe) : Probe(HttpsProbe)) {
     if (!(_settings.timeoutSeconds > 0.0) || _settings.timeoutSeconds > 30.0) {
-        Log::Warning("ConnectivityCheck", "ConnectivityCheck", "timeout must be within (0, 30] seconds; 3 used");
+        Log::Warning("ConnectivityCheck", "ConnectivityCheck",
+                     "timeout must be within (0, 30] seconds; 3 used");
         _settings.timeoutSeconds = 3.0;
     }
 }
 
-void ConnectivityCheck::Initialize() { Refresh(); }
+void ConnectivityCheck::Initialize() {
+    Refresh();
+}
 
-void ConnectivityCheck::Dispose() { _lifetime.Cancel(); }
+void ConnectivityCheck::Dispose() {
+    _lifetime.Cancel();
+}
 
 void ConnectivityCheck::Refresh() {
     if (_probing) {
@@ -62,7 +69,8 @@ void ConnectivityCheck::Refresh() {
     if (!IsHttps(_settings.probeAddress)) {
         if (!_warnedRefused) {
             _warnedRefused = true;
-            Log::Warning("ConnectivityCheck", "Refresh", "the probe address must be an https:// URL; not probed");
+            Log::Warning("ConnectivityCheck", "Refresh",
+                         "the probe address must be an https:// URL; not probed");
         }
         Apply(true);
         return;
@@ -76,8 +84,7 @@ void ConnectivityCheck::Refresh() {
         _probing = false;
         Apply(online);
     };
-    RunProbe(std::move(job), _lifetime.Token())
-        .Forget();
+    RunProbe(std::move(job), _lifetime.Token()).Forget();
 }
 
 void ConnectivityCheck::SetForcedOffline(bool forced) {

@@ -13,7 +13,8 @@ SoundsDevTool::SoundsDevTool(platform::DevToolController* controller, platform::
 void SoundsDevTool::DrawGUI(platform::IDevToolGui& gui) {
     const std::vector<std::string>& groups = _soundManager.SoundGroupIds();
     if (!groups.empty()) {
-        _selectedGroup = std::clamp(gui.SelectionGrid(_selectedGroup, groups, 3), 0, static_cast<int>(groups.size()) - 1);
+        _selectedGroup =
+            std::clamp(gui.SelectionGrid(_selectedGroup, groups, 3), 0, static_cast<int>(groups.size()) - 1);
         gui.BeginHorizontal();
         if (gui.Button("PLAY " + groups[_selectedGroup])) {
             _soundManager.PlaySound(groups[_selectedGroup]);

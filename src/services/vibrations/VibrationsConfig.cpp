@@ -35,7 +35,8 @@ bool Clean(bool& clean, const std::string& where, const std::string& text) {
     return false;
 }
 
-void LoadPlatform(const nlohmann::json& record, const std::string& where, VibrationsPlatformData& out, bool& clean) {
+void LoadPlatform(const nlohmann::json& record, const std::string& where, VibrationsPlatformData& out,
+                  bool& clean) {
     if (!record.is_object()) {
         Clean(clean, where, "not an object; defaults kept");
         return;
@@ -64,7 +65,8 @@ void LoadPlatform(const nlohmann::json& record, const std::string& where, Vibrat
 bool ReadFile(const std::filesystem::path& path, nlohmann::json& out) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        platform::Log::Warning("VibrationsConfig", "TryLoadShipped", path.string() + ": cannot be read; defaults kept");
+        platform::Log::Warning("VibrationsConfig", "TryLoadShipped",
+                               path.string() + ": cannot be read; defaults kept");
         return false;
     }
     std::stringstream text;
@@ -112,7 +114,8 @@ bool VibrationSettings::TryLoadShipped(const std::filesystem::path& assetsRoot, 
     for (const auto& [key, value] : record.items()) {
         if (key != "peekCooldown") {
             clean = false;
-            platform::Log::Warning("VibrationSettings", "Load", path.string() + ": unknown key '" + key + "' skipped");
+            platform::Log::Warning("VibrationSettings", "Load",
+                                   path.string() + ": unknown key '" + key + "' skipped");
         } else if (value.is_number() && value.get<double>() >= 0.0) {
             out._peekCooldown = value.get<float>();
         } else {

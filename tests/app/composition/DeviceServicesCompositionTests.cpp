@@ -31,7 +31,8 @@ protected:
         platform::Options options;
         options.headless = true;
         options.seed = 11;
-        _app = std::make_unique<platform::App>(_services, options, _folder.Path(), platform::Assets::DefaultRoot());
+        _app = std::make_unique<platform::App>(_services, options, _folder.Path(),
+                                               platform::Assets::DefaultRoot());
         ComposeApp(*_app, "0.1.0");
         _app->Start();
         _demo = std::make_unique<platform::DemoFlow>(*_app);
@@ -72,8 +73,12 @@ TEST_F(DeviceServicesCompositionTest, TheGamePlaysTheMainPlaylistAndButtonsClick
     ASSERT_TRUE(shop->GetComponent<platform::Button>()->Click());
 
     ASSERT_EQ(_device->SoundHistory().size(), 1u);
-    EXPECT_EQ(std::filesystem::path(_device->SoundPath(_device->SoundHistory()[0])).parent_path().filename(), "sfx");
-    EXPECT_EQ(std::filesystem::path(_device->SoundPath(_device->SoundHistory()[0])).stem().string().rfind("click_", 0),
+    EXPECT_EQ(std::filesystem::path(_device->SoundPath(_device->SoundHistory()[0])).parent_path().filename(),
+              "sfx");
+    EXPECT_EQ(std::filesystem::path(_device->SoundPath(_device->SoundHistory()[0]))
+                  .stem()
+                  .string()
+                  .rfind("click_", 0),
               0u);
 }
 

@@ -14,7 +14,8 @@ namespace {
 TEST(ConnectivityDevToolTest, TheSwitchForcesTheGameOfflineAndBack) {
     platform::DevToolView view;
     platform::DevToolInstaller panel(platform::DevToolConfig::Development(), view,
-                                     platform::DevToolScreen{{540.0f, 960.0f}, {}}, platform::DevToolRunInfo{});
+                                     platform::DevToolScreen{{540.0f, 960.0f}, {}},
+                                     platform::DevToolRunInfo{});
     testing_support::TestContainer test;
     platform::di::Container& container = test.Container();
     panel.InstallBindings(container);

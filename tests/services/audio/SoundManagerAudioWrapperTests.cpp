@@ -15,14 +15,17 @@
 namespace Dravik::Audio {
 namespace {
 
-std::filesystem::path AudioFolder() { return std::filesystem::path(BREVOK_SOURCE_DIR) / "assets" / "audio"; }
+std::filesystem::path AudioFolder() {
+    return std::filesystem::path(BREVOK_SOURCE_DIR) / "assets" / "audio";
+}
 
 // The audio bindings of the game on the shipped sounds, headless.
 class SoundManagerAudioWrapperTest : public ::testing::Test {
 protected:
     void Start() {
         std::vector<std::unique_ptr<BaseAudioModuleInstaller>> modules;
-        modules.push_back(std::make_unique<SoundManagerAudioModuleInstaller>(SoundManagerSettings{AudioFolder(), true, 3}));
+        modules.push_back(
+            std::make_unique<SoundManagerAudioModuleInstaller>(SoundManagerSettings{AudioFolder(), true, 3}));
         AudioManagerAssetInstaller(std::move(modules)).InstallBindings(_test.Container());
         platform::di::Container& container = _test.Start();
         _manager = &container.Resolve<platform::SoundManager>();
@@ -53,7 +56,8 @@ TEST_F(SoundManagerAudioWrapperTest, TheShippedSoundsLoadCleanlyAndEveryGroupPla
 
         EXPECT_EQ(_device->SoundHistory().size(), before + 1);
     }
-    for (const char* group : {"click", "capture", "go", "victory", "defeat", "Soft_collecting", "Hard_collecting"}) {
+    for (const char* group :
+         {"click", "capture", "go", "victory", "defeat", "Soft_collecting", "Hard_collecting"}) {
         EXPECT_NE(std::find(_manager->SoundGroupIds().begin(), _manager->SoundGroupIds().end(), group),
                   _manager->SoundGroupIds().end())
             << group;
@@ -141,7 +145,8 @@ TEST_F(SoundManagerAudioWrapperTest, TheStoredSwitchesApplyAtStart) {
             test.Store().SetInt(PrefsKeys::SOUND_VOLUME, c.sound);
         }
         std::vector<std::unique_ptr<BaseAudioModuleInstaller>> modules;
-        modules.push_back(std::make_unique<SoundManagerAudioModuleInstaller>(SoundManagerSettings{AudioFolder(), true, 3}));
+        modules.push_back(
+            std::make_unique<SoundManagerAudioModuleInstaller>(SoundManagerSettings{AudioFolder(), true, 3}));
         AudioManagerAssetInstaller(std::move(modules)).InstallBindings(test.Container());
 
         platform::di::Container& container = test.Start();
@@ -152,7 +157,8 @@ TEST_F(SoundManagerAudioWrapperTest, TheStoredSwitchesApplyAtStart) {
         EXPECT_EQ(manager.IsBusMuted(SoundsKeys::GAMEPLAY_SOUNDS), c.busesMuted);
         EXPECT_EQ(manager.IsBusMuted(SoundsKeys::UI_SOUNDS), c.busesMuted);
         // The first song starts already muted: no blip of music the player switched off.
-        const auto& device = dynamic_cast<platform::SilentAudioDevice&>(container.Resolve<platform::IAudioDevice>());
+        const auto& device =
+            dynamic_cast<platform::SilentAudioDevice&>(container.Resolve<platform::IAudioDevice>());
         EXPECT_EQ(device.MusicState().volume == 0.0f, c.playlistsMuted);
         EXPECT_FALSE(test.Store().HasKey(PrefsKeys::MUSIC_VOLUME) && c.music < 0);
     }

@@ -48,7 +48,8 @@ protected:
 
     platform::DevToolView _view;
     platform::DevToolInstaller _panel{platform::DevToolConfig::Development(), _view,
-                                      platform::DevToolScreen{{540.0f, 960.0f}, {}}, platform::DevToolRunInfo{}};
+                                      platform::DevToolScreen{{540.0f, 960.0f}, {}},
+                                      platform::DevToolRunInfo{}};
     testing_support::TestContainer _test;
     platform::SoundManager* _manager = nullptr;
     platform::SilentAudioDevice* _device = nullptr;
@@ -60,8 +61,10 @@ TEST_F(SoundsDevToolTest, PlaysTheChosenSoundGroup) {
     testing_support::RecordingDevToolGui gui = Pass({"PLAY capture"}, GroupIndex("capture"));
 
     ASSERT_FALSE(_device->SoundHistory().empty());
-    EXPECT_EQ(std::filesystem::path(_device->SoundPath(_device->SoundHistory().back())).filename().string().rfind(
-                  "capture_", 0),
+    EXPECT_EQ(std::filesystem::path(_device->SoundPath(_device->SoundHistory().back()))
+                  .filename()
+                  .string()
+                  .rfind("capture_", 0),
               0u);
     EXPECT_TRUE(gui.Drew("label:Playlist Main: music/main_1.ogg"));
     EXPECT_TRUE(Pass({}).Drew("label:Voices playing: 1"));
