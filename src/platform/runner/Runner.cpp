@@ -117,7 +117,7 @@ private:
         }
         if (_devPanel) {
             _devTools =
-                DevToolInstaller(DevToolConfig::Development(), _devPanel->View(), PanelScreen(), RunInfo());
+                DevToolAssetInstaller(DevToolConfig::Development(), _devPanel->View(), PanelScreen(), RunInfo());
         }
         _app->Project().AddInstaller(_devTools);
         _app->Start();
@@ -303,7 +303,7 @@ private:
     std::unique_ptr<SdlRenderer> _sdlRenderer;
     // Before the app: pages and the controller point into its view.
     std::unique_ptr<DevPanelOverlay> _devPanel;
-    DevToolInstaller _devTools;
+    DevToolAssetInstaller _devTools;
     NullRenderer _nullRenderer;
     IRenderer* _renderer = &_nullRenderer;
     SdlInputTranslator _translator;
