@@ -15,7 +15,9 @@ namespace project {
 // installers: remote configuration (with the run's --remote-config source or
 // the data folder's config file), A/B tests, the balance-sheet pipeline, the
 // app-configs step, build info, session info and the physics world that the
-// square grid samples (SquaredGrid is registered for templates). Versions,
+// square grid samples (SquaredGrid is registered for templates); and the device
+// services: sound (the window's sound device, a silent one headless), vibration
+// and connectivity, with their developer pages. Versions,
 // issue catchers and the analytics pipeline join once the SDK initialisers they
 // report through exist. appVersion is the build's version text that saved and
 // fetched configurations are checked against.
