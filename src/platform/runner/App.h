@@ -4,7 +4,9 @@
 //
 // Shutdown order: scene containers, then every scene object (their OnDestroy
 // may still use project services), then the project container, the UI, the
-// tweens, the assets and the store, which is saved last.
+// tweens, the assets and the store, which is saved last. A component bound in
+// the project container goes with its scene object: it gets OnDestroy, and the
+// project container's Dispose passes it by.
 //
 // The runner builds it after the platform is attached and steps it until the
 // run ends; the game's composition root (main) adds its installers, scenes and
