@@ -69,6 +69,15 @@ void Guarded(const char* where, F&& call) {
     }
 }
 
+// Null for an optional resolve of a destroyed object, otherwise a ResolveError.
+void* Destroyed(const detail::Binding& binding, std::type_index contract, bool optional) {
+    if (optional) {
+        return nullptr;
+    }
+    throw ResolveError("Container->Resolve: " + TypeName(contract) + " (" + BindingName(binding) +
+                       ") was destroyed by its scene; its binding hands it out no more");
+}
+
 }  // namespace
 
 std::string TypeName(std::type_index type) {
@@ -207,6 +216,13 @@ void* Container::ResolveBinding(detail::Binding& binding, std::type_index contra
             caster = entry.second;
         }
     }
+    if (binding.scope != Scope::Transient && binding.cached.object != nullptr) {
+        // The common case, without copying the handles.
+        if (!binding.cached.life.Alive()) {
+            return Destroyed(binding, contract, need == Need::Optional);
+        }
+        return caster(binding.cached.object);
+    }
     detail::Created created;
     if (binding.scope == Scope::Transient) {
         created = CreateInstance(binding);
@@ -215,8 +231,6 @@ void* Container::ResolveBinding(detail::Binding& binding, std::type_index contra
         } else {
             HandOver(binding, created, need, handOut);
         }
-    } else if (binding.cached.object != nullptr) {
-        created = binding.cached;
     } else {
         auto shared = _singlesByConcrete.find(binding.concrete);
         if (binding.scope == Scope::Single && binding.sharedByConcrete &&
@@ -232,11 +246,7 @@ void* Container::ResolveBinding(detail::Binding& binding, std::type_index contra
         binding.cached = created;
     }
     if (!created.life.Alive()) {
-        if (need == Need::Optional) {
-            return nullptr;
-        }
-        throw ResolveError("Container->Resolve: " + TypeName(contract) + " (" + BindingName(binding) +
-                           ") was destroyed by its scene; its binding hands it out no more");
+        return Destroyed(binding, contract, need == Need::Optional);
     }
     return caster(created.object);
 }
