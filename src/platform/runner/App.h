@@ -6,6 +6,8 @@
 // may still use project services), then the project container, the UI, the
 // tweens, the assets and the store, which is flushed last. The store is also
 // flushed (synced to the device) when the loop pauses, loses focus or quits.
+// A component bound in the project container goes with its scene object: it
+// gets OnDestroy, and the project container's Dispose passes it by.
 //
 // The runner builds it after the platform is attached and steps it until the
 // run ends; the game's composition root adds its installers, scenes and
