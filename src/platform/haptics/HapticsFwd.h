@@ -1,0 +1,7 @@
+#pragma once
+namespace platform {
+enum class HapticPreset;
+class IHapticsDevice;
+class SdlHapticsDevice;
+class RecordingHapticsDevice;
+}  // namespace platform

@@ -1,0 +1,59 @@
+// The one haptics service of the game: features ask it for a short pattern by id or a continuous
+// vibration, and the settings screen switches vibration on and off. It owns no device: patterns go
+// to the bound IVibrationsWrapper (optional); the plain vibration fallback goes to the haptics
+// device's plain vibration. The switch lives in VibrationsData.
+//
+// Owned by the container (VibrationsAssetInstaller). Main thread only.
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/haptics/HapticsFwd.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+#include "services/vibrations/EVibrationId.h"
+#include "services/vibrations/IVibrationsWrapper.h"
+#include "services/vibrations/VibrationsConfig.h"
+#include "services/vibrations/VibrationsData.h"
+
+namespace Dravik::Vibrations {
+
+class VibrationsController final : public platform::di::IInitializable {
+public:
+    using Inject = platform::di::Inject<VibrationsData&, VibrationsConfig&, platform::IHapticsDevice&,
+                                        IVibrationsWrapper*>;
+    // wrapper may be null (no haptics back end bound).
+    VibrationsController(VibrationsData& data, VibrationsConfig& config, platform::IHapticsDevice& device,
+                         IVibrationsWrapper* wrapper);
+    VibrationsController(const VibrationsController&) = delete;
+    VibrationsController& operator=(const VibrationsController&) = delete;
+
+    // Plays the config's start pattern (unless NONE), under the usual rules.
+    void Initialize() override;
+
+    // The player's switch.
+    [[nodiscard]] bool IsEnabled() const;
+    // A wrapper is bound and reports itself supported.
+    [[nodiscard]] bool IsSupport() const;
+    // IsSupport and the wrapper can play haptic patterns.
+    [[nodiscard]] bool IsHapticsSupport() const;
+
+    // Nothing for NONE or with the switch off; the pattern where haptics are supported, else the
+    // plain vibration once when the config allows the fallback.
+    void Vibrate(EVibrationId id);
+    // False and nothing when the switch is off, duration <= 0 or haptics are unsupported.
+    bool VibrateContinuous(float amplitude, float frequency, float duration);
+    // Stops a continuous vibration when supported, whatever the switch.
+    void StopContinuous();
+    // Stores the switch and saves at once, then raises VibrationEnabledChanged (also when unchanged).
+    void SetVibrationEnabled(bool isEnabled);
+
+    platform::Event<bool> VibrationEnabledChanged;
+
+private:
+    VibrationsData& _data;
+    VibrationsConfig& _config;
+    platform::IHapticsDevice& _device;
+    IVibrationsWrapper* _wrapper = nullptr;
+};
+
+}  // namespace Dravik::Vibrations
