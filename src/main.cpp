@@ -5,6 +5,7 @@
 
 #include "BuildInfoValues.h"
 #include "app/composition/AppComposition.h"
+#include "battle/installers/GameplayContextInstaller.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/Runner.h"
 
@@ -24,5 +25,10 @@ int main(int argc, char** argv) {
                     BREVOK_BUILD_TIME, BREVOK_COMMIT);
         return 0;
     }
-    return platform::Run(parsed.options, [](platform::App& app) { project::ComposeApp(app, BREVOK_VERSION); });
+    return platform::Run(parsed.options, [](platform::App& app) {
+        project::ComposeApp(app, BREVOK_VERSION);
+        // The battle builds on the app's bindings, so it joins after them.
+        app.Project().AddInstaller(
+            [](platform::di::Container& container) { brevok::Gameplays::GameplayContextInstaller().InstallBindings(container); });
+    });
 }
