@@ -1,10 +1,13 @@
 #include "app/composition/AppComposition.h"
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "app/ab_tests/ABTestingAssetInstaller.h"
 #include "app/balance/CsvSheetsParsingAssetInstaller.h"
+#include "app/connectivity/IAdsPurchaseStatus.h"
+#include "app/connectivity/InternetCheckHandler.h"
 #include "app/info/build_info/BuildInfoAssetInstaller.h"
 #include "app/info/session/SessionInfoAssetInstaller.h"
 #include "app/loading/AppConfigsSceneAssetInstaller.h"
@@ -14,10 +17,66 @@
 #include "app/remote_configs/RemoteConfigsAsset.h"
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
+#include "platform/connectivity/Connectivity.h"
 #include "platform/core/Log.h"
+#include "platform/haptics/Haptics.h"
 #include "platform/sdk/RemoteConfigService.h"
+#include "services/audio/AudioManagerAssetInstaller.h"
+#include "services/audio/SoundManagerAudioModuleInstaller.h"
+#include "services/vibrations/ExtendedVibrationModuleInstaller.h"
+#include "services/vibrations/HapticsVibrationsInstaller.h"
+#include "services/vibrations/VibrationsAssetInstaller.h"
 
 namespace project {
+namespace {
+
+// Sound, vibration and connectivity: the device's services, silent and without haptics headless.
+void AddDeviceServices(platform::App& app) {
+    const std::filesystem::path assetsRoot = app.GetAssets().Root();
+    const bool headless = app.RunOptions().headless;
+    Dravik::Audio::SoundManagerSettings sound{assetsRoot / "audio", headless,
+                                              app.RunOptions().seed.value_or(std::random_device{}())};
+    Dravik::Vibrations::VibrationsConfig vibrations;
+    (void)Dravik::Vibrations::VibrationsConfig::TryLoadShipped(assetsRoot, vibrations);
+    Dravik::Vibrations::VibrationSettings vibrationSettings;
+    (void)Dravik::Vibrations::VibrationSettings::TryLoadShipped(assetsRoot, vibrationSettings);
+    platform::ConnectivitySettings connectivity;
+    (void)platform::ConnectivitySettings::TryLoadFile((assetsRoot / "configs" / "connectivity.json").string(),
+                                                      connectivity);
+    Connectivity::InternetCheckHandler::Register(app.Registry());
+    app.Injectors().Add<Connectivity::InternetCheckHandler>();
+
+    app.Project().AddInstaller([=](platform::di::Container& container) {
+        container.Bind<platform::IHapticsDevice>()
+            .FromFactory([headless](platform::di::Container&) -> std::unique_ptr<platform::IHapticsDevice> {
+                if (headless) {
+                    return std::make_unique<platform::RecordingHapticsDevice>();
+                }
+                return std::make_unique<platform::SdlHapticsDevice>();
+            })
+            .AsSingle();
+        container.BindInterfacesAndSelfTo<platform::ConnectivityCheck>()
+            .FromFactory([connectivity](platform::di::Container&) {
+                return std::make_unique<platform::ConnectivityCheck>(connectivity);
+            })
+            .AsSingle()
+            .NonLazy();
+        // The ads feature rebinds this once it lands.
+        container.Bind<Connectivity::IAdsPurchaseStatus>().To<Connectivity::NoAdsNotOwnedStatus>().AsSingle();
+
+        std::vector<std::unique_ptr<Dravik::Audio::BaseAudioModuleInstaller>> audioModules;
+        audioModules.push_back(std::make_unique<Dravik::Audio::SoundManagerAudioModuleInstaller>(sound));
+        Dravik::Audio::AudioManagerAssetInstaller(std::move(audioModules)).InstallBindings(container);
+
+        std::vector<std::unique_ptr<Dravik::Vibrations::BaseVibrationsModuleInstaller>> vibrationModules;
+        vibrationModules.push_back(std::make_unique<Dravik::Vibrations::HapticsVibrationsInstaller>());
+        vibrationModules.push_back(
+            std::make_unique<Dravik::Vibrations::ExtendedVibrationModuleInstaller>(vibrationSettings));
+        Dravik::Vibrations::VibrationsAssetInstaller(vibrations, std::move(vibrationModules)).InstallBindings(container);
+    });
+}
+
+}  // namespace
 
 void ComposeApp(platform::App& app, std::string appVersion) {
     namespace RemoteConfigs = Quenby::RemoteConfigs;
@@ -50,6 +109,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         Dravik::AppInfo::BuildInfoAssetInstaller().InstallBindings(container);
         Dravik::AppInfo::SessionInfoAssetInstaller({}, {}).InstallBindings(container);
     });
+    AddDeviceServices(app);
 }
 
 }  // namespace project

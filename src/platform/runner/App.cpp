@@ -1,5 +1,6 @@
 #include "platform/runner/App.h"
 
+#include "platform/audio/SoundOnClick.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiInstaller.h"
@@ -20,6 +21,7 @@ App::App(PlatformServices& services, Options options, std::filesystem::path data
     _ui = std::make_unique<UiSystem>(UiServices{services.loop, services.input, services.draw, services.layers,
                                                 services.text, services.textures, *_tweens, _assets.get()});
     RegisterUiComponents(_registry, _injectors);
+    SoundOnClick::Register(_registry, _injectors);
     _project = std::make_unique<di::ProjectContext>(services.loop, *_scenes, _assets.get(), _injectors);
     _project->AddInstaller([this](di::Container& container) { BindPlatform(container); });
 }

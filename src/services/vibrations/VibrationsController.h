@@ -19,11 +19,11 @@ namespace Dravik::Vibrations {
 
 class VibrationsController final : public platform::di::IInitializable {
 public:
-    using Inject = platform::di::Inject<VibrationsData&, VibrationsConfig&, platform::IHapticsDevice&,
-                                        IVibrationsWrapper*>;
-    // wrapper may be null (no haptics back end bound).
-    VibrationsController(VibrationsData& data, VibrationsConfig& config, platform::IHapticsDevice& device,
-                         IVibrationsWrapper* wrapper);
+    using Inject = platform::di::Inject<VibrationsData&, VibrationsConfig&, IVibrationsWrapper*,
+                                        platform::IHapticsDevice*>;
+    // wrapper may be null (no haptics back end bound); device, the plain vibration's, may be null too.
+    VibrationsController(VibrationsData& data, VibrationsConfig& config, IVibrationsWrapper* wrapper,
+                         platform::IHapticsDevice* device);
     VibrationsController(const VibrationsController&) = delete;
     VibrationsController& operator=(const VibrationsController&) = delete;
 
@@ -52,8 +52,8 @@ public:
 private:
     VibrationsData& _data;
     VibrationsConfig& _config;
-    platform::IHapticsDevice& _device;
     IVibrationsWrapper* _wrapper = nullptr;
+    platform::IHapticsDevice* _device = nullptr;
 };
 
 }  // namespace Dravik::Vibrations

@@ -1,0 +1,5 @@
+#pragma once
+namespace platform {
+struct ConnectivitySettings;
+class ConnectivityCheck;
+}  // namespace platform
