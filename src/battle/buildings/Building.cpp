@@ -14,9 +14,9 @@
 
 namespace brevok::Gameplays {
 
-Building::Building(const BuildingSettings& settings, StatsController& stats, BuildingsEventsBus& buildingsEvents,
-                   const platform::Clock& clock, IUpgradesController* upgrades,
-                   Dravik::Vibrations::ExtendedVibration* extendedVibration)
+Building::Building(const BuildingSettings& settings, StatsController& stats,
+                   BuildingsEventsBus& buildingsEvents, const platform::Clock& clock,
+                   IUpgradesController* upgrades, Dravik::Vibrations::ExtendedVibration* extendedVibration)
     : _settings(settings),
       _statsController(stats),
       _buildingsEvents(buildingsEvents),
@@ -48,7 +48,9 @@ void Building::Start(IBuildingView* view, IPopulationStatusView* statusView) {
     }
 }
 
-float Building::FightersSpeed() const { return _fighterSpeedCachedStat ? _fighterSpeedCachedStat->Value() : 0.0f; }
+float Building::FightersSpeed() const {
+    return _fighterSpeedCachedStat ? _fighterSpeedCachedStat->Value() : 0.0f;
+}
 
 void Building::ChangeOwner(app::PlayerType owner) {
     Cleared.Invoke(*this);
@@ -135,8 +137,8 @@ void Building::PlayOneShotBuildingEffect(EBuildingEffectType effectType) {
     }
 }
 
-void Building::ApplyOccupyResult(const Fighter& fighter, app::PlayerType ownerBeforeOccupy, bool isEnemyAttack,
-                                 bool isCaptured) {
+void Building::ApplyOccupyResult(const Fighter& fighter, app::PlayerType ownerBeforeOccupy,
+                                 bool isEnemyAttack, bool isCaptured) {
     const bool byPlayer = fighter.Owner() == app::PlayerType::Player;
     if (isEnemyAttack) {
         if (_view) {

@@ -71,7 +71,9 @@ public:
     [[nodiscard]] bool IsLockedActive() const { return _isLockedActive; }
     [[nodiscard]] bool IsSelected() const { return _isSelected; }
     [[nodiscard]] bool IsInvincibilityActive() const { return _isInvincibilityActive; }
-    [[nodiscard]] bool IsPopulationCounterVisibleByModifier() const { return _isPopulationCounterVisibleByModifier; }
+    [[nodiscard]] bool IsPopulationCounterVisibleByModifier() const {
+        return _isPopulationCounterVisibleByModifier;
+    }
     [[nodiscard]] glm::vec2 Position2D() const { return _position2D; }
     [[nodiscard]] const BuildingSettings& Settings() const { return _settings; }
     [[nodiscard]] const PathHolder& Paths() const { return *_pathHolder; }
@@ -115,7 +117,9 @@ public:
     // Drops the cached lanes and builds one to every building of the list.
     void CalculatePathCaches(std::span<Building* const> buildings);
     // The lane to target; null for the building itself; throws std::out_of_range outside the stage.
-    [[nodiscard]] const Way::Nodes* GetPath(const Building& target) const { return _pathHolder->GetPath(target); }
+    [[nodiscard]] const Way::Nodes* GetPath(const Building& target) const {
+        return _pathHolder->GetPath(target);
+    }
 
     platform::Event<Building&, app::PlayerType, app::PlayerType> OwnerChanged;
     platform::Event<Building&, StageState> StageStateChanged;

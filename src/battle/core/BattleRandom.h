@@ -24,7 +24,9 @@ public:
     BattleRandom& operator=(const BattleRandom&) = delete;
 
     // A draw in [minInclusive, maxExclusive); minInclusive when the range is empty.
-    [[nodiscard]] int Range(int minInclusive, int maxExclusive) { return _random.Range(minInclusive, maxExclusive); }
+    [[nodiscard]] int Range(int minInclusive, int maxExclusive) {
+        return _random.Range(minInclusive, maxExclusive);
+    }
 
     // Shuffles items in place so that, with two or more items, none keeps its place (a random
     // cyclic permutation); allocates nothing.

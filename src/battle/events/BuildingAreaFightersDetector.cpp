@@ -13,8 +13,10 @@ namespace {
 constexpr std::size_t ReservedFighters = 64;
 }  // namespace
 
-BuildingAreaFightersDetector::BuildingAreaFightersDetector(Building& building, BuildingsEventsBus& buildingsEvents,
-                                                           platform::PhysicsWorld& world, std::uint64_t userData)
+BuildingAreaFightersDetector::BuildingAreaFightersDetector(Building& building,
+                                                           BuildingsEventsBus& buildingsEvents,
+                                                           platform::PhysicsWorld& world,
+                                                           std::uint64_t userData)
     : _building(building), _buildingsEvents(buildingsEvents), _world(world) {
     platform::ColliderSettings settings;
     settings.pose.position = building.Position2D();
@@ -49,7 +51,8 @@ void BuildingAreaFightersDetector::OnFighterEnter(Fighter& fighter) {
         return;
     }
     _detectedFighters.push_back(&fighter);
-    _clearedSubscriptions.push_back(fighter.Cleared.Subscribe([this, &fighter](IImpactable&) { OnFighterExit(fighter); }));
+    _clearedSubscriptions.push_back(
+        fighter.Cleared.Subscribe([this, &fighter](IImpactable&) { OnFighterExit(fighter); }));
     _buildingsEvents.InvokeBuildingAreaInvaded(_building, fighter);
 }
 

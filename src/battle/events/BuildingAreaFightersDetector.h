@@ -25,8 +25,8 @@ public:
 
     // Adds the area to world; userData names the detector to the areas system. building and world
     // must outlive the detector.
-    BuildingAreaFightersDetector(Building& building, BuildingsEventsBus& buildingsEvents, platform::PhysicsWorld& world,
-                                 std::uint64_t userData);
+    BuildingAreaFightersDetector(Building& building, BuildingsEventsBus& buildingsEvents,
+                                 platform::PhysicsWorld& world, std::uint64_t userData);
     ~BuildingAreaFightersDetector();
     BuildingAreaFightersDetector(const BuildingAreaFightersDetector&) = delete;
     BuildingAreaFightersDetector& operator=(const BuildingAreaFightersDetector&) = delete;

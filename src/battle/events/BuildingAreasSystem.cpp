@@ -10,7 +10,8 @@
 
 namespace brevok::Gameplays {
 
-BuildingAreasSystem::BuildingAreasSystem(BuildingsEventsBus& buildingsEvents, ILevelController* levelController)
+BuildingAreasSystem::BuildingAreasSystem(BuildingsEventsBus& buildingsEvents,
+                                         ILevelController* levelController)
     : _buildingsEvents(buildingsEvents), _levelController(levelController) {}
 
 BuildingAreasSystem::~BuildingAreasSystem() = default;
@@ -20,7 +21,8 @@ void BuildingAreasSystem::Initialize() {
         return;
     }
     _subscriptions.Add(_levelController->LevelLoaded, [this](LevelInfo& level) { SetLevel(&level); });
-    _subscriptions.Add(_levelController->LevelUnloaded, [this](const std::string&, LevelInfo&) { SetLevel(nullptr); });
+    _subscriptions.Add(_levelController->LevelUnloaded,
+                       [this](const std::string&, LevelInfo&) { SetLevel(nullptr); });
 }
 
 void BuildingAreasSystem::Dispose() {

@@ -21,18 +21,24 @@ public:
     BuildingsEventsBus(const BuildingsEventsBus&) = delete;
     BuildingsEventsBus& operator=(const BuildingsEventsBus&) = delete;
 
-    void InvokeBuildingUnderAttack(Building& building, Fighter& fighter) { BuildingAttacked.Invoke(building, fighter); }
+    void InvokeBuildingUnderAttack(Building& building, Fighter& fighter) {
+        BuildingAttacked.Invoke(building, fighter);
+    }
     void InvokePopulationUpdated(Building& building, Population& population, int amount) {
         PopulationUpdated.Invoke(building, population, amount);
     }
     void InvokeBuildingAreaInvaded(Building& building, Fighter& fighter) {
         BuildingAreaInvaded.Invoke(building, fighter);
     }
-    void InvokeBuildingAreaLeave(Building& building, Fighter& fighter) { BuildingAreaLeave.Invoke(building, fighter); }
+    void InvokeBuildingAreaLeave(Building& building, Fighter& fighter) {
+        BuildingAreaLeave.Invoke(building, fighter);
+    }
     void InvokeOwnerChanged(Building& building, app::PlayerType newOwner, app::PlayerType oldOwner) {
         BuildingOwnerChanged.Invoke(building, newOwner, oldOwner);
     }
-    void InvokeFighterSent(Building& source, Building& target, int amount) { FightersSent.Invoke(source, target, amount); }
+    void InvokeFighterSent(Building& source, Building& target, int amount) {
+        FightersSent.Invoke(source, target, amount);
+    }
 
     // A fighter of another owner reached the building, before any damage.
     platform::Event<Building&, Fighter&> BuildingAttacked;

@@ -6,9 +6,12 @@
 
 namespace brevok::Gameplays {
 
-Fighter::Fighter(float collisionRadius, IFighterView* view) : _collisionRadius(collisionRadius), _view(view) {}
+Fighter::Fighter(float collisionRadius, IFighterView* view)
+    : _collisionRadius(collisionRadius), _view(view) {}
 
-Fighter::~Fighter() { Cleared.Invoke(*this); }
+Fighter::~Fighter() {
+    Cleared.Invoke(*this);
+}
 
 void Fighter::Initialize(app::PlayerType owner, int amount, Building* target, std::span<const glm::vec2> path,
                          CachedStat* speedStat) {

@@ -25,8 +25,12 @@ public:
 
     [[nodiscard]] int Count() const { return _count; }
     [[nodiscard]] bool Empty() const { return _count == 0; }
-    [[nodiscard]] glm::vec2 operator[](int index) const { return _points.at(static_cast<std::size_t>(index)); }
-    [[nodiscard]] std::span<const glm::vec2> Points() const { return {_points.data(), static_cast<std::size_t>(_count)}; }
+    [[nodiscard]] glm::vec2 operator[](int index) const {
+        return _points.at(static_cast<std::size_t>(index));
+    }
+    [[nodiscard]] std::span<const glm::vec2> Points() const {
+        return {_points.data(), static_cast<std::size_t>(_count)};
+    }
 
 private:
     std::array<glm::vec2, Capacity> _points{};

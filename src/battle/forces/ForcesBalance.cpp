@@ -18,7 +18,9 @@ using app::PlayerType;
 using app::PlayerTypeExtensions;
 
 namespace {
-constexpr std::size_t Index(PlayerType type) { return static_cast<std::size_t>(type); }
+constexpr std::size_t Index(PlayerType type) {
+    return static_cast<std::size_t>(type);
+}
 // Room for the fighters of a busy battle, so counting them does not allocate.
 constexpr std::size_t ReservedFighters = 1024;
 constexpr std::size_t ReservedBuildings = 128;
@@ -26,14 +28,18 @@ constexpr std::size_t ReservedBuildings = 128;
 
 ForcesBalance::ForcesBalance(GameplayStateController& state, GameplayConfigProvider& config,
                              IFightersSpawner* spawner, ILevelController* levelController)
-    : _gameplayStateController(state), _config(config), _fightersSpawner(spawner), _levelController(levelController) {
+    : _gameplayStateController(state),
+      _config(config),
+      _fightersSpawner(spawner),
+      _levelController(levelController) {
     _buildings.reserve(ReservedBuildings);
     _fighters.reserve(ReservedFighters);
 }
 
 void ForcesBalance::Initialize() {
     if (_fightersSpawner) {
-        _subscriptions.Add(_fightersSpawner->Spawned, [this](const FighterSpawnInfo& info) { OnFighterSpawned(info); });
+        _subscriptions.Add(_fightersSpawner->Spawned,
+                           [this](const FighterSpawnInfo& info) { OnFighterSpawned(info); });
         _subscriptions.Add(_fightersSpawner->Despawned,
                            [this](const FighterSpawnInfo& info) { OnFighterDespawned(info); });
     }
@@ -63,7 +69,7 @@ void ForcesBalance::Tick() {
 }
 
 void ForcesBalance::OnLevelLoaded(LevelInfo& level) {
-    // Newest first would differ from how they appeared; the order they appeared is the one kept.
+    // In the order they appeared.
     while (_playerAppearedCount > 0) {
         const PlayerType side = _playerAppearedSet[0];
         RemovePresent(side);
@@ -178,13 +184,17 @@ bool ForcesBalance::IsAnyBotAlive() const {
                        [this](PlayerType bot) { return IsPlayerAlive(bot); });
 }
 
-float ForcesBalance::GetPlayerFullAmount(PlayerType type) const { return _fullAmount[Index(type)]; }
+float ForcesBalance::GetPlayerFullAmount(PlayerType type) const {
+    return _fullAmount[Index(type)];
+}
 
-float ForcesBalance::GetPlayerFreeAmount(PlayerType type) const { return _freeCounts[Index(type)]; }
+float ForcesBalance::GetPlayerFreeAmount(PlayerType type) const {
+    return _freeCounts[Index(type)];
+}
 
 int ForcesBalance::GetPlayerZones(PlayerType type) const {
-    return static_cast<int>(
-        std::count_if(_buildings.begin(), _buildings.end(), [type](const Building* b) { return b->Owner() == type; }));
+    return static_cast<int>(std::count_if(_buildings.begin(), _buildings.end(),
+                                          [type](const Building* b) { return b->Owner() == type; }));
 }
 
 std::pair<PlayerType, int> ForcesBalance::GetPlayerWithMaximumFighters() const {
@@ -206,7 +216,9 @@ bool ForcesBalance::IsPresent(PlayerType type) const {
            _playerAppearedSet.begin() + _playerAppearedCount;
 }
 
-void ForcesBalance::AddPresent(PlayerType type) { _playerAppearedSet[_playerAppearedCount++] = type; }
+void ForcesBalance::AddPresent(PlayerType type) {
+    _playerAppearedSet[_playerAppearedCount++] = type;
+}
 
 void ForcesBalance::RemovePresent(PlayerType type) {
     auto end = _playerAppearedSet.begin() + _playerAppearedCount;

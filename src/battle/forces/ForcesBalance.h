@@ -43,7 +43,8 @@ public:
     ForcesBalance& operator=(const ForcesBalance&) = delete;
 
     void Initialize() override;
-    // While the battle has started: recomputes the totals and raises PlayerDied for sides that stopped living.
+    // While the battle has started: recomputes the totals and raises PlayerDied for sides that stopped
+    // living.
     void Tick() override;
     void Dispose() override;
 

@@ -33,7 +33,8 @@ public:
     [[nodiscard]] const std::vector<Way>& CachedWays() const { return _cachedWays; }
 
     // The four nodes from p to t for offsets and scale.
-    [[nodiscard]] static Way::Nodes BuildLane(glm::vec2 p, glm::vec2 t, const LaneOffsets& offsets, float scale);
+    [[nodiscard]] static Way::Nodes BuildLane(glm::vec2 p, glm::vec2 t, const LaneOffsets& offsets,
+                                              float scale);
 
 private:
     LaneOffsets _offsets;

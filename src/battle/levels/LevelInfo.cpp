@@ -19,7 +19,9 @@ LevelInfo::LevelInfo(std::string name, CameraSettings camera, std::vector<std::u
     assert(!_stages.empty() && "LevelInfo: a level needs a stage");
 }
 
-LevelInfo::~LevelInfo() { RemoveCommonImpactsForLastStage(); }
+LevelInfo::~LevelInfo() {
+    RemoveCommonImpactsForLastStage();
+}
 
 std::span<Building* const> LevelInfo::CurrentBuildings() const {
     return _currentStage ? _currentStage->Buildings() : std::span<Building* const>{};
@@ -47,7 +49,8 @@ void LevelInfo::ChangeCurrentStage(int& stageIndex, int maxBots) {
     StageChanged.Invoke(*_currentStage);
     const auto& allBots = app::PlayerTypeExtensions::BOTS;
     const auto botsCount = static_cast<std::size_t>(std::clamp(maxBots, 0, static_cast<int>(allBots.size())));
-    _currentStage->SelectSpawns(std::vector<app::PlayerType>(allBots.begin(), allBots.begin() + botsCount), _random);
+    _currentStage->SelectSpawns(std::vector<app::PlayerType>(allBots.begin(), allBots.begin() + botsCount),
+                                _random);
     _currentStage->ShowCurrentBuildings();
     for (Building* building : _currentStage->Buildings()) {
         building->CalculatePathCaches(_currentStage->Buildings());

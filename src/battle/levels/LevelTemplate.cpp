@@ -20,10 +20,12 @@ public:
     explicit Reader(std::string_view source) : _source(source) {}
 
     void Warn(const std::string& place, std::string_view text) {
-        platform::Log::Warning("LevelTemplate", "Load", std::string(_source) + ": " + place + ": " + std::string(text));
+        platform::Log::Warning("LevelTemplate", "Load",
+                               std::string(_source) + ": " + place + ": " + std::string(text));
     }
 
-    void CheckKeys(const json& object, const std::string& place, std::initializer_list<std::string_view> known) {
+    void CheckKeys(const json& object, const std::string& place,
+                   std::initializer_list<std::string_view> known) {
         for (const auto& [key, value] : object.items()) {
             bool found = false;
             for (std::string_view name : known) {
@@ -144,10 +146,11 @@ public:
         }
         std::string name = String(object, "spawn", place, "");
         using Type = SpawnPoint::ESpawnType;
-        static constexpr std::pair<std::string_view, Type> types[] = {{"Player", Type::Player},
-                                                                      {"Bot", Type::Bot},
-                                                                      {"PlayerOrBot", Type::PlayerOrBot},
-                                                                      {"PlayerButOnlyOnePoint", Type::PlayerButOnlyOnePoint}};
+        static constexpr std::pair<std::string_view, Type> types[] = {
+            {"Player", Type::Player},
+            {"Bot", Type::Bot},
+            {"PlayerOrBot", Type::PlayerOrBot},
+            {"PlayerButOnlyOnePoint", Type::PlayerButOnlyOnePoint}};
         for (const auto& [typeName, type] : types) {
             if (typeName == name) {
                 return type;
@@ -211,7 +214,8 @@ public:
             return false;
         }
         CheckKeys(value, place,
-                  {"name", "position", "scale", "startOwner", "spawn", "lanes", "population", "colliderRadius", "skin"});
+                  {"name", "position", "scale", "startOwner", "spawn", "lanes", "population",
+                   "colliderRadius", "skin"});
         BuildingSettings& settings = out.Settings;
         settings.Name = String(value, "name", place, "");
         float position[2];
@@ -265,7 +269,8 @@ public:
             return false;
         }
         if (!out.TutorialBuilding.empty() && !names.contains(out.TutorialBuilding)) {
-            Warn(place + ".tutorialBuilding", "no building \"" + out.TutorialBuilding + "\" in the stage, ignored");
+            Warn(place + ".tutorialBuilding",
+                 "no building \"" + out.TutorialBuilding + "\" in the stage, ignored");
             out.TutorialBuilding.clear();
         }
         return true;

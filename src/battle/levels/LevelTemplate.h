@@ -68,7 +68,8 @@ struct LevelTemplate {
     std::vector<StageEntry> Stages;
 
     // Reads document into out; source names it in the log. False (logged) when it is no usable level.
-    [[nodiscard]] static bool Load(const nlohmann::json& document, std::string_view source, LevelTemplate& out);
+    [[nodiscard]] static bool Load(const nlohmann::json& document, std::string_view source,
+                                   LevelTemplate& out);
 };
 
 }  // namespace brevok::Gameplays

@@ -21,12 +21,15 @@ LevelTemplateFactory::LevelTemplateFactory(platform::Assets& assets, StatsContro
       _upgradesController(upgrades),
       _extendedVibration(extendedVibration) {}
 
-void LevelTemplateFactory::LoadAsync(std::string key, std::function<void(std::unique_ptr<LevelInfo>)> callback) {
+void LevelTemplateFactory::LoadAsync(std::string key,
+                                     std::function<void(std::unique_ptr<LevelInfo>)> callback) {
     app::AsyncAssetsLoader::LoadAssetAsync(
         _assets, std::move(key),
-        [this, callback = std::move(callback)](bool, const std::string& loadedKey, app::AsyncAssetsLoader::Asset asset) {
+        [this, callback = std::move(callback)](bool, const std::string& loadedKey,
+                                               app::AsyncAssetsLoader::Asset asset) {
             if (!asset) {
-                platform::Log::Error("LevelTemplateFactory", "LoadAsync", "no level template \"" + loadedKey + "\"");
+                platform::Log::Error("LevelTemplateFactory", "LoadAsync",
+                                     "no level template \"" + loadedKey + "\"");
                 callback(nullptr);
                 return;
             }
@@ -44,8 +47,8 @@ std::unique_ptr<LevelInfo> LevelTemplateFactory::Instantiate(const LevelTemplate
         std::vector<SpawnPoint> spawns;
         Building* tutorialBuilding = nullptr;
         for (const LevelTemplate::BuildingEntry& entry : stageEntry.Buildings) {
-            auto building = std::make_unique<Building>(entry.Settings, _statsController, _buildingsEvents, _clock,
-                                                       _upgradesController, _extendedVibration);
+            auto building = std::make_unique<Building>(entry.Settings, _statsController, _buildingsEvents,
+                                                       _clock, _upgradesController, _extendedVibration);
             building->Start();
             if (entry.Spawn) {
                 spawns.emplace_back(*entry.Spawn, *building);
@@ -55,10 +58,11 @@ std::unique_ptr<LevelInfo> LevelTemplateFactory::Instantiate(const LevelTemplate
             }
             buildings.push_back(std::move(building));
         }
-        stages.push_back(std::make_unique<Stage>(stageEntry.Camera, stageEntry.HasCustomTutorial, std::move(buildings),
-                                                 std::move(spawns), tutorialBuilding));
+        stages.push_back(std::make_unique<Stage>(stageEntry.Camera, stageEntry.HasCustomTutorial,
+                                                 std::move(buildings), std::move(spawns), tutorialBuilding));
     }
-    return std::make_unique<LevelInfo>(level.Name, level.Camera, std::move(stages), _statsController, _random);
+    return std::make_unique<LevelInfo>(level.Name, level.Camera, std::move(stages), _statsController,
+                                       _random);
 }
 
 }  // namespace brevok::Gameplays

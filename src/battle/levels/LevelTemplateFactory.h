@@ -30,10 +30,12 @@ class StatsController;
 
 class LevelTemplateFactory final {
 public:
-    using Inject = platform::di::Inject<platform::Assets&, StatsController&, BuildingsEventsBus&, platform::Clock&,
-                                        BattleRandom&, IUpgradesController*, Dravik::Vibrations::ExtendedVibration*>;
-    LevelTemplateFactory(platform::Assets& assets, StatsController& stats, BuildingsEventsBus& buildingsEvents,
-                         platform::Clock& clock, BattleRandom& random, IUpgradesController* upgrades,
+    using Inject =
+        platform::di::Inject<platform::Assets&, StatsController&, BuildingsEventsBus&, platform::Clock&,
+                             BattleRandom&, IUpgradesController*, Dravik::Vibrations::ExtendedVibration*>;
+    LevelTemplateFactory(platform::Assets& assets, StatsController& stats,
+                         BuildingsEventsBus& buildingsEvents, platform::Clock& clock, BattleRandom& random,
+                         IUpgradesController* upgrades,
                          Dravik::Vibrations::ExtendedVibration* extendedVibration);
     LevelTemplateFactory(const LevelTemplateFactory&) = delete;
     LevelTemplateFactory& operator=(const LevelTemplateFactory&) = delete;

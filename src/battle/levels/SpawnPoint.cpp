@@ -6,7 +6,8 @@ namespace brevok::Gameplays {
 
 using app::PlayerType;
 
-PlayerType SpawnPoint::GetNewOwner(const std::set<PlayerType>& usedOwners, const std::vector<PlayerType>& bots) const {
+PlayerType SpawnPoint::GetNewOwner(const std::set<PlayerType>& usedOwners,
+                                   const std::vector<PlayerType>& bots) const {
     const bool playerUsed = usedOwners.contains(PlayerType::Player);
     auto firstBot = [&] { return bots.empty() ? PlayerType::Neutral : bots.front(); };
     switch (_spawnType) {

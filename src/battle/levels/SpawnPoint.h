@@ -26,7 +26,8 @@ public:
     [[nodiscard]] app::PlayerType GetNewOwner(const std::set<app::PlayerType>& usedOwners,
                                               const std::vector<app::PlayerType>& bots) const;
     // GetNewOwner; a non-neutral owner selects the marked building and gives it that owner.
-    app::PlayerType SetOwner(const std::set<app::PlayerType>& usedOwners, const std::vector<app::PlayerType>& bots);
+    app::PlayerType SetOwner(const std::set<app::PlayerType>& usedOwners,
+                             const std::vector<app::PlayerType>& bots);
 
 private:
     ESpawnType _spawnType;

@@ -107,7 +107,8 @@ void Stage::SelectSpawns(std::vector<PlayerType> bots, BattleRandom& random) {
 }
 
 std::vector<StatImpact> Stage::GetImpacts() const {
-    return {StatImpact{app::EUpgradeType::Speed, EOperationType::MULTIPLY_BASE, _buildingList.at(0)->LossyScale()}};
+    return {StatImpact{app::EUpgradeType::Speed, EOperationType::MULTIPLY_BASE,
+                       _buildingList.at(0)->LossyScale()}};
 }
 
 Building* Stage::GetFirstPlayerBuilding() const {

@@ -6,7 +6,8 @@
 namespace brevok::Gameplays {
 
 bool GameplayConfigProvider::IsVisualStackingEnabled() const {
-    return _remoteConfig ? _remoteConfig->IsVisualStackingEnabled() : _config.RemoteConfigData.IsVisualStackingEnabled;
+    return _remoteConfig ? _remoteConfig->IsVisualStackingEnabled()
+                         : _config.RemoteConfigData.IsVisualStackingEnabled;
 }
 
 bool GameplayConfigProvider::IsFixWavesSourceAndTargetEnabled() const {

@@ -8,7 +8,8 @@ namespace brevok::Gameplays {
 
 class GameplayConfigsModuleInstaller final : public platform::di::IInstaller {
 public:
-    explicit GameplayConfigsModuleInstaller(GameplayConfig gameplayConfig = {}) : _gameplayConfig(gameplayConfig) {}
+    explicit GameplayConfigsModuleInstaller(GameplayConfig gameplayConfig = {})
+        : _gameplayConfig(gameplayConfig) {}
     void InstallBindings(platform::di::Container& container) override;
 
 private:

@@ -10,7 +10,8 @@ GameplayRemoteConfig::GameplayRemoteConfig(Quenby::RemoteConfigs::RemoteConfigSt
     const GameplayRemoteConfigData& local = config.RemoteConfigData;
     _isVisualStackingEnabled = local.IsVisualStackingEnabled;
     _isFixWavesSourceAndTargetEnabled = local.IsFixWavesSourceAndTargetEnabled;
-    const Quenby::RemoteConfigs::RemoteConfigStorageManager* storage = storages ? storages->Find("gameplay") : nullptr;
+    const Quenby::RemoteConfigs::RemoteConfigStorageManager* storage =
+        storages ? storages->Find("gameplay") : nullptr;
     if (local.IgnoreRemoteConfig || !storage) {
         return;
     }

@@ -16,7 +16,8 @@ namespace brevok::Gameplays {
 class GameplayRemoteConfig final {
 public:
     using Inject = platform::di::Inject<Quenby::RemoteConfigs::RemoteConfigStorageManagers*, GameplayConfig&>;
-    GameplayRemoteConfig(Quenby::RemoteConfigs::RemoteConfigStorageManagers* storages, GameplayConfig& config);
+    GameplayRemoteConfig(Quenby::RemoteConfigs::RemoteConfigStorageManagers* storages,
+                         GameplayConfig& config);
     GameplayRemoteConfig(const GameplayRemoteConfig&) = delete;
     GameplayRemoteConfig& operator=(const GameplayRemoteConfig&) = delete;
 

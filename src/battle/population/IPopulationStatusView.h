@@ -10,8 +10,8 @@ class IPopulationStatusView {
 public:
     virtual ~IPopulationStatusView() = default;
     // Called every frame; the view acts only when its state changes.
-    virtual void UpdateStatus(app::PlayerType owner, float baseSpawnSpeed, float currentSpawnSpeed, bool isActive,
-                              bool canSpawn) = 0;
+    virtual void UpdateStatus(app::PlayerType owner, float baseSpawnSpeed, float currentSpawnSpeed,
+                              bool isActive, bool canSpawn) = 0;
 };
 
 }  // namespace brevok::Gameplays

@@ -11,10 +11,13 @@
 
 namespace brevok::Gameplays {
 
-Population::Population(PopulationStatsData& statsData, const platform::Clock& clock, IPopulationStatusView* statusView)
+Population::Population(PopulationStatsData& statsData, const platform::Clock& clock,
+                       IPopulationStatusView* statusView)
     : _populationStatsData(statsData), _clock(clock), _populationStatusView(statusView) {}
 
-Population::~Population() { _populationStatsData.Updated.Unsubscribe(_statsSubscription); }
+Population::~Population() {
+    _populationStatsData.Updated.Unsubscribe(_statsSubscription);
+}
 
 void Population::Start() {
     _populationStatsData.Updated.Unsubscribe(_statsSubscription);
@@ -22,12 +25,22 @@ void Population::Start() {
     OnStatsUpdated();
 }
 
-int Population::CurrentPopulationLimit() const { return _populationStatsData.CurrentLimitAmount(); }
-int Population::BasePopulationLimit() const { return _populationStatsData.BaseLimitAmount(); }
-float Population::SpawnSpeed() const { return _populationStatsData.CurrentSpawnSpeed(); }
-float Population::BaseSpawnSpeed() const { return _populationStatsData.BaseSpawnSpeed(); }
+int Population::CurrentPopulationLimit() const {
+    return _populationStatsData.CurrentLimitAmount();
+}
+int Population::BasePopulationLimit() const {
+    return _populationStatsData.BaseLimitAmount();
+}
+float Population::SpawnSpeed() const {
+    return _populationStatsData.CurrentSpawnSpeed();
+}
+float Population::BaseSpawnSpeed() const {
+    return _populationStatsData.BaseSpawnSpeed();
+}
 
-float Population::Now() const { return static_cast<float>(_clock.Time()); }
+float Population::Now() const {
+    return static_cast<float>(_clock.Time());
+}
 
 void Population::ChangePopulation(int count) {
     if (_isHardCapByModifierEnabled) {
@@ -62,7 +75,8 @@ void Population::SetLockedPopulationProduction(bool locked) {
         return;
     }
     if (_populationProductionLockCount == 0) {
-        platform::Log::Warning("Population->SetLockedPopulationProduction: unlock requested without active lock.");
+        platform::Log::Warning(
+            "Population->SetLockedPopulationProduction: unlock requested without active lock.");
         return;
     }
     --_populationProductionLockCount;
@@ -107,7 +121,9 @@ float Population::Remove(float amount) {
     return amount;
 }
 
-void Population::Block() { _lastBlockTimestamp = Now(); }
+void Population::Block() {
+    _lastBlockTimestamp = Now();
+}
 
 bool Population::CanSpawn() const {
     if (Approximately(SpawnSpeed(), 0.0f)) {

@@ -23,7 +23,8 @@ public:
     static constexpr float BLOCK_POPULATION_SECONDS = 0.5f;
 
     // The stats record and the clock must outlive the population; the view may be null.
-    Population(PopulationStatsData& statsData, const platform::Clock& clock, IPopulationStatusView* statusView);
+    Population(PopulationStatsData& statsData, const platform::Clock& clock,
+               IPopulationStatusView* statusView);
     ~Population();
     Population(const Population&) = delete;
     Population& operator=(const Population&) = delete;

@@ -13,7 +13,8 @@ void PopulationProductionSystem::Initialize() {
         return;
     }
     _subscriptions.Add(_levelController->LevelLoaded, [this](LevelInfo& level) { SetLevel(&level); });
-    _subscriptions.Add(_levelController->LevelUnloaded, [this](const std::string&, LevelInfo&) { SetLevel(nullptr); });
+    _subscriptions.Add(_levelController->LevelUnloaded,
+                       [this](const std::string&, LevelInfo&) { SetLevel(nullptr); });
 }
 
 void PopulationProductionSystem::Dispose() {

@@ -20,7 +20,8 @@ class PopulationProductionSystem final : public platform::di::IInitializable,
                                          public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<ILevelController*>;
-    explicit PopulationProductionSystem(ILevelController* levelController) : _levelController(levelController) {}
+    explicit PopulationProductionSystem(ILevelController* levelController)
+        : _levelController(levelController) {}
     PopulationProductionSystem(const PopulationProductionSystem&) = delete;
     PopulationProductionSystem& operator=(const PopulationProductionSystem&) = delete;
 

@@ -15,7 +15,9 @@ PopulationStatsData::PopulationStatsData(const PopulationStatsSource& source, St
                                          IUpgradesController* upgrades)
     : _source(source), _statsController(stats), _upgradesController(upgrades) {}
 
-PopulationStatsData::~PopulationStatsData() { _subscriptions.Clear(); }
+PopulationStatsData::~PopulationStatsData() {
+    _subscriptions.Clear();
+}
 
 void PopulationStatsData::Start(Building& building) {
     _building = &building;
@@ -24,7 +26,8 @@ void PopulationStatsData::Start(Building& building) {
         _subscriptions.Add(_upgradesController->Upgraded,
                            [this](EUpgradeType kind) { OnUpgraded(static_cast<int>(kind)); });
     }
-    _subscriptions.Add(building.OwnerChanged, [this](Building&, app::PlayerType, app::PlayerType) { UpdateOwner(); });
+    _subscriptions.Add(building.OwnerChanged,
+                       [this](Building&, app::PlayerType, app::PlayerType) { UpdateOwner(); });
     // The building's cells die with its Cleared; never read them after that.
     _subscriptions.Add(building.Cleared, [this](IImpactable&) {
         _cachedSpawnSpeed = nullptr;
@@ -49,7 +52,9 @@ float PopulationStatsData::CurrentSpawnSpeed() const {
     return CachedSpawnSpeed();
 }
 
-float PopulationStatsData::CachedSpawnSpeed() const { return _cachedSpawnSpeed ? _cachedSpawnSpeed->Value() : 0.0f; }
+float PopulationStatsData::CachedSpawnSpeed() const {
+    return _cachedSpawnSpeed ? _cachedSpawnSpeed->Value() : 0.0f;
+}
 
 int PopulationStatsData::CurrentLimitAmount() const {
     if (_source.IsOverride && _source.Override.LimitAmount >= 0) {

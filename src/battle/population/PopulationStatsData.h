@@ -17,7 +17,8 @@ class StatsController;
 
 class PopulationStatsData {
 public:
-    PopulationStatsData(const PopulationStatsSource& source, StatsController& stats, IUpgradesController* upgrades);
+    PopulationStatsData(const PopulationStatsSource& source, StatsController& stats,
+                        IUpgradesController* upgrades);
     ~PopulationStatsData();
     PopulationStatsData(const PopulationStatsData&) = delete;
     PopulationStatsData& operator=(const PopulationStatsData&) = delete;

@@ -16,12 +16,22 @@ GameplayDataController::GameplayDataController(platform::ISettingsStore& store) 
     SetAbsoluteLevelNum(_store.GetInt(AbsoluteLevelNumKey, 1));
 }
 
-void GameplayDataController::Dispose() { _store.Save(); }
+void GameplayDataController::Dispose() {
+    _store.Save();
+}
 
-int GameplayDataController::AbsoluteTryNum() const { return _store.GetInt(AbsoluteTryNumKey, 0); }
-int GameplayDataController::LevelTryNum() const { return _store.GetInt(LevelTryNumKey, 0); }
-int GameplayDataController::LastLevelNumber() const { return _store.GetInt(LastLevelNumKey, 0); }
-int GameplayDataController::WinsCount() const { return _store.GetInt(WinCountKey, 0); }
+int GameplayDataController::AbsoluteTryNum() const {
+    return _store.GetInt(AbsoluteTryNumKey, 0);
+}
+int GameplayDataController::LevelTryNum() const {
+    return _store.GetInt(LevelTryNumKey, 0);
+}
+int GameplayDataController::LastLevelNumber() const {
+    return _store.GetInt(LastLevelNumKey, 0);
+}
+int GameplayDataController::WinsCount() const {
+    return _store.GetInt(WinCountKey, 0);
+}
 
 void GameplayDataController::DecAbsoluteLevelNum() {
     if (_absoluteLevelNum > 0) {
@@ -29,11 +39,21 @@ void GameplayDataController::DecAbsoluteLevelNum() {
     }
 }
 
-void GameplayDataController::IncAbsoluteTryNum() { _store.SetInt(AbsoluteTryNumKey, AbsoluteTryNum() + 1); }
-void GameplayDataController::IncLevelTryNum() { _store.SetInt(LevelTryNumKey, LevelTryNum() + 1); }
-void GameplayDataController::ClearTries(int defaultValue) { _store.SetInt(LevelTryNumKey, defaultValue); }
-void GameplayDataController::SetLastLevel(int levelNumber) { _store.SetInt(LastLevelNumKey, levelNumber); }
-void GameplayDataController::IncWinsCount() { _store.SetInt(WinCountKey, WinsCount() + 1); }
+void GameplayDataController::IncAbsoluteTryNum() {
+    _store.SetInt(AbsoluteTryNumKey, AbsoluteTryNum() + 1);
+}
+void GameplayDataController::IncLevelTryNum() {
+    _store.SetInt(LevelTryNumKey, LevelTryNum() + 1);
+}
+void GameplayDataController::ClearTries(int defaultValue) {
+    _store.SetInt(LevelTryNumKey, defaultValue);
+}
+void GameplayDataController::SetLastLevel(int levelNumber) {
+    _store.SetInt(LastLevelNumKey, levelNumber);
+}
+void GameplayDataController::IncWinsCount() {
+    _store.SetInt(WinCountKey, WinsCount() + 1);
+}
 
 void GameplayDataController::SetAbsoluteLevelNum(int value) {
     if (value < 2) {

@@ -28,10 +28,13 @@ void EventUIDispatcher::Dispose() {
     _subscriptions.clear();
 }
 
-void EventUIDispatcher::SendSignal(std::string_view stream, std::string_view signal) { _signals.Raise(stream, signal); }
+void EventUIDispatcher::SendSignal(std::string_view stream, std::string_view signal) {
+    _signals.Raise(stream, signal);
+}
 
-platform::Task<void> EventUIDispatcher::RaiseStreamSignalWithDelay(std::string_view stream, std::string_view signal,
-                                                                   int frames, platform::CancellationToken token) {
+platform::Task<void> EventUIDispatcher::RaiseStreamSignalWithDelay(std::string_view stream,
+                                                                   std::string_view signal, int frames,
+                                                                   platform::CancellationToken token) {
     // The names are copied: the caller's views need not outlive the wait.
     const std::string category(stream);
     const std::string name(signal);

@@ -45,8 +45,8 @@ public:
     }
 
     void SendSignal(std::string_view stream, std::string_view signal);
-    platform::Task<void> RaiseStreamSignalWithDelay(std::string_view stream, std::string_view signal, int frames,
-                                                    platform::CancellationToken token);
+    platform::Task<void> RaiseStreamSignalWithDelay(std::string_view stream, std::string_view signal,
+                                                    int frames, platform::CancellationToken token);
 
     // A signal arrived on the UI stream.
     platform::Event<Signals::UI> SignalRaised;

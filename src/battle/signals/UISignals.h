@@ -73,17 +73,35 @@ struct SignalStream<PVP> {
 template <>
 struct SignalStream<UI> {
     static constexpr std::string_view Category = "UI";
-    static constexpr std::array<std::string_view, 29> Names{
-        "Accept",           "AdWatched",        "BonusesViewClosed",
-        "BonusRequested",   "Booster",          "BottomMenuInventory",
-        "BottomMenuMain",   "BottomMenuPerks",  "BottomMenuStore",
-        "Break",            "Cancel",           "Continue",
-        "ContinueGameStartProcess", "CountdownFinished", "CurrencyButtonStore",
-        "ExtraBaseActivationView",  "GameStartedClick",  "GoToMenu",
-        "Loaded",           "Lose",             "NONE",
-        "OffersNoads",      "PvpGameStartedClick", "PvpStartGameRequested",
-        "Reinforcement",    "Rewarded",         "Started",
-        "StartGameRequsted", "Win"};
+    static constexpr std::array<std::string_view, 29> Names{"Accept",
+                                                            "AdWatched",
+                                                            "BonusesViewClosed",
+                                                            "BonusRequested",
+                                                            "Booster",
+                                                            "BottomMenuInventory",
+                                                            "BottomMenuMain",
+                                                            "BottomMenuPerks",
+                                                            "BottomMenuStore",
+                                                            "Break",
+                                                            "Cancel",
+                                                            "Continue",
+                                                            "ContinueGameStartProcess",
+                                                            "CountdownFinished",
+                                                            "CurrencyButtonStore",
+                                                            "ExtraBaseActivationView",
+                                                            "GameStartedClick",
+                                                            "GoToMenu",
+                                                            "Loaded",
+                                                            "Lose",
+                                                            "NONE",
+                                                            "OffersNoads",
+                                                            "PvpGameStartedClick",
+                                                            "PvpStartGameRequested",
+                                                            "Reinforcement",
+                                                            "Rewarded",
+                                                            "Started",
+                                                            "StartGameRequsted",
+                                                            "Win"};
 };
 
 // The member's name; "" for a value outside the enumeration.

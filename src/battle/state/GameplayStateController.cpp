@@ -4,7 +4,8 @@
 
 namespace brevok::Gameplays {
 
-GameplayStateController::GameplayStateController(EventUIDispatcher& uiDispatcher) : _uiDispatcher(uiDispatcher) {}
+GameplayStateController::GameplayStateController(EventUIDispatcher& uiDispatcher)
+    : _uiDispatcher(uiDispatcher) {}
 
 void GameplayStateController::Initialize() {
     _subscription = _uiDispatcher.SignalRaised.Subscribe([this](Signals::UI signal) { OnSignal(signal); });

@@ -30,11 +30,10 @@ void ImpactBucket::Add(const StatImpact& impact) {
         }
     }
     ImpactKey added{impact.OperationType, impact.Value, 1};
-    auto at = std::lower_bound(_activeImpacts.begin(), _activeImpacts.end(), added,
-                               [](const ImpactKey& a, const ImpactKey& b) {
-                                   return a.operationType != b.operationType ? a.operationType < b.operationType
-                                                                             : a.value < b.value;
-                               });
+    auto at = std::lower_bound(
+        _activeImpacts.begin(), _activeImpacts.end(), added, [](const ImpactKey& a, const ImpactKey& b) {
+            return a.operationType != b.operationType ? a.operationType < b.operationType : a.value < b.value;
+        });
     _activeImpacts.insert(at, added);
     Recompute();
 }

@@ -23,7 +23,9 @@ public:
     // Uncounts one occurrence and recomputes; false (nothing changes) when none is counted.
     bool Remove(const StatImpact& impact);
 
-    [[nodiscard]] float Apply(float value) const { return (value * _multiplyBase + _sum) * _multiplyCumulative; }
+    [[nodiscard]] float Apply(float value) const {
+        return (value * _multiplyBase + _sum) * _multiplyCumulative;
+    }
     [[nodiscard]] bool IsEmpty() const { return _activeImpacts.empty(); }
 
 private:

@@ -7,7 +7,8 @@
 
 namespace brevok::Gameplays {
 
-MetaStatsCacheService::MetaStatsCacheService(IMetaController* metaController) : _metaController(metaController) {}
+MetaStatsCacheService::MetaStatsCacheService(IMetaController* metaController)
+    : _metaController(metaController) {}
 
 std::size_t MetaStatsCacheService::KindIndex(app::EUpgradeType kind) {
     const auto& kinds = app::UpgradeTypeExtensions::ALL_UPGRADES;

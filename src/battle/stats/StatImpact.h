@@ -15,7 +15,8 @@ struct StatImpact {
 
     // Both kinds match and the values are approximately equal.
     friend bool operator==(const StatImpact& a, const StatImpact& b) {
-        return a.UpgradeType == b.UpgradeType && a.OperationType == b.OperationType && Approximately(a.Value, b.Value);
+        return a.UpgradeType == b.UpgradeType && a.OperationType == b.OperationType &&
+               Approximately(a.Value, b.Value);
     }
 };
 

@@ -10,7 +10,8 @@ namespace brevok::Gameplays {
 
 class StatImpactHandle final : public IStatImpactHandle {
 public:
-    explicit StatImpactHandle(std::function<void()> disposeAction) : _disposeAction(std::move(disposeAction)) {}
+    explicit StatImpactHandle(std::function<void()> disposeAction)
+        : _disposeAction(std::move(disposeAction)) {}
 
     [[nodiscard]] bool IsDisposed() const override { return !_disposeAction; }
     void Dispose() override {

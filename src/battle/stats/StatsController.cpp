@@ -66,7 +66,9 @@ void StatsController::Initialize() {
     }
 }
 
-void StatsController::Dispose() { _subscriptions.Clear(); }
+void StatsController::Dispose() {
+    _subscriptions.Clear();
+}
 
 void StatsController::FullRefresh() {
     RefreshStats(EStatsRefreshScope::AllPlayers);
@@ -154,8 +156,8 @@ void StatsController::RemoveTargetImpact(IImpactable& target, const StatImpact& 
     if (logOnFailure) {
         const std::string owner(
             app::PlayerTypeExtensions::ALL_PLAYERS_NAMES.at(static_cast<std::size_t>(target.Owner())));
-        platform::Log::Warning("StatsController->RemoveTargetImpact: Failed to remove impact from target: " + owner +
-                               " target");
+        platform::Log::Warning(
+            "StatsController->RemoveTargetImpact: Failed to remove impact from target: " + owner + " target");
     }
 }
 

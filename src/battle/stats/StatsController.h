@@ -35,9 +35,11 @@ public:
     using Inject = platform::di::Inject<StatImpactStore&, MetaStatsCacheService&, StatValueEvaluator&,
                                         StatsCacheRefreshService&, ILevelSystem*, IUpgradesController*,
                                         IPlayerSkinsUpgradesController*, ISkinsManager*, IPvpLevelsSystem*>;
-    StatsController(StatImpactStore& impactStore, MetaStatsCacheService& metaStats, StatValueEvaluator& evaluator,
-                    StatsCacheRefreshService& refresh, ILevelSystem* levelSystem, IUpgradesController* upgrades,
-                    IPlayerSkinsUpgradesController* skinUpgrades, ISkinsManager* skins, IPvpLevelsSystem* pvpLevels);
+    StatsController(StatImpactStore& impactStore, MetaStatsCacheService& metaStats,
+                    StatValueEvaluator& evaluator, StatsCacheRefreshService& refresh,
+                    ILevelSystem* levelSystem, IUpgradesController* upgrades,
+                    IPlayerSkinsUpgradesController* skinUpgrades, ISkinsManager* skins,
+                    IPvpLevelsSystem* pvpLevels);
     StatsController(const StatsController&) = delete;
     StatsController& operator=(const StatsController&) = delete;
 

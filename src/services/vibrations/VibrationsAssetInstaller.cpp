@@ -1,6 +1,7 @@
 #include "services/vibrations/VibrationsAssetInstaller.h"
 
 #include "platform/di/Container.h"
+#include "platform/haptics/Haptics.h"
 #include "services/vibrations/VibrationsController.h"
 #include "services/vibrations/VibrationsData.h"
 

@@ -25,7 +25,9 @@ public:
     void ShowAim(bool allied) override { calls.push_back(allied ? "aim allied" : "aim enemy"); }
     void HideHighlights() override { calls.push_back("hide highlights"); }
     void ShakeContainers() override { calls.push_back("shake"); }
-    void SetMiniShakeActive(bool isActive) override { calls.push_back(isActive ? "mini shake on" : "mini shake off"); }
+    void SetMiniShakeActive(bool isActive) override {
+        calls.push_back(isActive ? "mini shake on" : "mini shake off");
+    }
     void SetProductionBoostLoopBumpActive(bool isActive) override {
         calls.push_back(isActive ? "boost on" : "boost off");
     }
@@ -83,8 +85,8 @@ protected:
         settings.PopulationStats.IsOverride = true;
         settings.PopulationStats.Override = {0.0f, population, 50};
         _buildings.push_back(std::make_unique<Building>(settings, _context.Resolve<StatsController>(),
-                                                        _context.Resolve<BuildingsEventsBus>(), _context.Clock(),
-                                                        nullptr, nullptr));
+                                                        _context.Resolve<BuildingsEventsBus>(),
+                                                        _context.Clock(), nullptr, nullptr));
         _buildings.back()->Start(&_view);
         _view.calls.clear();
         return *_buildings.back();
@@ -102,13 +104,15 @@ protected:
     Dravik::Audio::AudioWrapper _audio{_backend};
     RecordingBuildingView _view;
     Fighter _fighter{0.2f};
+    // Before the buildings: they still raise Cleared to the tests' listeners when destroyed.
+    std::vector<std::string> _events;
     std::vector<std::unique_ptr<Building>> _buildings;
 };
 
 TEST_F(BuildingTest, TheSameOwnerAgainStillRunsTheWholeAssignment) {
     Building& building = Make(PlayerType::Player);
     building.RemovePopulation(0.5f);
-    std::vector<std::string> events;
+    std::vector<std::string>& events = _events;
     building.Cleared.Subscribe([&](IImpactable&) { events.push_back("cleared"); });
     building.OwnerChanged.Subscribe([&](Building&, PlayerType, PlayerType) { events.push_back("owner"); });
     _context.Resolve<BuildingsEventsBus>().BuildingOwnerChanged.Subscribe(
@@ -123,8 +127,9 @@ TEST_F(BuildingTest, TheSameOwnerAgainStillRunsTheWholeAssignment) {
 TEST_F(BuildingTest, DeactivatingALockedBuildingDoesNothing) {
     Building& building = Make(PlayerType::Player);
     building.SetActiveState(true);
-    std::vector<std::string> events;
-    building.ActiveStateChanged.Subscribe([&](Building&, bool active) { events.push_back(active ? "on" : "off"); });
+    std::vector<std::string>& events = _events;
+    building.ActiveStateChanged.Subscribe(
+        [&](Building&, bool active) { events.push_back(active ? "on" : "off"); });
     building.Cleared.Subscribe([&](IImpactable&) { events.push_back("cleared"); });
 
     building.SetLockedActiveState(true);
@@ -196,7 +201,8 @@ TEST_F(BuildingTest, EffectSwitchesReachTheView) {
     building.SetBuildingEffectActive(EBuildingEffectType::LEADER_FREEZE, false);
 
     EXPECT_TRUE(building.IsInvincibilityActive());
-    EXPECT_EQ(_view.calls, (std::vector<std::string>{"play 90", "boost on", "once 120", "mini shake off", "stop 140"}));
+    EXPECT_EQ(_view.calls,
+              (std::vector<std::string>{"play 90", "boost on", "once 120", "mini shake off", "stop 140"}));
     EXPECT_THROW(building.SetBuildingEffectActive(EBuildingEffectType::CARNAGE, true), std::out_of_range);
 }
 

@@ -27,12 +27,12 @@ protected:
         _context.LevelController.Load(*_level);
         _level->StartCurrentStage();
         auto& bus = _context.Resolve<BuildingsEventsBus>();
-        bus.BuildingAreaInvaded.Subscribe([this](Building& b, Fighter&) { _events.push_back("in " + b.Settings().Name); });
-        bus.BuildingAreaLeave.Subscribe([this](Building& b, Fighter&) { _events.push_back("out " + b.Settings().Name); });
+        bus.BuildingAreaInvaded.Subscribe(
+            [this](Building& b, Fighter&) { _events.push_back("in " + b.Settings().Name); });
+        bus.BuildingAreaLeave.Subscribe(
+            [this](Building& b, Fighter&) { _events.push_back("out " + b.Settings().Name); });
     }
-    void TearDown() override {
-        _context.LevelController.Unload();
-    }
+    void TearDown() override { _context.LevelController.Unload(); }
 
     // A fighter's collider as fighter movement makes it: tagged, on the fighters' layer.
     platform::ColliderId AddCollider(Fighter& fighter, glm::vec2 position) {
@@ -53,7 +53,8 @@ protected:
 };
 
 TEST_F(BuildingAreaFightersDetectorTest, AFighterIsReportedOncePerStayAndLeavesWhenItMovesOut) {
-    Fighter& fighter = _context.Spawner.Spawn(*_level->CurrentBuildings()[0], *_level->CurrentBuildings()[1], 1);
+    Fighter& fighter =
+        _context.Spawner.Spawn(*_level->CurrentBuildings()[0], *_level->CurrentBuildings()[1], 1);
     platform::PhysicsWorld& world = _context.Resolve<BuildingAreasSystem>().World();
     platform::ColliderId collider = AddCollider(fighter, {0.1f, 0.0f});
 

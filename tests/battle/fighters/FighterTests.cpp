@@ -64,7 +64,8 @@ TEST_F(FighterTest, AFourPointPathIsDoneOnTheFourthMark) {
 
 TEST_F(FighterTest, InitializingScalesTheRadiusStartsAtThePathAndAnnouncesTheAmount) {
     std::vector<std::pair<int, int>> changes;
-    _fighter.AmountChanged.Subscribe([&](Fighter&, int amount, int old) { changes.emplace_back(amount, old); });
+    _fighter.AmountChanged.Subscribe(
+        [&](Fighter&, int amount, int old) { changes.emplace_back(amount, old); });
     _fighter.SetScale(2.0f);
 
     Start();

@@ -52,10 +52,13 @@ protected:
     void SetUp() override {
         _context.Start();
         ForcesBalance& forces = Forces();
-        forces.PlayerAppeared.Subscribe([this](PlayerType side) { _events.push_back("appeared " + Name(side)); });
-        forces.PlayerDisappeared.Subscribe([this](PlayerType side) { _events.push_back("disappeared " + Name(side)); });
+        forces.PlayerAppeared.Subscribe(
+            [this](PlayerType side) { _events.push_back("appeared " + Name(side)); });
+        forces.PlayerDisappeared.Subscribe(
+            [this](PlayerType side) { _events.push_back("disappeared " + Name(side)); });
         forces.PlayerDied.Subscribe([this](PlayerType side) { _events.push_back("died " + Name(side)); });
-        forces.PlayerCountChanged.Subscribe([this](int count) { _events.push_back("count " + std::to_string(count)); });
+        forces.PlayerCountChanged.Subscribe(
+            [this](int count) { _events.push_back("count " + std::to_string(count)); });
     }
 
     void TearDown() override { _context.LevelController.Unload(); }
@@ -94,7 +97,10 @@ protected:
 };
 
 TEST_F(ForcesBalanceTest, AtLoadSidesWithBuildingsAppearNeutralLast) {
-    Play({{PlayerType::Neutral, 5}, {PlayerType::Player, 10}, {PlayerType::Second, 10}, {PlayerType::Third, 4}});
+    Play({{PlayerType::Neutral, 5},
+          {PlayerType::Player, 10},
+          {PlayerType::Second, 10},
+          {PlayerType::Third, 4}});
 
     EXPECT_EQ(_events, (std::vector<std::string>{"appeared Player", "appeared Second", "appeared Third",
                                                  "appeared Neutral", "count 4"}));
@@ -144,8 +150,8 @@ TEST_F(ForcesBalanceTest, LoadingANewLevelDropsEverySideBeforeTheNewOnesAppear) 
 
     Play({{PlayerType::Player, 5}, {PlayerType::Fourth, 5}});
 
-    EXPECT_EQ(_events, (std::vector<std::string>{"disappeared Player", "disappeared Second", "appeared Player",
-                                                 "appeared Fourth"}));
+    EXPECT_EQ(_events, (std::vector<std::string>{"disappeared Player", "disappeared Second",
+                                                 "appeared Player", "appeared Fourth"}));
 }
 
 TEST_F(ForcesBalanceTest, WithStackingTotalsReturnToThePopulationOnceEveryFighterIsGone) {
@@ -175,7 +181,8 @@ TEST_F(ForcesBalanceTest, WithStackingTotalsReturnToThePopulationOnceEveryFighte
         SCOPED_TRACE(Name(side));
         float population = 0.0f;
         for (const Building* building : _level->CurrentBuildings()) {
-            population += building->Owner() == side ? static_cast<float>(building->CurrentPopulation()) : 0.0f;
+            population +=
+                building->Owner() == side ? static_cast<float>(building->CurrentPopulation()) : 0.0f;
         }
         EXPECT_EQ(Forces().GetPlayerFreeAmount(side), 0.0f);
         EXPECT_EQ(Forces().GetPlayerFullAmount(side), population);

@@ -64,15 +64,17 @@ TEST_F(LevelTemplateFactoryTest, FiveBuildingsProduceForTenSecondsUnderTheManual
     int stage = 0;
     _level->ChangeCurrentStage(stage, 1);
     _context.LevelController.Load(*_level);
-    using Counts = std::vector<std::pair<std::string, int>>;
-    EXPECT_EQ(Counts(*_level), (Counts{{"home", 10}, {"rival", 15}, {"farm", 10}, {"mine", 3}, {"tower", 20}}));
+    using Expected = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(Counts(*_level),
+              (Expected{{"home", 10}, {"rival", 15}, {"farm", 10}, {"mine", 3}, {"tower", 20}}));
 
     _level->PreStartCurrentStage();
     _level->StartCurrentStage();
     _context.Step(600, 1.0 / 60.0);
 
     // The first frame after the start only starts each production clock.
-    EXPECT_EQ(Counts(*_level), (Counts{{"home", 22}, {"rival", 23}, {"farm", 10}, {"mine", 5}, {"tower", 20}}));
+    EXPECT_EQ(Counts(*_level),
+              (Expected{{"home", 22}, {"rival", 23}, {"farm", 10}, {"mine", 5}, {"tower", 20}}));
     EXPECT_EQ(_level->GetStage(0).GetNearestTutorialBuilding()->Settings().Name, "farm");
 }
 
@@ -81,7 +83,8 @@ TEST_F(LevelTemplateFactoryTest, TheStageSetUpPlacesOwnersComputesLanesAndApplie
     int stage = 0;
     _level->ChangeCurrentStage(stage, 7);
     auto buildings = _level->CurrentBuildings();
-    CachedStat& speed = _context.Resolve<StatsController>().GetCachedStat(PlayerType::Second, EUpgradeType::Speed);
+    CachedStat& speed =
+        _context.Resolve<StatsController>().GetCachedStat(PlayerType::Second, EUpgradeType::Speed);
 
     EXPECT_EQ(buildings[0]->Owner(), PlayerType::Player);
     EXPECT_EQ(buildings[1]->Owner(), PlayerType::Second);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/types/PlayerTypeExtensions.h"
 #include "battle/buildings/Building.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/events/BuildingsEventsBus.h"
@@ -30,11 +31,12 @@ protected:
             BuildingSettings settings;
             settings.Position = {static_cast<float>(i), 0.0f};
             buildings.push_back(std::make_unique<Building>(settings, _context.Resolve<StatsController>(),
-                                                           _context.Resolve<BuildingsEventsBus>(), _context.Clock(),
-                                                           nullptr, nullptr));
+                                                           _context.Resolve<BuildingsEventsBus>(),
+                                                           _context.Clock(), nullptr, nullptr));
             spawns.emplace_back(types[i], *buildings.back());
         }
-        return std::make_unique<Stage>(CameraSettings{}, false, std::move(buildings), std::move(spawns), nullptr);
+        return std::make_unique<Stage>(CameraSettings{}, false, std::move(buildings), std::move(spawns),
+                                       nullptr);
     }
 
     static std::vector<PlayerType> Bots(int count) {
@@ -92,13 +94,19 @@ TEST_F(StageTest, SpawnSelectionByType) {
         int bots;
     };
     const std::vector<Case> cases = {
-        {"two only-one points give the player one", {Type::PlayerButOnlyOnePoint, Type::PlayerButOnlyOnePoint}, 7, 1,
+        {"two only-one points give the player one",
+         {Type::PlayerButOnlyOnePoint, Type::PlayerButOnlyOnePoint},
+         7,
+         1,
          0},
         {"no bots leave bot points neutral", {Type::Player, Type::Bot, Type::Bot}, 0, 1, 0},
         {"several player points give several buildings", {Type::Player, Type::Player, Type::Bot}, 7, 2, 1},
         {"fewer bots than points", {Type::Player, Type::Bot, Type::Bot, Type::Bot}, 2, 1, 2},
-        {"player or bot points share player and bots", {Type::PlayerOrBot, Type::PlayerOrBot, Type::PlayerOrBot}, 7,
-         1, 2},
+        {"player or bot points share player and bots",
+         {Type::PlayerOrBot, Type::PlayerOrBot, Type::PlayerOrBot},
+         7,
+         1,
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +118,8 @@ TEST_F(StageTest, SpawnSelectionByType) {
 
             const std::vector<PlayerType> owners = Owners(*stage);
             EXPECT_EQ(std::count(owners.begin(), owners.end(), PlayerType::Player), c.players);
-            EXPECT_EQ(std::count_if(owners.begin(), owners.end(), [](PlayerType p) { return p >= PlayerType::Second; }),
+            EXPECT_EQ(std::count_if(owners.begin(), owners.end(),
+                                    [](PlayerType p) { return p >= PlayerType::Second; }),
                       c.bots);
             std::set<PlayerType> distinctBots;
             for (PlayerType owner : owners) {

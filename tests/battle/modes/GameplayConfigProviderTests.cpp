@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/modes/GameplayConfig.h"
-#include "battle/modes/GameplayRemoteConfig.h"
 #include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "app/remote_configs/RemoteConfigsStateProvider.h"
+#include "battle/modes/GameplayConfig.h"
+#include "battle/modes/GameplayRemoteConfig.h"
 
 namespace brevok::Gameplays {
 namespace {

@@ -29,8 +29,8 @@ protected:
         settings.PopulationStats.IsOverride = true;
         settings.PopulationStats.Override = {speed, start, limit};
         _building = std::make_unique<Building>(settings, _context.Resolve<StatsController>(),
-                                               _context.Resolve<BuildingsEventsBus>(), _context.Clock(), nullptr,
-                                               nullptr);
+                                               _context.Resolve<BuildingsEventsBus>(), _context.Clock(),
+                                               nullptr, nullptr);
         _building->Start();
         _building->SetActiveState(true);
         _building->GetPopulation().TryPopulate();
@@ -108,8 +108,9 @@ TEST_F(PopulationTest, LocksStopProductionUntilEveryOneIsReleased) {
     EXPECT_EQ(population.CurrentPopulation(), 10);
     population.SetLockedPopulationProduction(false);
 
-    EXPECT_EQ(log.Warnings(), std::vector<std::string>{
-                                  "Population->SetLockedPopulationProduction: unlock requested without active lock."});
+    EXPECT_EQ(log.Warnings(),
+              std::vector<std::string>{
+                  "Population->SetLockedPopulationProduction: unlock requested without active lock."});
 }
 
 TEST_F(PopulationTest, FractionalDamageCarriesOverUntilItMakesAUnit) {
@@ -177,7 +178,9 @@ TEST_F(PopulationTest, APausedBattleNeitherProducesNorEndsABlock) {
 }
 
 TEST_F(PopulationTest, BeforeActivationTheCountFollowsTheStartAmount) {
+    // An upgrade makes the stats read the new meta value.
     _context.Meta.Set(PlayerType::Player, app::EUpgradeType::Start, 12.0f);
+    _context.Upgrades.Upgraded.Invoke(app::EUpgradeType::Start);
     BuildingSettings settings;
     settings.StartOwner = PlayerType::Player;
     settings.PopulationStats.StartUnitsMultiplier = 1.5f;

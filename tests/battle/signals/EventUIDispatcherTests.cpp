@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         _context.Start();
         _context.Signals().Subscribe("GAME", "BATTLE", [this] { _sent.push_back("GAME/BATTLE"); });
-        _context.Signals().Subscribe("UI", "StartGameRequsted", [this] { _sent.push_back("UI/StartGameRequsted"); });
+        _context.Signals().Subscribe("UI", "StartGameRequsted",
+                                     [this] { _sent.push_back("UI/StartGameRequsted"); });
     }
 
     EventUIDispatcher& Dispatcher() { return _context.Resolve<EventUIDispatcher>(); }

@@ -88,14 +88,14 @@ TEST_F(StatsControllerTest, AnEqualImpactCountsTwiceAndAThirdRemovalWarns) {
     Stats().RemoveImpact(PlayerType::Player, boost);
 
     EXPECT_EQ(Stats().GetStat(PlayerType::Player, EUpgradeType::Speed), 10.0f);
-    EXPECT_EQ(log.Warnings(), std::vector<std::string>{
-                                  "StatsController->RemoveImpact: Failed to remove impact from playerType: Player"});
+    EXPECT_EQ(log.Warnings(),
+              std::vector<std::string>{
+                  "StatsController->RemoveImpact: Failed to remove impact from playerType: Player"});
 }
 
 TEST_F(StatsControllerTest, AHandleRemovesOnceAndSilently) {
     testing_support::LogCapture log;
-    StatImpactHandlePtr handle =
-        Stats().ApplyCommonImpact({EUpgradeType::Speed, EOperationType::SUM, 5.0f});
+    StatImpactHandlePtr handle = Stats().ApplyCommonImpact({EUpgradeType::Speed, EOperationType::SUM, 5.0f});
     EXPECT_EQ(Stats().GetCachedStat(PlayerType::Neutral, EUpgradeType::Speed).Value(), 6.0f);
 
     handle->Dispose();
@@ -108,8 +108,9 @@ TEST_F(StatsControllerTest, AHandleRemovesOnceAndSilently) {
 }
 
 TEST_F(StatsControllerTest, AnUnknownOperationIsRefused) {
-    EXPECT_THROW(Stats().AddImpact(PlayerType::Player, {EUpgradeType::Speed, static_cast<EOperationType>(30), 1.0f}),
-                 std::out_of_range);
+    EXPECT_THROW(
+        Stats().AddImpact(PlayerType::Player, {EUpgradeType::Speed, static_cast<EOperationType>(30), 1.0f}),
+        std::out_of_range);
 }
 
 TEST_F(StatsControllerTest, ATargetImpactActsOnThatFighterOnlyAndGoesWithIt) {
@@ -136,7 +137,8 @@ TEST_F(StatsControllerTest, APlayerUpgradeRefreshesOwnerAndTargetCellsBeforeTheG
     fighter.Initialize(PlayerType::Player, 1, nullptr, path, nullptr);
     CachedStat& targetCell = Stats().GetCachedStat(fighter, EUpgradeType::Speed);
     std::vector<std::string> events;
-    Stats().MetaStatUpdated.Subscribe([&](EUpgradeType kind) { events.push_back("stat " + std::to_string(int(kind))); });
+    Stats().MetaStatUpdated.Subscribe(
+        [&](EUpgradeType kind) { events.push_back("stat " + std::to_string(int(kind))); });
     Stats().MetaStatsUpdated.Subscribe([&] { events.push_back("stats"); });
     _context.Meta.Set(PlayerType::Player, EUpgradeType::Speed, 12.0f);
 

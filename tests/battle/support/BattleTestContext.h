@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "battle/modes/GameplayConfig.h"
+#include "battle/support/BattleFakes.h"
 #include "platform/assets/Assets.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/SignalService.h"
 #include "support/TestContainer.h"
-#include "battle/support/BattleFakes.h"
 
 namespace battle_testing {
 

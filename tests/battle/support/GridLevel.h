@@ -18,7 +18,8 @@ inline brevok::Gameplays::LevelTemplate GridLevel(int count, int bots = 3) {
     for (int i = 0; i < count; ++i) {
         LevelTemplate::BuildingEntry& entry = stage.Buildings.emplace_back();
         entry.Settings.Name = "b" + std::to_string(i);
-        entry.Settings.Position = {static_cast<float>(i % columns) * 3.0f, static_cast<float>(i / columns) * 3.0f};
+        entry.Settings.Position = {static_cast<float>(i % columns) * 3.0f,
+                                   static_cast<float>(i / columns) * 3.0f};
         entry.Settings.Lanes = {1.0f, 0.4f, 1.0f, 0.4f};
         entry.Settings.PopulationStats.IsOverride = true;
         entry.Settings.PopulationStats.Override = {1.0f + static_cast<float>(i % 5) * 0.5f, 5, 20 + i % 7};
