@@ -17,8 +17,8 @@
 // It finds each trigger's contacts, the colliders that overlap it whose layer is in its mask, whose mask
 // holds its layer and that carry its reactsToTag (untagged: any tag), and fills Events with one Enter or
 // Exit per (trigger, other) pair that changed since the previous Step, sorted by trigger id, then other
-// id. A collider removed or disabled while inside exits at the next Step; a trigger removed ends its
-// contacts silently. Two triggers that overlap each see the other.
+// id. Every Enter is followed by exactly one Exit: a collider (or the trigger itself) removed or disabled
+// while inside exits at the next Step. Two triggers that overlap each see the other.
 //
 // After a warm-up (Reserve, or a few steps at the largest collider count) moving colliders, queries and
 // Step allocate nothing. Lifetimes: a ColliderId never names another collider once removed; a Collider2D
