@@ -53,6 +53,8 @@ public:
     // Before the first frame: the stats record and the population start, the selection is reset and
     // the view (may be null; it must outlive the building) applies the skin.
     void Start(IBuildingView* view = nullptr, IPopulationStatusView* statusView = nullptr);
+    // Resets the selection (a reused map).
+    void Init() { Deselect(); }
 
     [[nodiscard]] app::PlayerType Owner() const override { return _owner; }
     [[nodiscard]] bool IsFirstPlayer() const { return _owner == app::PlayerType::Player; }
