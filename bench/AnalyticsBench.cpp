@@ -12,41 +12,7 @@
 #include <unistd.h>
 
 #include "services/support/AnalyticsHotPath.h"
-
-namespace {
-
-std::atomic<std::size_t> allocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocation functions, weak so that another benchmark's own
-// replacement wins without a link clash; the benchmark checks that the count moves before using it.
-__attribute__((weak)) void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-__attribute__((weak)) void* operator new[](std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-__attribute__((weak)) void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-__attribute__((weak)) void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-__attribute__((weak)) void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-__attribute__((weak)) void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "support/HeapAllocations.h"
 
 namespace {
 
@@ -67,12 +33,6 @@ private:
     std::filesystem::path _path;
 };
 
-bool CounterWorks() {
-    std::size_t before = allocations.load();
-    delete new std::string(64, 'x');
-    return allocations.load() > before;
-}
-
 // Argument 1: the stand-ins write their JSON lines (a flushed write per event and back end);
 // 0: no files, the pipeline alone.
 void BM_AnalyticTrackEvent(benchmark::State& state) {
@@ -81,12 +41,12 @@ void BM_AnalyticTrackEvent(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) {
         path.TrackOne();
     }
-    const bool counting = CounterWorks();
-    std::size_t before = allocations.load();
+    const bool counting = bench_support::HeapAllocationsCounted();
+    std::size_t before = bench_support::HeapAllocations();
     for (auto _ : state) {
         path.TrackOne();
     }
-    std::size_t made = allocations.load() - before;
+    std::size_t made = bench_support::HeapAllocations() - before;
     state.SetItemsProcessed(state.iterations());
     if (counting) {
         state.counters["allocs/event"] =

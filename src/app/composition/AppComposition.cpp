@@ -6,6 +6,7 @@
 
 #include "app/ab_tests/ABTestingAssetInstaller.h"
 #include "app/balance/CsvSheetsParsingAssetInstaller.h"
+#include "app/connectivity/ConnectivityDevTool.h"
 #include "app/connectivity/IAdsPurchaseStatus.h"
 #include "app/connectivity/InternetCheckHandler.h"
 #include "app/info/build_info/BuildInfoAssetInstaller.h"
@@ -23,6 +24,7 @@
 #include "platform/sdk/RemoteConfigService.h"
 #include "services/audio/AudioManagerAssetInstaller.h"
 #include "services/audio/SoundManagerAudioModuleInstaller.h"
+#include "services/audio/SoundsDevTool.h"
 #include "services/vibrations/ExtendedVibrationModuleInstaller.h"
 #include "services/vibrations/HapticsVibrationsInstaller.h"
 #include "services/vibrations/VibrationsAssetInstaller.h"
@@ -73,6 +75,10 @@ void AddDeviceServices(platform::App& app) {
         vibrationModules.push_back(
             std::make_unique<Dravik::Vibrations::ExtendedVibrationModuleInstaller>(vibrationSettings));
         Dravik::Vibrations::VibrationsAssetInstaller(vibrations, std::move(vibrationModules)).InstallBindings(container);
+
+        // Made only when the developer panel is on.
+        container.Bind<platform::BaseDevToolHandler>().To<Dravik::Audio::SoundsDevTool>().AsSingle();
+        container.Bind<platform::BaseDevToolHandler>().To<Connectivity::ConnectivityDevTool>().AsSingle();
     });
 }
 

@@ -12,7 +12,9 @@ namespace project {
 // Seeds the app's shared generator from --seed and adds the app-wide
 // installers: remote configuration (with the run's --remote-config source or
 // the data folder's config file), A/B tests, the balance-sheet pipeline, the
-// app-configs step, build info and session info. Versions, issue catchers and
+// app-configs step, build info and session info; and the device services: sound (the
+// window's sound device, a silent one headless), vibration and connectivity, with their
+// developer pages. Versions, issue catchers and
 // the analytics pipeline join once the SDK initialisers they report through
 // exist. appVersion is the build's version text that saved and fetched
 // configurations are checked against.

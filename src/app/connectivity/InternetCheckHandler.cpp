@@ -65,7 +65,9 @@ void InternetCheckHandler::StartWatching() {
     ChangeGameAvailability(_connectivityCheck->IsConnected());
 }
 
-void InternetCheckHandler::StopWatching() { _statusSubscriptions.Clear(); }
+void InternetCheckHandler::StopWatching() {
+    _statusSubscriptions.Clear();
+}
 
 void InternetCheckHandler::ChangeGameAvailability(bool isConnected) {
     _isAvailable = isConnected || _isIgnoreAdvertisementStatus || _advertisement->IsAdsBought();

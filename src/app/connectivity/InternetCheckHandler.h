@@ -8,12 +8,12 @@
 
 #include <vector>
 
+#include "app/connectivity/IAdsPurchaseStatus.h"
 #include "platform/connectivity/Connectivity.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
-#include "app/connectivity/IAdsPurchaseStatus.h"
 
 namespace project::Connectivity {
 

@@ -89,7 +89,9 @@ private:
     std::string _where;
 };
 
-void Warn(const std::string& where, const std::string& text) { Log::Warning("AudioConfig", "Load", where + ": " + text); }
+void Warn(const std::string& where, const std::string& text) {
+    Log::Warning("AudioConfig", "Load", where + ": " + text);
+}
 
 bool RequireId(const std::string& where, const std::string& id) {
     if (id.empty()) {
@@ -108,7 +110,8 @@ bool AudioConfig::Load(const nlohmann::json& record, std::string_view source, Au
         return false;
     }
     AudioConfig config;
-    RecordReader root(record, where, {"masterVolume", "buses", "soundGroups", "playlists", "playlistControllers"});
+    RecordReader root(record, where,
+                      {"masterVolume", "buses", "soundGroups", "playlists", "playlistControllers"});
     root.Read("masterVolume", config.masterVolume);
     root.ReadArray("buses", [&](const nlohmann::json& item, const std::string& at) {
         if (!item.is_object()) {

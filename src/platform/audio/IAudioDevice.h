@@ -8,8 +8,8 @@
 namespace platform {
 
 struct ClipInfo {
-    int id = -1;            // -1: the clip could not be loaded
-    double seconds = 0.0;   // its length
+    int id = -1;           // -1: the clip could not be loaded
+    double seconds = 0.0;  // its length
 };
 
 class IAudioDevice {

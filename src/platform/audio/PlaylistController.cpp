@@ -127,7 +127,9 @@ std::string_view PlaylistController::CurrentSong() const {
     return found->songs[_song].file;
 }
 
-float PlaylistController::HeardVolume() const { return _muted || _manager._allPlaylistsMuted ? 0.0f : _volume; }
+float PlaylistController::HeardVolume() const {
+    return _muted || _manager._allPlaylistsMuted ? 0.0f : _volume;
+}
 
 void PlaylistController::PushVolume() {
     if (_manager._musicOwner == this && _song >= 0) {

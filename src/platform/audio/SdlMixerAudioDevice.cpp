@@ -25,7 +25,8 @@ SdlMixerAudioDevice::SdlMixerAudioDevice() {
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning("SdlMixerAudioDevice", "SdlMixerAudioDevice", std::string("no audio device: ") + Mix_GetError());
+        Log::Warning("SdlMixerAudioDevice", "SdlMixerAudioDevice",
+                     std::string("no audio device: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -22,31 +22,47 @@ SilentAudioDevice::SilentAudioDevice() {
     _musicHistory.reserve(256);
 }
 
-ClipInfo SilentAudioDevice::LoadSound(const std::string& path) { return Register(path, _soundPaths); }
+ClipInfo SilentAudioDevice::LoadSound(const std::string& path) {
+    return Register(path, _soundPaths);
+}
 
-ClipInfo SilentAudioDevice::LoadMusic(const std::string& path) { return Register(path, _musicPaths); }
+ClipInfo SilentAudioDevice::LoadMusic(const std::string& path) {
+    return Register(path, _musicPaths);
+}
 
 void SilentAudioDevice::StartChannel(int channel, int sound, float volume) {
     _channels.at(channel) = Channel{sound, volume};
     _soundHistory.push_back(sound);
 }
 
-void SilentAudioDevice::SetChannelVolume(int channel, float volume) { _channels.at(channel).volume = volume; }
+void SilentAudioDevice::SetChannelVolume(int channel, float volume) {
+    _channels.at(channel).volume = volume;
+}
 
-void SilentAudioDevice::StopChannel(int channel) { _channels.at(channel) = Channel{}; }
+void SilentAudioDevice::StopChannel(int channel) {
+    _channels.at(channel) = Channel{};
+}
 
 void SilentAudioDevice::StartMusic(int music, float volume) {
     _music = Music{music, volume, false};
     _musicHistory.push_back(music);
 }
 
-void SilentAudioDevice::SetMusicVolume(float volume) { _music.volume = volume; }
+void SilentAudioDevice::SetMusicVolume(float volume) {
+    _music.volume = volume;
+}
 
-void SilentAudioDevice::PauseMusic() { _music.paused = true; }
+void SilentAudioDevice::PauseMusic() {
+    _music.paused = true;
+}
 
-void SilentAudioDevice::ResumeMusic() { _music.paused = false; }
+void SilentAudioDevice::ResumeMusic() {
+    _music.paused = false;
+}
 
-void SilentAudioDevice::StopMusic() { _music = Music{}; }
+void SilentAudioDevice::StopMusic() {
+    _music = Music{};
+}
 
 void SilentAudioDevice::ClearHistory() {
     _soundHistory.clear();

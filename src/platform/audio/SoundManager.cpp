@@ -11,7 +11,9 @@ namespace {
 
 constexpr float VolumeEpsilon = 1e-4f;
 
-float Clamp01(float value) { return std::clamp(std::isfinite(value) ? value : 0.0f, 0.0f, 1.0f); }
+float Clamp01(float value) {
+    return std::clamp(std::isfinite(value) ? value : 0.0f, 0.0f, 1.0f);
+}
 
 std::string JoinPath(const std::string& folder, const std::string& file) {
     return (std::filesystem::path(folder) / file).string();
@@ -37,11 +39,13 @@ SoundManager::SoundManager(IAudioDevice& device, const AudioConfig& config, cons
         for (const SoundVariationConfig& variation : group.variations) {
             ClipInfo info = _device.LoadSound(JoinPath(audioFolder, variation.clip));
             if (info.id < 0) {
-                Log::Warning("SoundManager", "SoundManager",
-                             "sound group '" + group.id + "': clip '" + variation.clip + "' could not be loaded");
+                Log::Warning(
+                    "SoundManager", "SoundManager",
+                    "sound group '" + group.id + "': clip '" + variation.clip + "' could not be loaded");
                 continue;
             }
-            loaded.variations.push_back(Clip{info.id, info.seconds, Clamp01(variation.volume), variation.name});
+            loaded.variations.push_back(
+                Clip{info.id, info.seconds, Clamp01(variation.volume), variation.name});
         }
         _groups.push_back(std::move(loaded));
         _groupIds.push_back(group.id);
@@ -67,22 +71,30 @@ SoundManager::SoundManager(IAudioDevice& device, const AudioConfig& config, cons
         if (!_controllerIndex.emplace(controller.id, static_cast<int>(_controllers.size())).second) {
             continue;
         }
-        _controllers.push_back(std::make_unique<PlaylistController>(*this, controller.id, Clamp01(controller.volume)));
+        _controllers.push_back(
+            std::make_unique<PlaylistController>(*this, controller.id, Clamp01(controller.volume)));
         _controllerIds.push_back(controller.id);
     }
     for (const PlaylistControllerConfig& controller : config.playlistControllers) {
         if (controller.autoStart && !controller.playlist.empty()) {
-            FindPlaylistController(controller.id)->StartPlaylist(controller.playlist);
+            _autoStarts.emplace_back(FindPlaylistController(controller.id), controller.playlist);
         }
     }
 }
 
-void SoundManager::Tick() { Advance(_clock.UnscaledDeltaTime()); }
+void SoundManager::Tick() {
+    Advance(_clock.UnscaledDeltaTime());
+}
 
 void SoundManager::Advance(double seconds) {
     if (!(seconds > 0.0)) {
         seconds = 0.0;
     }
+    // On the first frame, so the player's saved mute applied at start is in place before a note plays.
+    for (auto& [controller, playlist] : _autoStarts) {
+        controller->StartPlaylist(playlist);
+    }
+    _autoStarts.clear();
     _time += seconds;
     AdvanceBuses(seconds);
     for (int i = 0; i < MaxVoices; ++i) {
@@ -98,7 +110,8 @@ void SoundManager::Advance(double seconds) {
         }
         if (voice.fadeDuration >= 0.0) {
             voice.fadeElapsed += seconds;
-            const double t = voice.fadeDuration > 0.0 ? std::min(1.0, voice.fadeElapsed / voice.fadeDuration) : 1.0;
+            const double t =
+                voice.fadeDuration > 0.0 ? std::min(1.0, voice.fadeElapsed / voice.fadeDuration) : 1.0;
             voice.fade = static_cast<float>(voice.fadeFrom * (1.0 - t));
             if (t >= 1.0) {
                 FreeVoice(i);
@@ -144,8 +157,9 @@ void SoundManager::AdvanceVoices() {
     }
 }
 
-VoiceHandle SoundManager::PlaySound(std::string_view soundGroup, float volumePercentage, std::optional<float> pitch,
-                                    float delaySoundTime, std::string_view variationName,
+VoiceHandle SoundManager::PlaySound(std::string_view soundGroup, float volumePercentage,
+                                    std::optional<float> pitch, float delaySoundTime,
+                                    std::string_view variationName,
                                     std::optional<double> timeToSchedulePlay) {
     (void)pitch;
     const int groupIndex = FindIndex(_groupIndex, soundGroup);
@@ -241,7 +255,9 @@ const SoundManager::Voice* SoundManager::Find(VoiceHandle voice) const {
     return const_cast<SoundManager*>(this)->Find(voice);
 }
 
-bool SoundManager::IsPlaying(VoiceHandle voice) const { return Find(voice) != nullptr; }
+bool SoundManager::IsPlaying(VoiceHandle voice) const {
+    return Find(voice) != nullptr;
+}
 
 void SoundManager::FadeOutAndStop(VoiceHandle voice, float seconds) {
     Voice* found = Find(voice);
@@ -387,7 +403,8 @@ void SoundManager::TakeMusic(PlaylistController& controller) {
 }
 
 void SoundManager::WarnUnknown(std::string_view method, std::string_view what, std::string_view id) const {
-    Log::Warning("SoundManager", method, std::string("unknown ") + std::string(what) + " '" + std::string(id) + "'");
+    Log::Warning("SoundManager", method,
+                 std::string("unknown ") + std::string(what) + " '" + std::string(id) + "'");
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The sound manager: named sound groups (each a set of variations, one picked at random per play),
 // buses with volume, fades and mute, a master volume, voices with handles that fade out, and the
-// playlist controllers. It loads the config's clips through its device at construction and
+// playlist controllers. It loads the config's clips through its device at construction (controllers
+// marked autoStart start on the first frame, after the container's start hooks) and
 // advances every voice, fade and song by real (unscaled) time in Tick, so a silent device and a
 // manual clock give the same timeline as the window.
 //
@@ -20,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioConfig.h"
@@ -42,8 +44,8 @@ public:
     static constexpr int MaxVoices = IAudioDevice::ChannelCount;
 
     // Clip paths in the config are relative to audioFolder. seed drives the variation and song picks.
-    SoundManager(IAudioDevice& device, const AudioConfig& config, const std::string& audioFolder, Clock& clock,
-                 std::uint64_t seed);
+    SoundManager(IAudioDevice& device, const AudioConfig& config, const std::string& audioFolder,
+                 Clock& clock, std::uint64_t seed);
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 
@@ -59,7 +61,8 @@ public:
     // handle when the group or variation is unknown or has no playable clip.
     VoiceHandle PlaySound(std::string_view soundGroup, float volumePercentage = 1.0f,
                           std::optional<float> pitch = std::nullopt, float delaySoundTime = 0.0f,
-                          std::string_view variationName = {}, std::optional<double> timeToSchedulePlay = std::nullopt);
+                          std::string_view variationName = {},
+                          std::optional<double> timeToSchedulePlay = std::nullopt);
     // Playing, or waiting for its start.
     [[nodiscard]] bool IsPlaying(VoiceHandle voice) const;
     // Fades the voice to silence over seconds (at once for <= 0) and stops it; nothing for a
@@ -137,7 +140,8 @@ private:
         float sentVolume = -1.0f;
     };
 
-    [[nodiscard]] int FindIndex(const std::map<std::string, int, std::less<>>& ids, std::string_view id) const;
+    [[nodiscard]] int FindIndex(const std::map<std::string, int, std::less<>>& ids,
+                                std::string_view id) const;
     [[nodiscard]] Voice* Find(VoiceHandle voice);
     [[nodiscard]] const Voice* Find(VoiceHandle voice) const;
     [[nodiscard]] int TakeVoice();
@@ -168,6 +172,7 @@ private:
     std::vector<std::string> _controllerIds;
     std::map<std::string, int, std::less<>> _controllerIndex;
     PlaylistController* _musicOwner = nullptr;
+    std::vector<std::pair<PlaylistController*, std::string>> _autoStarts;
     Voice _voices[MaxVoices];
 };
 

@@ -7,10 +7,13 @@
 namespace platform {
 
 void SoundOnClick::Register(ComponentRegistry& registry, di::ComponentInjectors& injectors) {
-    injectors.Register<SoundOnClick>(registry, "SoundOnClick").Field("soundGroup", &SoundOnClick::_soundGroup);
+    injectors.Register<SoundOnClick>(registry, "SoundOnClick")
+        .Field("soundGroup", &SoundOnClick::_soundGroup);
 }
 
-void SoundOnClick::Construct(SoundManager* soundManager) { _soundManager = soundManager; }
+void SoundOnClick::Construct(SoundManager* soundManager) {
+    _soundManager = soundManager;
+}
 
 void SoundOnClick::Awake() {
     if (Button* button = GetGameObject().GetComponent<Button>()) {

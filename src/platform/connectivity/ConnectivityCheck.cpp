@@ -1,6 +1,7 @@
 #include "platform/connectivity/Connectivity.h"
 
 #include <chrono>
+#include <memory>
 
 #include "platform/async/Async.h"
 #include "platform/core/Log.h"
@@ -19,12 +20,23 @@ bool HttpsProbe(const std::string& address, double timeoutSeconds) {
            response.outcome == HttpsOutcome::TooLarge;
 }
 
-bool IsHttps(const std::string& address) { return address.rfind("https://", 0) == 0 && address.size() > 8; }
+bool IsHttps(const std::string& address) {
+    return address.rfind("https://", 0) == 0 && address.size() > 8;
+}
 
-Task<void> RunProbe(ConnectivityCheck::Probe probe, std::string address, double timeout,
-                    std::function<void(bool)> apply, CancellationToken token) {
-    const bool online = co_await RunOnWorker([probe, address, timeout] { return probe(address, timeout); }, token);
-    apply(online);
+struct ProbeJob {
+    ConnectivityCheck::Probe probe;
+    std::string address;
+    double timeoutSeconds = 0.0;
+    std::function<void(bool)> apply;
+};
+
+// The job is shared so nothing but a pointer crosses into the coroutine frame or the worker.
+Task<void> RunProbe(std::shared_ptr<const ProbeJob> job, CancellationToken token) {
+    auto work = [job] { return job->probe(job->address, job->timeoutSeconds); };
+    Task<bool> probing = RunOnWorker(std::move(work), token);
+    const bool online = co_await probing;
+    job->apply(online);
 }
 
 }  // namespace
@@ -32,14 +44,19 @@ Task<void> RunProbe(ConnectivityCheck::Probe probe, std::string address, double 
 ConnectivityCheck::ConnectivityCheck(ConnectivitySettings settings, Probe probe)
     : _settings(std::move(settings)), _probe(probe ? std::move(probe) : Probe(HttpsProbe)) {
     if (!(_settings.timeoutSeconds > 0.0) || _settings.timeoutSeconds > 30.0) {
-        Log::Warning("ConnectivityCheck", "ConnectivityCheck", "timeout must be within (0, 30] seconds; 3 used");
+        Log::Warning("ConnectivityCheck", "ConnectivityCheck",
+                     "timeout must be within (0, 30] seconds; 3 used");
         _settings.timeoutSeconds = 3.0;
     }
 }
 
-void ConnectivityCheck::Initialize() { Refresh(); }
+void ConnectivityCheck::Initialize() {
+    Refresh();
+}
 
-void ConnectivityCheck::Dispose() { _lifetime.Cancel(); }
+void ConnectivityCheck::Dispose() {
+    _lifetime.Cancel();
+}
 
 void ConnectivityCheck::Refresh() {
     if (_probing) {
@@ -52,19 +69,22 @@ void ConnectivityCheck::Refresh() {
     if (!IsHttps(_settings.probeAddress)) {
         if (!_warnedRefused) {
             _warnedRefused = true;
-            Log::Warning("ConnectivityCheck", "Refresh", "the probe address must be an https:// URL; not probed");
+            Log::Warning("ConnectivityCheck", "Refresh",
+                         "the probe address must be an https:// URL; not probed");
         }
         Apply(true);
         return;
     }
     _probing = true;
-    RunProbe(_probe, _settings.probeAddress, _settings.timeoutSeconds,
-             [this](bool online) {
-                 _probing = false;
-                 Apply(online);
-             },
-             _lifetime.Token())
-        .Forget();
+    auto job = std::make_shared<ProbeJob>();
+    job->probe = _probe;
+    job->address = _settings.probeAddress;
+    job->timeoutSeconds = _settings.timeoutSeconds;
+    job->apply = [this](bool online) {
+        _probing = false;
+        Apply(online);
+    };
+    RunProbe(std::move(job), _lifetime.Token()).Forget();
 }
 
 void ConnectivityCheck::SetForcedOffline(bool forced) {

@@ -10,12 +10,17 @@ void RecordingHapticsDevice::PlayPreset(HapticPreset preset) {
 
 void RecordingHapticsDevice::PlayConstant(float amplitude, float frequency, float duration) {
     if (_canPlayPatterns && duration > 0.0f) {
-        _records.push_back({HapticsRecord::Kind::Constant, HapticPreset::Selection, amplitude, frequency, duration});
+        _records.push_back(
+            {HapticsRecord::Kind::Constant, HapticPreset::Selection, amplitude, frequency, duration});
     }
 }
 
-void RecordingHapticsDevice::Stop() { _records.push_back({HapticsRecord::Kind::Stop}); }
+void RecordingHapticsDevice::Stop() {
+    _records.push_back({HapticsRecord::Kind::Stop});
+}
 
-void RecordingHapticsDevice::VibrateOnce() { _records.push_back({HapticsRecord::Kind::Plain}); }
+void RecordingHapticsDevice::VibrateOnce() {
+    _records.push_back({HapticsRecord::Kind::Plain});
+}
 
 }  // namespace platform

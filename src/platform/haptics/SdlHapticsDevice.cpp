@@ -39,13 +39,16 @@ Rumble RumbleFor(HapticPreset preset) {
     return {0.0f, 0};
 }
 
-SDL_Haptic* AsHaptic(void* haptic) { return static_cast<SDL_Haptic*>(haptic); }
+SDL_Haptic* AsHaptic(void* haptic) {
+    return static_cast<SDL_Haptic*>(haptic);
+}
 
 }  // namespace
 
 SdlHapticsDevice::SdlHapticsDevice() {
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
-        Log::Info("SdlHapticsDevice", "SdlHapticsDevice", std::string("no haptic subsystem: ") + SDL_GetError());
+        Log::Info("SdlHapticsDevice", "SdlHapticsDevice",
+                  std::string("no haptic subsystem: ") + SDL_GetError());
         return;
     }
     _subsystemStarted = true;
@@ -72,7 +75,9 @@ SdlHapticsDevice::~SdlHapticsDevice() {
     }
 }
 
-bool SdlHapticsDevice::CanPlayPatterns() const { return _hasRumble || _hasConstant; }
+bool SdlHapticsDevice::CanPlayPatterns() const {
+    return _hasRumble || _hasConstant;
+}
 
 void SdlHapticsDevice::PlayPreset(HapticPreset preset) {
     if (!_hasRumble) {

@@ -1,9 +1,13 @@
 #include "platform/input/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include <fmt/core.h>
 
@@ -39,6 +43,44 @@ bool ParseNumber(std::string_view text, T& out) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+bool IsValidPath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.back() == '/') {
+        return false;
+    }
+    return path.find("//") == std::string_view::npos;
+}
+
+// "press|release|tap PATH [FINGER] [timeout SECONDS]" from the third word on.
+std::string ParseTarget(const std::vector<std::string_view>& words, InputScriptStep& step) {
+    const std::string_view action = words[2];
+    step.target = action == "press"     ? InputScriptStep::Target::Press
+                  : action == "release" ? InputScriptStep::Target::Release
+                                        : InputScriptStep::Target::Tap;
+    if (words.size() < 4 || !IsValidPath(words[3])) {
+        return fmt::format("'{}' needs an element path like Canvas/Popup/close (names joined by '/')",
+                           action);
+    }
+    step.path = std::string(words[3]);
+    step.event = InputEvent{InputEventKind::Down, 0, glm::vec2(0.0f)};
+    std::size_t next = 4;
+    if (next < words.size() && words[next] != "timeout") {
+        if (!ParseNumber(words[next], step.event.finger) || step.event.finger < 0 ||
+            step.event.finger >= InputSystem::MaxFingers) {
+            return fmt::format("finger index must be 0 to {}", InputSystem::MaxFingers - 1);
+        }
+        ++next;
+    }
+    if (next < words.size()) {
+        if (words[next] != "timeout" || next + 2 != words.size() ||
+            !ParseNumber(words[next + 1], step.timeout) || !std::isfinite(step.timeout) ||
+            step.timeout <= 0.0) {
+            return fmt::format(
+                "'{}' takes PATH, an optional finger and an optional 'timeout SECONDS' above 0", action);
+        }
+    }
+    return {};
+}
+
 // Fills step from one line's words; the error text on failure.
 std::string ParseLine(const std::vector<std::string_view>& words, InputScriptStep& step) {
     if (words[0] == "frame") {
@@ -56,9 +98,12 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
         return fmt::format("expected 'frame N' or 'time SECONDS', got '{}'", words[0]);
     }
     if (words.size() < 3) {
-        return "missing action (down, move, up or back)";
+        return "missing action (down, move, up, back, press, release or tap)";
     }
     const std::string_view action = words[2];
+    if (action == "press" || action == "release" || action == "tap") {
+        return ParseTarget(words, step);
+    }
     if (action == "back") {
         if (words.size() != 3) {
             return "'back' takes no arguments";
@@ -73,7 +118,7 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
     } else if (action == "up") {
         step.event.kind = InputEventKind::Up;
     } else {
-        return fmt::format("unknown action '{}' (down, move, up or back)", action);
+        return fmt::format("unknown action '{}' (down, move, up, back, press, release or tap)", action);
     }
     if (words.size() < 5 || words.size() > 6) {
         return fmt::format("'{}' needs X Y and an optional finger index", action);
@@ -130,15 +175,49 @@ InputScript InputScript::Parse(std::string_view text, std::vector<InputScriptErr
 }
 
 bool InputScript::TryLoad(const std::string& path, InputScript& out, std::vector<std::string>& errors) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        errors.push_back(fmt::format("{}: cannot read the input script", path));
+    // Opened without blocking and checked on the open descriptor, so a FIFO
+    // never stalls the start and a file swapped after a check is still caught.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        errors.push_back(fmt::format("{}: cannot read the input script: {}", path, std::strerror(errno)));
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
+    struct stat info {};
+    std::string text;
+    std::string failure;
+    if (::fstat(fd, &info) != 0) {
+        failure = fmt::format("cannot read the input script: {}", std::strerror(errno));
+    } else if (!S_ISREG(info.st_mode)) {
+        failure = S_ISDIR(info.st_mode) ? "the input script is a folder, not a file"
+                                        : "the input script is not a regular file (a FIFO, socket or device)";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > MaxFileBytes) {
+        failure = fmt::format("the input script is larger than {} MiB", MaxFileBytes / (1024 * 1024));
+    } else {
+        text.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t got = ::read(fd, text.data() + done, text.size() - done);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                if (got < 0) {
+                    failure = fmt::format("cannot read the input script: {}", std::strerror(errno));
+                }
+                break;
+            }
+            done += static_cast<std::size_t>(got);
+        }
+        // A file that shrank while being read is parsed as far as it went.
+        text.resize(done);
+    }
+    ::close(fd);
+    if (!failure.empty()) {
+        errors.push_back(fmt::format("{}: {}", path, failure));
+        return false;
+    }
     std::vector<InputScriptError> lineErrors;
-    out = Parse(text.str(), lineErrors);
+    out = Parse(text, lineErrors);
     for (const InputScriptError& error : lineErrors) {
         errors.push_back(fmt::format("{}:{}: {}", path, error.line, error.message));
     }

@@ -5,9 +5,13 @@
 //   frame 30 down 0.5 0.25      finger 0 down at half width, a quarter up
 //   frame 31 move 0.55 0.3 1    finger 1
 //   time 2.5 back
+//   frame 40 tap DemoCanvas/Home/buttons/info timeout 5
 //
-// Positions are fractions of the screen (x right, y up from the bottom-left).
-// Parse reports every bad line with its number and keeps the good ones.
+// Positions are fractions of the screen (x right, y up from the bottom-left);
+// press, release and tap name a UI element by its path from a canvas root
+// and wait for it (InputScriptPlayer). Parse reports every bad line with its
+// number and keeps the good ones. TryLoad reads regular files only, up to
+// MaxFileBytes; anything else is refused before a byte is read.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +25,20 @@ namespace platform {
 
 struct InputScriptStep {
     enum class Trigger : std::uint8_t { Frame, Time };
+    // What a step does to a named element; None for a plain event.
+    enum class Target : std::uint8_t { None, Press, Release, Tap };
+    static constexpr double DefaultTimeout = 10.0;
+
     Trigger trigger = Trigger::Frame;
     std::int64_t frame = 1;  // 1 is the first frame
     double time = 0.0;       // unscaled seconds since the start
-    // Position as fractions of the screen.
+    // Position as fractions of the screen; for a named step only the finger counts.
     InputEvent event;
+    Target target = Target::None;
+    // Names from a canvas root, "Canvas/Popup/card/close".
+    std::string path;
+    // Unscaled seconds a named step waits for its element before the run fails.
+    double timeout = DefaultTimeout;
     int line = 0;
 };
 
@@ -36,10 +49,14 @@ struct InputScriptError {
 
 class InputScript {
 public:
+    // Larger files are refused: a script is text written by hand or by a tool, not a stream.
+    static constexpr std::uintmax_t MaxFileBytes = 64u * 1024u * 1024u;
+
     // The steps of text in file order; errors gets one entry per bad line.
     static InputScript Parse(std::string_view text, std::vector<InputScriptError>& errors);
-    // Reads and parses a file; false when it cannot be read or has bad lines,
-    // each given in errors as "path:line: message".
+    // Reads and parses a regular file; false when it is missing, not a regular
+    // file (a folder, FIFO or device), larger than MaxFileBytes, unreadable or
+    // has bad lines, each given in errors as "path:line: message".
     static bool TryLoad(const std::string& path, InputScript& out, std::vector<std::string>& errors);
 
     [[nodiscard]] const std::vector<InputScriptStep>& Steps() const { return _steps; }

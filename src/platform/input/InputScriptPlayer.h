@@ -1,17 +1,31 @@
 // Plays an input script into an InputSystem through the same queue real
 // input uses, just before the system applies it each frame.
 //
-// A step fires in the first frame whose number (Clock::FrameCount, 1 for the
-// first frame) or unscaled time reaches its trigger; steps due in the same
-// frame go in file order. Positions scale to the input system's screen size
-// at that moment. The player must outlive the loop it is attached to.
+// A step is due in the first frame whose number (Clock::FrameCount, 1 for the
+// first frame) or unscaled time reaches its trigger; due steps play in the
+// order they became due, those of one frame in file order. Steps wait in two
+// cursors sorted by trigger, so a frame costs what it plays, however long the
+// script. Positions scale to the input system's screen size at that moment.
+//
+// A named step (press, release, tap) waits, holding back every step after
+// it, until the target finder reports its element ready; then it presses or
+// releases at the element's centre. A tap presses in that frame and releases
+// in the next; the steps after a named step play from the frame after it
+// (after a tap, after its release). A named step still waiting after its
+// time-out fails the player: Failed() and Failure() say so and the loop is
+// asked to quit. The player must outlive the loop it is attached to; the
+// finder must outlive the player or be cleared.
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/InputTarget.h"
 #include "platform/loop/FrameLoop.h"
 
 namespace platform {
@@ -22,17 +36,51 @@ public:
     InputScriptPlayer(const InputScriptPlayer&) = delete;
     InputScriptPlayer& operator=(const InputScriptPlayer&) = delete;
 
-    // Pushes every step not yet played that is due at frame and unscaledTime.
+    // Where named steps look for their elements; without one they wait until their time-out.
+    void SetTargetFinder(const IInputTargetFinder* finder) { _finder = finder; }
+
+    // Pushes every step due at frame and unscaledTime that is not held back.
     void Feed(std::int64_t frame, double unscaledTime);
-    // Feeds at every Update just before the input system (LoopOrder::Input - 1).
+    // Feeds at every Update just before the input system (LoopOrder::Input - 1);
+    // a failure asks the loop to quit.
     LoopCallbackId Attach(FrameLoop& loop);
-    [[nodiscard]] bool Finished() const { return _remaining == 0; }
+
+    [[nodiscard]] bool Finished() const { return _remaining == 0 && !_pendingRelease; }
+    [[nodiscard]] bool Failed() const { return !_failure.empty(); }
+    // "input script line N: ..." once failed, else empty.
+    [[nodiscard]] const std::string& Failure() const { return _failure; }
+    // True while a named step waits for its element.
+    [[nodiscard]] bool IsWaiting() const { return _waiting; }
+    // For the end of a run: fails the player when a named step is still waiting.
+    void FailIfWaiting();
 
 private:
+    struct PendingRelease {
+        int finger = 0;
+        glm::vec2 position{0.0f};
+    };
+
+    void TakeDueSteps(std::int64_t frame, double unscaledTime);
+    // False when the step holds back the rest of this frame.
+    bool PlayNamed(const InputScriptStep& step, double unscaledTime);
+    [[nodiscard]] static std::string Describe(const InputScriptStep& step);
+    [[nodiscard]] std::string Reason() const;
+
     std::vector<InputScriptStep> _steps;
-    std::vector<bool> _played;
+    std::vector<std::uint32_t> _byFrame;
+    std::vector<std::uint32_t> _byTime;
+    std::size_t _nextByFrame = 0;
+    std::size_t _nextByTime = 0;
+    std::deque<std::uint32_t> _due;
+    std::vector<std::uint32_t> _newlyDue;
     std::size_t _remaining = 0;
     InputSystem& _input;
+    const IInputTargetFinder* _finder = nullptr;
+    std::optional<PendingRelease> _pendingRelease;
+    bool _waiting = false;
+    double _waitStart = 0.0;
+    InputTargetLookup _lastLookup;
+    std::string _failure;
 };
 
 }  // namespace platform

@@ -1,9 +1,16 @@
 #include "platform/render/Display.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -12,6 +19,72 @@
 #include "platform/core/Log.h"
 
 namespace platform {
+namespace {
+
+// An SDL stream that appends what is written to a byte buffer, so the PNG is
+// encoded in memory and its file written by us, with every error seen.
+SDL_RWops* OpenBufferStream(std::vector<unsigned char>& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* rw) -> Sint64 {
+        return static_cast<Sint64>(
+            static_cast<std::vector<unsigned char>*>(rw->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
+        // Writers only ask where they are; the stream is always at its end.
+        const auto size =
+            static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(rw->hidden.unknown.data1)->size());
+        return offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END) ? size : -1;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        auto* out = static_cast<std::vector<unsigned char>*>(rw->hidden.unknown.data1);
+        const auto* first = static_cast<const unsigned char*>(data);
+        out->insert(out->end(), first, first + size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* rw) -> int {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    return stream;
+}
+
+// The whole of bytes to path; the reason on failure, where a partial regular file is removed.
+std::string WriteFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return std::strerror(errno);
+    }
+    std::string error;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            error = wrote < 0 ? std::strerror(errno) : "nothing written";
+            break;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (::close(fd) != 0 && error.empty()) {
+        error = std::strerror(errno);
+    }
+    if (!error.empty() && regular) {
+        ::unlink(path.c_str());
+    }
+    return error;
+}
+
+}  // namespace
 
 std::unique_ptr<Display> Display::OpenWindow(const DisplaySettings& settings) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -137,11 +210,21 @@ bool Display::SavePng(const std::string& path) const {
             }
         }
     }
-    if (ok && IMG_SavePNG(capture, path.c_str()) != 0) {
-        Log::Error("Display", "SavePng", fmt::format("cannot write '{}': {}", path, IMG_GetError()));
-        ok = false;
+    std::vector<unsigned char> png;
+    if (ok) {
+        SDL_RWops* stream = OpenBufferStream(png);
+        if (stream == nullptr || IMG_SavePNG_RW(capture, stream, 1) != 0 || png.empty()) {
+            Log::Error("Display", "SavePng", fmt::format("cannot encode '{}': {}", path, IMG_GetError()));
+            ok = false;
+        }
     }
     SDL_FreeSurface(capture);
+    if (ok) {
+        if (const std::string error = WriteFile(path, png); !error.empty()) {
+            Log::Error("Display", "SavePng", fmt::format("cannot write '{}': {}", path, error));
+            ok = false;
+        }
+    }
     return ok;
 }
 

@@ -38,6 +38,7 @@ const OptionSpec kOptions[] = {
     {"--input-script", "FILE", "play timed input from FILE (see docs/formats/input-script.md)"},
     {"--remote-config", "FILE_OR_URL", "remote-configuration values: a JSON file or an https:// address"},
     {"--screenshot", "FILE.png", "after the last frame, save what the screen shows as a PNG"},
+    {"--dev-panel", nullptr, "show the developer panel over the game (in a window; a development aid)"},
 };
 
 bool EndsWithPng(const std::string& path) {
@@ -104,6 +105,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.version = true;
         } else if (name == "--headless") {
             o.headless = true;
+        } else if (name == "--dev-panel") {
+            o.devPanel = true;
         } else if (name == "--frames") {
             std::int64_t frames = 0;
             if (!ParseNumber(value, frames) || frames < 0) {

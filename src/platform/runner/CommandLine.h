@@ -27,6 +27,8 @@ struct Options {
     std::optional<std::string> remoteConfig;
     // PNG written after the last frame.
     std::optional<std::string> screenshot;
+    // The developer panel over the game (a window only); shipped runs have none.
+    bool devPanel = false;
 };
 
 struct ParseResult {

@@ -12,6 +12,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/devpanel/DevPanelOverlay.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/SdlInputTranslator.h"
@@ -23,6 +24,7 @@
 #include "platform/runner/DemoFlow.h"
 #include "platform/runner/PlatformServices.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/UiElementFinder.h"
 
 namespace platform {
 namespace {
@@ -55,10 +57,15 @@ public:
         StepUntilDone();
         std::signal(SIGINT, SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
+        const bool played = ScriptPlayed();
         const bool saved = !_options.screenshot || SaveScreenshot(*_options.screenshot);
+        if (_scriptPlayer) {
+            _scriptPlayer->SetTargetFinder(nullptr);
+        }
+        _elementFinder.reset();
         _demo.reset();
         _app.reset();
-        return saved ? 0 : 1;
+        return played && saved ? 0 : 1;
     }
 
 private:
@@ -78,6 +85,13 @@ private:
             _sdlRenderer =
                 std::make_unique<SdlRenderer>(_display->Renderer(), _services.textures, _services.text);
             _renderer = _sdlRenderer.get();
+        }
+        if (_options.devPanel) {
+            if (_display && _display->Window() != nullptr) {
+                _devPanel = std::make_unique<DevPanelOverlay>(_display->Window(), _display->Renderer());
+            } else {
+                Log::Warning("Runner", "OpenOutput", "the developer panel needs a window; none is shown");
+            }
         }
         UpdateScreenSize();
     }
@@ -101,8 +115,30 @@ private:
         if (_configure) {
             _configure(*_app);
         }
+        if (_devPanel) {
+            _devTools =
+                DevToolInstaller(DevToolConfig::Development(), _devPanel->View(), PanelScreen(), RunInfo());
+        }
+        _app->Project().AddInstaller(_devTools);
         _app->Start();
         _demo = std::make_unique<DemoFlow>(*_app);
+        if (_scriptPlayer) {
+            _elementFinder = std::make_unique<UiElementFinder>(_app->Ui());
+            _scriptPlayer->SetTargetFinder(_elementFinder.get());
+        }
+    }
+
+    // False (said on stderr) when a named step of the script timed out or was still waiting at the end.
+    bool ScriptPlayed() {
+        if (!_scriptPlayer) {
+            return true;
+        }
+        _scriptPlayer->FailIfWaiting();
+        if (_scriptPlayer->Failed()) {
+            std::fprintf(stderr, "brevok: %s\n", _scriptPlayer->Failure().c_str());
+            return false;
+        }
+        return true;
     }
 
     void StepUntilDone() {
@@ -131,6 +167,9 @@ private:
                                         : _options.headless ? HeadlessFrameSeconds
                                                             : elapsed;
             _services.loop.Step(frameSeconds);
+            if (_devPanel) {
+                _devPanel->Draw();
+            }
             if (_display) {
                 _display->Present();
             }
@@ -145,6 +184,7 @@ private:
         }
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
+            const bool panelTook = _devPanel && _devPanel->HandleEvent(event);
             switch (event.type) {
                 case SDL_QUIT:
                 case SDL_APP_TERMINATING:
@@ -161,6 +201,9 @@ private:
                     OnWindowEvent(event.window);
                     break;
                 default:
+                    if (panelTook) {
+                        break;
+                    }
                     if (_app != nullptr && _app->Ui().GetTextInput().TranslateSdl(event)) {
                         break;
                     }
@@ -195,6 +238,24 @@ private:
         }
     }
 
+    DevToolScreen PanelScreen() const {
+        DevToolScreen screen;
+        screen.pixels = glm::vec2(_renderer->OutputSize());
+        const Rect safe = _app->Ui().SafeArea();
+        screen.safeArea = DevToolSafeArea{safe.min.x, safe.min.y, safe.size.x, safe.size.y};
+        return screen;
+    }
+
+    DevToolRunInfo RunInfo() const {
+        DevToolRunInfo info;
+        info.lines.emplace_back(
+            "Data folder", _app->Data().path.empty() ? "none (nothing saved)" : _app->Data().path.string());
+        info.lines.emplace_back("Seed", _options.seed ? std::to_string(*_options.seed) : "clock");
+        info.lines.emplace_back("Remote config", _options.remoteConfig.value_or("shipped defaults"));
+        info.lines.emplace_back("Input script", _options.inputScript.value_or("none"));
+        return info;
+    }
+
     void ReleaseFingers() {
         _services.input.ReleaseAll();
         _translator.Reset();
@@ -224,6 +285,9 @@ private:
             renderer = offscreenRenderer.get();
         }
         renderer->RenderFrame(_services.draw.LastFrame());
+        if (_devPanel && target == _display.get()) {
+            _devPanel->DrawAgain();
+        }
         if (!target->SavePng(path)) {
             std::fprintf(stderr, "brevok: cannot save the screenshot %s\n", path.c_str());
             return false;
@@ -237,10 +301,14 @@ private:
     PlatformServices _services;
     std::unique_ptr<Display> _display;
     std::unique_ptr<SdlRenderer> _sdlRenderer;
+    // Before the app: pages and the controller point into its view.
+    std::unique_ptr<DevPanelOverlay> _devPanel;
+    DevToolInstaller _devTools;
     NullRenderer _nullRenderer;
     IRenderer* _renderer = &_nullRenderer;
     SdlInputTranslator _translator;
     std::optional<InputScriptPlayer> _scriptPlayer;
+    std::unique_ptr<UiElementFinder> _elementFinder;
     App::Configure _configure;
     std::unique_ptr<App> _app;
     std::unique_ptr<DemoFlow> _demo;

@@ -6,7 +6,8 @@
 
 namespace Dravik::Audio {
 
-AudioManagerAssetInstaller::AudioManagerAssetInstaller(std::vector<std::unique_ptr<BaseAudioModuleInstaller>> modules)
+AudioManagerAssetInstaller::AudioManagerAssetInstaller(
+    std::vector<std::unique_ptr<BaseAudioModuleInstaller>> modules)
     : _modules(std::move(modules)) {}
 
 void AudioManagerAssetInstaller::InstallBindings(platform::di::Container& container) {

@@ -23,33 +23,32 @@ void AudioWrapper::Initialize() {
 void AudioWrapper::Dispose() {
     if (s_instance != this) {
         if (s_instance != nullptr) {
-            platform::Log::Error("AudioWrapper", "Dispose", "Trying to dispose an instance that is not the current one");
+            platform::Log::Error("AudioWrapper", "Dispose",
+                                 "Trying to dispose an instance that is not the current one");
         }
         return;
     }
     s_instance = nullptr;
 }
 
-void AudioWrapper::PlaySoundAndForget(std::string_view soundType, float volumePercentage, std::optional<float> pitch,
-                                      float delaySoundTime, std::string_view variationName,
+void AudioWrapper::PlaySoundAndForget(std::string_view soundType, float volumePercentage,
+                                      std::optional<float> pitch, float delaySoundTime,
+                                      std::string_view variationName,
                                       std::optional<double> timeToSchedulePlay) {
     if (s_instance != nullptr) {
-        s_instance->_audioWrapperBase.PlaySound(soundType, volumePercentage, pitch, delaySoundTime, variationName,
-                                                timeToSchedulePlay);
+        s_instance->_audioWrapperBase.PlaySound(soundType, volumePercentage, pitch, delaySoundTime,
+                                                variationName, timeToSchedulePlay);
     }
 }
 
-std::optional<SoundEntityWrapper> AudioWrapper::PlayAndGetSoundWrapper(std::string_view soundType,
-                                                                       float volumePercentage,
-                                                                       std::optional<float> pitch,
-                                                                       float delaySoundTime,
-                                                                       std::string_view variationName,
-                                                                       std::optional<double> timeToSchedulePlay) {
+std::optional<SoundEntityWrapper> AudioWrapper::PlayAndGetSoundWrapper(
+    std::string_view soundType, float volumePercentage, std::optional<float> pitch, float delaySoundTime,
+    std::string_view variationName, std::optional<double> timeToSchedulePlay) {
     if (s_instance == nullptr) {
         return std::nullopt;
     }
-    return s_instance->_audioWrapperBase.PlayAndGetSoundWrapper(soundType, volumePercentage, pitch, delaySoundTime,
-                                                                variationName, timeToSchedulePlay);
+    return s_instance->_audioWrapperBase.PlayAndGetSoundWrapper(
+        soundType, volumePercentage, pitch, delaySoundTime, variationName, timeToSchedulePlay);
 }
 
 void AudioWrapper::StopAllSound(std::string_view soundType) {
@@ -128,6 +127,8 @@ void AudioWrapper::MuteAllPlaylistWithLock(bool value, bool shouldLock) {
     _isAllPlaylistMuteLocked = true;
 }
 
-bool AudioWrapper::IsAllPlaylistMuteLocked() { return _isAllPlaylistMuteLocked; }
+bool AudioWrapper::IsAllPlaylistMuteLocked() {
+    return _isAllPlaylistMuteLocked;
+}
 
 }  // namespace Dravik::Audio

@@ -30,12 +30,9 @@ public:
                            float delaySoundTime, std::string_view variationName,
                            std::optional<double> timeToSchedulePlay) = 0;
     // Plays the sound group; none when nothing could be played.
-    virtual std::optional<SoundEntityWrapper> PlayAndGetSoundWrapper(std::string_view soundType,
-                                                                     float volumePercentage,
-                                                                     std::optional<float> pitch,
-                                                                     float delaySoundTime,
-                                                                     std::string_view variationName,
-                                                                     std::optional<double> timeToSchedulePlay) = 0;
+    virtual std::optional<SoundEntityWrapper> PlayAndGetSoundWrapper(
+        std::string_view soundType, float volumePercentage, std::optional<float> pitch, float delaySoundTime,
+        std::string_view variationName, std::optional<double> timeToSchedulePlay) = 0;
     virtual void Unmute(std::string_view bus) = 0;
     virtual void Mute(std::string_view bus) = 0;
     // The global flag that mutes every playlist.

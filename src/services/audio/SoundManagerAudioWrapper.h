@@ -25,10 +25,9 @@ public:
     void PlaySound(std::string_view soundType, float volumePercentage, std::optional<float> pitch,
                    float delaySoundTime, std::string_view variationName,
                    std::optional<double> timeToSchedulePlay) override;
-    std::optional<SoundEntityWrapper> PlayAndGetSoundWrapper(std::string_view soundType, float volumePercentage,
-                                                             std::optional<float> pitch, float delaySoundTime,
-                                                             std::string_view variationName,
-                                                             std::optional<double> timeToSchedulePlay) override;
+    std::optional<SoundEntityWrapper> PlayAndGetSoundWrapper(
+        std::string_view soundType, float volumePercentage, std::optional<float> pitch, float delaySoundTime,
+        std::string_view variationName, std::optional<double> timeToSchedulePlay) override;
     void Unmute(std::string_view bus) override;
     void Mute(std::string_view bus) override;
     void MuteAllPlaylist(bool value) override;

@@ -2,11 +2,13 @@
 
 namespace Dravik::Vibrations {
 
-ExtendedVibration::ExtendedVibration(VibrationSettings& vibrationSettings, VibrationsController& vibrationsController,
-                                     platform::Clock& clock)
+ExtendedVibration::ExtendedVibration(VibrationSettings& vibrationSettings,
+                                     VibrationsController& vibrationsController, platform::Clock& clock)
     : _vibrationSettings(vibrationSettings), _vibrationsController(vibrationsController), _clock(clock) {}
 
-void ExtendedVibration::Switch() { _vibrationsController.SetVibrationEnabled(!_vibrationsController.IsEnabled()); }
+void ExtendedVibration::Switch() {
+    _vibrationsController.SetVibrationEnabled(!_vibrationsController.IsEnabled());
+}
 
 void ExtendedVibration::VibratePeekTimeout() {
     const double now = _clock.Time();

@@ -11,7 +11,8 @@ ExtendedVibrationModuleInstaller::ExtendedVibrationModuleInstaller(VibrationSett
 void ExtendedVibrationModuleInstaller::InstallBindings(platform::di::Container& container) {
     const VibrationSettings settings = _vibrationSettings;
     container.Bind<VibrationSettings>()
-        .FromFactory([settings](platform::di::Container&) { return std::make_unique<VibrationSettings>(settings); })
+        .FromFactory(
+            [settings](platform::di::Container&) { return std::make_unique<VibrationSettings>(settings); })
         .AsSingle();
     container.BindInterfacesAndSelfTo<ExtendedVibration>().AsSingle();
 }

@@ -30,7 +30,9 @@ std::optional<platform::HapticPreset> HapticsVibrationsWrapper::PresetFor(EVibra
     }
 }
 
-bool HapticsVibrationsWrapper::IsHapticsSupported() const { return _device.CanPlayPatterns(); }
+bool HapticsVibrationsWrapper::IsHapticsSupported() const {
+    return _device.CanPlayPatterns();
+}
 
 void HapticsVibrationsWrapper::Haptic(EVibrationId id) {
     if (!IsHapticsSupported()) {
@@ -47,6 +49,8 @@ void HapticsVibrationsWrapper::Continuous(float amplitude, float frequency, floa
     }
 }
 
-void HapticsVibrationsWrapper::StopContinuous() { _device.Stop(); }
+void HapticsVibrationsWrapper::StopContinuous() {
+    _device.Stop();
+}
 
 }  // namespace Dravik::Vibrations

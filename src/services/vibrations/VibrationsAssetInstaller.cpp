@@ -7,8 +7,8 @@
 
 namespace Dravik::Vibrations {
 
-VibrationsAssetInstaller::VibrationsAssetInstaller(VibrationsConfig config,
-                                                   std::vector<std::unique_ptr<BaseVibrationsModuleInstaller>> modules)
+VibrationsAssetInstaller::VibrationsAssetInstaller(
+    VibrationsConfig config, std::vector<std::unique_ptr<BaseVibrationsModuleInstaller>> modules)
     : _config(config), _modules(std::move(modules)) {}
 
 void VibrationsAssetInstaller::InstallBindings(platform::di::Container& container) {
@@ -20,7 +20,8 @@ void VibrationsAssetInstaller::InstallBindings(platform::di::Container& containe
         .AsSingle();
     const VibrationsConfig config = _config;
     container.Bind<VibrationsConfig>()
-        .FromFactory([config](platform::di::Container&) { return std::make_unique<VibrationsConfig>(config); })
+        .FromFactory(
+            [config](platform::di::Container&) { return std::make_unique<VibrationsConfig>(config); })
         .AsSingle();
     container.BindInterfacesAndSelfTo<VibrationsController>().AsSingle().NonLazy();
     for (const auto& module : _modules) {

@@ -14,7 +14,8 @@ namespace Dravik::Vibrations {
 
 class VibrationsAssetInstaller final : public platform::di::IInstaller {
 public:
-    VibrationsAssetInstaller(VibrationsConfig config, std::vector<std::unique_ptr<BaseVibrationsModuleInstaller>> modules);
+    VibrationsAssetInstaller(VibrationsConfig config,
+                             std::vector<std::unique_ptr<BaseVibrationsModuleInstaller>> modules);
 
     void InstallBindings(platform::di::Container& container) override;
 

@@ -7,7 +7,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/Json.h"
-#include "services/vibrations/VibrationSettings.h"
 
 namespace Dravik::Vibrations {
 namespace {
@@ -35,7 +34,8 @@ bool Clean(bool& clean, const std::string& where, const std::string& text) {
     return false;
 }
 
-void LoadPlatform(const nlohmann::json& record, const std::string& where, VibrationsPlatformData& out, bool& clean) {
+void LoadPlatform(const nlohmann::json& record, const std::string& where, VibrationsPlatformData& out,
+                  bool& clean) {
     if (!record.is_object()) {
         Clean(clean, where, "not an object; defaults kept");
         return;
@@ -64,7 +64,8 @@ void LoadPlatform(const nlohmann::json& record, const std::string& where, Vibrat
 bool ReadFile(const std::filesystem::path& path, nlohmann::json& out) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        platform::Log::Warning("VibrationsConfig", "TryLoadShipped", path.string() + ": cannot be read; defaults kept");
+        platform::Log::Warning("VibrationsConfig", "TryLoadShipped",
+                               path.string() + ": cannot be read; defaults kept");
         return false;
     }
     std::stringstream text;
@@ -96,32 +97,6 @@ bool VibrationsConfig::TryLoadShipped(const std::filesystem::path& assetsRoot, V
     const std::filesystem::path path = assetsRoot / "configs" / "vibrations.json";
     nlohmann::json record;
     return ReadFile(path, record) && Load(record, path.string().c_str(), out);
-}
-
-bool VibrationSettings::TryLoadShipped(const std::filesystem::path& assetsRoot, VibrationSettings& out) {
-    const std::filesystem::path path = assetsRoot / "configs" / "vibration_settings.json";
-    nlohmann::json record;
-    if (!ReadFile(path, record)) {
-        return false;
-    }
-    if (!record.is_object()) {
-        platform::Log::Warning("VibrationSettings", "Load", path.string() + ": not a JSON object");
-        return false;
-    }
-    bool clean = true;
-    for (const auto& [key, value] : record.items()) {
-        if (key != "peekCooldown") {
-            clean = false;
-            platform::Log::Warning("VibrationSettings", "Load", path.string() + ": unknown key '" + key + "' skipped");
-        } else if (value.is_number() && value.get<double>() >= 0.0) {
-            out._peekCooldown = value.get<float>();
-        } else {
-            clean = false;
-            platform::Log::Warning("VibrationSettings", "Load",
-                                   path.string() + ": \"peekCooldown\" must be seconds >= 0; 0.1 kept");
-        }
-    }
-    return clean;
 }
 
 }  // namespace Dravik::Vibrations

@@ -15,11 +15,17 @@ void VibrationsController::Initialize() {
     }
 }
 
-bool VibrationsController::IsEnabled() const { return _data.IsVibrationEnabled(); }
+bool VibrationsController::IsEnabled() const {
+    return _data.IsVibrationEnabled();
+}
 
-bool VibrationsController::IsSupport() const { return _wrapper != nullptr && _wrapper->IsSupported(); }
+bool VibrationsController::IsSupport() const {
+    return _wrapper != nullptr && _wrapper->IsSupported();
+}
 
-bool VibrationsController::IsHapticsSupport() const { return IsSupport() && _wrapper->IsHapticsSupported(); }
+bool VibrationsController::IsHapticsSupport() const {
+    return IsSupport() && _wrapper->IsHapticsSupported();
+}
 
 void VibrationsController::Vibrate(EVibrationId id) {
     if (id == EVibrationId::NONE || !IsEnabled()) {

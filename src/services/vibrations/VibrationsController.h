@@ -7,9 +7,9 @@
 #pragma once
 
 #include "platform/core/Event.h"
-#include "platform/haptics/HapticsFwd.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
+#include "platform/haptics/HapticsFwd.h"
 #include "services/vibrations/EVibrationId.h"
 #include "services/vibrations/IVibrationsWrapper.h"
 #include "services/vibrations/VibrationsConfig.h"

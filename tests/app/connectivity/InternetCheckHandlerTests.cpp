@@ -23,7 +23,8 @@ protected:
     InternetCheckHandler& MakeHandler(bool ignoreAdvertisementStatus) {
         InternetCheckHandler& handler = _scene.CreateObject("gate").AddComponent<InternetCheckHandler>();
         handler.SetIgnoreAdvertisementStatus(ignoreAdvertisementStatus);
-        handler.SetPanels({platform::Ref<platform::GameObject>(&_online)}, {platform::Ref<platform::GameObject>(&_offline)});
+        handler.SetPanels({platform::Ref<platform::GameObject>(&_online)},
+                          {platform::Ref<platform::GameObject>(&_offline)});
         return handler;
     }
 

@@ -55,7 +55,8 @@ TEST(AudioConfigTest, BadValuesAndUnknownKeysAreLoggedAndKeepTheirDefaults) {
 
         EXPECT_TRUE(AudioConfig::Load(nlohmann::json::parse(c.json), "test", config));
 
-        EXPECT_TRUE(log.Has(LogLevel::Warning, std::string("AudioConfig->Load: ") + c.warning)) << log.Warnings()[0];
+        EXPECT_TRUE(log.Has(LogLevel::Warning, std::string("AudioConfig->Load: ") + c.warning))
+            << log.Warnings()[0];
         EXPECT_FLOAT_EQ(config.masterVolume, 1.0f);
     }
 }
@@ -63,19 +64,21 @@ TEST(AudioConfigTest, BadValuesAndUnknownKeysAreLoggedAndKeepTheirDefaults) {
 TEST(AudioConfigTest, CheckReportsIdsUsedButNeverDefinedAndTwins) {
     AudioConfig config;
     config.buses = {{"UiSounds", 1.0f}, {"UiSounds", 0.5f}};
-    config.soundGroups = {{"click", "Missing", 1.0f, {{"a", "a.ogg", 1.0f}}}, {"empty", "UiSounds", 1.0f, {}}};
+    config.soundGroups = {{"click", "Missing", 1.0f, {{"a", "a.ogg", 1.0f}}},
+                          {"empty", "UiSounds", 1.0f, {}}};
     config.playlistControllers = {{"Main", "Nowhere", 1.0f, false}};
     testing_support::LogCapture log;
 
     EXPECT_FALSE(config.Check("sounds.json"));
 
-    EXPECT_EQ(log.Warnings(), (std::vector<std::string>{
-                                  "AudioConfig->Check: sounds.json: bus 'UiSounds' is defined twice; the first one counts",
-                                  "AudioConfig->Check: sounds.json: sound group 'click' uses the undefined bus 'Missing'",
-                                  "AudioConfig->Check: sounds.json: sound group 'empty' has no variations",
-                                  "AudioConfig->Check: sounds.json: playlist controller 'Main' uses the undefined "
-                                  "playlist 'Nowhere'",
-                              }));
+    EXPECT_EQ(log.Warnings(),
+              (std::vector<std::string>{
+                  "AudioConfig->Check: sounds.json: bus 'UiSounds' is defined twice; the first one counts",
+                  "AudioConfig->Check: sounds.json: sound group 'click' uses the undefined bus 'Missing'",
+                  "AudioConfig->Check: sounds.json: sound group 'empty' has no variations",
+                  "AudioConfig->Check: sounds.json: playlist controller 'Main' uses the undefined "
+                  "playlist 'Nowhere'",
+              }));
 }
 
 TEST(AudioConfigTest, ClipLengthsComeFromWavAndOggHeaders) {

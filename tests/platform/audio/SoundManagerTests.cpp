@@ -59,7 +59,8 @@ protected:
 
     [[nodiscard]] std::string ChannelClip(VoiceHandle voice) const {
         const int sound = _device.ChannelState(voice.index).sound;
-        return sound < 0 ? std::string() : std::filesystem::path(_device.SoundPath(sound)).filename().string();
+        return sound < 0 ? std::string()
+                         : std::filesystem::path(_device.SoundPath(sound)).filename().string();
     }
 
     testing_support::TempFolder _folder;
@@ -81,8 +82,8 @@ TEST_F(SoundManagerTest, PlaysAGroupByNameWithOrWithoutAVariation) {
         {"click", "", true, "", -1.0f},
         {"click", "a", true, "short_a.wav", 1.0f},
         {"click", "b", true, "short_b.wav", 0.5f},
-        {"capture", "", true, "long.wav", 0.5f},   // the bus is at 0.5
-        {"busless", "", true, "long.wav", 0.8f},   // only the group volume and the master
+        {"capture", "", true, "long.wav", 0.5f},  // the bus is at 0.5
+        {"busless", "", true, "long.wav", 0.8f},  // only the group volume and the master
         {"missing", "", false, "", 0.0f},
         {"click", "missing", false, "", 0.0f},
     };
@@ -131,11 +132,9 @@ TEST_F(SoundManagerTest, FadeOutAndStopLowersTheVoiceThenStopsIt) {
         float volume;  // on the device, of the full-volume bus-less clip (0.8 group volume)
     };
     const Case cases[] = {
-        {1.0f, 0.25, true, 0.6f},
-        {1.0f, 0.5, true, 0.4f},
-        {1.0f, 1.0, false, 0.0f},
-        {0.0f, 0.0, false, 0.0f},   // no fade time: at once
-        {5.0f, 2.0, false, 0.0f},   // the clip ends before the fade does
+        {1.0f, 0.25, true, 0.6f}, {1.0f, 0.5, true, 0.4f},
+        {1.0f, 1.0, false, 0.0f}, {0.0f, 0.0, false, 0.0f},  // no fade time: at once
+        {5.0f, 2.0, false, 0.0f},                            // the clip ends before the fade does
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.fade) + " after " + std::to_string(c.after));
@@ -172,8 +171,10 @@ TEST_F(SoundManagerTest, BusVolumeFadesAndMuteReachPlayingVoices) {
     };
     const Case cases[] = {
         {"set", [](SoundManager& m) { m.SetBusVolume("GameplaySounds", 0.25f); }, 0.0, 0.25f, 0.25f},
-        {"fade half way", [](SoundManager& m) { m.FadeBusVolume("GameplaySounds", 1.0f, 1.0f); }, 0.5, 0.75f, 0.75f},
-        {"fade done", [](SoundManager& m) { m.FadeBusVolume("GameplaySounds", 0.0f, 1.0f); }, 1.5, 0.0f, 0.0f},
+        {"fade half way", [](SoundManager& m) { m.FadeBusVolume("GameplaySounds", 1.0f, 1.0f); }, 0.5, 0.75f,
+         0.75f},
+        {"fade done", [](SoundManager& m) { m.FadeBusVolume("GameplaySounds", 0.0f, 1.0f); }, 1.5, 0.0f,
+         0.0f},
         {"mute keeps the volume", [](SoundManager& m) { m.MuteBus("GameplaySounds"); }, 0.0, 0.5f, 0.0f},
         {"unmute",
          [](SoundManager& m) {
@@ -288,7 +289,8 @@ TEST_F(SoundManagerTest, MutingPlaylistsSilencesTheStreamButKeepsItsVolume) {
              m.SetAllPlaylistsMuted(false);
          },
          0.0f},
-        {"master leaves music alone", [](SoundManager& m, PlaylistController&) { m.SetMasterVolume(0.0f); }, 0.6f},
+        {"master leaves music alone", [](SoundManager& m, PlaylistController&) { m.SetMasterVolume(0.0f); },
+         0.6f},
         {"bus mute leaves music alone",
          [](SoundManager& m, PlaylistController&) {
              m.MuteBus("UiSounds");
@@ -333,13 +335,25 @@ TEST_F(SoundManagerTest, APlaylistFadeCallsBackAtItsEndAndAPauseHoldsTheSong) {
     EXPECT_FALSE(_device.MusicState().paused);
 }
 
-TEST_F(SoundManagerTest, AnAutoStartControllerPlaysFromTheStart) {
-    _config.playlistControllers[0].autoStart = true;
+TEST_F(SoundManagerTest, AnAutoStartControllerPlaysFromTheFirstFrameUnderAMuteSetBefore) {
+    struct Case {
+        bool mutedBeforeTheFirstFrame;
+        float heard;
+    };
+    for (const Case c : {Case{false, 0.6f}, Case{true, 0.0f}}) {
+        SCOPED_TRACE(c.mutedBeforeTheFirstFrame);
+        _config.playlistControllers[0].autoStart = true;
+        SilentAudioDevice device;
+        SoundManager manager(device, _config, _folder.Path().string(), _clock, 7);
+        manager.SetAllPlaylistsMuted(c.mutedBeforeTheFirstFrame);
+        EXPECT_FALSE(manager.FindPlaylistController("Main")->IsPlaying());
 
-    SoundManager& manager = Make();
+        manager.Advance(1.0 / 60.0);
 
-    EXPECT_TRUE(manager.FindPlaylistController("Main")->IsPlaying());
-    EXPECT_EQ(_device.MusicState().music, 0);
+        EXPECT_TRUE(manager.FindPlaylistController("Main")->IsPlaying());
+        ASSERT_EQ(device.MusicHistory().size(), 1u);
+        EXPECT_FLOAT_EQ(device.MusicState().volume, c.heard);
+    }
 }
 
 }  // namespace

@@ -18,12 +18,11 @@ protected:
         _test.Container()
             .BindInterfacesAndSelfTo<ConnectivityCheck>()
             .FromFactory([this, address](di::Container&) {
-                return std::make_unique<ConnectivityCheck>(
-                    ConnectivitySettings{address, 1.0},
-                    [this](const std::string&, double) {
-                        ++_probes;
-                        return _answers.load();
-                    });
+                return std::make_unique<ConnectivityCheck>(ConnectivitySettings{address, 1.0},
+                                                           [this](const std::string&, double) {
+                                                               ++_probes;
+                                                               return _answers.load();
+                                                           });
             })
             .AsSingle();
         ConnectivityCheck& check = _test.Start().Resolve<ConnectivityCheck>();
@@ -104,8 +103,8 @@ TEST_F(ConnectivityCheckTest, TheShippedSettingsProbeNothing) {
     ConnectivitySettings settings;
     settings.probeAddress = "x";
 
-    EXPECT_TRUE(ConnectivitySettings::TryLoadFile(std::string(BREVOK_SOURCE_DIR) + "/assets/configs/connectivity.json",
-                                                  settings));
+    EXPECT_TRUE(ConnectivitySettings::TryLoadFile(
+        std::string(BREVOK_SOURCE_DIR) + "/assets/configs/connectivity.json", settings));
 
     EXPECT_TRUE(settings.probeAddress.empty());
     EXPECT_DOUBLE_EQ(settings.timeoutSeconds, 3.0);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +16,27 @@ namespace platform {
 namespace {
 
 using Trigger = InputScriptStep::Trigger;
+
+// An element "Popup/ok" at (20, 40) that becomes ready from a given frame on.
+class FakeFinder final : public IInputTargetFinder {
+public:
+    FakeFinder(const Clock& clock, std::int64_t readyFrom) : _clock(clock), _readyFrom(readyFrom) {}
+    InputTargetLookup Find(std::string_view path) const override {
+        ++lookups;
+        if (path != "Popup/ok") {
+            return {InputTargetLookup::Status::Missing, {}, "no element at that path"};
+        }
+        if (_clock.FrameCount() < _readyFrom) {
+            return {InputTargetLookup::Status::Hidden, {}, "Popup is showing"};
+        }
+        return {InputTargetLookup::Status::Ready, {20.0f, 40.0f}, {}};
+    }
+    mutable int lookups = 0;
+
+private:
+    const Clock& _clock;
+    std::int64_t _readyFrom;
+};
 
 TEST(InputScriptTest, ParsesEveryKindOfLine) {
     const std::string text =
@@ -63,6 +87,16 @@ TEST(InputScriptTest, ReportsEachBadLineWithItsNumber) {
         "frame 3 down a b",
         "frame 3 down +0.5 0.5",
         "frame",
+        "frame 3 tap",
+        "frame 3 tap /Canvas/ok",
+        "frame 3 tap Canvas//ok",
+        "frame 3 tap Canvas/ok/",
+        "frame 3 tap Canvas/ok 10",
+        "frame 3 tap Canvas/ok timeout",
+        "frame 3 tap Canvas/ok timeout 0",
+        "frame 3 press Canvas/ok timeout -1",
+        "frame 3 release Canvas/ok 1 timeout 2 3",
+        "frame 3 tap Canvas/ok soon",
     };
     std::string text = "frame 1 down 0.5 0.5\n";
     for (const char* line : bad) {
@@ -75,6 +109,58 @@ TEST(InputScriptTest, ReportsEachBadLineWithItsNumber) {
     for (std::size_t i = 0; i < errors.size(); ++i) {
         EXPECT_EQ(errors[i].line, static_cast<int>(i) + 2) << bad[i];
         EXPECT_FALSE(errors[i].message.empty()) << bad[i];
+    }
+}
+
+TEST(InputScriptTest, ParsesNamedSteps) {
+    std::vector<InputScriptError> errors;
+    const InputScript script = InputScript::Parse(
+        "frame 5 tap DemoCanvas/Home/buttons/info\n"
+        "time 1 press Popup/Info/Close 2 timeout 3.5\n"
+        "frame 9 release Popup/Info/Close timeout 1\n",
+        errors);
+    EXPECT_TRUE(errors.empty());
+    const std::vector<InputScriptStep>& steps = script.Steps();
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].target, InputScriptStep::Target::Tap);
+    EXPECT_EQ(steps[0].path, "DemoCanvas/Home/buttons/info");
+    EXPECT_EQ(steps[0].event.finger, 0);
+    EXPECT_DOUBLE_EQ(steps[0].timeout, InputScriptStep::DefaultTimeout);
+    EXPECT_EQ(steps[1].target, InputScriptStep::Target::Press);
+    EXPECT_EQ(steps[1].event.finger, 2);
+    EXPECT_DOUBLE_EQ(steps[1].timeout, 3.5);
+    EXPECT_EQ(steps[2].target, InputScriptStep::Target::Release);
+    EXPECT_DOUBLE_EQ(steps[2].timeout, 1.0);
+}
+
+// Only a regular file under the size cap is read; everything else is refused up front.
+TEST(InputScriptTest, LoadRefusesWhatIsNotARegularFileOfSaneSize) {
+    testing_support::TempFolder folder;
+    const std::string fifo = folder.File("fifo.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = folder.File("large.txt");
+    std::ofstream(large).close();
+    std::filesystem::resize_file(large, InputScript::MaxFileBytes + 1);
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing", folder.File("missing.txt"), "cannot read"},
+        {"folder", folder.Path().string(), "is a folder"},
+        {"fifo", fifo, "not a regular file"},
+        {"device", "/dev/zero", "not a regular file"},
+        {"too large", large, "larger than 64 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputScript script;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(InputScript::TryLoad(c.path, script, errors));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind(c.path + ": ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
     }
 }
 
@@ -107,11 +193,13 @@ protected:
         bool wentUp;
     };
 
-    std::vector<Seen> Replay(const std::string& text, int frames, double dt) {
+    std::vector<Seen> Replay(const std::string& text, int frames, double dt,
+                             const IInputTargetFinder* finder = nullptr) {
         std::vector<InputScriptError> errors;
         const InputScript script = InputScript::Parse(text, errors);
         EXPECT_TRUE(errors.empty());
         InputScriptPlayer player(script, _input);
+        player.SetTargetFinder(finder);
         _input.SetScreenSize({200.0f, 400.0f});
         _input.Attach(_stepper.Loop());
         player.Attach(_stepper.Loop());
@@ -157,6 +245,53 @@ TEST_F(InputScriptReplayTest, ProducesTheFingersOfEachFrame) {
         EXPECT_EQ(seen[i].wentUp, expected[i].wentUp) << i;
     }
     EXPECT_EQ(backFrames, 1);
+}
+
+// Steps out of file order play by trigger; a waiting tap holds back what follows it.
+TEST_F(InputScriptReplayTest, ATapWaitsForItsElementAndHoldsBackTheStepsAfterIt) {
+    FakeFinder finder(_stepper.Clock(), 5);
+    const std::vector<Seen> seen = Replay(
+        "frame 3 down 0 0 1\n"
+        "frame 1 down 1 1 2\n"
+        "frame 2 up 1 1 2\n"
+        "frame 2 tap Popup/ok\n",
+        9, 0.25, &finder);
+    const std::vector<Seen> expected = {
+        {1, 2, {200.0f, 400.0f}, true, true, false}, {2, 2, {200.0f, 400.0f}, false, false, true},
+        {5, 0, {20.0f, 40.0f}, true, true, false},   {6, 0, {20.0f, 40.0f}, false, false, true},
+        {7, 1, {0.0f, 0.0f}, true, true, false},     {8, 1, {0.0f, 0.0f}, true, false, false},
+        {9, 1, {0.0f, 0.0f}, true, false, false},
+    };
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].frame, expected[i].frame) << i;
+        EXPECT_EQ(seen[i].index, expected[i].index) << i;
+        EXPECT_EQ(seen[i].position, expected[i].position) << i;
+        EXPECT_EQ(seen[i].wentDown, expected[i].wentDown) << i;
+        EXPECT_EQ(seen[i].wentUp, expected[i].wentUp) << i;
+    }
+    // Asked once a frame while it waited, from its trigger on.
+    EXPECT_EQ(finder.lookups, 4);
+}
+
+TEST(InputScriptPlayerTest, ARunEndingWhileATapWaitsIsAFailure) {
+    testing_support::FrameStepper stepper;
+    InputSystem input;
+    FakeFinder finder(stepper.Clock(), 1000);
+    std::vector<InputScriptError> errors;
+    const InputScript script = InputScript::Parse("frame 1 tap Popup/ok\n", errors);
+    InputScriptPlayer player(script, input);
+    player.SetTargetFinder(&finder);
+    player.Attach(stepper.Loop());
+    stepper.Step(3, 0.25);
+    ASSERT_FALSE(player.Failed());
+
+    player.FailIfWaiting();
+
+    EXPECT_TRUE(player.Failed());
+    EXPECT_NE(player.Failure().find("line 1: tap 'Popup/ok': the run ended"), std::string::npos)
+        << player.Failure();
+    EXPECT_NE(player.Failure().find("Popup is showing"), std::string::npos) << player.Failure();
 }
 
 TEST_F(InputScriptReplayTest, TimeTriggersDoNotSlipAFrameOnSmallSteps) {

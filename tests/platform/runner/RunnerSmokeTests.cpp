@@ -8,6 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <SDL2/SDL_image.h>
 
 #include "support/TempFolder.h"
@@ -51,6 +54,30 @@ protected:
         const int status = pclose(pipe);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return result;
+    }
+
+    // The pixel at x, y (top-left origin) of a PNG as 0xRRGGBB, or -1.
+    static long PixelAt(const std::string& path, int x, int y) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (loaded == nullptr) {
+            return -1;
+        }
+        SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (image == nullptr) {
+            return -1;
+        }
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch);
+        const long pixel = static_cast<long>(row[x] & 0xFFFFFFu);
+        SDL_FreeSurface(image);
+        return pixel;
+    }
+
+    std::string Script(const std::string& name, const std::string& text) {
+        const std::string path = _folder.File(name);
+        std::ofstream(path) << text;
+        return path;
     }
 
     static bool IsPng(const std::string& path, int width, int height) {
@@ -102,6 +129,104 @@ TEST_F(RunnerSmokeTest, BadOptionsExitTwoAndAnUnwritableScreenshotExitsOne) {
     const RunResult result =
         Run("--headless --frames 1 --screenshot '" + _folder.File("no/such/dir/x.png") + "'");
     EXPECT_EQ(result.exitCode, 1) << result.output;
+}
+
+// The screen backgrounds of the demo, as a screenshot shows them.
+constexpr long HomeBackground = 0x1B2440;
+constexpr long ShopBackground = 0x20203A;
+
+TEST_F(RunnerSmokeTest, AScriptTapsTheDemoButtonsByNameAndEndsOnTheShop) {
+    const std::string script = Script("flow.txt",
+                                      "frame 1 tap DemoCanvas/Home/buttons/info\n"
+                                      "frame 1 tap DemoCanvas/Popups/InfoPopup/card/close\n"
+                                      "frame 1 tap DemoCanvas/Home/buttons/shop\n"
+                                      "frame 1 tap DemoCanvas/Shop/back\n"
+                                      "frame 1 tap DemoCanvas/Home/buttons/shop\n");
+    const std::string shot = _folder.File("flow.png");
+    const RunResult result =
+        Run("--headless --frames 200 --input-script '" + script + "' --screenshot '" + shot + "'");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(PixelAt(shot, 10, 480), ShopBackground);
+}
+
+TEST_F(RunnerSmokeTest, ANamedStepThatNeverGetsReadyFailsTheRun) {
+    struct Case {
+        const char* name;
+        std::string script;
+        const char* frames;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"time-out", "frame 1 tap DemoCanvas/Home/buttons/nope timeout 0.5\n", "100",
+         "line 1: tap 'DemoCanvas/Home/buttons/nope': not shown and interactable within 0.5 s (not found"},
+        {"covered by the popup",
+         "frame 1 tap DemoCanvas/Home/buttons/info\nframe 1 tap DemoCanvas/Home/buttons/shop timeout 1\n",
+         "200",
+         "line 2: tap 'DemoCanvas/Home/buttons/shop': not shown and interactable within 1 s (covered by"},
+        {"run ends first", "frame 1 tap DemoCanvas/Shop/back\n", "20",
+         "line 1: tap 'DemoCanvas/Shop/back': the run ended"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string script = Script("never.txt", c.script);
+        const RunResult result =
+            Run(std::string("--headless --frames ") + c.frames + " --input-script '" + script + "'");
+        EXPECT_EQ(result.exitCode, 1) << result.output;
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+    }
+}
+
+// A script must be a regular file of sane size; anything else stops the run before it starts.
+TEST_F(RunnerSmokeTest, BadScriptSourcesExitTwo) {
+    const std::string fifo = _folder.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = _folder.File("large.txt");
+    std::ofstream(large).close();
+    ASSERT_EQ(::truncate(large.c_str(), 64l * 1024 * 1024 + 1), 0);
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"folder", _folder.Path().string(), "is a folder"},
+        {"fifo", fifo, "not a regular file"},
+        {"device", "/dev/zero", "not a regular file"},
+        {"too large", large, "larger than 64 MiB"},
+        {"missing", _folder.File("missing.txt"), "cannot read"},
+        {"bad line", Script("bad.txt", "frame 1 tap Canvas//x\n"), "bad.txt:1: 'tap' needs an element path"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult result = Run("--headless --frames 1 --input-script '" + c.path + "'");
+        EXPECT_EQ(result.exitCode, 2) << result.output;
+        EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
+    }
+}
+
+// A write that fails part-way (a full disk) is an error, not a saved screenshot.
+TEST_F(RunnerSmokeTest, AScreenshotWhoseWriteFailsExitsOneAndIsNotSaved) {
+    const std::string full = _folder.File("full.png");
+    ASSERT_EQ(::symlink("/dev/full", full.c_str()), 0);
+    const RunResult result = Run("--headless --frames 1 --screenshot '" + full + "'");
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("cannot write"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("saved"), std::string::npos) << result.output;
+}
+
+// Shipped runs draw no panel; --dev-panel puts its "DEBUG" button at the top left of the window.
+TEST_F(RunnerSmokeTest, TheDeveloperPanelIsDrawnOnlyWhenAsked) {
+    const std::string plain = _folder.File("plain.png");
+    const std::string panel = _folder.File("panel.png");
+    ASSERT_EQ(Run("--frames 5 --dt 0.02 --screenshot '" + plain + "'", "SDL_VIDEODRIVER=offscreen").exitCode,
+              0);
+    const RunResult result =
+        Run("--dev-panel --frames 5 --dt 0.02 --screenshot '" + panel + "'", "SDL_VIDEODRIVER=offscreen");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    // Inside the button, left of its text; the button's area is 5..167 x 77..125 pixels of a 540x960 window.
+    EXPECT_EQ(PixelAt(plain, 25, 95), HomeBackground);
+    EXPECT_NE(PixelAt(panel, 25, 95), HomeBackground);
+    EXPECT_EQ(PixelAt(panel, 500, 900), PixelAt(plain, 500, 900));
 }
 
 }  // namespace

@@ -25,26 +25,36 @@ public:
         Calls.push_back("GetSoundsVolume()");
         return 0.5f;
     }
-    void StopAllSound(std::string_view s) override { Calls.push_back("StopAllSound(" + std::string(s) + ")"); }
+    void StopAllSound(std::string_view s) override {
+        Calls.push_back("StopAllSound(" + std::string(s) + ")");
+    }
     void SetSoundsVolume(float v) override { Calls.push_back("SetSoundsVolume(" + Num(v) + ")"); }
     void PlaySound(std::string_view s, float v, std::optional<float> p, float d, std::string_view n,
                    std::optional<double> t) override {
         Calls.push_back("PlaySound" + Args(s, v, p, d, n, t));
     }
-    std::optional<SoundEntityWrapper> PlayAndGetSoundWrapper(std::string_view s, float v, std::optional<float> p,
-                                                             float d, std::string_view n,
+    std::optional<SoundEntityWrapper> PlayAndGetSoundWrapper(std::string_view s, float v,
+                                                             std::optional<float> p, float d,
+                                                             std::string_view n,
                                                              std::optional<double> t) override {
         Calls.push_back("PlayAndGetSoundWrapper" + Args(s, v, p, d, n, t));
         if (s == "unplayable") {
             return std::nullopt;
         }
-        return SoundEntityWrapper([this](float duration) { Calls.push_back("FadeOutAndStop(" + Num(duration) + ")"); });
+        return SoundEntityWrapper(
+            [this](float duration) { Calls.push_back("FadeOutAndStop(" + Num(duration) + ")"); });
     }
     void Unmute(std::string_view bus) override { Calls.push_back("Unmute(" + std::string(bus) + ")"); }
     void Mute(std::string_view bus) override { Calls.push_back("Mute(" + std::string(bus) + ")"); }
-    void MuteAllPlaylist(bool value) override { Calls.push_back(std::string("MuteAllPlaylist(") + (value ? "true" : "false") + ")"); }
-    void MutePlaylist(std::string_view n) override { Calls.push_back("MutePlaylist(" + std::string(n) + ")"); }
-    void UnmutePlaylist(std::string_view n) override { Calls.push_back("UnmutePlaylist(" + std::string(n) + ")"); }
+    void MuteAllPlaylist(bool value) override {
+        Calls.push_back(std::string("MuteAllPlaylist(") + (value ? "true" : "false") + ")");
+    }
+    void MutePlaylist(std::string_view n) override {
+        Calls.push_back("MutePlaylist(" + std::string(n) + ")");
+    }
+    void UnmutePlaylist(std::string_view n) override {
+        Calls.push_back("UnmutePlaylist(" + std::string(n) + ")");
+    }
 
     mutable std::vector<std::string> Calls;
 
@@ -97,7 +107,8 @@ TEST_F(AudioWrapperTest, EveryOperationGoesToTheBackendUnchanged) {
         {[] { AudioWrapper::StopAllSound("capture"); }, "StopAllSound(capture)"},
         {[] { (void)AudioWrapper::GetVolume("GameplaySounds"); }, "GetBusVolume(GameplaySounds)"},
         {[] { AudioWrapper::SetVolume("UiSounds", 0.25f); }, "SetBusVolume(UiSounds,0.25)"},
-        {[] { AudioWrapper::FadeVolume("GameplaySounds", 0.0f, 0.2f); }, "FadeBusVolume(GameplaySounds,0,0.2)"},
+        {[] { AudioWrapper::FadeVolume("GameplaySounds", 0.0f, 0.2f); },
+         "FadeBusVolume(GameplaySounds,0,0.2)"},
         {[] { (void)AudioWrapper::GetSoundsVolume(); }, "GetSoundsVolume()"},
         {[] { AudioWrapper::SetSoundsVolume(0.5f); }, "SetSoundsVolume(0.5)"},
         {[] { AudioWrapper::Mute("UiSounds"); }, "Mute(UiSounds)"},
@@ -136,8 +147,8 @@ TEST_F(AudioWrapperTest, ThePlaylistLockKeepsTheMuteUntilItsHolderReleasesIt) {
     struct Step {
         const char* call;
         bool value;
-        bool shouldLock;  // for "lock" steps
-        bool returns;     // for "try" steps
+        bool shouldLock;      // for "lock" steps
+        bool returns;         // for "try" steps
         const char* backend;  // the call reaching the backend, or "" for none
         bool lockedAfter;
     };
@@ -153,8 +164,7 @@ TEST_F(AudioWrapperTest, ThePlaylistLockKeepsTheMuteUntilItsHolderReleasesIt) {
           {"lock", false, false, true, "MuteAllPlaylist(false)", false},
           {"try", false, false, true, "MuteAllPlaylist(false)", false}}},
         {"lock while locked leaves the playlists",
-         {{"lock", true, true, true, "MuteAllPlaylist(true)", true},
-          {"lock", false, true, true, "", true}}},
+         {{"lock", true, true, true, "MuteAllPlaylist(true)", true}, {"lock", false, true, true, "", true}}},
         {"unlock without a lock just applies", {{"lock", true, false, true, "MuteAllPlaylist(true)", false}}},
     };
     for (const Scenario& scenario : scenarios) {
@@ -169,8 +179,8 @@ TEST_F(AudioWrapperTest, ThePlaylistLockKeepsTheMuteUntilItsHolderReleasesIt) {
                 AudioWrapper::MuteAllPlaylistWithLock(step.value, step.shouldLock);
             }
 
-            EXPECT_EQ(_backend.Calls,
-                      step.backend[0] == '\0' ? std::vector<std::string>{} : std::vector<std::string>{step.backend});
+            EXPECT_EQ(_backend.Calls, step.backend[0] == '\0' ? std::vector<std::string>{}
+                                                              : std::vector<std::string>{step.backend});
             EXPECT_EQ(AudioWrapper::IsAllPlaylistMuteLocked(), step.lockedAfter);
         }
     }
@@ -186,9 +196,10 @@ TEST_F(AudioWrapperTest, ASecondInstanceIsRefusedAndTheFirstStaysInCharge) {
     second.Dispose();
     AudioWrapper::Unmute("UiSounds");
 
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{
-                                "AudioWrapper->Initialize: Multiple instances of AudioWrapper detected",
-                                "AudioWrapper->Dispose: Trying to dispose an instance that is not the current one"}));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{
+                  "AudioWrapper->Initialize: Multiple instances of AudioWrapper detected",
+                  "AudioWrapper->Dispose: Trying to dispose an instance that is not the current one"}));
     EXPECT_EQ(_backend.Calls, (std::vector<std::string>{"Mute(UiSounds)", "Unmute(UiSounds)"}));
     EXPECT_TRUE(otherBackend.Calls.empty());
 }

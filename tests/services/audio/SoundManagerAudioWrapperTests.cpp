@@ -15,14 +15,17 @@
 namespace Dravik::Audio {
 namespace {
 
-std::filesystem::path AudioFolder() { return std::filesystem::path(BREVOK_SOURCE_DIR) / "assets" / "audio"; }
+std::filesystem::path AudioFolder() {
+    return std::filesystem::path(BREVOK_SOURCE_DIR) / "assets" / "audio";
+}
 
 // The audio bindings of the game on the shipped sounds, headless.
 class SoundManagerAudioWrapperTest : public ::testing::Test {
 protected:
     void Start() {
         std::vector<std::unique_ptr<BaseAudioModuleInstaller>> modules;
-        modules.push_back(std::make_unique<SoundManagerAudioModuleInstaller>(SoundManagerSettings{AudioFolder(), true, 3}));
+        modules.push_back(
+            std::make_unique<SoundManagerAudioModuleInstaller>(SoundManagerSettings{AudioFolder(), true, 3}));
         AudioManagerAssetInstaller(std::move(modules)).InstallBindings(_test.Container());
         platform::di::Container& container = _test.Start();
         _manager = &container.Resolve<platform::SoundManager>();
@@ -53,7 +56,8 @@ TEST_F(SoundManagerAudioWrapperTest, TheShippedSoundsLoadCleanlyAndEveryGroupPla
 
         EXPECT_EQ(_device->SoundHistory().size(), before + 1);
     }
-    for (const char* group : {"click", "capture", "go", "victory", "defeat", "Soft_collecting", "Hard_collecting"}) {
+    for (const char* group :
+         {"click", "capture", "go", "victory", "defeat", "Soft_collecting", "Hard_collecting"}) {
         EXPECT_NE(std::find(_manager->SoundGroupIds().begin(), _manager->SoundGroupIds().end(), group),
                   _manager->SoundGroupIds().end())
             << group;
@@ -65,6 +69,7 @@ TEST_F(SoundManagerAudioWrapperTest, TheMainPlaylistStartsOnItsOwnAndLoops) {
     Start();
     platform::PlaylistController* main = _manager->FindPlaylistController(SoundsKeys::MAIN_PLAYLIST);
     ASSERT_NE(main, nullptr);
+    _test.Step();
 
     EXPECT_EQ(main->CurrentSong(), "music/main_1.ogg");
     EXPECT_GT(_device->MusicState().volume, 0.0f);
@@ -103,6 +108,7 @@ TEST_F(SoundManagerAudioWrapperTest, BusAndPlaylistCallsReachTheSoundManager) {
     AudioWrapper::Mute(SoundsKeys::UI_SOUNDS);
     AudioWrapper::SetSoundsVolume(0.5f);
     AudioWrapper::MutePlaylist(SoundsKeys::MAIN_PLAYLIST);
+    _test.Step();
 
     EXPECT_FLOAT_EQ(AudioWrapper::GetVolume(SoundsKeys::GAMEPLAY_SOUNDS), 0.4f);
     EXPECT_TRUE(_manager->IsBusMuted(SoundsKeys::UI_SOUNDS));
@@ -139,14 +145,21 @@ TEST_F(SoundManagerAudioWrapperTest, TheStoredSwitchesApplyAtStart) {
             test.Store().SetInt(PrefsKeys::SOUND_VOLUME, c.sound);
         }
         std::vector<std::unique_ptr<BaseAudioModuleInstaller>> modules;
-        modules.push_back(std::make_unique<SoundManagerAudioModuleInstaller>(SoundManagerSettings{AudioFolder(), true, 3}));
+        modules.push_back(
+            std::make_unique<SoundManagerAudioModuleInstaller>(SoundManagerSettings{AudioFolder(), true, 3}));
         AudioManagerAssetInstaller(std::move(modules)).InstallBindings(test.Container());
 
-        auto& manager = test.Start().Resolve<platform::SoundManager>();
+        platform::di::Container& container = test.Start();
+        auto& manager = container.Resolve<platform::SoundManager>();
+        test.Step();
 
         EXPECT_EQ(manager.AllPlaylistsMuted(), c.playlistsMuted);
         EXPECT_EQ(manager.IsBusMuted(SoundsKeys::GAMEPLAY_SOUNDS), c.busesMuted);
         EXPECT_EQ(manager.IsBusMuted(SoundsKeys::UI_SOUNDS), c.busesMuted);
+        // The first song starts already muted: no blip of music the player switched off.
+        const auto& device =
+            dynamic_cast<platform::SilentAudioDevice&>(container.Resolve<platform::IAudioDevice>());
+        EXPECT_EQ(device.MusicState().volume == 0.0f, c.playlistsMuted);
         EXPECT_FALSE(test.Store().HasKey(PrefsKeys::MUSIC_VOLUME) && c.music < 0);
     }
 }

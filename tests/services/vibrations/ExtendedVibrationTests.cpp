@@ -83,11 +83,13 @@ TEST_F(ExtendedVibrationTest, TheShippedSettingsHoldTheTenthOfASecond) {
     VibrationSettings settings;
     settings._peekCooldown = 5.0f;
 
-    EXPECT_TRUE(VibrationSettings::TryLoadShipped(std::filesystem::path(BREVOK_SOURCE_DIR) / "assets", settings));
+    EXPECT_TRUE(
+        VibrationSettings::TryLoadShipped(std::filesystem::path(BREVOK_SOURCE_DIR) / "assets", settings));
 
     EXPECT_FLOAT_EQ(settings.PeekCooldown(), 0.1f);
     VibrationsConfig config;
-    EXPECT_TRUE(VibrationsConfig::TryLoadShipped(std::filesystem::path(BREVOK_SOURCE_DIR) / "assets", config));
+    EXPECT_TRUE(
+        VibrationsConfig::TryLoadShipped(std::filesystem::path(BREVOK_SOURCE_DIR) / "assets", config));
     EXPECT_TRUE(config.Current().IsVibrationEnabledByDefault);
     EXPECT_EQ(config.Current().PlayHapticOnInit, EVibrationId::NONE);
 }

@@ -18,7 +18,9 @@ using platform::HapticsRecord;
 // The in-memory store, counting saves.
 class SaveCountingStore final : public platform::ISettingsStore {
 public:
-    [[nodiscard]] int GetInt(std::string_view key, int defaultValue) const override { return _store.GetInt(key, defaultValue); }
+    [[nodiscard]] int GetInt(std::string_view key, int defaultValue) const override {
+        return _store.GetInt(key, defaultValue);
+    }
     [[nodiscard]] float GetFloat(std::string_view key, float defaultValue) const override {
         return _store.GetFloat(key, defaultValue);
     }
@@ -70,7 +72,8 @@ TEST_F(VibrationsControllerTest, AVibrationByIdPlaysItsPresetOrFallsBack) {
     };
     const Case cases[] = {
         {"selection", true, true, true, EVibrationId::SELECTION, HapticPreset::Selection, false},
-        {"success is the soft impact", true, true, true, EVibrationId::SUCCESS, HapticPreset::SoftImpact, false},
+        {"success is the soft impact", true, true, true, EVibrationId::SUCCESS, HapticPreset::SoftImpact,
+         false},
         {"warning", true, true, true, EVibrationId::WARNING, HapticPreset::Warning, false},
         {"failure", true, true, true, EVibrationId::FAILURE, HapticPreset::Failure, false},
         {"light", true, true, true, EVibrationId::LIGHT_IMPACT, HapticPreset::LightImpact, false},
@@ -124,8 +127,9 @@ TEST_F(VibrationsControllerTest, TheSwitchIsReadWithTheBuildDefaultAndSavedWhenC
         bool enabled;
     };
     const Case cases[] = {
-        {true, std::nullopt, true}, {false, std::nullopt, false}, {true, 0, false},
-        {false, 1, true},           {true, 2, false},             {true, -1, false},
+        {true, std::nullopt, true}, {false, std::nullopt, false},
+        {true, 0, false},           {false, 1, true},
+        {true, 2, false},           {true, -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.enabledByDefault) + "/" + std::to_string(c.stored.value_or(99)));
@@ -181,7 +185,8 @@ TEST_F(VibrationsControllerTest, AContinuousVibrationNeedsATimeAndHaptics) {
         float duration;
         bool started;
     };
-    const Case cases[] = {{true, 0.5f, true}, {true, 0.0f, false}, {true, -1.0f, false}, {false, 0.5f, false}};
+    const Case cases[] = {
+        {true, 0.5f, true}, {true, 0.0f, false}, {true, -1.0f, false}, {false, 0.5f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.haptics) + "/" + std::to_string(c.duration));
         _device.ClearRecords();
