@@ -20,6 +20,7 @@
 #include "app/remote_configs/RemoteConfigsAsset.h"
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
+#include "battle/installers/GameplayContextInstaller.h"
 #include "composition/demo/DemoFlow.h"
 #include "platform/connectivity/Connectivity.h"
 #include "platform/core/Log.h"
@@ -126,6 +127,10 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             app::GridPhysicsInstaller().InstallBindings(container);
         });
     AddDeviceServices(app);
+    // The battle builds on the app's bindings, so it joins after them.
+    app.Project().AddInstaller([](platform::di::Container& container) {
+        brevok::Gameplays::GameplayContextInstaller().InstallBindings(container);
+    });
 }
 
 platform::Game ComposeGame(std::string appVersion) {

@@ -1,0 +1,157 @@
+// One building of the battle map: its owner, its population (and the stats it grows by), its lanes
+// to the other buildings of its stage, its stage state, whether it takes part in the battle, and
+// the selection that touch input shows. Every owner change and population change is also relayed to
+// BuildingsEventsBus. A stat target: it raises Cleared first thing in an owner change, when it is
+// deactivated and when it is destroyed. Plain data owned by its stage; its view (optional) is told
+// about visual changes. Main thread only.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include <glm/vec2.hpp>
+
+#include "app/types/PlayerType.h"
+#include "battle/buildings/BuildingSettings.h"
+#include "battle/buildings/EBuildingEffectType.h"
+#include "battle/lanes/PathHolder.h"
+#include "battle/levels/StageState.h"
+#include "battle/population/Population.h"
+#include "battle/population/PopulationStatsData.h"
+#include "battle/stats/IImpactable.h"
+#include "platform/core/Event.h"
+
+namespace platform {
+class Clock;
+}
+
+namespace Dravik::Vibrations {
+class ExtendedVibration;
+}
+
+namespace brevok::Gameplays {
+
+class BuildingsEventsBus;
+class CachedStat;
+class Fighter;
+class IBuildingView;
+class IPopulationStatusView;
+class IUpgradesController;
+class StatsController;
+
+class Building final : public IImpactable {
+public:
+    // Assigns the start owner at once (OwnerChanged is raised already here, with no listener).
+    // Everything given must outlive the building; vibration may be null.
+    Building(const BuildingSettings& settings, StatsController& stats, BuildingsEventsBus& buildingsEvents,
+             const platform::Clock& clock, IUpgradesController* upgrades,
+             Dravik::Vibrations::ExtendedVibration* extendedVibration);
+    ~Building();
+    Building(const Building&) = delete;
+    Building& operator=(const Building&) = delete;
+
+    // Before the first frame: the stats record and the population start, the selection is reset and
+    // the view (may be null; it must outlive the building) applies the skin.
+    void Start(IBuildingView* view = nullptr, IPopulationStatusView* statusView = nullptr);
+    // Resets the selection (a reused map).
+    void Init() { Deselect(); }
+
+    [[nodiscard]] app::PlayerType Owner() const override { return _owner; }
+    [[nodiscard]] bool IsFirstPlayer() const { return _owner == app::PlayerType::Player; }
+    [[nodiscard]] Population& GetPopulation() { return *_population; }
+    [[nodiscard]] const Population& GetPopulation() const { return *_population; }
+    [[nodiscard]] PopulationStatsData& StatsData() { return *_statsData; }
+    [[nodiscard]] int CurrentPopulation() const { return _population->CurrentPopulation(); }
+    [[nodiscard]] float LastBlockTimestamp() const { return _population->LastBlockTimestamp(); }
+    // The current value of the owner's Speed stat.
+    [[nodiscard]] float FightersSpeed() const;
+    [[nodiscard]] float LocalScale() const { return _startLocalScale; }
+    // The world scale when made: the building's radius and the scale of fighters sent to it.
+    [[nodiscard]] float LossyScale() const { return _startLossyScale; }
+    [[nodiscard]] StageState CurrentStageState() const { return _currentStageState; }
+    [[nodiscard]] bool IsActive() const { return _isActive; }
+    [[nodiscard]] bool IsLockedActive() const { return _isLockedActive; }
+    [[nodiscard]] bool IsSelected() const { return _isSelected; }
+    [[nodiscard]] bool IsInvincibilityActive() const { return _isInvincibilityActive; }
+    [[nodiscard]] bool IsPopulationCounterVisibleByModifier() const {
+        return _isPopulationCounterVisibleByModifier;
+    }
+    [[nodiscard]] glm::vec2 Position2D() const { return _position2D; }
+    [[nodiscard]] const BuildingSettings& Settings() const { return _settings; }
+    [[nodiscard]] const PathHolder& Paths() const { return *_pathHolder; }
+
+    // Owner assignments; none skips an assignment to the same owner.
+    void SetStartOwner(app::PlayerType owner) { ChangeOwner(owner); }
+    void ChangeOwnerByOccupy(app::PlayerType owner) { ChangeOwner(owner); }
+    void Neutralize() { ChangeOwner(app::PlayerType::Neutral); }
+    void DebugSetOwnerPlayer() { ChangeOwner(app::PlayerType::Player); }
+
+    void SetStageState(StageState state);
+    // While locked, SetActiveState is ignored.
+    void SetLockedActiveState(bool isLocked) { _isLockedActive = isLocked; }
+    // Sets the building and its population active; deactivating raises Cleared after ActiveStateChanged.
+    void SetActiveState(bool isActive);
+    void SetVisibleState(bool isVisible);
+    void SetPopulationCounterVisibleByModifier(bool isVisible);
+
+    // The average half width of the outgoing lanes.
+    [[nodiscard]] float GetBurstWidth() const { return _pathHolder->AveragePathWith(); }
+    // Throws std::out_of_range naming "effectType" for a type without a switch.
+    void SetBuildingEffectActive(EBuildingEffectType effectType, bool isActive);
+    void PlayOneShotBuildingEffect(EBuildingEffectType effectType);
+    // Feedback after a fighter reached the building: a shake (and a light haptic tick for the
+    // player's fighter) on an enemy attack; on a capture the player won or lost, the capture sound;
+    // a captured selected building is deselected.
+    void ApplyOccupyResult(const Fighter& fighter, app::PlayerType ownerBeforeOccupy, bool isEnemyAttack,
+                           bool isCaptured);
+
+    void Select();
+    void Deselect();
+    void SelectAsSource();
+    void SelectAsTarget();
+    void HideSelection();
+
+    // Removes min(amount, count) whole units and stamps the block time when it removed any.
+    int RemovePopulation(int amount);
+    // Fractional damage; stamps the block time when it took any.
+    float RemovePopulation(float amount);
+
+    // Drops the cached lanes and builds one to every building of the list.
+    void CalculatePathCaches(std::span<Building* const> buildings);
+    // The lane to target; null for the building itself; throws std::out_of_range outside the stage.
+    [[nodiscard]] const Way::Nodes* GetPath(const Building& target) const {
+        return _pathHolder->GetPath(target);
+    }
+
+    platform::Event<Building&, app::PlayerType, app::PlayerType> OwnerChanged;
+    platform::Event<Building&, StageState> StageStateChanged;
+    platform::Event<Building&, bool> ActiveStateChanged;
+    platform::Event<Building&, bool> SelectedStateChanged;
+    platform::Event<Building&, bool> PopulationCounterVisibleByModifierChanged;
+
+private:
+    void ChangeOwner(app::PlayerType owner);
+
+    BuildingSettings _settings;
+    StatsController& _statsController;
+    BuildingsEventsBus& _buildingsEvents;
+    Dravik::Vibrations::ExtendedVibration* _extendedVibration = nullptr;
+    IBuildingView* _view = nullptr;
+    std::unique_ptr<PopulationStatsData> _statsData;
+    std::unique_ptr<Population> _population;
+    std::unique_ptr<PathHolder> _pathHolder;
+    CachedStat* _fighterSpeedCachedStat = nullptr;
+    glm::vec2 _position2D{0.0f, 0.0f};
+    float _startLocalScale = 1.0f;
+    float _startLossyScale = 1.0f;
+    app::PlayerType _owner = app::PlayerType::Neutral;
+    StageState _currentStageState = StageState::Await;
+    bool _isActive = false;
+    bool _isLockedActive = false;
+    bool _isSelected = false;
+    bool _isInvincibilityActive = false;
+    bool _isPopulationCounterVisibleByModifier = true;
+    platform::SubscriptionId _populationSubscription = 0;
+};
+
+}  // namespace brevok::Gameplays

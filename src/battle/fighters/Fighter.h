@@ -1,0 +1,81 @@
+// One moving unit (or stack of units) sent from a building toward a target building. Fighters are
+// pooled: the spawner takes one, initialises and activates it, and returns it when it lands, dies
+// or the battle is cleared. This is the fighter's record, its events and its effect switches;
+// movement and collisions drive it from outside. A stat target: it raises Cleared when it returns
+// to the pool (and when destroyed). Main thread only.
+#pragma once
+
+#include <span>
+
+#include <glm/vec2.hpp>
+
+#include "battle/fighters/FighterModel.h"
+#include "battle/stats/IImpactable.h"
+#include "platform/core/Event.h"
+
+namespace brevok::Gameplays {
+
+class IFighterView;
+
+class Fighter final : public IImpactable {
+public:
+    // collisionRadius is the template's radius before scaling; the view may be null and must
+    // outlive the fighter.
+    explicit Fighter(float collisionRadius, IFighterView* view = nullptr);
+    ~Fighter();
+    Fighter(const Fighter&) = delete;
+    Fighter& operator=(const Fighter&) = delete;
+
+    [[nodiscard]] app::PlayerType Owner() const override { return _data.Owner; }
+    [[nodiscard]] int Amount() const { return _data.Amount; }
+    [[nodiscard]] Building* Target() const { return _data.Target; }
+    [[nodiscard]] const FighterPath& Path() const { return _data.Path; }
+    [[nodiscard]] int CurrentPathPointIndex() const { return _data.CurrentPathPointIndex; }
+    [[nodiscard]] int RemainingPathPoints() const { return _data.Path.Count() - _data.CurrentPathPointIndex; }
+    [[nodiscard]] bool IsVisibleByModifier() const { return _isVisibleByModifier; }
+    [[nodiscard]] const FighterModel& Data() const { return _data; }
+
+    // The x scale and heading the spawner placed the fighter with.
+    void SetScale(float scale) { _scale = scale; }
+    // Builds the record (radius scaled, at the first path point, index 0, inactive) and raises
+    // AmountChanged(amount, 0). The path must hold at least one point.
+    void Initialize(app::PlayerType owner, int amount, Building* target, std::span<const glm::vec2> path,
+                    CachedStat* speedStat);
+    void SetStats(CachedStat* speedStat) { _data.SpeedStat = speedStat; }
+    void Activate();
+    void SetPositionAndRotation(glm::vec2 position, float rotationZ);
+    // Moves to the next path point; true when no point is left.
+    bool MarkAsReachedDestination();
+    void SetCurrentPathPointIndex(int index) { _data.CurrentPathPointIndex = index; }
+    // Stores the amount and raises AmountChanged(new, old).
+    void SetAmount(int amount);
+    // Only while active and not died: becomes inactive and died and raises Died once.
+    void Die(app::PlayerType killerOwner);
+
+    void SetBerserkerEffectActive(bool isActive);
+    void SetCarnageEffectActive(bool isActive);
+    void SetSpeedUpEffectActive(bool isActive);
+    void SetFreezeEffectActive(bool isActive);
+    // Acts only on a change; the fade is passed to the view.
+    void SetVisibleByModifier(bool isVisible, float fadeDuration = 0.0f);
+
+    // Pool callbacks. Taken: overlays reset, visible, the Died and Cleared listeners of a former
+    // life dropped, the record zeroed. Returned: overlays reset, Despawned then Cleared, record zeroed.
+    void OnTakenFromPool();
+    void OnReturnedToPool();
+
+    // (fighter, new amount, old amount).
+    platform::Event<Fighter&, int, int> AmountChanged;
+    // (fighter, killer owner).
+    platform::Event<Fighter&, app::PlayerType> Died;
+    platform::Event<Fighter&> Despawned;
+
+private:
+    float _collisionRadius = 0.0f;
+    IFighterView* _view = nullptr;
+    float _scale = 1.0f;
+    FighterModel _data;
+    bool _isVisibleByModifier = true;
+};
+
+}  // namespace brevok::Gameplays

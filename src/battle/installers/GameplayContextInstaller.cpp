@@ -1,0 +1,53 @@
+#include "battle/installers/GameplayContextInstaller.h"
+
+#include "battle/core/BattleRandom.h"
+#include "battle/events/BuildingAreasSystem.h"
+#include "battle/events/BuildingsEventsBus.h"
+#include "battle/fighters/IFightersSpawner.h"
+#include "battle/forces/ForcesBalance.h"
+#include "battle/levels/ILevelController.h"
+#include "battle/levels/LevelTemplateFactory.h"
+#include "battle/modes/GameModeCapabilitiesRegistry.h"
+#include "battle/modes/GameplayConfigProvider.h"
+#include "battle/modes/GameplayConfigsModuleInstaller.h"
+#include "battle/population/PopulationProductionSystem.h"
+#include "battle/progress/GameplayDataController.h"
+#include "battle/progress/GameplayWinCountSetuper.h"
+#include "battle/signals/EventUIDispatcher.h"
+#include "battle/state/GameEventDispatcherAssetInstaller.h"
+#include "battle/state/GameplayStateController.h"
+#include "battle/state/GameplayUIHandler.h"
+#include "battle/stats/IUpgradesController.h"
+#include "battle/stats/StatsController.h"
+#include "battle/stats/StatsInstaller.h"
+#include "platform/assets/Assets.h"
+#include "platform/core/Clock.h"
+#include "platform/di/Container.h"
+#include "platform/store/ISettingsStore.h"
+#include "platform/ui/SignalService.h"
+#include "services/vibrations/ExtendedVibration.h"
+
+namespace brevok::Gameplays {
+
+void GameplayContextInstaller::InstallBindings(platform::di::Container& container) {
+    container.BindInterfacesAndSelfTo<GameModeCapabilitiesRegistry>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<BuildingsEventsBus>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<BattleRandom>().AsSingle();
+    container.BindInterfacesAndSelfTo<EventUIDispatcher>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GameplayStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GameplayUIHandler>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GameplayDataController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GameplayWinCountSetuper>().AsSingle().NonLazy();
+
+    StatsInstaller().InstallBindings(container);
+    GameplayConfigsModuleInstaller(_gameplayConfig).InstallBindings(container);
+    GameEventDispatcherAssetInstaller().InstallBindings(container);
+
+    container.BindInterfacesAndSelfTo<LevelTemplateFactory>().AsSingle();
+    // Production first, so the forces of a frame count the units made in it.
+    container.BindInterfacesAndSelfTo<PopulationProductionSystem>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<ForcesBalance>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<BuildingAreasSystem>().AsSingle().NonLazy();
+}
+
+}  // namespace brevok::Gameplays

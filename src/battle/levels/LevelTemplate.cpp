@@ -1,0 +1,311 @@
+#include "battle/levels/LevelTemplate.h"
+
+#include <initializer_list>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/types/PlayerTypeExtensions.h"
+#include "platform/core/Log.h"
+
+namespace brevok::Gameplays {
+
+namespace {
+
+using nlohmann::json;
+
+class Reader {
+public:
+    explicit Reader(std::string_view source) : _source(source) {}
+
+    void Warn(const std::string& place, std::string_view text) {
+        platform::Log::Warning("LevelTemplate", "Load",
+                               std::string(_source) + ": " + place + ": " + std::string(text));
+    }
+
+    void CheckKeys(const json& object, const std::string& place,
+                   std::initializer_list<std::string_view> known) {
+        for (const auto& [key, value] : object.items()) {
+            bool found = false;
+            for (std::string_view name : known) {
+                found = found || key == name;
+            }
+            if (!found) {
+                Warn(place + "." + key, "unknown key, skipped");
+            }
+        }
+    }
+
+    float Float(const json& object, const char* key, const std::string& place, float fallback) {
+        if (!object.contains(key)) {
+            return fallback;
+        }
+        const json& value = object[key];
+        if (!value.is_number()) {
+            Warn(place + "." + key, "not a number");
+            return fallback;
+        }
+        return value.get<float>();
+    }
+
+    int Int(const json& object, const char* key, const std::string& place, int fallback) {
+        if (!object.contains(key)) {
+            return fallback;
+        }
+        const json& value = object[key];
+        if (!value.is_number_integer()) {
+            Warn(place + "." + key, "not an integer");
+            return fallback;
+        }
+        return value.get<int>();
+    }
+
+    bool Bool(const json& object, const char* key, const std::string& place, bool fallback) {
+        if (!object.contains(key)) {
+            return fallback;
+        }
+        if (!object[key].is_boolean()) {
+            Warn(place + "." + key, "not a bool");
+            return fallback;
+        }
+        return object[key].get<bool>();
+    }
+
+    std::string String(const json& object, const char* key, const std::string& place, std::string fallback) {
+        if (!object.contains(key)) {
+            return fallback;
+        }
+        if (!object[key].is_string()) {
+            Warn(place + "." + key, "not a string");
+            return fallback;
+        }
+        return object[key].get<std::string>();
+    }
+
+    template <int N>
+    bool Vector(const json& object, const char* key, const std::string& place, float (&out)[N]) {
+        if (!object.contains(key)) {
+            return false;
+        }
+        const json& value = object[key];
+        if (!value.is_array() || value.size() != N) {
+            Warn(place + "." + key, "needs " + std::to_string(N) + " numbers");
+            return false;
+        }
+        for (int i = 0; i < N; ++i) {
+            if (!value[static_cast<std::size_t>(i)].is_number()) {
+                Warn(place + "." + key, "needs " + std::to_string(N) + " numbers");
+                return false;
+            }
+        }
+        for (int i = 0; i < N; ++i) {
+            out[i] = value[static_cast<std::size_t>(i)].get<float>();
+        }
+        return true;
+    }
+
+    CameraSettings Camera(const json& object, const std::string& place) {
+        CameraSettings camera;
+        if (!object.contains("camera")) {
+            return camera;
+        }
+        const json& value = object["camera"];
+        const std::string at = place.empty() ? "camera" : place + ".camera";
+        if (!value.is_object()) {
+            Warn(at, "not an object");
+            return camera;
+        }
+        CheckKeys(value, at, {"position", "size", "useRelativeSize", "minSize", "maxSize"});
+        float position[3];
+        if (Vector(value, "position", at, position)) {
+            camera.Position = {position[0], position[1], position[2]};
+        }
+        camera.Size = Float(value, "size", at, camera.Size);
+        camera.UseRelativeSize = Bool(value, "useRelativeSize", at, camera.UseRelativeSize);
+        camera.MinSize = Float(value, "minSize", at, camera.MinSize);
+        camera.MaxSize = Float(value, "maxSize", at, camera.MaxSize);
+        return camera;
+    }
+
+    app::PlayerType Owner(const json& object, const std::string& place) {
+        std::string name = String(object, "startOwner", place, "Neutral");
+        const auto& names = app::PlayerTypeExtensions::ALL_PLAYERS_NAMES;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == name) {
+                return app::PlayerTypeExtensions::ALL_PLAYERS[i];
+            }
+        }
+        Warn(place + ".startOwner", "unknown owner \"" + name + "\", Neutral used");
+        return app::PlayerType::Neutral;
+    }
+
+    std::optional<SpawnPoint::ESpawnType> Spawn(const json& object, const std::string& place) {
+        if (!object.contains("spawn")) {
+            return std::nullopt;
+        }
+        std::string name = String(object, "spawn", place, "");
+        using Type = SpawnPoint::ESpawnType;
+        static constexpr std::pair<std::string_view, Type> types[] = {
+            {"Player", Type::Player},
+            {"Bot", Type::Bot},
+            {"PlayerOrBot", Type::PlayerOrBot},
+            {"PlayerButOnlyOnePoint", Type::PlayerButOnlyOnePoint}};
+        for (const auto& [typeName, type] : types) {
+            if (typeName == name) {
+                return type;
+            }
+        }
+        Warn(place + ".spawn", "unknown spawn type \"" + name + "\", no spawn point");
+        return std::nullopt;
+    }
+
+    LaneOffsets Lanes(const json& object, const std::string& place) {
+        LaneOffsets lanes{1.0f, 0.4f, 1.0f, 0.4f};
+        if (!object.contains("lanes")) {
+            return lanes;
+        }
+        const json& value = object["lanes"];
+        const std::string at = place + ".lanes";
+        if (!value.is_object()) {
+            Warn(at, "not an object");
+            return lanes;
+        }
+        CheckKeys(value, at, {"secondForward", "secondSide", "thirdForward", "thirdSide"});
+        lanes.SecondPointForwardOffset = Float(value, "secondForward", at, lanes.SecondPointForwardOffset);
+        lanes.SecondPointSideOffset = Float(value, "secondSide", at, lanes.SecondPointSideOffset);
+        lanes.ThirdPointForwardOffset = Float(value, "thirdForward", at, lanes.ThirdPointForwardOffset);
+        lanes.ThirdPointSideOffset = Float(value, "thirdSide", at, lanes.ThirdPointSideOffset);
+        return lanes;
+    }
+
+    PopulationStatsSource Population(const json& object, const std::string& place) {
+        PopulationStatsSource source;
+        if (!object.contains("population")) {
+            return source;
+        }
+        const json& value = object["population"];
+        const std::string at = place + ".population";
+        if (!value.is_object()) {
+            Warn(at, "not an object");
+            return source;
+        }
+        CheckKeys(value, at, {"override", "startUnitsMultiplier"});
+        source.StartUnitsMultiplier = Float(value, "startUnitsMultiplier", at, 1.0f);
+        if (value.contains("override")) {
+            const json& data = value["override"];
+            const std::string overrideAt = at + ".override";
+            if (!data.is_object()) {
+                Warn(overrideAt, "not an object");
+                return source;
+            }
+            CheckKeys(data, overrideAt, {"spawnSpeed", "startAmount", "limitAmount"});
+            source.IsOverride = true;
+            source.Override.SpawnSpeed = Float(data, "spawnSpeed", overrideAt, -1.0f);
+            source.Override.StartAmount = Int(data, "startAmount", overrideAt, -1);
+            source.Override.LimitAmount = Int(data, "limitAmount", overrideAt, -1);
+        }
+        return source;
+    }
+
+    bool Building(const json& value, const std::string& place, LevelTemplate::BuildingEntry& out) {
+        if (!value.is_object()) {
+            Warn(place, "not an object");
+            return false;
+        }
+        CheckKeys(value, place,
+                  {"name", "position", "scale", "startOwner", "spawn", "lanes", "population",
+                   "colliderRadius", "skin"});
+        BuildingSettings& settings = out.Settings;
+        settings.Name = String(value, "name", place, "");
+        float position[2];
+        if (Vector(value, "position", place, position)) {
+            settings.Position = {position[0], position[1]};
+        } else {
+            Warn(place + ".position", "missing, (0, 0) used");
+        }
+        settings.Scale = Float(value, "scale", place, 1.0f);
+        if (!(settings.Scale > 0.0f)) {
+            Warn(place + ".scale", "must be above 0, 1 used");
+            settings.Scale = 1.0f;
+        }
+        settings.StartOwner = Owner(value, place);
+        settings.Lanes = Lanes(value, place);
+        settings.PopulationStats = Population(value, place);
+        settings.ColliderRadius = Float(value, "colliderRadius", place, 0.5f);
+        settings.Skin = String(value, "skin", place, "");
+        out.Spawn = Spawn(value, place);
+        return true;
+    }
+
+    bool Stage(const json& value, const std::string& place, LevelTemplate::StageEntry& out) {
+        if (!value.is_object()) {
+            Warn(place, "not an object");
+            return false;
+        }
+        CheckKeys(value, place, {"camera", "hasCustomTutorial", "tutorialBuilding", "buildings"});
+        out.Camera = Camera(value, place);
+        out.HasCustomTutorial = Bool(value, "hasCustomTutorial", place, false);
+        out.TutorialBuilding = String(value, "tutorialBuilding", place, "");
+        if (!value.contains("buildings") || !value["buildings"].is_array() || value["buildings"].empty()) {
+            Warn(place + ".buildings", "a stage needs at least one building");
+            return false;
+        }
+        std::set<std::string> names;
+        const json& buildings = value["buildings"];
+        for (std::size_t i = 0; i < buildings.size(); ++i) {
+            const std::string at = place + ".buildings[" + std::to_string(i) + "]";
+            LevelTemplate::BuildingEntry entry;
+            if (!Building(buildings[i], at, entry)) {
+                continue;
+            }
+            if (!entry.Settings.Name.empty() && !names.insert(entry.Settings.Name).second) {
+                Warn(at + ".name", "\"" + entry.Settings.Name + "\" is used twice in the stage");
+            }
+            out.Buildings.push_back(std::move(entry));
+        }
+        if (out.Buildings.empty()) {
+            Warn(place + ".buildings", "a stage needs at least one building");
+            return false;
+        }
+        if (!out.TutorialBuilding.empty() && !names.contains(out.TutorialBuilding)) {
+            Warn(place + ".tutorialBuilding",
+                 "no building \"" + out.TutorialBuilding + "\" in the stage, ignored");
+            out.TutorialBuilding.clear();
+        }
+        return true;
+    }
+
+private:
+    std::string_view _source;
+};
+
+}  // namespace
+
+bool LevelTemplate::Load(const nlohmann::json& document, std::string_view source, LevelTemplate& out) {
+    Reader reader(source);
+    if (!document.is_object()) {
+        reader.Warn("(root)", "a level template is an object");
+        return false;
+    }
+    reader.CheckKeys(document, "(root)", {"name", "camera", "stages"});
+    LevelTemplate level;
+    level.Name = reader.String(document, "name", "(root)", std::string(source));
+    level.Camera = reader.Camera(document, "");
+    if (!document.contains("stages") || !document["stages"].is_array() || document["stages"].empty()) {
+        reader.Warn("stages", "a level needs at least one stage");
+        return false;
+    }
+    const json& stages = document["stages"];
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        StageEntry stage;
+        if (!reader.Stage(stages[i], "stages[" + std::to_string(i) + "]", stage)) {
+            return false;
+        }
+        level.Stages.push_back(std::move(stage));
+    }
+    out = std::move(level);
+    return true;
+}
+
+}  // namespace brevok::Gameplays

@@ -1,0 +1,75 @@
+// A level template as data: what LevelTemplateFactory instantiates for a battle. Loaded from a JSON
+// asset (key "levels/<name>", type "json"):
+//
+//   {
+//     "name": "meadow",                                     the template's name (analytics, tools)
+//     "camera": {"position": [x, y, z], "size": 5,          the level's camera (all fields optional;
+//                "useRelativeSize": false, "minSize": 0,     defaults: (0, 0, -10), 5, false, 0, 0)
+//                "maxSize": 0},
+//     "stages": [                                           in play order; at least one
+//       {
+//         "camera": {...},                                  the stage's camera, as above
+//         "hasCustomTutorial": false,                       the stage has its own tutorial
+//         "tutorialBuilding": "b2",                         optional: a building name of this stage
+//         "buildings": [                                    in template order; at least one
+//           {
+//             "name": "b1",                                 unique in the stage
+//             "position": [x, y],                           world position
+//             "scale": 1,                                   world scale (> 0; default 1)
+//             "startOwner": "Neutral",                      a PlayerType name (default Neutral)
+//             "spawn": "Player",                            optional spawn point on this building:
+//                                                           Player, Bot, PlayerOrBot, PlayerButOnlyOnePoint
+//             "lanes": {"secondForward": 1, "secondSide": 0.4,   lane shape before scaling
+//                       "thirdForward": 1, "thirdSide": 0.4},    (these are the defaults)
+//             "population": {                               where the population numbers come from:
+//               "override": {"spawnSpeed": 1,               optional; a negative or missing value
+//                            "startAmount": 10,             leaves that number to the battle stats
+//                            "limitAmount": 30},
+//               "startUnitsMultiplier": 1},                 default 1
+//             "colliderRadius": 0.5,                        the area fighters enter and leave (x scale)
+//             "skin": "default"                             the view's skin id (default "")
+//           }
+//         ]
+//       }
+//     ]
+//   }
+//
+// Unknown keys and bad values are logged with the source and the place ("stages[0].buildings[2].scale")
+// and fall back to their defaults; a template without stages, or a stage without buildings, fails.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "battle/buildings/BuildingSettings.h"
+#include "battle/levels/CameraSettings.h"
+#include "battle/levels/SpawnPoint.h"
+
+namespace brevok::Gameplays {
+
+struct LevelTemplate {
+    struct BuildingEntry {
+        BuildingSettings Settings;
+        std::optional<SpawnPoint::ESpawnType> Spawn;
+    };
+    struct StageEntry {
+        CameraSettings Camera;
+        bool HasCustomTutorial = false;
+        std::string TutorialBuilding;
+        std::vector<BuildingEntry> Buildings;
+    };
+
+    std::string Name;
+    CameraSettings Camera;
+    std::vector<StageEntry> Stages;
+
+    // Reads document into out; source names it in the log. False (logged) when it is no usable level.
+    [[nodiscard]] static bool Load(const nlohmann::json& document, std::string_view source,
+                                   LevelTemplate& out);
+};
+
+}  // namespace brevok::Gameplays

@@ -1,0 +1,68 @@
+#include "battle/levels/LevelTemplateFactory.h"
+
+#include "app/assets/AsyncAssetsLoader.h"
+#include "battle/buildings/Building.h"
+#include "battle/levels/LevelInfo.h"
+#include "battle/levels/LevelTemplate.h"
+#include "platform/assets/Assets.h"
+#include "platform/core/Log.h"
+
+namespace brevok::Gameplays {
+
+LevelTemplateFactory::LevelTemplateFactory(platform::Assets& assets, StatsController& stats,
+                                           BuildingsEventsBus& buildingsEvents, platform::Clock& clock,
+                                           BattleRandom& random, IUpgradesController* upgrades,
+                                           Dravik::Vibrations::ExtendedVibration* extendedVibration)
+    : _assets(assets),
+      _statsController(stats),
+      _buildingsEvents(buildingsEvents),
+      _clock(clock),
+      _random(random),
+      _upgradesController(upgrades),
+      _extendedVibration(extendedVibration) {}
+
+void LevelTemplateFactory::LoadAsync(std::string key,
+                                     std::function<void(std::unique_ptr<LevelInfo>)> callback) {
+    app::AsyncAssetsLoader::LoadAssetAsync(
+        _assets, std::move(key),
+        [this, callback = std::move(callback)](bool, const std::string& loadedKey,
+                                               app::AsyncAssetsLoader::Asset asset) {
+            if (!asset) {
+                platform::Log::Error("LevelTemplateFactory", "LoadAsync",
+                                     "no level template \"" + loadedKey + "\"");
+                callback(nullptr);
+                return;
+            }
+            LevelTemplate level;
+            const bool loaded = LevelTemplate::Load(asset->Json(), loadedKey, level);
+            app::AsyncAssetsLoader::UnloadAsset(_assets, &asset);
+            callback(loaded ? Instantiate(level) : nullptr);
+        });
+}
+
+std::unique_ptr<LevelInfo> LevelTemplateFactory::Instantiate(const LevelTemplate& level) {
+    std::vector<std::unique_ptr<Stage>> stages;
+    for (const LevelTemplate::StageEntry& stageEntry : level.Stages) {
+        std::vector<std::unique_ptr<Building>> buildings;
+        std::vector<SpawnPoint> spawns;
+        Building* tutorialBuilding = nullptr;
+        for (const LevelTemplate::BuildingEntry& entry : stageEntry.Buildings) {
+            auto building = std::make_unique<Building>(entry.Settings, _statsController, _buildingsEvents,
+                                                       _clock, _upgradesController, _extendedVibration);
+            building->Start();
+            if (entry.Spawn) {
+                spawns.emplace_back(*entry.Spawn, *building);
+            }
+            if (!stageEntry.TutorialBuilding.empty() && entry.Settings.Name == stageEntry.TutorialBuilding) {
+                tutorialBuilding = building.get();
+            }
+            buildings.push_back(std::move(building));
+        }
+        stages.push_back(std::make_unique<Stage>(stageEntry.Camera, stageEntry.HasCustomTutorial,
+                                                 std::move(buildings), std::move(spawns), tutorialBuilding));
+    }
+    return std::make_unique<LevelInfo>(level.Name, level.Camera, std::move(stages), _statsController,
+                                       _random);
+}
+
+}  // namespace brevok::Gameplays

@@ -1,0 +1,170 @@
+#include "battle/population/Population.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/core/Approximately.h"
+#include "battle/population/IPopulationStatusView.h"
+#include "battle/population/PopulationStatsData.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+
+namespace brevok::Gameplays {
+
+Population::Population(PopulationStatsData& statsData, const platform::Clock& clock,
+                       IPopulationStatusView* statusView)
+    : _populationStatsData(statsData), _clock(clock), _populationStatusView(statusView) {}
+
+Population::~Population() {
+    _populationStatsData.Updated.Unsubscribe(_statsSubscription);
+}
+
+void Population::Start() {
+    _populationStatsData.Updated.Unsubscribe(_statsSubscription);
+    _statsSubscription = _populationStatsData.Updated.Subscribe([this] { OnStatsUpdated(); });
+    OnStatsUpdated();
+}
+
+int Population::CurrentPopulationLimit() const {
+    return _populationStatsData.CurrentLimitAmount();
+}
+int Population::BasePopulationLimit() const {
+    return _populationStatsData.BaseLimitAmount();
+}
+float Population::SpawnSpeed() const {
+    return _populationStatsData.CurrentSpawnSpeed();
+}
+float Population::BaseSpawnSpeed() const {
+    return _populationStatsData.BaseSpawnSpeed();
+}
+
+float Population::Now() const {
+    return static_cast<float>(_clock.Time());
+}
+
+void Population::ChangePopulation(int count) {
+    if (_isHardCapByModifierEnabled) {
+        count = std::min(count, CurrentPopulationLimit());
+    }
+    _currentPopulation = count;
+    PopulationUpdated.Invoke(count);
+}
+
+void Population::OnStatsUpdated() {
+    if (!_isActive) {
+        // Before the battle the start amount follows the owner's stats.
+        _fractionalDamage = 0.0f;
+        ChangePopulation(_populationStatsData.GetCurrentStartAmount());
+        return;
+    }
+    if (_isHardCapByModifierEnabled && _currentPopulation > CurrentPopulationLimit()) {
+        ChangePopulation(_currentPopulation);
+    }
+}
+
+void Population::SetHardCapByModifierEnabled(bool isEnabled, bool isClampOnActivate) {
+    _isHardCapByModifierEnabled = isEnabled;
+    if (isEnabled && isClampOnActivate && _currentPopulation > CurrentPopulationLimit()) {
+        ChangePopulation(_currentPopulation);
+    }
+}
+
+void Population::SetLockedPopulationProduction(bool locked) {
+    if (locked) {
+        ++_populationProductionLockCount;
+        return;
+    }
+    if (_populationProductionLockCount == 0) {
+        platform::Log::Warning(
+            "Population->SetLockedPopulationProduction: unlock requested without active lock.");
+        return;
+    }
+    --_populationProductionLockCount;
+}
+
+int Population::Add(int amount) {
+    if (amount < 1) {
+        return 0;
+    }
+    const int before = _currentPopulation;
+    ChangePopulation(before + amount);
+    return std::max(0, std::min(amount, _currentPopulation - before));
+}
+
+int Population::Remove(int amount) {
+    const int before = _currentPopulation;
+    ChangePopulation(std::max(0, before - amount));
+    if (before - amount < 1) {
+        _fractionalDamage = 0.0f;
+    }
+    return before - _currentPopulation;
+}
+
+float Population::Remove(float amount) {
+    if (!(amount > 0.0f) && !std::isnan(amount)) {
+        return 0.0f;
+    }
+    const float available = static_cast<float>(_currentPopulation) - _fractionalDamage;
+    if (available <= 0.0f) {
+        return 0.0f;
+    }
+    // A NaN damage takes everything that is left.
+    amount = std::isnan(amount) ? available : std::min(amount, available);
+    const float whole = std::floor(_fractionalDamage + amount);
+    _fractionalDamage = _fractionalDamage + amount - whole;
+    if (whole > 0.0f) {
+        ChangePopulation(std::max(0, _currentPopulation - static_cast<int>(whole)));
+    }
+    if (_currentPopulation == 0) {
+        _fractionalDamage = 0.0f;
+    }
+    return amount;
+}
+
+void Population::Block() {
+    _lastBlockTimestamp = Now();
+}
+
+bool Population::CanSpawn() const {
+    if (Approximately(SpawnSpeed(), 0.0f)) {
+        return false;
+    }
+    if (IsFull() && !_unlockedPopulationLimit) {
+        return false;
+    }
+    if (Now() - _lastBlockTimestamp < BLOCK_POPULATION_SECONDS) {
+        return false;
+    }
+    return _populationProductionLockCount == 0;
+}
+
+void Population::TryPopulate() {
+    _populationStatsData.EnsureCells();
+    if (_isActive) {
+        const float now = Now();
+        if (Approximately(_lastSpawnTimestamp, -1.0f)) {
+            _lastSpawnTimestamp = now;
+        }
+        const float elapsed = now - _lastSpawnTimestamp;
+        _lastSpawnTimestamp = now;
+        if (CanSpawn()) {
+            _currentAmount += elapsed * SpawnSpeed();
+            const float units = std::floor(_currentAmount);
+            if (units >= 1.0f) {
+                const int count = static_cast<int>(units);
+                for (int i = 0; i < count && CanSpawn(); ++i) {
+                    ChangePopulation(_currentPopulation + 1);
+                }
+                // Units refused at the limit are dropped; only the fraction carries over.
+                _currentAmount -= units;
+            }
+        } else {
+            _currentAmount -= std::floor(_currentAmount);
+        }
+    }
+    if (_populationStatusView) {
+        _populationStatusView->UpdateStatus(_owner, BaseSpawnSpeed(), SpawnSpeed(), _isActive, CanSpawn());
+    }
+}
+
+}  // namespace brevok::Gameplays

@@ -1,0 +1,101 @@
+// A building's fighter count and its growth. Each frame the production system calls TryPopulate,
+// which turns elapsed scaled game time times the spawn speed into whole units; production stops at
+// the limit, for BLOCK_POPULATION_SECONDS after the building lost population, and while any lock is
+// held. Fighters leaving and enemy hits take units away (fractional damage carries over). A battle
+// modifier can switch on a hard cap that clamps every change to the limit. Every change of the count
+// raises PopulationUpdated. The per-frame step allocates nothing. Main thread only.
+#pragma once
+
+#include "app/types/PlayerType.h"
+#include "platform/core/Event.h"
+
+namespace platform {
+class Clock;
+}
+
+namespace brevok::Gameplays {
+
+class IPopulationStatusView;
+class PopulationStatsData;
+
+class Population {
+public:
+    static constexpr float BLOCK_POPULATION_SECONDS = 0.5f;
+
+    // The stats record and the clock must outlive the population; the view may be null.
+    Population(PopulationStatsData& statsData, const platform::Clock& clock,
+               IPopulationStatusView* statusView);
+    ~Population();
+    Population(const Population&) = delete;
+    Population& operator=(const Population&) = delete;
+
+    // Follows the stats record's updates (the start amount until activation, the hard cap after).
+    void Start();
+
+    [[nodiscard]] int CurrentPopulation() const { return _currentPopulation; }
+    [[nodiscard]] int CurrentPopulationLimit() const;
+    [[nodiscard]] int BasePopulationLimit() const;
+    [[nodiscard]] float SpawnSpeed() const;
+    [[nodiscard]] float BaseSpawnSpeed() const;
+    // 1 / spawn speed (infinite at speed 0).
+    [[nodiscard]] float SpawnRate() const { return 1.0f / SpawnSpeed(); }
+    [[nodiscard]] bool IsFull() const { return _currentPopulation >= CurrentPopulationLimit(); }
+    [[nodiscard]] float LastBlockTimestamp() const { return _lastBlockTimestamp; }
+    [[nodiscard]] float FractionalDamage() const { return _fractionalDamage; }
+    // The production accumulator: whole units not yet added plus the fraction.
+    [[nodiscard]] float CurrentAmount() const { return _currentAmount; }
+    [[nodiscard]] bool IsActive() const { return _isActive; }
+    [[nodiscard]] app::PlayerType Owner() const { return _owner; }
+
+    void SetOwner(app::PlayerType owner) { _owner = owner; }
+    // The growth marker told every frame; null for none. It must outlive the population.
+    void SetStatusView(IPopulationStatusView* statusView) { _populationStatusView = statusView; }
+    void SetActiveState(bool isActive) { _isActive = isActive; }
+    // Lets production go on above the limit (a skill).
+    void SetPopulationLimitStatus(bool unlocked) { _unlockedPopulationLimit = unlocked; }
+    // Stores the hard cap; switching on with clamp cuts a count above the limit at once.
+    void SetHardCapByModifierEnabled(bool isEnabled, bool isClampOnActivate);
+    // True holds one more production lock, false releases one; a release with none held is
+    // logged and changes nothing.
+    void SetLockedPopulationProduction(bool locked);
+
+    // Adds amount (nothing below 1); returns what was actually added (less under the hard cap).
+    int Add(int amount);
+    // Removes up to amount whole units; returns what was removed. Does not stamp the block time.
+    int Remove(int amount);
+    // Takes damage that may be fractional; returns the damage accepted (at most what is left).
+    float Remove(float amount);
+    // Stamps the block time: production waits BLOCK_POPULATION_SECONDS from now.
+    void Block();
+    void ResetFractionalDamage() { _fractionalDamage = 0.0f; }
+
+    // One production step at the clock's current time, then the growth marker.
+    void TryPopulate();
+    [[nodiscard]] bool CanSpawn() const;
+
+    // Raised with the new count on every change, also to the same value.
+    platform::Event<int> PopulationUpdated;
+
+private:
+    void ChangePopulation(int count);
+    void OnStatsUpdated();
+    [[nodiscard]] float Now() const;
+
+    PopulationStatsData& _populationStatsData;
+    const platform::Clock& _clock;
+    IPopulationStatusView* _populationStatusView = nullptr;
+    float _lastSpawnTimestamp = -1.0f;
+    int _currentPopulation = 0;
+    // Far enough back that a fresh building is not blocked.
+    float _lastBlockTimestamp = -1.0e9f;
+    float _currentAmount = 0.0f;
+    float _fractionalDamage = 0.0f;
+    bool _unlockedPopulationLimit = false;
+    bool _isHardCapByModifierEnabled = false;
+    int _populationProductionLockCount = 0;
+    bool _isActive = false;
+    app::PlayerType _owner = app::PlayerType::Neutral;
+    platform::SubscriptionId _statsSubscription = 0;
+};
+
+}  // namespace brevok::Gameplays

@@ -1,0 +1,123 @@
+#include "battle/population/PopulationStatsData.h"
+
+#include "app/types/EUpgradeType.h"
+#include "battle/buildings/Building.h"
+#include "battle/core/FloatTruncation.h"
+#include "battle/stats/CachedStat.h"
+#include "battle/stats/IUpgradesController.h"
+#include "battle/stats/StatsController.h"
+
+namespace brevok::Gameplays {
+
+using app::EUpgradeType;
+
+PopulationStatsData::PopulationStatsData(const PopulationStatsSource& source, StatsController& stats,
+                                         IUpgradesController* upgrades)
+    : _source(source), _statsController(stats), _upgradesController(upgrades) {}
+
+PopulationStatsData::~PopulationStatsData() {
+    _subscriptions.Clear();
+}
+
+void PopulationStatsData::Start(Building& building) {
+    _building = &building;
+    _subscriptions.Add(_statsController.MetaStatsUpdated, [this] { UpdateOwner(); });
+    if (_upgradesController) {
+        _subscriptions.Add(_upgradesController->Upgraded,
+                           [this](EUpgradeType kind) { OnUpgraded(static_cast<int>(kind)); });
+    }
+    _subscriptions.Add(building.OwnerChanged,
+                       [this](Building&, app::PlayerType, app::PlayerType) { UpdateOwner(); });
+    // The building's cells die with its Cleared; never read them after that.
+    _subscriptions.Add(building.Cleared, [this](IImpactable&) {
+        _cachedSpawnSpeed = nullptr;
+        _cachedStartAmount = nullptr;
+        _cachedLimitAmount = nullptr;
+        _cellsDropped = true;
+    });
+    UpdateOwner();
+}
+
+float PopulationStatsData::BaseSpawnSpeed() const {
+    if (_source.IsOverride && _source.Override.SpawnSpeed >= 0.0f) {
+        return _source.Override.SpawnSpeed;
+    }
+    return _baseSpawnSpeed;
+}
+
+float PopulationStatsData::CurrentSpawnSpeed() const {
+    if (_source.IsOverride && _source.Override.SpawnSpeed >= 0.0f) {
+        return _source.Override.SpawnSpeed;
+    }
+    return CachedSpawnSpeed();
+}
+
+float PopulationStatsData::CachedSpawnSpeed() const {
+    return _cachedSpawnSpeed ? _cachedSpawnSpeed->Value() : 0.0f;
+}
+
+int PopulationStatsData::CurrentLimitAmount() const {
+    if (_source.IsOverride && _source.Override.LimitAmount >= 0) {
+        return _source.Override.LimitAmount;
+    }
+    return BaseLimitAmount();
+}
+
+int PopulationStatsData::BaseLimitAmount() const {
+    return _cachedLimitAmount ? TruncateToInt(_cachedLimitAmount->Value()) : 0;
+}
+
+int PopulationStatsData::GetCurrentStartAmount() const {
+    int start = 0;
+    if (_source.IsOverride && _source.Override.StartAmount >= 0) {
+        start = _source.Override.StartAmount;
+    } else {
+        start = _cachedStartAmount ? TruncateToInt(_cachedStartAmount->Value()) : 0;
+    }
+    return TruncateToInt(_source.StartUnitsMultiplier * static_cast<float>(start));
+}
+
+void PopulationStatsData::EnsureCells() {
+    if (_cellsDropped && _building) {
+        FetchCells();
+    }
+}
+
+void PopulationStatsData::FetchCells() {
+    _cellsDropped = false;
+    _cachedSpawnSpeed = &_statsController.GetCachedStat(*_building, EUpgradeType::Spawn);
+    _cachedStartAmount = &_statsController.GetCachedStat(*_building, EUpgradeType::Start);
+    _cachedLimitAmount = &_statsController.GetCachedStat(*_building, EUpgradeType::Limit);
+}
+
+void PopulationStatsData::UpdateOwner() {
+    if (!_building) {
+        return;
+    }
+    _baseSpawnSpeed = _statsController.GetCachedMetaStats(_building->Owner(), EUpgradeType::Spawn);
+    FetchCells();
+    RaiseUpdated();
+}
+
+void PopulationStatsData::OnUpgraded(int upgradeType) {
+    if (!_building || _building->Owner() != app::PlayerType::Player) {
+        return;
+    }
+    switch (static_cast<EUpgradeType>(upgradeType)) {
+        case EUpgradeType::Limit:
+            _cachedLimitAmount = &_statsController.GetCachedStat(*_building, EUpgradeType::Limit);
+            break;
+        case EUpgradeType::Spawn:
+            _baseSpawnSpeed = _statsController.GetCachedMetaStats(_building->Owner(), EUpgradeType::Spawn);
+            _cachedSpawnSpeed = &_statsController.GetCachedStat(*_building, EUpgradeType::Spawn);
+            break;
+        case EUpgradeType::Start:
+            _cachedStartAmount = &_statsController.GetCachedStat(*_building, EUpgradeType::Start);
+            break;
+        default:
+            break;
+    }
+    RaiseUpdated();
+}
+
+}  // namespace brevok::Gameplays

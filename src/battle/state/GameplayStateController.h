@@ -1,0 +1,53 @@
+// The battle's three moments: the countdown finished (GamePreStarted), the battle started
+// (GameStarted) and it stopped (GameStopped with how). The UI flow graph's signals CountdownFinished
+// and Started drive the first two; Win, Lose and Break (through GameplayUIHandler) or StopGame the
+// last. A battle runs from its pre-start (or its start, when there was no countdown) until its
+// stop, and each moment happens once per battle: a repeated or late signal changes nothing, so no
+// second GameStopped advances the campaign twice and no second GameStarted applies the stage's
+// impacts twice. The flags are cleared before GameStopped runs its listeners. Main thread only.
+#pragma once
+
+#include "battle/signals/UISignals.h"
+#include "battle/state/StopType.h"
+#include "platform/core/Event.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+
+namespace brevok::Gameplays {
+
+class EventUIDispatcher;
+
+class GameplayStateController final : public platform::di::IInitializable, public platform::di::IDisposable {
+public:
+    using Inject = platform::di::Inject<EventUIDispatcher&>;
+    explicit GameplayStateController(EventUIDispatcher& uiDispatcher);
+    GameplayStateController(const GameplayStateController&) = delete;
+    GameplayStateController& operator=(const GameplayStateController&) = delete;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    // True from the countdown's end until the start or a stop.
+    [[nodiscard]] bool IsGamePreStarted() const { return _isGamePreStarted; }
+    // True from the start until the stop.
+    [[nodiscard]] bool IsGameStarted() const { return _isGameStarted; }
+    // A battle is counting down or running.
+    [[nodiscard]] bool IsBattleRunning() const { return _isGamePreStarted || _isGameStarted; }
+
+    // Stops a running battle: clears both flags, then raises GameStopped. Does nothing while none runs.
+    void StopGame(StopType stopType);
+
+    platform::Event<> GamePreStarted;
+    platform::Event<> GameStarted;
+    platform::Event<StopType> GameStopped;
+
+private:
+    void OnSignal(Signals::UI signal);
+
+    EventUIDispatcher& _uiDispatcher;
+    platform::SubscriptionId _subscription = 0;
+    bool _isGamePreStarted = false;
+    bool _isGameStarted = false;
+};
+
+}  // namespace brevok::Gameplays

@@ -1,0 +1,21 @@
+// A single stat target (a building or a fighter): impacts and cells aimed at it last until it
+// raises Cleared, which it does when it leaves play or is about to change owner.
+#pragma once
+
+#include "app/types/PlayerType.h"
+#include "platform/core/Event.h"
+
+namespace brevok::Gameplays {
+
+class IImpactable {
+public:
+    [[nodiscard]] virtual app::PlayerType Owner() const = 0;
+
+    // Raised with the object itself; listeners drop what they keep for it.
+    platform::Event<IImpactable&> Cleared;
+
+protected:
+    ~IImpactable() = default;
+};
+
+}  // namespace brevok::Gameplays

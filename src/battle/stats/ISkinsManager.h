@@ -1,0 +1,17 @@
+// The owners' selected skins as the battle stats see them. Bound by the skins issue; faked in tests.
+#pragma once
+
+#include "app/types/PlayerType.h"
+#include "platform/core/Event.h"
+
+namespace brevok::Gameplays {
+
+class ISkinsManager {
+public:
+    virtual ~ISkinsManager() = default;
+    [[nodiscard]] virtual bool IsInitialized() const = 0;
+    // An owner's selected skins changed.
+    platform::Event<app::PlayerType> SkinsChanged;
+};
+
+}  // namespace brevok::Gameplays

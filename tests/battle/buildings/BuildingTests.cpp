@@ -1,0 +1,210 @@
+#include "battle/buildings/Building.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/buildings/IBuildingView.h"
+#include "battle/events/BuildingsEventsBus.h"
+#include "battle/stats/StatsController.h"
+#include "battle/support/BattleTestContext.h"
+#include "services/audio/AudioWrapper.h"
+
+namespace brevok::Gameplays {
+namespace {
+
+using app::PlayerType;
+
+class RecordingBuildingView final : public IBuildingView {
+public:
+    void SetupSkin(Building&) override { calls.push_back("skin"); }
+    void SetVisible(bool isVisible) override { calls.push_back(isVisible ? "show" : "hide"); }
+    void ShowSelection() override { calls.push_back("selection"); }
+    void ShowAim(bool allied) override { calls.push_back(allied ? "aim allied" : "aim enemy"); }
+    void HideHighlights() override { calls.push_back("hide highlights"); }
+    void ShakeContainers() override { calls.push_back("shake"); }
+    void SetMiniShakeActive(bool isActive) override {
+        calls.push_back(isActive ? "mini shake on" : "mini shake off");
+    }
+    void SetProductionBoostLoopBumpActive(bool isActive) override {
+        calls.push_back(isActive ? "boost on" : "boost off");
+    }
+    void PlayDurationEffect(EBuildingEffectType type) override {
+        calls.push_back("play " + std::to_string(static_cast<int>(type)));
+    }
+    void StopDurationEffect(EBuildingEffectType type, bool) override {
+        calls.push_back("stop " + std::to_string(static_cast<int>(type)));
+    }
+    void PlayOneShotEffect(EBuildingEffectType type) override {
+        calls.push_back("once " + std::to_string(static_cast<int>(type)));
+    }
+
+    std::vector<std::string> calls;
+};
+
+class RecordingAudio final : public Dravik::Audio::BaseAudioWrapper {
+public:
+    [[nodiscard]] float GetBusVolume(std::string_view) const override { return 0.0f; }
+    void SetBusVolume(std::string_view, float) override {}
+    void FadeBusVolume(std::string_view, float, float) override {}
+    [[nodiscard]] float GetSoundsVolume() const override { return 1.0f; }
+    void StopAllSound(std::string_view) override {}
+    void SetSoundsVolume(float) override {}
+    void PlaySound(std::string_view soundType, float volume, std::optional<float>, float, std::string_view,
+                   std::optional<double>) override {
+        played.push_back(std::string(soundType) + " " + std::to_string(volume));
+    }
+    std::optional<Dravik::Audio::SoundEntityWrapper> PlayAndGetSoundWrapper(std::string_view, float,
+                                                                            std::optional<float>, float,
+                                                                            std::string_view,
+                                                                            std::optional<double>) override {
+        return std::nullopt;
+    }
+    void Unmute(std::string_view) override {}
+    void Mute(std::string_view) override {}
+    void MuteAllPlaylist(bool) override {}
+    void MutePlaylist(std::string_view) override {}
+    void UnmutePlaylist(std::string_view) override {}
+
+    std::vector<std::string> played;
+};
+
+class BuildingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _context.Start();
+        _audio.Initialize();
+    }
+    void TearDown() override { _audio.Dispose(); }
+
+    Building& Make(PlayerType owner, int population = 3) {
+        BuildingSettings settings;
+        settings.StartOwner = owner;
+        settings.PopulationStats.IsOverride = true;
+        settings.PopulationStats.Override = {0.0f, population, 50};
+        _buildings.push_back(std::make_unique<Building>(settings, _context.Resolve<StatsController>(),
+                                                        _context.Resolve<BuildingsEventsBus>(),
+                                                        _context.Clock(), nullptr, nullptr));
+        _buildings.back()->Start(&_view);
+        _view.calls.clear();
+        return *_buildings.back();
+    }
+
+    // A fighter of owner, as the capture service hands it over.
+    Fighter& FighterOf(PlayerType owner) {
+        const glm::vec2 path[] = {{0.0f, 0.0f}};
+        _fighter.Initialize(owner, 1, nullptr, path, nullptr);
+        return _fighter;
+    }
+
+    battle_testing::BattleTestContext _context;
+    RecordingAudio _backend;
+    Dravik::Audio::AudioWrapper _audio{_backend};
+    RecordingBuildingView _view;
+    Fighter _fighter{0.2f};
+    // Before the buildings: they still raise Cleared to the tests' listeners when destroyed.
+    std::vector<std::string> _events;
+    std::vector<std::unique_ptr<Building>> _buildings;
+};
+
+TEST_F(BuildingTest, TheSameOwnerAgainStillRunsTheWholeAssignment) {
+    Building& building = Make(PlayerType::Player);
+    building.RemovePopulation(0.5f);
+    std::vector<std::string>& events = _events;
+    building.Cleared.Subscribe([&](IImpactable&) { events.push_back("cleared"); });
+    building.OwnerChanged.Subscribe([&](Building&, PlayerType, PlayerType) { events.push_back("owner"); });
+    _context.Resolve<BuildingsEventsBus>().BuildingOwnerChanged.Subscribe(
+        [&](Building&, PlayerType, PlayerType) { events.push_back("bus"); });
+
+    building.ChangeOwnerByOccupy(PlayerType::Player);
+
+    EXPECT_EQ(events, (std::vector<std::string>{"cleared", "owner", "bus"}));
+    EXPECT_EQ(building.GetPopulation().FractionalDamage(), 0.0f);
+}
+
+TEST_F(BuildingTest, DeactivatingALockedBuildingDoesNothing) {
+    Building& building = Make(PlayerType::Player);
+    building.SetActiveState(true);
+    std::vector<std::string>& events = _events;
+    building.ActiveStateChanged.Subscribe(
+        [&](Building&, bool active) { events.push_back(active ? "on" : "off"); });
+    building.Cleared.Subscribe([&](IImpactable&) { events.push_back("cleared"); });
+
+    building.SetLockedActiveState(true);
+    building.SetActiveState(false);
+    EXPECT_TRUE(events.empty());
+    building.SetLockedActiveState(false);
+    building.SetActiveState(false);
+
+    EXPECT_EQ(events, (std::vector<std::string>{"off", "cleared"}));
+    EXPECT_FALSE(building.GetPopulation().IsActive());
+}
+
+TEST_F(BuildingTest, RemovingPopulationStampsTheBlockOnlyWhenItTookSome) {
+    Building& building = Make(PlayerType::Player, 3);
+    _context.Clock().Advance(0.2);
+    EXPECT_EQ(building.RemovePopulation(0), 0);
+    EXPECT_LT(building.LastBlockTimestamp(), 0.0f);
+    building.RemovePopulation(0.5f);
+
+    EXPECT_EQ(building.RemovePopulation(5), 3);
+
+    EXPECT_EQ(building.CurrentPopulation(), 0);
+    EXPECT_EQ(building.GetPopulation().FractionalDamage(), 0.0f);
+    EXPECT_FLOAT_EQ(building.LastBlockTimestamp(), 0.2f);
+}
+
+TEST_F(BuildingTest, TheAimUsesTheAlliedColourOnlyOnThePlayersBuilding) {
+    struct Case {
+        PlayerType owner;
+        const char* call;
+    };
+    for (const Case& c : {Case{PlayerType::Player, "aim allied"}, Case{PlayerType::Neutral, "aim enemy"},
+                          Case{PlayerType::Third, "aim enemy"}}) {
+        Building& building = Make(c.owner);
+
+        building.SelectAsTarget();
+
+        EXPECT_EQ(_view.calls, std::vector<std::string>{c.call});
+        EXPECT_FALSE(building.IsSelected());
+    }
+}
+
+TEST_F(BuildingTest, ACaptureSoundsOnlyWhenThePlayerWinsOrLosesTheBuilding) {
+    struct Case {
+        PlayerType before;
+        PlayerType attacker;
+        bool sound;
+    };
+    for (const Case& c : {Case{PlayerType::Second, PlayerType::Third, false},
+                          Case{PlayerType::Player, PlayerType::Second, true},
+                          Case{PlayerType::Neutral, PlayerType::Player, true}}) {
+        _backend.played.clear();
+        Building& building = Make(c.before);
+        building.SelectAsSource();
+
+        building.ApplyOccupyResult(FighterOf(c.attacker), c.before, true, true);
+
+        EXPECT_EQ(_backend.played.size(), c.sound ? 1u : 0u);
+        EXPECT_FALSE(building.IsSelected());
+    }
+    EXPECT_EQ(_backend.played, std::vector<std::string>{"capture 1.000000"});
+}
+
+TEST_F(BuildingTest, EffectSwitchesReachTheView) {
+    Building& building = Make(PlayerType::Player);
+
+    building.SetBuildingEffectActive(EBuildingEffectType::LEADER_INVINCIBILITY, true);
+    building.SetBuildingEffectActive(EBuildingEffectType::LEADER_PRODUCTION_BOOST, true);
+    building.SetBuildingEffectActive(EBuildingEffectType::LEADER_FREEZE, false);
+
+    EXPECT_TRUE(building.IsInvincibilityActive());
+    EXPECT_EQ(_view.calls,
+              (std::vector<std::string>{"play 90", "boost on", "once 120", "mini shake off", "stop 140"}));
+    EXPECT_THROW(building.SetBuildingEffectActive(EBuildingEffectType::CARNAGE, true), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace brevok::Gameplays
