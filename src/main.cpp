@@ -1,10 +1,13 @@
 // Entry point: parses the command line and hands over to the runner.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "BuildInfoValues.h"
 #include "app/composition/AppComposition.h"
+#include "monetization/consent/ConsentAssetInstaller.h"
+#include "monetization/consent/ConsentFlowLauncher.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/Runner.h"
 
@@ -24,5 +27,14 @@ int main(int argc, char** argv) {
                     BREVOK_BUILD_TIME, BREVOK_COMMIT);
         return 0;
     }
-    return platform::Run(parsed.options, [](platform::App& app) { project::ComposeApp(app, BREVOK_VERSION); });
+    return platform::Run(parsed.options, [](platform::App& app) {
+        project::ComposeApp(app, BREVOK_VERSION);
+        app.Project().AddInstaller([](platform::di::Container& container) {
+            namespace Consents = Dravik::Consents;
+            Consents::ConsentAssetInstaller(std::make_shared<Consents::VexmarConsentAssetInstaller>())
+                .InstallBindings(container);
+            // Until the start-up step runner awaits the "consent" step, the flow starts with the app.
+            container.BindInterfacesTo<Consents::ConsentFlowLauncher>().AsSingle().NonLazy();
+        });
+    });
 }
