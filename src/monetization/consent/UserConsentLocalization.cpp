@@ -140,7 +140,10 @@ void UserConsentLocalization::SetLanguage(std::string_view code) {
 }
 
 void UserConsentLocalization::OnEnable() {
-    SetLanguage(GetLanguageIso());
+    // A device without any locale (a desktop started under "C") reads the English texts; a locale
+    // the asset lacks still fails.
+    const std::string code = GetLanguageIso();
+    SetLanguage(code.empty() ? std::string(EnglishIso) : code);
 }
 
 const UserConsentLanguage& UserConsentLocalization::Current() const {

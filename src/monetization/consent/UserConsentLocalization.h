@@ -25,7 +25,8 @@ public:
 
     // Reads the entries; bad entries are logged with source and skipped.
     void Load(const nlohmann::json& document, std::string_view source);
-    // Chooses the entry of the device's language (throws when there is none).
+    // Chooses the entry of the device's language, English when the device has none (throws when
+    // the asset has no entry for it).
     void OnEnable();
 
     // The device's language code in lower case ("pt-br"); empty when the device has no locale.

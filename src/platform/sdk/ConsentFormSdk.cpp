@@ -80,7 +80,7 @@ void ConsentFormSdk::LoadConsentForm(Completed done) {
         }
         Journal("form_load", error.empty() ? "loaded" : error);
         done(error);
-    });
+    }, _options.loadDelaySeconds);
 }
 
 void ConsentFormSdk::ShowConsentForm(Completed done) {
@@ -142,8 +142,9 @@ void ConsentFormSdk::FinishForm(const std::string& error) {
     After([done = std::move(done), error] { done(error); });
 }
 
-void ConsentFormSdk::After(std::function<void()> run) {
-    _pending.push_back({Loop().GetClock().RealtimeSinceStartup() + _options.answerDelaySeconds, std::move(run)});
+void ConsentFormSdk::After(std::function<void()> run, double delaySeconds) {
+    const double delay = delaySeconds < 0.0 ? _options.answerDelaySeconds : delaySeconds;
+    _pending.push_back({Loop().GetClock().RealtimeSinceStartup() + delay, std::move(run)});
 }
 
 void ConsentFormSdk::Poll() {

@@ -30,6 +30,7 @@ struct ConsentFormSdkOptions {
     std::string appKey;               // the publisher's key (a setting); never logged nor written
     bool formRequired = true;         // the SDK's own region decision for this device
     double answerDelaySeconds = 0.1;  // real time before a callback
+    double loadDelaySeconds = -1.0;   // real time before a form load answers; negative: answerDelaySeconds
     bool failUpdate = false;
     bool failLoad = false;
     bool failShow = false;
@@ -83,6 +84,7 @@ public:
     void SetNeverAnswerUpdate(bool never) { _options.neverAnswerUpdate = never; }
     void SetAnswerUnknown(bool unknown) { _options.answerUnknown = unknown; }
     void SetFormRequired(bool required) { _options.formRequired = required; }
+    void SetLoadDelay(double seconds) { _options.loadDelaySeconds = seconds; }
 
 private:
     struct Pending {
@@ -90,7 +92,7 @@ private:
         std::function<void()> run;
     };
 
-    void After(std::function<void()> run);
+    void After(std::function<void()> run, double delaySeconds = -1.0);
     void Poll();
     void Journal(std::string_view type, std::string_view result);
     void OpenOverlay();
