@@ -24,6 +24,14 @@ DeviceLocaleInfo DeviceLocale::Parse(std::string_view posixName) {
     if (split != std::string_view::npos) {
         info.country = std::string(name.substr(split + 1));
     }
+    // The phone's bridge reports the legacy codes of these languages, as the device's Locale does.
+    if (info.language == "he") {
+        info.language = "iw";
+    } else if (info.language == "id") {
+        info.language = "in";
+    } else if (info.language == "yi") {
+        info.language = "ji";
+    }
     return info;
 }
 

@@ -1,6 +1,7 @@
 // The device's locale and its link opener, as the native bridge gives them on a phone. On the
 // desktop the locale comes from LC_ALL, LC_MESSAGES or LANG (the first set, "C" and "POSIX" counting
-// as none), e.g. "pt_BR.UTF-8" gives language "pt" and country "BR". Links open in the desktop's
+// as none), e.g. "pt_BR.UTF-8" gives language "pt" and country "BR"; Hebrew, Indonesian and Yiddish
+// come as the phone reports them ("iw", "in", "ji"). Links open in the desktop's
 // browser when a window is up; without one (headless) the request is only logged.
 #pragma once
 

@@ -177,19 +177,35 @@ std::u32string ArabicShaper::ShapeForDisplay(std::u32string_view text) {
         if (line > 0) {
             out.push_back(U'\n');
         }
-        std::vector<std::u32string_view> words = SplitKeeping(lines[line], U' ');
-        std::reverse(words.begin(), words.end());
-        for (std::size_t w = 0; w < words.size(); ++w) {
-            if (w > 0) {
-                out.push_back(U' ');
+        // Words in display order: right to left, but a run of words without Arabic (a Latin
+        // name, a number) keeps its own left-to-right order.
+        const std::vector<std::u32string_view> words = SplitKeeping(lines[line], U' ');
+        const auto hasArabic = [](std::u32string_view word) {
+            return std::any_of(word.begin(), word.end(), [](char32_t c) { return IsArabic(c); });
+        };
+        std::size_t end = words.size();
+        bool first = true;
+        while (end > 0) {
+            std::size_t start = end - 1;
+            if (!hasArabic(words[start])) {
+                while (start > 0 && !hasArabic(words[start - 1])) {
+                    --start;
+                }
             }
-            if (std::any_of(words[w].begin(), words[w].end(), [](char32_t c) { return IsArabic(c); })) {
-                std::u32string shaped = ShapeLogical(words[w]);
-                std::reverse(shaped.begin(), shaped.end());
-                out += shaped;
-            } else {
-                out += words[w];
+            for (std::size_t w = start; w < end; ++w) {
+                if (!first) {
+                    out.push_back(U' ');
+                }
+                first = false;
+                if (hasArabic(words[w])) {
+                    std::u32string shaped = ShapeLogical(words[w]);
+                    std::reverse(shaped.begin(), shaped.end());
+                    out += shaped;
+                } else {
+                    out += words[w];
+                }
             }
+            end = start;
         }
     }
     return out;

@@ -1,8 +1,8 @@
 // Arabic text for a renderer that draws left to right and knows no shaping: every Arabic letter
 // becomes its contextual presentation form (isolated, initial, medial, final; lam-alef as one
 // ligature) by the Unicode joining rules, and each line is put in display order word by word: the
-// words' order is reversed and so are the letters of every word that holds Arabic, while other
-// words (Latin names, numbers) keep their own order. No bidi pass may run on the result.
+// words' order is reversed and so are the letters of every word that holds Arabic, while a run of
+// other words (a Latin name, a number) keeps its own order. No bidi pass may run on the result.
 #pragma once
 
 #include <string>
