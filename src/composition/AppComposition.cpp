@@ -22,6 +22,8 @@
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
 #include "composition/demo/DemoFlow.h"
+#include "monetization/consent/ConsentAssetInstaller.h"
+#include "monetization/consent/ConsentFlowLauncher.h"
 #include "platform/connectivity/Connectivity.h"
 #include "platform/core/Log.h"
 #include "platform/haptics/Haptics.h"
@@ -130,6 +132,13 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // The battle builds on the app's bindings, so it joins after them.
     app.Project().AddInstaller([](platform::di::Container& container) {
         brevok::Gameplays::GameplayContextInstaller().InstallBindings(container);
+    });
+    app.Project().AddInstaller([](platform::di::Container& container) {
+        namespace Consents = Dravik::Consents;
+        Consents::ConsentAssetInstaller(std::make_shared<Consents::VexmarConsentAssetInstaller>())
+            .InstallBindings(container);
+        // Until the start-up step runner awaits the "consent" step, the flow starts with the app.
+        container.BindInterfacesTo<Consents::ConsentFlowLauncher>().AsSingle().NonLazy();
     });
 }
 

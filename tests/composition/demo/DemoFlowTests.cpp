@@ -279,6 +279,12 @@ TEST(DemoFlowSmokeTest, AScriptedTapOnShopEndsOnTheShopScreen) {
     const std::string home = folder.File("home.png");
     const std::string shop = folder.File("shop.png");
     const std::string common = "'" + path + "' --headless --dt 0.02 --data-dir '" + folder.File("data") + "'";
+    // A first start shows the GDPR window and the consent form over the screens: accept both first.
+    const std::string accept = folder.File("accept.txt");
+    std::ofstream(accept) << "frame 1 tap GdprCanvas/GDPRWindow/panel/accept\n"
+                             "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all\n";
+    ASSERT_EQ(std::system((common + " --frames 300 --input-script '" + accept + "' >/dev/null 2>&1").c_str()),
+              0);
 
     ASSERT_EQ(std::system((common + " --frames 30 --screenshot '" + home + "' >/dev/null 2>&1").c_str()), 0);
     ASSERT_EQ(std::system((common + " --frames 60 --input-script '" + script + "' --screenshot '" + shop +

@@ -23,7 +23,10 @@ platform::ColliderSettings Placed(glm::vec2 position) {
 TEST(GridCompositionTest, ComposedAppGivesGridsTheProjectsSteppedWorld) {
     testing_support::TempFolder folder;
     platform::PlatformServices services;
-    platform::App app(services, platform::Options{}, folder.Path(), platform::Assets::DefaultRoot());
+    services.scheduler.Install();
+    platform::Options options;
+    options.headless = true;
+    platform::App app(services, options, folder.Path(), platform::Assets::DefaultRoot());
     ComposeApp(app, "0.1.0");
     app.Start();
     platform::di::Container& container = app.Project().GetContainer();
