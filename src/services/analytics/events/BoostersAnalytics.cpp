@@ -12,4 +12,9 @@ void BoostersAnalytics::CollectAnalytics(std::string_view boosterId, int cost, s
     _analytic.TrackEvent("item_receive", AnalyticMask(44), &data, true);
 }
 
+void BoostersAnalytics::CollectAnalytics(std::string_view boosterId, int cost, app::ECostType costType,
+                                         std::string_view placement) {
+    CollectAnalytics(boosterId, cost, app::CostTypeExtensions::MemberName(costType), placement);
+}
+
 }  // namespace Dravik::Analytics

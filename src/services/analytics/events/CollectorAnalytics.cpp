@@ -13,6 +13,11 @@ void CollectorAnalytics::TrackItemReceive(std::string_view id, std::string_view 
     _analytic.TrackEvent("item_receive", AnalyticMask(44), &data, true);
 }
 
+void CollectorAnalytics::TrackItemReceive(std::string_view id, std::string_view type, int cost,
+                                          app::ECostType costType, std::string_view placement, int amount) {
+    TrackItemReceive(id, type, cost, app::CostTypeExtensions::MemberName(costType), placement, amount);
+}
+
 void CollectorAnalytics::TrackItemPreview(std::string_view id, std::string_view type, std::string_view placement) {
     ItemPreviewAnalyticsEventData data{std::string(id), std::string(type), std::string(placement)};
     _analytic.TrackEvent("item_preview", AnalyticMask(44), &data, true);
