@@ -7,7 +7,8 @@
 namespace testing_support {
 
 inline std::string DeepJsonArray(int depth) {
-    return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
 }
 
 inline std::string DeepJsonObject(int depth) {

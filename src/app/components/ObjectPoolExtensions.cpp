@@ -2,8 +2,8 @@
 
 namespace app {
 
-bool ObjectPoolExtensions::TryFindPoolByTemplate(const platform::ObjectPool& pools, std::string_view templateKey,
-                                                 TemplatePool& pool) {
+bool ObjectPoolExtensions::TryFindPoolByTemplate(const platform::ObjectPool& pools,
+                                                 std::string_view templateKey, TemplatePool& pool) {
     if (!pools.HasKey(templateKey)) {
         pool = TemplatePool{};
         return false;
@@ -12,8 +12,8 @@ bool ObjectPoolExtensions::TryFindPoolByTemplate(const platform::ObjectPool& poo
     return true;
 }
 
-bool ObjectPoolExtensions::TryFindPoolByClone(const platform::ObjectPool& pools, const platform::GameObject& clone,
-                                              TemplatePool& pool) {
+bool ObjectPoolExtensions::TryFindPoolByClone(const platform::ObjectPool& pools,
+                                              const platform::GameObject& clone, TemplatePool& pool) {
     std::string key;
     if (!pools.TryGetKey(clone, key)) {
         pool = TemplatePool{};
@@ -23,22 +23,26 @@ bool ObjectPoolExtensions::TryFindPoolByClone(const platform::ObjectPool& pools,
     return true;
 }
 
-bool ObjectPoolExtensions::IsExistsPoolByTemplate(const platform::ObjectPool& pools, std::string_view templateKey) {
+bool ObjectPoolExtensions::IsExistsPoolByTemplate(const platform::ObjectPool& pools,
+                                                  std::string_view templateKey) {
     TemplatePool pool;
     return TryFindPoolByTemplate(pools, templateKey, pool);
 }
 
-bool ObjectPoolExtensions::HasDespawnedByTemplate(const platform::ObjectPool& pools, std::string_view templateKey) {
+bool ObjectPoolExtensions::HasDespawnedByTemplate(const platform::ObjectPool& pools,
+                                                  std::string_view templateKey) {
     TemplatePool pool;
     return TryFindPoolByTemplate(pools, templateKey, pool) && pool.CountDespawned() > 0;
 }
 
-int ObjectPoolExtensions::CountSpawnedByTemplate(const platform::ObjectPool& pools, std::string_view templateKey) {
+int ObjectPoolExtensions::CountSpawnedByTemplate(const platform::ObjectPool& pools,
+                                                 std::string_view templateKey) {
     TemplatePool pool;
     return TryFindPoolByTemplate(pools, templateKey, pool) ? pool.CountSpawned() : 0;
 }
 
-int ObjectPoolExtensions::CountDespawnedByClone(const platform::ObjectPool& pools, const platform::GameObject& clone) {
+int ObjectPoolExtensions::CountDespawnedByClone(const platform::ObjectPool& pools,
+                                                const platform::GameObject& clone) {
     TemplatePool pool;
     return TryFindPoolByClone(pools, clone, pool) ? pool.CountDespawned() : 0;
 }

@@ -23,18 +23,22 @@ struct TemplatePool {
 class ObjectPoolExtensions {
 public:
     // True, with the share, when the pool holds the template; out is emptied otherwise.
-    [[nodiscard]] static bool TryFindPoolByTemplate(const platform::ObjectPool& pools, std::string_view templateKey,
-                                                    TemplatePool& pool);
+    [[nodiscard]] static bool TryFindPoolByTemplate(const platform::ObjectPool& pools,
+                                                    std::string_view templateKey, TemplatePool& pool);
     // The same for the share that spawned clone; false for an object the pool did not make.
-    [[nodiscard]] static bool TryFindPoolByClone(const platform::ObjectPool& pools, const platform::GameObject& clone,
-                                                 TemplatePool& pool);
-    [[nodiscard]] static bool IsExistsPoolByTemplate(const platform::ObjectPool& pools, std::string_view templateKey);
+    [[nodiscard]] static bool TryFindPoolByClone(const platform::ObjectPool& pools,
+                                                 const platform::GameObject& clone, TemplatePool& pool);
+    [[nodiscard]] static bool IsExistsPoolByTemplate(const platform::ObjectPool& pools,
+                                                     std::string_view templateKey);
     // True when the template's share holds at least one parked instance.
-    [[nodiscard]] static bool HasDespawnedByTemplate(const platform::ObjectPool& pools, std::string_view templateKey);
+    [[nodiscard]] static bool HasDespawnedByTemplate(const platform::ObjectPool& pools,
+                                                     std::string_view templateKey);
     // Live instances of the template; 0 without a share.
-    [[nodiscard]] static int CountSpawnedByTemplate(const platform::ObjectPool& pools, std::string_view templateKey);
+    [[nodiscard]] static int CountSpawnedByTemplate(const platform::ObjectPool& pools,
+                                                    std::string_view templateKey);
     // Parked instances of the clone's template; 0 when the pool did not make clone.
-    [[nodiscard]] static int CountDespawnedByClone(const platform::ObjectPool& pools, const platform::GameObject& clone);
+    [[nodiscard]] static int CountDespawnedByClone(const platform::ObjectPool& pools,
+                                                   const platform::GameObject& clone);
 };
 
 }  // namespace app

@@ -39,14 +39,15 @@ platform::Routine UIScrollRectExtensions::ScrollToVerticalPositionAnimatedRoutin
     setPosition(target);
 }
 
-float UIScrollRectExtensions::GetSnapToVerticalPositionToBringChildIntoView(const platform::ScrollView& scrollView,
-                                                                            const platform::RectTransform& child) {
+float UIScrollRectExtensions::GetSnapToVerticalPositionToBringChildIntoView(
+    const platform::ScrollView& scrollView, const platform::RectTransform& child) {
     const platform::RectTransform* content = scrollView.Content();
     if (content == nullptr) {
         return 1.0f;
     }
     const float childY = content->GetTransform().InverseTransformPoint(child.GetTransform().Position()).y;
-    return GetSnapToVerticalPositionToBringChildIntoView(childY, content->Size().y, scrollView.Viewport().Size().y);
+    return GetSnapToVerticalPositionToBringChildIntoView(childY, content->Size().y,
+                                                         scrollView.Viewport().Size().y);
 }
 
 void UIScrollRectExtensions::JumpToVerticalPositionInstant(platform::ScrollView& scrollView,
@@ -58,14 +59,14 @@ void UIScrollRectExtensions::ScrollToVerticalPosition(platform::ScrollView& scro
     scrollView.SetNormalizedPosition({scrollView.NormalizedPosition().x, position});
 }
 
-platform::Routine UIScrollRectExtensions::ScrollToVerticalPositionAnimatedRoutine(const platform::Clock& clock,
-                                                                                  platform::ScrollView& scrollView,
-                                                                                  const platform::RectTransform& child,
-                                                                                  float duration) {
+platform::Routine UIScrollRectExtensions::ScrollToVerticalPositionAnimatedRoutine(
+    const platform::Clock& clock, platform::ScrollView& scrollView, const platform::RectTransform& child,
+    float duration) {
     const float start = scrollView.NormalizedPosition().y;
     const float target = GetSnapToVerticalPositionToBringChildIntoView(scrollView, child);
     return ScrollToVerticalPositionAnimatedRoutine(
-        clock, start, target, duration, [view = platform::Ref<platform::ScrollView>(scrollView)](float position) {
+        clock, start, target, duration,
+        [view = platform::Ref<platform::ScrollView>(scrollView)](float position) {
             if (platform::ScrollView* alive = view.Get()) {
                 ScrollToVerticalPosition(*alive, position);
             }

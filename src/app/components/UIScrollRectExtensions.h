@@ -32,10 +32,11 @@ public:
         std::function<void(float position)> setPosition);
 
     // The position above for child, a node inside the scroll view's content.
-    [[nodiscard]] static float GetSnapToVerticalPositionToBringChildIntoView(const platform::ScrollView& scrollView,
-                                                                             const platform::RectTransform& child);
+    [[nodiscard]] static float GetSnapToVerticalPositionToBringChildIntoView(
+        const platform::ScrollView& scrollView, const platform::RectTransform& child);
     // Sets the vertical normalised position to bring child into view, at once.
-    static void JumpToVerticalPositionInstant(platform::ScrollView& scrollView, const platform::RectTransform& child);
+    static void JumpToVerticalPositionInstant(platform::ScrollView& scrollView,
+                                              const platform::RectTransform& child);
     // Sets the vertical normalised position (clamped to [0, 1] by the scroll view); the horizontal one stays.
     static void ScrollToVerticalPosition(platform::ScrollView& scrollView, float position);
     // Scrolls from the current position to child's snap position (taken once, at the start) over

@@ -39,8 +39,8 @@ template <class T>
 std::vector<T> ItemsFromJson(std::string_view text) {
     // Elements convert recursively, so a text nested past the cap is refused before it is read.
     if (platform::Json::NestsDeeperThan(text)) {
-        throw JsonFormatError("Items wrapper: nested deeper than " + std::to_string(platform::Json::MaxDepth) +
-                              " levels");
+        throw JsonFormatError("Items wrapper: nested deeper than " +
+                              std::to_string(platform::Json::MaxDepth) + " levels");
     }
     try {
         nlohmann::json wrapper = nlohmann::json::parse(text);

@@ -21,7 +21,8 @@ void PrefsRemoteConfigsSaver::SaveAll(std::span<const RemoteConfigsCopy> copies)
     std::vector<std::pair<std::string, std::string>> texts;
     texts.reserve(copies.size());
     for (const RemoteConfigsCopy& copy : copies) {
-        texts.emplace_back(PrefsRemoteConfigsKeys::GetKey(copy.id), RemoteConfigsStorageJson::ToText(*copy.storage));
+        texts.emplace_back(PrefsRemoteConfigsKeys::GetKey(copy.id),
+                           RemoteConfigsStorageJson::ToText(*copy.storage));
     }
     for (const auto& [key, text] : texts) {
         _store.SetString(key, text);

@@ -207,8 +207,9 @@ RemoteConfigServiceOptions RemoteConfigServiceOptions::Resolve(
         return options;
     }
     const SourceRead read = ReadFile(file, 64 * 1024);
-    const JsonValue json =
-        read.ok && !platform::Json::NestsDeeperThan(read.text) ? JsonValue::parse(read.text, nullptr, false) : JsonValue();
+    const JsonValue json = read.ok && !platform::Json::NestsDeeperThan(read.text)
+                               ? JsonValue::parse(read.text, nullptr, false)
+                               : JsonValue();
     auto source = json.is_object() ? json.find("source") : json.end();
     if (!read.ok || !json.is_object() || source == json.end() || !source->is_string()) {
         Log::Error("RemoteConfigServiceOptions", "Resolve",
@@ -243,8 +244,8 @@ RemoteConfigFetchStatus RemoteConfigService::LastFetchStatus() const {
 Task<> RemoteConfigService::SetFetchSettingsAsync(RemoteConfigFetchSettings settings) {
     _state->settings = settings;
     _state->Journal(JsonValue{{"call", "set_fetch_settings"},
-                         {"fetch_timeout_ms", settings.fetchTimeoutMilliseconds},
-                         {"minimum_fetch_interval_ms", settings.minimumFetchIntervalMilliseconds}}
+                              {"fetch_timeout_ms", settings.fetchTimeoutMilliseconds},
+                              {"minimum_fetch_interval_ms", settings.minimumFetchIntervalMilliseconds}}
                         .dump());
     co_return;
 }
@@ -267,7 +268,8 @@ Task<> RemoteConfigService::FetchAsync(double cacheExpirationSeconds, Cancellati
     if (state->fetched.has_value() && now - state->fetched->realtime < cacheExpirationSeconds) {
         state->status = RemoteConfigFetchStatus::Success;
         state->Journal(
-            JsonValue{{"call", "fetch"}, {"number", number}, {"status", "success"}, {"from_cache", true}}.dump());
+            JsonValue{{"call", "fetch"}, {"number", number}, {"status", "success"}, {"from_cache", true}}
+                .dump());
         co_return;
     }
     const std::string source = _options.source;
@@ -315,9 +317,9 @@ Task<> RemoteConfigService::FetchAsync(double cacheExpirationSeconds, Cancellati
                      "fetch from '" + Redacted(source) + "' failed: " + error);
     }
     JsonValue line{{"call", "fetch"},
-              {"number", number},
-              {"source", Redacted(source)},
-              {"status", state->status == RemoteConfigFetchStatus::Success ? "success" : "failure"}};
+                   {"number", number},
+                   {"source", Redacted(source)},
+                   {"status", state->status == RemoteConfigFetchStatus::Success ? "success" : "failure"}};
     if (state->status == RemoteConfigFetchStatus::Success) {
         line["keys"] = state->fetched->values.size();
     } else {

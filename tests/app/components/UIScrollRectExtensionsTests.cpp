@@ -87,9 +87,11 @@ protected:
     ScrollViewPositionTest() {
         platform::GameObject& viewport = ImageAt(Root(), "viewport", {0, 0}, {400, 600}).GetGameObject();
         _view = &viewport.AddComponent<platform::ScrollView>();
-        platform::GameObject& content = Node(viewport, "content", {0, 1}, {1, 1}, {0, 0}, {0, 1000}, {0.5f, 1});
+        platform::GameObject& content =
+            Node(viewport, "content", {0, 1}, {1, 1}, {0, 0}, {0, 1000}, {0.5f, 1});
         _view->SetContent(&platform::RectTransform::Of(content));
-        _row = &platform::RectTransform::Of(Node(content, "row", {0.5f, 1}, {0.5f, 1}, {0, -500}, {400, 100}));
+        _row =
+            &platform::RectTransform::Of(Node(content, "row", {0.5f, 1}, {0.5f, 1}, {0, -500}, {400, 100}));
         _host = &viewport.AddComponent<Host>();
         Frame();
     }
@@ -101,7 +103,8 @@ protected:
 
 TEST_F(ScrollViewPositionTest, JumpAndScrollSetTheVerticalPosition) {
     // 1 - ((-0.5 * 600) - (-500)) / (1000 - 600)
-    EXPECT_NEAR(UIScrollRectExtensions::GetSnapToVerticalPositionToBringChildIntoView(*_view, *_row), 0.5f, 1e-4f);
+    EXPECT_NEAR(UIScrollRectExtensions::GetSnapToVerticalPositionToBringChildIntoView(*_view, *_row), 0.5f,
+                1e-4f);
 
     UIScrollRectExtensions::JumpToVerticalPositionInstant(*_view, *_row);
     EXPECT_NEAR(_view->NormalizedPosition().y, 0.5f, 1e-4f);
@@ -109,13 +112,14 @@ TEST_F(ScrollViewPositionTest, JumpAndScrollSetTheVerticalPosition) {
     UIScrollRectExtensions::ScrollToVerticalPosition(*_view, 0.25f);
     EXPECT_NEAR(_view->NormalizedPosition().y, 0.25f, 1e-4f);
     // The snap value is measured in the content, so it does not move with the scroll.
-    EXPECT_NEAR(UIScrollRectExtensions::GetSnapToVerticalPositionToBringChildIntoView(*_view, *_row), 0.5f, 1e-4f);
+    EXPECT_NEAR(UIScrollRectExtensions::GetSnapToVerticalPositionToBringChildIntoView(*_view, *_row), 0.5f,
+                1e-4f);
 }
 
 TEST_F(ScrollViewPositionTest, AnimatedScrollEndsOnTheChildAndStopsQuietlyWhenTheViewIsGone) {
     bool ended = false;
-    _host->StartRoutine(UIScrollRectExtensions::ScrollToVerticalPositionAnimatedRoutine(_stepper.Clock(), *_view,
-                                                                                        *_row, 0.5f),
+    _host->StartRoutine(UIScrollRectExtensions::ScrollToVerticalPositionAnimatedRoutine(_stepper.Clock(),
+                                                                                        *_view, *_row, 0.5f),
                         [&ended] { ended = true; });
     Frame(10);
     EXPECT_LT(_view->NormalizedPosition().y, 1.0f);
@@ -124,8 +128,8 @@ TEST_F(ScrollViewPositionTest, AnimatedScrollEndsOnTheChildAndStopsQuietlyWhenTh
     EXPECT_NEAR(_view->NormalizedPosition().y, 0.5f, 1e-4f);
 
     Host& other = _scene.CreateObject("other").AddComponent<Host>();
-    other.StartRoutine(
-        UIScrollRectExtensions::ScrollToVerticalPositionAnimatedRoutine(_stepper.Clock(), *_view, *_row, 0.5f));
+    other.StartRoutine(UIScrollRectExtensions::ScrollToVerticalPositionAnimatedRoutine(_stepper.Clock(),
+                                                                                       *_view, *_row, 0.5f));
     platform::Destroy(_view->GetGameObject());
     Frame(60);
 }

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "support/DeepJson.h"
 #include "app/configs/BaseJsonDataConfig.h"
 #include "app/configs/BaseJsonDataField.h"
 #include "app/configs/DevJsonData.h"
 #include "app/support/LogCapture.h"
+#include "support/DeepJson.h"
 
 namespace app {
 namespace {

@@ -311,8 +311,8 @@ TEST_F(CloudRemoteConfigsProviderTest, KeyDeclaredByTwoStoragesFailsTheFetchNotT
 
 TEST_F(CloudRemoteConfigsProviderTest, CloudSdkThatFailedToStartOrIsNotBoundMeansNoFetch) {
     FixedCloudSdk failed(false);
-    for (ICloudSdkInitializer* cloudSdk : {static_cast<ICloudSdkInitializer*>(&failed),
-                                           static_cast<ICloudSdkInitializer*>(nullptr)}) {
+    for (ICloudSdkInitializer* cloudSdk :
+         {static_cast<ICloudSdkInitializer*>(&failed), static_cast<ICloudSdkInitializer*>(nullptr)}) {
         auto session = Start(Source(GoodDocument), Consumers(), cloudSdk);
 
         EXPECT_TRUE(Initialize(*session));

@@ -62,8 +62,8 @@ TEST_F(PrefsRemoteConfigsLoaderTest, DamagedCopyIsLoggedDroppedAndReplacedByTheD
 
         EXPECT_EQ(loaded, Defaults());
         EXPECT_FALSE(_store.HasKey("rc_ui"));
-        EXPECT_TRUE(log.ContainsPart(platform::LogLevel::Error,
-                                     "PrefsRemoteConfigsLoader->Load: saved copy 'rc_ui'"))
+        EXPECT_TRUE(
+            log.ContainsPart(platform::LogLevel::Error, "PrefsRemoteConfigsLoader->Load: saved copy 'rc_ui'"))
             << copy.substr(0, 40);
     }
 }

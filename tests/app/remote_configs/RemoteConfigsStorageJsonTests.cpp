@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/DeepJson.h"
 #include "app/remote_configs/RemoteConfigsStorageJson.h"
+#include "support/DeepJson.h"
 
 namespace Quenby::RemoteConfigs {
 namespace {

@@ -45,9 +45,9 @@ void SessionInfoProvider::ResetCountersOutOfRange(SessionInfo& info, const app::
         info.SessionCount = 0;
     }
     if (info.DayNumber < 1 || info.DayNumber >= Last) {
-        platform::Log::Warning("SessionInfoProvider", "StartNewSession",
-                               "saved day number " + std::to_string(info.DayNumber) +
-                                   " is out of range; today is day 1");
+        platform::Log::Warning(
+            "SessionInfoProvider", "StartNewSession",
+            "saved day number " + std::to_string(info.DayNumber) + " is out of range; today is day 1");
         info.DayNumber = 1;
         info.SetLastSessionDay(today);
     }

@@ -47,9 +47,10 @@ void UpgradesAnalytics::TrackPlayerUpgradeEvent(app::EUpgradeType upgradeType, i
 }
 
 void UpgradesAnalytics::TrackPlayerUpgradeEvent(app::EUpgradeType upgradeType, int level,
-                                                app::ECostType costType, int cost, std::string_view placement) {
-    TrackPlayerUpgradeEvent(MemberName(upgradeType), level, app::CostTypeExtensions::MemberName(costType), cost,
-                            placement);
+                                                app::ECostType costType, int cost,
+                                                std::string_view placement) {
+    TrackPlayerUpgradeEvent(MemberName(upgradeType), level, app::CostTypeExtensions::MemberName(costType),
+                            cost, placement);
 }
 
 }  // namespace Dravik::Analytics

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/DeepJson.h"
 #include "app/info/versions/AppVersionsHandlerAssetInstaller.h"
 #include "app/support/LogCapture.h"
+#include "support/DeepJson.h"
 #include "support/TestContainer.h"
 
 namespace Dravik::AppInfo {

@@ -189,9 +189,17 @@ TEST_F(GameEventsTest, TrackersUseTheirEventNamesMasksAndParameterNames) {
          1},
         {[&] { upgrades.TrackPlayerUpgradeEvent(app::EUpgradeType::Speed, 2, app::ECostType::REAL, 1, ""); },
          {{"item_progression",
-           {{"id", "speed"}, {"type", "player_upgrade"}, {"level", "2"}, {"cost", "1"}, {"cost_type", "real"}}},
+           {{"id", "speed"},
+            {"type", "player_upgrade"},
+            {"level", "2"},
+            {"cost", "1"},
+            {"cost_type", "real"}}},
           {"item_receive",
-           {{"id", "speed"}, {"type", "player_upgrade"}, {"cost", "1"}, {"cost_type", "real"}, {"amount", "1"}}}},
+           {{"id", "speed"},
+            {"type", "player_upgrade"},
+            {"cost", "1"},
+            {"cost_type", "real"},
+            {"amount", "1"}}}},
          2},
         {[&] { boosters.CollectAnalytics("booster_rare", 0, app::ECostType::FREE, ""); },
          {{"item_receive",
@@ -333,7 +341,8 @@ TEST(GameRecordsTest, RecordsWriteTheirParameterNames) {
          },
          {{"skin_name", "Knight"}, {"skin_type", "leader"}, {"cost", "300"}, {"cost_type", "hard"}}},
         {[](AnalyticsParameters& data) {
-             ItemProgressionAnalyticsEventData("Shield", "skin", 3, app::ECostType::SKIPIT, 2, "").GetData(data);
+             ItemProgressionAnalyticsEventData("Shield", "skin", 3, app::ECostType::SKIPIT, 2, "")
+                 .GetData(data);
          },
          {{"id", "shield"}, {"type", "skin"}, {"level", "3"}, {"cost", "2"}, {"cost_type", "skipit"}}},
         {[](AnalyticsParameters& data) {
