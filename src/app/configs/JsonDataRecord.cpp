@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/store/Json.h"
 
 namespace app::detail {
 namespace {
@@ -45,6 +46,10 @@ void JsonDataRecord::FromJson(std::string_view jsonData) {
     nlohmann::json before = nlohmann::json::object();
     WriteFields(before);
     try {
+        if (platform::Json::NestsDeeperThan(jsonData)) {
+            throw std::invalid_argument(
+                fmt::format("JSON data nests deeper than {} levels", platform::Json::MaxDepth));
+        }
         nlohmann::json parsed = nlohmann::json::parse(jsonData);
         if (!parsed.is_object()) {
             throw std::invalid_argument("JSON data is not an object");

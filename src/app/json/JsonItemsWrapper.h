@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/store/Json.h"
+
 namespace app {
 
 // A saved collection text that is not JSON of the {"Items": [...]} shape.
@@ -35,6 +37,11 @@ std::string ItemsToJson(const std::vector<T>& items, bool prettyPrint) {
 // A missing or null "Items" reads as an empty collection; anything else off the shape throws.
 template <class T>
 std::vector<T> ItemsFromJson(std::string_view text) {
+    // Elements convert recursively, so a text nested past the cap is refused before it is read.
+    if (platform::Json::NestsDeeperThan(text)) {
+        throw JsonFormatError("Items wrapper: nested deeper than " +
+                              std::to_string(platform::Json::MaxDepth) + " levels");
+    }
     try {
         nlohmann::json wrapper = nlohmann::json::parse(text);
         if (!wrapper.is_object()) {

@@ -1,6 +1,8 @@
 #include "app/remote_configs/BaseRemoteConfigsProvider.h"
 
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/remote_configs/IRemoteConfigsLoader.h"
 #include "app/remote_configs/IRemoteConfigsSaver.h"
@@ -83,15 +85,19 @@ void BaseRemoteConfigsProvider::SetValues(EStoragesState state, const RemoteConf
 }
 
 void BaseRemoteConfigsProvider::SaveCurrentValues() {
+    std::vector<RemoteConfigsCopy> copies;
     for (const RemoteConfigStorageManager* manager : Configs()) {
-        _saver.Save(manager->Id(), manager->GetCurrentConfigs());
+        copies.push_back(RemoteConfigsCopy{manager->Id(), &manager->GetCurrentConfigs()});
     }
+    _saver.SaveAll(copies);
 }
 
 void BaseRemoteConfigsProvider::ClearSaved() {
+    std::vector<std::string_view> ids;
     for (const RemoteConfigStorageManager* manager : Configs()) {
-        _saver.Clear(manager->Id());
+        ids.push_back(manager->Id());
     }
+    _saver.ClearAll(ids);
 }
 
 void BaseRemoteConfigsProvider::Reload(std::function<void(bool)> callback) {

@@ -90,7 +90,8 @@ platform::Task<bool> CloudRemoteConfigsProvider::LoadRemoteAsync(platform::Cance
     const platform::CancellationToken aliveToken = alive.Token();
     TrackStep("cloud_remote_config_init_start");
     bool result = false;
-    if (_cloudSdk == nullptr || _cloudSdk->IsInitializedSuccess()) {
+    // No cloud SDK bound is a cloud SDK that did not start: the player's data stays on the device.
+    if (_cloudSdk != nullptr && _cloudSdk->IsInitializedSuccess()) {
         platform::CancellationTokenSource timer =
             platform::CancellationTokenSource::CreateLinkedTokenSource({aliveToken});
         platform::Task<bool> fetch = FetchRemoteAsync(token);

@@ -5,6 +5,7 @@
 
 #include "app/balance/ShippedBalanceSheets.h"
 #include "platform/core/Log.h"
+#include "platform/store/Json.h"
 
 namespace Quenby::RemoteConfigs {
 namespace {
@@ -23,6 +24,12 @@ Json StringElementJson(const std::string& key, const std::string& text) {
 bool RemoteConfigsAsset::TryLoad(std::string_view text, std::string_view source,
                                  const std::vector<std::pair<std::string, std::string>>& balancePages,
                                  RemoteConfigsAsset& out) {
+    if (platform::Json::NestsDeeperThan(text)) {
+        platform::Log::Error("RemoteConfigsAsset", "TryLoad",
+                             std::string(source) + ": nested deeper than " +
+                                 std::to_string(platform::Json::MaxDepth) + " levels");
+        return false;
+    }
     Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("storages") ||
         !json["storages"].is_array()) {

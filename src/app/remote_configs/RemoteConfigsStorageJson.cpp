@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/remote_configs/RemoteConfigValueParser.h"
+#include "platform/store/Json.h"
 
 namespace Quenby::RemoteConfigs {
 namespace {
@@ -140,6 +141,12 @@ std::string RemoteConfigsStorageJson::ToText(const RemoteConfigsStorage& storage
 
 bool RemoteConfigsStorageJson::TryFromText(std::string_view text, RemoteConfigsStorage& storage,
                                            std::string* error) {
+    if (platform::Json::NestsDeeperThan(text)) {
+        if (error != nullptr) {
+            *error = "nested deeper than " + std::to_string(platform::Json::MaxDepth) + " levels";
+        }
+        return false;
+    }
     Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded()) {
         if (error != nullptr) {

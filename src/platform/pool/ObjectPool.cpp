@@ -151,4 +151,24 @@ bool ObjectPool::IsSpawned(const GameObject& instance) const {
     });
 }
 
+bool ObjectPool::HasKey(std::string_view key) const {
+    return std::any_of(_instances.begin(), _instances.end(), [key](const Instance& instance) {
+        const GameObject* object = instance.object.Get();
+        return instance.key == key && object != nullptr && !object->IsDestroyed();
+    });
+}
+
+bool ObjectPool::TryGetKey(const GameObject& instance, std::string& key) const {
+    if (instance.IsDestroyed()) {
+        return false;
+    }
+    for (const Instance& entry : _instances) {
+        if (entry.object.Get() == &instance) {
+            key = entry.key;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace platform

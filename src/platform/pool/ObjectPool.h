@@ -58,6 +58,10 @@ public:
     [[nodiscard]] int SpawnedCount(std::string_view key) const;
     // True for an instance handed out and not yet returned.
     [[nodiscard]] bool IsSpawned(const GameObject& instance) const;
+    // True while the pool holds a live instance of key, spawned or free.
+    [[nodiscard]] bool HasKey(std::string_view key) const;
+    // The key an instance of this pool (spawned or free) was made from; false for any other object.
+    [[nodiscard]] bool TryGetKey(const GameObject& instance, std::string& key) const;
 
 private:
     struct Instance {

@@ -16,11 +16,12 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/net/Net.h"
+#include "platform/store/Json.h"
 
 namespace platform {
 namespace {
 
-using Json = nlohmann::json;
+using JsonValue = nlohmann::json;
 
 constexpr const char* JournalFileName = "remote_config_sdk.jsonl";
 constexpr std::uintmax_t JournalCap = 1024 * 1024;
@@ -96,7 +97,7 @@ std::string NumberText(double value) {
     return error == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
-std::string ValueText(const Json& value) {
+std::string ValueText(const JsonValue& value) {
     if (value.is_string()) {
         return value.get<std::string>();
     }
@@ -106,12 +107,17 @@ std::string ValueText(const Json& value) {
     if (value.is_number_float()) {
         return NumberText(value.get<double>());
     }
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return value.dump(-1, ' ', false, JsonValue::error_handler_t::replace);
 }
 
 // storage id -> key -> value, flattened to key -> text as the service holds them.
 bool TryFlatten(const std::string& text, std::map<std::string, std::string>& values, std::string& error) {
-    const Json json = Json::parse(text, nullptr, false);
+    // A value is turned back into text below, which recurses once per level.
+    if (platform::Json::NestsDeeperThan(text)) {
+        error = "the document nests deeper than " + std::to_string(platform::Json::MaxDepth) + " levels";
+        return false;
+    }
+    const JsonValue json = JsonValue::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         error = "the document is not a JSON object";
         return false;
@@ -201,7 +207,9 @@ RemoteConfigServiceOptions RemoteConfigServiceOptions::Resolve(
         return options;
     }
     const SourceRead read = ReadFile(file, 64 * 1024);
-    const Json json = read.ok ? Json::parse(read.text, nullptr, false) : Json();
+    const JsonValue json = read.ok && !platform::Json::NestsDeeperThan(read.text)
+                               ? JsonValue::parse(read.text, nullptr, false)
+                               : JsonValue();
     auto source = json.is_object() ? json.find("source") : json.end();
     if (!read.ok || !json.is_object() || source == json.end() || !source->is_string()) {
         Log::Error("RemoteConfigServiceOptions", "Resolve",
@@ -235,9 +243,9 @@ RemoteConfigFetchStatus RemoteConfigService::LastFetchStatus() const {
 
 Task<> RemoteConfigService::SetFetchSettingsAsync(RemoteConfigFetchSettings settings) {
     _state->settings = settings;
-    _state->Journal(Json{{"call", "set_fetch_settings"},
-                         {"fetch_timeout_ms", settings.fetchTimeoutMilliseconds},
-                         {"minimum_fetch_interval_ms", settings.minimumFetchIntervalMilliseconds}}
+    _state->Journal(JsonValue{{"call", "set_fetch_settings"},
+                              {"fetch_timeout_ms", settings.fetchTimeoutMilliseconds},
+                              {"minimum_fetch_interval_ms", settings.minimumFetchIntervalMilliseconds}}
                         .dump());
     co_return;
 }
@@ -247,7 +255,7 @@ Task<> RemoteConfigService::SetDefaultsAsync(std::map<std::string, RemoteConfigD
     for (const auto& [key, value] : defaults) {
         _state->defaults.emplace(key, DefaultText(value));
     }
-    _state->Journal(Json{{"call", "set_defaults"}, {"count", _state->defaults.size()}}.dump());
+    _state->Journal(JsonValue{{"call", "set_defaults"}, {"count", _state->defaults.size()}}.dump());
     co_return;
 }
 
@@ -260,7 +268,8 @@ Task<> RemoteConfigService::FetchAsync(double cacheExpirationSeconds, Cancellati
     if (state->fetched.has_value() && now - state->fetched->realtime < cacheExpirationSeconds) {
         state->status = RemoteConfigFetchStatus::Success;
         state->Journal(
-            Json{{"call", "fetch"}, {"number", number}, {"status", "success"}, {"from_cache", true}}.dump());
+            JsonValue{{"call", "fetch"}, {"number", number}, {"status", "success"}, {"from_cache", true}}
+                .dump());
         co_return;
     }
     const std::string source = _options.source;
@@ -269,7 +278,7 @@ Task<> RemoteConfigService::FetchAsync(double cacheExpirationSeconds, Cancellati
         Log::Info("RemoteConfigService", "FetchAsync",
                   "no remote-config source set; the app runs on its defaults");
         state->Journal(
-            Json{{"call", "fetch"}, {"number", number}, {"status", "failure"}, {"error", "no source"}}
+            JsonValue{{"call", "fetch"}, {"number", number}, {"status", "failure"}, {"error", "no source"}}
                 .dump());
         co_return;
     }
@@ -307,16 +316,16 @@ Task<> RemoteConfigService::FetchAsync(double cacheExpirationSeconds, Cancellati
         Log::Warning("RemoteConfigService", "FetchAsync",
                      "fetch from '" + Redacted(source) + "' failed: " + error);
     }
-    Json line{{"call", "fetch"},
-              {"number", number},
-              {"source", Redacted(source)},
-              {"status", state->status == RemoteConfigFetchStatus::Success ? "success" : "failure"}};
+    JsonValue line{{"call", "fetch"},
+                   {"number", number},
+                   {"source", Redacted(source)},
+                   {"status", state->status == RemoteConfigFetchStatus::Success ? "success" : "failure"}};
     if (state->status == RemoteConfigFetchStatus::Success) {
         line["keys"] = state->fetched->values.size();
     } else {
         line["error"] = error;
     }
-    state->Journal(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+    state->Journal(line.dump(-1, ' ', false, JsonValue::error_handler_t::replace));
 }
 
 Task<bool> RemoteConfigService::ActivateAsync(CancellationToken token) {
@@ -326,7 +335,7 @@ Task<bool> RemoteConfigService::ActivateAsync(CancellationToken token) {
         _state->active = _state->fetched->values;
         _state->fetchedActivated = true;
     }
-    _state->Journal(Json{{"call", "activate"}, {"activated", activated}}.dump());
+    _state->Journal(JsonValue{{"call", "activate"}, {"activated", activated}}.dump());
     co_return activated;
 }
 

@@ -5,10 +5,8 @@
 #include "platform/core/Log.h"
 
 namespace platform {
-namespace {
-
 // Bracket depth outside strings; a malformed text gets a wrong answer here but fails to parse anyway.
-bool NestsDeeperThan(std::string_view text, int limit) {
+bool Json::NestsDeeperThan(std::string_view text, int limit) {
     int depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -31,8 +29,6 @@ bool NestsDeeperThan(std::string_view text, int limit) {
     }
     return false;
 }
-
-}  // namespace
 
 bool Json::TryParse(std::string_view text, nlohmann::json& out, std::string_view source) {
     if (NestsDeeperThan(text, MaxDepth)) {

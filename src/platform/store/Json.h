@@ -23,6 +23,11 @@ public:
     // value would overflow the stack.
     static constexpr int MaxDepth = 256;
 
+    // True when text nests arrays and objects deeper than limit (brackets inside strings do not
+    // count). Every parse of outside text checks this first: nlohmann's copy, dump and conversions
+    // recurse once per level.
+    [[nodiscard]] static bool NestsDeeperThan(std::string_view text, int limit = MaxDepth);
+
     // Parses text into out; source names the text (file, key) in the log.
     [[nodiscard]] static bool TryParse(std::string_view text, nlohmann::json& out, std::string_view source);
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "../../platform/ui/UiTestSupport.h"
 #include "app/components/UIScrollRectExtensions.h"
 #include "platform/scene/Scene.h"
 #include "support/FrameStepper.h"
@@ -77,6 +79,86 @@ TEST_F(ScrollRoutineTest, MovesEvenlyAndEndsExactlyOnTheTarget) {
     EXPECT_FLOAT_EQ(_positions[3], 1.0f);
     EXPECT_FLOAT_EQ(_positions.back(), 1.0f);
     EXPECT_TRUE(_ended);
+}
+
+// A 400x600 viewport with a content 1000 tall pinned to its top, holding a row 500 below that top.
+class ScrollViewPositionTest : public ui_tests::UiFixture {
+protected:
+    ScrollViewPositionTest() {
+        platform::GameObject& viewport = ImageAt(Root(), "viewport", {0, 0}, {400, 600}).GetGameObject();
+        _view = &viewport.AddComponent<platform::ScrollView>();
+        platform::GameObject& content =
+            Node(viewport, "content", {0, 1}, {1, 1}, {0, 0}, {0, 1000}, {0.5f, 1});
+        _view->SetContent(&platform::RectTransform::Of(content));
+        _row =
+            &platform::RectTransform::Of(Node(content, "row", {0.5f, 1}, {0.5f, 1}, {0, -500}, {400, 100}));
+        _host = &viewport.AddComponent<Host>();
+        Frame();
+    }
+
+    platform::ScrollView* _view = nullptr;
+    platform::RectTransform* _row = nullptr;
+    Host* _host = nullptr;
+};
+
+TEST_F(ScrollViewPositionTest, JumpAndScrollSetTheVerticalPosition) {
+    // 1 - ((-0.5 * 600) - (-500)) / (1000 - 600)
+    EXPECT_NEAR(UIScrollRectExtensions::GetSnapToVerticalPositionToBringChildIntoView(*_view, *_row), 0.5f,
+                1e-4f);
+
+    UIScrollRectExtensions::JumpToVerticalPositionInstant(*_view, *_row);
+    EXPECT_NEAR(_view->NormalizedPosition().y, 0.5f, 1e-4f);
+
+    UIScrollRectExtensions::ScrollToVerticalPosition(*_view, 0.25f);
+    EXPECT_NEAR(_view->NormalizedPosition().y, 0.25f, 1e-4f);
+    // The snap value is measured in the content, so it does not move with the scroll.
+    EXPECT_NEAR(UIScrollRectExtensions::GetSnapToVerticalPositionToBringChildIntoView(*_view, *_row), 0.5f,
+                1e-4f);
+}
+
+TEST_F(ScrollViewPositionTest, AnimatedScrollEndsOnTheChildAndStopsQuietlyWhenTheViewIsGone) {
+    bool ended = false;
+    _host->StartRoutine(UIScrollRectExtensions::ScrollToVerticalPositionAnimatedRoutine(_stepper.Clock(),
+                                                                                        *_view, *_row, 0.5f),
+                        [&ended] { ended = true; });
+    Frame(10);
+    EXPECT_LT(_view->NormalizedPosition().y, 1.0f);
+    Frame(30);
+    EXPECT_TRUE(ended);
+    EXPECT_NEAR(_view->NormalizedPosition().y, 0.5f, 1e-4f);
+
+    Host& other = _scene.CreateObject("other").AddComponent<Host>();
+    other.StartRoutine(UIScrollRectExtensions::ScrollToVerticalPositionAnimatedRoutine(_stepper.Clock(),
+                                                                                       *_view, *_row, 0.5f));
+    platform::Destroy(_view->GetGameObject());
+    Frame(60);
+}
+
+TEST_F(ScrollViewPositionTest, RefreshLayoutWaitsForTheEndOfTheFrameAndEndsAFrameLater) {
+    // Outside any canvas, so only the routine lays the list out.
+    platform::GameObject& list = _scene.CreateObject("list");
+    platform::RectTransform::Of(list).SetSizeDelta({200, 400});
+    auto& group = list.AddComponent<platform::VerticalLayoutGroup>();
+    Node(list, "a", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    platform::RectTransform& b =
+        platform::RectTransform::Of(Node(list, "b", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}));
+    group.RebuildImmediate();
+    const float placed = b.WorldRect().Max().y;
+    b.SetAnchoredPosition({0, 150});
+    int ends = 0;
+
+    _host->StartRoutine(UIScrollRectExtensions::RefreshLayoutRoutine(group), [&ends] { ++ends; });
+    EXPECT_GT(std::abs(b.WorldRect().Max().y - placed), 1.0f);
+    Frame();
+    EXPECT_NEAR(b.WorldRect().Max().y, placed, 1e-3f);
+    EXPECT_EQ(ends, 0);
+    Frame();
+    EXPECT_EQ(ends, 1);
+
+    _host->StartRoutine(UIScrollRectExtensions::RefreshLayoutRoutine(group), [&ends] { ++ends; });
+    platform::Destroy(list);
+    Frame(2);
+    EXPECT_EQ(ends, 2);
 }
 
 }  // namespace

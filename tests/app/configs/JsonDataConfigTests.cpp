@@ -7,6 +7,7 @@
 #include "app/configs/BaseJsonDataField.h"
 #include "app/configs/DevJsonData.h"
 #include "app/support/LogCapture.h"
+#include "support/DeepJson.h"
 
 namespace app {
 namespace {
@@ -74,21 +75,25 @@ TEST_F(JsonDataConfigTest, EmptyTextChangesNothing) {
 
 TEST_F(JsonDataConfigTest, MalformedTextLogsTwiceAndChangesNothing) {
     struct Case {
-        const char* text;
+        std::string text;
     };
-    const Case cases[] = {{R"({"x":5,)"}, {"[1]"}, {R"({"x":7,"y":"two"})"}};
+    const Case cases[] = {{R"({"x":5,)"},
+                          {"[1]"},
+                          {R"({"x":7,"y":"two"})"},
+                          {R"({"x":7,"y":)" + testing_support::DeepJsonArray(100000) + "}"},
+                          {testing_support::DeepJsonObject(100000)}};
     for (const auto& c : cases) {
         PointConfig config;
         _log.Clear();
 
         config.FromJson(c.text);
 
-        EXPECT_EQ(config.x, 1) << c.text;
-        EXPECT_EQ(config.y, 2) << c.text;
+        EXPECT_EQ(config.x, 1) << c.text.substr(0, 40);
+        EXPECT_EQ(config.y, 2) << c.text.substr(0, 40);
         auto errors = _log.Errors();
-        ASSERT_EQ(errors.size(), 1u) << c.text;
+        ASSERT_EQ(errors.size(), 1u) << c.text.substr(0, 40);
         EXPECT_EQ(errors[0].rfind("PointConfig->FromJson : [", 0), 0u) << errors[0];
-        EXPECT_EQ(_log.At(platform::LogLevel::Exception).size(), 1u) << c.text;
+        EXPECT_EQ(_log.At(platform::LogLevel::Exception).size(), 1u) << c.text.substr(0, 40);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/json/JsonExtensions.h"
 #include "app/json/JsonListExtensions.h"
+#include "support/DeepJson.h"
 
 namespace app {
 namespace {
@@ -41,9 +42,16 @@ TEST(JsonListExtensionsTest, PrettyPrintIndents) {
 }
 
 TEST(JsonListExtensionsTest, TextOffTheShapeThrows) {
-    const char* texts[] = {"", "not json", "[1,2]", R"({"Items":5})", R"({"Items":["x"]})", "{\"Items\":[1,"};
-    for (const char* text : texts) {
-        EXPECT_THROW((void)JsonListExtensions::FromJson<int>(text), JsonFormatError) << text;
+    const std::string texts[] = {"",
+                                 "not json",
+                                 "[1,2]",
+                                 R"({"Items":5})",
+                                 R"({"Items":["x"]})",
+                                 "{\"Items\":[1,",
+                                 "{\"Items\":" + testing_support::DeepJsonArray(100000) + "}",
+                                 testing_support::DeepJsonObject(100000)};
+    for (const std::string& text : texts) {
+        EXPECT_THROW((void)JsonListExtensions::FromJson<int>(text), JsonFormatError) << text.substr(0, 40);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "app/loading/AppConfigsSceneAssetInstaller.h"
 #include "app/loading/AppConfigsSceneController.h"
 #include "app/remote_configs/CloudRemoteConfigsModuleInstaller.h"
+#include "app/remote_configs/ICloudSdkInitializer.h"
 #include "app/remote_configs/IRemoteConfigsProvider.h"
 #include "app/remote_configs/PrefsRemoteConfigsModuleInstaller.h"
 #include "app/remote_configs/RemoteConfigStorageManagers.h"
@@ -45,6 +46,12 @@ std::filesystem::path AssetsFolder() {
                                   : std::filesystem::path(BREVOK_SOURCE_DIR) / "assets";
 }
 
+// The cloud SDK as the SDK start-up leaves it when it started.
+class StartedCloudSdk final : public RemoteConfigs::ICloudSdkInitializer {
+public:
+    [[nodiscard]] bool IsInitializedSuccess() const override { return true; }
+};
+
 // The start-up steps "remote_configs" and "app_configs" on the shipped content, bound the way the
 // app binds them, with the meta sheet read by a stand-in of its feature parser.
 class StartUpWithShippedContentTest : public ::testing::Test {
@@ -54,6 +61,7 @@ protected:
         ASSERT_TRUE(RemoteConfigs::RemoteConfigsAsset::TryLoadShipped(AssetsFolder(), asset));
         platform::di::Container& container = _test.Container();
         container.BindInstance(_config);
+        container.BindInstance<RemoteConfigs::ICloudSdkInitializer>(_cloudSdk);
 
         std::vector<std::unique_ptr<RemoteConfigs::BaseRemoteConfigsModuleInstaller>> modules;
         modules.push_back(std::make_unique<RemoteConfigs::PrefsRemoteConfigsModuleInstaller>());
@@ -96,6 +104,7 @@ protected:
     remote_configs_testing::LogRecorder _log;
     testing_support::TempFolder _data;
     TestMetaConfig _config;
+    StartedCloudSdk _cloudSdk;
     testing_support::TestContainer _test;
 };
 

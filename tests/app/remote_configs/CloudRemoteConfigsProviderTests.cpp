@@ -45,6 +45,8 @@ private:
     bool _success;
 };
 
+FixedCloudSdk startedCloudSdk{true};
+
 std::vector<RemoteConfigConsumerParams> Consumers(const char* defaultMinimum = "1.1.0") {
     RemoteConfigConsumerParams ui;
     ui.Id = "ui";
@@ -64,7 +66,7 @@ std::vector<RemoteConfigConsumerParams> Consumers(const char* defaultMinimum = "
 struct Session {
     Session(InMemorySettingsStore& store, const std::vector<RemoteConfigConsumerParams>& consumers,
             platform::RemoteConfigServiceOptions options, testing_support::FrameStepper& stepper,
-            CloudRemoteConfigProviderConfigs settings, ICloudSdkInitializer* cloudSdk = nullptr)
+            CloudRemoteConfigProviderConfigs settings, ICloudSdkInitializer* cloudSdk = &startedCloudSdk)
         : managers(consumers, states),
           loader(store),
           saver(store),
@@ -95,7 +97,7 @@ protected:
 
     std::unique_ptr<Session> Start(platform::RemoteConfigServiceOptions options,
                                    std::vector<RemoteConfigConsumerParams> consumers = Consumers(),
-                                   ICloudSdkInitializer* cloudSdk = nullptr) {
+                                   ICloudSdkInitializer* cloudSdk = &startedCloudSdk) {
         return std::make_unique<Session>(_store, consumers, std::move(options), _stepper, _settings,
                                          cloudSdk);
     }
@@ -307,16 +309,20 @@ TEST_F(CloudRemoteConfigsProviderTest, KeyDeclaredByTwoStoragesFailsTheFetchNotT
     EXPECT_TRUE(_log.ContainsPart(LogLevel::Warning, "CloudRemoteConfigsProvider->FetchRemoteAsync: "));
 }
 
-TEST_F(CloudRemoteConfigsProviderTest, CloudSdkThatFailedToStartMeansNoFetch) {
+TEST_F(CloudRemoteConfigsProviderTest, CloudSdkThatFailedToStartOrIsNotBoundMeansNoFetch) {
     FixedCloudSdk failed(false);
-    auto session = Start(Source(GoodDocument), Consumers(), &failed);
+    for (ICloudSdkInitializer* cloudSdk :
+         {static_cast<ICloudSdkInitializer*>(&failed), static_cast<ICloudSdkInitializer*>(nullptr)}) {
+        auto session = Start(Source(GoodDocument), Consumers(), cloudSdk);
 
-    EXPECT_TRUE(Initialize(*session));
+        EXPECT_TRUE(Initialize(*session));
 
-    EXPECT_EQ(session->states.CurrentState(), EStoragesState::Saved);
-    EXPECT_EQ(session->service.LastFetchStatus(), platform::RemoteConfigFetchStatus::NoFetchYet);
-    EXPECT_EQ(session->analytics.steps, (std::vector<std::string>{"cloud_remote_config_init_start",
-                                                                  "cloud_remote_config_init_finish"}));
+        EXPECT_EQ(session->states.CurrentState(), EStoragesState::Saved);
+        EXPECT_TRUE(session->provider.IsReadyToUse());
+        EXPECT_EQ(session->service.LastFetchStatus(), platform::RemoteConfigFetchStatus::NoFetchYet);
+        EXPECT_EQ(session->analytics.steps, (std::vector<std::string>{"cloud_remote_config_init_start",
+                                                                      "cloud_remote_config_init_finish"}));
+    }
 }
 
 TEST_F(CloudRemoteConfigsProviderTest, LaterCallsGetTheSameTaskWithoutASecondFetch) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/remote_configs/PrefsRemoteConfigsKeys.h"
 #include "app/remote_configs/PrefsRemoteConfigsLoader.h"
 #include "app/remote_configs/PrefsRemoteConfigsSaver.h"
 #include "app/remote_configs/RemoteConfigsTestSupport.h"
+#include "support/DeepJson.h"
 #include "support/InMemorySettingsStore.h"
 
 namespace Quenby::RemoteConfigs {
@@ -46,15 +49,23 @@ TEST_F(PrefsRemoteConfigsLoaderTest, SavedCopyIsReadBackAndClearRemovesIt) {
 }
 
 TEST_F(PrefsRemoteConfigsLoaderTest, DamagedCopyIsLoggedDroppedAndReplacedByTheDefaults) {
-    _store.SetString("rc_ui", "{\"_intElements\":[{\"_key\":\"level\",\"_value\":");
-    LogRecorder log;
+    const std::string copies[] = {
+        "{\"_intElements\":[{\"_key\":\"level\",\"_value\":",
+        testing_support::DeepJsonArray(100000),
+        "{\"_intElements\":" + testing_support::DeepJsonObject(100000) + "}",
+    };
+    for (const std::string& copy : copies) {
+        _store.SetString("rc_ui", copy);
+        LogRecorder log;
 
-    const RemoteConfigsStorage loaded = _loader.Load("ui", Defaults());
+        const RemoteConfigsStorage loaded = _loader.Load("ui", Defaults());
 
-    EXPECT_EQ(loaded, Defaults());
-    EXPECT_FALSE(_store.HasKey("rc_ui"));
-    EXPECT_TRUE(
-        log.ContainsPart(platform::LogLevel::Error, "PrefsRemoteConfigsLoader->Load: saved copy 'rc_ui'"));
+        EXPECT_EQ(loaded, Defaults());
+        EXPECT_FALSE(_store.HasKey("rc_ui"));
+        EXPECT_TRUE(
+            log.ContainsPart(platform::LogLevel::Error, "PrefsRemoteConfigsLoader->Load: saved copy 'rc_ui'"))
+            << copy.substr(0, 40);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/remote_configs/RemoteConfigsStorageJson.h"
+#include "support/DeepJson.h"
 
 namespace Quenby::RemoteConfigs {
 namespace {
@@ -32,7 +33,7 @@ TEST(RemoteConfigsStorageJson, RoundTripsAndReadsMissingArraysAsEmpty) {
 }
 
 TEST(RemoteConfigsStorageJson, RefusesDamagedRecordsAndLeavesTheTargetAlone) {
-    const char* damaged[] = {
+    const std::string damaged[] = {
         "",
         "{not json",
         "[]",
@@ -43,14 +44,16 @@ TEST(RemoteConfigsStorageJson, RefusesDamagedRecordsAndLeavesTheTargetAlone) {
         R"({"_floatElements":[{"_key":"f","_value":"1"}]})",
         R"({"_stringElements":[{"_value":"x"}]})",
         R"({"_stringElements":[7]})",
+        testing_support::DeepJsonArray(100000),
+        R"({"_stringElements":[{"_key":"s","_value":)" + testing_support::DeepJsonObject(100000) + "}]}",
     };
-    for (const char* text : damaged) {
+    for (const std::string& text : damaged) {
         RemoteConfigsStorage target;
         target.IntElements = {{"keep", 1}};
         std::string error;
-        EXPECT_FALSE(RemoteConfigsStorageJson::TryFromText(text, target, &error)) << text;
-        EXPECT_FALSE(error.empty()) << text;
-        EXPECT_EQ(target.GetInt("keep", 0), 1) << text;
+        EXPECT_FALSE(RemoteConfigsStorageJson::TryFromText(text, target, &error)) << text.substr(0, 40);
+        EXPECT_FALSE(error.empty()) << text.substr(0, 40);
+        EXPECT_EQ(target.GetInt("keep", 0), 1) << text.substr(0, 40);
     }
 }
 

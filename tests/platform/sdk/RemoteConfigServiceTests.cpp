@@ -9,6 +9,7 @@
 #include "platform/async/Async.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/RemoteConfigService.h"
+#include "support/DeepJson.h"
 #include "support/FrameStepper.h"
 #include "support/TempFolder.h"
 
@@ -137,6 +138,8 @@ TEST_F(RemoteConfigServiceTest, BadSourcesAndDocumentsFailTheFetch) {
         {"not an object", "", "[1, 2]"},
         {"storage not an object", "", R"({"ui": 5})"},
         {"key in two storages", "", R"({"ui": {"k": 1}, "meta": {"k": 2}})"},
+        {"a value nested too deeply", "", R"({"ui": {"k": )" + testing_support::DeepJsonArray(100000) + "}}"},
+        {"a storage nested too deeply", "", R"({"ui": )" + testing_support::DeepJsonObject(100000) + "}"},
     };
     for (const BadSourceCase& c : cases) {
         RemoteConfigServiceOptions options = FileOptions(c.document);

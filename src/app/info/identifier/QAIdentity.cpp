@@ -31,4 +31,9 @@ std::map<std::string, std::string> QAIdentity::ApplyToParameters(
     return parameters;
 }
 
+std::map<std::string, std::any> QAIdentity::ApplyToParameters(std::map<std::string, std::any> parameters) {
+    parameters[std::string(IsTesterKey)] = IsTesterString();
+    return parameters;
+}
+
 }  // namespace Dravik::AppInfo

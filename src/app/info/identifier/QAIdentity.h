@@ -3,10 +3,12 @@
 // and kept for the process; ResolveIsTester asks again without keeping the answer.
 #pragma once
 
+#include <any>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/di/Inject.h"
 #include "platform/store/ISettingsStore.h"
@@ -30,6 +32,18 @@ public:
     [[nodiscard]] bool ResolveIsTester() const;
     // Sets "is_tester" in the given parameters (a new map when none is given) and returns them.
     std::map<std::string, std::string> ApplyToParameters(std::map<std::string, std::string> parameters = {});
+    // The same for parameters of any value type; the flag is stored as its text.
+    std::map<std::string, std::any> ApplyToParameters(std::map<std::string, std::any> parameters);
+    // A new map holding only "is_tester", for values of text (std::string) or any type (std::any);
+    // other value types do not compile.
+    template <class T>
+    std::map<std::string, T> CreateParametersWithIdentity() {
+        static_assert(std::is_same_v<T, std::string> || std::is_same_v<T, std::any>,
+                      "Unsupported value type. Use string or object.");
+        std::map<std::string, T> parameters;
+        parameters[std::string(IsTesterKey)] = IsTesterString();
+        return parameters;
+    }
 
 private:
     void EnsureInitialized();

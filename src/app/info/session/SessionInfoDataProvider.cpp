@@ -1,6 +1,7 @@
 #include "app/info/session/SessionInfoDataProvider.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -13,7 +14,12 @@ bool SessionInfoDataProvider::TryLoadSessionInfo(SessionInfo& info) const {
         return false;
     }
     try {
-        info = nlohmann::json::parse(_store.GetString(Key)).get<SessionInfo>();
+        const std::string text = _store.GetString(Key);
+        if (platform::Json::NestsDeeperThan(text)) {
+            throw std::invalid_argument("the saved record nests deeper than " +
+                                        std::to_string(platform::Json::MaxDepth) + " levels");
+        }
+        info = nlohmann::json::parse(text).get<SessionInfo>();
         return true;
     } catch (const std::exception& error) {
         platform::Log::Error(std::string("SessionInfoDataProvider->TryGetSessionInfo: ") + error.what());

@@ -1,6 +1,11 @@
 #include "app/info/session/SessionInfoProvider.h"
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "app/info/build_info/BuildInfoDataCreator.h"
+#include "platform/core/Log.h"
 
 namespace Dravik::AppInfo {
 
@@ -30,10 +35,29 @@ app::DateTime SessionInfoProvider::Today(const app::DateTime& now) {
     return app::DateTime::FromParts(now.Year(), now.Month(), now.Day(), 0, 0, 0, 0, app::DateTimeKind::Local);
 }
 
+void SessionInfoProvider::ResetCountersOutOfRange(SessionInfo& info, const app::DateTime& today) {
+    constexpr std::int32_t Last = std::numeric_limits<std::int32_t>::max();
+    // A saved count below 1 is damaged, and one at the top would wrap on the next count.
+    if (info.SessionCount < 1 || info.SessionCount >= Last) {
+        platform::Log::Warning("SessionInfoProvider", "StartNewSession",
+                               "saved session number " + std::to_string(info.SessionCount) +
+                                   " is out of range; counting starts again");
+        info.SessionCount = 0;
+    }
+    if (info.DayNumber < 1 || info.DayNumber >= Last) {
+        platform::Log::Warning(
+            "SessionInfoProvider", "StartNewSession",
+            "saved day number " + std::to_string(info.DayNumber) + " is out of range; today is day 1");
+        info.DayNumber = 1;
+        info.SetLastSessionDay(today);
+    }
+}
+
 void SessionInfoProvider::StartNewSession() {
     SessionInfo info = _sessionInfo;
-    info.SessionCount += 1;
     const app::DateTime now = _clock.Now();
+    ResetCountersOutOfRange(info, Today(now));
+    info.SessionCount += 1;
     info.SetStartSessionTime(now);
     info.SetPauseSessionTime(now);
     const app::DateTime lastDay = info.LastSessionDay();

@@ -45,6 +45,9 @@ private:
     void OnPauseChanged(bool paused);
     [[nodiscard]] bool IsSessionTimedOut(const app::DateTime& now) const;
     [[nodiscard]] static app::DateTime Today(const app::DateTime& now);
+    // Puts a session or day number that could not have been counted (below 1, or at the top of
+    // its range, where counting on would wrap) back to its start, with a warning.
+    static void ResetCountersOutOfRange(SessionInfo& info, const app::DateTime& today);
 
     SessionInfoDataProvider& _data;
     SessionInfoConfig _config;

@@ -1,6 +1,8 @@
 #include "app/info/versions/AppVersionsDataProvider.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "platform/core/Log.h"
 #include "platform/store/Json.h"
@@ -20,6 +22,10 @@ void AppVersionsDataProvider::Load() {
         return;
     }
     try {
+        if (platform::Json::NestsDeeperThan(text)) {
+            throw std::invalid_argument("the saved record nests deeper than " +
+                                        std::to_string(platform::Json::MaxDepth) + " levels");
+        }
         _data = nlohmann::json::parse(text).get<AppVersionsData>();
     } catch (const std::exception& error) {
         platform::Log::Error(std::string("AppVersionsDataProvider->Load: ") + error.what());

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "app/types/ECostType.h"
 #include "platform/di/Inject.h"
 #include "services/analytics/core/Analytic.h"
 
@@ -14,7 +15,11 @@ public:
     explicit BoostersAnalytics(Analytic& analytic) : _analytic(analytic) {}
 
     // A booster the player got, and what it cost.
-    void CollectAnalytics(std::string_view boosterId, int cost, std::string_view costType, std::string_view placement);
+    void CollectAnalytics(std::string_view boosterId, int cost, std::string_view costType,
+                          std::string_view placement);
+    // The same with the cost kind, sent as its lower-case member name.
+    void CollectAnalytics(std::string_view boosterId, int cost, app::ECostType costType,
+                          std::string_view placement);
 
 private:
     Analytic& _analytic;

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "app/types/ECostType.h"
 #include "platform/di/Inject.h"
 #include "services/analytics/core/Analytic.h"
 
@@ -15,7 +16,11 @@ public:
     explicit CollectorAnalytics(Analytic& analytic) : _analytic(analytic) {}
 
     // An item the player received.
-    void TrackItemReceive(std::string_view id, std::string_view type, int cost, std::string_view costType, std::string_view placement, int amount);
+    void TrackItemReceive(std::string_view id, std::string_view type, int cost, std::string_view costType,
+                          std::string_view placement, int amount);
+    // The same with the cost kind, sent as its lower-case member name.
+    void TrackItemReceive(std::string_view id, std::string_view type, int cost, app::ECostType costType,
+                          std::string_view placement, int amount);
     // An item the player looked at.
     void TrackItemPreview(std::string_view id, std::string_view type, std::string_view placement);
 

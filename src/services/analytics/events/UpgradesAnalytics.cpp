@@ -46,4 +46,11 @@ void UpgradesAnalytics::TrackPlayerUpgradeEvent(app::EUpgradeType upgradeType, i
     TrackPlayerUpgradeEvent(MemberName(upgradeType), level, costType, cost, placement);
 }
 
+void UpgradesAnalytics::TrackPlayerUpgradeEvent(app::EUpgradeType upgradeType, int level,
+                                                app::ECostType costType, int cost,
+                                                std::string_view placement) {
+    TrackPlayerUpgradeEvent(MemberName(upgradeType), level, app::CostTypeExtensions::MemberName(costType),
+                            cost, placement);
+}
+
 }  // namespace Dravik::Analytics

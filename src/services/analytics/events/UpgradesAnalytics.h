@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "app/types/ECostType.h"
 #include "app/types/EUpgradeType.h"
 #include "platform/di/Inject.h"
 #include "services/analytics/core/Analytic.h"
@@ -20,6 +21,9 @@ public:
     // The same for an upgrade kind; an unnamed value is sent as its number.
     void TrackPlayerUpgradeEvent(app::EUpgradeType upgradeType, int level, std::string_view costType,
                                  int cost, std::string_view placement);
+    // The same with the cost kind, sent as its lower-case member name.
+    void TrackPlayerUpgradeEvent(app::EUpgradeType upgradeType, int level, app::ECostType costType, int cost,
+                                 std::string_view placement);
 
 private:
     Analytic& _analytic;

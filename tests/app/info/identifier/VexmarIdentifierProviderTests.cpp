@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/info/identifier/CloudDefaultParameters.h"
+#include "app/info/identifier/IdentifierAnalyticsParameters.h"
 #include "app/support/LogCapture.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/OperationCanceledError.h"
@@ -86,6 +94,68 @@ TEST(QAIdentityTest, TesterFlagComesFromTheSettingAndIsResolvedOnce) {
     EXPECT_TRUE(qa.IsTester());
     EXPECT_FALSE(qa.ResolveIsTester());
     EXPECT_EQ(qa.ApplyToParameters(), (std::map<std::string, std::string>{{"is_tester", "true"}}));
+}
+
+TEST(QAIdentityTest, ParametersOfAnyValueTypeGetTheFlagAsText) {
+    platform::InMemorySettingsStore store;
+    QAIdentity qa(store);
+
+    std::map<std::string, std::any> applied =
+        qa.ApplyToParameters(std::map<std::string, std::any>{{"level", 3}});
+    std::map<std::string, std::any> created = qa.CreateParametersWithIdentity<std::any>();
+    std::map<std::string, std::any> marked;
+    IdentifierAnalyticsParameters::ApplyTo(marked, true);
+
+    EXPECT_EQ(std::any_cast<int>(applied.at("level")), 3);
+    EXPECT_EQ(std::any_cast<std::string>(applied.at("is_tester")), "false");
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(created.at("is_tester")), "false");
+    EXPECT_EQ(qa.CreateParametersWithIdentity<std::string>(),
+              (std::map<std::string, std::string>{{"is_tester", "false"}}));
+    EXPECT_EQ(std::any_cast<std::string>(marked.at("is_tester")), "true");
+}
+
+// Keeps what the cloud analytics' default parameters were last set to.
+class RecordingDefaults final : public Vexmar::QATools::CloudBridge::ICloudDefaultParametersProvider {
+public:
+    void SetDefaultEventParameters(std::span<const std::string> keys,
+                                   std::span<const std::string> values) override {
+        calls.push_back("set " + Joined(keys) + " = " + Joined(values));
+    }
+    void ClearDefaultParameters() override { calls.push_back("clear"); }
+
+    std::vector<std::string> calls;
+
+private:
+    static std::string Joined(std::span<const std::string> texts) {
+        std::string joined;
+        for (const std::string& text : texts) {
+            joined += (joined.empty() ? "" : ",") + text;
+        }
+        return joined;
+    }
+};
+
+TEST(CloudDefaultParametersTest, MapsBecomeKeyAndValueArraysAndEmptyOnesClear) {
+    platform::InMemorySettingsStore store;
+    store.SetInt(QAIdentity::TesterSettingKey, 1);
+    QAIdentity qa(store);
+    RecordingDefaults provider;
+    Vexmar::QATools::CloudBridge::CloudDefaultParameters defaults(&provider);
+    const std::map<std::string, std::string> parameters{{"a", "1"}, {"b", "2"}};
+    const std::map<std::string, std::string> empty;
+
+    defaults.SetDefaultEventParameters(&parameters);
+    defaults.SetDefaultEventParameters(&empty);
+    defaults.SetDefaultEventParameters(nullptr);
+    defaults.ApplyQAIdentity(qa);
+    defaults.ClearDefaultParameters();
+    Vexmar::QATools::CloudBridge::CloudDefaultParameters withoutBridge;
+    withoutBridge.SetDefaultEventParameters(&parameters);
+    withoutBridge.ApplyQAIdentity(qa);
+
+    EXPECT_EQ(provider.calls,
+              (std::vector<std::string>{"set a,b = 1,2", "clear", "clear", "set is_tester = true", "clear"}));
 }
 
 TEST(DeviceIdentityTest, IdentifierIsMadeOnceAndKeptForTheInstall) {

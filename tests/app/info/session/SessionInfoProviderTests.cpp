@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "app/info/session/SessionInfoAssetInstaller.h"
 #include "app/support/LogCapture.h"
+#include "platform/store/Json.h"
 #include "support/TestContainer.h"
 
 namespace Dravik::AppInfo {
@@ -172,6 +176,56 @@ TEST_F(SessionInfoProviderTest, DamagedRecordIsLoggedAndReplacedByAFirstSession)
     SessionInfo info = Launch().GetSessionInfo();
     EXPECT_EQ(info.SessionCount, 1);
     EXPECT_EQ(_log.Count(platform::LogLevel::Error, "SessionInfoDataProvider->TryGetSessionInfo: "), 1);
+}
+
+TEST_F(SessionInfoProviderTest, SavedCountersOutOfRangeStartAgainWithAWarningAndNeverWrap) {
+    constexpr int Max = std::numeric_limits<std::int32_t>::max();
+    constexpr int Min = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        int savedSessions;
+        int savedDays;
+        int sessions;
+        int days;
+        int warnings;
+    };
+    // The saved day is yesterday, so a day in range counts on by one.
+    const Case cases[] = {
+        {Max, 3, 1, 4, 1},   {Max - 1, 3, Max, 4, 0}, {-7, 3, 1, 4, 1}, {0, 3, 1, 4, 1},
+        {Min, Min, 1, 1, 2}, {5, Max, 6, 1, 1},       {5, -1, 6, 1, 1}, {5, 0, 6, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SessionInfo saved = Launch().GetSessionInfo();
+        saved.SessionCount = c.savedSessions;
+        saved.DayNumber = c.savedDays;
+        DateTime yesterday;
+        ASSERT_TRUE(saved.LastSessionDay().TryAddTicks(-24 * 3600 * DateTime::TicksPerSecond, yesterday));
+        saved.SetLastSessionDay(yesterday);
+        _saved[std::string(SessionInfoDataProvider::Key)] = platform::Json::ToJson(saved);
+        _log.Clear();
+
+        SessionInfo info = Launch().GetSessionInfo();
+
+        EXPECT_EQ(info.SessionCount, c.sessions) << c.savedSessions << " " << c.savedDays;
+        EXPECT_EQ(info.DayNumber, c.days) << c.savedSessions << " " << c.savedDays;
+        EXPECT_EQ(_log.Count(platform::LogLevel::Warning, "SessionInfoProvider->StartNewSession: saved "),
+                  c.warnings)
+            << c.savedSessions << " " << c.savedDays;
+        Remember();
+        EXPECT_EQ(nlohmann::json::parse(_saved[std::string(SessionInfoDataProvider::Key)])["SessionCount"],
+                  c.sessions);
+        _saved.clear();
+    }
+}
+
+TEST_F(SessionInfoProviderTest, ASavedRecordNestedTooDeeplyIsDroppedForAFirstSession) {
+    _saved[std::string(SessionInfoDataProvider::Key)] =
+        "{\"SessionCount\": 4, \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+
+    SessionInfo info = Launch().GetSessionInfo();
+
+    EXPECT_EQ(info.SessionCount, 1);
+    EXPECT_EQ(_log.Count(platform::LogLevel::Error, "SessionInfoDataProvider->TryGetSessionInfo: "), 1);
+    EXPECT_LT(_test->Store().GetString(SessionInfoDataProvider::Key).size(), 1000u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/info/versions/AppVersionsHandlerAssetInstaller.h"
 #include "app/support/LogCapture.h"
+#include "support/DeepJson.h"
 #include "support/TestContainer.h"
 
 namespace Dravik::AppInfo {
@@ -120,11 +121,15 @@ TEST_F(AppVersionsHandlerTest, OlderSingleKeyIsMovedIntoTheRecordThenTheUpdateIs
 }
 
 TEST_F(AppVersionsHandlerTest, DamagedRecordIsLoggedAndTheVersionCountsAsNew) {
-    _saved[std::string(AppVersionsDataProvider::DataKey)] = "{broken";
-    AppVersionsHandler& handler = Launch("2.0.0");
-    EXPECT_TRUE(handler.IsVersionChanged());
-    EXPECT_EQ(_log.Count(platform::LogLevel::Error, "AppVersionsDataProvider->Load: "), 1);
-    EXPECT_EQ(SavedList(), std::vector<std::string>{"2.0.0"});
+    for (const std::string& damaged : {std::string("{broken"), testing_support::DeepJsonArray(100000),
+                                       testing_support::DeepJsonObject(100000)}) {
+        _saved[std::string(AppVersionsDataProvider::DataKey)] = damaged;
+        _log.Clear();
+        AppVersionsHandler& handler = Launch("2.0.0");
+        EXPECT_TRUE(handler.IsVersionChanged());
+        EXPECT_EQ(_log.Count(platform::LogLevel::Error, "AppVersionsDataProvider->Load: "), 1);
+        EXPECT_EQ(SavedList(), std::vector<std::string>{"2.0.0"});
+    }
 }
 
 TEST(AppVersionTest, ParsesTwoToFourNonNegativeParts) {

@@ -15,6 +15,7 @@
 #include "services/analytics/events/BoostersAnalytics.h"
 #include "services/analytics/events/CollectorAnalytics.h"
 #include "services/analytics/events/InAppPurchasesAnalytic.h"
+#include "services/analytics/events/ItemProgressionAnalyticsEventData.h"
 #include "services/analytics/events/LevelActionAnalytics.h"
 #include "services/analytics/events/LoadingAnalytics.h"
 #include "services/analytics/events/LoadingTimeAnalyticsEventData.h"
@@ -177,6 +178,37 @@ TEST_F(GameEventsTest, TrackersUseTheirEventNamesMasksAndParameterNames) {
             {"amount", "1"},
             {"placement", "store"}}}},
          1},
+        {[&] { collector.TrackItemReceive("sword", "skin", 1, app::ECostType::WHEEL_TICKET, "wheel", 2); },
+         {{"item_receive",
+           {{"id", "sword"},
+            {"type", "skin"},
+            {"cost", "1"},
+            {"cost_type", "wheel_ticket"},
+            {"amount", "2"},
+            {"placement", "wheel"}}}},
+         1},
+        {[&] { upgrades.TrackPlayerUpgradeEvent(app::EUpgradeType::Speed, 2, app::ECostType::REAL, 1, ""); },
+         {{"item_progression",
+           {{"id", "speed"},
+            {"type", "player_upgrade"},
+            {"level", "2"},
+            {"cost", "1"},
+            {"cost_type", "real"}}},
+          {"item_receive",
+           {{"id", "speed"},
+            {"type", "player_upgrade"},
+            {"cost", "1"},
+            {"cost_type", "real"},
+            {"amount", "1"}}}},
+         2},
+        {[&] { boosters.CollectAnalytics("booster_rare", 0, app::ECostType::FREE, ""); },
+         {{"item_receive",
+           {{"id", "booster_rare"},
+            {"type", "skins_booster"},
+            {"cost", "0"},
+            {"cost_type", "free"},
+            {"amount", "1"}}}},
+         1},
         {[&] { levelAction.TrackEvent("tutorial", "step_1", 4); }, {}, 1},
         {[&] { abilities.TrackUseEvent("leader_ability_use", "leader_3", "meteor", 17); }, {}, 1},
     };
@@ -308,6 +340,16 @@ TEST(GameRecordsTest, RecordsWriteTheirParameterNames) {
              SkinUnlockAnalyticsEventData("Knight", "Leader", 300, "HARD", "").GetData(data);
          },
          {{"skin_name", "Knight"}, {"skin_type", "leader"}, {"cost", "300"}, {"cost_type", "hard"}}},
+        {[](AnalyticsParameters& data) {
+             ItemProgressionAnalyticsEventData("Shield", "skin", 3, app::ECostType::SKIPIT, 2, "")
+                 .GetData(data);
+         },
+         {{"id", "shield"}, {"type", "skin"}, {"level", "3"}, {"cost", "2"}, {"cost_type", "skipit"}}},
+        {[](AnalyticsParameters& data) {
+             ItemProgressionAnalyticsEventData("Shield", "skin", 3, static_cast<app::ECostType>(6), 2, "")
+                 .GetData(data);
+         },
+         {{"id", "shield"}, {"type", "skin"}, {"level", "3"}, {"cost", "2"}, {"cost_type", "6"}}},
     };
     for (const Case& c : cases) {
         AnalyticsParameters data;
