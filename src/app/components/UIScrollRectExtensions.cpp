@@ -82,7 +82,7 @@ platform::Routine UIScrollRectExtensions::RefreshLayoutRoutine(platform::LayoutG
         alive->SetLayoutHorizontal();
         alive->SetLayoutVertical();
     }
-    co_await platform::WaitFrames(1);
+    co_await platform::NextFrame();
 }
 
 }  // namespace app
