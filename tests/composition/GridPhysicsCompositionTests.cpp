@@ -22,6 +22,7 @@ platform::ColliderSettings Placed(glm::vec2 position) {
 TEST(PhysicsCircleOverlapQueryCompositionTest, ComposedAppGivesGridsTheProjectsSteppedWorld) {
     testing_support::TempFolder folder;
     platform::PlatformServices services;
+    services.scheduler.Install();
     platform::App app(services, platform::Options{}, folder.Path(), platform::Assets::DefaultRoot());
     project::ComposeApp(app, "0.1.0");
     app.Start();

@@ -30,15 +30,20 @@ void AppInitController::Start() {
 // Takes what it needs by value: the boot scene and this component are gone before it ends.
 platform::Routine AppInitController::Boot(platform::SceneManager& scenes, int appConfigsSceneIndex,
                                           int appLoadingSceneIndex) {
-    co_await platform::WaitFrames(1);
+    platform::WaitFrames firstFrame(1);
+    co_await firstFrame;
     std::shared_ptr<platform::SceneOperation> configs = scenes.LoadSceneAsync(appConfigsSceneIndex);
-    co_await platform::WaitUntil([configs] { return configs->IsDone(); });
+    platform::WaitUntil configsLoaded([configs] { return configs->IsDone(); });
+    co_await configsLoaded;
     std::shared_ptr<platform::SceneOperation> loading = scenes.LoadSceneAsync(appLoadingSceneIndex);
-    co_await platform::WaitUntil([loading] { return loading->IsDone(); });
-    co_await platform::WaitFrames(1);
+    platform::WaitUntil loadingLoaded([loading] { return loading->IsDone(); });
+    co_await loadingLoaded;
+    platform::WaitFrames settle(1);
+    co_await settle;
     if (platform::Scene* boot = scenes.GetSceneByBuildIndex(0)) {
         std::shared_ptr<platform::SceneOperation> unload = scenes.UnloadSceneAsync(*boot);
-        co_await platform::WaitUntil([unload] { return unload->IsDone(); });
+        platform::WaitUntil unloaded([unload] { return unload->IsDone(); });
+        co_await unloaded;
     }
 }
 

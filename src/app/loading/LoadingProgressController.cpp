@@ -53,10 +53,6 @@ void LoadingProgressController::UpdateProgress(bool immediately) {
     } else if (_config.IsWaitForGameInit && !_isGameReady) {
         step = "game_initialization";
     }
-    if (step != _currentStep) {
-        _currentStep = step;
-        StepChanged.Invoke(_currentStep);
-    }
     const bool ok = p.Status != EStatus::Failed && p.Status != EStatus::Canceled;
     if (ok || immediately) {
         float units = _sceneLoader.Progress();
@@ -69,6 +65,11 @@ void LoadingProgressController::UpdateProgress(bool immediately) {
             _progress = fraction;
             _view.ChangeProgress(fraction, immediately);
         }
+    }
+    // After the fraction, so listeners of a new phase read the bar it starts at.
+    if (step != _currentStep) {
+        _currentStep = step;
+        StepChanged.Invoke(_currentStep);
     }
     if (!ok) {
         Fail();

@@ -53,22 +53,27 @@ platform::Task<> LoadingScreenLauncher::LoadAsync(platform::CancellationToken to
         std::shared_ptr<platform::SceneOperation> operation = co_await held;
         // Cancelling ends this wait only; the run itself goes on.
         platform::Task<bool> run = _appInitialization.InitializeAsync();
-        co_await platform::WaitUntil([&run] { return run.Status() != platform::TaskStatus::Pending; }, token);
+        auto runEnded =
+            platform::WaitUntil([&run] { return run.Status() != platform::TaskStatus::Pending; }, token);
+        co_await runEnded;
         if (!_appInitialization.IsInitialized()) {
             co_return;
         }
         platform::Task<> completing = _sceneLoader.LoadToCompleteAsync(operation, token);
         co_await completing;
         if (_config.IsWaitForGameInit && _isGameInitialized) {
-            co_await platform::WaitUntil(_isGameInitialized, token);
+            auto gameReady = platform::WaitUntil(_isGameInitialized, token);
+            co_await gameReady;
             _progress.MarkGameReady();
         }
         _sceneLoader.SetActiveScene(sceneToLoad);
         MainSceneActivated.Invoke();
-        co_await platform::WaitUntil([this] { return !_view.IsProgressPlaying(); }, token);
+        auto barSettled = platform::WaitUntil([this] { return !_view.IsProgressPlaying(); }, token);
+        co_await barSettled;
         _progress.Stop();
         _view.Hide();
-        co_await platform::WaitUntil([this] { return _view.IsHidden(); }, token);
+        auto hidden = platform::WaitUntil([this] { return _view.IsHidden(); }, token);
+        co_await hidden;
         _sceneLoader.UnloadScene(1);
         Finished.Invoke();
     } catch (const platform::OperationCanceledError&) {

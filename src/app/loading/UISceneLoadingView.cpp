@@ -14,6 +14,12 @@
 namespace project::Loading {
 
 void UISceneLoadingView::Awake() {
+    if (_view.Get() == nullptr) {
+        FindParts();
+    }
+}
+
+void UISceneLoadingView::FindParts() {
     platform::GameObject& root = GetGameObject();
     _view = platform::Ref<platform::View>(root.GetComponent<platform::View>());
     _progressor = platform::Ref<platform::ProgressIndicator>(

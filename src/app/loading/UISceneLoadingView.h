@@ -24,6 +24,8 @@ class UISceneLoadingView final : public platform::Component, public ILoadingView
 public:
     UISceneLoadingView() = default;
 
+    // Finds the View and the named parts; Awake does it when it has not been done.
+    void FindParts();
     void Show() override;
     void Hide() override;
     [[nodiscard]] bool IsVisible() const;

@@ -3,6 +3,10 @@
 // messaging service. The SDK stand-ins themselves are bound by the analytics SDK installer.
 #pragma once
 
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
 #include "monetization/sdk/SdkConfigs.h"
 #include "platform/di/Installer.h"
 
@@ -14,6 +18,12 @@ struct SdkConfigs {
     CloudSdkConfig Cloud;
     ShortVideoSdkConfig ShortVideo;
     bool FailMessagingRegistration = false;
+
+    // From the record {"attribution", "social", "cloud", "shortVideo"}, each with
+    // "waitConsentDecision", "initOnlyIfConsentAccepted", "initDelay" and its own keys (see
+    // configs/sdk.json); a missing value keeps its default, a value of the wrong type or an unknown
+    // key is logged with the source and skipped. Key values are never logged.
+    [[nodiscard]] static SdkConfigs Load(const nlohmann::json& record, std::string_view source);
 };
 
 class SdkAssetInstaller final : public platform::di::IInstaller {

@@ -10,7 +10,8 @@ namespace {
 // Starts a stand-in and waits for its start report; the start's token ends the wait.
 platform::Task<bool> StartSdk(platform::SdkStandIn& sdk, platform::CancellationToken token) {
     sdk.Start();
-    co_await platform::WaitUntil([&sdk] { return sdk.HasStartEnded(); }, token);
+    auto started = platform::WaitUntil([&sdk] { return sdk.HasStartEnded(); }, token);
+    co_await started;
     co_return sdk.IsStarted();
 }
 

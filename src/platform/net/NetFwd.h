@@ -3,4 +3,7 @@ namespace platform {
 enum class HttpsOutcome;
 struct HttpsGetOptions;
 struct HttpsResponse;
+class IWebRequest;
+class IWebRequests;
+class HttpsWebRequests;
 }  // namespace platform

@@ -39,7 +39,7 @@ bool GlyphAtlas::TryGet(char32_t codepoint, int pixelSize, bool bold, int outlin
 
 GlyphAtlas::Entry GlyphAtlas::Render(char32_t codepoint, int pixelSize, bool bold, int outline) {
     Entry entry;
-    TTF_Font* font = _fonts.Font(pixelSize, bold, outline);
+    TTF_Font* font = _fonts.FontFor(codepoint, pixelSize, bold, outline);
     if (font == nullptr) {
         return entry;
     }

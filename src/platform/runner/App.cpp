@@ -8,7 +8,10 @@ namespace platform {
 
 App::App(PlatformServices& services, Options options, std::filesystem::path dataFolder,
          std::filesystem::path assetsRoot)
-    : _services(services), _options(std::move(options)), _data{std::move(dataFolder)}, _scenes(std::make_unique<SceneManager>(services.loop)) {
+    : _services(services),
+      _options(std::move(options)),
+      _data{std::move(dataFolder)},
+      _scenes(std::make_unique<SceneManager>(services.loop)) {
     _assets = std::make_unique<Assets>(services.loop, _registry, std::move(assetsRoot));
     if (_data.path.empty()) {
         // No data folder could be made: the run goes on with nothing saved.
@@ -34,7 +37,9 @@ App::~App() {
     _store->Save();
 }
 
-void App::Start() { _project->Start(); }
+void App::Start() {
+    _project->Start();
+}
 
 void App::BindPlatform(di::Container& container) {
     container.BindInstance(_services.input);

@@ -117,8 +117,8 @@ private:
             _game.compose(*_app);
         }
         if (_devPanel) {
-            _devTools =
-                DevToolAssetInstaller(DevToolConfig::Development(), _devPanel->View(), PanelScreen(), RunInfo());
+            _devTools = DevToolAssetInstaller(DevToolConfig::Development(), _devPanel->View(), PanelScreen(),
+                                              RunInfo());
         }
         _app->Project().AddInstaller(_devTools);
         _app->Start();
@@ -181,8 +181,8 @@ private:
             auto now = std::chrono::steady_clock::now();
             double elapsed = std::chrono::duration<double>(now - last).count();
             const int targetRate = _services.device.TargetFrameRate();
-            const double minimumFrame =
-                targetRate > 0 ? std::max(MinimumWindowFrameSeconds, 1.0 / targetRate) : MinimumWindowFrameSeconds;
+            const double minimumFrame = targetRate > 0 ? std::max(MinimumWindowFrameSeconds, 1.0 / targetRate)
+                                                       : MinimumWindowFrameSeconds;
             if (_display && _display->Window() != nullptr && elapsed < minimumFrame) {
                 std::this_thread::sleep_for(std::chrono::duration<double>(minimumFrame - elapsed));
                 now = std::chrono::steady_clock::now();

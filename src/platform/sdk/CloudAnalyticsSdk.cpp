@@ -38,6 +38,44 @@ bool CloudAnalyticsSdk::SetUserProperty(std::string_view name, std::string_view 
     return EndCall();
 }
 
+CloudAnalyticsSdk::ConsentCallResult CloudAnalyticsSdk::SetConsent(const ConsentSignals& signals) {
+    if (!HasStartEnded()) {
+        return ConsentCallResult::NotInitialized;
+    }
+    detail::JsonLineWriter* line = BeginCall("consent");
+    if (line == nullptr) {
+        return ConsentCallResult::Refused;
+    }
+    const auto status = [](bool granted) { return granted ? "granted" : "denied"; };
+    line->Key("analytics_storage");
+    line->String(status(signals.analyticsStorage));
+    line->Key("ad_storage");
+    line->String(status(signals.adStorage));
+    line->Key("ad_user_data");
+    line->String(status(signals.adUserData));
+    line->Key("ad_personalization");
+    line->String(status(signals.adPersonalization));
+    EndCall();
+    _consent = signals;
+    _hasConsent = true;
+    return ConsentCallResult::Applied;
+}
+
+CloudAnalyticsSdk::ConsentCallResult CloudAnalyticsSdk::SetAnalyticsCollectionEnabled(bool enabled) {
+    if (!HasStartEnded()) {
+        return ConsentCallResult::NotInitialized;
+    }
+    detail::JsonLineWriter* line = BeginCall("analytics_collection");
+    if (line == nullptr) {
+        return ConsentCallResult::Refused;
+    }
+    line->Key("enabled");
+    line->Bool(enabled);
+    EndCall();
+    _collection = enabled;
+    return ConsentCallResult::Applied;
+}
+
 bool CloudAnalyticsSdk::SetCrashCustomKey(std::string_view key, std::string_view value) {
     detail::JsonLineWriter* line = BeginCall("crash_custom_key");
     if (line == nullptr) {

@@ -1,5 +1,6 @@
 // Stand-in for the cloud analytics SDK and its crash reporter: events with integer, floating and
-// text parameters, user properties, crash-report custom keys and non-fatal reports. See
+// text parameters, user properties, consent signals and analytics collection, crash-report custom
+// keys and non-fatal reports. See
 // SdkStandIn.h for start, failures and the file ("analytics_cloud.jsonl"); crash-reporter calls go
 // to the same file with their own line types.
 #pragma once
@@ -42,6 +43,22 @@ public:
     bool LogEvent(std::string_view eventName, std::span<const Parameter> parameters);
     bool SetUserProperty(std::string_view name, std::string_view value);
 
+    // The SDK's four consent types, each granted (true) or denied.
+    struct ConsentSignals {
+        bool analyticsStorage = false;
+        bool adStorage = false;
+        bool adUserData = false;
+        bool adPersonalization = false;
+    };
+    enum class ConsentCallResult { Applied, NotInitialized, Refused };
+    // Like the real SDK, the consent calls reject a call before the start has ended (NotInitialized);
+    // a refused call (FailNextSends, SetFailAllSends) is Refused. Applied values are kept and written.
+    ConsentCallResult SetConsent(const ConsentSignals& signals);
+    ConsentCallResult SetAnalyticsCollectionEnabled(bool enabled);
+    [[nodiscard]] const ConsentSignals& Consent() const { return _consent; }
+    [[nodiscard]] bool HasConsent() const { return _hasConsent; }
+    [[nodiscard]] bool IsAnalyticsCollectionEnabled() const { return _collection; }
+
     // Crash reporter. Collection is on unless switched off; reports are refused while it is off.
     [[nodiscard]] bool IsCrashCollectionEnabled() const { return _crashCollection; }
     void SetCrashCollectionEnabled(bool enabled) { _crashCollection = enabled; }
@@ -49,6 +66,9 @@ public:
     bool RecordNonFatalException(std::string_view message, std::string_view stackTrace);
 
 private:
+    ConsentSignals _consent;
+    bool _hasConsent = false;
+    bool _collection = false;
     bool _crashCollection = true;
 };
 

@@ -16,6 +16,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/net/Net.h"
+#include "platform/net/WebRequests.h"
 #include "support/TempFolder.h"
 
 namespace platform {
@@ -258,6 +259,27 @@ TEST_F(LoopbackHttpsTest, TheBodyCapIsInclusive) {
     EXPECT_EQ(exact.body.size(), 5000u);
     EXPECT_EQ(big.outcome, HttpsOutcome::TooLarge) << big.error;
     EXPECT_TRUE(big.body.empty());
+}
+
+TEST_F(NetTest, WebRequestRefusesPlainHttpAndAbortEndsAWaitingOne) {
+    HttpsWebRequests web;
+    std::unique_ptr<IWebRequest> refused = web.Get("http://example.invalid/mycountry", 2000ms);
+    for (int i = 0; i < 200 && !refused->IsDone(); ++i) {
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(refused->IsDone());
+    EXPECT_EQ(refused->Response().outcome, HttpsOutcome::Refused);
+
+    SilentListener server;
+    std::unique_ptr<IWebRequest> waiting =
+        web.Get("https://127.0.0.1:" + std::to_string(server.Port()) + "/cmpregions", 10000ms);
+    EXPECT_FALSE(waiting->IsDone());
+    waiting->Abort();
+    for (int i = 0; i < 200 && !waiting->IsDone(); ++i) {
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(waiting->IsDone());
+    EXPECT_EQ(waiting->Response().outcome, HttpsOutcome::Cancelled);
 }
 
 }  // namespace
