@@ -18,7 +18,8 @@ const char* Status(bool granted) {
 
 }  // namespace
 
-CloudConsentManager::CloudConsentManager(platform::ISettingsStore& preferences, platform::CloudAnalyticsSdk* sdk)
+CloudConsentManager::CloudConsentManager(platform::ISettingsStore& preferences,
+                                         platform::CloudAnalyticsSdk* sdk)
     : _preferences(preferences), _sdk(sdk) {}
 
 void CloudConsentManager::SetConsentSignals(bool analyticsStorage, bool adStorage, bool adUserData,
@@ -38,7 +39,8 @@ void CloudConsentManager::SetConsentSignals(bool analyticsStorage, bool adStorag
     if (result == CallResult::NotInitialized) {
         _pending = signals;
         _hasPendingConsent = true;
-        ConsentLog::LogWarning("Cloud analytics is not initialized yet, consent will be retried automatically.");
+        ConsentLog::LogWarning(
+            "Cloud analytics is not initialized yet, consent will be retried automatically.");
         if (!_retryRunning) {
             RetryLoop().Forget();
         }
@@ -54,7 +56,8 @@ platform::Task<void> CloudConsentManager::RetryLoop() {
         while (_hasPendingConsent) {
             if (attempts >= MaxRetryAttempts) {
                 _hasPendingConsent = false;
-                ConsentLog::LogWarning("Gave up waiting for cloud analytics after 60 s; consent not applied.");
+                ConsentLog::LogWarning(
+                    "Gave up waiting for cloud analytics after 60 s; consent not applied.");
                 break;
             }
             co_await platform::Delay(RetryIntervalSeconds, platform::DelayType::Unscaled, _lifetime.Token());
@@ -88,7 +91,8 @@ void CloudConsentManager::ApplyConsentFromConsentForm() {
     }
     ConsentLog::Log(fmt::format("IABTCF_PurposeConsents={} purpose1={} purpose4={}", purposes,
                                 signals.analyticsStorage, purposes.size() >= 4 && purposes[3] == '1'));
-    SetConsentSignals(signals.analyticsStorage, signals.adStorage, signals.adUserData, signals.adPersonalization);
+    SetConsentSignals(signals.analyticsStorage, signals.adStorage, signals.adUserData,
+                      signals.adPersonalization);
 }
 
 }  // namespace Kelvo

@@ -11,7 +11,8 @@
 namespace Kelvo::RegionUtility::Runtime {
 
 RegionCode::RegionCode(ConsentWebServices services, std::string baseUrl, bool debugBuild)
-    : _services(services), _url(baseUrl.empty() ? std::string() : baseUrl + std::string(GeoIpPath)),
+    : _services(services),
+      _url(baseUrl.empty() ? std::string() : baseUrl + std::string(GeoIpPath)),
       _debugBuild(debugBuild) {}
 
 std::string RegionCode::BodyPreview(std::string_view body) {
@@ -90,14 +91,14 @@ platform::Task<RegionCode::Lookup> RegionCode::GetInternal() {
                 code = found->get<std::string>();
             }
         } catch (const std::exception& error) {
-            ConsentLog::LogError(fmt::format("GeoIP parse error. url={} msg={} bodyPreview={}", _url, error.what(),
-                                             BodyPreview(body)));
+            ConsentLog::LogError(fmt::format("GeoIP parse error. url={} msg={} bodyPreview={}", _url,
+                                             error.what(), BodyPreview(body)));
             co_return Lookup{StoredCode(), false};
         }
         code = Trimmed(code);
         if (code.empty()) {
-            ConsentLog::LogError(fmt::format("GeoIP missing country_code. url={} http={} bodyPreview={}", _url,
-                                             result.response.status, BodyPreview(body)));
+            ConsentLog::LogError(fmt::format("GeoIP missing country_code. url={} http={} bodyPreview={}",
+                                             _url, result.response.status, BodyPreview(body)));
             co_return Lookup{StoredCode(), false};
         }
         std::transform(code.begin(), code.end(), code.begin(),
@@ -116,8 +117,8 @@ void RegionCode::LogGeoIpFailure(std::string_view reason, const ConsentWebResult
         error = "timed out";
     }
     const std::string body = request == nullptr || request->timedOut ? std::string() : request->response.body;
-    ConsentLog::LogWarning(fmt::format("GeoIP failure. reason={} url={} http={} error={} bodyPreview={}", reason,
-                                       request == nullptr ? _url : request->url, status,
+    ConsentLog::LogWarning(fmt::format("GeoIP failure. reason={} url={} http={} error={} bodyPreview={}",
+                                       reason, request == nullptr ? _url : request->url, status,
                                        error.empty() ? "unknown" : error, BodyPreview(body)));
 }
 

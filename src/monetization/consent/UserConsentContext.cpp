@@ -18,8 +18,8 @@ bool TryParseInvariant(const std::string& text, app::DateTime& out) {
     int minute = 0;
     int second = 0;
     char tail = 0;
-    if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d%c", &month, &day, &year, &hour, &minute, &second, &tail) !=
-        6) {
+    if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d%c", &month, &day, &year, &hour, &minute, &second,
+                    &tail) != 6) {
         return false;
     }
     return app::DateTime::TryCreate(year, month, day, hour, minute, second, 0, app::DateTimeKind::Utc, out);
@@ -64,7 +64,8 @@ bool UserConsentContext::CmpEverShown() const {
     }
     app::DateTime answered;
     if (!TryParseInvariant(text, answered)) {
-        ConsentLog::LogWarning(fmt::format("Unreadable consent form answer date '{}', counted as never answered.", text));
+        ConsentLog::LogWarning(
+            fmt::format("Unreadable consent form answer date '{}', counted as never answered.", text));
         return false;
     }
     const std::int64_t elapsed = _clock.Now().ToUniversalTime().Ticks() - answered.Ticks();
@@ -73,8 +74,9 @@ bool UserConsentContext::CmpEverShown() const {
 
 void UserConsentContext::SetCmpAnswered() {
     const app::DateTime now = _clock.Now().ToUniversalTime();
-    _store.SetString(CmpAnsweredKey, fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", now.Month(), now.Day(),
-                                                 now.Year(), now.Hour(), now.Minute(), now.Second()));
+    _store.SetString(CmpAnsweredKey,
+                     fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", now.Month(), now.Day(), now.Year(),
+                                 now.Hour(), now.Minute(), now.Second()));
     _store.Save();
 }
 

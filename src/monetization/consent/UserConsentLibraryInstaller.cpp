@@ -53,7 +53,8 @@ void UserConsentLibraryInstaller::InstallBindings(platform::di::Container& conta
             auto* scenes = c.TryResolve<platform::SceneManager>();
             return std::make_unique<platform::ConsentFormSdk>(
                 c.Resolve<platform::FrameLoop>(), c.Resolve<platform::ISettingsStore>(),
-                c.TryResolve<platform::UiSystem>(), scenes == nullptr ? nullptr : &scenes->PersistentScene(), options);
+                c.TryResolve<platform::UiSystem>(), scenes == nullptr ? nullptr : &scenes->PersistentScene(),
+                options);
         });
     }
     container.BindInterfacesAndSelfTo<CloudConsentManager>().AsSingle();

@@ -81,15 +81,18 @@ void UserConsentLocalization::Load(const nlohmann::json& document, std::string_v
                                  : key == "GDPRPrivacyButton" ? &language.GDPRPrivacyButton
                                                               : nullptr;
             if (field == nullptr) {
-                ConsentLog::LogWarning(fmt::format("{}: localizations[{}]: unknown key '{}' skipped", source, i, key));
+                ConsentLog::LogWarning(
+                    fmt::format("{}: localizations[{}]: unknown key '{}' skipped", source, i, key));
             } else if (!value.is_string()) {
-                ConsentLog::LogWarning(fmt::format("{}: localizations[{}]: '{}' is not a text", source, i, key));
+                ConsentLog::LogWarning(
+                    fmt::format("{}: localizations[{}]: '{}' is not a text", source, i, key));
             } else {
                 *field = value.get<std::string>();
             }
         }
         if (language.languageIso.empty()) {
-            ConsentLog::LogWarning(fmt::format("{}: localizations[{}] has no languageIso; skipped", source, i));
+            ConsentLog::LogWarning(
+                fmt::format("{}: localizations[{}] has no languageIso; skipped", source, i));
             continue;
         }
         localizations.push_back(std::move(language));

@@ -48,7 +48,8 @@ public:
     [[nodiscard]] std::string GetAcceptText() const;
 
     // The Arabic description steps on a text already shaped for display (exposed for tests).
-    [[nodiscard]] static std::string ArrangeArabicDescription(std::string_view description, std::string_view companyName);
+    [[nodiscard]] static std::string ArrangeArabicDescription(std::string_view description,
+                                                              std::string_view companyName);
     // The built-in Hebrew description in display order, with the company name in its place.
     [[nodiscard]] static std::string HebrewDescription(std::string_view companyName);
 

@@ -25,8 +25,9 @@ UserConsentManager::UserConsentManager(platform::Assets* assets, platform::ISett
                                        platform::Clock& clock, Dravik::AppInfo::IDateTimeProvider& dates,
                                        platform::IWebRequests& web, IInternetReachability& reachability,
                                        platform::ConsentFormSdk& sdk, CloudConsentManager& cloud,
-                                       platform::EndUserConsent& endUserConsent, platform::DeviceLocale& locale,
-                                       platform::UiSystem* ui, platform::SceneManager* scenes)
+                                       platform::EndUserConsent& endUserConsent,
+                                       platform::DeviceLocale& locale, platform::UiSystem* ui,
+                                       platform::SceneManager* scenes)
     : _assets(assets),
       _store(store),
       _clock(clock),
@@ -63,7 +64,8 @@ UserConsentManager& UserConsentManager::Instance() {
     std::shared_ptr<const platform::Asset> settings =
         _assets == nullptr ? nullptr : _assets->Load(UserConsentSettings::GdprSettingsFileName);
     if (!settings) {
-        throw std::runtime_error(ConsentLog::Prefixed("Can't find User Consent Settings under Resources folder!"));
+        throw std::runtime_error(
+            ConsentLog::Prefixed("Can't find User Consent Settings under Resources folder!"));
     }
     _userConsentSettings = std::make_unique<UserConsentSettings>(web);
     _userConsentSettings->Load(settings->Json(), settings->Path().string());
@@ -72,10 +74,10 @@ UserConsentManager& UserConsentManager::Instance() {
         _userConsentLocalization->Load(texts->Json(), texts->Path().string());
     }
     _sdk.SetAppKey(_userConsentSettings->consentFormAppKey);
-    _regionCode = std::make_unique<RegionUtility::Runtime::RegionCode>(web, _userConsentSettings->geoIpBaseUrl,
-                                                                       _userConsentSettings->debugBuild);
-    const Steps::ConsentStepServices services{_sdk, _reachability, *_regionCode, _cloud, *this, _clock,
-                                              _lifetime.Token()};
+    _regionCode = std::make_unique<RegionUtility::Runtime::RegionCode>(
+        web, _userConsentSettings->geoIpBaseUrl, _userConsentSettings->debugBuild);
+    const Steps::ConsentStepServices services{_sdk,  _reachability, *_regionCode,     _cloud,
+                                              *this, _clock,        _lifetime.Token()};
     _initStep = std::make_unique<Steps::InitStep>(services);
     _settingsCmpStep = std::make_unique<Steps::SettingsCmpStep>(services);
     _prewarmedAttStep = std::make_unique<Steps::PrewarmedAttStep>(services);
@@ -119,8 +121,8 @@ void UserConsentManager::StartFlow(std::function<void()> onFinished) {
 
 platform::Task<void> UserConsentManager::Flow(std::function<void()> onFinished) {
     try {
-        platform::Task<void> init = _initStep->DoStep(*_userConsentSettings, *_userConsentLocalization,
-                                                      *_userConsentContext);
+        platform::Task<void> init =
+            _initStep->DoStep(*_userConsentSettings, *_userConsentLocalization, *_userConsentContext);
         for (const std::unique_ptr<Steps::BaseStep>& step : _steps) {
             if (!step->IsStepReadyToDo(*_userConsentContext)) {
                 ConsentLog::Log(fmt::format("{} is skipped!", step->TypeName()));
@@ -185,12 +187,13 @@ platform::Task<void> UserConsentManager::ShowGdprGameUI(bool fromSettings, std::
     platform::Scene& scene = _scenes->PersistentScene();
     platform::GameObject* canvasRoot = scene.Find(GdprCanvasName);
     if (canvasRoot == nullptr) {
-        canvasRoot = &_ui->CreateCanvas(scene, std::string(GdprCanvasName), GdprCanvasSortOrder).GetGameObject();
+        canvasRoot =
+            &_ui->CreateCanvas(scene, std::string(GdprCanvasName), GdprCanvasSortOrder).GetGameObject();
     }
     platform::GameObject* window = _ui->Instantiate(_userConsentSettings->popupPrefab, *canvasRoot);
     if (window == nullptr) {
-        throw std::runtime_error(
-            ConsentLog::Prefixed(fmt::format("The GDPR window '{}' could not be made", _userConsentSettings->popupPrefab)));
+        throw std::runtime_error(ConsentLog::Prefixed(
+            fmt::format("The GDPR window '{}' could not be made", _userConsentSettings->popupPrefab)));
     }
     auto& controller = window->AddComponent<GDPRWindowController>();
     _activeGdprWindow = platform::Ref<platform::GameObject>(*window);
@@ -261,13 +264,15 @@ platform::Task<void> UserConsentManager::ShowCmpFromSettings() {
 platform::Task<void> UserConsentManager::TryShowCmpIfNeverShown() {
     Instance();
     UserConsentContext& context = *_userConsentContext;
-    if (context.CmpConsentStatus != UserConsentContext::CmpConsentUnknown && !context.CmpInitializationError &&
-        !context.CmpEverShown()) {
-        ConsentLog::Log("Showing CMP if it wasn't ever shown before called. Seems like it wasn't shown and ready!");
+    if (context.CmpConsentStatus != UserConsentContext::CmpConsentUnknown &&
+        !context.CmpInitializationError && !context.CmpEverShown()) {
+        ConsentLog::Log(
+            "Showing CMP if it wasn't ever shown before called. Seems like it wasn't shown and ready!");
         co_await _settingsCmpStep->DoStep(*_userConsentSettings, *_userConsentLocalization, context);
     } else {
         ConsentLog::Log(
-            "Showing CMP if it wasn't ever shown before called. Seems like it was shown or not ready, or not necessary!");
+            "Showing CMP if it wasn't ever shown before called. Seems like it was shown or not ready, or not "
+            "necessary!");
     }
 }
 
@@ -281,7 +286,8 @@ void UserConsentManager::RemoveConsent() {
 
 platform::Task<void> UserConsentManager::ShowAtt() {
     Instance();
-    co_await _prewarmedAttStep->DoStep(*_userConsentSettings, *_userConsentLocalization, *_userConsentContext);
+    co_await _prewarmedAttStep->DoStep(*_userConsentSettings, *_userConsentLocalization,
+                                       *_userConsentContext);
 }
 
 }  // namespace Kelvo

@@ -47,16 +47,16 @@ public:
     static constexpr std::string_view GdprCanvasName = "GdprCanvas";
     static constexpr int GdprCanvasSortOrder = 900;
 
-    using Inject = platform::di::Inject<platform::Assets*, platform::ISettingsStore&, platform::Clock&,
-                                        Dravik::AppInfo::IDateTimeProvider&, platform::IWebRequests&,
-                                        IInternetReachability&, platform::ConsentFormSdk&, CloudConsentManager&,
-                                        platform::EndUserConsent&, platform::DeviceLocale&, platform::UiSystem*,
-                                        platform::SceneManager*>;
+    using Inject = platform::di::Inject<
+        platform::Assets*, platform::ISettingsStore&, platform::Clock&, Dravik::AppInfo::IDateTimeProvider&,
+        platform::IWebRequests&, IInternetReachability&, platform::ConsentFormSdk&, CloudConsentManager&,
+        platform::EndUserConsent&, platform::DeviceLocale&, platform::UiSystem*, platform::SceneManager*>;
     UserConsentManager(platform::Assets* assets, platform::ISettingsStore& store, platform::Clock& clock,
                        Dravik::AppInfo::IDateTimeProvider& dates, platform::IWebRequests& web,
-                       IInternetReachability& reachability, platform::ConsentFormSdk& sdk, CloudConsentManager& cloud,
-                       platform::EndUserConsent& endUserConsent, platform::DeviceLocale& locale,
-                       platform::UiSystem* ui, platform::SceneManager* scenes);
+                       IInternetReachability& reachability, platform::ConsentFormSdk& sdk,
+                       CloudConsentManager& cloud, platform::EndUserConsent& endUserConsent,
+                       platform::DeviceLocale& locale, platform::UiSystem* ui,
+                       platform::SceneManager* scenes);
     ~UserConsentManager() override;
     UserConsentManager(const UserConsentManager&) = delete;
     UserConsentManager& operator=(const UserConsentManager&) = delete;
@@ -98,7 +98,8 @@ private:
     platform::Task<void> Flow(std::function<void()> onFinished);
     void ApplyStorePurchasingConsent(bool granted);
     void OnGdprWindowClosed(bool accepted, bool fromSettings);
-    std::unique_ptr<Steps::BaseStep> MakeStep(std::string_view name, const Steps::ConsentStepServices& services);
+    std::unique_ptr<Steps::BaseStep> MakeStep(std::string_view name,
+                                              const Steps::ConsentStepServices& services);
 
     platform::Assets* _assets = nullptr;
     platform::ISettingsStore& _store;

@@ -11,9 +11,9 @@ namespace Kelvo {
 namespace {
 
 const std::vector<std::string>& BuiltInGdprRegion() {
-    static const std::vector<std::string> codes = {"at", "be", "bg", "hr", "cy", "cz", "dk", "ee", "fi", "fr", "de",
-                                                   "gr", "hu", "ie", "it", "lv", "lt", "lu", "mt", "nl", "pl", "pt",
-                                                   "ro", "sk", "si", "es", "se", "uk", "gb", "no", "li", "is", "ch"};
+    static const std::vector<std::string> codes = {
+        "at", "be", "bg", "hr", "cy", "cz", "dk", "ee", "fi", "fr", "de", "gr", "hu", "ie", "it", "lv", "lt",
+        "lu", "mt", "nl", "pl", "pt", "ro", "sk", "si", "es", "se", "uk", "gb", "no", "li", "is", "ch"};
     return codes;
 }
 
@@ -31,16 +31,21 @@ bool Contains(const std::vector<std::string>& codes, std::string_view code) {
 }  // namespace
 
 UserConsentSettings::UserConsentSettings(ConsentWebServices services)
-    : _services(services), _cmpCountryCodes(BuiltInCmpCountries()), _gdprRegionCountryCodes(BuiltInGdprRegion()) {}
+    : _services(services),
+      _cmpCountryCodes(BuiltInCmpCountries()),
+      _gdprRegionCountryCodes(BuiltInGdprRegion()) {}
 
 void UserConsentSettings::Load(const nlohmann::json& document, std::string_view source) {
     if (!document.is_object()) {
-        ConsentLog::LogError(fmt::format("{}: the settings are not a JSON object; built-in values are used", source));
+        ConsentLog::LogError(
+            fmt::format("{}: the settings are not a JSON object; built-in values are used", source));
         return;
     }
     const auto text = [&](const std::string& key, const nlohmann::json& value, std::string& field) {
         if (!value.is_string()) {
-            ConsentLog::LogWarning(fmt::format("{}: '{}' is not a text; kept '{}'", source, key, field));
+            // The value kept is not logged: one of these fields is the SDK's key.
+            ConsentLog::LogWarning(
+                fmt::format("{}: '{}' is not a text; the earlier value is kept", source, key));
             return;
         }
         field = value.get<std::string>();
@@ -136,8 +141,8 @@ platform::Task<void> UserConsentSettings::UpdateCountries() {
         UseCachedCmpCountriesList();
         co_return;
     }
-    const ConsentWebResult result =
-        co_await GetWithManualTimeout(_services, cmpRegionsBaseUrl + std::string(CmpCountriesPath), RequestTimeoutSeconds);
+    const ConsentWebResult result = co_await GetWithManualTimeout(
+        _services, cmpRegionsBaseUrl + std::string(CmpCountriesPath), RequestTimeoutSeconds);
     if (result.timedOut) {
         ConsentLog::Log("UpdateCountries: manual timeout");
         UseCachedCmpCountriesList();

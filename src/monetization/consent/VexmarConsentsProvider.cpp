@@ -35,7 +35,8 @@ platform::Task<bool> VexmarConsentsProvider::RunInitialization(platform::Cancell
     Track("user_consent_start");
     _manager.StartFlow([this] { OnGDPRDismissed(); });
     platform::Task<bool> decision = _consentDecision.Task();
-    co_await platform::WaitUntil([&decision] { return decision.Status() != platform::TaskStatus::Pending; }, token);
+    co_await platform::WaitUntil([&decision] { return decision.Status() != platform::TaskStatus::Pending; },
+                                 token);
     co_await decision;
     _isInitialized = true;
     Initialized.Invoke();

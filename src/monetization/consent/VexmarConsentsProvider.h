@@ -27,7 +27,8 @@ public:
     using Interfaces = platform::di::Interfaces<IConsentProvider>;
     using Inject = platform::di::Inject<ConsentConfig&, Kelvo::UserConsentManager&, platform::ISettingsStore&,
                                         Quenby::RemoteConfigs::ITechnicalAnalytics*>;
-    VexmarConsentsProvider(ConsentConfig& config, Kelvo::UserConsentManager& manager, platform::ISettingsStore& store,
+    VexmarConsentsProvider(ConsentConfig& config, Kelvo::UserConsentManager& manager,
+                           platform::ISettingsStore& store,
                            Quenby::RemoteConfigs::ITechnicalAnalytics* technicalAnalytics);
     VexmarConsentsProvider(const VexmarConsentsProvider&) = delete;
     VexmarConsentsProvider& operator=(const VexmarConsentsProvider&) = delete;
@@ -60,7 +61,8 @@ private:
     platform::ISettingsStore& _store;
     Quenby::RemoteConfigs::ITechnicalAnalytics* _technicalAnalytics = nullptr;
     platform::CancellationToken _initializationToken;
-    platform::SharedLazyTask<bool> _initialization{[this] { return RunInitialization(_initializationToken); }};
+    platform::SharedLazyTask<bool> _initialization{
+        [this] { return RunInitialization(_initializationToken); }};
     platform::TaskCompletionSource<bool> _consentDecision;
     bool _hasUserConsentDecision = false;
     bool _isInitialized = false;

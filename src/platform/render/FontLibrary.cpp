@@ -11,12 +11,14 @@ namespace platform {
 
 std::vector<ScriptFallbackFont> DefaultScriptFallbacks() {
     return {
-        {U'\u0E00', U'\u0E7F', "/usr/share/fonts/truetype/tlwg/Loma.ttf", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf"},
+        {U'\u0E00', U'\u0E7F', "/usr/share/fonts/truetype/tlwg/Loma.ttf",
+         "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf"},
         {U'\u0900', U'\u097F', "/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf", ""},
     };
 }
 
-FontLibrary::FontLibrary(std::string regularPath, std::string boldPath, std::vector<ScriptFallbackFont> fallbacks)
+FontLibrary::FontLibrary(std::string regularPath, std::string boldPath,
+                         std::vector<ScriptFallbackFont> fallbacks)
     : _regularPath(std::move(regularPath)),
       _boldPath(std::move(boldPath)),
       _fallbacks(std::move(fallbacks)),
@@ -101,9 +103,10 @@ TTF_Font* FontLibrary::Open(int face, int pixelSize, bool bold, int outline) {
                                    bold ? _boldPath : _regularPath, TTF_GetError()));
         } else if (face > 0 && !_reportedFallback[face - 1]) {
             _reportedFallback[face - 1] = true;
-            Log::Warning("FontLibrary", "Open",
-                         fmt::format("cannot open fallback font '{}': {}; its script draws with the main font",
-                                     regularPath, TTF_GetError()));
+            Log::Warning(
+                "FontLibrary", "Open",
+                fmt::format("cannot open fallback font '{}': {}; its script draws with the main font",
+                            regularPath, TTF_GetError()));
         }
         return nullptr;
     }

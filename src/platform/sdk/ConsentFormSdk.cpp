@@ -69,18 +69,20 @@ void ConsentFormSdk::RequestConsentInfoUpdate(Completed done) {
 }
 
 void ConsentFormSdk::LoadConsentForm(Completed done) {
-    After([this, done = std::move(done)] {
-        std::string error;
-        if (_options.failLoad) {
-            error = "the consent form could not be loaded";
-        } else if (_status == ConsentStatus::Unknown) {
-            error = "consent information is not up to date";
-        } else {
-            _formLoaded = true;
-        }
-        Journal("form_load", error.empty() ? "loaded" : error);
-        done(error);
-    }, _options.loadDelaySeconds);
+    After(
+        [this, done = std::move(done)] {
+            std::string error;
+            if (_options.failLoad) {
+                error = "the consent form could not be loaded";
+            } else if (_status == ConsentStatus::Unknown) {
+                error = "consent information is not up to date";
+            } else {
+                _formLoaded = true;
+            }
+            Journal("form_load", error.empty() ? "loaded" : error);
+            done(error);
+        },
+        _options.loadDelaySeconds);
 }
 
 void ConsentFormSdk::ShowConsentForm(Completed done) {

@@ -54,7 +54,8 @@ public:
 
     // ui and scene may be null (tests without a screen): the form then shows nothing and waits for
     // AnswerShownForm or DismissShownForm.
-    ConsentFormSdk(FrameLoop& loop, ISettingsStore& store, UiSystem* ui, Scene* scene, ConsentFormSdkOptions options);
+    ConsentFormSdk(FrameLoop& loop, ISettingsStore& store, UiSystem* ui, Scene* scene,
+                   ConsentFormSdkOptions options);
     ~ConsentFormSdk() override;
 
     // Refreshes the consent information; done(error) after the answer delay.

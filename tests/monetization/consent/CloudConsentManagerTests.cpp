@@ -17,10 +17,8 @@ TEST(CloudConsentManagerTest, PurposeStringGivesTheFourSignals) {
         Signals expected;
     };
     const Case cases[] = {
-        {"1111", {true, true, true, true}},
-        {"1110", {true, true, true, false}},
-        {"0111", {false, false, false, false}},
-        {"1", {true, true, true, false}},
+        {"1111", {true, true, true, true}},       {"1110", {true, true, true, false}},
+        {"0111", {false, false, false, false}},   {"1", {true, true, true, false}},
         {"1111111111", {true, true, true, true}},
     };
     for (const Case& c : cases) {

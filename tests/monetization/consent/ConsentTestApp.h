@@ -145,7 +145,8 @@ public:
                         c.Resolve<platform::FrameLoop>(), c.Resolve<platform::ISettingsStore>(), &_app->Ui(),
                         &_app->Scenes().PersistentScene(), fakes.sdkOptions);
                 });
-            Dravik::Consents::ConsentAssetInstaller(std::make_shared<Dravik::Consents::VexmarConsentAssetInstaller>())
+            Dravik::Consents::ConsentAssetInstaller(
+                std::make_shared<Dravik::Consents::VexmarConsentAssetInstaller>())
                 .InstallBindings(container);
         });
         _app->Start();
@@ -163,7 +164,9 @@ public:
     T& Resolve() {
         return _app->Project().GetContainer().Resolve<T>();
     }
-    Dravik::Consents::VexmarConsentsProvider& Provider() { return Resolve<Dravik::Consents::VexmarConsentsProvider>(); }
+    Dravik::Consents::VexmarConsentsProvider& Provider() {
+        return Resolve<Dravik::Consents::VexmarConsentsProvider>();
+    }
     Kelvo::UserConsentManager& Manager() { return Resolve<Kelvo::UserConsentManager>(); }
     platform::ConsentFormSdk& Sdk() { return Resolve<platform::ConsentFormSdk>(); }
     platform::ISettingsStore& Store() { return _app->Store(); }

@@ -18,9 +18,7 @@ const std::string ListUrl = std::string(Base) + "/cmpregions";
 
 class RegionCodeTest : public ::testing::Test {
 protected:
-    Kelvo::ConsentWebServices Services() {
-        return {_store, _web, _reachability, _stepper.Clock(), _dates};
-    }
+    Kelvo::ConsentWebServices Services() { return {_store, _web, _reachability, _stepper.Clock(), _dates}; }
     std::string Lookup(RegionCode& region) {
         platform::Task<std::string> code = region.Get();
         _stepper.Step(2);

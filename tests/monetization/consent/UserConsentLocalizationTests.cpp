@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ConsentTestApp.h"
 #include "monetization/consent/UserConsentLocalization.h"
 #include "monetization/consent/window/ArabicShaper.h"
 #include "monetization/consent/window/DevanagariGlyphConverter.h"
 #include "monetization/consent/window/GDPRWindowController.h"
+#include "platform/store/InMemorySettingsStore.h"
+#include "support/FrameStepper.h"
+#include "support/LogCapture.h"
 
 namespace consent_tests {
 namespace {
@@ -100,20 +105,60 @@ TEST(DevanagariGlyphConverterTest, VowelSignIMovesInFrontOfItsCluster) {
         const char* glyphOrder;
     };
     const Case cases[] = {
-        {"कि", "िक"},
-        {"नीति", "नीित"},
-        {"स्थिति", "िस्थित"},
-        {"हिन्दी", "िहन्दी"},
-        {"कोई", "कोई"},
+        {"कि", "िक"}, {"नीति", "नीित"}, {"स्थिति", "िस्थित"}, {"हिन्दी", "िहन्दी"}, {"कोई", "कोई"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Kelvo::DevanagariGlyphConverter::Convert(std::string(c.unicode)), c.glyphOrder) << c.unicode;
+        EXPECT_EQ(Kelvo::DevanagariGlyphConverter::Convert(std::string(c.unicode)), c.glyphOrder)
+            << c.unicode;
     }
 }
 
 TEST(GDPRWindowControllerTest, LinkTextsAreMadeOneLine) {
     EXPECT_EQ(Kelvo::GDPRWindowController::OneLine("  Terms \n of\nUse  "), "Terms of Use");
     EXPECT_EQ(Kelvo::GDPRWindowController::OneLine("Privacy"), "Privacy");
+}
+
+}  // namespace
+}  // namespace consent_tests
+
+namespace consent_tests {
+namespace {
+
+nlohmann::json ReadShipped(const std::string& name) {
+    std::ifstream file(platform::Assets::DefaultRoot() / name);
+    return nlohmann::json::parse(file);
+}
+
+TEST(ShippedConsentAssetsTest, SettingsAndTextsLoadWithoutWarningsAndEveryLanguageIsComplete) {
+    testing_support::LogCapture log;
+    platform::InMemorySettingsStore store;
+    FakeWebRequests web;
+    FakeReachability reachability;
+    FakeDates dates;
+    testing_support::FrameStepper stepper;
+    Kelvo::UserConsentSettings settings({store, web, reachability, stepper.Clock(), dates});
+    settings.Load(ReadShipped("configs/user_consent_settings.json"), "user_consent_settings.json");
+    FakeLocale locale;
+    UserConsentLocalization localization(locale);
+    localization.Load(ReadShipped("configs/user_consent_localization.json"),
+                      "user_consent_localization.json");
+
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0);
+    EXPECT_NO_THROW(settings.CheckSteps());
+    EXPECT_TRUE(settings.geoIpBaseUrl.empty());
+    EXPECT_TRUE(settings.cmpRegionsBaseUrl.empty());
+    for (const UserConsentLanguage& language : localization.localizations) {
+        EXPECT_FALSE(language.GDPRHeader.empty()) << language.languageIso;
+        EXPECT_FALSE(language.GDPRAcceptButton.empty()) << language.languageIso;
+        EXPECT_FALSE(language.GDPRTermsButton.empty()) << language.languageIso;
+        EXPECT_FALSE(language.GDPRPrivacyButton.empty()) << language.languageIso;
+        EXPECT_TRUE(language.IsHebrew() ||
+                    language.GDPRDescription.find("<companyname>") != std::string::npos)
+            << language.languageIso;
+    }
+    for (const char* code : {"en-us", "ar", "iw-il", "hi", "th"}) {
+        EXPECT_NO_THROW(localization.SetLanguage(code)) << code;
+    }
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ class VexmarConsentsProviderTest : public ::testing::Test {
 protected:
     VexmarConsentsProviderTest() { _fakes.sdkOptions.answerDelaySeconds = 0.1; }
 
-    std::unique_ptr<ConsentTestApp> StartApp() { return std::make_unique<ConsentTestApp>(_fakes, _folder.Path()); }
+    std::unique_ptr<ConsentTestApp> StartApp() {
+        return std::make_unique<ConsentTestApp>(_fakes, _folder.Path());
+    }
 
     // Accepts the GDPR window as soon as it can be pressed; false when none showed within a second.
     static bool AcceptGdpr(ConsentTestApp& app) {
@@ -66,7 +68,8 @@ TEST_F(VexmarConsentsProviderTest, FirstStartRecordsTheDecisionAndTheNextStartSk
         EXPECT_EQ(app->Store().GetString("constpver"), "1.0");
         EXPECT_EQ(app->Store().GetString("conscmp"), "05/20/2026 12:00:00");
         EXPECT_EQ(app->Store().GetString("IABTCF_PurposeConsents"), "1111111111");
-        EXPECT_EQ(app->Resolve<platform::EndUserConsent>().AdsIntent(), platform::EndUserConsent::Intent::Granted);
+        EXPECT_EQ(app->Resolve<platform::EndUserConsent>().AdsIntent(),
+                  platform::EndUserConsent::Intent::Granted);
     }
     _log.Clear();
     auto again = StartApp();
@@ -120,7 +123,9 @@ TEST_F(VexmarConsentsProviderTest, InitStepGivesUpOnTheSdkAfterFifteenSeconds) {
     app->StepSeconds(1.0);
 
     EXPECT_EQ(Logged(LogLevel::Error, "Init step timed out"), 1);
-    EXPECT_EQ(Logged(LogLevel::Error, "CMP step skipped because of the consent form SDK's initialization error."), 1);
+    EXPECT_EQ(
+        Logged(LogLevel::Error, "CMP step skipped because of the consent form SDK's initialization error."),
+        1);
     app->Step(5);
     EXPECT_TRUE(started.IsCompleted());
     EXPECT_FALSE(app->Store().HasKey("conscmp"));

@@ -30,7 +30,8 @@ TEST(FontLibraryTest, ScriptsTheMainFontLacksDrawWithTheirFallback) {
 
 TEST(FontLibraryTest, AMissingFallbackLeavesItsScriptToTheMainFontAndIsLoggedOnce) {
     testing_support::LogCapture log;
-    FontLibrary fonts(DefaultFontPath, DefaultBoldFontPath, {{U'\u0E00', U'\u0E7F', "/nonexistent/thai.ttf", ""}});
+    FontLibrary fonts(DefaultFontPath, DefaultBoldFontPath,
+                      {{U'\u0E00', U'\u0E7F', "/nonexistent/thai.ttf", ""}});
     TTF_Font* main = fonts.Font(24, false);
     ASSERT_NE(main, nullptr);
 

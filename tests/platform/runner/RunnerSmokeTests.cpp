@@ -40,8 +40,19 @@ protected:
         }
     }
 
+    // Runs the game on the test's own data folder, where the player has already accepted the GDPR
+    // window and the consent form (a first start shows them over the screens under test).
     RunResult Run(const std::string& arguments, const std::string& environment = "") {
-        const std::string command = environment + " '" + _binary + "' " + arguments + " 2>&1";
+        if (!_consented) {
+            _consented = true;
+            const std::string accept = Script("accept.txt",
+                                              "frame 1 tap GdprCanvas/GDPRWindow/panel/accept\n"
+                                              "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all\n");
+            const RunResult first = Run("--headless --frames 300 --input-script '" + accept + "'");
+            EXPECT_EQ(first.exitCode, 0) << first.output;
+        }
+        const std::string command = environment + " '" + _binary + "' --data-dir '" + _folder.File("data") +
+                                    "' " + arguments + " 2>&1";
         RunResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {
@@ -92,6 +103,7 @@ protected:
 
     std::string _binary;
     testing_support::TempFolder _folder;
+    bool _consented = false;
 };
 
 TEST_F(RunnerSmokeTest, HeadlessRunSavesAScreenshot) {

@@ -82,7 +82,8 @@ TEST_F(ConsentFormSdkTest, SwitchedFailuresAnswerWithAnError) {
         c.arrange(options);
         _store.DeleteAll();
         auto sdk = Make(options);
-        EXPECT_EQ(!Await([&](auto done) { sdk->RequestConsentInfoUpdate(done); }).empty(), c.failsUpdate) << c.name;
+        EXPECT_EQ(!Await([&](auto done) { sdk->RequestConsentInfoUpdate(done); }).empty(), c.failsUpdate)
+            << c.name;
         EXPECT_EQ(!Await([&](auto done) { sdk->LoadConsentForm(done); }).empty(), c.failsLoad) << c.name;
     }
 }

@@ -12,8 +12,12 @@ TEST(DeviceLocaleTest, ParsesPosixNamesAsThePhoneReportsThem) {
         const char* country;
     };
     const Case cases[] = {
-        {"pt_BR.UTF-8", "pt", "BR"}, {"ar_EG.UTF-8@latin", "ar", "EG"}, {"he_IL.UTF-8", "iw", "IL"},
-        {"EN", "en", ""},           {"C", "", ""},                     {"POSIX", "", ""},
+        {"pt_BR.UTF-8", "pt", "BR"},
+        {"ar_EG.UTF-8@latin", "ar", "EG"},
+        {"he_IL.UTF-8", "iw", "IL"},
+        {"EN", "en", ""},
+        {"C", "", ""},
+        {"POSIX", "", ""},
         {"", "", ""},
     };
     for (const Case& c : cases) {

@@ -7,16 +7,19 @@
 
 namespace Kelvo::Steps {
 
-platform::Task<void> CmpStep::DoStep(UserConsentSettings&, UserConsentLocalization&, UserConsentContext& context) {
+platform::Task<void> CmpStep::DoStep(UserConsentSettings&, UserConsentLocalization&,
+                                     UserConsentContext& context) {
     const ConsentStepServices& services = Services();
     ConsentLog::Log("CMP step started.");
     skipByTimeout = false;
     _timeWaitingCmpStep = 0.0;
     if (!services.reachability.IsInternetReachable()) {
-        ConsentLog::Log("CMP step waiting is set to 0, since there is no internet connection. We shouldn't wait.");
+        ConsentLog::Log(
+            "CMP step waiting is set to 0, since there is no internet connection. We shouldn't wait.");
         _timeWaitingCmpStep = MaxTimeWaitingCmp;
     }
-    while (context.CmpConsentStatus == UserConsentContext::CmpConsentUnknown && !context.CmpInitializationError) {
+    while (context.CmpConsentStatus == UserConsentContext::CmpConsentUnknown &&
+           !context.CmpInitializationError) {
         co_await platform::NextFrame(services.token);
         _timeWaitingCmpStep += services.clock.UnscaledDeltaTime();
         if (_timeWaitingCmpStep > MaxTimeWaitingCmp) {
@@ -31,7 +34,8 @@ platform::Task<void> CmpStep::DoStep(UserConsentSettings&, UserConsentLocalizati
     if (context.CmpInitializationError) {
         if (context.CmpEverShown()) {
             ConsentLog::Log(
-                "CMP step skipped because the consent form SDK failed to initialize, but the form was answered "
+                "CMP step skipped because the consent form SDK failed to initialize, but the form was "
+                "answered "
                 "before, so the stored consent is used.");
         } else {
             ConsentLog::LogError("CMP step skipped because of the consent form SDK's initialization error.");
@@ -76,13 +80,14 @@ platform::Task<void> CmpStep::DoStep(UserConsentSettings&, UserConsentLocalizati
             }
             shared->CmpConsentStatus = static_cast<int>(sdk->GetConsentStatus());
             shared->SetCmpShownThisTime();
-            ConsentLog::Log(fmt::format("Consent form loaded and shown. Consent status: is {}", shared->CmpConsentStatus));
+            ConsentLog::Log(fmt::format("Consent form loaded and shown. Consent status: is {}",
+                                        shared->CmpConsentStatus));
         });
     });
 
     double loadTimer = 0.0;
-    while (context.CmpConsentStatus == UserConsentContext::CmpConsentRequired && !context.CmpInitializationError &&
-           !request->formClosed) {
+    while (context.CmpConsentStatus == UserConsentContext::CmpConsentRequired &&
+           !context.CmpInitializationError && !request->formClosed) {
         co_await platform::NextFrame(services.token);
         if (request->waitForForm) {
             loadTimer += services.clock.UnscaledDeltaTime();
@@ -95,7 +100,8 @@ platform::Task<void> CmpStep::DoStep(UserConsentSettings&, UserConsentLocalizati
     }
     const bool unanswered = context.CmpConsentStatus == UserConsentContext::CmpConsentRequired;
     if (unanswered && !context.CmpInitializationError) {
-        ConsentLog::LogWarning("Consent form closed while the SDK still reports Required; going on without an answer.");
+        ConsentLog::LogWarning(
+            "Consent form closed while the SDK still reports Required; going on without an answer.");
     }
     services.cloud.ApplyConsentFromConsentForm();
     ConsentLog::Log("CMP consent is done.");

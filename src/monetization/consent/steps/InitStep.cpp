@@ -19,9 +19,12 @@ platform::Task<void> InitStep::DoStep(UserConsentSettings& settings, UserConsent
 
     platform::Task<void> countries = settings.UpdateCountries();
     platform::Task<std::string> region = services.region.Get();
-    co_await platform::WaitUntil([&] { return countries.Status() != platform::TaskStatus::Pending &&
-                                              region.Status() != platform::TaskStatus::Pending; },
-                                 services.token);
+    co_await platform::WaitUntil(
+        [&] {
+            return countries.Status() != platform::TaskStatus::Pending &&
+                   region.Status() != platform::TaskStatus::Pending;
+        },
+        services.token);
     co_await countries;
     const std::string code = co_await region;
     ConsentLog::Log("Region is: " + code);
@@ -40,7 +43,8 @@ platform::Task<void> InitStep::DoStep(UserConsentSettings& settings, UserConsent
         platform::ConsentFormSdk* sdk = &services.sdk;
         services.sdk.RequestConsentInfoUpdate([timedOut, shared, sdk](const std::string& error) {
             if (*timedOut) {
-                ConsentLog::Log("Consent information update answered after the init step timed out; ignored.");
+                ConsentLog::Log(
+                    "Consent information update answered after the init step timed out; ignored.");
                 return;
             }
             if (!error.empty()) {
@@ -60,7 +64,8 @@ platform::Task<void> InitStep::DoStep(UserConsentSettings& settings, UserConsent
             }
         });
         double waited = 0.0;
-        while (context.CmpConsentStatus == UserConsentContext::CmpConsentUnknown && !context.CmpInitializationError) {
+        while (context.CmpConsentStatus == UserConsentContext::CmpConsentUnknown &&
+               !context.CmpInitializationError) {
             co_await platform::NextFrame(services.token);
             waited += services.clock.UnscaledDeltaTime();
             if (waited > MaxTimeWaitingInit) {

@@ -10,7 +10,8 @@ public:
     using BaseStep::BaseStep;
     [[nodiscard]] std::string_view TypeName() const override { return "VexmarConsentSkipForEditorStep"; }
     [[nodiscard]] bool IsStepReadyToDo(UserConsentContext&) override { return false; }
-    platform::Task<void> DoStep(UserConsentSettings&, UserConsentLocalization&, UserConsentContext&) override {
+    platform::Task<void> DoStep(UserConsentSettings&, UserConsentLocalization&,
+                                UserConsentContext&) override {
         co_return;
     }
 };

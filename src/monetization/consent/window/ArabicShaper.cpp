@@ -102,7 +102,8 @@ std::vector<std::u32string_view> SplitKeeping(std::u32string_view text, char32_t
     std::size_t start = 0;
     while (true) {
         const std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::u32string_view::npos ? std::u32string_view::npos : at - start));
+        parts.push_back(
+            text.substr(start, at == std::u32string_view::npos ? std::u32string_view::npos : at - start));
         if (at == std::u32string_view::npos) {
             return parts;
         }
@@ -156,7 +157,8 @@ std::u32string ArabicShaper::ShapeLogical(std::u32string_view text) {
                 continue;
             }
         }
-        const bool joinsNext = JoinsForward(forms) && FindForms(after) != nullptr && FindForms(after)->final != 0;
+        const bool joinsNext =
+            JoinsForward(forms) && FindForms(after) != nullptr && FindForms(after)->final != 0;
         char32_t shaped = forms->isolated;
         if (joinsBack && joinsNext) {
             shaped = forms->medial;

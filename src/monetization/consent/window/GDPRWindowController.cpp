@@ -66,8 +66,8 @@ std::string GDPRWindowController::OneLine(const std::string& text) {
     return out;
 }
 
-void GDPRWindowController::Initialize(OnClose onClose, const GdprWindowTexts& texts, platform::DeviceLocale* links,
-                                      bool debugBuild) {
+void GDPRWindowController::Initialize(OnClose onClose, const GdprWindowTexts& texts,
+                                      platform::DeviceLocale* links, bool debugBuild) {
     platform::GameObject& root = GetGameObject();
     _onClose = std::move(onClose);
     _isClosed = false;

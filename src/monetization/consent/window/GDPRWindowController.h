@@ -48,7 +48,8 @@ public:
     using OnClose = std::function<void(bool accepted)>;
 
     // links may be null (no browser): the link buttons then only log.
-    void Initialize(OnClose onClose, const GdprWindowTexts& texts, platform::DeviceLocale* links, bool debugBuild);
+    void Initialize(OnClose onClose, const GdprWindowTexts& texts, platform::DeviceLocale* links,
+                    bool debugBuild);
     void Accept();
     void Close();
     // Forgets the close callback (its owner is going); closing then calls nothing.

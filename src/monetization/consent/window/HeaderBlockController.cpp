@@ -11,7 +11,8 @@ void SetActive(platform::GameObject& root, std::string_view path, bool active) {
     if (platform::GameObject* node = root.Find(path)) {
         node->SetActive(active);
     } else {
-        platform::Log::Warning("HeaderBlockController", "Setup", root.Path() + ": no node '" + std::string(path) + "'");
+        platform::Log::Warning("HeaderBlockController", "Setup",
+                               root.Path() + ": no node '" + std::string(path) + "'");
     }
 }
 

@@ -17,7 +17,8 @@ void HindiBlockController::Setup(std::string_view companyName) {
     if (platform::GameObject* longBlock = _block.Find("long_block")) {
         longBlock->SetActive(_long);
     }
-    if (auto* name = platform::FindPart<platform::Text>(_block, _long ? "long_block/name" : "short_block/name")) {
+    if (auto* name =
+            platform::FindPart<platform::Text>(_block, _long ? "long_block/name" : "short_block/name")) {
         name->SetText(std::string(companyName));
     }
 }
