@@ -12,8 +12,15 @@
 #include "app/grid/GridPhysicsInstaller.h"
 #include "app/grid/SquaredGrid.h"
 #include "app/info/build_info/BuildInfoAssetInstaller.h"
+#include "app/info/identifier/VexmarIdentifierAssetInstaller.h"
+#include "app/info/issues/IssuesCatchersInstallers.h"
 #include "app/info/session/SessionInfoAssetInstaller.h"
+#include "app/info/versions/AppVersionsHandlerAssetInstaller.h"
 #include "app/loading/AppConfigsSceneAssetInstaller.h"
+#include "app/loading/AppInitializationAssetInstaller.h"
+#include "app/project/ProjectConfig.h"
+#include "app/project/ProjectContextInstaller.h"
+#include "app/project/SceneContextInstaller.h"
 #include "app/random/RunSeed.h"
 #include "app/remote_configs/CloudRemoteConfigsModuleInstaller.h"
 #include "app/remote_configs/PrefsRemoteConfigsModuleInstaller.h"
@@ -22,12 +29,25 @@
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
 #include "composition/demo/DemoFlow.h"
+#include "composition/startup/ConsentStepAdapter.h"
+#include "composition/startup/ProjectPlatformSettings.h"
+#include "composition/startup/StartupFlow.h"
+#include "monetization/ads/UnavailableAdsController.h"
 #include "monetization/consent/ConsentAssetInstaller.h"
-#include "monetization/consent/ConsentFlowLauncher.h"
+#include "monetization/purchases/UnavailableIAPManager.h"
+#include "monetization/purchases/UnavailableOnlineServices.h"
+#include "monetization/sdk/SdkAssetInstaller.h"
+#include "monetization/uninstall/AttributionUninstallAppModuleInstaller.h"
 #include "platform/connectivity/Connectivity.h"
 #include "platform/core/Log.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/sdk/RemoteConfigService.h"
+#include "services/analytics/app_info/IdentifierAnalyticsModuleInstaller.h"
+#include "services/analytics/app_info/PlaytimeTrackerAppModuleInstaller.h"
+#include "services/analytics/app_info/SessionInfoAnalyticsModuleInstaller.h"
+#include "services/analytics/core/AnalyticsAssetInstaller.h"
+#include "services/analytics/wrappers/AnalyticsSdkInstaller.h"
+#include "services/analytics/wrappers/AnalyticsWrapperInstallers.h"
 #include "services/audio/AudioManagerAssetInstaller.h"
 #include "services/audio/SoundManagerAudioModuleInstaller.h"
 #include "services/audio/SoundsDevTool.h"
@@ -37,6 +57,54 @@
 
 namespace project {
 namespace {
+
+constexpr std::string_view ProjectConfigKey = "configs/project";
+constexpr std::string_view SdkConfigKey = "configs/sdk";
+// A new session starts after this long in the background.
+constexpr double SessionTimeoutSeconds = 300.0;
+
+// The analytics pipeline with its four back ends, in the order back ends receive events.
+void InstallAnalytics(platform::di::Container& container) {
+    using namespace Dravik::Analytics;
+    AttributionAnalyticsWrapperAssetInstaller attribution;
+    SocialAnalyticsWrapperAssetInstaller social;
+    CloudAnalyticsAssetInstaller cloud;
+    ShortVideoAnalyticsWrapperAssetInstaller shortVideo;
+    MediationAnalyticsAssetInstaller mediation;
+    AnalyticsAssetInstaller({&attribution, &social, &cloud, &shortVideo, &mediation})
+        .InstallBindings(container);
+    IdentifierAnalyticsModuleInstaller().InstallBindings(container);
+    PlaytimeTrackerAppModuleInstaller().InstallBindings(container);
+}
+
+// App information: build, identifier and tester flag, session (with its analytics block),
+// versions and the issue catchers.
+void InstallAppInfo(platform::di::Container& container) {
+    namespace AppInfo = Dravik::AppInfo;
+    AppInfo::BuildInfoAssetInstaller().InstallBindings(container);
+    AppInfo::VexmarIdentifierAssetInstaller().InstallBindings(container);
+    Dravik::Analytics::SessionInfoAnalyticsModuleInstaller sessionAnalytics;
+    AppInfo::SessionInfoAssetInstaller(AppInfo::SessionInfoConfig(SessionTimeoutSeconds), {&sessionAnalytics})
+        .InstallBindings(container);
+    AppInfo::AppVersionsHandlerAssetInstaller().InstallBindings(container);
+    AppInfo::AnalyticsIssuesCatherModuleInstaller analyticsIssues;
+    AppInfo::CloudIssuesCatherModuleInstaller cloudIssues;
+    AppInfo::IssuesCatchersAssetInstaller({&analyticsIssues, &cloudIssues}).InstallBindings(container);
+}
+
+// The start-up steps' services: SDK start-up, consent, purchases and ads (stand-ins that report
+// they are not available until those features are built), uninstall tracking and the runner.
+void InstallStartup(platform::di::Container& container, const Dravik::SDK::SdkConfigs& sdkConfigs) {
+    Dravik::SDK::SdkAssetInstaller(sdkConfigs).InstallBindings(container);
+    Dravik::Consents::ConsentAssetInstaller(std::make_shared<Dravik::Consents::VexmarConsentAssetInstaller>())
+        .InstallBindings(container);
+    container.BindInterfacesTo<ConsentStepAdapter>().AsSingle();
+    container.BindInterfacesAndSelfTo<Dravik::Monetization::UnavailableOnlineServices>().AsSingle();
+    container.BindInterfacesAndSelfTo<Dravik::Monetization::UnavailableIAPManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Dravik::Monetization::UnavailableAdsController>().AsSingle();
+    Dravik::AttributionUninstall::AttributionUninstallAppModuleInstaller().InstallBindings(container);
+    Loading::AppInitializationAssetInstaller().InstallBindings(container);
+}
 
 // Sound, vibration and connectivity: the device's services, silent and without haptics headless.
 void AddDeviceServices(platform::App& app) {
@@ -80,7 +148,8 @@ void AddDeviceServices(platform::App& app) {
         vibrationModules.push_back(std::make_unique<Dravik::Vibrations::HapticsVibrationsInstaller>());
         vibrationModules.push_back(
             std::make_unique<Dravik::Vibrations::ExtendedVibrationModuleInstaller>(vibrationSettings));
-        Dravik::Vibrations::VibrationsAssetInstaller(vibrations, std::move(vibrationModules)).InstallBindings(container);
+        Dravik::Vibrations::VibrationsAssetInstaller(vibrations, std::move(vibrationModules))
+            .InstallBindings(container);
 
         // Made only when the developer panel is on.
         container.Bind<platform::BaseDevToolHandler>().To<Dravik::Audio::SoundsDevTool>().AsSingle();
@@ -104,49 +173,60 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     platform::RemoteConfigServiceOptions serviceOptions =
         platform::RemoteConfigServiceOptions::Resolve(app.RunOptions().remoteConfig, app.Data().path);
     std::filesystem::path dataFolder = app.Data().path;
+    app::ProjectConfig projectConfig;
+    if (auto record = app.GetAssets().Load(ProjectConfigKey)) {
+        projectConfig = app::ProjectConfig::Load(record->Json(), std::string(ProjectConfigKey));
+    }
+    Dravik::SDK::SdkConfigs sdkConfigs;
+    if (auto record = app.GetAssets().Load(SdkConfigKey)) {
+        sdkConfigs = Dravik::SDK::SdkConfigs::Load(record->Json(), SdkConfigKey);
+    }
     // Grids made from templates get the project's overlap query through Construct.
     app::SquaredGrid::Register(app.Registry());
     app.Injectors().Add<app::SquaredGrid>();
 
-    app.Project().AddInstaller(
-        [asset, serviceOptions, appVersion, dataFolder](platform::di::Container& container) {
-            std::vector<std::unique_ptr<RemoteConfigs::BaseRemoteConfigsModuleInstaller>> modules;
-            modules.push_back(std::make_unique<RemoteConfigs::PrefsRemoteConfigsModuleInstaller>());
-            modules.push_back(std::make_unique<RemoteConfigs::CloudRemoteConfigsModuleInstaller>(
-                asset->CloudProvider, serviceOptions));
-            modules.push_back(
-                std::make_unique<RemoteConfigs::RemoteConfigsOnFirstSessionDetectorModuleInstaller>());
-            RemoteConfigs::RemoteConfigsAssetInstaller(asset->Consumers, std::move(modules), appVersion)
-                .InstallBindings(container);
-            Dravik::ABTesting::ABTestingAssetInstaller().InstallBindings(container);
-            // Feature parsers join as their subsystems land; until then every feature keeps
-            // its built-in values.
-            BalanceSheets::CsvSheetsParsingAssetInstaller(BalanceSheets::CsvSheetParsers{}, {dataFolder})
-                .InstallBindings(container);
-            Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
-            Dravik::AppInfo::BuildInfoAssetInstaller().InstallBindings(container);
-            Dravik::AppInfo::SessionInfoAssetInstaller({}, {}).InstallBindings(container);
-            app::GridPhysicsInstaller().InstallBindings(container);
-        });
+    app.Project().AddInstaller([asset, serviceOptions, appVersion, dataFolder, projectConfig,
+                                sdkConfigs](platform::di::Container& container) {
+        app::ProjectContextInstaller(projectConfig).InstallBindings(container);
+        container.BindInterfacesTo<ProjectPlatformSettings>().AsSingle();
+        Dravik::Analytics::AnalyticsSdkInstaller().InstallBindings(container);
+        InstallAnalytics(container);
+        InstallAppInfo(container);
+
+        std::vector<std::unique_ptr<RemoteConfigs::BaseRemoteConfigsModuleInstaller>> modules;
+        modules.push_back(std::make_unique<RemoteConfigs::PrefsRemoteConfigsModuleInstaller>());
+        modules.push_back(std::make_unique<RemoteConfigs::CloudRemoteConfigsModuleInstaller>(
+            asset->CloudProvider, serviceOptions));
+        modules.push_back(
+            std::make_unique<RemoteConfigs::RemoteConfigsOnFirstSessionDetectorModuleInstaller>());
+        RemoteConfigs::RemoteConfigsAssetInstaller(asset->Consumers, std::move(modules), appVersion)
+            .InstallBindings(container);
+        Dravik::ABTesting::ABTestingAssetInstaller().InstallBindings(container);
+        // Feature parsers join as their subsystems land; until then every feature keeps
+        // its built-in values.
+        BalanceSheets::CsvSheetsParsingAssetInstaller(BalanceSheets::CsvSheetParsers{}, {dataFolder})
+            .InstallBindings(container);
+        Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
+        InstallStartup(container, sdkConfigs);
+        app::GridPhysicsInstaller().InstallBindings(container);
+    });
     AddDeviceServices(app);
     // The battle builds on the app's bindings, so it joins after them.
     app.Project().AddInstaller([](platform::di::Container& container) {
         brevok::Gameplays::GameplayContextInstaller().InstallBindings(container);
     });
-    app.Project().AddInstaller([](platform::di::Container& container) {
-        namespace Consents = Dravik::Consents;
-        Consents::ConsentAssetInstaller(std::make_shared<Consents::VexmarConsentAssetInstaller>())
-            .InstallBindings(container);
-        // Until the start-up step runner awaits the "consent" step, the flow starts with the app.
-        container.BindInterfacesTo<Consents::ConsentFlowLauncher>().AsSingle().NonLazy();
-    });
+    for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs"}) {
+        app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {
+            app::SceneContextInstaller().InstallBindings(container);
+        });
+    }
 }
 
 platform::Game ComposeGame(std::string appVersion) {
     platform::Game game;
     game.compose = [appVersion](platform::App& app) { ComposeApp(app, appVersion); };
     game.firstFlow = [](platform::App& app) -> std::unique_ptr<platform::GameFlow> {
-        return std::make_unique<DemoFlow>(app);
+        return std::make_unique<StartupFlow>(app);
     };
     return game;
 }

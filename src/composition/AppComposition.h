@@ -11,20 +11,20 @@
 
 namespace project {
 
-// Seeds the app's shared generator from --seed and adds the app-wide
-// installers: remote configuration (with the run's --remote-config source or
-// the data folder's config file), A/B tests, the balance-sheet pipeline, the
-// app-configs step, build info, session info and the physics world that the
-// square grid samples (SquaredGrid is registered for templates); and the device
-// services: sound (the window's sound device, a silent one headless), vibration
-// and connectivity, with their developer pages. Versions,
-// issue catchers and the analytics pipeline join once the SDK initialisers they
-// report through exist. appVersion is the build's version text that saved and
+// Seeds the app's shared generator from --seed and adds every app-wide service built so far: the
+// project context (project controller, routine runner, pause relay) with the platform's device
+// switches, the analytics pipeline with its four back-end stand-ins, app information (build,
+// identifier and tester flag, session, playtime, versions, issue catchers), remote configuration
+// (with the run's --remote-config source or the data folder's config file), A/B tests, the
+// balance-sheet pipeline and the app-configs step, and the start-up road: SDK start-up, consent,
+// the purchases and ads start-up stand-ins, uninstall tracking and the step runner. Each start-up
+// scene gets the scene context installer. Also the physics world that the square grid samples,
+// the device services (sound, vibration, connectivity, with their developer pages) and the battle. appVersion is the build's version text that saved and
 // fetched configurations are checked against.
 void ComposeApp(platform::App& app, std::string appVersion);
 
-// The game for the runner: ComposeApp's bindings, then the demo screens as the
-// first flow until the game's own loading screen and menu take their place.
+// The game for the runner: ComposeApp's bindings, then the start-up road (boot, loading screen,
+// main scene) as the first flow; the main scene shows the demo screens until the menu lands.
 platform::Game ComposeGame(std::string appVersion);
 
 }  // namespace project

@@ -9,7 +9,10 @@ namespace platform {
 
 App::App(PlatformServices& services, Options options, std::filesystem::path dataFolder,
          std::filesystem::path assetsRoot)
-    : _services(services), _options(std::move(options)), _data{std::move(dataFolder)}, _scenes(std::make_unique<SceneManager>(services.loop)) {
+    : _services(services),
+      _options(std::move(options)),
+      _data{std::move(dataFolder)},
+      _scenes(std::make_unique<SceneManager>(services.loop)) {
     _assets = std::make_unique<Assets>(services.loop, _registry, std::move(assetsRoot));
     if (_data.path.empty()) {
         // No data folder could be made: the run goes on with nothing saved.
@@ -48,7 +51,9 @@ App::~App() {
     _store->Flush();
 }
 
-void App::Start() { _project->Start(); }
+void App::Start() {
+    _project->Start();
+}
 
 void App::BindPlatform(di::Container& container) {
     container.BindInstance(_services.input);
@@ -56,6 +61,7 @@ void App::BindPlatform(di::Container& container) {
     container.BindInstance(_services.textures);
     container.BindInstance(_services.text);
     container.BindInstance(_services.draw);
+    container.BindInstance(_services.device);
     container.BindInstance(_services.scheduler);
     container.BindInstance(_registry);
     container.BindInstance<ISettingsStore>(*_store);

@@ -30,7 +30,8 @@ struct OptionSpec {
 const OptionSpec kOptions[] = {
     {"--help", nullptr, "print this help and exit"},
     {"--version", nullptr, "print the version and build and exit"},
-    {"--headless", nullptr, "run without a window, with a null renderer, as fast as possible (1/60 s a frame)"},
+    {"--headless", nullptr,
+     "run without a window, with a null renderer, as fast as possible (1/60 s a frame)"},
     {"--frames", "N", "run N frames, then exit 0"},
     {"--dt", "SECONDS", "step every frame by this fixed time (default: wall clock, or 1/60 s headless)"},
     {"--data-dir", "DIR", "the data folder (default $XDG_DATA_HOME/brevok or ~/.local/share/brevok)"},

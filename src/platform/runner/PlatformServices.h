@@ -14,6 +14,7 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/TextSystem.h"
 #include "platform/render/TextureCache.h"
+#include "platform/runner/DeviceSettings.h"
 
 namespace platform {
 
@@ -31,6 +32,7 @@ struct PlatformServices {
     TextureCache textures;
     TextSystem text;
     DrawQueue draw;
+    DeviceSettings device;
 };
 
 }  // namespace platform

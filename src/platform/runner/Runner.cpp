@@ -1,5 +1,6 @@
 #include "platform/runner/Runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -116,8 +117,8 @@ private:
             _game.compose(*_app);
         }
         if (_devPanel) {
-            _devTools =
-                DevToolAssetInstaller(DevToolConfig::Development(), _devPanel->View(), PanelScreen(), RunInfo());
+            _devTools = DevToolAssetInstaller(DevToolConfig::Development(), _devPanel->View(), PanelScreen(),
+                                              RunInfo());
         }
         _app->Project().AddInstaller(_devTools);
         _app->Start();
@@ -179,9 +180,11 @@ private:
             }
             auto now = std::chrono::steady_clock::now();
             double elapsed = std::chrono::duration<double>(now - last).count();
-            if (_display && _display->Window() != nullptr && elapsed < MinimumWindowFrameSeconds) {
-                std::this_thread::sleep_for(
-                    std::chrono::duration<double>(MinimumWindowFrameSeconds - elapsed));
+            const int targetRate = _services.device.TargetFrameRate();
+            const double minimumFrame = targetRate > 0 ? std::max(MinimumWindowFrameSeconds, 1.0 / targetRate)
+                                                       : MinimumWindowFrameSeconds;
+            if (_display && _display->Window() != nullptr && elapsed < minimumFrame) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(minimumFrame - elapsed));
                 now = std::chrono::steady_clock::now();
                 elapsed = std::chrono::duration<double>(now - last).count();
             }

@@ -37,6 +37,16 @@ bool AttributionSdk::SetCurrencyCode(std::string_view currencyCode) {
     return EndCall();
 }
 
+bool AttributionSdk::UpdateServerUninstallToken(std::string_view token) {
+    detail::JsonLineWriter* line = BeginCall("uninstall_token");
+    if (line == nullptr) {
+        return false;
+    }
+    line->Key("token");
+    line->String(token);
+    return EndCall();
+}
+
 bool AttributionSdk::LogAdRevenue(std::string_view monetizationNetwork, std::string_view mediationNetwork,
                                   std::string_view currency, double revenue,
                                   std::span<const TextParameter> additional) {

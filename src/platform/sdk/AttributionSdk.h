@@ -45,6 +45,8 @@ public:
     bool LogAdRevenue(std::string_view monetizationNetwork, std::string_view mediationNetwork,
                       std::string_view currency, double revenue, std::span<const TextParameter> additional);
 
+    // The push token the SDK sends its silent uninstall pushes to; the file shows it redacted.
+    bool UpdateServerUninstallToken(std::string_view token);
     // The conversion data the SDK will report (a JSON object as text): delivered through
     // ConversionDataReceived after a successful start, or at once when already started.
     void SetConversionData(std::string json);

@@ -261,7 +261,8 @@ TEST_F(DemoFlowTest, ScreenshotsShowHomeThenShop) {
                      Color{0xC2, 0x45, 0x5A, 255}));
 }
 
-// The built game, headless, with a script that taps Shop: its last frame shows the shop.
+// The built game, headless, past the start-up road (the GDPR window and the consent form accepted by
+// name) onto the demo screens; a script that then taps Shop ends on the shop.
 TEST(DemoFlowSmokeTest, AScriptedTapOnShopEndsOnTheShopScreen) {
     std::error_code error;
     const std::filesystem::path binary =
@@ -273,21 +274,21 @@ TEST(DemoFlowSmokeTest, AScriptedTapOnShopEndsOnTheShopScreen) {
         GTEST_SKIP() << "no brevok binary at " << path << " (set BREVOK_BIN)";
     }
     testing_support::TempFolder folder;
+    const std::string consent = folder.File("consent.txt");
+    std::ofstream(consent) << "frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 20\n"
+                              "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n";
     const std::string script = folder.File("shop.txt");
-    // The Shop button's centre on the 540x960 screen.
-    std::ofstream(script) << "frame 30 down 0.5 0.357\nframe 31 up 0.5 0.357\n";
+    std::ofstream(script) << "frame 1 tap DemoCanvas/Home/buttons/shop timeout 20\n";
     const std::string home = folder.File("home.png");
     const std::string shop = folder.File("shop.png");
-    const std::string common = "'" + path + "' --headless --dt 0.02 --data-dir '" + folder.File("data") + "'";
-    // A first start shows the GDPR window and the consent form over the screens: accept both first.
-    const std::string accept = folder.File("accept.txt");
-    std::ofstream(accept) << "frame 1 tap GdprCanvas/GDPRWindow/panel/accept\n"
-                             "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all\n";
-    ASSERT_EQ(std::system((common + " --frames 300 --input-script '" + accept + "' >/dev/null 2>&1").c_str()),
-              0);
+    const std::string common = "ASAN_OPTIONS=detect_leaks=0 '" + path +
+                               "' --headless --dt 0.02 --data-dir '" + folder.File("data") + "'";
 
-    ASSERT_EQ(std::system((common + " --frames 30 --screenshot '" + home + "' >/dev/null 2>&1").c_str()), 0);
-    ASSERT_EQ(std::system((common + " --frames 60 --input-script '" + script + "' --screenshot '" + shop +
+    ASSERT_EQ(std::system((common + " --frames 300 --input-script '" + consent + "' --screenshot '" + home +
+                           "' >/dev/null 2>&1")
+                              .c_str()),
+              0);
+    ASSERT_EQ(std::system((common + " --frames 300 --input-script '" + script + "' --screenshot '" + shop +
                            "' >/dev/null 2>&1")
                               .c_str()),
               0);

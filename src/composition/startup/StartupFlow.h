@@ -1,0 +1,49 @@
+// The game's first flow: the start-up road. It registers the start-up scenes and loads the boot
+// scene; the boot scene brings in the app-configs scene and the loading scene, whose launcher runs
+// the start-up steps while the main scene loads held, and activates the main scene when they
+// succeed. The main scene's content is the demo screens until the menu takes their place. A
+// required step that fails leaves the loading screen up with its bar stopped.
+//
+// Build it after App::Start and destroy it before the app. Main thread only.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Event.h"
+#include "platform/runner/Game.h"
+
+namespace platform {
+class App;
+class Scene;
+}  // namespace platform
+
+namespace project {
+
+class DemoFlow;
+class LoadingSceneContext;
+
+class StartupFlow final : public platform::GameFlow {
+public:
+    static constexpr int BootSceneIndex = 0;
+    static constexpr int LoadingSceneIndex = 1;
+    static constexpr int MainSceneIndex = 2;
+    static constexpr int AppConfigsSceneIndex = 3;
+
+    explicit StartupFlow(platform::App& app);
+    ~StartupFlow() override;
+    StartupFlow(const StartupFlow&) = delete;
+    StartupFlow& operator=(const StartupFlow&) = delete;
+
+    // The main scene's content once the main scene is active; null before.
+    [[nodiscard]] DemoFlow* Main() const { return _main.get(); }
+
+private:
+    void RegisterScenes();
+    void BuildBoot(platform::Scene& scene);
+    void BuildLoading(platform::Scene& scene);
+
+    platform::App& _app;
+    std::unique_ptr<DemoFlow> _main;
+};
+
+}  // namespace project

@@ -1,0 +1,25 @@
+#include "monetization/ads/UnavailableAdsController.h"
+
+#include <utility>
+
+#include "platform/core/Log.h"
+
+namespace Dravik::Monetization {
+
+platform::Task<bool> UnavailableAdsController::InitializeAsync(platform::CancellationToken token) {
+    if (!_initialization.IsStarted()) {
+        _token = std::move(token);
+    }
+    return _initialization.Get();
+}
+
+platform::Task<bool> UnavailableAdsController::Run(platform::CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    platform::Log::Warning("UnavailableAdsController", "InitializeAsync",
+                           "ads are not available in this build");
+    _isInitialized = true;
+    Initialized.Invoke(false);
+    co_return false;
+}
+
+}  // namespace Dravik::Monetization
