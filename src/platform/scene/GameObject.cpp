@@ -128,6 +128,9 @@ void GameObject::SleepTree() {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     _components.push_back(std::move(component));
+    if (_transform != nullptr && attached.As<ITransformObserver>() != nullptr) {
+        _transform->_observed = true;
+    }
     if (!attached._isTransform && IsLive()) {
         detail::SceneRuntime::Scope scope(_scene->Runtime());
         attached.Wake();
@@ -155,6 +158,13 @@ void GameObject::SetSceneRecursive(Scene& scene) {
     }
 }
 
+void GameObject::NotifyParentChanged(bool moved) {
+    _transform->Notify(moved ? TransformChange::ParentChanged : TransformChange::AncestorChanged);
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        _children[i]->NotifyParentChanged(false);
+    }
+}
+
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == _parent) {
         return;
@@ -177,6 +187,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const float layer = transform.Layer();
     const bool wasLive = IsLive();
 
+    transform.Notify(TransformChange::ParentChanging);
     std::unique_ptr<GameObject> owned = DetachFromOwner();
     Scene& target = parent != nullptr ? *parent->_scene : *_scene;
     if (parent != nullptr) {
@@ -188,6 +199,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (&target != _scene) {
         SetSceneRecursive(target);
     }
+    transform.MarkWorldDirty();
+    NotifyParentChanged(true);
 
     if (worldPositionStays) {
         transform.SetPosition(position);

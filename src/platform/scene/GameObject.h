@@ -100,6 +100,7 @@ private:
     void WakeTree();
     void SleepTree();
     void SetSceneRecursive(Scene& scene);
+    void NotifyParentChanged(bool moved);
     std::unique_ptr<GameObject> DetachFromOwner();
     template <class T>
     T* FindFirst(bool includeInactive) const;
@@ -148,6 +149,7 @@ T& GameObject::AddComponent(A&&... args) {
         throw;
     }
     detail::ConstructingObject() = previous;
+    component->_typeId = detail::ComponentTypeId<T>;
     T& result = *component;
     Attach(std::move(component));
     return result;
@@ -156,7 +158,7 @@ T& GameObject::AddComponent(A&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : _components) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->_destroyed) {
+        if (T* typed = component->template As<T>(); typed != nullptr && !component->_destroyed) {
             return typed;
         }
     }
@@ -167,7 +169,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->_destroyed) {
+        if (T* typed = component->template As<T>(); typed != nullptr && !component->_destroyed) {
             found.push_back(typed);
         }
     }
@@ -192,7 +194,7 @@ T* GameObject::FindFirst(bool includeInactive) const {
 template <class T>
 void GameObject::Collect(std::vector<T*>& out, bool includeInactive) const {
     for (const auto& component : _components) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->_destroyed) {
+        if (T* typed = component->template As<T>(); typed != nullptr && !component->_destroyed) {
             out.push_back(typed);
         }
     }

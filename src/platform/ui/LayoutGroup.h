@@ -47,13 +47,23 @@ public:
     }
     void SetPadding(const RectOffset& padding);
     [[nodiscard]] TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment);
 
     // Lays out this node's subtree now.
     void RebuildImmediate();
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Asks for a layout when a setting changes.
+    template <class V>
+    void Assign(V& field, const V& value) {
+        if (!(field == value)) {
+            field = value;
+            LayoutElement::MarkLayoutDirty(GetGameObject());
+        }
+    }
 
     // The children that take part, in order; the list is reused between calls.
     const std::vector<RectTransform*>& LayoutChildren();

@@ -15,6 +15,7 @@
 // every canvas tree (destroy the scenes first). Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -129,6 +130,10 @@ private:
     bool _layerDefined = false;
     bool _layerReported = false;
     Rect _safeArea;
+    // What the last layout saw of the screen, the safe area and the terms.
+    glm::vec2 _laidOutScreen{-1.0f};
+    Rect _laidOutSafeArea;
+    std::uint64_t _laidOutTerms = 0;
     LoopCallbackId _inputStep = 0;
     LoopCallbackId _drawStep = 0;
     std::shared_ptr<const char> _alive = std::make_shared<const char>(0);
