@@ -165,7 +165,7 @@ void Transform::SetPosition(glm::vec2 worldPosition) {
 }
 
 float Transform::Rotation() const {
-    World();
+    (void)World();
     return _worldRotation;
 }
 
@@ -175,12 +175,12 @@ void Transform::SetRotation(float worldDegrees) {
 }
 
 glm::vec2 Transform::LossyScale() const {
-    World();
+    (void)World();
     return _lossyScale;
 }
 
 float Transform::Layer() const {
-    World();
+    (void)World();
     return _worldLayer;
 }
 
