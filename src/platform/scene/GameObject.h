@@ -107,8 +107,12 @@ private:
     template <class T>
     void Collect(std::vector<T*>& out, bool includeInactive) const;
 
+    static constexpr std::uint64_t TypeBit(std::uint32_t typeId) { return std::uint64_t{1} << (typeId % 64); }
+
     std::string _name;
     Scene* _scene;
+    // A bit per concrete type ever attached (ids folded onto 64 bits): a quick "none here".
+    std::uint64_t _typeBits = 0;
     GameObject* _parent = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
@@ -157,6 +161,13 @@ T& GameObject::AddComponent(A&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_final_v<Plain> && std::is_base_of_v<Component, Plain>) {
+        // Most objects hold none of a given type: answered without touching a component.
+        if ((_typeBits & TypeBit(detail::ComponentTypeId<Plain>)) == 0) {
+            return nullptr;
+        }
+    }
     for (const auto& component : _components) {
         if (T* typed = component->template As<T>(); typed != nullptr && !component->_destroyed) {
             return typed;
