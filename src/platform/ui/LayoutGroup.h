@@ -4,7 +4,8 @@
 // Children take part when active and not marked ignoreLayout. Padding is
 // kept clear inside the group's rectangle; the child alignment places
 // children (or the block of them) when there is room to spare. Groups are
-// laid out every frame before drawing, from the canvas down; RebuildImmediate
+// laid out before drawing, from the canvas down, at the end of each frame in
+// which something in their canvas changed (setters mark it); RebuildImmediate
 // lays out this group's subtree at once, for code that needs the sizes now.
 // A group also reports its own sizes, so groups nest and size fitters can fit
 // them. Main thread only.
