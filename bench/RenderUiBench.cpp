@@ -137,6 +137,9 @@ struct ListCanvas {
             Text& titleText = title.AddComponent<Text>();
             titleText.SetText("Barracks level " + std::to_string(i));
             titleText.SetFontSize(14.0f);
+            if (i == Rows / 2) {
+                middleTitle = &titleText;
+            }
             title.AddComponent<LayoutElement>().SetFlexibleSize(RectAxis::Horizontal, 1.0f);
 
             GameObject& button = scene.CreateObject("button", &row);
@@ -169,17 +172,31 @@ struct ListCanvas {
     UiSystem ui{UiServices{stepper.Loop(), input, draw, layers, text, textures, tweens, nullptr}};
     SceneManager scenes{stepper.Loop()};
     Scene& scene = scenes.CreateScene("bench");
+    Text* middleTitle = nullptr;
 };
 
-// Fit to screen, every layout group and every rectangle; no drawing.
-void BM_UiLayout_500Nodes(benchmark::State& state) {
+// A frame's layout of the whole canvas, no drawing: "unchanged" with nothing
+// touched since the last frame, "changed" after one row's title was rewritten
+// (its width feeds the row, the row the list).
+void BM_UiLayout_500Nodes(benchmark::State& state, bool change) {
     ListCanvas canvas;
+    Text* title = canvas.middleTitle;
+    const std::string texts[] = {"Barracks level 50", "Barracks level 50+"};
+    // Both texts measured once, as a screen's labels are.
+    title->SetText(texts[1]);
+    canvas.ui.UpdateLayout();
+    int flip = 0;
     for (auto _ : state) {
+        if (change) {
+            flip ^= 1;
+            title->SetText(texts[flip]);
+        }
         canvas.ui.UpdateLayout();
     }
     state.SetItemsProcessed(state.iterations() * ListCanvas::Rows * ListCanvas::NodesPerRow);
 }
-BENCHMARK(BM_UiLayout_500Nodes)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_UiLayout_500Nodes, unchanged, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_UiLayout_500Nodes, changed, true)->Unit(benchmark::kMicrosecond);
 
 // The same layout plus submitting the graphics and sorting them (null renderer):
 // the difference from BM_UiLayout_500Nodes is the draw submission.

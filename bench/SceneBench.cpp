@@ -75,6 +75,40 @@ void BM_ComponentUpdate_ours(benchmark::State& state) {
 }
 BENCHMARK(BM_ComponentUpdate_ours)->Arg(1000);
 
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+};
+class First final : public Component {};
+class Second final : public Component {};
+class Third final : public Component {};
+class Fourth final : public Component, public Tagged {};
+class Fifth final : public Component {};
+
+// An object of six components (its Transform first): the lookup of the fifth by
+// its own type, and by an interface only it implements.
+void BM_GetComponent_5thOf6(benchmark::State& state, bool byInterface) {
+    Clock clock;
+    FrameLoop loop(clock);
+    SceneManager manager(loop);
+    Scene& scene = manager.CreateScene("bench");
+    GameObject& object = scene.CreateObject("o");
+    object.AddComponent<First>();
+    object.AddComponent<Second>();
+    object.AddComponent<Third>();
+    object.AddComponent<Fourth>();
+    object.AddComponent<Fifth>();
+    for (auto _ : state) {
+        if (byInterface) {
+            benchmark::DoNotOptimize(object.GetComponent<Tagged>());
+        } else {
+            benchmark::DoNotOptimize(object.GetComponent<Fourth>());
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_GetComponent_5thOf6, type, false);
+BENCHMARK_CAPTURE(BM_GetComponent_5thOf6, interface, true);
+
 void BM_RoutineResume(benchmark::State& state) {
     Clock clock;
     FrameLoop loop(clock);

@@ -4,12 +4,15 @@
 // invokes. A handler may subscribe or unsubscribe (itself or others) while the
 // event runs: one added then first runs at the next Invoke, one removed is not
 // called again. A handler that throws is logged and the rest still run.
+// Handlers are called in place, never copied: each lives in its own node, and
+// one removed while the event runs is kept until the outermost Invoke returns.
 // Owners undo their subscriptions in Dispose (SubscriptionBag does it in one call).
 #pragma once
 
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -34,16 +37,18 @@ public:
             return 0;
         }
         SubscriptionId id = ++_nextId;
-        _entries.push_back({id, std::move(handler)});
+        _entries.push_back({id, std::make_unique<Handler>(std::move(handler))});
         return id;
     }
 
     // Removes a handler; unknown or zero ids do nothing.
     void Unsubscribe(SubscriptionId id) {
+        if (id == 0) {
+            return;
+        }
         for (auto& entry : _entries) {
             if (entry.id == id) {
                 entry.id = 0;
-                entry.handler = nullptr;
                 _dirty = true;
             }
         }
@@ -53,7 +58,6 @@ public:
     void Clear() {
         for (auto& entry : _entries) {
             entry.id = 0;
-            entry.handler = nullptr;
         }
         _dirty = true;
         Compact();
@@ -76,8 +80,8 @@ public:
             if (_entries[i].id == 0) {
                 continue;
             }
-            // Copy: the handler may unsubscribe itself, which clears the stored one.
-            Handler handler = _entries[i].handler;
+            // The node stays put while the list grows, and outlives an Unsubscribe made inside.
+            Handler& handler = *_entries[i].handler;
             try {
                 handler(args...);
             } catch (const std::exception& error) {
@@ -93,7 +97,7 @@ public:
 private:
     struct Entry {
         SubscriptionId id;
-        Handler handler;
+        std::unique_ptr<Handler> handler;
     };
 
     void Compact() {

@@ -12,6 +12,11 @@
 namespace platform {
 
 namespace detail {
+std::uint32_t NewComponentTypeId() {
+    static std::uint32_t next = 0;
+    return next++;
+}
+
 GameObject*& ConstructingObject() {
     thread_local GameObject* object = nullptr;
     return object;

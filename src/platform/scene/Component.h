@@ -16,9 +16,11 @@
 // after OnDestroy, when IsDestroyed() is already true. Main thread only.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -26,6 +28,16 @@
 #include "platform/scene/SceneFwd.h"
 
 namespace platform {
+
+namespace detail {
+// Dense ids for the concrete component types, handed out on first use.
+std::uint32_t NewComponentTypeId();
+template <class T>
+inline const std::uint32_t ComponentTypeId = NewComponentTypeId();
+// Marks a type's cast table entry not filled yet, and "not a T".
+inline constexpr std::int32_t CastUnknown = INT32_MIN;
+inline constexpr std::int32_t CastNone = INT32_MIN + 1;
+}  // namespace detail
 
 class Component {
 public:
@@ -45,6 +57,11 @@ public:
     // True between OnEnable and OnDisable.
     [[nodiscard]] bool IsActiveAndEnabled() const { return _live; }
     [[nodiscard]] bool IsDestroyed() const { return _destroyed; }
+
+    // This component as a T (a base, an interface or its own type), or null. The
+    // answer is worked out once per concrete type and then looked up.
+    template <class T>
+    [[nodiscard]] T* As();
 
     // Shorthands for the same calls on the object.
     template <class T>
@@ -86,7 +103,11 @@ private:
     void Sleep();
     bool CanRun() const;
 
+    template <class T>
+    static std::int32_t ResolveCast(Component& component, std::vector<std::int32_t>& offsets);
+
     GameObject* _gameObject;
+    std::uint32_t _typeId = 0;
     std::shared_ptr<const char> _life;
     std::vector<detail::RoutineState*> _routines;
     std::int64_t _enabledFrame = 0;
@@ -101,6 +122,37 @@ private:
     bool _destroyQueued = false;
     bool _isTransform = false;
 };
+
+template <class T>
+std::int32_t Component::ResolveCast(Component& component, std::vector<std::int32_t>& offsets) {
+    if (offsets.size() <= component._typeId) {
+        offsets.resize(component._typeId + 1, detail::CastUnknown);
+    }
+    // The offset of a base within a concrete type is the same for every object of it.
+    T* typed = dynamic_cast<T*>(&component);
+    const std::int32_t offset =
+        typed == nullptr
+            ? detail::CastNone
+            : static_cast<std::int32_t>(reinterpret_cast<char*>(typed) - reinterpret_cast<char*>(&component));
+    offsets[component._typeId] = offset;
+    return offset;
+}
+
+template <class T>
+T* Component::As() {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_final_v<Plain> && std::is_base_of_v<Component, Plain>) {
+        return _typeId == detail::ComponentTypeId<Plain> ? static_cast<T*>(this) : nullptr;
+    } else {
+        static std::vector<std::int32_t> offsets;
+        std::int32_t offset = _typeId < offsets.size() ? offsets[_typeId] : detail::CastUnknown;
+        if (offset == detail::CastUnknown) {
+            offset = ResolveCast<Plain>(*this, offsets);
+        }
+        return offset == detail::CastNone ? nullptr
+                                          : reinterpret_cast<T*>(reinterpret_cast<char*>(this) + offset);
+    }
+}
 
 }  // namespace platform
 

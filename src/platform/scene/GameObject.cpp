@@ -127,7 +127,11 @@ void GameObject::SleepTree() {
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
+    _typeBits |= TypeBit(attached._typeId);
     _components.push_back(std::move(component));
+    if (_transform != nullptr && attached.As<ITransformObserver>() != nullptr) {
+        _transform->_observed = true;
+    }
     if (!attached._isTransform && IsLive()) {
         detail::SceneRuntime::Scope scope(_scene->Runtime());
         attached.Wake();
@@ -155,6 +159,13 @@ void GameObject::SetSceneRecursive(Scene& scene) {
     }
 }
 
+void GameObject::NotifyParentChanged(bool moved) {
+    _transform->Notify(moved ? TransformChange::ParentChanged : TransformChange::AncestorChanged);
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        _children[i]->NotifyParentChanged(false);
+    }
+}
+
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == _parent) {
         return;
@@ -177,6 +188,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const float layer = transform.Layer();
     const bool wasLive = IsLive();
 
+    transform.Notify(TransformChange::ParentChanging);
     std::unique_ptr<GameObject> owned = DetachFromOwner();
     Scene& target = parent != nullptr ? *parent->_scene : *_scene;
     if (parent != nullptr) {
@@ -188,6 +200,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (&target != _scene) {
         SetSceneRecursive(target);
     }
+    transform.MarkWorldDirty();
+    NotifyParentChanged(true);
 
     if (worldPositionStays) {
         transform.SetPosition(position);

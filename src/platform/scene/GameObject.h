@@ -100,14 +100,19 @@ private:
     void WakeTree();
     void SleepTree();
     void SetSceneRecursive(Scene& scene);
+    void NotifyParentChanged(bool moved);
     std::unique_ptr<GameObject> DetachFromOwner();
     template <class T>
     T* FindFirst(bool includeInactive) const;
     template <class T>
     void Collect(std::vector<T*>& out, bool includeInactive) const;
 
+    static constexpr std::uint64_t TypeBit(std::uint32_t typeId) { return std::uint64_t{1} << (typeId % 64); }
+
     std::string _name;
     Scene* _scene;
+    // A bit per concrete type ever attached (ids folded onto 64 bits): a quick "none here".
+    std::uint64_t _typeBits = 0;
     GameObject* _parent = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
@@ -148,6 +153,7 @@ T& GameObject::AddComponent(A&&... args) {
         throw;
     }
     detail::ConstructingObject() = previous;
+    component->_typeId = detail::ComponentTypeId<T>;
     T& result = *component;
     Attach(std::move(component));
     return result;
@@ -155,8 +161,15 @@ T& GameObject::AddComponent(A&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_final_v<Plain> && std::is_base_of_v<Component, Plain>) {
+        // Most objects hold none of a given type: answered without touching a component.
+        if ((_typeBits & TypeBit(detail::ComponentTypeId<Plain>)) == 0) {
+            return nullptr;
+        }
+    }
     for (const auto& component : _components) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->_destroyed) {
+        if (T* typed = component->template As<T>(); typed != nullptr && !component->_destroyed) {
             return typed;
         }
     }
@@ -167,7 +180,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->_destroyed) {
+        if (T* typed = component->template As<T>(); typed != nullptr && !component->_destroyed) {
             found.push_back(typed);
         }
     }
@@ -192,7 +205,7 @@ T* GameObject::FindFirst(bool includeInactive) const {
 template <class T>
 void GameObject::Collect(std::vector<T*>& out, bool includeInactive) const {
     for (const auto& component : _components) {
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->_destroyed) {
+        if (T* typed = component->template As<T>(); typed != nullptr && !component->_destroyed) {
             out.push_back(typed);
         }
     }

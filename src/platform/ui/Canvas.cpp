@@ -11,7 +11,17 @@
 
 namespace platform {
 
+Canvas::Canvas() {
+    ++detail::CanvasEpoch();
+}
+
+Canvas::~Canvas() {
+    ++detail::CanvasEpoch();
+}
+
 void Canvas::SetSystem(UiSystem& system) {
+    ++detail::CanvasEpoch();
+    MarkLayoutDirty();
     Leave();
     _system = &system;
     _systemAlive = system.LifeToken();
@@ -49,6 +59,7 @@ void Canvas::OnEnable() {
         return;
     }
     Join();
+    MarkLayoutDirty();
     FitToScreen(system->ScreenSize());
 }
 
@@ -57,6 +68,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::OnDestroy() {
+    ++detail::CanvasEpoch();
     Leave();
 }
 
@@ -118,6 +130,9 @@ void Canvas::FitToScreen(glm::vec2 screenPixels) {
 
 Canvas* Canvas::Of(const GameObject& object) {
     for (const GameObject* node = &object; node != nullptr; node = node->Parent()) {
+        if (const RectTransform* rect = node->GetComponent<RectTransform>()) {
+            return rect->GetCanvas();
+        }
         if (Canvas* canvas = node->GetComponent<Canvas>()) {
             return canvas;
         }

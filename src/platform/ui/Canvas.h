@@ -22,7 +22,8 @@ namespace platform {
 
 class Canvas final : public Component {
 public:
-    Canvas() = default;
+    Canvas();
+    ~Canvas() override;
 
     void Construct(UiSystem& system) { SetSystem(system); }
     // Joins the system's canvases while enabled; replaces an earlier system.
@@ -51,6 +52,13 @@ public:
     // The canvas whose tree holds object (the nearest one up the chain), or null.
     [[nodiscard]] static Canvas* Of(const GameObject& object);
 
+    // Asks for a layout pass at the end of the frame; a canvas nothing marked is not laid out.
+    void MarkLayoutDirty() { _layoutDirty = true; }
+    [[nodiscard]] bool IsLayoutDirty() const { return _layoutDirty; }
+    // Clears the mark before a pass: what the pass itself changes marks the canvas
+    // again, so a layout that settles over two frames still settles.
+    void ClearLayoutDirty() { _layoutDirty = false; }
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -72,6 +80,7 @@ private:
     int _sortOrder = 0;
     float _appliedScale = 1.0f;
     bool _registered = false;
+    bool _layoutDirty = true;
 };
 
 }  // namespace platform

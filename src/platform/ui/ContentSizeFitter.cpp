@@ -5,8 +5,19 @@
 namespace platform {
 
 void ContentSizeFitter::SetFit(FitMode horizontal, FitMode vertical) {
-    _horizontalFit = horizontal;
-    _verticalFit = vertical;
+    if (horizontal != _horizontalFit || vertical != _verticalFit) {
+        _horizontalFit = horizontal;
+        _verticalFit = vertical;
+        LayoutElement::MarkLayoutDirty(GetGameObject());
+    }
+}
+
+void ContentSizeFitter::OnEnable() {
+    LayoutElement::MarkLayoutDirty(GetGameObject());
+}
+
+void ContentSizeFitter::OnDisable() {
+    LayoutElement::MarkLayoutDirty(GetGameObject());
 }
 
 void ContentSizeFitter::Fit(RectAxis axis, FitMode mode) {

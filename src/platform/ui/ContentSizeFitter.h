@@ -21,6 +21,10 @@ public:
     void SetLayoutVertical() override { Fit(RectAxis::Vertical, _verticalFit); }
     [[nodiscard]] bool ControlsOwnRect() const override { return true; }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     friend struct detail::UiFields;
 

@@ -21,7 +21,7 @@ template <class Handler>
 bool HasHandler(const GameObject& object) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.GetComponentAt(i);
-        if (component != nullptr && component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component)) {
+        if (component != nullptr && component->IsActiveAndEnabled() && component->As<Handler>() != nullptr) {
             return true;
         }
     }
@@ -49,7 +49,7 @@ void Send(GameObject* object, const char* what, Call&& call) {
     for (int i = 0; i < object->ComponentCount(); ++i) {
         Component* component = object->GetComponentAt(i);
         auto* handler = component != nullptr && component->IsActiveAndEnabled()
-                            ? dynamic_cast<Handler*>(component)
+                            ? component->template As<Handler>()
                             : nullptr;
         if (handler == nullptr) {
             continue;
@@ -92,7 +92,7 @@ void Walk(GameObject& node, bool allowed, bool clipped, Rect clip, glm::vec2 poi
     }
     if (allowed && (!clipped || clip.Contains(point))) {
         for (int i = 0; i < node.ComponentCount(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(node.GetComponentAt(i));
+            auto* graphic = node.GetComponentAt(i)->As<Graphic>();
             if (graphic != nullptr && graphic->IsActiveAndEnabled() && graphic->RaycastTarget() &&
                 graphic->HitTest(point)) {
                 out.push_back(RaycastHit{graphic, &node, &canvas});

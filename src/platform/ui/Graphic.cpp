@@ -4,12 +4,21 @@
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
 
 void Graphic::Awake() {
     (void)GetRectTransform();
+}
+
+void Graphic::OnEnable() {
+    LayoutElement::MarkLayoutDirty(GetGameObject());
+}
+
+void Graphic::OnDisable() {
+    LayoutElement::MarkLayoutDirty(GetGameObject());
 }
 
 void Graphic::SetAlpha(float alpha) {

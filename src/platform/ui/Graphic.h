@@ -61,6 +61,9 @@ public:
 
 protected:
     void Awake() override;
+    // A graphic that measures its content (text, sprite) takes part in layout.
+    void OnEnable() override;
+    void OnDisable() override;
     // Colour x tint x inherited alpha.
     [[nodiscard]] Color DrawColor(const UiDrawContext& context) const;
 

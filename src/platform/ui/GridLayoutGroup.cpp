@@ -19,8 +19,8 @@ int CellsThatFit(float space, float cell, float spacing) {
 }  // namespace
 
 void GridLayoutGroup::SetConstraint(GridConstraint constraint, int count) {
-    _constraint = constraint;
-    _constraintCount = count;
+    Assign(_constraint, constraint);
+    Assign(_constraintCount, count);
 }
 
 LayoutSizes GridLayoutGroup::GetLayoutSizes(RectAxis axis) {

@@ -20,10 +20,10 @@ public:
     GridLayoutGroup() = default;
 
     [[nodiscard]] glm::vec2 CellSize() const { return _cellSize; }
-    void SetCellSize(glm::vec2 size) { _cellSize = size; }
+    void SetCellSize(glm::vec2 size) { Assign(_cellSize, size); }
     [[nodiscard]] glm::vec2 Spacing() const { return _spacing; }
-    void SetSpacing(glm::vec2 spacing) { _spacing = spacing; }
-    void SetStartAxis(RectAxis axis) { _startAxis = axis; }
+    void SetSpacing(glm::vec2 spacing) { Assign(_spacing, spacing); }
+    void SetStartAxis(RectAxis axis) { Assign(_startAxis, axis); }
     // A count below 1 reads as 1.
     void SetConstraint(GridConstraint constraint, int count = 1);
 

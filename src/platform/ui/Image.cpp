@@ -41,6 +41,7 @@ void Image::SetSprite(const Sprite& sprite) {
     _sprite = sprite;
     _spriteName.clear();
     _resolvedName.clear();
+    LayoutElement::MarkLayoutDirty(GetGameObject());
 }
 
 void Image::SetSpriteName(std::string name) {
@@ -49,6 +50,7 @@ void Image::SetSpriteName(std::string name) {
         _sprite = {};
         _resolvedName.clear();
     }
+    LayoutElement::MarkLayoutDirty(GetGameObject());
 }
 
 Sprite Image::GetSprite() {
@@ -62,6 +64,7 @@ bool Image::ResolveSprite(SpriteLibrary* library) {
         _resolvedName = _spriteName;
         _sprite = {};
         library->TryFind(_spriteName, _sprite);
+        LayoutElement::MarkLayoutDirty(GetGameObject());
     }
     return _sprite.IsValid();
 }

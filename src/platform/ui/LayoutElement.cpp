@@ -3,19 +3,53 @@
 #include <algorithm>
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 namespace platform {
 
+namespace {
+
+void Assign(float& field, float value, const GameObject& node) {
+    if (field != value) {
+        field = value;
+        LayoutElement::MarkLayoutDirty(node);
+    }
+}
+
+}  // namespace
+
+void LayoutElement::MarkLayoutDirty(const GameObject& node) {
+    if (Canvas* canvas = Canvas::Of(node)) {
+        canvas->MarkLayoutDirty();
+    }
+}
+
+void LayoutElement::OnEnable() {
+    MarkLayoutDirty(GetGameObject());
+}
+
+void LayoutElement::OnDisable() {
+    MarkLayoutDirty(GetGameObject());
+}
+
 void LayoutElement::SetMinSize(RectAxis axis, float size) {
-    (axis == RectAxis::Horizontal ? _minWidth : _minHeight) = size;
+    Assign(axis == RectAxis::Horizontal ? _minWidth : _minHeight, size, GetGameObject());
 }
 
 void LayoutElement::SetPreferredSize(RectAxis axis, float size) {
-    (axis == RectAxis::Horizontal ? _preferredWidth : _preferredHeight) = size;
+    Assign(axis == RectAxis::Horizontal ? _preferredWidth : _preferredHeight, size, GetGameObject());
 }
 
 void LayoutElement::SetFlexibleSize(RectAxis axis, float size) {
-    (axis == RectAxis::Horizontal ? _flexibleWidth : _flexibleHeight) = size;
+    Assign(axis == RectAxis::Horizontal ? _flexibleWidth : _flexibleHeight, size, GetGameObject());
+}
+
+void LayoutElement::SetIgnoreLayout(bool ignore) {
+    if (ignore != _ignoreLayout) {
+        _ignoreLayout = ignore;
+        MarkLayoutDirty(GetGameObject());
+    }
 }
 
 LayoutSizes LayoutElement::Overrides(RectAxis axis) const {
@@ -24,6 +58,23 @@ LayoutSizes LayoutElement::Overrides(RectAxis axis) const {
 }
 
 LayoutSizes LayoutElement::SizesOf(GameObject& node, RectAxis axis) {
+    // Within a pass a node is measured once: its group, a fitter and the group
+    // above all ask for the same sizes.
+    const std::uint32_t pass = LayoutRebuilder::CurrentPass();
+    const int slot = static_cast<int>(axis);
+    RectTransform* rect = pass != 0 ? node.GetComponent<RectTransform>() : nullptr;
+    if (rect != nullptr && rect->_measuredPass[slot] == pass) {
+        return rect->_measured[slot];
+    }
+    const LayoutSizes sizes = Measure(node, axis);
+    if (rect != nullptr) {
+        rect->_measured[slot] = sizes;
+        rect->_measuredPass[slot] = pass;
+    }
+    return sizes;
+}
+
+LayoutSizes LayoutElement::Measure(GameObject& node, RectAxis axis) {
     LayoutSizes sizes;
     if (!node.ActiveInHierarchy()) {
         return sizes;
@@ -34,12 +85,12 @@ LayoutSizes LayoutElement::SizesOf(GameObject& node, RectAxis axis) {
         if (component == nullptr || component->IsDestroyed() || !component->IsEnabled()) {
             continue;
         }
-        if (auto* element = dynamic_cast<ILayoutElement*>(component)) {
+        if (auto* element = component->As<ILayoutElement>()) {
             const LayoutSizes own = element->GetLayoutSizes(axis);
             sizes.min = std::max(sizes.min, own.min);
             sizes.preferred = std::max(sizes.preferred, own.preferred);
             sizes.flexible = std::max(sizes.flexible, own.flexible);
-        } else if (auto* layoutElement = dynamic_cast<LayoutElement*>(component);
+        } else if (auto* layoutElement = component->As<LayoutElement>();
                    layoutElement != nullptr && overrides == nullptr) {
             overrides = layoutElement;
         }

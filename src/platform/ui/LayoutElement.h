@@ -14,12 +14,6 @@
 
 namespace platform {
 
-struct LayoutSizes {
-    float min = 0.0f;
-    float preferred = 0.0f;
-    float flexible = 0.0f;
-};
-
 class ILayoutElement {
 public:
     virtual ~ILayoutElement() = default;
@@ -47,18 +41,25 @@ public:
     void SetPreferredSize(RectAxis axis, float size);
     void SetFlexibleSize(RectAxis axis, float size);
     [[nodiscard]] bool IgnoreLayout() const { return _ignoreLayout; }
-    void SetIgnoreLayout(bool ignore) { _ignoreLayout = ignore; }
+    void SetIgnoreLayout(bool ignore);
 
     // The node's sizes: the largest of its ILayoutElement components', then the
     // LayoutElement's own values where set. Inactive objects and disabled components count as 0.
     [[nodiscard]] static LayoutSizes SizesOf(GameObject& node, RectAxis axis);
     // False for a node a layout group should skip (inactive, or ignoreLayout).
     [[nodiscard]] static bool TakesPartInLayout(const GameObject& node);
+    // Asks for a layout of the canvas above node; layout components call it on each change.
+    static void MarkLayoutDirty(const GameObject& node);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend struct detail::UiFields;
 
     [[nodiscard]] LayoutSizes Overrides(RectAxis axis) const;
+    [[nodiscard]] static LayoutSizes Measure(GameObject& node, RectAxis axis);
 
     float _minWidth = -1.0f;
     float _preferredWidth = -1.0f;

@@ -13,11 +13,23 @@ RectTransform& LayoutGroup::OwnRect() const {
     return RectTransform::Of(GetGameObject());
 }
 
+void LayoutGroup::OnEnable() {
+    LayoutElement::MarkLayoutDirty(GetGameObject());
+}
+
+void LayoutGroup::OnDisable() {
+    LayoutElement::MarkLayoutDirty(GetGameObject());
+}
+
 void LayoutGroup::SetPadding(const RectOffset& padding) {
-    _paddingLeft = padding.left;
-    _paddingRight = padding.right;
-    _paddingTop = padding.top;
-    _paddingBottom = padding.bottom;
+    Assign(_paddingLeft, padding.left);
+    Assign(_paddingRight, padding.right);
+    Assign(_paddingTop, padding.top);
+    Assign(_paddingBottom, padding.bottom);
+}
+
+void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
+    Assign(_childAlignment, alignment);
 }
 
 void LayoutGroup::RebuildImmediate() {

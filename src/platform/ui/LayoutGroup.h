@@ -4,7 +4,8 @@
 // Children take part when active and not marked ignoreLayout. Padding is
 // kept clear inside the group's rectangle; the child alignment places
 // children (or the block of them) when there is room to spare. Groups are
-// laid out every frame before drawing, from the canvas down; RebuildImmediate
+// laid out before drawing, from the canvas down, at the end of each frame in
+// which something in their canvas changed (setters mark it); RebuildImmediate
 // lays out this group's subtree at once, for code that needs the sizes now.
 // A group also reports its own sizes, so groups nest and size fitters can fit
 // them. Main thread only.
@@ -47,13 +48,23 @@ public:
     }
     void SetPadding(const RectOffset& padding);
     [[nodiscard]] TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment);
 
     // Lays out this node's subtree now.
     void RebuildImmediate();
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Asks for a layout when a setting changes.
+    template <class V>
+    void Assign(V& field, const V& value) {
+        if (!(field == value)) {
+            field = value;
+            LayoutElement::MarkLayoutDirty(GetGameObject());
+        }
+    }
 
     // The children that take part, in order; the list is reused between calls.
     const std::vector<RectTransform*>& LayoutChildren();

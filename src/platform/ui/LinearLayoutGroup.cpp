@@ -7,13 +7,13 @@
 namespace platform {
 
 void LinearLayoutGroup::SetControlChildSize(bool width, bool height) {
-    _controlChildWidth = width;
-    _controlChildHeight = height;
+    Assign(_controlChildWidth, width);
+    Assign(_controlChildHeight, height);
 }
 
 void LinearLayoutGroup::SetChildForceExpand(bool width, bool height) {
-    _childForceExpandWidth = width;
-    _childForceExpandHeight = height;
+    Assign(_childForceExpandWidth, width);
+    Assign(_childForceExpandHeight, height);
 }
 
 bool LinearLayoutGroup::ControlsSize(RectAxis axis) const {

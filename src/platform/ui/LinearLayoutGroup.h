@@ -22,7 +22,7 @@ public:
 
     [[nodiscard]] bool IsVertical() const { return _vertical; }
     [[nodiscard]] float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) { Assign(_spacing, spacing); }
     void SetControlChildSize(bool width, bool height);
     void SetChildForceExpand(bool width, bool height);
 

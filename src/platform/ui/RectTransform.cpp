@@ -6,8 +6,21 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform {
+
+namespace detail {
+std::uint64_t& CanvasEpoch() {
+    static std::uint64_t epoch = 1;
+    return epoch;
+}
+}  // namespace detail
+
+RectTransform::RectTransform() {
+    // Rectangles below were worked out against no parent rectangle.
+    InvalidateChildRects();
+}
 
 RectTransform& RectTransform::Of(GameObject& object) {
     if (RectTransform* rect = object.GetComponent<RectTransform>()) {
@@ -18,6 +31,76 @@ RectTransform& RectTransform::Of(GameObject& object) {
 
 void RectTransform::OnEnable() {
     Refresh();
+    MarkLayoutDirty();
+}
+
+void RectTransform::OnDisable() {
+    MarkLayoutDirty();
+}
+
+void RectTransform::OnDestroy() {
+    InvalidateChildRects();
+}
+
+void RectTransform::OnTransformChanged(TransformChange change) {
+    switch (change) {
+        case TransformChange::Moved:
+        case TransformChange::ParentChanging:
+            MarkLayoutDirty();
+            break;
+        case TransformChange::ParentChanged:
+            InvalidateRects();
+            _canvasEpoch = 0;
+            MarkLayoutDirty();
+            break;
+        case TransformChange::AncestorChanged:
+            InvalidateRects();
+            _canvasEpoch = 0;
+            break;
+    }
+}
+
+Canvas* RectTransform::GetCanvas() const {
+    const std::uint64_t epoch = detail::CanvasEpoch();
+    if (_canvasEpoch == epoch) {
+        return _canvas;
+    }
+    const GameObject& object = GetGameObject();
+    Canvas* found = object.GetComponent<Canvas>();
+    for (const GameObject* node = object.Parent(); found == nullptr && node != nullptr;
+         node = node->Parent()) {
+        if (const RectTransform* rect = node->GetComponent<RectTransform>()) {
+            found = rect->GetCanvas();
+            break;
+        }
+        found = node->GetComponent<Canvas>();
+    }
+    _canvas = found;
+    _canvasEpoch = epoch;
+    return found;
+}
+
+void RectTransform::MarkLayoutDirty() const {
+    if (Canvas* canvas = GetCanvas()) {
+        canvas->MarkLayoutDirty();
+    }
+}
+
+void RectTransform::InvalidateRects() {
+    if (!_rectValid) {
+        return;
+    }
+    _rectValid = false;
+    InvalidateChildRects();
+}
+
+void RectTransform::InvalidateChildRects() {
+    const GameObject& object = GetGameObject();
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (RectTransform* rect = object.GetChild(i)->GetComponent<RectTransform>()) {
+            rect->InvalidateRects();
+        }
+    }
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -56,44 +139,61 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 }
 
 Rect RectTransform::GetRect() const {
-    return ComputeRect(ParentRectOrEmpty());
+    if (!_rectValid) {
+        _rect = ComputeRect(ParentRectOrEmpty());
+        _rectValid = true;
+    }
+    return _rect;
+}
+
+void RectTransform::Changed(bool changed) {
+    Refresh();
+    if (changed) {
+        MarkLayoutDirty();
+    }
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 anchor) {
     AdoptOutsideMove();
+    const bool changed = anchor != _anchorMin;
     _anchorMin = anchor;
-    Refresh();
+    Changed(changed);
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 anchor) {
     AdoptOutsideMove();
+    const bool changed = anchor != _anchorMax;
     _anchorMax = anchor;
-    Refresh();
+    Changed(changed);
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     AdoptOutsideMove();
+    const bool changed = min != _anchorMin || max != _anchorMax;
     _anchorMin = min;
     _anchorMax = max;
-    Refresh();
+    Changed(changed);
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
     AdoptOutsideMove();
+    const bool changed = pivot != _pivot;
     _pivot = pivot;
-    Refresh();
+    Changed(changed);
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     AdoptOutsideMove();
+    const bool changed = position != _anchoredPosition;
     _anchoredPosition = position;
-    Refresh();
+    Changed(changed);
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 size) {
     AdoptOutsideMove();
+    const bool changed = size != _sizeDelta;
     _sizeDelta = size;
-    Refresh();
+    Changed(changed);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
@@ -111,12 +211,15 @@ void RectTransform::PlaceOnAxis(RectAxis axis, float offset, float size) {
         size = GetRect().size[i];
     }
     const float edge = axis == RectAxis::Horizontal ? 0.0f : 1.0f;
+    const float position =
+        axis == RectAxis::Horizontal ? offset + size * _pivot.x : -offset - size * (1.0f - _pivot.y);
+    const bool changed = _anchorMin[i] != edge || _anchorMax[i] != edge || _sizeDelta[i] != size ||
+                         _anchoredPosition[i] != position;
     _anchorMin[i] = edge;
     _anchorMax[i] = edge;
     _sizeDelta[i] = size;
-    _anchoredPosition[i] =
-        axis == RectAxis::Horizontal ? offset + size * _pivot.x : -offset - size * (1.0f - _pivot.y);
-    Refresh();
+    _anchoredPosition[i] = position;
+    Changed(changed);
 }
 
 void RectTransform::SetPosition(glm::vec2 worldPoint) {
@@ -163,14 +266,15 @@ void RectTransform::Refresh() {
 void RectTransform::RefreshWith(const Rect& parentRect) {
     AdoptOutsideMove();
     const glm::vec2 local = ComputeLocalPosition(parentRect);
-    GetTransform().SetLocalPosition(local);
+    GetTransform().SetLocalPositionQuietly(local);
     _written = local;
-    const Rect own = ComputeRect(parentRect);
+    _rect = ComputeRect(parentRect);
+    _rectValid = true;
     GameObject& object = GetGameObject();
     for (int i = 0; i < object.ChildCount(); ++i) {
         GameObject* child = object.GetChild(i);
         if (RectTransform* rect = child != nullptr ? child->GetComponent<RectTransform>() : nullptr) {
-            rect->RefreshWith(own);
+            rect->RefreshWith(_rect);
         }
     }
 }

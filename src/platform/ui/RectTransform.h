@@ -11,23 +11,38 @@
 // on the Transform directly (pool spawns, SetPosition) is taken into the
 // anchored position. Re-parent UI nodes with worldPositionStays = false, or
 // the parent's scale is folded into the node's own. Lives with its object.
+//
+// The rectangle and the node's canvas are cached: the rectangle is worked out
+// again when the node or an ancestor is re-parented, the canvas also when any
+// canvas comes or goes. A change that can move the layout (a new value here,
+// a move on the Transform, enabling, re-parenting) marks the node's canvas for
+// layout at the end of the frame.
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <glm/vec2.hpp>
 
 #include "platform/render/Rect.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/UiFwd.h"
 
 namespace platform {
 
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
 
-class RectTransform final : public Component {
+// What a node asks of the layout group above it along one axis (LayoutElement.h).
+struct LayoutSizes {
+    float min = 0.0f;
+    float preferred = 0.0f;
+    float flexible = 0.0f;
+};
+
+class RectTransform final : public Component, public ITransformObserver {
 public:
-    RectTransform() = default;
+    RectTransform();
 
     // The object's RectTransform, added when it has none.
     static RectTransform& Of(GameObject& object);
@@ -69,17 +84,32 @@ public:
     // Writes this node's and its descendants' local positions from their values.
     void Refresh();
 
+    // The canvas whose tree holds this node (the nearest up the chain), or null.
+    [[nodiscard]] Canvas* GetCanvas() const;
+    // Asks for a layout of this node's canvas at the end of the frame.
+    void MarkLayoutDirty() const;
+
+    void OnTransformChanged(TransformChange change) override;
+
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend struct detail::UiFields;
+    friend class LayoutElement;
 
     [[nodiscard]] Rect ComputeRect(const Rect& parentRect) const;
     [[nodiscard]] glm::vec2 ComputeLocalPosition(const Rect& parentRect) const;
     [[nodiscard]] Rect ParentRectOrEmpty() const;
     void AdoptOutsideMove() const;
     void RefreshWith(const Rect& parentRect);
+    // Forgets the cached rectangles of this node and the nodes below it.
+    void InvalidateRects();
+    void InvalidateChildRects();
+    // Refreshes, and marks the layout when changed.
+    void Changed(bool changed);
 
     glm::vec2 _anchorMin{0.5f};
     glm::vec2 _anchorMax{0.5f};
@@ -89,6 +119,20 @@ private:
     // The local position last written, to tell a move made on the Transform
     // (a new node's Transform starts at the origin).
     mutable glm::vec2 _written{0.0f};
+    // Only valid rectangles sit above a valid one, so invalidating can stop at an invalid one.
+    mutable Rect _rect;
+    mutable bool _rectValid = false;
+    mutable Canvas* _canvas = nullptr;
+    // The canvas epoch _canvas was found in; 0 when it must be looked up again.
+    mutable std::uint64_t _canvasEpoch = 0;
+    // Sizes measured in the layout pass of that stamp, per axis.
+    LayoutSizes _measured[2];
+    std::uint32_t _measuredPass[2] = {0, 0};
 };
+
+namespace detail {
+// Moves on whenever a canvas is created, destroyed or given a system, so cached canvases are looked up again.
+std::uint64_t& CanvasEpoch();
+}  // namespace detail
 
 }  // namespace platform

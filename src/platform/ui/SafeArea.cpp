@@ -3,10 +3,15 @@
 #include <glm/common.hpp>
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 
 namespace platform {
+
+void SafeArea::OnEnable() {
+    LayoutElement::MarkLayoutDirty(GetGameObject());
+}
 
 void SafeArea::Apply() {
     const UiSystem* system = UiSystem::Of(GetGameObject());

@@ -19,6 +19,9 @@ public:
     void SetLayoutHorizontal() override { Apply(); }
     void SetLayoutVertical() override {}
     [[nodiscard]] bool ControlsOwnRect() const override { return true; }
+
+protected:
+    void OnEnable() override;
 };
 
 }  // namespace platform

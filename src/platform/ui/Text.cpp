@@ -16,25 +16,33 @@ Text::Text() {
     _raycastTarget = false;
 }
 
+void Text::Changed() {
+    _dirty = true;
+    LayoutElement::MarkLayoutDirty(GetGameObject());
+}
+
 void Text::SetText(std::string text) {
+    if (text == _text && _term.empty()) {
+        return;
+    }
     _text = std::move(text);
     _term.clear();
-    _dirty = true;
+    Changed();
 }
 
 void Text::SetTerm(std::string term) {
     _term = std::move(term);
-    _dirty = true;
+    Changed();
 }
 
 void Text::SetTerm(std::string term, LocalizationParameters parameters) {
     _term = std::move(term);
     _parameters = std::move(parameters);
-    _dirty = true;
+    Changed();
 }
 
 void Text::SetParameter(std::string_view name, std::string value) {
-    _dirty = true;
+    Changed();
     for (auto& [existing, current] : _parameters) {
         if (existing == name) {
             current = std::move(value);
@@ -46,12 +54,20 @@ void Text::SetParameter(std::string_view name, std::string value) {
 
 void Text::SetParameters(LocalizationParameters parameters) {
     _parameters = std::move(parameters);
-    _dirty = true;
+    Changed();
+}
+
+void Text::SetFontSize(float size) {
+    if (size != _fontSize) {
+        _fontSize = size;
+        Changed();
+    }
 }
 
 void Text::SetAlignment(TextAlign horizontal, TextVerticalAlign vertical) {
     _align = horizontal;
     _verticalAlign = vertical;
+    LayoutElement::MarkLayoutDirty(GetGameObject());
 }
 
 TextStyle Text::Style() const {
@@ -78,6 +94,7 @@ void Text::SetStyle(const TextStyle& style) {
     _outlineWidth = style.outlineWidth;
     _outlineColor = style.outlineColor;
     _lineSpacing = style.lineSpacing;
+    Changed();
 }
 
 const Localization* Text::FindLocalization() const {

@@ -41,7 +41,7 @@ public:
     [[nodiscard]] const std::string& DisplayedText() const;
 
     [[nodiscard]] float FontSize() const { return _fontSize; }
-    void SetFontSize(float size) { _fontSize = size; }
+    void SetFontSize(float size);
     // Sizes in canvas units.
     [[nodiscard]] TextStyle Style() const;
     void SetStyle(const TextStyle& style);
@@ -57,6 +57,8 @@ private:
     friend struct detail::UiFields;
 
     [[nodiscard]] const Localization* FindLocalization() const;
+    // The text's size may have changed.
+    void Changed();
 
     std::string _text;
     std::string _term;

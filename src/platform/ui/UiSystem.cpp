@@ -44,7 +44,7 @@ void DrawNode(GameObject& node, UiDrawContext context) {
         context.alpha = group->IgnoreParentGroups() ? group->Alpha() : context.alpha * group->Alpha();
     }
     for (int i = 0; i < node.ComponentCount(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(node.GetComponentAt(i));
+        auto* graphic = node.GetComponentAt(i)->As<Graphic>();
         if (graphic != nullptr && graphic->IsActiveAndEnabled()) {
             graphic->Draw(context);
         }
@@ -173,14 +173,29 @@ void UiSystem::ProcessInput() {
 
 void UiSystem::UpdateLayout() {
     const glm::vec2 screen = ScreenSize();
+    const Rect safeArea = SafeArea();
+    const std::uint64_t terms = _localization->Version();
+    // These reach every canvas's layout without touching a node.
+    const bool everything = screen != _laidOutScreen || safeArea.min != _laidOutSafeArea.min ||
+                            safeArea.size != _laidOutSafeArea.size || terms != _laidOutTerms;
+    _laidOutScreen = screen;
+    _laidOutSafeArea = safeArea;
+    _laidOutTerms = terms;
     for (Canvas* canvas : SortedCanvases()) {
         if (!canvas->IsActiveAndEnabled()) {
             continue;
         }
+        if (everything) {
+            canvas->MarkLayoutDirty();
+        }
         canvas->FitToScreen(screen);
+        if (!canvas->IsLayoutDirty()) {
+            continue;
+        }
+        canvas->ClearLayoutDirty();
         RectTransform& rect = RectTransform::Of(canvas->GetGameObject());
         LayoutRebuilder::Rebuild(rect);
-        // Catches re-parented nodes and moves made on Transforms since the last frame.
+        // Catches re-parented nodes and moves made on Transforms since the last pass.
         rect.Refresh();
     }
 }
@@ -222,12 +237,13 @@ void UiSystem::DrawCanvas(Canvas& canvas) {
 }
 
 UiSystem* UiSystem::Of(const GameObject& object) {
-    for (const GameObject* node = &object; node != nullptr; node = node->Parent()) {
-        if (const Canvas* canvas = node->GetComponent<Canvas>()) {
-            if (UiSystem* system = canvas->System()) {
-                return system;
-            }
+    // Canvases are found through the nodes' cached ones; a nested canvas without a system passes on up.
+    for (const Canvas* canvas = Canvas::Of(object); canvas != nullptr;) {
+        if (UiSystem* system = canvas->System()) {
+            return system;
         }
+        const GameObject* above = canvas->GetGameObject().Parent();
+        canvas = above != nullptr ? Canvas::Of(*above) : nullptr;
     }
     return nullptr;
 }

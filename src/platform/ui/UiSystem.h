@@ -5,8 +5,10 @@
 // Each frame, early in Update (UiLoopOrder::Events), it raises due signals,
 // hands typed text to the focused field and routes the fingers to the event
 // system; at EndOfFrame, just before the draw queue is flushed
-// (UiLoopOrder::Draw), it fits every canvas to the screen, lays them out and
-// submits their graphics in sort order on the "UI" sorting layer, in screen
+// (UiLoopOrder::Draw), it fits every canvas to the screen, lays out those
+// marked changed (a pass that moves something is checked by one more the next
+// frame; a new screen size, safe area or language marks them all) and submits
+// their graphics in sort order on the "UI" sorting layer, in screen
 // space, after the world (define the world's layers before the first frame). It installs the over-UI query on
 // the input.
 //
@@ -15,6 +17,7 @@
 // every canvas tree (destroy the scenes first). Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -129,6 +132,10 @@ private:
     bool _layerDefined = false;
     bool _layerReported = false;
     Rect _safeArea;
+    // What the last layout saw of the screen, the safe area and the terms.
+    glm::vec2 _laidOutScreen{-1.0f};
+    Rect _laidOutSafeArea;
+    std::uint64_t _laidOutTerms = 0;
     LoopCallbackId _inputStep = 0;
     LoopCallbackId _drawStep = 0;
     std::shared_ptr<const char> _alive = std::make_shared<const char>(0);

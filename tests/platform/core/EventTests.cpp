@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -30,6 +31,27 @@ TEST(EventTest, ChangesDuringInvokeApplyToLaterCalls) {
     event.Unsubscribe(first);
     event.Invoke();
     EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+}
+
+TEST(EventTest, HandlerKeepsItsStateWhileItUnsubscribesItselfAndTheListGrows) {
+    Event<> event;
+    std::vector<std::string> seen;
+    SubscriptionId self = 0;
+    // A capture too large for the function's own buffer lives on the heap: freeing or
+    // moving it mid-call would show under the address sanitizer.
+    const std::string label(64, 'x');
+    self = event.Subscribe([&event, &seen, &self, label] {
+        event.Unsubscribe(self);
+        for (int i = 0; i < 32; ++i) {
+            event.Subscribe([] {});
+        }
+        seen.push_back(label);
+    });
+
+    event.Invoke();
+    event.Invoke();
+
+    EXPECT_EQ(seen, (std::vector<std::string>{label}));
 }
 
 TEST(EventTest, ThrowingHandlerDoesNotStopOthers) {

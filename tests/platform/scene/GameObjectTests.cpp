@@ -15,6 +15,13 @@ using Journal = std::vector<std::string>;
 
 struct Marker : Component {};
 struct SpecialMarker : Marker {};
+struct Tag {
+    virtual ~Tag() = default;
+    int tag = 7;
+};
+// The interface sits after the component in the object, at a non-zero offset.
+struct Tagged final : Component, Tag {};
+struct Untagged final : Component {};
 
 class GameObjectTest : public scene_tests::SceneFixture {
 protected:
@@ -94,6 +101,23 @@ TEST_F(GameObjectTest, ComponentQueriesHonourTypeAndActivity) {
     EXPECT_EQ(_root->GetComponentsInChildren<Transform>().size(), 4u);  // root, a, b, a2
     EXPECT_EQ(&onB.GetTransform(), _b->GetComponent<Transform>());
     EXPECT_EQ(onB.GetComponent<Marker>(), &onB);
+}
+
+TEST_F(GameObjectTest, LookupsByInterfaceFindTheSameSubobjectAsACast) {
+    auto& plain = _b->AddComponent<Untagged>();
+    auto& first = _b->AddComponent<Tagged>();
+    auto& second = _a->AddComponent<Tagged>();
+
+    Tag* found = _b->GetComponent<Tag>();
+
+    EXPECT_EQ(found, static_cast<Tag*>(&first));
+    EXPECT_EQ(found->tag, 7);
+    EXPECT_EQ(_a->GetComponent<Tag>(), static_cast<Tag*>(&second));
+    EXPECT_EQ(plain.As<Tag>(), nullptr);
+    EXPECT_EQ(first.As<Untagged>(), nullptr);
+    EXPECT_EQ(first.As<Component>(), &first);
+    DestroyImmediate(first);
+    EXPECT_EQ(_b->GetComponent<Tag>(), nullptr);
 }
 
 TEST_F(GameObjectTest, SetParentMovesLivenessWithTheObject) {

@@ -71,6 +71,26 @@ TEST_F(TransformTest, RotationScaleAndLayerAddUpTheChain) {
     EXPECT_FLOAT_EQ(child.LocalLayer(), -1.0f);
 }
 
+TEST_F(TransformTest, CachedWorldValuesFollowChangesAboveThem) {
+    Transform& root = Make("root", nullptr, {10, 0}, 0, {1, 1});
+    Transform& middle = Make("middle", &root, {0, 5}, 0, {1, 1});
+    Transform& leaf = Make("leaf", &middle, {1, 0}, 0, {1, 1});
+    Transform& other = Make("other", nullptr, {0, 100}, 0, {2, 2});
+    ExpectNear(leaf.Position(), {11, 5}, "before");
+
+    root.SetLocalPosition({20, 0});
+    ExpectNear(leaf.Position(), {21, 5}, "root moved");
+    middle.SetLocalRotation(90);
+    ExpectNear(leaf.Position(), {20, 6}, "middle turned");
+    EXPECT_NEAR(leaf.Rotation(), 90.0f, 1e-4f);
+    ExpectNear(leaf.InverseTransformPoint({20, 6}), {0, 0}, "inverse after the turn");
+    middle.GetGameObject().SetParent(&other.GetGameObject(), false);
+    ExpectNear(leaf.Position(), {0, 112}, "re-parented");
+    EXPECT_NEAR(leaf.LossyScale().x, 2.0f, 1e-4f);
+    other.SetLocalLayer(3);
+    EXPECT_NEAR(leaf.Layer(), 3.0f, 1e-4f);
+}
+
 TEST_F(TransformTest, ZeroScaleParentFallsBackToOffsetFromItsPosition) {
     Transform& parent = Make("p", nullptr, {5, 5}, 0, {0, 1});
     Transform& child = Make("c", &parent, {0, 0}, 0, {1, 1});

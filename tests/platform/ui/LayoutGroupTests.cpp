@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "UiTestSupport.h"
 
 namespace platform {
 namespace {
+
+// Counts the layout passes that reach its node and the times it is measured.
+class LayoutProbe final : public Component, public ILayoutElement, public ILayoutController {
+public:
+    LayoutSizes GetLayoutSizes(RectAxis) override {
+        ++measures;
+        return LayoutSizes{0.0f, 20.0f, 0.0f};
+    }
+    void SetLayoutHorizontal() override { ++passes; }
+    void SetLayoutVertical() override {}
+
+    int measures = 0;
+    int passes = 0;
+};
 
 class LayoutGroupTest : public ui_tests::UiFixture {
 protected:
@@ -234,6 +249,81 @@ TEST_F(LayoutGroupTest, SizeFitterTakesTheNestedGroupsPreferredSize) {
     EXPECT_NEAR(RectTransform::Of(free).Size().y, 40.0f, 1e-3f);
     // Inside the outer group the bubble is sized by it: its preferred height is 40 + 10.
     EXPECT_NEAR(RectTransform::Of(bubble).Size().y, 50.0f, 1e-3f);
+}
+
+TEST_F(LayoutGroupTest, EachNodeIsMeasuredOncePerAxisInNestedGroups) {
+    GameObject& group = Group();
+    auto& outer = group.AddComponent<VerticalLayoutGroup>();
+    outer.SetControlChildSize(true, true);
+    GameObject& row = Node(group, "row");
+    row.AddComponent<HorizontalLayoutGroup>().SetControlChildSize(true, true);
+    GameObject& cell = Node(row, "cell");
+    auto& probe = cell.AddComponent<LayoutProbe>();
+    cell.AddComponent<ContentSizeFitter>().SetFit(FitMode::PreferredSize, FitMode::PreferredSize);
+
+    outer.RebuildImmediate();
+
+    EXPECT_EQ(probe.measures, 2);
+    EXPECT_NEAR(RectTransform::Of(cell).Size().x, 20.0f, 1e-3f);
+}
+
+TEST_F(LayoutGroupTest, OnlyAChangedCanvasIsLaidOutAgain) {
+    GameObject& group = Group();
+    auto& row = group.AddComponent<HorizontalLayoutGroup>();
+    row.SetControlChildSize(true, true);
+    GameObject& first = Child(group, 50);
+    GameObject& second = Child(group, 70);
+    GameObject& spare = Node(Root(), "spare");
+    spare.AddComponent<LayoutElement>().SetPreferredSize(RectAxis::Horizontal, 30.0f);
+    Text& label = Node(Root(), "label").AddComponent<Text>();
+    auto& probe = Node(Root(), "probe").AddComponent<LayoutProbe>();
+    // A pass that moves something is checked by one more.
+    auto settle = [&] {
+        _ui.UpdateLayout();
+        _ui.UpdateLayout();
+    };
+    settle();
+
+    const int settled = probe.passes;
+    _ui.UpdateLayout();
+    _ui.UpdateLayout();
+    EXPECT_EQ(probe.passes, settled) << "nothing changed";
+
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        std::function<void()> check;
+    };
+    const Change changes[] = {
+        {"a preferred size",
+         [&] { first.GetComponent<LayoutElement>()->SetPreferredSize(RectAxis::Horizontal, 60.0f); },
+         [&] { EXPECT_NEAR(WorldOf(second).min.x, 160.0f, 1e-3f); }},
+        {"a move on a placed child's transform",
+         [&] {
+             second.GetTransform().SetLocalPosition({0.0f, 0.0f});
+         },
+         [&] { EXPECT_NEAR(WorldOf(second).min.x, 160.0f, 1e-3f); }},
+        {"a child joining the group", [&] { spare.SetParent(&group, false); },
+         [&] { EXPECT_NEAR(WorldOf(spare).min.x, 230.0f, 1e-3f); }},
+        {"a child switched off", [&] { first.SetActive(false); },
+         [&] { EXPECT_NEAR(WorldOf(second).min.x, 100.0f, 1e-3f); }},
+        {"a group setting",
+         [&] {
+             row.SetPadding({10, 0, 0, 0});
+         },
+         [&] { EXPECT_NEAR(WorldOf(second).min.x, 110.0f, 1e-3f); }},
+        {"a text", [&] { label.SetText("longer"); }, [] {}},
+    };
+    for (const Change& change : changes) {
+        const int before = probe.passes;
+        change.make();
+        settle();
+        EXPECT_GT(probe.passes, before) << change.name;
+        change.check();
+        const int after = probe.passes;
+        _ui.UpdateLayout();
+        EXPECT_EQ(probe.passes, after) << change.name << ": settled";
+    }
 }
 
 TEST_F(LayoutGroupTest, TemplateListIsLaidOutBeforeTheFirstDraw) {

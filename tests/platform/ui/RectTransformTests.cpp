@@ -91,6 +91,25 @@ TEST_F(RectTransformTest, ResizingAParentMovesStretchedChildrenAtOnce) {
     EXPECT_NEAR(RectTransform::Of(child).WorldRect().Max().x, 540.0f + 200.0f, 1e-3f);
 }
 
+TEST_F(RectTransformTest, ReParentedNodesFindTheirNewRectangleAndCanvas) {
+    GameObject& narrow = Node(Root(), "narrow", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    GameObject& child = Node(narrow, "child", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    GameObject& grandchild = Node(child, "grandchild", {0, 0}, {1, 1}, {0, 0}, {-10, 0});
+    Canvas& other = _ui.CreateCanvas(_scene, "Other", 1);
+    GameObject& wide = Node(other.GetGameObject(), "wide", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100});
+    ASSERT_EQ(Canvas::Of(grandchild), &_canvas);
+    EXPECT_NEAR(RectTransform::Of(grandchild).Size().x, 90.0f, 1e-3f);
+
+    child.SetParent(&wide, false);
+
+    EXPECT_NEAR(RectTransform::Of(grandchild).Size().x, 290.0f, 1e-3f);
+    EXPECT_EQ(Canvas::Of(grandchild), &other);
+    EXPECT_EQ(UiSystem::Of(grandchild), &_ui);
+    DestroyImmediate(other);
+    EXPECT_EQ(Canvas::Of(grandchild), nullptr);
+    EXPECT_EQ(UiSystem::Of(grandchild), nullptr);
+}
+
 TEST_F(RectTransformTest, AMoveMadeOnTheTransformBecomesTheAnchoredPosition) {
     GameObject& node = Node(Root(), "node", {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 10}, {50, 50});
 
