@@ -1,15 +1,12 @@
-# Precompiled headers: the standard and outside-library headers most sources include, parsed once per
+# Precompiled headers: the standard headers most sources include, parsed once per
 # kind of target instead of once per source. The libraries and tools share the platform's header; the
 # test binaries share test_support's, which adds GoogleTest. A target reuses another's header only when
 # its compile flags match (GCC ignores a header built with other options and parses the text instead).
+# Only headers nearly every source includes: a bigger header (json, fmt, glm, <filesystem>...) costs
+# more to load into each source than it saves, measured on this code.
 set(BREVOK_PCH_LIBRARY_HEADERS
-  <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <cstddef> <cstdint> <cstdlib> <exception>
-  <filesystem> <fstream> <functional> <limits> <map> <memory> <mutex> <optional> <span> <sstream>
-  <stdexcept> <string> <string_view> <system_error> <type_traits> <typeindex> <unordered_map>
-  <utility> <variant> <vector>
-  <fmt/core.h> <fmt/format.h> <nlohmann/json.hpp>
-  <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp>)
-set(BREVOK_PCH_TEST_HEADERS ${BREVOK_PCH_LIBRARY_HEADERS} <thread> <gtest/gtest.h> <gmock/gmock.h>)
+  <algorithm> <cstdint> <functional> <memory> <string> <string_view> <utility> <vector>)
+set(BREVOK_PCH_TEST_HEADERS ${BREVOK_PCH_LIBRARY_HEADERS} <gtest/gtest.h>)
 
 option(BREVOK_PCH "Use precompiled headers" ON)
 
