@@ -4,7 +4,20 @@
 
 #include "platform/core/Log.h"
 #include "platform/runner/App.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/BackButtonService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FindPart.h"
+#include "platform/ui/FlowController.h"
+#include "platform/ui/FlowGraph.h"
+#include "platform/ui/Popup.h"
+#include "platform/ui/PopupService.h"
+#include "platform/ui/ProgressIndicator.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SignalService.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewRegistry.h"
 
 namespace project {
 

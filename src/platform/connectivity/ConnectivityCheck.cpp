@@ -3,7 +3,11 @@
 #include <chrono>
 #include <memory>
 
-#include "platform/async/Async.h"
+#include "platform/async/CancellationToken.h"
+#include "platform/async/CancellationTokenSource.h"
+#include "platform/async/RunOnWorker.h"
+#include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Log.h"
 #include "platform/net/Net.h"
 

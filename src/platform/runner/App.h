@@ -20,7 +20,10 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/core/Event.h"
-#include "platform/di/Di.h"
+#include "platform/di/ComponentInjectors.h"
+#include "platform/di/Container.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/ProjectContext.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/PlatformServices.h"
 #include "platform/scene/Scene.h"

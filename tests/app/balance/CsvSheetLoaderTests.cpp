@@ -4,7 +4,8 @@
 #include "app/balance/CountingLogger.h"
 #include "app/balance/CsvSheetLoader.h"
 #include "app/remote_configs/RemoteConfigsTestSupport.h"
-#include "platform/async/Async.h"
+#include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "support/FrameStepper.h"
 #include "support/TempFolder.h"
 

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "app/collections/ListHelper.h"
-#include "platform/async/Async.h"
+#include "platform/async/RunOnWorker.h"
+#include "platform/async/SharedLazyTask.h"
+#include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "support/AllocationCounter.h"
 #include "support/FrameStepper.h"
 

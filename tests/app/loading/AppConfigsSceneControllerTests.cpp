@@ -10,7 +10,9 @@
 #include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "app/remote_configs/RemoteConfigsStateProvider.h"
 #include "app/remote_configs/RemoteConfigsTestSupport.h"
-#include "platform/async/Async.h"
+#include "platform/async/CancellationTokenSource.h"
+#include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "support/FrameStepper.h"
 #include "support/TempFolder.h"
 

@@ -18,7 +18,16 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/runner/App.h"
 #include "platform/runner/PlatformServices.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FlowController.h"
+#include "platform/ui/FlowGraph.h"
+#include "platform/ui/Popup.h"
+#include "platform/ui/PopupService.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewRegistry.h"
 #include "support/TempFolder.h"
 
 namespace project {

@@ -3,13 +3,27 @@
 #include <filesystem>
 
 #include "composition/AppComposition.h"
+<<<<<<<< HEAD:tests/composition/device/DeviceServicesCompositionTests.cpp
+========
+#include "composition/demo/DemoFlow.h"
+>>>>>>>> buildspeed:tests/composition/DeviceServicesCompositionTests.cpp
 #include "platform/audio/Audio.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/runner/App.h"
+<<<<<<<< HEAD:tests/composition/device/DeviceServicesCompositionTests.cpp
 #include "composition/demo/DemoFlow.h"
+========
+>>>>>>>> buildspeed:tests/composition/DeviceServicesCompositionTests.cpp
 #include "platform/runner/PlatformServices.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FlowController.h"
+#include "platform/ui/FlowGraph.h"
+#include "platform/ui/PopupService.h"
+#include "platform/ui/ProgressIndicator.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewRegistry.h"
 #include "services/audio/SoundsKeys.h"
 #include "services/vibrations/ExtendedVibration.h"
 #include "support/TempFolder.h"

@@ -2,9 +2,19 @@
 // way every feature service is, and its test. Keep the two in step.
 #include <gtest/gtest.h>
 
-#include "platform/async/Async.h"
+#include "platform/async/CancellationToken.h"
+#include "platform/async/FrameAwaitables.h"
+#include "platform/async/SharedLazyTask.h"
+#include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/async/TaskScheduler.h"
 #include "platform/core/Core.h"
-#include "platform/di/Di.h"
+#include "platform/di/ComponentInjectors.h"
+#include "platform/di/Container.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+#include "platform/di/Installer.h"
+#include "platform/di/ProjectContext.h"
 #include "platform/store/ISettingsStore.h"
 #include "support/TestContainer.h"
 

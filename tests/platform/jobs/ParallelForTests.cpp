@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/async/Async.h"
+#include "platform/async/RunOnWorker.h"
+#include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Random.h"
 #include "platform/jobs/Jobs.h"
 #include "support/FrameStepper.h"

@@ -7,7 +7,13 @@
 
 #include "SceneTestSupport.h"
 // Both module headers together: one set of awaitables serves routines and tasks.
-#include "platform/async/Async.h"
+#include "platform/async/CancellationToken.h"
+#include "platform/async/CancellationTokenSource.h"
+#include "platform/async/FrameAwaitables.h"
+#include "platform/async/OperationCanceledError.h"
+#include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/async/TaskScheduler.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneRuntime.h"

@@ -6,7 +6,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/async/Async.h"
+#include "platform/async/CancellationTokenSource.h"
+#include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/RemoteConfigService.h"
 #include "support/DeepJson.h"

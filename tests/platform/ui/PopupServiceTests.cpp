@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "platform/di/Di.h"
+#include "platform/di/ComponentInjectors.h"
+#include "platform/di/Container.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/ObjectContext.h"
+#include "platform/di/ProjectContext.h"
 
 namespace platform {
 namespace {

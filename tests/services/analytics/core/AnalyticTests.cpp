@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
-#include "platform/di/Di.h"
+#include "platform/di/Container.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+#include "platform/di/ProjectContext.h"
 #include "services/analytics/common/BaseCommonEventsDataProvider.h"
 #include "services/analytics/core/AnalyticsEventsExtensions.h"
 #include "services/analytics/core/BaseAnalyticsEventData.h"
