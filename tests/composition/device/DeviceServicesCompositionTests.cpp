@@ -3,18 +3,11 @@
 #include <filesystem>
 
 #include "composition/AppComposition.h"
-<<<<<<<< HEAD:tests/composition/device/DeviceServicesCompositionTests.cpp
-========
 #include "composition/demo/DemoFlow.h"
->>>>>>>> buildspeed:tests/composition/DeviceServicesCompositionTests.cpp
 #include "platform/audio/Audio.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/runner/App.h"
-<<<<<<<< HEAD:tests/composition/device/DeviceServicesCompositionTests.cpp
-#include "composition/demo/DemoFlow.h"
-========
->>>>>>>> buildspeed:tests/composition/DeviceServicesCompositionTests.cpp
 #include "platform/runner/PlatformServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FlowController.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/di/SceneBindings.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/runner/App.h"
 #include "platform/runner/PlatformServices.h"
