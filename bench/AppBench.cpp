@@ -32,7 +32,7 @@ BENCHMARK(ShuffleReference)->Name("Shuffle/reference")->Arg(16)->Arg(256);
 void ShuffleOurs(benchmark::State& state) {
     std::vector<int> list(static_cast<std::size_t>(state.range(0)));
     std::iota(list.begin(), list.end(), 0);
-    app::ListHelper::SeedForThisThread(42);
+    app::ListHelper::Seed(42);
     for (auto _ : state) {
         app::ListHelper::ShuffleWithoutAllocation(list);
         benchmark::DoNotOptimize(list.data());

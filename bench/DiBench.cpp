@@ -1,5 +1,6 @@
 // Container resolution: a single already built, a transient built from two
-// dependencies, and a list of eight bindings.
+// dependencies (unbound, and through its binding after start, where the n-th
+// resolve must cost what the first does), and a list of eight bindings.
 #include <benchmark/benchmark.h>
 
 #include "platform/di/Di.h"
@@ -48,6 +49,20 @@ void ResolveTransientWithDependencies(benchmark::State& state) {
     }
 }
 BENCHMARK(ResolveTransientWithDependencies);
+
+// Each iteration takes a new Worker from the transient binding and drops it.
+void ResolveTransient(benchmark::State& state) {
+    platform::di::Container container;
+    container.Bind<IRepository>().To<Repository>().AsSingle();
+    container.Bind<Clock>().AsSingle();
+    container.Bind<Worker>().AsTransient();
+    container.Start();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(container.ResolveOwned<Worker>());
+    }
+}
+BENCHMARK(ResolveTransient)->Iterations(2000);
+BENCHMARK(ResolveTransient)->Iterations(32000);
 
 void ResolveListOfEight(benchmark::State& state) {
     platform::di::Container container;

@@ -14,15 +14,17 @@ namespace {
 
 using namespace platform;
 
-// N steps, one due every frame from frame 1, half by frame number and half by time.
+// N steps, half by frame number and half by time, all due after the frames
+// measured: what a frame costs while a long script waits.
 InputScript MakeScript(std::int64_t steps) {
+    constexpr std::int64_t Later = 1'000'000'000;
     std::string text;
-    text.reserve(static_cast<std::size_t>(steps) * 24);
+    text.reserve(static_cast<std::size_t>(steps) * 32);
     for (std::int64_t i = 0; i < steps; ++i) {
         if (i % 2 == 0) {
-            text += "frame " + std::to_string(i + 1) + " move 0.5 0.5\n";
+            text += "frame " + std::to_string(Later + i) + " move 0.5 0.5\n";
         } else {
-            text += "time " + std::to_string(static_cast<double>(i) / 60.0) + " move 0.5 0.5\n";
+            text += "time " + std::to_string(Later + i) + " move 0.5 0.5\n";
         }
     }
     std::vector<InputScriptError> errors;

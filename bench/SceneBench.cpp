@@ -83,7 +83,7 @@ void BM_RoutineResume(benchmark::State& state) {
     Counter& host = scene.CreateObject("host").AddComponent<Counter>();
     auto forever = []() -> Routine {
         while (true) {
-            co_await WaitFrames(1);
+            co_await NextFrame();
         }
     };
     for (int i = 0; i < state.range(0); ++i) {

@@ -1,11 +1,10 @@
-// Entry point: parses the command line and hands over to the runner.
+// Entry point: parses the command line and runs the game the composition root composes.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "BuildInfoValues.h"
-#include "app/composition/AppComposition.h"
-#include "battle/installers/GameplayContextInstaller.h"
+#include "composition/AppComposition.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/Runner.h"
 
@@ -25,10 +24,5 @@ int main(int argc, char** argv) {
                     BREVOK_BUILD_TIME, BREVOK_COMMIT);
         return 0;
     }
-    return platform::Run(parsed.options, [](platform::App& app) {
-        project::ComposeApp(app, BREVOK_VERSION);
-        // The battle builds on the app's bindings, so it joins after them.
-        app.Project().AddInstaller(
-            [](platform::di::Container& container) { brevok::Gameplays::GameplayContextInstaller().InstallBindings(container); });
-    });
+    return platform::Run(parsed.options, project::ComposeGame(BREVOK_VERSION));
 }

@@ -3,27 +3,43 @@
 #include <atomic>
 
 #include "app/time/DateTime.h"
+#include "platform/core/RandomScope.h"
 
 namespace app {
 namespace {
 
-std::atomic<std::uint64_t> nextThreadOrdinal{0};
+struct ListSeed {
+    std::atomic<std::uint64_t> value;
+    std::atomic<std::uint64_t> generation{1};
 
-std::uint64_t ThreadSeed() {
-    auto lowBits = static_cast<std::uint32_t>(static_cast<std::uint64_t>(DateTime::Now().Ticks()));
-    // Threads started within the same tick still get streams of their own.
-    return static_cast<std::uint64_t>(lowBits) | (nextThreadOrdinal.fetch_add(1) << 32);
-}
+    // Made on the class's first use, from the clock, until Seed replaces it.
+    static ListSeed& Instance() {
+        static ListSeed seed{static_cast<std::uint32_t>(static_cast<std::uint64_t>(DateTime::Now().Ticks()))};
+        return seed;
+    }
+};
 
 }  // namespace
 
 platform::Random& ListHelper::Generator() {
-    thread_local platform::Random generator(ThreadSeed());
-    return generator;
+    if (platform::Random* handed = platform::RandomScope::HandedIn()) {
+        return *handed;
+    }
+    thread_local platform::Random own;
+    thread_local std::uint64_t generation = 0;
+    ListSeed& seed = ListSeed::Instance();
+    std::uint64_t current = seed.generation.load();
+    if (generation != current) {
+        generation = current;
+        own.Seed(seed.value.load());
+    }
+    return own;
 }
 
-void ListHelper::SeedForThisThread(std::uint64_t seed) {
-    Generator().Seed(seed);
+void ListHelper::Seed(std::uint64_t seed) {
+    ListSeed& shared = ListSeed::Instance();
+    shared.value = seed;
+    ++shared.generation;
 }
 
 }  // namespace app

@@ -1,10 +1,13 @@
 // In-place shuffles of lists and arrays, and trimming a list's tail.
 //
-// Shuffles draw from a generator of ListHelper's own, separate from RandomExtensions. Each
-// thread has its own generator (the bot command search shuffles on worker threads while the
-// main thread shuffles too), made on the thread's first shuffle and seeded from the low 32
-// bits of the local time's tick count and the thread's ordinal. So shuffles are safe from any
-// thread, and a thread's stream is never touched by another. Shuffles allocate nothing.
+// Shuffles draw from a generator of ListHelper's own, separate from RandomExtensions, or from one
+// the caller hands in. Code on a worker (the bot command search on a RunOnWorker task, a
+// ParallelFor batch) shuffles with the generator its caller handed to that work, seeded from the
+// caller's draw, so its shuffles repeat with the run's seed whichever thread runs it. Elsewhere
+// each thread has a list generator of its own, all seeded alike: from Seed's value (the run's
+// `--seed`) or, when Seed is never called, from the low 32 bits of the local time's tick count
+// at the class's first use. So no generator is ever shared between threads. Shuffles allocate
+// nothing.
 #pragma once
 
 #include <cassert>
@@ -20,15 +23,20 @@ namespace app {
 
 class ListHelper {
 public:
-    // The calling thread's shuffle generator.
+    // The generator the calling code shuffles with: the handed-in one inside work handed to a
+    // worker, else the calling thread's list generator.
     [[nodiscard]] static platform::Random& Generator();
-    // Restarts the calling thread's shuffle stream from seed (reproducible tests and runs).
-    static void SeedForThisThread(std::uint64_t seed);
+    // Restarts every thread's list stream from seed at its next shuffle; handed-in generators
+    // keep their streams.
+    static void Seed(std::uint64_t seed);
 
     // Shuffles a list, array or span in place, every order equally likely (an element may stay
     // where it was). Fewer than two items: left as they are, nothing drawn.
     template <std::ranges::random_access_range Items>
     static void ShuffleWithoutAllocation(Items&& items);
+    // The same with the caller's generator.
+    template <std::ranges::random_access_range Items>
+    static void ShuffleWithoutAllocation(Items&& items, platform::Random& random);
 
     // Removes every item from index position to the end when the list has at least position
     // items; otherwise leaves it unchanged. A negative position is a caller mistake.
@@ -38,11 +46,14 @@ public:
 
 template <std::ranges::random_access_range Items>
 void ListHelper::ShuffleWithoutAllocation(Items&& items) {
-    auto n = static_cast<int>(std::ranges::size(items));
-    if (n < 2) {
-        return;
+    if (std::ranges::size(items) >= 2) {
+        ShuffleWithoutAllocation(items, Generator());
     }
-    platform::Random& random = Generator();
+}
+
+template <std::ranges::random_access_range Items>
+void ListHelper::ShuffleWithoutAllocation(Items&& items, platform::Random& random) {
+    auto n = static_cast<int>(std::ranges::size(items));
     auto first = std::ranges::begin(items);
     while (n > 1) {
         int k = random.Range(0, n);

@@ -20,7 +20,7 @@ platform::Routine UIScrollRectExtensions::ScrollToVerticalPositionAnimatedRoutin
     // With no duration there is nothing to animate, and a paused clock must not hold it forever.
     if (!(duration > 0.0f)) {
         setPosition(target);
-        co_await platform::WaitFrames(1);
+        co_await platform::NextFrame();
         setPosition(target);
         co_return;
     }
@@ -28,7 +28,7 @@ platform::Routine UIScrollRectExtensions::ScrollToVerticalPositionAnimatedRoutin
     while (t <= duration) {
         t += clock.DeltaTime();
         setPosition(start + (target - start) * std::clamp(t / duration, 0.0f, 1.0f));
-        co_await platform::WaitFrames(1);
+        co_await platform::NextFrame();
     }
     setPosition(target);
 }

@@ -2,9 +2,9 @@
 // shuffle, all drawn from one generator so they form one stream.
 //
 // The generator is made on first use, seeded from a fresh random 128-bit identifier, so every
-// run draws differently; Seed restarts the stream for a reproducible run (`--seed`, tests).
-// Main thread only: the generator is not synchronised. Code on worker threads shuffles with
-// ListHelper, whose generators are per thread.
+// run draws differently; Seed restarts the stream for a reproducible run (RunSeed for `--seed`,
+// tests). Main thread only: the generator is not synchronised. Code on worker threads draws
+// from the generator its caller handed it (platform::Random::ForThisThread, ListHelper).
 #pragma once
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 // the folder (through links) are refused. Instances made by Instantiate hold a
 // reference to their template until they are destroyed.
 //
-// The root comes from the app's settings; tests use DefaultRoot(). Main thread only.
+// The game passes the folder LocateAssets (paths) finds; tests use DefaultRoot(). Main thread only.
 #pragma once
 
 #include <cstdint>

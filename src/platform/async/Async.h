@@ -12,6 +12,9 @@
 //   - co_await on a task: if it has ended, no suspension; else the tick that
 //     follows its end (the same tick when it ends inside one).
 //   - Delay, NextFrame, Yield, WaitUntil: the first tick in which they are due.
+//   - WaitEndOfFrame: the frame's EndOfFrame phase (LoopOrder::EndOfFrame),
+//     with the tasks it makes ready there. Routines await the same
+//     awaitables and tasks (scene/Routine.h), on their own step.
 //   - WhenAll, WhenAny, TaskCompletionSource, RunOnWorker results: like a task.
 // Nothing resumes inside Cancel or TrySet...: callers never run someone
 // else's continuation on their own stack.

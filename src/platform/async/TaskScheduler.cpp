@@ -17,11 +17,14 @@ TaskScheduler::TaskScheduler(FrameLoop& loop)
     : _loop(loop), _workers(std::make_unique<detail::WorkerPool>()) {
     _tickId = _loop.Add(
         FramePhase::Update, [this] { Tick(); }, LoopOrder::Tasks);
+    _endOfFrameId = _loop.Add(
+        FramePhase::EndOfFrame, [this] { StepEndOfFrame(); }, LoopOrder::EndOfFrame);
 }
 
 TaskScheduler::~TaskScheduler() {
     detail::AsyncAssert(!_ticking, "TaskScheduler: destroyed from inside its own tick");
     _loop.Remove(_tickId);
+    _loop.Remove(_endOfFrameId);
     _tearingDown = true;
     // Workers may still be inside a job that reads their captures; let them finish.
     _workers->Shutdown();
@@ -29,6 +32,9 @@ TaskScheduler::~TaskScheduler() {
     _ready.clear();
     _waiters.clear();
     _incoming.clear();
+    _endOfFrame.clear();
+    _endOfFrameDue.clear();
+    _heldForTick.clear();
     // Destroying a frame unlinks it; its locals may start or drop other tasks.
     while (_frames != nullptr) {
         _frames->_handle.destroy();
@@ -82,6 +88,25 @@ void TaskScheduler::Tick() {
     _ticking = false;
 }
 
+void TaskScheduler::StepEndOfFrame() {
+    if (_endOfFrame.empty()) {
+        return;
+    }
+    _ticking = true;
+    // Swapped buffers keep their capacity: no allocation per frame.
+    _endOfFrameDue.swap(_endOfFrame);
+    _heldForTick.swap(_ready);
+    const Clock& clock = _loop.GetClock();
+    for (detail::FrameWaiter* waiter : _endOfFrameDue) {
+        waiter->Poll(clock);
+        _ready.push_back(waiter->Handle());
+    }
+    _endOfFrameDue.clear();
+    ResumeReady();
+    _ready.swap(_heldForTick);
+    _ticking = false;
+}
+
 void TaskScheduler::ScanWaiters() {
     _waiters.insert(_waiters.end(), _incoming.begin(), _incoming.end());
     _incoming.clear();
@@ -117,7 +142,7 @@ void TaskScheduler::Schedule(std::coroutine_handle<> handle) {
 
 void TaskScheduler::AddWaiter(detail::FrameWaiter& waiter) {
     if (!_tearingDown) {
-        _incoming.push_back(&waiter);
+        (waiter.AtEndOfFrame() ? _endOfFrame : _incoming).push_back(&waiter);
     }
 }
 

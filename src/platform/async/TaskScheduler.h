@@ -5,6 +5,9 @@
 // (Delay, NextFrame, WaitUntil, Yield) that was waiting when the tick began,
 // then resumes every coroutine that became ready, including those made ready
 // while it does so, so a chain of awaits that all finish ends in one tick.
+// Tasks waiting in WaitEndOfFrame resume in a second step, in the EndOfFrame
+// phase at LoopOrder::EndOfFrame, with whatever they make ready there; other
+// continuations made ready since the tick still wait for the next tick.
 //
 // The app's runner and tests/support's frame stepper build one per frame loop
 // and Install it as the current scheduler of the main thread; awaitables and
@@ -57,6 +60,7 @@ private:
     friend class detail::PromiseBase;
 
     void Tick();
+    void StepEndOfFrame();
     void Schedule(std::coroutine_handle<> handle);
     void AddWaiter(detail::FrameWaiter& waiter);
     void SubmitWorker(std::unique_ptr<detail::WorkerJobBase> job);
@@ -67,10 +71,14 @@ private:
 
     FrameLoop& _loop;
     LoopCallbackId _tickId = 0;
+    LoopCallbackId _endOfFrameId = 0;
     std::vector<std::coroutine_handle<>> _ready;
     std::vector<std::coroutine_handle<>> _resuming;
     std::vector<detail::FrameWaiter*> _waiters;
     std::vector<detail::FrameWaiter*> _incoming;
+    std::vector<detail::FrameWaiter*> _endOfFrame;
+    std::vector<detail::FrameWaiter*> _endOfFrameDue;
+    std::vector<std::coroutine_handle<>> _heldForTick;
     std::vector<std::unique_ptr<detail::WorkerJobBase>> _finishedJobs;
     std::unique_ptr<detail::WorkerPool> _workers;
     detail::PromiseBase* _frames = nullptr;

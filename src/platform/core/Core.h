@@ -6,4 +6,5 @@
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/RandomScope.h"
 #include "platform/core/Text.h"

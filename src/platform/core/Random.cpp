@@ -1,5 +1,7 @@
 #include "platform/core/Random.h"
 
+#include "platform/core/RandomScope.h"
+
 #include <atomic>
 #include <utility>
 
@@ -7,7 +9,6 @@ namespace platform {
 namespace {
 std::atomic<std::uint64_t> globalSeed{0x5eed};
 std::atomic<std::uint64_t> seedGeneration{1};
-std::atomic<std::uint64_t> threadOrdinal{0};
 
 std::uint64_t Mix(std::uint64_t x) {
     // splitmix64: spreads nearby seeds apart.
@@ -37,25 +38,44 @@ float Random::Range(float min, float max) {
     return static_cast<float>(min + (max - min) * unit);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
+
+std::uint64_t Random::DeriveSeed(std::uint64_t seed, std::string_view stream) {
+    // FNV-1a of the name keeps a stream's seed stable across builds.
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (char c : stream) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    }
+    return Mix(seed ^ Mix(hash));
+}
+
+std::uint64_t Random::DeriveSeed(std::uint64_t seed, std::uint64_t index) {
+    return Mix(seed + Mix(index));
+}
 
 void Random::SetGlobalSeed(std::uint64_t seed) {
     globalSeed = seed;
     ++seedGeneration;
 }
 
-std::uint64_t Random::GlobalSeed() { return globalSeed.load(); }
+std::uint64_t Random::GlobalSeed() {
+    return globalSeed.load();
+}
 
 Random& Random::ForThisThread() {
-    thread_local Random random;
+    if (Random* handed = RandomScope::HandedIn()) {
+        return *handed;
+    }
+    thread_local Random own;
     thread_local std::uint64_t generation = 0;
-    thread_local std::uint64_t ordinal = threadOrdinal++;
     std::uint64_t current = seedGeneration.load();
     if (generation != current) {
         generation = current;
-        random.Seed(Mix(globalSeed.load() ^ Mix(ordinal)));
+        own.Seed(Mix(globalSeed.load()));
     }
-    return random;
+    return own;
 }
 
 }  // namespace platform

@@ -1,10 +1,17 @@
-// Seedable random numbers. A Random object is not thread-safe; code on worker
-// threads uses Random::ForThisThread(), a generator owned by the calling thread
-// and derived from the global seed, so no generator is shared across threads.
+// Seedable random numbers. A Random object is not thread-safe.
+//
+// Randomness is handed in, so a run is repeatable for a seed: the run's seed
+// (`--seed`, SetGlobalSeed) seeds each thread's own generator, and code that
+// runs on a worker (a RunOnWorker function, a ParallelFor batch) gets a
+// generator from its caller, seeded from one draw of the caller's generator
+// when the work was handed over. Inside such work ForThisThread returns that
+// handed-in generator, so what the work draws never depends on which thread
+// runs it, on how many threads there are, or on the clock.
 #pragma once
 
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 namespace platform {
 
@@ -23,11 +30,18 @@ public:
     std::uint64_t NextU64() { return _engine(); }
     std::mt19937_64& Engine() { return _engine; }
 
-    // The seed that thread generators derive from (`--seed`). Changing it
-    // reseeds each thread's generator at its next use.
+    // A seed for one named stream of a run seed: streams of one seed start far apart.
+    [[nodiscard]] static std::uint64_t DeriveSeed(std::uint64_t seed, std::string_view stream);
+    // A seed for the index-th piece of handed-over work (a batch) of a drawn seed.
+    [[nodiscard]] static std::uint64_t DeriveSeed(std::uint64_t seed, std::uint64_t index);
+
+    // The run's seed (`--seed`). Changing it reseeds every thread's own
+    // generator at its next use; handed-in generators keep their streams.
     static void SetGlobalSeed(std::uint64_t seed);
     [[nodiscard]] static std::uint64_t GlobalSeed();
-    // The calling thread's own generator.
+    // The generator of the code running on this thread: the one a RandomScope
+    // handed in (inside handed-over work), else the thread's own, seeded from the global
+    // seed alone (threads the game starts itself should hand in a generator).
     static Random& ForThisThread();
 
 private:

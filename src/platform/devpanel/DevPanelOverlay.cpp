@@ -53,6 +53,12 @@ bool DevPanelOverlay::HandleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             return PointerOverPanel(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP: {
+            // Touch positions are fractions of the window.
+            const glm::vec2 pixels = ScreenPixels();
+            return _view.BlocksPixel(event.tfinger.x * pixels.x, event.tfinger.y * pixels.y);
+        }
         case SDL_MOUSEWHEEL:
             return ImGui::GetIO().WantCaptureMouse && _view.IsCanvasEnabled();
         default:

@@ -14,7 +14,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/devpanel/DevToolInstaller.h"
+#include "platform/devpanel/DevToolAssetInstaller.h"
 #include "platform/devpanel/DevToolView.h"
 
 struct ImGuiContext;
@@ -35,8 +35,8 @@ public:
     [[nodiscard]] DevToolView& View() { return _view; }
     [[nodiscard]] glm::vec2 ScreenPixels() const;
 
-    // True when the event is the panel's: a press, release, move or wheel over
-    // the panel while its input blocker is on.
+    // True when the event is the panel's: a press or release (mouse or touch)
+    // or a wheel over the panel while its input blocker is on.
     bool HandleEvent(const SDL_Event& event);
     // One GUI pass drawn over what the renderer holds.
     void Draw();

@@ -3,10 +3,26 @@
 #pragma once
 
 #include "platform/di/Container.h"
+#include "platform/scene/Component.h"
 
 namespace platform::di {
 
 namespace detail {
+
+// The life of an object the container does not own: watched when it is a
+// scene object or component (found through its static type or, for an
+// interface, its dynamic one), otherwise taken to outlive the container.
+template <class T>
+Life LifeOf(T* object) {
+    if constexpr (requires { object->LifeToken(); }) {
+        return Life{object->LifeToken(), true};
+    } else if constexpr (std::is_polymorphic_v<T>) {
+        if (const auto* component = dynamic_cast<const Component*>(object)) {
+            return Life{component->LifeToken(), true};
+        }
+    }
+    return {};
+}
 
 template <class T>
 HookCasters HookCastersFor(const std::vector<std::pair<std::type_index, Caster>>& contracts) {
@@ -49,7 +65,8 @@ HookCasters HookCastersFor(const std::vector<std::pair<std::type_index, Caster>>
 
 template <class T, class C>
 void AddContract(Binding& binding) {
-    static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>, "the concrete type must derive from the contract");
+    static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>,
+                  "the concrete type must derive from the contract");
     binding.contracts.emplace_back(std::type_index(typeid(C)), &CastTo<T, C>);
 }
 
@@ -159,11 +176,12 @@ template <FixedString Name, class T>
 struct IsId<Id<Name, T>> : std::true_type {};
 
 template <class D>
-using DependencyOf = std::conditional_t<std::is_reference_v<D> || std::is_pointer_v<D> || IsId<D>::value ||
-                                            IsVectorOfPointers<std::remove_cvref_t<D>>::value,
-                                        Dependency<std::conditional_t<IsVectorOfPointers<std::remove_cvref_t<D>>::value,
-                                                                      std::remove_cvref_t<D>, D>>,
-                                        ValueDependency<D>>;
+using DependencyOf =
+    std::conditional_t<std::is_reference_v<D> || std::is_pointer_v<D> || IsId<D>::value ||
+                           IsVectorOfPointers<std::remove_cvref_t<D>>::value,
+                       Dependency<std::conditional_t<IsVectorOfPointers<std::remove_cvref_t<D>>::value,
+                                                     std::remove_cvref_t<D>, D>>,
+                       ValueDependency<D>>;
 
 template <class Base, class C, class R, class... A>
 void CallConstructOn(Container& container, C& object, R (Base::*method)(A...)) {
@@ -218,7 +236,8 @@ public:
 
     // Builds a new T from its Inject list (the default).
     BindBuilder& FromNew() {
-        if constexpr (!std::is_abstract_v<T> && (detail::HasInjectList<T>::value || std::is_default_constructible_v<T>)) {
+        if constexpr (!std::is_abstract_v<T> &&
+                      (detail::HasInjectList<T>::value || std::is_default_constructible_v<T>)) {
             _binding.concrete = std::type_index(typeid(T));
             _binding.sharedByConcrete = _binding.scope != Scope::Cached;
             _binding.create = [](Container& container, detail::Binding& binding) {
@@ -238,7 +257,7 @@ public:
         _binding.concrete = std::type_index(typeid(T));
         _binding.sharedByConcrete = false;
         _binding.create = [pointer](Container&, detail::Binding&) {
-            return detail::Created{pointer, nullptr};
+            return detail::Created{pointer, nullptr, detail::LifeOf(pointer)};
         };
         Refresh();
         return *this;
@@ -265,7 +284,8 @@ public:
         _binding.concrete = std::type_index(typeid(T));
         _binding.sharedByConcrete = false;
         _binding.create = [method = std::move(method)](Container& container, detail::Binding&) {
-            return detail::Created{&method(container), nullptr};
+            T* object = &method(container);
+            return detail::Created{object, nullptr, detail::LifeOf(object)};
         };
         Refresh();
         return *this;
@@ -273,7 +293,8 @@ public:
     // Values matched by type before the container is asked (FromNew only).
     template <class... A>
     BindBuilder& WithArguments(A... values) {
-        (_binding.arguments.values.emplace_back(std::type_index(typeid(A)), std::make_shared<A>(std::move(values))),
+        (_binding.arguments.values.emplace_back(std::type_index(typeid(A)),
+                                                std::make_shared<A>(std::move(values))),
          ...);
         _binding.sharedByConcrete = false;
         return *this;
@@ -306,7 +327,8 @@ private:
 template <class... Contracts>
 class ContractBuilder {
 public:
-    ContractBuilder(Container& container, detail::Binding& binding) : _container(container), _binding(binding) {}
+    ContractBuilder(Container& container, detail::Binding& binding)
+        : _container(container), _binding(binding) {}
 
     template <class T>
     BindBuilder<T> To() {
@@ -363,12 +385,18 @@ BindBuilder<T> Container::BindInstance(T& instance) {
 
 template <class T>
 T& Container::Resolve(std::string_view id) {
-    return *static_cast<T*>(ResolveRaw(std::type_index(typeid(T)), id, true, nullptr));
+    return *static_cast<T*>(ResolveRaw(std::type_index(typeid(T)), id, Need::Required));
 }
 
 template <class T>
 T* Container::TryResolve(std::string_view id) {
-    return static_cast<T*>(ResolveRaw(std::type_index(typeid(T)), id, false, nullptr));
+    return static_cast<T*>(ResolveRaw(std::type_index(typeid(T)), id, Need::Optional));
+}
+
+template <class T>
+std::shared_ptr<T> Container::ResolveOwned(std::string_view id) {
+    detail::Created created = ResolveOwnedRaw(std::type_index(typeid(T)), id);
+    return std::shared_ptr<T>(std::move(created.owner), static_cast<T*>(created.object));
 }
 
 template <class T>
@@ -395,12 +423,14 @@ T* Container::NewObject(const detail::Arguments* arguments, ::platform::di::Inje
 
 template <class T>
 std::unique_ptr<T> Container::Instantiate() {
+    BuildScope scope(*this, {});
     return std::unique_ptr<T>(NewObject<T>(nullptr, detail::InjectTag<T>()));
 }
 
 template <class T>
 void Container::Inject(T& obj) {
     if constexpr (detail::HasConstruct<T>) {
+        BuildScope scope(*this, detail::LifeOf(&obj));
         detail::CallConstructOn(*this, obj, &T::Construct);
     }
 }

@@ -12,18 +12,50 @@
 namespace platform::di {
 namespace {
 
-// Bindings being built right now, outermost first; for cycle messages.
-std::vector<const detail::Binding*> resolvingStack;
+// Objects being built right now, outermost first: for cycle messages, and to
+// hand each hookless transient to the object that asked for it. A null
+// binding is an Instantiate or Inject call.
+struct Building {
+    const detail::Binding* binding;
+    std::vector<std::shared_ptr<void>> held;
+};
+std::vector<Building> buildingStack;
 
-std::string BindingName(const detail::Binding& binding) { return TypeName(binding.concrete); }
+// An object with the hookless transients it asked for; it goes first.
+struct Bundle {
+    std::vector<std::shared_ptr<void>> held;
+    std::shared_ptr<void> self;
+    ~Bundle() {
+        self.reset();
+        while (!held.empty()) {
+            held.pop_back();
+        }
+    }
+};
 
+std::string BindingName(const detail::Binding& binding) {
+    return TypeName(binding.concrete);
+}
+
+// "A -> B -> " for the bindings being built, then closing.
 std::string Chain(const detail::Binding* closing) {
     std::string text;
-    for (const auto* binding : resolvingStack) {
-        text += BindingName(*binding) + " -> ";
+    for (const auto& building : buildingStack) {
+        if (building.binding != nullptr) {
+            text += BindingName(*building.binding) + " -> ";
+        }
     }
     text += closing ? BindingName(*closing) : std::string();
     return text;
+}
+
+bool IsBuildingABinding() {
+    for (const auto& building : buildingStack) {
+        if (building.binding != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 template <class F>
@@ -35,6 +67,15 @@ void Guarded(const char* where, F&& call) {
     } catch (...) {
         Log::Exception(Log::Format("Container", where, "unknown exception"));
     }
+}
+
+// Null for an optional resolve of a destroyed object, otherwise a ResolveError.
+void* Destroyed(const detail::Binding& binding, std::type_index contract, bool optional) {
+    if (optional) {
+        return nullptr;
+    }
+    throw ResolveError("Container->Resolve: " + TypeName(contract) + " (" + BindingName(binding) +
+                       ") was destroyed by its scene; its binding hands it out no more");
 }
 
 }  // namespace
@@ -49,7 +90,9 @@ std::string TypeName(std::type_index type) {
 
 Container::Container(FrameLoop* loop) : _loop(loop) {}
 
-Container::~Container() { Dispose(); }
+Container::~Container() {
+    Dispose();
+}
 
 std::unique_ptr<Container> Container::CreateSubContainer() {
     auto child = std::make_unique<Container>(_loop);
@@ -86,10 +129,7 @@ bool Container::HasBinding(std::type_index contract, std::string_view id) const 
     return _parent != nullptr && _parent->HasBinding(contract, id);
 }
 
-void* Container::ResolveRaw(std::type_index contract, std::string_view id, bool required, const char*) {
-    if (contract == std::type_index(typeid(Container)) && id.empty()) {
-        return this;
-    }
+detail::Binding* Container::FindSingle(std::type_index contract, std::string_view id) const {
     detail::Binding* match = nullptr;
     for (const auto& binding : _bindings) {
         if (binding->id != id) {
@@ -105,25 +145,49 @@ void* Container::ResolveRaw(std::type_index contract, std::string_view id, bool 
             }
         }
     }
-    if (match != nullptr) {
-        return ResolveBinding(*match, contract);
+    return match;
+}
+
+void* Container::ResolveRaw(std::type_index contract, std::string_view id, Need need) {
+    if (contract == std::type_index(typeid(Container)) && id.empty()) {
+        return this;
+    }
+    if (detail::Binding* match = FindSingle(contract, id)) {
+        return ResolveBinding(*match, contract, need);
     }
     if (_parent != nullptr) {
-        return _parent->ResolveRaw(contract, id, required, nullptr);
+        return _parent->ResolveRaw(contract, id, need);
     }
-    if (!required) {
+    if (need == Need::Optional) {
         return nullptr;
     }
     std::string text = "Container->Resolve: no binding of " + TypeName(contract);
     if (!id.empty()) {
         text += " with id '" + std::string(id) + "'";
     }
-    if (!resolvingStack.empty()) {
+    if (IsBuildingABinding()) {
         text += " (needed by " + Chain(nullptr) + ")";
         // Chain ends with " -> "; trim it.
         text.erase(text.size() - 5, 4);
     }
     throw ResolveError(text);
+}
+
+detail::Created Container::ResolveOwnedRaw(std::type_index contract, std::string_view id) {
+    for (Container* holder = this; holder != nullptr; holder = holder->_parent) {
+        detail::Binding* binding = holder->FindSingle(contract, id);
+        if (binding == nullptr) {
+            continue;
+        }
+        if (binding->scope != Scope::Transient || binding->hooks.Any()) {
+            throw ResolveError("Container->ResolveOwned: " + TypeName(contract) +
+                               " is not a transient without hooks, so the container keeps it");
+        }
+        std::shared_ptr<void> owner;
+        void* object = holder->ResolveBinding(*binding, contract, Need::Owned, &owner);
+        return detail::Created{object, std::move(owner), {}};
+    }
+    throw ResolveError("Container->ResolveOwned: no binding of " + TypeName(contract));
 }
 
 void Container::ResolveAllRaw(std::type_index contract, std::string_view id, std::vector<void*>& out) {
@@ -136,42 +200,85 @@ void Container::ResolveAllRaw(std::type_index contract, std::string_view id, std
         }
         for (const auto& entry : binding->contracts) {
             if (entry.first == contract) {
-                out.push_back(ResolveBinding(*binding, contract));
+                if (void* object = ResolveBinding(*binding, contract, Need::Optional); object != nullptr) {
+                    out.push_back(object);
+                }
             }
         }
     }
 }
 
-void* Container::ResolveBinding(detail::Binding& binding, std::type_index contract) {
+void* Container::ResolveBinding(detail::Binding& binding, std::type_index contract, Need need,
+                                std::shared_ptr<void>* handOut) {
     detail::Caster caster = nullptr;
     for (const auto& entry : binding.contracts) {
         if (entry.first == contract) {
             caster = entry.second;
         }
     }
+    if (binding.scope != Scope::Transient && binding.cached.object != nullptr) {
+        // The common case, without copying the handles.
+        if (!binding.cached.life.Alive()) {
+            return Destroyed(binding, contract, need == Need::Optional);
+        }
+        return caster(binding.cached.object);
+    }
     detail::Created created;
     if (binding.scope == Scope::Transient) {
         created = CreateInstance(binding);
-    } else if (binding.cached.object != nullptr) {
-        created = binding.cached;
+        if (need == Need::Kept || binding.hooks.Any()) {
+            Register(binding, created);
+        } else {
+            HandOver(binding, created, need, handOut);
+        }
     } else {
         auto shared = _singlesByConcrete.find(binding.concrete);
-        if (binding.scope == Scope::Single && binding.sharedByConcrete && shared != _singlesByConcrete.end()) {
+        if (binding.scope == Scope::Single && binding.sharedByConcrete &&
+            shared != _singlesByConcrete.end()) {
             created = shared->second;
         } else {
             created = CreateInstance(binding);
+            Register(binding, created);
             if (binding.scope == Scope::Single && binding.sharedByConcrete) {
                 _singlesByConcrete[binding.concrete] = created;
             }
         }
         binding.cached = created;
     }
+    if (!created.life.Alive()) {
+        return Destroyed(binding, contract, need == Need::Optional);
+    }
     return caster(created.object);
+}
+
+void Container::HandOver(detail::Binding& binding, detail::Created& created, Need need,
+                         std::shared_ptr<void>* handOut) {
+    if (need == Need::Owned && handOut != nullptr) {
+        if (!created.owner) {
+            throw ResolveError("Container->ResolveOwned: " + BindingName(binding) +
+                               " belongs to someone else, not to the caller");
+        }
+        *handOut = std::move(created.owner);
+    } else if (!buildingStack.empty()) {
+        if (created.owner) {
+            buildingStack.back().held.push_back(std::move(created.owner));
+        }
+    } else if (created.life.watched) {
+        // A scene object: the scene owns it; what it asked for stays while it lives.
+        if (created.owner) {
+            Keep({std::move(created.owner)}, created.life);
+        }
+    } else if (created.owner) {
+        throw ResolveError("Container->Resolve: " + BindingName(binding) +
+                           " is transient without hooks and nothing would own it; take it with ResolveOwned "
+                           "or as a dependency");
+    }
 }
 
 detail::Created Container::CreateInstance(detail::Binding& binding) {
     if (_disposed) {
-        throw ResolveError("Container->Resolve: container already disposed, cannot build " + BindingName(binding));
+        throw ResolveError("Container->Resolve: container already disposed, cannot build " +
+                           BindingName(binding));
     }
     if (binding.resolving) {
         throw ResolveError("Container->Resolve: circular dependency " + Chain(&binding));
@@ -181,19 +288,51 @@ detail::Created Container::CreateInstance(detail::Binding& binding) {
                            TypeName(binding.contracts.front().first) + " (bind it To<...>)");
     }
     binding.resolving = true;
-    resolvingStack.push_back(&binding);
+    buildingStack.push_back({&binding, {}});
     detail::Created created;
     try {
         created = binding.create(*this, binding);
     } catch (...) {
         binding.resolving = false;
-        resolvingStack.pop_back();
+        buildingStack.pop_back();
         throw;
     }
     binding.resolving = false;
-    resolvingStack.pop_back();
-    Register(binding, created);
+    std::vector<std::shared_ptr<void>> held = std::move(buildingStack.back().held);
+    buildingStack.pop_back();
+    if (!held.empty()) {
+        auto bundle = std::make_shared<Bundle>();
+        bundle->held = std::move(held);
+        bundle->self = std::move(created.owner);
+        created.owner = std::move(bundle);
+    }
     return created;
+}
+
+Container::BuildScope::BuildScope(Container& container, detail::Life life)
+    : _container(container),
+      _life(std::move(life)),
+      _depth(buildingStack.size()),
+      _exceptions(std::uncaught_exceptions()) {
+    buildingStack.push_back({nullptr, {}});
+}
+
+Container::BuildScope::~BuildScope() {
+    std::vector<std::shared_ptr<void>> held = std::move(buildingStack[_depth].held);
+    buildingStack.resize(_depth);
+    // A failed build hands nothing over: what it asked for goes with it.
+    if (std::uncaught_exceptions() == _exceptions) {
+        _container.Keep(std::move(held), std::move(_life));
+    }
+}
+
+void Container::Keep(std::vector<std::shared_ptr<void>> held, detail::Life life) {
+    for (auto& owner : held) {
+        _holdings.push_back({life, std::move(owner)});
+    }
+    if (_holdings.size() >= _sweepAt) {
+        Sweep();
+    }
 }
 
 int Container::OrderOf(const detail::Binding& binding) const {
@@ -216,18 +355,22 @@ void Container::InsertSorted(std::vector<Hooked>& list, Hooked hooked) {
         }
         return a.sequence < b.sequence;
     });
-    list.insert(at, hooked);
+    list.insert(at, std::move(hooked));
 }
 
 void Container::Register(detail::Binding& binding, const detail::Created& created) {
-    // One object reached through two bindings takes its hooks once.
-    for (const auto& record : _records) {
-        if (record.created.object == created.object) {
-            return;
-        }
+    auto known = _recordOf.find(created.object);
+    if (known != _recordOf.end() && _records[known->second].created.life.Alive()) {
+        // One object reached through two bindings takes its hooks once.
+        return;
     }
+    // Otherwise new, or a new object where a destroyed one was.
     Record record{created, &binding, _nextSequence++};
+    _recordOf[created.object] = _records.size();
     _records.push_back(record);
+    if (_records.size() >= _sweepAt) {
+        Sweep();
+    }
     if (!_started) {
         return;
     }
@@ -235,17 +378,36 @@ void Container::Register(detail::Binding& binding, const detail::Created& create
     const auto& hooks = binding.hooks;
     int order = OrderOf(binding);
     if (hooks.initializable) {
-        Guarded("Initialize", [&] { hooks.initializable(created.object)->Initialize(); });
+        Guarded("Initialize", [&] {
+            if (created.life.Alive()) {
+                hooks.initializable(created.object)->Initialize();
+            }
+        });
     }
+    Hooked base{order, binding.index, record.sequence, nullptr, created.life};
     if (hooks.tickable) {
-        InsertSorted(_tickables, {order, binding.index, record.sequence, hooks.tickable(created.object)});
+        base.hook = hooks.tickable(created.object);
+        InsertSorted(_tickables, base);
     }
     if (hooks.fixedTickable) {
-        InsertSorted(_fixedTickables, {order, binding.index, record.sequence, hooks.fixedTickable(created.object)});
+        base.hook = hooks.fixedTickable(created.object);
+        InsertSorted(_fixedTickables, base);
     }
     if (hooks.lateTickable) {
-        InsertSorted(_lateTickables, {order, binding.index, record.sequence, hooks.lateTickable(created.object)});
+        base.hook = hooks.lateTickable(created.object);
+        InsertSorted(_lateTickables, base);
     }
+}
+
+void Container::Sweep() {
+    // Stable: records keep their creation order for Dispose.
+    std::erase_if(_records, [](const Record& record) { return !record.created.life.Alive(); });
+    std::erase_if(_holdings, [](const Holding& holding) { return !holding.life.Alive(); });
+    _recordOf.clear();
+    for (std::size_t i = 0; i < _records.size(); ++i) {
+        _recordOf[_records[i].created.object] = i;
+    }
+    _sweepAt = std::max<std::size_t>(64, 2 * std::max(_records.size(), _holdings.size()));
 }
 
 void Container::Start() {
@@ -258,7 +420,7 @@ void Container::Start() {
         detail::Binding& binding = *_bindings[i];
         if ((binding.nonLazy || binding.hooks.Any()) && !binding.contracts.empty()) {
             if (binding.cached.object == nullptr || binding.scope == Scope::Transient) {
-                ResolveBinding(binding, binding.contracts.front().first);
+                ResolveBinding(binding, binding.contracts.front().first, Need::Kept);
             }
         }
     }
@@ -266,7 +428,10 @@ void Container::Start() {
     for (const auto& record : _records) {
         const auto& hooks = record.binding->hooks;
         int order = OrderOf(*record.binding);
-        Hooked base{order, record.binding->index, record.sequence, nullptr};
+        Hooked base{order, record.binding->index, record.sequence, nullptr, record.created.life};
+        if (!base.life.Alive()) {
+            continue;
+        }
         if (hooks.initializable) {
             base.hook = hooks.initializable(record.created.object);
             InsertSorted(initializables, base);
@@ -287,7 +452,10 @@ void Container::Start() {
     _started = true;
     _starting = false;
     for (const auto& hooked : initializables) {
-        Guarded("Initialize", [&] { static_cast<IInitializable*>(hooked.hook)->Initialize(); });
+        // An earlier Initialize may have destroyed this object.
+        if (hooked.life.Alive()) {
+            Guarded("Initialize", [&] { static_cast<IInitializable*>(hooked.hook)->Initialize(); });
+        }
     }
     AttachToLoop();
 }
@@ -296,10 +464,19 @@ void Container::AttachToLoop() {
     if (_loop == nullptr) {
         return;
     }
+    // Entries of destroyed objects are skipped, then dropped once the run is over.
     auto runAll = [](std::vector<Hooked>& list, auto call) {
+        bool dead = false;
         for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i].life.Alive()) {
+                dead = true;
+                continue;
+            }
             void* hook = list[i].hook;
             Guarded("Tick", [&] { call(hook); });
+        }
+        if (dead) {
+            std::erase_if(list, [](const Hooked& hooked) { return !hooked.life.Alive(); });
         }
     };
     _loopCallbacks.push_back(_loop->Add(FramePhase::Update, [this, runAll] {
@@ -327,27 +504,34 @@ void Container::Dispose() {
     _tickables.clear();
     _fixedTickables.clear();
     _lateTickables.clear();
-    std::vector<const Record*> disposables;
+    std::vector<Hooked> disposables;
     for (const auto& record : _records) {
-        if (record.binding->hooks.disposable) {
-            disposables.push_back(&record);
+        if (record.binding->hooks.disposable && record.created.life.Alive()) {
+            disposables.push_back({OrderOf(*record.binding), record.binding->index, record.sequence,
+                                   record.binding->hooks.disposable(record.created.object),
+                                   record.created.life});
         }
     }
-    std::stable_sort(disposables.begin(), disposables.end(), [this](const Record* a, const Record* b) {
-        int orderA = OrderOf(*a->binding);
-        int orderB = OrderOf(*b->binding);
-        if (orderA != orderB) {
-            return orderA < orderB;
+    std::sort(disposables.begin(), disposables.end(), [](const Hooked& a, const Hooked& b) {
+        if (a.order != b.order) {
+            return a.order < b.order;
         }
-        return a->sequence > b->sequence;
+        return a.sequence > b.sequence;
     });
-    for (const Record* record : disposables) {
-        Guarded("Dispose", [&] { record->binding->hooks.disposable(record->created.object)->Dispose(); });
+    for (const Hooked& hooked : disposables) {
+        // An earlier Dispose may have destroyed this object.
+        if (hooked.life.Alive()) {
+            Guarded("Dispose", [&] { static_cast<IDisposable*>(hooked.hook)->Dispose(); });
+        }
     }
     for (auto& binding : _bindings) {
         binding->cached = {};
     }
     _singlesByConcrete.clear();
+    _recordOf.clear();
+    while (!_holdings.empty()) {
+        _holdings.pop_back();
+    }
     // Newest first, so a service outlives those built on top of it.
     while (!_records.empty()) {
         auto owner = std::move(_records.back().created.owner);

@@ -3,19 +3,47 @@
 //
 // Life of a container: bind (installers), Start (eager bindings and every
 // binding exposing a hook interface are created in binding order, then
-// Initialize runs by execution order, then the tick hooks join the frame
-// loop), resolve freely, Dispose (tick hooks leave the loop, Dispose hooks
-// run in reverse order of creation, owned objects are destroyed newest
-// first). References returned by Resolve stay valid until Dispose.
+// Initialize runs, then the tick hooks join the frame loop), resolve freely,
+// Dispose (tick hooks leave the loop, Dispose hooks run, owned objects are
+// destroyed newest first). References returned by Resolve stay valid until
+// Dispose, except for the objects below that die earlier.
+//
+// Hook order (BindExecutionOrder, default 0): lower orders run first for
+// Initialize, Tick, FixedTick, LateTick and Dispose alike, so an order of
+// -100 initializes, ticks and disposes before order 0. Within one order,
+// Initialize and the ticks follow binding order (then creation order for one
+// transient binding); Dispose runs in reverse order of creation.
+//
+// Objects the scene owns: a binding may hand out a scene object or component
+// (FromNewComponentOnNewGameObject, FromComponentInNewTemplate, FromInstance
+// or FromMethod of a component). The scene may destroy it at any moment
+// (Destroy, a scene unload, shutdown); the binding follows its object. From
+// the destruction on the container never calls its hooks again (no tick of
+// any kind, no Dispose) and never hands it out: Resolve throws ResolveError
+// naming the type, TryResolve gives null, ResolveAll and list dependencies
+// leave it out. The container watches the object's life token, never its
+// memory, so binding a component to hook interfaces is legal.
+//
+// Transients: a transient binding builds a new object for every resolve.
+// One exposing a hook interface is kept until Dispose (its hooks must run).
+// One without hooks is not kept: it belongs to the object that asked for it
+// (a dependency of an object the container builds is freed with that object;
+// one asked for by Instantiate, Inject or an object owned elsewhere lives
+// until that object is destroyed or the container is disposed), or to the
+// caller of ResolveOwned. Asking Resolve, TryResolve or ResolveAll for one
+// from outside any of these (a service's Initialize, say) is a ResolveError,
+// since nobody would own it. An eager (NonLazy) transient built at Start is
+// kept.
 //
 // Sub-containers: CreateSubContainer makes a child that sees its parent's
 // bindings (the project container is the root, each scene has a child). A
 // child must be disposed before its parent. ResolveAll lists the parent's
 // bindings first, then the child's, each in binding order.
 //
-// Errors: a missing binding, an ambiguous single resolve or a dependency
-// cycle throws ResolveError naming the types; these are programmer mistakes.
-// Main thread only; resolve in constructors or Initialize, never in Tick.
+// Errors: a missing binding, an ambiguous single resolve, a dependency cycle
+// or a destroyed object throws ResolveError naming the types; these are
+// programmer mistakes. Main thread only; resolve in constructors or
+// Initialize, never in Tick.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +56,7 @@
 #include <tuple>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/di/Hooks.h"
@@ -73,9 +102,19 @@ struct Arguments {
     }
 };
 
+// Whether a bound object is still there. Objects the container does not own
+// and that can die first (scene objects, components) carry their life token.
+struct Life {
+    std::weak_ptr<const void> token;
+    bool watched = false;
+    [[nodiscard]] bool Alive() const { return !watched || !token.expired(); }
+};
+
 struct Created {
     void* object = nullptr;
+    // Null when the object belongs to someone else (an instance, the scene).
     std::shared_ptr<void> owner;
+    Life life;
 };
 
 struct HookCasters {
@@ -119,7 +158,9 @@ template <class T>
 struct HasInterfaceList<T, std::void_t<typename T::Interfaces>> : std::true_type {};
 
 template <class T>
-concept HasConstruct = requires { &T::Construct; };
+concept HasConstruct = requires {
+    &T::Construct;
+};
 
 template <class T>
 struct IsVectorOfPointers : std::false_type {};
@@ -185,6 +226,10 @@ public:
     T* TryResolve(std::string_view id = {});
     template <class T>
     std::vector<T*> ResolveAll(std::string_view id = {});
+    // A new object from T's transient binding without hooks, owned by the
+    // caller alone; ResolveError for any other kind of binding.
+    template <class T>
+    std::shared_ptr<T> ResolveOwned(std::string_view id = {});
     [[nodiscard]] bool HasBinding(std::type_index contract, std::string_view id = {}) const;
 
     // Builds an unbound T with its dependencies; the caller owns it.
@@ -201,6 +246,8 @@ public:
     T* NewObject(const detail::Arguments* arguments, ::platform::di::Inject<Deps...>*);
 
 private:
+    // What the asker of a resolve wants.
+    enum class Need { Required, Optional, Owned, Kept };
     struct Record {
         detail::Created created;
         detail::Binding* binding = nullptr;
@@ -211,14 +258,41 @@ private:
         int bindingIndex;
         std::int64_t sequence;
         void* hook;
+        detail::Life life;
+    };
+    // Hookless transients asked for by an object the container does not own.
+    struct Holding {
+        detail::Life life;
+        std::shared_ptr<void> owner;
+    };
+    // Collects the hookless transients built while Instantiate or Inject runs.
+    class BuildScope {
+    public:
+        BuildScope(Container& container, detail::Life life);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Container& _container;
+        detail::Life _life;
+        std::size_t _depth;
+        int _exceptions;
     };
     static void InsertSorted(std::vector<Hooked>& list, Hooked hooked);
 
-    void* ResolveRaw(std::type_index contract, std::string_view id, bool required, const char* what);
+    detail::Binding* FindSingle(std::type_index contract, std::string_view id) const;
+    void* ResolveRaw(std::type_index contract, std::string_view id, Need need);
     void ResolveAllRaw(std::type_index contract, std::string_view id, std::vector<void*>& out);
-    void* ResolveBinding(detail::Binding& binding, std::type_index contract);
+    detail::Created ResolveOwnedRaw(std::type_index contract, std::string_view id);
+    void* ResolveBinding(detail::Binding& binding, std::type_index contract, Need need,
+                         std::shared_ptr<void>* handOut = nullptr);
+    void HandOver(detail::Binding& binding, detail::Created& created, Need need,
+                  std::shared_ptr<void>* handOut);
     detail::Created CreateInstance(detail::Binding& binding);
     void Register(detail::Binding& binding, const detail::Created& created);
+    void Keep(std::vector<std::shared_ptr<void>> held, detail::Life life);
+    void Sweep();
     void AttachToLoop();
     int OrderOf(const detail::Binding& binding) const;
 
@@ -232,6 +306,11 @@ private:
     std::map<std::type_index, detail::Created> _singlesByConcrete;
     std::map<std::type_index, int> _executionOrder;
     std::vector<Record> _records;
+    // Record of each object, so one object reached through two bindings takes its hooks once.
+    std::unordered_map<const void*, std::size_t> _recordOf;
+    std::vector<Holding> _holdings;
+    // Records and holdings of destroyed objects are dropped once the lists reach this size.
+    std::size_t _sweepAt = 64;
     std::vector<Hooked> _tickables;
     std::vector<Hooked> _fixedTickables;
     std::vector<Hooked> _lateTickables;

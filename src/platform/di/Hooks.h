@@ -2,7 +2,8 @@
 // interface and being bound to its interfaces (BindInterfacesTo or
 // BindInterfacesAndSelfTo): Initialize runs once when the container starts,
 // the tick hooks run every frame in their loop phase, Dispose runs when the
-// container is disposed, in reverse order of creation.
+// container is disposed. Lower execution orders run first in every hook;
+// within one order Dispose runs in reverse order of creation (Container.h).
 #pragma once
 
 namespace platform::di {

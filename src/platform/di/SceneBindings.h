@@ -2,6 +2,8 @@
 // object, or a component found in a new template instance. Both objects
 // belong to the container's context scene (not to the container) and are
 // built inactive, injected, then activated, so Construct comes before Awake.
+// The scene may destroy them whenever it likes; the binding then stops
+// calling and handing out the component (see Container.h).
 #pragma once
 
 #include <string>
@@ -23,13 +25,13 @@ BindBuilder<T>& BindBuilder<T>::FromNewComponentOnNewGameObject() {
     _binding.create = [](Container& container, detail::Binding& binding) {
         ObjectContext& context = RequireObjectContext(container, TypeName<T>());
         GameObject* parent = binding.parentGroup.empty() ? nullptr : &context.Group(binding.parentGroup);
-        std::string name =
-            binding.objectName.empty() ? detail::ShortTypeName(std::type_index(typeid(T))) : binding.objectName;
+        std::string name = binding.objectName.empty() ? detail::ShortTypeName(std::type_index(typeid(T)))
+                                                      : binding.objectName;
         GameObject& object = context.scene->CreateObject(std::move(name), parent, false);
         T& component = object.AddComponent<T>();
         container.Inject(component);
         object.SetActive(true);
-        return detail::Created{&component, nullptr};
+        return detail::Created{&component, nullptr, detail::LifeOf(&component)};
     };
     Refresh();
     return *this;
@@ -54,7 +56,7 @@ BindBuilder<T>& BindBuilder<T>::FromComponentInNewTemplate(std::string_view temp
         if (component == nullptr) {
             throw ResolveError("Container->Resolve: template '" + key + "' has no " + TypeName<T>());
         }
-        return detail::Created{component, nullptr};
+        return detail::Created{component, nullptr, detail::LifeOf(component)};
     };
     Refresh();
     return *this;

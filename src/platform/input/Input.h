@@ -4,7 +4,8 @@
 //   the start of Update (LoopOrder::Input); the UI installs its over-UI query.
 // - SdlInputTranslator: SDL mouse, touch and key events into the system.
 // - InputScript and InputScriptPlayer: timed input from a text file through
-//   the same queue (`--input-script`).
+//   the same queue (`--input-script`); named steps find UI elements through
+//   an IInputTargetFinder (InputTarget.h) that the UI provides.
 //
 // The system lives as long as the app; Finger values are copies valid for
 // the frame they were read in. Main thread only.
@@ -15,4 +16,5 @@
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/InputTarget.h"
 #include "platform/input/SdlInputTranslator.h"

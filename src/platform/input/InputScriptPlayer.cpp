@@ -44,11 +44,13 @@ InputScriptPlayer::InputScriptPlayer(const InputScript& script, InputSystem& inp
     for (std::uint32_t i = 0; i < _steps.size(); ++i) {
         (_steps[i].trigger == InputScriptStep::Trigger::Frame ? _byFrame : _byTime).push_back(i);
     }
-    // Stable, so steps with one trigger keep their file order.
-    std::stable_sort(_byFrame.begin(), _byFrame.end(),
-                     [this](std::uint32_t a, std::uint32_t b) { return _steps[a].frame < _steps[b].frame; });
-    std::stable_sort(_byTime.begin(), _byTime.end(),
-                     [this](std::uint32_t a, std::uint32_t b) { return _steps[a].time < _steps[b].time; });
+    // Ties by index, so steps with one trigger keep their file order.
+    std::sort(_byFrame.begin(), _byFrame.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return _steps[a].frame != _steps[b].frame ? _steps[a].frame < _steps[b].frame : a < b;
+    });
+    std::sort(_byTime.begin(), _byTime.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return _steps[a].time != _steps[b].time ? _steps[a].time < _steps[b].time : a < b;
+    });
 }
 
 void InputScriptPlayer::TakeDueSteps(std::int64_t frame, double unscaledTime) {
@@ -133,7 +135,8 @@ std::string InputScriptPlayer::Describe(const InputScriptStep& step) {
 std::string InputScriptPlayer::Reason() const {
     std::string text = StatusText(_lastLookup.status);
     if (!_lastLookup.detail.empty()) {
-        text += ": " + _lastLookup.detail;
+        text +=
+            (_lastLookup.status == InputTargetLookup::Status::Covered ? " by " : ": ") + _lastLookup.detail;
     }
     return text;
 }

@@ -15,7 +15,7 @@ struct InputTargetLookup {
     Status status = Status::Missing;
     // Pixels, bottom-left origin, y up: where a press reaches it. Set when Ready.
     glm::vec2 screenPosition{0.0f};
-    // Why it is not ready, for messages ("its view is showing", "covered by Canvas/Popup").
+    // Why it is not ready, for messages ("Canvas/Home is showing"; for Covered, the path of what covers it).
     std::string detail;
 };
 

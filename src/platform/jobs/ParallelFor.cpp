@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <thread>
 #include <vector>
 
-#include <oneapi/tbb/task_arena.h>
-
+#include "platform/core/Random.h"
+#include "platform/core/RandomScope.h"
 #include "platform/jobs/detail/WorkerThreads.h"
 
 namespace platform::detail {
@@ -22,10 +22,21 @@ struct BatchRun {
     std::size_t count;
     std::size_t batchSize;
     std::size_t batches;
+    std::uint64_t seed;
     std::atomic<std::size_t> next{0};
-    std::atomic<int> helpers{0};
-    std::mutex errorMutex;
+    std::mutex mutex;
+    std::condition_variable left;
+    // Guarded by mutex.
+    int helpers = 0;
     std::exception_ptr error;
+
+    void RunBatch(std::size_t batch) {
+        std::size_t begin = batch * batchSize;
+        // A batch draws from the call's seed and its own number: the same
+        // stream whichever thread runs it.
+        RandomScope random(Random::DeriveSeed(seed, static_cast<std::uint64_t>(batch)));
+        call(body, begin, std::min(count, begin + batchSize));
+    }
 
     void Work() noexcept {
         for (;;) {
@@ -33,11 +44,10 @@ struct BatchRun {
             if (batch >= batches) {
                 return;
             }
-            std::size_t begin = batch * batchSize;
             try {
-                call(body, begin, std::min(count, begin + batchSize));
+                RunBatch(batch);
             } catch (...) {
-                std::lock_guard lock(errorMutex);
+                std::lock_guard lock(mutex);
                 if (!error) {
                     error = std::current_exception();
                 }
@@ -47,7 +57,7 @@ struct BatchRun {
     }
 };
 
-// Runs that still have batches to hand out. The TBB tasks that help carry no
+// Runs that still have batches to hand out. The helpers we enqueue carry no
 // data (see detail/WorkerThreads.h): they find their run here, under this mutex.
 struct ActiveRuns {
     std::mutex mutex;
@@ -75,11 +85,18 @@ void Help() noexcept {
         if (run == nullptr) {
             return;
         }
-        run->helpers.fetch_add(1, std::memory_order_relaxed);
+        // Joining under the runs' mutex: the caller removes the run under it
+        // before it counts who is still inside.
+        std::lock_guard joined(run->mutex);
+        ++run->helpers;
     }
     run->Work();
-    // Last touch of run: the caller may return as soon as it sees the count drop.
-    run->helpers.fetch_sub(1, std::memory_order_release);
+    // Last touch of run, under its mutex: the caller may return as soon as it
+    // sees the count drop.
+    std::lock_guard lock(run->mutex);
+    if (--run->helpers == 0) {
+        run->left.notify_one();
+    }
 }
 
 }  // namespace
@@ -90,32 +107,33 @@ void ParallelForBatches(std::size_t count, std::size_t batchSize, void* body, Ba
     }
     batchSize = std::max<std::size_t>(batchSize, 1);
     const std::size_t batches = (count + batchSize - 1) / batchSize;
-    const std::size_t helpers = std::min(batches - 1, WorkerThreadCount());
+    const std::uint64_t seed = Random::ForThisThread().NextU64();
+    BatchRun run{body, call, count, batchSize, batches, seed, {}, {}, {}, {}, {}};
+    const std::size_t helpers = std::min(batches - 1, BatchHelperCount());
     if (helpers == 0) {
-        for (std::size_t begin = 0; begin < count; begin += batchSize) {
-            call(body, begin, std::min(count, begin + batchSize));
+        for (std::size_t batch = 0; batch < batches; ++batch) {
+            run.RunBatch(batch);
         }
         return;
     }
 
-    BatchRun run{body, call, count, batchSize, batches, {}, {}, {}, {}};
     ActiveRuns& active = ActiveRuns::Instance();
     {
         std::lock_guard lock(active.mutex);
         active.runs.push_back(&run);
     }
     for (std::size_t i = 0; i < helpers; ++i) {
-        tbb::this_task_arena::enqueue([] { Help(); });
+        EnqueueBatchHelper(&Help);
     }
     run.Work();
     {
         std::lock_guard lock(active.mutex);
         std::erase(active.runs, &run);
     }
-    // Helpers still inside a batch finish it; no new one can join now.
-    while (run.helpers.load(std::memory_order_acquire) != 0) {
-        std::this_thread::yield();
-    }
+    // Every batch is claimed; helpers still inside one finish it, and no new
+    // helper can join now. Block until they have left.
+    std::unique_lock lock(run.mutex);
+    run.left.wait(lock, [&run] { return run.helpers == 0; });
     if (run.error) {
         std::rethrow_exception(run.error);
     }

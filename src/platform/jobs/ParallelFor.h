@@ -1,6 +1,13 @@
-// ParallelFor: splits an index range into batches and runs them on the oneTBB
-// worker threads, the calling thread included; it returns when every batch has
-// run. Threads claim batches one at a time, so uneven batches balance out.
+// ParallelFor: splits an index range into batches and runs them on the worker
+// pool's batch threads (see WorkerSettings.h), the calling thread included; it
+// returns when every batch has run. Threads claim batches one at a time, so
+// uneven batches balance out; once all are claimed the caller blocks (no
+// spinning) until the helpers still in one have left.
+//
+// Randomness is handed in: a call with work takes one draw from the caller's
+// Random::ForThisThread(), and each batch runs with a generator seeded from
+// that draw and the batch's number, so Random::ForThisThread() inside fn gives
+// the same numbers whichever thread runs the batch and however many there are.
 //
 // Batches are aligned: fn(begin, end) gets [k * batchSize, min(count, (k + 1) *
 // batchSize)) for each k, exactly once, in no set order and possibly at the

@@ -1,11 +1,21 @@
 #include "platform/loop/FrameLoop.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 #include <exception>
+
+#include <fmt/format.h>
 
 #include "platform/core/Log.h"
 
 namespace platform {
+
+FrameLoop::FrameLoop(Clock& clock, FrameLoopSettings settings) : _clock(clock), _settings(settings) {
+    assert(_settings.fixedDeltaTime > 0.0 && "FrameLoop: the fixed step must be longer than 0");
+    assert(_settings.maxFixedStepsPerFrame >= 1 && "FrameLoop: a frame must allow one fixed step");
+    _settings.maxFixedStepsPerFrame = std::max(1, _settings.maxFixedStepsPerFrame);
+}
 
 LoopCallbackId FrameLoop::Add(FramePhase phase, Callback callback, int order) {
     return AddEntry(phase, std::move(callback), order, false);
@@ -91,21 +101,47 @@ void FrameLoop::RunPhase(FramePhase phase) {
 void FrameLoop::Step(double realSeconds) {
     _inFrame = true;
     _clock.Advance(realSeconds);
-    _fixedAccumulator += _clock.DeltaSeconds();
-    int steps = 0;
-    while (_fixedAccumulator + 1e-7 >= Clock::FixedDeltaTime) {
-        if (steps == MaxFixedStepsPerFrame) {
-            _fixedAccumulator = 0.0;
-            break;
-        }
-        _fixedAccumulator -= Clock::FixedDeltaTime;
-        RunPhase(FramePhase::FixedUpdate);
-        ++steps;
-    }
+    RunFixedSteps();
     RunPhase(FramePhase::Update);
     RunPhase(FramePhase::Late);
     RunPhase(FramePhase::EndOfFrame);
     _inFrame = false;
+    ReportDroppedTime();
+}
+
+void FrameLoop::RunFixedSteps() {
+    const double step = _settings.fixedDeltaTime;
+    // A step due within rounding error of the accumulated time still runs.
+    const double slack = step * 5e-6;
+    _fixedAccumulator += _clock.DeltaSeconds();
+    for (int steps = 0; _fixedAccumulator + slack >= step; ++steps) {
+        if (steps == _settings.maxFixedStepsPerFrame) {
+            // Whole steps past the limit are dropped; the partial one carries on.
+            const double dropped = std::floor((_fixedAccumulator + slack) / step) * step;
+            _fixedAccumulator = std::max(0.0, _fixedAccumulator - dropped);
+            _droppedSeconds += dropped;
+            _droppedUnreported += dropped;
+            ++_framesOverLimitUnreported;
+            break;
+        }
+        _fixedAccumulator -= step;
+        RunPhase(FramePhase::FixedUpdate);
+    }
+}
+
+void FrameLoop::ReportDroppedTime() {
+    const double now = _clock.RealtimeSinceStartup();
+    if (_framesOverLimitUnreported == 0 || now - _lastDropReport < 1.0) {
+        return;
+    }
+    Log::Warning("FrameLoop", "Step",
+                 fmt::format("{:.3f} s of fixed-step time dropped in {} frame(s) over the limit of {} steps "
+                             "a frame ({:.3f} s dropped in all)",
+                             _droppedUnreported, _framesOverLimitUnreported, _settings.maxFixedStepsPerFrame,
+                             _droppedSeconds));
+    _lastDropReport = now;
+    _droppedUnreported = 0.0;
+    _framesOverLimitUnreported = 0;
 }
 
 void FrameLoop::SetPaused(bool paused) {

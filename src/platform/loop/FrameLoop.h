@@ -1,9 +1,11 @@
 // The frame loop: one call to Step is one frame.
 //
 // Phase order inside a frame: the clock advances; FixedUpdate runs once per
-// 0.02 s of scaled time accumulated (at most MaxFixedStepsPerFrame times, the
-// rest is dropped so a slow frame cannot snowball); then Update, Late and
-// EndOfFrame. Within a phase, callbacks run by ascending order value, then in
+// fixed step of scaled time accumulated (a setting, 0.02 s by default), at
+// most maxFixedStepsPerFrame times, so a slow frame cannot snowball; then
+// Update, Late and EndOfFrame. Time past that catch-up limit is not run: it is
+// counted (DroppedFixedSeconds) and a warning says how much, at most once a
+// second of real time. Within a phase, callbacks run by ascending order value, then in
 // the order they were added. Standard order values (LoopOrder) place the input,
 // the task scheduler and the routines around ordinary services.
 //
@@ -30,19 +32,25 @@ inline constexpr int Tasks = -1000;      // coroutine tasks resume before servic
 inline constexpr int Default = 0;        // services' tick hooks
 inline constexpr int Routines = 1000;    // component routines resume after Update
 inline constexpr int Render = 2000;      // drawing, in EndOfFrame
+inline constexpr int EndOfFrame = 2100;  // WaitEndOfFrame resumes, after drawing
 }  // namespace LoopOrder
 
 using LoopCallbackId = std::uint64_t;
+
+struct FrameLoopSettings {
+    // Seconds of scaled time per FixedUpdate; must be above 0.
+    double fixedDeltaTime = 0.02;
+    // FixedUpdates one frame may run to catch up; at least 1.
+    int maxFixedStepsPerFrame = 8;
+};
 
 class FrameLoop {
 public:
     using Callback = std::function<void()>;
 
-    explicit FrameLoop(Clock& clock) : _clock(clock) {}
+    explicit FrameLoop(Clock& clock, FrameLoopSettings settings = {});
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
-
-    static constexpr int MaxFixedStepsPerFrame = 8;
 
     // Adds a repeating callback; the id removes it.
     LoopCallbackId Add(FramePhase phase, Callback callback, int order = LoopOrder::Default);
@@ -56,6 +64,11 @@ public:
     void Step(double realSeconds);
 
     [[nodiscard]] Clock& GetClock() { return _clock; }
+    [[nodiscard]] const FrameLoopSettings& Settings() const { return _settings; }
+    // Seconds of one FixedUpdate.
+    [[nodiscard]] double FixedDeltaTime() const { return _settings.fixedDeltaTime; }
+    // Scaled seconds that were past the catch-up limit and never ran as fixed steps.
+    [[nodiscard]] double DroppedFixedSeconds() const { return _droppedSeconds; }
     [[nodiscard]] bool IsPaused() const { return _paused; }
     [[nodiscard]] bool HasFocus() const { return _focus; }
     [[nodiscard]] bool QuitRequested() const { return _quitRequested; }
@@ -85,12 +98,19 @@ private:
     LoopCallbackId AddEntry(FramePhase phase, Callback callback, int order, bool once);
 
     void RunPhase(FramePhase phase);
+    void RunFixedSteps();
+    void ReportDroppedTime();
     void Compact(std::vector<Entry>& entries);
 
     Clock& _clock;
+    FrameLoopSettings _settings;
     std::vector<Entry> _phases[4];
     LoopCallbackId _nextId = 0;
     double _fixedAccumulator = 0.0;
+    double _droppedSeconds = 0.0;
+    double _droppedUnreported = 0.0;
+    int _framesOverLimitUnreported = 0;
+    double _lastDropReport = -1.0e9;
     int _running = 0;
     bool _dirty = false;
     bool _paused = false;

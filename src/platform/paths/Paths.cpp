@@ -36,6 +36,12 @@ std::string Printable(std::string_view name) {
     return text;
 }
 
+// A folder counts as the assets when it holds their manifest.
+bool HoldsAssets(const std::filesystem::path& folder) {
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_regular_file(folder / "manifest.json", error);
+}
+
 std::string CheckName(std::string_view name) {
     if (name.empty()) {
         return "an empty name";
@@ -106,6 +112,27 @@ PathResult SafeJoinAll(const std::filesystem::path& folder, std::initializer_lis
         path /= std::filesystem::path(std::string(name));
     }
     return PathResult{std::move(path), {}};
+}
+
+AssetsLocation LocateAssets(const std::filesystem::path& executableFolder,
+                            const std::filesystem::path& sourceTree) {
+    const std::filesystem::path beside =
+        executableFolder.empty() ? std::filesystem::path() : executableFolder / AssetsFolderName;
+    if (HoldsAssets(beside)) {
+        return {beside, AssetsOrigin::BesideExecutable};
+    }
+    const std::filesystem::path inSource =
+        sourceTree.empty() ? std::filesystem::path() : sourceTree / AssetsFolderName;
+    if (HoldsAssets(inSource)) {
+        return {inSource, AssetsOrigin::SourceTree};
+    }
+    return {beside, AssetsOrigin::None};
+}
+
+std::filesystem::path ExecutableFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
 }
 
 }  // namespace platform

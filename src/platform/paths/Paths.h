@@ -1,11 +1,13 @@
-// Paths: where the game keeps its files, and the one safe way to turn a name into a path.
+// Paths: where the game keeps its files, where it finds its assets, and the one safe way to turn a
+// name into a path.
 //
 // The data folder is the --data-dir value when given, else $XDG_DATA_HOME/brevok (an absolute
 // XDG_DATA_HOME only; a relative one is ignored), else $HOME/.local/share/brevok. SafeJoin is the
 // only way a name that came from outside the code (a sheet id, a downloaded file name, a save slot)
 // becomes a path: it refuses any name that could reach outside the folder. Nothing here throws;
-// failures come back as a PathResult with an error text. Any thread, but the environment reads are
-// not guarded against a concurrent setenv.
+// failures come back as a PathResult with an error text. The assets folder is the one beside the
+// executable (a release copied with its assets), else the source tree's (a development build). Any thread,
+// but the environment reads are not guarded against a concurrent setenv.
 #pragma once
 
 #include <filesystem>
@@ -40,5 +42,25 @@ inline constexpr std::string_view DataFolderName = "brevok";
 // bad one. No names gives the folder itself.
 [[nodiscard]] PathResult SafeJoinAll(const std::filesystem::path& folder,
                                      std::initializer_list<std::string_view> names);
+
+// Where LocateAssets found the assets folder.
+enum class AssetsOrigin { BesideExecutable, SourceTree, None };
+
+struct AssetsLocation {
+    // With None, the folder that was looked for beside the executable.
+    std::filesystem::path path;
+    AssetsOrigin origin = AssetsOrigin::None;
+};
+
+// Name of the assets folder, beside the executable or at the top of the source tree.
+inline constexpr std::string_view AssetsFolderName = "assets";
+
+// executableFolder/assets when it holds a manifest.json, else sourceTree/assets when that does;
+// empty folders are skipped.
+[[nodiscard]] AssetsLocation LocateAssets(const std::filesystem::path& executableFolder,
+                                          const std::filesystem::path& sourceTree);
+
+// The folder of the running program, or empty when the system does not say.
+[[nodiscard]] std::filesystem::path ExecutableFolder();
 
 }  // namespace platform

@@ -17,6 +17,18 @@ App::App(PlatformServices& services, Options options, std::filesystem::path data
     } else {
         _store = std::make_unique<SqliteSettingsStore>(_data.path / SqliteSettingsStore::FileName);
     }
+    // Saves commit without waiting for the disk; these are the moments to sync them to it.
+    _storeFlushes.Add(services.loop.PauseChanged, [this](bool paused) {
+        if (paused) {
+            _store->Flush();
+        }
+    });
+    _storeFlushes.Add(services.loop.FocusChanged, [this](bool hasFocus) {
+        if (!hasFocus) {
+            _store->Flush();
+        }
+    });
+    _storeFlushes.Add(services.loop.Quitting, [this] { _store->Flush(); });
     _tweens = std::make_unique<TweenManager>(services.loop);
     _ui = std::make_unique<UiSystem>(UiServices{services.loop, services.input, services.draw, services.layers,
                                                 services.text, services.textures, *_tweens, _assets.get()});
@@ -33,7 +45,7 @@ App::~App() {
     _ui.reset();
     _tweens.reset();
     _assets.reset();
-    _store->Save();
+    _store->Flush();
 }
 
 void App::Start() { _project->Start(); }

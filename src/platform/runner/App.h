@@ -4,19 +4,22 @@
 //
 // Shutdown order: scene containers, then every scene object (their OnDestroy
 // may still use project services), then the project container, the UI, the
-// tweens, the assets and the store, which is saved last.
+// tweens, the assets and the store, which is flushed last. The store is also
+// flushed (synced to the device) when the loop pauses, loses focus or quits.
+// A component bound in the project container goes with its scene object: it
+// gets OnDestroy, and the project container's Dispose passes it by.
 //
 // The runner builds it after the platform is attached and steps it until the
-// run ends; the game's composition root (main) adds its installers, scenes and
-// component types through Configure before Start. Destroyed before the
-// platform services. Main thread only.
+// run ends; the game's composition root adds its installers, scenes and
+// component types before Start (see Game.h). Destroyed before the platform
+// services. Main thread only.
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "platform/assets/Assets.h"
+#include "platform/core/Event.h"
 #include "platform/di/Di.h"
 #include "platform/runner/CommandLine.h"
 #include "platform/runner/PlatformServices.h"
@@ -34,9 +37,6 @@ struct DataFolder {
 
 class App {
 public:
-    // What the game adds to the app before it starts.
-    using Configure = std::function<void(App&)>;
-
     App(PlatformServices& services, Options options, std::filesystem::path dataFolder,
         std::filesystem::path assetsRoot);
     ~App();
@@ -73,6 +73,7 @@ private:
     std::unique_ptr<TweenManager> _tweens;
     std::unique_ptr<UiSystem> _ui;
     std::unique_ptr<di::ProjectContext> _project;
+    SubscriptionBag _storeFlushes;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -21,7 +22,6 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/runner/App.h"
-#include "platform/runner/DemoFlow.h"
 #include "platform/runner/PlatformServices.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiElementFinder.h"
@@ -43,8 +43,8 @@ constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 
 class Runner {
 public:
-    Runner(const Options& options, const InputScript* script, App::Configure configure)
-        : _options(options), _script(script), _configure(std::move(configure)) {}
+    Runner(const Options& options, const InputScript* script, Game game)
+        : _options(options), _script(script), _game(std::move(game)) {}
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 
@@ -63,7 +63,7 @@ public:
             _scriptPlayer->SetTargetFinder(nullptr);
         }
         _elementFinder.reset();
-        _demo.reset();
+        _flow.reset();
         _app.reset();
         return played && saved ? 0 : 1;
     }
@@ -107,21 +107,23 @@ private:
     }
 
     // The app on top of the platform services: data folder, store, scenes and
-    // the project container with whatever the game configures. Until the game
-    // has content of its own the demo screens are shown.
+    // the project container with whatever the game composes, then the game's
+    // first flow.
     void BuildApp() {
         PathResult data = EnsureDataFolder(_options.dataDir);
-        _app = std::make_unique<App>(_services, _options, data.path, Assets::DefaultRoot());
-        if (_configure) {
-            _configure(*_app);
+        _app = std::make_unique<App>(_services, _options, data.path, FindAssets());
+        if (_game.compose) {
+            _game.compose(*_app);
         }
         if (_devPanel) {
             _devTools =
-                DevToolInstaller(DevToolConfig::Development(), _devPanel->View(), PanelScreen(), RunInfo());
+                DevToolAssetInstaller(DevToolConfig::Development(), _devPanel->View(), PanelScreen(), RunInfo());
         }
         _app->Project().AddInstaller(_devTools);
         _app->Start();
-        _demo = std::make_unique<DemoFlow>(*_app);
+        if (_game.firstFlow) {
+            _flow = _game.firstFlow(*_app);
+        }
         if (_scriptPlayer) {
             _elementFinder = std::make_unique<UiElementFinder>(_app->Ui());
             _scriptPlayer->SetTargetFinder(_elementFinder.get());
@@ -139,6 +141,28 @@ private:
             return false;
         }
         return true;
+    }
+
+    // The assets folder beside the executable, else the source tree's; the log says which.
+    static std::filesystem::path FindAssets() {
+        const AssetsLocation found = LocateAssets(ExecutableFolder(), BREVOK_SOURCE_DIR);
+        switch (found.origin) {
+            case AssetsOrigin::BesideExecutable:
+                Log::Info("Runner", "FindAssets",
+                          fmt::format("assets from {} (beside the executable)", found.path.string()));
+                break;
+            case AssetsOrigin::SourceTree:
+                Log::Info("Runner", "FindAssets",
+                          fmt::format("assets from {} (the source tree)", found.path.string()));
+                break;
+            case AssetsOrigin::None:
+                Log::Error(
+                    "Runner", "FindAssets",
+                    fmt::format("no assets folder beside the executable or in the source tree; looked for {}",
+                                found.path.string()));
+                break;
+        }
+        return found.path;
     }
 
     void StepUntilDone() {
@@ -163,7 +187,7 @@ private:
             }
             last = now;
             // Headless frames run as fast as they can, so they step simulated 60 fps time.
-            const double frameSeconds = _options.fixedDt  ? *_options.fixedDt
+            const double frameSeconds = _options.fixedDt    ? *_options.fixedDt
                                         : _options.headless ? HeadlessFrameSeconds
                                                             : elapsed;
             _services.loop.Step(frameSeconds);
@@ -303,20 +327,20 @@ private:
     std::unique_ptr<SdlRenderer> _sdlRenderer;
     // Before the app: pages and the controller point into its view.
     std::unique_ptr<DevPanelOverlay> _devPanel;
-    DevToolInstaller _devTools;
+    DevToolAssetInstaller _devTools;
     NullRenderer _nullRenderer;
     IRenderer* _renderer = &_nullRenderer;
     SdlInputTranslator _translator;
     std::optional<InputScriptPlayer> _scriptPlayer;
     std::unique_ptr<UiElementFinder> _elementFinder;
-    App::Configure _configure;
+    Game _game;
     std::unique_ptr<App> _app;
-    std::unique_ptr<DemoFlow> _demo;
+    std::unique_ptr<GameFlow> _flow;
 };
 
 }  // namespace
 
-int Run(const Options& options, App::Configure configure) {
+int Run(const Options& options, Game game) {
     if (options.seed) {
         Random::SetGlobalSeed(*options.seed);
     }
@@ -330,7 +354,7 @@ int Run(const Options& options, App::Configure configure) {
             return 2;
         }
     }
-    Runner runner(options, options.inputScript ? &script : nullptr, std::move(configure));
+    Runner runner(options, options.inputScript ? &script : nullptr, std::move(game));
     return runner.Run();
 }
 

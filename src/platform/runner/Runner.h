@@ -5,15 +5,17 @@
 // bad input script.
 //
 // Without a display the window falls back to an offscreen software renderer,
-// so a run and its screenshot behave as with a window.
+// so a run and its screenshot behave as with a window. The assets folder is
+// the one beside the executable, else the source tree's (a development
+// build); the log says which.
 #pragma once
 
-#include "platform/runner/App.h"
 #include "platform/runner/CommandLine.h"
+#include "platform/runner/Game.h"
 
 namespace platform {
 
-// configure adds the game's installers, scenes and component types to the app.
-int Run(const Options& options, App::Configure configure = {});
+// Runs the game the composition root hands over; an empty Game runs the bare platform.
+int Run(const Options& options, Game game = {});
 
 }  // namespace platform

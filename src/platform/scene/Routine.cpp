@@ -54,24 +54,12 @@ Routine::Handle Routine::Release() noexcept {
     return handle;
 }
 
-void WaitFrames::await_suspend(Routine::Handle routine) const {
-    detail::RoutineScheduler::Suspend(routine, detail::RoutineWait::Frames, _frames);
+void Routine::promise_type::AwaitFrameWaiter(detail::FrameWaiter& waiter) {
+    detail::RoutineScheduler::Suspend(Handle::from_promise(*this), waiter);
 }
 
-void WaitSeconds::await_suspend(Routine::Handle routine) const {
-    detail::RoutineScheduler::Suspend(routine, detail::RoutineWait::Seconds, _seconds);
-}
-
-void WaitRealtime::await_suspend(Routine::Handle routine) const {
-    detail::RoutineScheduler::Suspend(routine, detail::RoutineWait::Realtime, _seconds);
-}
-
-void WaitUntil::await_suspend(Routine::Handle routine) {
-    detail::RoutineScheduler::Suspend(routine, detail::RoutineWait::Until, 0.0, std::move(_condition));
-}
-
-void WaitEndOfFrame::await_suspend(Routine::Handle routine) const {
-    detail::RoutineScheduler::Suspend(routine, detail::RoutineWait::EndOfFrame, 0.0);
+void Routine::promise_type::AwaitTask(const detail::TaskStateBase& task) {
+    detail::RoutineScheduler::Suspend(Handle::from_promise(*this), task);
 }
 
 }  // namespace platform

@@ -2,23 +2,29 @@
 //
 // A routine is a C++20 coroutine returning Routine, started with
 // Component::StartRoutine, which runs its first step at once, inside the call.
-// Later steps resume after the frame's Update (LoopOrder::Routines), in the
-// order the routines were started, or at EndOfFrame for WaitEndOfFrame:
-//   co_await WaitFrames(n)     n frames later; n <= 0 does not wait
-//   co_await WaitSeconds(s)    once s seconds of scaled time have passed
-//   co_await WaitRealtime(s)   once s seconds of real time have passed
-//   co_await WaitUntil(pred)   once pred() is true: checked at once, then once a frame
-//   co_await WaitEndOfFrame()  at this frame's end (the next frame's when awaited
-//                              between frames or after the end-of-frame step)
-//   co_await Nested()          runs the nested routine at once and goes on when it ends;
-//                              its exception comes out of the co_await
-// Second waits never resume in the frame they were awaited, even for s <= 0.
+// It waits with the awaitables tasks use (platform/async/FrameAwaitables.h),
+// which mean the same here; later steps resume after the frame's Update
+// (LoopOrder::Routines), in the order the routines were started, or at
+// EndOfFrame (LoopOrder::EndOfFrame) for WaitEndOfFrame:
+//   co_await NextFrame()           the next frame; loop over it for n frames
+//   co_await Delay(s)              once s seconds of scaled time have passed (s <= 0: no wait)
+//   co_await Delay(s, DelayType::Unscaled)   the same on unscaled time
+//   co_await WaitUntil(pred)       once pred() is true: checked at once, then once a step
+//   co_await WaitEndOfFrame()      at this frame's end (the next frame's when awaited
+//                                  between frames or after the end-of-frame step)
+//   co_await task                  once the Task has ended (no wait if it has): gives its
+//                                  value, rethrows its failure, throws OperationCanceledError
+//                                  when it was canceled; a stopped routine leaves it running
+//   co_await Nested()              runs the nested routine at once and goes on when it ends;
+//                                  its exception comes out of the co_await
+// Each awaitable takes a cancellation token, as it does in a task.
 //
 // A routine stops when its component is disabled or destroyed (which includes
 // its object being destroyed and its scene unloaded), or on StopRoutine /
 // StopAllRoutines. A stopped routine never resumes again (one that stops
 // itself runs on to its next co_await) and its completion callback never runs.
-// A routine that throws is logged and ends without its completion callback.
+// A routine that throws ends without its completion callback: logged, except
+// for OperationCanceledError, which ends it quietly, as cancellation does a task.
 // Captured references must outlive the routine; `this` of the owner is safe.
 // Main thread only.
 #pragma once
@@ -26,9 +32,9 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <functional>
-#include <utility>
 
+#include "platform/async/FrameAwaitables.h"
+#include "platform/async/Task.h"
 #include "platform/scene/SceneFwd.h"
 
 namespace platform {
@@ -62,6 +68,10 @@ public:
         FinalAwaiter final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
+
+        // Called by the async awaitables: the routine's scheduler polls them each step.
+        void AwaitFrameWaiter(detail::FrameWaiter& waiter);
+        void AwaitTask(const detail::TaskStateBase& task);
     };
 
     struct NestedAwaiter {
@@ -88,58 +98,6 @@ public:
 private:
     explicit Routine(Handle handle) : _handle(handle) {}
     Handle _handle;
-};
-
-class WaitFrames {
-public:
-    explicit WaitFrames(int frames) : _frames(frames) {}
-    bool await_ready() const noexcept { return _frames <= 0; }
-    void await_suspend(Routine::Handle routine) const;
-    void await_resume() const noexcept {}
-
-private:
-    int _frames;
-};
-
-class WaitSeconds {
-public:
-    explicit WaitSeconds(double seconds) : _seconds(seconds) {}
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) const;
-    void await_resume() const noexcept {}
-
-private:
-    double _seconds;
-};
-
-class WaitRealtime {
-public:
-    explicit WaitRealtime(double seconds) : _seconds(seconds) {}
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) const;
-    void await_resume() const noexcept {}
-
-private:
-    double _seconds;
-};
-
-// An empty condition counts as true.
-class WaitUntil {
-public:
-    explicit WaitUntil(std::function<bool()> condition) : _condition(std::move(condition)) {}
-    bool await_ready() const { return !_condition || _condition(); }
-    void await_suspend(Routine::Handle routine);
-    void await_resume() const noexcept {}
-
-private:
-    std::function<bool()> _condition;
-};
-
-class WaitEndOfFrame {
-public:
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) const;
-    void await_resume() const noexcept {}
 };
 
 }  // namespace platform

@@ -1,5 +1,5 @@
-#include "platform/core/Text.h"
 #include "platform/scene/RoutineScheduler.h"
+#include "platform/core/Text.h"
 
 #include <algorithm>
 #include <cassert>
@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/async/OperationCanceledError.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -16,14 +17,20 @@
 namespace platform::detail {
 namespace {
 
-// Float sums of frame times drift; a wait of 0.5 s at 60 fps must end on frame 30.
-constexpr double TimeTolerance = 1e-6;
-
 void LogRoutineError(const RoutineState& state, std::string_view what) {
     std::string owner = state.owner != nullptr ? state.owner->GetGameObject().Path() : "?";
     Log::Write(LogLevel::Exception, Log::Format("Routine", "Resume", fmt::format("{}: {}", owner, what)));
 }
 
+bool IsCancellation(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const OperationCanceledError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -31,7 +38,7 @@ RoutineScheduler::RoutineScheduler(FrameLoop& loop, SceneRuntime& runtime) : _lo
     _updateId = _loop.Add(
         FramePhase::Update, [this] { StepUpdate(); }, LoopOrder::Routines);
     _endOfFrameId = _loop.Add(
-        FramePhase::EndOfFrame, [this] { StepEndOfFrame(); }, SceneLoopOrder::EndOfFrameRoutines);
+        FramePhase::EndOfFrame, [this] { StepEndOfFrame(); }, LoopOrder::EndOfFrame);
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -62,39 +69,33 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::fu
     return RoutineHandle{started.id};
 }
 
-void RoutineScheduler::Suspend(Routine::Handle leaf, RoutineWait wait, double amount,
-                               std::function<bool()> condition) {
+RoutineState& RoutineScheduler::SuspendedState(Routine::Handle leaf, RoutineWait wait) {
     RoutineState* state = leaf.promise().state;
     assert(state != nullptr && "routine awaitables work only inside a started routine");
-    const Clock& clock = state->scheduler->_loop.GetClock();
     state->leaf = leaf;
     state->wait = wait;
-    state->frame = clock.FrameCount();
-    switch (wait) {
-        case RoutineWait::Frames:
-            state->frame = clock.FrameCount() + static_cast<std::int64_t>(amount);
-            break;
-        case RoutineWait::Seconds:
-            state->time = clock.Time() + amount;
-            break;
-        case RoutineWait::Realtime:
-            state->time = clock.RealtimeSinceStartup() + amount;
-            break;
-        case RoutineWait::Until:
-            state->condition = std::move(condition);
-            break;
-        case RoutineWait::EndOfFrame:
-            state->scheduler->_endOfFrame.push_back(state);
-            break;
-        case RoutineWait::None:
-            break;
+    return *state;
+}
+
+void RoutineScheduler::Suspend(Routine::Handle leaf, FrameWaiter& waiter) {
+    RoutineState& state =
+        SuspendedState(leaf, waiter.AtEndOfFrame() ? RoutineWait::EndOfFrame : RoutineWait::Frame);
+    waiter.Begin(leaf, state.scheduler->_loop.GetClock());
+    state.waiter = &waiter;
+    if (state.wait == RoutineWait::EndOfFrame) {
+        state.scheduler->_endOfFrame.push_back(&state);
     }
+}
+
+void RoutineScheduler::Suspend(Routine::Handle leaf, const TaskStateBase& task) {
+    SuspendedState(leaf, RoutineWait::Task).task = &task;
 }
 
 void RoutineScheduler::Resume(RoutineState& state) {
     SceneRuntime::Scope scope(_runtime);
     state.wait = RoutineWait::None;
-    state.condition = nullptr;
+    state.waiter = nullptr;
+    state.task = nullptr;
     state.running = true;
     state.leaf.resume();
     state.running = false;
@@ -111,7 +112,9 @@ void RoutineScheduler::Resume(RoutineState& state) {
     auto onCompleted = std::move(state.onCompleted);
     Discard(state);
     if (error) {
-        LogRoutineError(state, DescribeException(error));
+        if (!IsCancellation(error)) {
+            LogRoutineError(state, DescribeException(error));
+        }
         return;
     }
     if (onCompleted) {
@@ -142,14 +145,14 @@ void RoutineScheduler::Discard(RoutineState& state) {
         state.root.destroy();
         state.root = nullptr;
     }
-    state.condition = nullptr;
+    state.waiter = nullptr;
+    state.task = nullptr;
 }
 
 void RoutineScheduler::StepUpdate() {
     SceneRuntime::Scope scope(_runtime);
     Compact();
     const Clock& clock = _loop.GetClock();
-    const std::int64_t frame = clock.FrameCount();
     const std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineState& state = *_routines[i];
@@ -158,27 +161,12 @@ void RoutineScheduler::StepUpdate() {
         }
         bool ready = false;
         switch (state.wait) {
-            case RoutineWait::Frames:
-                ready = frame >= state.frame;
+            case RoutineWait::Frame:
+                // A throwing predicate is kept by the waiter and comes out of the co_await.
+                ready = state.waiter->Poll(clock);
                 break;
-            case RoutineWait::Seconds:
-                ready = frame > state.frame && clock.Time() + TimeTolerance >= state.time;
-                break;
-            case RoutineWait::Realtime:
-                ready = frame > state.frame && clock.RealtimeSinceStartup() + TimeTolerance >= state.time;
-                break;
-            case RoutineWait::Until:
-                if (frame > state.frame) {
-                    try {
-                        ready = !state.condition || state.condition();
-                    } catch (const std::exception& exception) {
-                        LogRoutineError(state, fmt::format("wait condition threw: {}", exception.what()));
-                        Stop(state);
-                    } catch (...) {
-                        LogRoutineError(state, "wait condition threw");
-                        Stop(state);
-                    }
-                }
+            case RoutineWait::Task:
+                ready = state.task->IsDone();
                 break;
             case RoutineWait::EndOfFrame:
             case RoutineWait::None:
@@ -196,6 +184,7 @@ void RoutineScheduler::StepEndOfFrame() {
     _endOfFrameDue.swap(_endOfFrame);
     for (RoutineState* state : _endOfFrameDue) {
         if (state->root && !state->stopped && !state->finished && state->wait == RoutineWait::EndOfFrame) {
+            state->waiter->Poll(_loop.GetClock());
             Resume(*state);
         }
     }

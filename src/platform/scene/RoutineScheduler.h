@@ -10,13 +10,17 @@
 #include <memory>
 #include <vector>
 
+#include "platform/async/detail/FrameWaiter.h"
+#include "platform/async/detail/TaskState.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneFwd.h"
 
 namespace platform::detail {
 
-enum class RoutineWait { None, Frames, Seconds, Realtime, Until, EndOfFrame };
+// What a suspended routine waits on: a frame awaitable polled in Update, one
+// polled at the end of the frame, or a task's end.
+enum class RoutineWait { None, Frame, EndOfFrame, Task };
 
 struct RoutineState {
     std::uint64_t id = 0;
@@ -25,9 +29,9 @@ struct RoutineState {
     Routine::Handle root;
     std::coroutine_handle<> leaf;
     RoutineWait wait = RoutineWait::None;
-    std::int64_t frame = 0;
-    double time = 0.0;
-    std::function<bool()> condition;
+    // Both live in the suspended coroutine frame (the awaiter keeps the task's state).
+    FrameWaiter* waiter = nullptr;
+    const TaskStateBase* task = nullptr;
     std::function<void()> onCompleted;
     bool running = false;
     bool stopped = false;
@@ -45,14 +49,15 @@ public:
     // Its completion never runs; a running routine is torn down once it suspends.
     void Stop(RoutineState& state);
 
-    // Called by the awaitables of Routine.h.
-    static void Suspend(Routine::Handle leaf, RoutineWait wait, double amount,
-                        std::function<bool()> condition = {});
+    // Called through Routine's promise by the async awaitables.
+    static void Suspend(Routine::Handle leaf, FrameWaiter& waiter);
+    static void Suspend(Routine::Handle leaf, const TaskStateBase& task);
 
     // Routines started and not yet ended or stopped.
     [[nodiscard]] std::size_t ActiveCount() const;
 
 private:
+    static RoutineState& SuspendedState(Routine::Handle leaf, RoutineWait wait);
     void Resume(RoutineState& state);
     void StepUpdate();
     void StepEndOfFrame();

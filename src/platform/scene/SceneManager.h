@@ -37,9 +37,9 @@
 namespace platform {
 
 namespace SceneLoopOrder {
-inline constexpr int Loading = -500;                                // Update: scene loads and unloads
-inline constexpr int Components = LoopOrder::Default;               // FixedUpdate / Update / LateUpdate hooks
-inline constexpr int EndOfFrameRoutines = LoopOrder::Render + 100;  // after drawing
+inline constexpr int Loading = -500;                              // Update: scene loads and unloads
+inline constexpr int Components = LoopOrder::Default;             // FixedUpdate / Update / LateUpdate hooks
+inline constexpr int EndOfFrameRoutines = LoopOrder::EndOfFrame;  // after drawing
 }  // namespace SceneLoopOrder
 
 class SceneManager {

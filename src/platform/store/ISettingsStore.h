@@ -1,9 +1,12 @@
 // The settings store: a persistent key-value store of ints, floats and strings.
 //
 // Every key holds one value of one type; reading a key with another type's
-// getter returns the default. A value set is visible at once; it is durable
-// once Save returns (the game calls Save where a change must survive a crash).
-// Main thread only. References to the store are valid for the process.
+// getter returns the default. A value set is visible at once; it is committed
+// once Save returns: it survives the game being killed (the game calls Save
+// where a change must survive a crash). Flush also syncs it to the device, so
+// it survives a power loss; the app flushes on pause, on going to the
+// background and at quit. Main thread only. References to the store are valid
+// for the process.
 #pragma once
 
 #include <string>
@@ -30,8 +33,10 @@ public:
     // Removes the key; a missing key does nothing.
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    // Makes every change so far durable before returning.
+    // Commits every change so far before returning; cheap enough for any frame.
     virtual void Save() = 0;
+    // Saves, then syncs everything committed to the storage device; may wait for the disk.
+    virtual void Flush() { Save(); }
 };
 
 }  // namespace platform

@@ -127,17 +127,14 @@ static_assert(
                        std::string>,
     "the type column stores the value's index in SettingValue");
 
-OpenOutcome Classify(const SqliteError& error, const std::filesystem::path& file) {
-    std::error_code ignored;
+// Only a damaged file is moved aside. A file the store may not open, read or
+// journal (permissions, a read-only folder, I/O errors) is left exactly as it
+// is: it may hold the player's progress and be fine once the problem is gone.
+OpenOutcome Classify(const SqliteError& error) {
     switch (error.code & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_IOERR:
-        case SQLITE_FORMAT:
-        case SQLITE_ERROR:  // a table of another shape under our name
             return OpenOutcome::Damaged;
-        case SQLITE_CANTOPEN:
-            return std::filesystem::exists(file, ignored) ? OpenOutcome::Damaged : OpenOutcome::Failed;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return OpenOutcome::Busy;
@@ -201,7 +198,7 @@ OpenOutcome TryOpen(const std::filesystem::path& file, Database& out, detail::Se
     if (sqlite3_open_v2(file.c_str(), &database->db, flags, nullptr) != SQLITE_OK) {
         error =
             database->db != nullptr ? database->Error("open") : SqliteError{SQLITE_NOMEM, "open: no memory"};
-        return Classify(error, file);
+        return Classify(error);
     }
     sqlite3_busy_timeout(database->db, kBusyTimeoutMs);
     std::string text;
@@ -210,16 +207,32 @@ OpenOutcome TryOpen(const std::filesystem::path& file, Database& out, detail::Se
         Log::Warning(kClass, "Open",
                      fmt::format("{}: WAL is not available here, journal mode is '{}'", file.string(), text));
     }
-    ok = ok && database->Exec("PRAGMA synchronous=FULL", error) &&
-         database->Exec(
-             "CREATE TABLE IF NOT EXISTS settings ("
-             "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
-             error) &&
-         database->QueryText("PRAGMA quick_check", text, error);
+    // A commit reaches the WAL before Save returns, so it survives the process being killed;
+    // Flush syncs the WAL to the device. The large auto-checkpoint only bounds the WAL of a
+    // session that never pauses; Flush checkpoints long before it.
+    ok =
+        ok && database->Exec("PRAGMA synchronous=NORMAL", error) &&
+        database->Exec("PRAGMA wal_autocheckpoint=4096", error) &&
+        database->Exec(
+            "CREATE TABLE IF NOT EXISTS settings ("
+            "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
+            error) &&
+        database->QueryText("SELECT group_concat(name, ',') FROM pragma_table_info('settings')", text, error);
+    if (ok && text != "key,type,value") {
+        error = {SQLITE_NOTADB, fmt::format("the settings table is not ours (columns {})", text)};
+        ok = false;
+    }
+    ok = ok && database->QueryText("PRAGMA quick_check", text, error);
     if (ok && text != "ok") {
         error = {SQLITE_CORRUPT, fmt::format("quick_check: {}", text)};
         ok = false;
     }
+    if (ok && sqlite3_db_readonly(database->db, "main") == 1) {
+        error = {SQLITE_READONLY, "the file is read-only"};
+        ok = false;
+    }
+    // One real write finds a file or journal that cannot be written now, not at the first Save.
+    ok = ok && database->Exec("PRAGMA user_version=1", error);
     detail::SettingValues loaded;
     ok = ok && LoadRows(*database, file, loaded, error) &&
          database->Prepare("BEGIN IMMEDIATE", database->begin, error) &&
@@ -232,7 +245,7 @@ OpenOutcome TryOpen(const std::filesystem::path& file, Database& out, detail::Se
          database->Prepare("DELETE FROM settings WHERE key = ?1", database->erase, error) &&
          database->Prepare("DELETE FROM settings", database->clear, error);
     if (!ok) {
-        return Classify(error, file);
+        return Classify(error);
     }
     values = std::move(loaded);
     out = std::move(database);
@@ -281,7 +294,7 @@ SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file) : _file(std
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {
-    Save();
+    Flush();
 }
 
 void SqliteSettingsStore::Open() {
@@ -299,7 +312,8 @@ void SqliteSettingsStore::Open() {
     }
     if (outcome != OpenOutcome::Opened) {
         Log::Error(kClass, "Open",
-                   fmt::format("{}: cannot use the store file ({}); settings are kept in memory for this run",
+                   fmt::format("{}: cannot use the store file ({}); running without saving, settings are "
+                               "kept in memory for this run and the file is left as it is",
                                _file.string(), error.text));
     }
 }
@@ -370,6 +384,21 @@ void SqliteSettingsStore::Save() {
     }
     _dirty.clear();
     _clearPending = false;
+}
+
+void SqliteSettingsStore::Flush() {
+    Save();
+    if (_database == nullptr) {
+        return;
+    }
+    // FULL syncs the WAL, copies it into the file and syncs that: every commit is on the device.
+    int code = sqlite3_wal_checkpoint_v2(_database->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        Log::Error(kClass, "Flush",
+                   fmt::format("{}: sync failed, saved values stay committed but may not survive a power "
+                               "loss ({})",
+                               _file.string(), _database->Error("wal_checkpoint").text));
+    }
 }
 
 bool SqliteSettingsStore::WritePending(detail::SqliteError& error) {

@@ -1,12 +1,17 @@
 // The settings store on SQLite: one file in the data folder, one table key -> type + value.
 //
 // Every value lives in memory, so a Set is visible at once and never touches the disk; the keys
-// changed since the last Save are written by the next Save in one transaction, committed with the
-// WAL synced before Save returns. A Save that fails (disk full, file locked by another process)
-// is logged and keeps those keys pending, so the next Save writes them again. A store file SQLite
-// cannot read, or finds corrupt, is logged, renamed to "<file>.bad-N" and replaced by a fresh one;
-// when no file can be used at all the values live in memory for this run only (logged). The
-// destructor saves. Main thread only.
+// changed since the last Save are written by the next Save in one transaction, committed to the
+// WAL (synchronous=NORMAL) before Save returns: no wait for the disk, and a committed save
+// survives the process being killed. Flush syncs the WAL and checkpoints it into the file, so the
+// data also survives a power loss; the app flushes on pause, on going to the background and at
+// quit. A Save that fails (disk full, file locked by another process) is logged and keeps those
+// keys pending, so the next Save writes them again.
+// A damaged store file (SQLite finds it corrupt or not a database, or its table is not ours) is
+// logged, renamed to "<file>.bad-N" and replaced by a fresh one. A file the store may not open,
+// read or write, or whose journal it cannot write, is never moved nor changed: the store runs
+// without saving, values in memory for this run only, and logs so. The destructor flushes.
+// Main thread only.
 #pragma once
 
 #include <filesystem>
@@ -46,8 +51,10 @@ public:
     [[nodiscard]] bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    // Writes the pending keys and syncs them to disk; does nothing when none are pending.
+    // Commits the pending keys in one transaction; does nothing when none are pending.
     void Save() override;
+    // Saves, then syncs every commit to the device (a full WAL checkpoint).
+    void Flush() override;
 
     // False once the store fell back to memory only.
     [[nodiscard]] bool IsPersistent() const { return _database != nullptr; }

@@ -128,7 +128,7 @@ InputTargetLookup UiElementFinder::Check(GameObject& node) const {
         return {Status::NotInteractable, {}, "nothing at its centre takes presses"};
     }
     if (!IsSelfOrBelow(top, node)) {
-        return {Status::Covered, {}, "covered by " + top->Path()};
+        return {Status::Covered, {}, top->Path()};
     }
     return {Status::Ready, centre, {}};
 }

@@ -13,12 +13,14 @@ namespace {
 class Owner final : public platform::Component {};
 
 platform::Routine WaitThenCount(int frames, int& ended) {
-    co_await platform::WaitFrames(frames);
+    for (int i = 0; i < frames; ++i) {
+        co_await platform::NextFrame();
+    }
     ++ended;
 }
 
 platform::Routine Throwing() {
-    co_await platform::WaitFrames(1);
+    co_await platform::NextFrame();
     throw std::runtime_error("broken routine");
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <numeric>
 #include <span>
@@ -9,14 +11,16 @@
 #include <vector>
 
 #include "app/collections/ListHelper.h"
+#include "platform/async/Async.h"
 #include "support/AllocationCounter.h"
+#include "support/FrameStepper.h"
 
 namespace app {
 namespace {
 
 class ListHelperTest : public ::testing::Test {
 protected:
-    void SetUp() override { ListHelper::SeedForThisThread(77); }
+    void SetUp() override { ListHelper::Seed(77); }
 };
 
 TEST_F(ListHelperTest, ShuffleKeepsTheElements) {
@@ -144,6 +148,50 @@ TEST_F(ListHelperTest, ThreadsShuffleAtOnceWithGeneratorsOfTheirOwn) {
         EXPECT_TRUE(intact[static_cast<std::size_t>(t)]);
         EXPECT_NE(generators[static_cast<std::size_t>(t)], &ListHelper::Generator());
     }
+}
+
+platform::Task<> ShuffleOnWorker(std::vector<int>& list, std::atomic<bool>& started) {
+    // Named first: g++ 12 destroys a lambda temporary with captures in a co_await twice.
+    auto shuffle = [list, &started]() mutable {
+        started = true;
+        for (int round = 0; round < 2000; ++round) {
+            ListHelper::ShuffleWithoutAllocation(list);
+        }
+        return list;
+    };
+    list = co_await platform::RunOnWorker(std::move(shuffle));
+}
+
+TEST_F(ListHelperTest, AWorkerTaskShufflesWithTheGeneratorItsCallerHandedIn) {
+    testing_support::FrameStepper stepper;
+    platform::Random::SetGlobalSeed(9);
+    platform::Random handed(platform::Random(platform::Random::ForThisThread()).NextU64());
+    std::vector<int> expected(64);
+    std::iota(expected.begin(), expected.end(), 0);
+    for (int round = 0; round < 2000; ++round) {
+        ListHelper::ShuffleWithoutAllocation(expected, handed);
+    }
+    std::vector<int> onWorker = std::vector<int>(64);
+    std::iota(onWorker.begin(), onWorker.end(), 0);
+    std::atomic<bool> started{false};
+
+    platform::Task<> task = ShuffleOnWorker(onWorker, started);
+    while (!started) {
+        std::this_thread::yield();
+    }
+    std::vector<int> onMain(64);
+    std::iota(onMain.begin(), onMain.end(), 0);
+    for (int round = 0; round < 2000; ++round) {
+        ListHelper::ShuffleWithoutAllocation(onMain);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+        stepper.Step();
+    }
+
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(onWorker, expected);
+    EXPECT_NE(onMain, expected);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/devpanel/DevToolController.h"
-#include "platform/devpanel/DevToolInstaller.h"
+#include "platform/devpanel/DevToolAssetInstaller.h"
 #include "platform/devpanel/DevToolView.h"
 #include "support/RecordingDevToolGui.h"
 #include "support/TestContainer.h"
@@ -13,7 +13,7 @@ namespace {
 
 TEST(ConnectivityDevToolTest, TheSwitchForcesTheGameOfflineAndBack) {
     platform::DevToolView view;
-    platform::DevToolInstaller panel(platform::DevToolConfig::Development(), view,
+    platform::DevToolAssetInstaller panel(platform::DevToolConfig::Development(), view,
                                      platform::DevToolScreen{{540.0f, 960.0f}, {}},
                                      platform::DevToolRunInfo{});
     testing_support::TestContainer test;

@@ -17,7 +17,7 @@ namespace {
 platform::Routine CountFrames(int& frames) {
     while (true) {
         ++frames;
-        co_await platform::WaitFrames(1);
+        co_await platform::NextFrame();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "AsyncTest.h"
 
@@ -210,6 +211,34 @@ TEST_F(FrameAwaitablesTest, AThrowingPredicateFaultsTheWaitingTask) {
     EXPECT_TRUE(task.IsFaulted());
     task.Forget();
     EXPECT_EQ(CountLogged(LogLevel::Exception), 1);
+}
+
+Task<> AwaitEndOfFrame(std::vector<std::string>& journal, const FrameLoop& loop) {
+    co_await WaitEndOfFrame();
+    journal.push_back(loop.CurrentPhase() == FramePhase::EndOfFrame ? "end of frame" : "elsewhere");
+}
+
+Task<> AfterTask(Task<> task, std::vector<std::string>& journal, std::string note) {
+    co_await task;
+    journal.push_back(std::move(note));
+}
+
+TEST_F(FrameAwaitablesTest, EndOfFrameResumesAfterLateWithItsChainWhileOtherContinuationsWaitForTheTick) {
+    std::vector<std::string> journal;
+    TaskCompletionSource<> setInLate;
+    _stepper.Loop().Add(FramePhase::Late, [&] {
+        journal.push_back("late");
+        setInLate.TrySetResult();
+    });
+    Task<> waiting = AwaitEndOfFrame(journal, _stepper.Loop());
+    Task<> chained = AfterTask(waiting, journal, "chained");
+    Task<> other = AfterTask(setInLate.Task(), journal, "continuation");
+
+    _stepper.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"late", "end of frame", "chained"}));
+    _stepper.Step();
+
+    EXPECT_EQ(journal[3], "continuation");
 }
 
 }  // namespace

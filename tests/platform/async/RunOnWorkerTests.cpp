@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "AsyncTest.h"
+#include "platform/core/Random.h"
+#include "platform/jobs/Jobs.h"
 
 namespace platform::testing_async {
 namespace {
@@ -183,6 +185,111 @@ TEST_F(RunOnWorkerTest, ASchedulerGoingAwayWaitsForRunningFunctionsAndCancelsThe
     EXPECT_TRUE(gate.left);
     EXPECT_TRUE(task.IsCanceled());
     EXPECT_TRUE(_logged.empty()) << "teardown is not a dropped source";
+}
+
+TEST_F(RunOnWorkerTest, AWorkerAndTheMainThreadDrawAtOnceEachFromItsOwnGenerator) {
+    constexpr int Draws = 20000;
+    Random::SetGlobalSeed(77);
+    Random caller = Random::ForThisThread();
+    Random expectedWorker(caller.NextU64());
+    std::atomic<bool> started{false};
+    std::vector<std::uint64_t> expected(Draws);
+    for (auto& value : expected) {
+        value = expectedWorker.NextU64();
+    }
+
+    Task<std::vector<std::uint64_t>> worker = RunOnWorker([&started](WorkerContext& context) {
+        started = true;
+        std::vector<std::uint64_t> drawn(Draws);
+        for (auto& value : drawn) {
+            value = Random::ForThisThread().NextU64();
+        }
+        EXPECT_EQ(&context.Generator(), &Random::ForThisThread());
+        return drawn;
+    });
+    while (!started) {
+        std::this_thread::yield();
+    }
+    std::uint64_t mainLast = 0;
+    for (int i = 0; i < Draws; ++i) {
+        mainLast = Random::ForThisThread().NextU64();
+    }
+    ASSERT_TRUE(StepUntil([&] { return worker.IsCompleted(); }));
+
+    for (int i = 0; i < Draws - 1; ++i) {
+        caller.NextU64();
+    }
+    EXPECT_EQ(mainLast, caller.NextU64()) << "the main stream goes on after the one draw it handed over";
+    EXPECT_EQ(ValueOf(worker), expected);
+}
+
+TEST_F(RunOnWorkerTest, AWorkersParallelBatchesDrawFromTheWorkersGenerator) {
+    Random::SetGlobalSeed(78);
+    auto batchSums = [] {
+        std::vector<std::uint64_t> sums(16);
+        ParallelFor(16 * 64, 64, [&sums](std::size_t begin, std::size_t) {
+            sums[begin / 64] = Random::ForThisThread().NextU64();
+        });
+        return sums;
+    };
+
+    Task<std::vector<std::uint64_t>> first = RunOnWorker(batchSums);
+    ASSERT_TRUE(StepUntil([&] { return first.IsCompleted(); }));
+    Random::SetGlobalSeed(78);
+    Task<std::vector<std::uint64_t>> second = RunOnWorker(batchSums);
+    ASSERT_TRUE(StepUntil([&] { return second.IsCompleted(); }));
+
+    EXPECT_EQ(ValueOf(first), ValueOf(second));
+}
+
+TEST_F(RunOnWorkerTest, ABudgetIsChargedByTheTaskAndAnOverrunIsLogged) {
+    struct Case {
+        std::size_t budget;
+        std::size_t charged;
+        bool overrun;
+    };
+    const Case cases[] = {{0, 1 << 20, false}, {4096, 4096, false}, {4096, 4097, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.budget << " charged " << c.charged);
+        _logged.clear();
+        Task<bool> task = RunOnWorker(WorkerOptions{c.budget}, [&c](WorkerContext& context) {
+            std::vector<char, BudgetAllocator<char>> scratch{BudgetAllocator<char>(context.Budget())};
+            scratch.reserve(c.charged);
+            return context.Budget().Overrun();
+        });
+        ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
+
+        EXPECT_EQ(ValueOf(task), c.overrun);
+        ASSERT_EQ(_logged.size(), c.overrun ? 1u : 0u);
+        if (c.overrun) {
+            EXPECT_NE(_logged[0].text.find("used 4097 bytes at its peak, over its budget of 4096"),
+                      std::string::npos)
+                << _logged[0].text;
+        }
+    }
+}
+
+TEST_F(RunOnWorkerTest, LongTasksRunAtMostTheSetNumberAtOnce) {
+    const int limit = CurrentWorkerSettings().longTaskConcurrency;
+    std::atomic<int> running{0};
+    std::atomic<int> most{0};
+    std::vector<Task<>> tasks;
+    for (int i = 0; i < limit * 3; ++i) {
+        tasks.push_back(RunOnWorker([&running, &most] {
+            int now = ++running;
+            int seen = most.load();
+            while (now > seen && !most.compare_exchange_weak(seen, now)) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            --running;
+        }));
+    }
+    Task<> all = WhenAll(tasks);
+
+    ASSERT_TRUE(StepUntil([&] { return all.IsCompleted(); }));
+
+    EXPECT_LE(most.load(), limit);
+    EXPECT_GE(most.load(), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
+#include "platform/core/RandomScope.h"
 
 namespace platform {
 namespace {
@@ -65,6 +66,52 @@ TEST(RandomTest, EachThreadHasItsOwnGenerator) {
         t.join();
     }
     EXPECT_EQ(std::set<Random*>(seen.begin(), seen.end()).size(), 4u);
+}
+
+TEST(RandomTest, ThreadGeneratorsFollowTheGlobalSeedNotTheThread) {
+    Random::SetGlobalSeed(2024);
+    std::vector<std::uint64_t> first(3);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        threads.emplace_back([&first, i] { first[i] = Random::ForThisThread().NextU64(); });
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+    const std::uint64_t onMain = Random::ForThisThread().NextU64();
+    Random::SetGlobalSeed(2025);
+    const std::uint64_t otherSeed = Random::ForThisThread().NextU64();
+    Random::SetGlobalSeed(2024);
+
+    EXPECT_EQ(first, std::vector<std::uint64_t>(3, onMain));
+    EXPECT_EQ(Random::ForThisThread().NextU64(), onMain);
+    EXPECT_NE(otherSeed, onMain);
+}
+
+TEST(RandomTest, AScopeHandsItsGeneratorToTheThreadAndScopesNest) {
+    Random& own = Random::ForThisThread();
+    Random handed(5);
+    Random expectedLazy(99);
+    {
+        RandomScope outer(handed);
+        EXPECT_EQ(&Random::ForThisThread(), &handed);
+        {
+            RandomScope inner(std::uint64_t{99});
+            EXPECT_EQ(Random::ForThisThread().NextU64(), expectedLazy.NextU64());
+            EXPECT_EQ(RandomScope::HandedIn(), &Random::ForThisThread());
+        }
+        EXPECT_EQ(&Random::ForThisThread(), &handed);
+    }
+    EXPECT_EQ(RandomScope::HandedIn(), nullptr);
+    EXPECT_EQ(&Random::ForThisThread(), &own);
+}
+
+TEST(RandomTest, DerivedSeedsSeparateStreamsAndStayStable) {
+    EXPECT_EQ(Random::DeriveSeed(7, "a"), Random::DeriveSeed(7, "a"));
+    EXPECT_NE(Random::DeriveSeed(7, "a"), Random::DeriveSeed(7, "b"));
+    EXPECT_NE(Random::DeriveSeed(7, "a"), Random::DeriveSeed(8, "a"));
+    EXPECT_NE(Random::DeriveSeed(7, std::uint64_t{0}), Random::DeriveSeed(7, std::uint64_t{1}));
+    EXPECT_NE(Random::DeriveSeed(7, std::uint64_t{1}), Random::DeriveSeed(8, std::uint64_t{0}));
 }
 
 }  // namespace

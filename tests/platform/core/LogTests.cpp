@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -71,22 +72,38 @@ TEST_F(LogTest, ListenerThatLogsDoesNotRecurse) {
 }
 
 TEST_F(LogTest, RemovedListenerNeverRunsAfterRemoveReturns) {
+    std::atomic<bool> entered{false};
+    std::atomic<bool> finished{false};
+    std::atomic<int> callsAfterRemove{0};
+    std::atomic<bool> removeReturned{false};
+    int id = Log::AddListener([&](LogLevel, std::string_view, std::string_view) {
+        if (removeReturned.load()) {
+            ++callsAfterRemove;
+        }
+        entered = true;
+        // Hold the call open so RemoveListener runs while it is in flight.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        finished = true;
+    });
     std::atomic<bool> stop{false};
     std::thread logger([&] {
         while (!stop.load()) {
             Log::Info("Worker", "Loop", "tick");
         }
     });
-    for (int i = 0; i < 200; ++i) {
-        auto owner = std::make_unique<int>(0);
-        int* counter = owner.get();
-        int id = Log::AddListener([counter](LogLevel, std::string_view, std::string_view) { ++*counter; });
-        Log::RemoveListener(id);
-        // Freed right after removal: a late call would touch freed memory (ASan).
-        owner.reset();
+    while (!entered.load()) {
+        std::this_thread::yield();
     }
+
+    Log::RemoveListener(id);
+    bool finishedWhenRemoveReturned = finished.load();
+    removeReturned = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     stop = true;
     logger.join();
+
+    EXPECT_TRUE(finishedWhenRemoveReturned) << "RemoveListener returned while the listener was still running";
+    EXPECT_EQ(callsAfterRemove.load(), 0);
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "platform/devpanel/BaseDevToolHandler.h"
+#include "platform/devpanel/BaseDevToolModuleInstaller.h"
+#include "platform/devpanel/DevToolAssetInstaller.h"
 #include "platform/devpanel/DevToolController.h"
-#include "platform/devpanel/DevToolInstaller.h"
 #include "platform/devpanel/DevToolPages.h"
 #include "platform/devpanel/DevToolView.h"
 #include "platform/devpanel/IDevToolGui.h"
@@ -104,6 +105,18 @@ public:
 
 protected:
     void DrawGUI(IDevToolGui& gui) override { gui.Label("feature body"); }
+};
+
+// Notes its name in a shared journal when installed.
+class NamedModule final : public BaseDevToolModuleInstaller {
+public:
+    NamedModule(std::string name, std::vector<std::string>& journal)
+        : _name(std::move(name)), _journal(journal) {}
+    void Install(di::Container&) override { _journal.push_back(_name); }
+
+private:
+    std::string _name;
+    std::vector<std::string>& _journal;
 };
 
 DevToolConfig ConfigWith(bool active, bool visible, bool guiActive, bool topBar) {
@@ -330,9 +343,12 @@ TEST(BaseDevToolHandlerTest, APageWithoutAControllerIsUnavailableAndRegistersNot
     EXPECT_EQ(page.DevTool(), "Lonely:");
 }
 
-TEST(DevToolInstallerTest, TheShippedInstallerBindsNothing) {
+TEST(DevToolAssetInstallerTest, TheShippedInstallerBindsNothing) {
     testing_support::TestContainer test;
-    DevToolInstaller shipped;
+    std::vector<std::string> journal;
+    NamedModule logLevel("log level", journal);
+    DevToolAssetInstaller shipped;
+    shipped.AddModuleInstaller(logLevel);
     shipped.InstallBindings(test.Container());
     test.Container().Bind<BaseDevToolHandler>().To<FeaturePage>().AsSingle();
 
@@ -340,14 +356,22 @@ TEST(DevToolInstallerTest, TheShippedInstallerBindsNothing) {
 
     EXPECT_EQ(container.TryResolve<DevToolController>(), nullptr);
     EXPECT_EQ(container.TryResolve<DevToolPages>(), nullptr);
+    EXPECT_TRUE(journal.empty());
 }
 
-// A feature adds its page with one binding; the panel's own "Run" page is there too.
-TEST(DevToolInstallerTest, ADevelopmentInstallerRegistersEveryBoundPage) {
-    testing_support::TestContainer test;
+// A feature adds its page with one binding; the panel's own "Run" page is there too, and the modules run in
+// order.
+TEST(DevToolAssetInstallerTest, ADevelopmentInstallerRegistersEveryBoundPage) {
+    // The view outlives the container, as the runner's overlay does.
     DevToolView view;
-    DevToolInstaller installer(DevToolConfig::Development(), view, DevToolScreen{{540.0f, 960.0f}, {}},
-                               DevToolRunInfo{{{"Seed", "7"}}});
+    testing_support::TestContainer test;
+    DevToolAssetInstaller installer(DevToolConfig::Development(), view, DevToolScreen{{540.0f, 960.0f}, {}},
+                                    DevToolRunInfo{{{"Seed", "7"}}});
+    std::vector<std::string> journal;
+    NamedModule console("console", journal);
+    NamedModule logLevel("log level", journal);
+    installer.AddModuleInstaller(console);
+    installer.AddModuleInstaller(logLevel);
     installer.InstallBindings(test.Container());
     test.Container().Bind<BaseDevToolHandler>().To<FeaturePage>().AsSingle();
 
@@ -364,6 +388,7 @@ TEST(DevToolInstallerTest, ADevelopmentInstallerRegistersEveryBoundPage) {
     for (BaseDevToolHandler* page : container.Resolve<DevToolPages>().Pages()) {
         EXPECT_TRUE(page->IsRegistered()) << page->DevTool();
     }
+    EXPECT_EQ(journal, (std::vector<std::string>{"console", "log level"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,12 @@ struct Settings {
     int volume = 3;
 };
 
-class Service final : public IInitializable, public ITickable, public IDisposable, public IFixedTickable,
-                      public ILateTickable, public IService {
+class Service final : public IInitializable,
+                      public ITickable,
+                      public IDisposable,
+                      public IFixedTickable,
+                      public ILateTickable,
+                      public IService {
 public:
     using Inject = di::Inject<IClockSource&, std::vector<IPlugin*>, Settings>;
     using Interfaces = di::Interfaces<IService>;
@@ -110,8 +115,46 @@ public:
 };
 
 struct Counter {
-    Counter() { ++made; }
+    Counter() {
+        ++made;
+        ++alive;
+    }
+    ~Counter() { --alive; }
+    Counter(const Counter&) = delete;
+    Counter& operator=(const Counter&) = delete;
     static inline int made = 0;
+    static inline int alive = 0;
+};
+
+// Asks for a transient Counter, which then lives as long as it does.
+struct CounterUser {
+    using Inject = di::Inject<Counter&>;
+    explicit CounterUser(Counter& counter) : counter(counter) {}
+    Counter& counter;
+};
+
+// Every hook, each call noted with its phase and the type's number.
+template <int N>
+class Hooks final : public IInitializable,
+                    public ITickable,
+                    public IFixedTickable,
+                    public ILateTickable,
+                    public IDisposable {
+public:
+    void Initialize() override { Note("Initialize " + std::to_string(N)); }
+    void Tick() override { Note("Tick " + std::to_string(N)); }
+    void FixedTick() override { Note("FixedTick " + std::to_string(N)); }
+    void LateTick() override { Note("LateTick " + std::to_string(N)); }
+    void Dispose() override { Note("Dispose " + std::to_string(N)); }
+};
+
+// Bound first, built after the Hooks<3> it needs.
+class HooksOnTopOfThree final : public IInitializable, public IDisposable {
+public:
+    using Inject = di::Inject<Hooks<3>&>;
+    explicit HooksOnTopOfThree(Hooks<3>&) {}
+    void Initialize() override { Note("Initialize 1"); }
+    void Dispose() override { Note("Dispose 1"); }
 };
 
 class Receiver {
@@ -166,8 +209,9 @@ TEST_F(ContainerTest, ScopesDecideHowManyInstances) {
     Container container;
     container.Bind<Counter>().AsTransient();
     container.Start();
-    container.Resolve<Counter>();
-    container.Resolve<Counter>();
+    auto first = container.ResolveOwned<Counter>();
+    auto second = container.ResolveOwned<Counter>();
+    EXPECT_NE(first, second);
     EXPECT_EQ(Counter::made, 2);
 
     Container singles;
@@ -233,7 +277,91 @@ TEST_F(ContainerTest, HooksRunOnTheLoopAndDisposeInReverseCreationOrder) {
         _journal.clear();
     }
     // Dependent was bound first but built after Named<1>, which it needs.
-    EXPECT_EQ(_journal, (std::vector<std::string>{"Service.Dispose", "dispose 2", "dispose dependent", "dispose 1"}));
+    EXPECT_EQ(_journal,
+              (std::vector<std::string>{"Service.Dispose", "dispose 2", "dispose dependent", "dispose 1"}));
+}
+
+TEST_F(ContainerTest, HooksRunByExecutionOrderThenBindingOrderAndDisposeNewestFirst) {
+    // Bound 1..5; Hooks<3> is built first (HooksOnTopOfThree needs it). Orders:
+    // 1 and 3 at 0, 2 and 4 at -100, 5 at 100.
+    struct Row {
+        const char* phase;
+        std::vector<int> expected;
+    };
+    const Row rows[] = {
+        {"Initialize", {2, 4, 1, 3, 5}}, {"FixedTick", {2, 4, 3, 5}},  {"Tick", {2, 4, 3, 5}},
+        {"LateTick", {2, 4, 3, 5}},      {"Dispose", {4, 2, 1, 3, 5}},
+    };
+    {
+        Container container(&_stepper.Loop());
+        container.BindInterfacesTo<HooksOnTopOfThree>().AsSingle();
+        container.BindInterfacesTo<Hooks<2>>().AsSingle();
+        container.BindInterfacesAndSelfTo<Hooks<3>>().AsSingle();
+        container.BindInterfacesTo<Hooks<4>>().AsSingle();
+        container.BindInterfacesTo<Hooks<5>>().AsSingle();
+        container.BindExecutionOrder<Hooks<2>>(-100);
+        container.BindExecutionOrder<Hooks<4>>(-100);
+        container.BindExecutionOrder<Hooks<5>>(100);
+        container.Start();
+        _stepper.Step(1, 0.02);
+    }
+    for (const Row& row : rows) {
+        std::vector<int> order;
+        for (const std::string& entry : _journal) {
+            const std::string prefix = std::string(row.phase) + " ";
+            if (entry.rfind(prefix, 0) == 0) {
+                order.push_back(std::stoi(entry.substr(prefix.size())));
+            }
+        }
+        EXPECT_EQ(order, row.expected) << row.phase;
+    }
+}
+
+TEST_F(ContainerTest, HooklessTransientsBelongToWhoAskedForThem) {
+    {
+        Container container;
+        container.Bind<Counter>().AsTransient();
+        container.Bind<CounterUser>().AsTransient();
+        container.Bind<CounterUser>().WithId("single").AsSingle();
+        container.Start();
+        for (int i = 0; i < 100; ++i) {
+            container.ResolveOwned<Counter>();
+        }
+        EXPECT_EQ(Counter::alive, 0);
+
+        auto user = container.ResolveOwned<CounterUser>();
+        EXPECT_EQ(Counter::alive, 1);
+        user.reset();
+        EXPECT_EQ(Counter::alive, 0);
+
+        container.Resolve<CounterUser>("single");
+        EXPECT_EQ(Counter::alive, 1);
+        auto made = container.Instantiate<CounterUser>();
+        EXPECT_EQ(Counter::alive, 2);
+
+        // Nobody would own one asked for from outside.
+        try {
+            container.Resolve<Counter>();
+            FAIL() << "expected an error";
+        } catch (const ResolveError& error) {
+            EXPECT_NE(std::string(error.what()).find("Counter is transient without hooks"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_THROW(container.ResolveOwned<CounterUser>("single"), ResolveError);
+    }
+    EXPECT_EQ(Counter::alive, 0);
+}
+
+TEST_F(ContainerTest, TransientsWithHooksAreKeptUntilDispose) {
+    Container container(&_stepper.Loop());
+    container.BindInterfacesAndSelfTo<Hooks<1>>().AsTransient();
+    container.Start();
+    container.Resolve<Hooks<1>>();
+    EXPECT_THROW(container.ResolveOwned<Hooks<1>>(), ResolveError);
+    _stepper.Step(1, 0.02);
+    container.Dispose();
+    EXPECT_EQ(std::count(_journal.begin(), _journal.end(), "Tick 1"), 2);
+    EXPECT_EQ(std::count(_journal.begin(), _journal.end(), "Dispose 1"), 2);
 }
 
 TEST_F(ContainerTest, ExecutionOrderSortsInitializeThenBindingOrder) {
@@ -274,8 +402,11 @@ TEST_F(ContainerTest, ErrorsNameTheTypes) {
         FAIL() << "expected an error";
     } catch (const ResolveError& error) {
         std::string text = error.what();
-        EXPECT_NE(text.find("no binding of platform::di::(anonymous namespace)::IClockSource"), std::string::npos) << text;
-        EXPECT_NE(text.find("needed by platform::di::(anonymous namespace)::NeedsClock"), std::string::npos) << text;
+        EXPECT_NE(text.find("no binding of platform::di::(anonymous namespace)::IClockSource"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("needed by platform::di::(anonymous namespace)::NeedsClock"), std::string::npos)
+            << text;
     }
     try {
         container.Resolve<CycleA>();
@@ -283,7 +414,8 @@ TEST_F(ContainerTest, ErrorsNameTheTypes) {
     } catch (const ResolveError& error) {
         std::string text = error.what();
         EXPECT_NE(text.find("circular dependency"), std::string::npos) << text;
-        EXPECT_NE(text.find("CycleA -> platform::di::(anonymous namespace)::CycleB -> "), std::string::npos) << text;
+        EXPECT_NE(text.find("CycleA -> platform::di::(anonymous namespace)::CycleB -> "), std::string::npos)
+            << text;
     }
     // A failed build leaves the container usable.
     container.Bind<IClockSource>().To<FixedClockSource>().AsSingle();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/async/Async.h"
+#include "platform/core/Random.h"
 #include "platform/jobs/Jobs.h"
 #include "support/FrameStepper.h"
 
@@ -91,6 +92,55 @@ TEST(ParallelForTest, AnExceptionFromABatchReachesTheCaller) {
                                  }
                              }),
                  std::runtime_error);
+}
+
+// What each batch of a call draws first, from the caller's generator as it stands.
+std::vector<std::uint64_t> ExpectedBatchDraws(Random caller, std::size_t batches) {
+    const std::uint64_t callSeed = caller.NextU64();
+    std::vector<std::uint64_t> draws;
+    for (std::size_t batch = 0; batch < batches; ++batch) {
+        draws.push_back(Random(Random::DeriveSeed(callSeed, batch)).NextU64());
+    }
+    return draws;
+}
+
+TEST(ParallelForTest, EachBatchDrawsFromTheCallersDrawAndItsOwnNumber) {
+    Random::SetGlobalSeed(31);
+    constexpr std::size_t Batches = 200;
+    for (int call = 0; call < 3; ++call) {
+        SCOPED_TRACE(call);
+        const std::vector<std::uint64_t> expected = ExpectedBatchDraws(Random::ForThisThread(), Batches);
+        std::vector<std::uint64_t> drawn(Batches);
+
+        ParallelFor(Batches * 64, 64, [&](std::size_t begin, std::size_t) {
+            drawn[begin / 64] = Random::ForThisThread().NextU64();
+        });
+
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
+TEST(ParallelForTest, TheCallerKeepsItsOwnGeneratorAndStreamAfterwards) {
+    Random::SetGlobalSeed(32);
+    Random& own = Random::ForThisThread();
+    Random copy = own;
+    copy.NextU64();
+    const std::uint64_t next = copy.NextU64();
+
+    ParallelFor(1000, [](std::size_t, std::size_t) { Random::ForThisThread().NextU64(); });
+
+    EXPECT_EQ(&Random::ForThisThread(), &own);
+    EXPECT_EQ(own.NextU64(), next);
+}
+
+TEST(WorkerSettingsTest, LongTasksLeaveTwoThreadsAndAtLeastOne) {
+    const WorkerSettings settings = CurrentWorkerSettings();
+
+    EXPECT_GE(settings.threads, 2);
+    EXPECT_EQ(settings.longTaskConcurrency, std::max(1, settings.threads - 2));
+    EXPECT_TRUE(ConfigureWorkers({settings.threads, 0}));
+    EXPECT_FALSE(ConfigureWorkers({settings.threads + 1, 0}));
+    EXPECT_EQ(CurrentWorkerSettings().threads, settings.threads);
 }
 
 Task<double> SumOnWorker(std::size_t count) {

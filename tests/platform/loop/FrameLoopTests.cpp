@@ -5,6 +5,7 @@
 
 #include "platform/loop/FrameLoop.h"
 #include "support/AllocationCounter.h"
+#include "support/LogCapture.h"
 
 namespace platform {
 namespace {
@@ -26,6 +27,7 @@ TEST_F(FrameLoopTest, PhasesRunInEngineOrder) {
 }
 
 TEST_F(FrameLoopTest, FixedStepAccumulatesAndIsCapped) {
+    testing_support::LogCapture log;
     int fixed = 0;
     _loop.Add(FramePhase::FixedUpdate, [&] { ++fixed; });
     _loop.Step(0.01);
@@ -36,13 +38,79 @@ TEST_F(FrameLoopTest, FixedStepAccumulatesAndIsCapped) {
     EXPECT_EQ(fixed, 3);
     _clock.SetTimeScale(100.0f);
     _loop.Step(0.1);
-    EXPECT_EQ(fixed, 3 + FrameLoop::MaxFixedStepsPerFrame);
+    EXPECT_EQ(fixed, 3 + _loop.Settings().maxFixedStepsPerFrame);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "fixed-step time dropped"), 1);
+}
+
+TEST(FrameLoopSettingsTest, TheFixedStepLengthIsASetting) {
+    struct Case {
+        double fixedDeltaTime;
+        double frame;
+        int frames;
+        int expectedSteps;
+    };
+    const Case cases[] = {
+        {0.02, 0.02, 50, 50}, {0.05, 0.02, 50, 20}, {0.01, 0.02, 50, 100}, {0.1, 0.3, 1, 3}};
+    for (const Case& c : cases) {
+        Clock clock;
+        FrameLoop loop(clock, {c.fixedDeltaTime, 8});
+        int steps = 0;
+        loop.Add(FramePhase::FixedUpdate, [&] { ++steps; });
+
+        for (int i = 0; i < c.frames; ++i) {
+            loop.Step(c.frame);
+        }
+
+        EXPECT_EQ(steps, c.expectedSteps) << "step " << c.fixedDeltaTime << " frame " << c.frame;
+        EXPECT_DOUBLE_EQ(loop.FixedDeltaTime(), c.fixedDeltaTime);
+        EXPECT_EQ(loop.DroppedFixedSeconds(), 0.0);
+    }
+}
+
+TEST(FrameLoopSettingsTest, TimePastTheCatchUpLimitIsCountedAndLoggedOnceASecond) {
+    testing_support::LogCapture log;
+    Clock clock;
+    FrameLoop loop(clock, {0.03125, 2});
+    int steps = 0;
+    loop.Add(FramePhase::FixedUpdate, [&] { ++steps; });
+
+    // 0.125 s frames: two steps run and two are dropped, every frame.
+    for (int i = 0; i < 20; ++i) {
+        loop.Step(0.125);
+    }
+
+    EXPECT_EQ(steps, 40);
+    EXPECT_DOUBLE_EQ(loop.DroppedFixedSeconds(), 20 * 0.0625);
+    // The first drop at once, then once a second: at 0.125, 1.125 and 2.125 s.
+    const std::vector<std::string> warnings = log.At(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(warnings[0].rfind("FrameLoop->Step: 0.06", 0), 0u) << warnings[0];
+    EXPECT_NE(warnings[0].find("s of fixed-step time dropped in 1 frame(s)"), std::string::npos)
+        << warnings[0];
+    EXPECT_NE(warnings[1].find("0.500 s of fixed-step time dropped in 8 frame(s)"), std::string::npos)
+        << warnings[1];
+}
+
+TEST(FrameLoopSettingsTest, APartialStepIsKeptWhenWholeStepsAreDropped) {
+    testing_support::LogCapture log;
+    Clock clock;
+    FrameLoop loop(clock, {0.02, 1});
+    int steps = 0;
+    loop.Add(FramePhase::FixedUpdate, [&] { ++steps; });
+
+    loop.Step(0.05);  // one step runs, one is dropped, 0.01 s carries on
+    loop.Step(0.01);
+
+    EXPECT_EQ(steps, 2);
+    EXPECT_NEAR(loop.DroppedFixedSeconds(), 0.02, 1e-9);
 }
 
 TEST_F(FrameLoopTest, OrderValuesThenInsertionOrder) {
     _loop.Add(FramePhase::Update, [&] { _calls.push_back("b"); });
-    _loop.Add(FramePhase::Update, [&] { _calls.push_back("late-order"); }, 10);
-    _loop.Add(FramePhase::Update, [&] { _calls.push_back("early-order"); }, -10);
+    _loop.Add(
+        FramePhase::Update, [&] { _calls.push_back("late-order"); }, 10);
+    _loop.Add(
+        FramePhase::Update, [&] { _calls.push_back("early-order"); }, -10);
     _loop.Add(FramePhase::Update, [&] { _calls.push_back("c"); });
     _loop.Step(0.01);
     EXPECT_EQ(_calls, (std::vector<std::string>{"early-order", "b", "c", "late-order"}));
@@ -91,8 +159,16 @@ TEST_F(FrameLoopTest, SteppingDoesNotAllocate) {
     }
     // Captures bigger than the function's small buffer would allocate on a copy.
     double a = 0, b = 0, c = 0;
-    _loop.Add(FramePhase::Update, [&a, &b, &c, this] { a += _clock.DeltaTime(); b = a; c = b; });
-    _loop.Add(FramePhase::FixedUpdate, [&a, &b, &c] { a += 1; b = a; c = b; });
+    _loop.Add(FramePhase::Update, [&a, &b, &c, this] {
+        a += _clock.DeltaTime();
+        b = a;
+        c = b;
+    });
+    _loop.Add(FramePhase::FixedUpdate, [&a, &b, &c] {
+        a += 1;
+        b = a;
+        c = b;
+    });
     _loop.Step(0.05);
     testing_support::AllocationCounter counter;
     counter.Start();

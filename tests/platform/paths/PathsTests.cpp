@@ -170,5 +170,60 @@ TEST_F(PathsTest, EnsureDataFolderReportsAFileInTheWay) {
     EXPECT_EQ(errors, 2);
 }
 
+struct AssetsCase {
+    const char* name;
+    bool besideHasManifest;
+    bool besideFolderOnly;  // an assets folder without a manifest
+    bool sourceHasManifest;
+    AssetsOrigin expected;
+};
+
+TEST_F(PathsTest, LocateAssetsPrefersTheExecutablesFolderThenTheSourceTree) {
+    const AssetsCase cases[] = {
+        {"both", true, false, true, AssetsOrigin::BesideExecutable},
+        {"beside only", true, false, false, AssetsOrigin::BesideExecutable},
+        {"source only", false, false, true, AssetsOrigin::SourceTree},
+        {"empty folder beside", false, true, true, AssetsOrigin::SourceTree},
+        {"neither", false, true, false, AssetsOrigin::None},
+    };
+    for (const AssetsCase& c : cases) {
+        testing_support::TempFolder temp;
+        const std::filesystem::path program = temp.Path() / "release";
+        const std::filesystem::path source = temp.Path() / "source";
+        std::filesystem::create_directories(program);
+        if (c.besideHasManifest || c.besideFolderOnly) {
+            std::filesystem::create_directories(program / "assets");
+        }
+        if (c.besideHasManifest) {
+            std::ofstream(program / "assets" / "manifest.json") << "{}";
+        }
+        if (c.sourceHasManifest) {
+            std::filesystem::create_directories(source / "assets");
+            std::ofstream(source / "assets" / "manifest.json") << "{}";
+        }
+
+        const AssetsLocation found = LocateAssets(program, source);
+
+        EXPECT_EQ(found.origin, c.expected) << c.name;
+        const std::filesystem::path expectedPath =
+            c.expected == AssetsOrigin::SourceTree ? source / "assets" : program / "assets";
+        EXPECT_EQ(found.path, expectedPath) << c.name;
+    }
+}
+
+TEST_F(PathsTest, LocateAssetsWithoutFoldersFindsNothing) {
+    const AssetsLocation found = LocateAssets({}, {});
+
+    EXPECT_EQ(found.origin, AssetsOrigin::None);
+    EXPECT_TRUE(found.path.empty());
+}
+
+TEST_F(PathsTest, ExecutableFolderHoldsThisTestProgram) {
+    const std::filesystem::path folder = ExecutableFolder();
+
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(std::filesystem::exists(folder / "platform_tests"));
+}
+
 }  // namespace
 }  // namespace platform

@@ -224,6 +224,24 @@ TEST(PhysicsWorldQueryTest, SegmentStartingInsideHitsAtItsStartAgainstItsDirecti
     EXPECT_EQ(world.CastSegment({1.0f, 1.5f}, {1.5f, 1.5f}, AllLayers, hits), 0u) << "inside the notch";
 }
 
+TEST(PhysicsWorldQueryTest, PoseAndRadiusChangesAreSeenByTheNextQuery) {
+    PhysicsWorld world;
+    ColliderId box = world.AddBox({4.0f, 0.5f}, {2.0f, 0.0f}, {});
+    ColliderId circle = world.AddCircle(0.5f, {}, ColliderSettings{});
+    world.SetPosition(circle, {10.0f, 10.0f});
+    std::array<const Collider2D*, 2> hits{};
+    ASSERT_EQ(world.OverlapPoint({3.5f, 0.0f}, AllLayers, hits), 1u);
+
+    world.SetPose(box, At(0, 0, 90));
+    world.SetCircleRadius(circle, 2.0f);
+
+    EXPECT_EQ(world.OverlapPoint({3.5f, 0.0f}, AllLayers, hits), 0u);
+    ASSERT_EQ(world.OverlapPoint({0.0f, 3.5f}, AllLayers, hits), 1u);
+    EXPECT_EQ(hits[0]->Id(), box);
+    EXPECT_EQ(hits[0]->Settings().pose.rotationDegrees, 90.0f);
+    EXPECT_EQ(world.OverlapPoint({11.5f, 11.0f}, AllLayers, hits), 1u);
+}
+
 // The grid must find what a one-cell world (every collider tested) finds, while colliders move,
 // appear and go between queries.
 TEST(PhysicsWorldQueryTest, GridFindsWhatTestingEveryColliderFinds) {

@@ -7,9 +7,11 @@ namespace {
 
 TEST(CommandLineTest, ParsesKnownOptions) {
     auto result = ParseCommandLine(
-        {"--headless", "--frames", "10", "--dt=0.02", "--seed", "7", "--data-dir", "/tmp/x"});
+        {"--headless", "--frames", "10", "--dt=0.02", "--seed", "7", "--data-dir", "/tmp/x", "--dev-panel"});
     ASSERT_TRUE(result.Ok()) << result.error;
     EXPECT_TRUE(result.options.headless);
+    EXPECT_TRUE(result.options.devPanel);
+    EXPECT_FALSE(ParseCommandLine({}).options.devPanel);
     EXPECT_EQ(*result.options.frames, 10);
     EXPECT_DOUBLE_EQ(*result.options.fixedDt, 0.02);
     EXPECT_EQ(*result.options.seed, 7u);
@@ -36,6 +38,7 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--dt", "nan"},
         {"--seed", "-4"},
         {"--headless=1"},
+        {"--dev-panel=on"},
         {"--data-dir", ""},
         {"--screenshot"},
         {"--screenshot", "shot.jpg"},

@@ -123,6 +123,45 @@ TEST_F(RunnerSmokeTest, InputScriptRunsAndBadLinesExitTwo) {
     EXPECT_EQ(Run("--headless --input-script '" + _folder.File("missing.txt") + "'").exitCode, 2);
 }
 
+// A copy of the program with the assets folder beside it runs on that folder, wherever it is;
+// a copy without one falls back to the source tree of its build.
+TEST_F(RunnerSmokeTest, AssetsBesideTheProgramComeBeforeTheSourceTree) {
+    struct Case {
+        const char* name;
+        bool copyAssets;
+        const char* expectedLog;
+    };
+    const Case cases[] = {
+        {"with assets", true, "(beside the executable)"},
+        {"without assets", false, "(the source tree)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folder = _folder.Path() / (c.copyAssets ? "with" : "without");
+        std::filesystem::create_directories(folder);
+        // A hard link runs as its own path, like a copy, without copying a large binary.
+        std::error_code linkError;
+        std::filesystem::create_hard_link(_binary, folder / "brevok", linkError);
+        if (linkError) {
+            std::filesystem::copy_file(_binary, folder / "brevok");
+        }
+        if (c.copyAssets) {
+            std::filesystem::copy(std::filesystem::path(BREVOK_SOURCE_DIR) / "assets", folder / "assets",
+                                  std::filesystem::copy_options::recursive);
+        }
+        const std::string shot = (folder / "shot.png").string();
+        _binary = (folder / "brevok").string();
+
+        const RunResult result = Run("--headless --frames 5 --data-dir '" + (folder / "data").string() +
+                                     "' --screenshot '" + shot + "'");
+
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_NE(result.output.find(c.expectedLog), std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find("[error]"), std::string::npos) << result.output;
+        EXPECT_TRUE(IsPng(shot, 540, 960));
+    }
+}
+
 TEST_F(RunnerSmokeTest, BadOptionsExitTwoAndAnUnwritableScreenshotExitsOne) {
     EXPECT_EQ(Run("--screenshot shot.bmp").exitCode, 2);
     EXPECT_EQ(Run("--frames").exitCode, 2);
@@ -218,10 +257,10 @@ TEST_F(RunnerSmokeTest, AScreenshotWhoseWriteFailsExitsOneAndIsNotSaved) {
 TEST_F(RunnerSmokeTest, TheDeveloperPanelIsDrawnOnlyWhenAsked) {
     const std::string plain = _folder.File("plain.png");
     const std::string panel = _folder.File("panel.png");
-    ASSERT_EQ(Run("--frames 5 --dt 0.02 --screenshot '" + plain + "'", "SDL_VIDEODRIVER=offscreen").exitCode,
+    ASSERT_EQ(Run("--frames 30 --dt 0.02 --screenshot '" + plain + "'", "SDL_VIDEODRIVER=offscreen").exitCode,
               0);
     const RunResult result =
-        Run("--dev-panel --frames 5 --dt 0.02 --screenshot '" + panel + "'", "SDL_VIDEODRIVER=offscreen");
+        Run("--dev-panel --frames 30 --dt 0.02 --screenshot '" + panel + "'", "SDL_VIDEODRIVER=offscreen");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     // Inside the button, left of its text; the button's area is 5..167 x 77..125 pixels of a 540x960 window.
     EXPECT_EQ(PixelAt(plain, 25, 95), HomeBackground);

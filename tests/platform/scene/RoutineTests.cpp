@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "SceneTestSupport.h"
+// Both module headers together: one set of awaitables serves routines and tasks.
+#include "platform/async/Async.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneRuntime.h"
@@ -35,9 +38,10 @@ protected:
 TEST_F(RoutineTest, FirstStepRunsInsideStartRoutineAndFramesResumeAfterUpdate) {
     auto body = [&]() -> Routine {
         _journal.push_back("step 1");
-        co_await WaitFrames(1);
+        co_await NextFrame();
         _journal.push_back("step 2");
-        co_await WaitFrames(2);
+        co_await NextFrame();
+        co_await NextFrame();
         _journal.push_back("step 3");
     };
     _host.StartRoutine(body());
@@ -46,47 +50,36 @@ TEST_F(RoutineTest, FirstStepRunsInsideStartRoutineAndFramesResumeAfterUpdate) {
     EXPECT_EQ(_journal, (Journal{"step 1", "update", "step 2", "update", "update", "step 3"}));
 }
 
-TEST_F(RoutineTest, NonPositiveFramesDoNotWait) {
+TEST_F(RoutineTest, NonPositiveDelaysDoNotWait) {
     auto body = [&]() -> Routine {
-        co_await WaitFrames(0);
-        co_await WaitFrames(-3);
+        co_await Delay(0.0);
+        co_await Delay(-3.0, DelayType::Unscaled);
         _journal.push_back("done");
     };
     _host.StartRoutine(body());
     EXPECT_EQ(_journal, (Journal{"done"}));
 }
 
-TEST_F(RoutineTest, SecondsFollowScaledTimeAndRealtimeIgnoresTheScale) {
+TEST_F(RoutineTest, DelaysFollowScaledTimeAndUnscaledIgnoresTheScale) {
     int scaledFrame = -1;
-    int realFrame = -1;
+    int unscaledFrame = -1;
     int frame = 0;
     auto scaled = [&]() -> Routine {
-        co_await WaitSeconds(0.5);
+        co_await Delay(0.5);
         scaledFrame = frame;
     };
-    auto real = [&]() -> Routine {
-        co_await WaitRealtime(0.5);
-        realFrame = frame;
+    auto unscaled = [&]() -> Routine {
+        co_await Delay(0.5, DelayType::Unscaled);
+        unscaledFrame = frame;
     };
     _stepper.Clock().SetTimeScale(0.5f);
     _host.StartRoutine(scaled());
-    _host.StartRoutine(real());
+    _host.StartRoutine(unscaled());
     for (frame = 1; frame <= 70; ++frame) {
         _stepper.Step(1, 0.025);
     }
-    EXPECT_EQ(realFrame, 20);
+    EXPECT_EQ(unscaledFrame, 20);
     EXPECT_EQ(scaledFrame, 40);
-}
-
-TEST_F(RoutineTest, ZeroSecondsStillWaitsForTheNextFrame) {
-    auto body = [&]() -> Routine {
-        co_await WaitSeconds(0.0);
-        _journal.push_back("resumed");
-    };
-    _host.StartRoutine(body());
-    EXPECT_TRUE(_journal.empty());
-    Frame();
-    EXPECT_EQ(_journal, (Journal{"update", "resumed"}));
 }
 
 TEST_F(RoutineTest, WaitUntilChecksAtOnceThenOncePerFrame) {
@@ -119,7 +112,7 @@ TEST_F(RoutineTest, EndOfFrameResumesAfterLateInTheSameFrame) {
     _stepper.Loop().Add(FramePhase::Late, [&] { lateRan = true; });
     bool sawLate = false;
     auto body = [&]() -> Routine {
-        co_await WaitFrames(1);
+        co_await NextFrame();
         lateRan = false;
         co_await WaitEndOfFrame();
         sawLate = lateRan;
@@ -145,7 +138,9 @@ TEST_F(RoutineTest, EndOfFrameAwaitedBetweenFramesWaitsForTheNextFrame) {
 TEST_F(RoutineTest, NestedRoutineRunsAtOnceAndParentGoesOnWhenItEnds) {
     auto child = [&](int frames) -> Routine {
         _journal.push_back("child start");
-        co_await WaitFrames(frames);
+        for (int i = 0; i < frames; ++i) {
+            co_await NextFrame();
+        }
         _journal.push_back("child end");
     };
     auto parent = [&]() -> Routine {
@@ -165,7 +160,7 @@ TEST_F(RoutineTest, NestedRoutineRunsAtOnceAndParentGoesOnWhenItEnds) {
 
 TEST_F(RoutineTest, NestedExceptionComesOutOfTheAwait) {
     auto child = [&]() -> Routine {
-        co_await WaitFrames(1);
+        co_await NextFrame();
         throw std::runtime_error("child failed");
     };
     auto parent = [&]() -> Routine {
@@ -184,7 +179,7 @@ TEST_F(RoutineTest, ThrowingRoutineIsLoggedAndDoesNotComplete) {
     LogCapture log;
     bool completed = false;
     auto body = [&]() -> Routine {
-        co_await WaitFrames(1);
+        co_await NextFrame();
         throw std::runtime_error("boom");
     };
     _host.StartRoutine(body(), [&] { completed = true; });
@@ -211,7 +206,7 @@ TEST_P(RoutineStopTest, StoppedRoutineNeverResumesNorCompletes) {
     auto body = [&]() -> Routine {
         while (true) {
             ++steps;
-            co_await WaitFrames(1);
+            co_await NextFrame();
         }
     };
     RoutineHandle handle = _host.StartRoutine(body(), [&] { completed = true; });
@@ -255,7 +250,7 @@ TEST_F(RoutineTest, EmptyStaleAndForeignHandlesAreIgnored) {
     Host& other = _scene.CreateObject("other").AddComponent<Host>(_journal);
     auto forever = [&]() -> Routine {
         while (true) {
-            co_await WaitFrames(1);
+            co_await NextFrame();
         }
     };
     auto quick = [&]() -> Routine { co_return; };
@@ -271,10 +266,10 @@ TEST_F(RoutineTest, EmptyStaleAndForeignHandlesAreIgnored) {
 TEST_F(RoutineTest, RoutineThatStopsItselfRunsOnToItsNextAwaitOnly) {
     RoutineHandle handle;
     auto body = [&]() -> Routine {
-        co_await WaitFrames(1);
+        co_await NextFrame();
         _host.StopRoutine(handle);
         _journal.push_back("after stop");
-        co_await WaitFrames(1);
+        co_await NextFrame();
         _journal.push_back("never");
     };
     handle = _host.StartRoutine(body());
@@ -284,10 +279,10 @@ TEST_F(RoutineTest, RoutineThatStopsItselfRunsOnToItsNextAwaitOnly) {
 
 TEST_F(RoutineTest, RoutineDestroyingItsOwnObjectAtOnceIsTornDownSafely) {
     auto body = [&]() -> Routine {
-        co_await WaitFrames(1);
+        co_await NextFrame();
         DestroyImmediate(_host.GetGameObject());
         _journal.push_back("still running");
-        co_await WaitFrames(1);
+        co_await NextFrame();
         _journal.push_back("never");
     };
     _host.StartRoutine(body());
@@ -320,7 +315,7 @@ TEST_F(RoutineTest, RoutineStartedInAwakeStopsIfAwakeSwitchesTheObjectOff) {
         Routine Count() {
             while (true) {
                 ++steps;
-                co_await WaitFrames(1);
+                co_await NextFrame();
             }
         }
         void Awake() override {
@@ -342,7 +337,7 @@ TEST_F(RoutineTest, RoutineStartedInAwakeStopsIfAwakeSwitchesTheObjectOff) {
 
 TEST_F(RoutineTest, RoutinesResumeInTheOrderTheyStarted) {
     auto body = [&](std::string name) -> Routine {
-        co_await WaitFrames(1);
+        co_await NextFrame();
         _journal.push_back(name);
     };
     _host.StartRoutine(body("first"));
@@ -362,6 +357,238 @@ TEST_F(RoutineTest, CallAtEndOfFrameIsSkippedForDestroyedTargets) {
     DestroyImmediate(gone);
     Frame();
     EXPECT_EQ(_journal, (Journal{"update", "kept"}));
+}
+
+// The same awaitable, awaited once from a routine and once from a task, ends
+// its wait on the same frame and in the same phase.
+enum class SharedWait {
+    Scaled,
+    Unscaled,
+    Zero,
+    Next,
+    Yielded,
+    Until,
+    EndOfFrame,
+    CanceledLater,
+    CanceledBefore
+};
+
+struct WaitEnd {
+    std::int64_t frame = -1;
+    std::string phase;
+    bool canceled = false;
+    friend bool operator==(const WaitEnd&, const WaitEnd&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const WaitEnd& end) {
+        return out << "frame " << end.frame << " " << end.phase << (end.canceled ? " canceled" : "");
+    }
+};
+
+struct SharedWaitCase {
+    const char* name;
+    SharedWait wait;
+    WaitEnd end;
+};
+
+struct WaitContext {
+    FrameLoop& loop;
+    CancellationToken token;
+};
+
+WaitEnd Now(FrameLoop& loop, bool canceled) {
+    const char* phase = !loop.InFrame()                                 ? "between frames"
+                        : loop.CurrentPhase() == FramePhase::EndOfFrame ? "end of frame"
+                                                                        : "update";
+    return {loop.GetClock().FrameCount(), phase, canceled};
+}
+
+// One body for both coroutine kinds: Coroutine is Routine or Task<>.
+template <class Coroutine>
+Coroutine AwaitShared(SharedWait wait, WaitContext context, WaitEnd& end) {
+    const Clock& clock = context.loop.GetClock();
+    bool canceled = false;
+    try {
+        switch (wait) {
+            case SharedWait::Scaled:
+                co_await Delay(0.1, DelayType::Scaled, context.token);
+                break;
+            case SharedWait::Unscaled:
+                co_await Delay(0.1, DelayType::Unscaled, context.token);
+                break;
+            case SharedWait::Zero:
+                co_await Delay(0.0, DelayType::Scaled, context.token);
+                break;
+            case SharedWait::Next:
+                co_await NextFrame(context.token);
+                break;
+            case SharedWait::Yielded:
+                co_await Yield(context.token);
+                break;
+            case SharedWait::Until:
+                co_await WaitUntil([&clock] { return clock.FrameCount() >= 3; }, context.token);
+                break;
+            case SharedWait::EndOfFrame:
+                co_await WaitEndOfFrame(context.token);
+                break;
+            case SharedWait::CanceledLater:
+            case SharedWait::CanceledBefore:
+                co_await Delay(10.0, DelayType::Scaled, context.token);
+                break;
+        }
+    } catch (const OperationCanceledError&) {
+        canceled = true;
+    }
+    end = Now(context.loop, canceled);
+}
+
+class SharedWaitTest : public RoutineTest, public ::testing::WithParamInterface<SharedWaitCase> {};
+
+TEST_P(SharedWaitTest, RoutineAndTaskEndTheWaitTogether) {
+    const SharedWaitCase& c = GetParam();
+    CancellationTokenSource source;
+    if (c.wait == SharedWait::CanceledBefore) {
+        source.Cancel();
+    }
+    if (c.wait == SharedWait::CanceledLater) {
+        _stepper.Loop().Add(FramePhase::Late, [&] {
+            if (_stepper.Clock().FrameCount() == 2) {
+                source.Cancel();
+            }
+        });
+    }
+    _stepper.Clock().SetTimeScale(0.5f);
+    WaitContext context{_stepper.Loop(), source.Token()};
+    WaitEnd routineEnd;
+    WaitEnd taskEnd;
+
+    _host.StartRoutine(AwaitShared<Routine>(c.wait, context, routineEnd));
+    Task<> task = AwaitShared<Task<>>(c.wait, context, taskEnd);
+    for (int frame = 0; frame < 12; ++frame) {
+        _stepper.Step(1, 0.025);
+    }
+
+    EXPECT_EQ(routineEnd, c.end);
+    EXPECT_EQ(taskEnd, c.end);
+}
+
+// Time scale 0.5 and frames of 0.025 s: 0.1 s is 8 frames scaled, 4 unscaled.
+INSTANTIATE_TEST_SUITE_P(
+    Awaitables, SharedWaitTest,
+    ::testing::Values(
+        SharedWaitCase{"DelayScaled", SharedWait::Scaled, {8, "update"}},
+        SharedWaitCase{"DelayUnscaled", SharedWait::Unscaled, {4, "update"}},
+        SharedWaitCase{"DelayZero", SharedWait::Zero, {0, "between frames"}},
+        SharedWaitCase{"NextFrame", SharedWait::Next, {1, "update"}},
+        SharedWaitCase{"Yield", SharedWait::Yielded, {1, "update"}},
+        SharedWaitCase{"WaitUntil", SharedWait::Until, {3, "update"}},
+        SharedWaitCase{"WaitEndOfFrame", SharedWait::EndOfFrame, {1, "end of frame"}},
+        SharedWaitCase{"CanceledInLateOfFrame2", SharedWait::CanceledLater, {3, "update", true}},
+        SharedWaitCase{"CanceledBefore", SharedWait::CanceledBefore, {0, "between frames", true}}),
+    [](const ::testing::TestParamInfo<SharedWaitCase>& info) { return std::string(info.param.name); });
+
+enum class TaskEnding { Value, Failure, Cancellation };
+
+TEST_F(RoutineTest, AwaitedTaskGivesTheRoutineItsValueFailureOrCancellation) {
+    struct Case {
+        TaskEnding ending;
+        std::string seen;
+    };
+    const Case cases[] = {{TaskEnding::Value, "value 7"},
+                          {TaskEnding::Failure, "failed: boom"},
+                          {TaskEnding::Cancellation, "canceled"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seen);
+        TaskCompletionSource<int> source;
+        std::string seen;
+        std::int64_t resumedFrame = -1;
+        auto body = [&]() -> Routine {
+            try {
+                seen = "value " + std::to_string(co_await source.Task());
+            } catch (const OperationCanceledError&) {
+                seen = "canceled";
+            } catch (const std::runtime_error& error) {
+                seen = std::string("failed: ") + error.what();
+            }
+            resumedFrame = _stepper.Clock().FrameCount();
+        };
+        _host.StartRoutine(body());
+        Frame();
+        EXPECT_TRUE(seen.empty());
+
+        // Ended before the frame's routine step: the routine resumes in that step.
+        _stepper.Loop().Post(FramePhase::Update, [&] {
+            switch (c.ending) {
+                case TaskEnding::Value:
+                    source.TrySetResult(7);
+                    break;
+                case TaskEnding::Failure:
+                    source.TrySetException(std::make_exception_ptr(std::runtime_error("boom")));
+                    break;
+                case TaskEnding::Cancellation:
+                    source.TrySetCanceled();
+                    break;
+            }
+        });
+        const std::int64_t endFrame = _stepper.Clock().FrameCount() + 1;
+        Frame();
+
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(resumedFrame, endFrame);
+    }
+}
+
+TEST_F(RoutineTest, UncaughtTaskFailureIsLoggedWhileCancellationEndsTheRoutineQuietly) {
+    LogCapture log;
+    TaskCompletionSource<> failing;
+    TaskCompletionSource<> canceled;
+    bool completed = false;
+    auto body = [&](Task<> task) -> Routine { co_await task; };
+    _host.StartRoutine(body(failing.Task()), [&] { completed = true; });
+    _host.StartRoutine(body(canceled.Task()), [&] { completed = true; });
+
+    failing.TrySetException(std::make_exception_ptr(std::runtime_error("boom")));
+    canceled.TrySetCanceled();
+    Frame();
+
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"Routine->Resume: host: boom"}));
+    EXPECT_EQ(_scene.Runtime().Routines().ActiveCount(), 0u);
+}
+
+TEST_F(RoutineTest, AFinishedTaskIsAwaitedWithoutWaiting) {
+    TaskCompletionSource<int> source;
+    source.TrySetResult(3);
+    int seen = 0;
+    auto body = [&]() -> Routine { seen = co_await source.Task(); };
+
+    _host.StartRoutine(body());
+
+    EXPECT_EQ(seen, 3);
+}
+
+TEST_F(RoutineTest, StoppedRoutineLeavesTheTaskItAwaitedRunning) {
+    auto later = [](int& steps) -> Task<int> {
+        co_await NextFrame();
+        ++steps;
+        co_await NextFrame();
+        ++steps;
+        co_return 5;
+    };
+    int taskSteps = 0;
+    bool resumed = false;
+    Task<int> task = later(taskSteps);
+    auto body = [&]() -> Routine {
+        co_await task;
+        resumed = true;
+    };
+    RoutineHandle handle = _host.StartRoutine(body());
+    Frame();
+
+    _host.StopRoutine(handle);
+    Frame(2);
+
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_EQ(taskSteps, 2);
+    EXPECT_FALSE(resumed);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(SceneManagerTest, UnloadDestroysObjectsStopsRoutinesAndRaisesEventsInOrde
     auto forever = [&]() -> Routine {
         while (true) {
             ++steps;
-            co_await WaitFrames(1);
+            co_await NextFrame();
         }
     };
     recorder.StartRoutine(forever());

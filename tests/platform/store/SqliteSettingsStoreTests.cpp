@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -225,7 +226,6 @@ TEST_F(SqliteSettingsStoreTest, DamagedFilesAreMovedAsideAndAFreshStoreUsed) {
              RawConnection other(file);
              other.Exec("CREATE TABLE settings (name TEXT)");
          }},
-        {"folder in the way", [](const auto& file) { std::filesystem::create_directory(file); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -309,6 +309,89 @@ TEST_F(SqliteSettingsStoreTest, AFailedSaveKeepsChangesForTheNextSave) {
     SqliteSettingsStore reopened(_temp.Path() / SqliteSettingsStore::FileName);
     EXPECT_EQ(reopened.GetInt("during"), 2);
     EXPECT_FALSE(reopened.HasKey("before"));
+}
+
+TEST_F(SqliteSettingsStoreTest, SaveCommitsToTheJournalAndFlushWritesIntoTheFile) {
+    SqliteSettingsStore store(File());
+    store.SetString("deck", "saved-deck-value");
+
+    store.Save();
+    EXPECT_EQ(ReadFile(File()).find("saved-deck-value"), std::string::npos);
+    EXPECT_EQ(SqliteSettingsStore(File()).GetString("deck"), "saved-deck-value");
+    store.Flush();
+
+    EXPECT_NE(ReadFile(File()).find("saved-deck-value"), std::string::npos);
+}
+
+// What a store that may not use its file must do: leave it byte for byte, move
+// nothing aside, keep values in memory and say it runs without saving.
+class UnusableStoreFileTest : public SqliteSettingsStoreTest {
+protected:
+    void ExpectKeptAndRunningWithoutSaving(const std::string& bytesBefore) {
+        {
+            SqliteSettingsStore store(File());
+            EXPECT_FALSE(store.IsPersistent());
+            store.SetInt("coins", 3);
+            store.Save();
+            store.Flush();
+            EXPECT_EQ(store.GetInt("coins"), 3);
+        }
+        EXPECT_TRUE(Logged("running without saving")) << (_problems.empty() ? "" : _problems[0]);
+        EXPECT_FALSE(Logged("moved aside"));
+        EXPECT_FALSE(std::filesystem::exists(File().string() + ".bad-1"));
+        if (!bytesBefore.empty()) {
+            std::filesystem::permissions(
+                File(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            EXPECT_EQ(ReadFile(File()), bytesBefore);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(File()));
+        }
+    }
+};
+
+TEST_F(UnusableStoreFileTest, AFileUnreadableByItsPermissionsIsKeptAsItIs) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads a file whatever its permissions; "
+                        "FilesTheStoreCannotOpenOrJournalAreKeptAsTheyAre covers this path for root";
+    }
+    const std::string bytes = ValidStoreBytes(File());
+    std::filesystem::permissions(File(), std::filesystem::perms::none);
+    _problems.clear();
+
+    ExpectKeptAndRunningWithoutSaving(bytes);
+
+    EXPECT_EQ(SqliteSettingsStore(File()).GetString("key1"), std::string(100, 'v'));
+}
+
+TEST_F(UnusableStoreFileTest, FilesTheStoreCannotOpenOrJournalAreKeptAsTheyAre) {
+    struct Case {
+        const char* name;
+        bool stopsRoot;
+        std::function<void(const std::filesystem::path&)> block;
+    };
+    const Case cases[] = {
+        {"folder in the way", true, [](const auto& file) { std::filesystem::create_directory(file); }},
+        {"journal path taken by a folder", true,
+         [](const auto& file) { std::filesystem::create_directory(file.string() + "-wal"); }},
+        {"read-only file", false,
+         [](const auto& file) { std::filesystem::permissions(file, std::filesystem::perms::owner_read); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.stopsRoot && geteuid() == 0) {
+            continue;
+        }
+        std::filesystem::remove_all(_temp.Path());
+        std::filesystem::create_directory(_temp.Path());
+        std::string bytes;
+        if (c.name != std::string_view("folder in the way")) {
+            bytes = ValidStoreBytes(File());
+        }
+        c.block(File());
+        _problems.clear();
+
+        ExpectKeptAndRunningWithoutSaving(bytes);
+    }
 }
 
 }  // namespace

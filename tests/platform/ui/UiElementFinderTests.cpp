@@ -50,6 +50,8 @@ TEST_F(UiElementFinderTest, ElementsThatAPressWouldNotReachAreNotReady) {
         {"no such node", "Canvas/panel/cancel", [] {}, Status::Missing, "no element"},
         {"another canvas name", "Other/panel/ok", [] {}, Status::Missing, "no element"},
         {"inactive", "Canvas/panel/ok", [this] { _panel->SetActive(false); }, Status::Hidden, "inactive"},
+        {"transparent group", "Canvas/panel/ok",
+         [this] { _panel->AddComponent<CanvasGroup>().SetAlpha(0.0f); }, Status::Hidden, "transparent"},
         {"its view hidden", "Canvas/panel/ok",
          [this] {
              View& view = _panel->AddComponent<View>();
@@ -57,15 +59,13 @@ TEST_F(UiElementFinderTest, ElementsThatAPressWouldNotReachAreNotReady) {
              view.Hide(true);
          },
          Status::Hidden, "is hidden"},
-        {"transparent group", "Canvas/panel/ok",
-         [this] { _panel->AddComponent<CanvasGroup>().SetAlpha(0.0f); }, Status::Hidden, "transparent"},
         {"button off", "Canvas/panel/ok", [this] { _ok->SetInteractable(false); }, Status::NotInteractable,
          ""},
         {"covered by a later sibling", "Canvas/panel/ok",
          [this] {
              ImageAt(Root(), "blocker", {0, 0}, {1080, 1920});
          },
-         Status::Covered, "covered by Canvas/blocker"},
+         Status::Covered, "Canvas/blocker"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

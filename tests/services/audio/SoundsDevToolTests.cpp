@@ -6,7 +6,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/devpanel/DevToolController.h"
-#include "platform/devpanel/DevToolInstaller.h"
+#include "platform/devpanel/DevToolAssetInstaller.h"
 #include "platform/devpanel/DevToolView.h"
 #include "services/audio/AudioManagerAssetInstaller.h"
 #include "services/audio/SoundManagerAudioModuleInstaller.h"
@@ -47,7 +47,7 @@ protected:
     }
 
     platform::DevToolView _view;
-    platform::DevToolInstaller _panel{platform::DevToolConfig::Development(), _view,
+    platform::DevToolAssetInstaller _panel{platform::DevToolConfig::Development(), _view,
                                       platform::DevToolScreen{{540.0f, 960.0f}, {}},
                                       platform::DevToolRunInfo{}};
     testing_support::TestContainer _test;

@@ -1,35 +1,7 @@
-// The in-memory settings store with a count of Save calls, for tests of services that must flush
-// the store at every change.
 #pragma once
 
-#include "platform/store/InMemorySettingsStore.h"
+#include "support/SaveCountingStore.h"
 
 namespace services_testing {
-
-class SaveCountingStore final : public platform::ISettingsStore {
-public:
-    [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const override {
-        return _store.GetInt(key, defaultValue);
-    }
-    [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const override {
-        return _store.GetFloat(key, defaultValue);
-    }
-    [[nodiscard]] std::string GetString(std::string_view key,
-                                        std::string_view defaultValue = {}) const override {
-        return _store.GetString(key, defaultValue);
-    }
-    void SetInt(std::string_view key, int value) override { _store.SetInt(key, value); }
-    void SetFloat(std::string_view key, float value) override { _store.SetFloat(key, value); }
-    void SetString(std::string_view key, std::string_view value) override { _store.SetString(key, value); }
-    [[nodiscard]] bool HasKey(std::string_view key) const override { return _store.HasKey(key); }
-    void DeleteKey(std::string_view key) override { _store.DeleteKey(key); }
-    void DeleteAll() override { _store.DeleteAll(); }
-    void Save() override { ++saves; }
-
-    int saves = 0;
-
-private:
-    platform::InMemorySettingsStore _store;
-};
-
+using testing_support::SaveCountingStore;
 }  // namespace services_testing

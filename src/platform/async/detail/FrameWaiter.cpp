@@ -26,6 +26,7 @@ bool FrameWaiter::await_ready() {
             return CheckPredicate();
         case Kind::Yield:
         case Kind::NextFrame:
+        case Kind::EndOfFrame:
             return false;
     }
     return false;
@@ -33,11 +34,14 @@ bool FrameWaiter::await_ready() {
 
 void FrameWaiter::Suspend(std::coroutine_handle<> handle, PromiseBase& promise) {
     TaskScheduler& scheduler = promise.SuspendOnScheduler(handle);
-    const Clock& clock = SchedulerAccess::GetClock(scheduler);
+    Begin(handle, SchedulerAccess::GetClock(scheduler));
+    SchedulerAccess::AddWaiter(scheduler, *this);
+}
+
+void FrameWaiter::Begin(std::coroutine_handle<> handle, const Clock& clock) {
     _handle = handle;
     _frame = clock.FrameCount();
     _start = _type == DelayType::Scaled ? clock.Time() : clock.UnscaledTime();
-    SchedulerAccess::AddWaiter(scheduler, *this);
 }
 
 void FrameWaiter::await_resume() {
@@ -56,6 +60,7 @@ bool FrameWaiter::Poll(const Clock& clock) {
     }
     switch (_kind) {
         case Kind::Yield:
+        case Kind::EndOfFrame:
             return true;
         case Kind::NextFrame:
             return clock.FrameCount() > _frame;

@@ -1,6 +1,7 @@
-// The awaiter behind Delay, NextFrame, Yield and WaitUntil. It lives in the
-// awaiting coroutine's frame; the scheduler keeps a pointer to it while it
-// waits and checks it once per tick.
+// The awaiter behind Delay, NextFrame, Yield, WaitUntil and WaitEndOfFrame. It
+// lives in the awaiting coroutine's frame; the scheduler of that coroutine (the
+// task scheduler, or a polled kind's own) keeps a pointer to it while it waits
+// and checks it once per step.
 #pragma once
 
 #include <coroutine>
@@ -9,6 +10,7 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/DelayType.h"
+#include "platform/async/detail/PolledPromise.h"
 #include "platform/async/detail/TaskPromise.h"
 
 namespace platform {
@@ -19,7 +21,7 @@ namespace detail {
 
 class FrameWaiter {
 public:
-    enum class Kind : std::uint8_t { Yield, NextFrame, Delay, Until };
+    enum class Kind : std::uint8_t { Yield, NextFrame, Delay, Until, EndOfFrame };
 
     FrameWaiter(Kind kind, CancellationToken token, double seconds = 0.0, DelayType type = DelayType::Scaled)
         : _token(std::move(token)), _seconds(seconds), _kind(kind), _type(type) {}
@@ -27,15 +29,24 @@ public:
     FrameWaiter& operator=(const FrameWaiter&) = delete;
 
     bool await_ready();
-    template <TaskPromiseType P>
+    template <class P>
+    requires TaskPromiseType<P> || PolledPromiseType<P>
     void await_suspend(std::coroutine_handle<P> handle) {
-        Suspend(handle, handle.promise());
+        if constexpr (TaskPromiseType<P>) {
+            Suspend(handle, handle.promise());
+        } else {
+            handle.promise().AwaitFrameWaiter(*this);
+        }
     }
     void await_resume();
 
-    // Scheduler side: true when the wait is over (due, canceled or failed).
+    // Scheduler side. Begin starts the wait for handle (times and frames count from now).
+    void Begin(std::coroutine_handle<> handle, const Clock& clock);
+    // True when the wait is over (due, canceled or failed).
     bool Poll(const Clock& clock);
     [[nodiscard]] std::coroutine_handle<> Handle() const { return _handle; }
+    // Polled only in the frame's end-of-frame step, where it is always due.
+    [[nodiscard]] bool AtEndOfFrame() const { return _kind == Kind::EndOfFrame; }
 
 protected:
     using Predicate = bool (*)(FrameWaiter&);

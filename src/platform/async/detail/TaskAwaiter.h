@@ -1,12 +1,14 @@
 // What co_await on a Task<T> makes: it does not suspend on a finished task;
 // otherwise it links itself, inside the awaiting frame, to the task's list of
-// continuations and is resumed through the scheduler's ready queue.
+// continuations and is resumed through the scheduler's ready queue. A polled
+// coroutine (a routine) instead has its scheduler poll the task's end.
 #pragma once
 
 #include <coroutine>
 #include <type_traits>
 #include <utility>
 
+#include "platform/async/detail/PolledPromise.h"
 #include "platform/async/detail/TaskPromise.h"
 #include "platform/async/detail/TaskState.h"
 
@@ -21,12 +23,17 @@ public:
     ~TaskAwaiter() { _state->RemoveContinuation(_link); }
 
     bool await_ready() const noexcept { return _state->IsDone(); }
-    template <TaskPromiseType P>
+    template <class P>
+    requires TaskPromiseType<P> || PolledPromiseType<P>
     void await_suspend(std::coroutine_handle<P> handle) {
-        _link.scheduler = &handle.promise().SuspendOnScheduler(handle);
-        _link.handle = handle;
-        _link.fire = &ResumeContinuation::Fire;
-        _state->AddContinuation(_link);
+        if constexpr (TaskPromiseType<P>) {
+            _link.scheduler = &handle.promise().SuspendOnScheduler(handle);
+            _link.handle = handle;
+            _link.fire = &ResumeContinuation::Fire;
+            _state->AddContinuation(_link);
+        } else {
+            handle.promise().AwaitTask(*_state.Get());
+        }
     }
     T await_resume() {
         _state->ThrowIfNotSucceeded();

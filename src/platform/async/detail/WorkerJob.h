@@ -4,6 +4,7 @@
 // job's destruction, happens on the main thread.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <type_traits>
@@ -12,8 +13,25 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/async/OperationCanceledError.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/async/WorkerContext.h"
+#include "platform/core/RandomScope.h"
+#include "platform/jobs/MemoryBudget.h"
 
 namespace platform::detail {
+
+// Logs a finished task's budget overrun, on the main thread.
+void ReportBudgetOverrun(const MemoryBudget& budget);
+
+// What fn returns, called with a WorkerContext& or with nothing.
+template <class F>
+struct WorkerResult {
+    using Type = std::invoke_result_t<F&>;
+};
+template <class F>
+requires std::is_invocable_v<F&, WorkerContext&>
+struct WorkerResult<F> {
+    using Type = std::invoke_result_t<F&, WorkerContext&>;
+};
 
 class WorkerJobBase {
 public:
@@ -31,7 +49,11 @@ public:
 template <class R, class F>
 class WorkerJob final : public WorkerJobBase {
 public:
-    WorkerJob(F fn, CancellationToken token) : _fn(std::move(fn)), _token(std::move(token)) {}
+    WorkerJob(F fn, CancellationToken token, std::uint64_t seed, std::size_t budgetBytes)
+        : _fn(std::move(fn)),
+          _token(std::move(token)),
+          _seed(seed),
+          _budget(budgetBytes == 0 ? MemoryBudget::Unlimited : budgetBytes) {}
     // A job dropped unfinished (the scheduler went away) cancels its task.
     ~WorkerJob() override { _source.TrySetCanceled(); }
 
@@ -44,10 +66,12 @@ public:
             return;
         }
         try {
+            RandomScope random(_seed);
+            WorkerContext context(*RandomScope::HandedIn(), _budget, _token);
             if constexpr (std::is_void_v<R>) {
-                _fn();
+                Call(context);
             } else {
-                _result.emplace(_fn());
+                _result.emplace(Call(context));
             }
         } catch (const OperationCanceledError&) {
             _skipped = true;
@@ -58,6 +82,9 @@ public:
 
     void Complete() override {
         _registration.Dispose();
+        if (_budget.Overrun()) {
+            ReportBudgetOverrun(_budget);
+        }
         if (_skipped) {
             _source.TrySetCanceled();
         } else if (_error) {
@@ -70,8 +97,18 @@ public:
     }
 
 private:
+    decltype(auto) Call(WorkerContext& context) {
+        if constexpr (std::is_invocable_v<F&, WorkerContext&>) {
+            return _fn(context);
+        } else {
+            return _fn();
+        }
+    }
+
     F _fn;
     CancellationToken _token;
+    std::uint64_t _seed;
+    MemoryBudget _budget;
     CancellationRegistration _registration;
     TaskCompletionSource<R> _source;
     std::conditional_t<std::is_void_v<R>, bool, std::optional<R>> _result{};

@@ -5,8 +5,6 @@
 #include <mutex>
 #include <utility>
 
-#include <oneapi/tbb/task_arena.h>
-
 #include "platform/jobs/detail/WorkerThreads.h"
 
 namespace platform::detail {
@@ -47,8 +45,6 @@ struct WorkerQueue {
     std::mutex mutex;
     std::condition_variable idle;
     std::deque<Entry> entries;
-    // One core stays the main thread's; it holds no slot here, so it never runs a job.
-    tbb::task_arena arena{static_cast<int>(WorkerThreadCount()), 0};
 };
 
 void WorkerPool::Submit(std::unique_ptr<WorkerJobBase> job) {
@@ -60,7 +56,7 @@ void WorkerPool::Submit(std::unique_ptr<WorkerJobBase> job) {
         }
         queue.entries.push_back({this, std::move(job)});
     }
-    queue.arena.enqueue([] { WorkerQueue::RunNext(); });
+    EnqueueLongTask(&WorkerQueue::RunNext);
 }
 
 void WorkerPool::TakeFinished(std::vector<std::unique_ptr<WorkerJobBase>>& out) {

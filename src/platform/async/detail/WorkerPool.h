@@ -1,10 +1,11 @@
 // The oneTBB side of RunOnWorker, one pool per scheduler.
 //
 // Jobs wait in one process-wide queue guarded by a mutex; each submitted job
-// enqueues a task carrying no data (see jobs/detail/WorkerThreads.h) into a
-// worker arena of all cores but one, where the main thread holds no slot, so
-// it never runs a worker function itself. The task pops a job, runs it and
-// hands it back to its pool under the same mutex.
+// enqueues a task carrying no data into the worker pool's long-task arena
+// (see jobs/WorkerSettings.h), which runs a bounded number at once and where
+// the main thread holds no slot, so it never runs a worker function itself.
+// The task pops a job, runs it and hands it back to its pool under the same
+// mutex.
 #pragma once
 
 #include <cstddef>

@@ -1,18 +1,103 @@
 #include "platform/jobs/detail/WorkerThreads.h"
 
 #include <algorithm>
+#include <mutex>
 
+#include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/info.h>
+#include <oneapi/tbb/task_arena.h>
 
-namespace platform::detail {
+#include "platform/jobs/WorkerSettings.h"
 
-std::size_t WorkerThreadCount() {
-    static const std::size_t count =
-        static_cast<std::size_t>(std::max(2, tbb::info::default_concurrency()) - 1);
-    return count;
+namespace platform {
+namespace {
+
+WorkerSettings Resolve(WorkerSettings settings) {
+    if (settings.threads <= 0) {
+        settings.threads = std::max(1, tbb::info::default_concurrency());
+    }
+    // Two threads at the least: one caller and one worker.
+    settings.threads = std::max(2, settings.threads);
+    if (settings.longTaskConcurrency <= 0) {
+        settings.longTaskConcurrency = settings.threads - 2;
+    }
+    settings.longTaskConcurrency = std::clamp(settings.longTaskConcurrency, 1, settings.threads - 1);
+    return settings;
 }
 
-}  // namespace platform::detail
+// Never destroyed: a worker may still be finishing while the process exits.
+struct Pool {
+    explicit Pool(const WorkerSettings& resolved)
+        : settings(resolved),
+          parallelism(tbb::global_control::max_allowed_parallelism,
+                      static_cast<std::size_t>(resolved.threads)),
+          // The caller of a batch works in it too but never joins the arena: its slot stays free.
+          batches(resolved.threads, 1, tbb::task_arena::priority::high),
+          // No slot for a caller: the main thread never runs a long task itself.
+          longTasks(resolved.longTaskConcurrency, 0, tbb::task_arena::priority::normal) {}
+
+    WorkerSettings settings;
+    tbb::global_control parallelism;
+    tbb::task_arena batches;
+    tbb::task_arena longTasks;
+};
+
+struct PoolHolder {
+    std::mutex mutex;
+    WorkerSettings requested;
+    Pool* pool = nullptr;
+
+    static PoolHolder& Instance() {
+        static PoolHolder& holder = *new PoolHolder();
+        return holder;
+    }
+};
+
+Pool& ThePool() {
+    // Built once, under the mutex; read-only afterwards.
+    static Pool& pool = []() -> Pool& {
+        PoolHolder& holder = PoolHolder::Instance();
+        std::lock_guard lock(holder.mutex);
+        holder.pool = new Pool(Resolve(holder.requested));
+        return *holder.pool;
+    }();
+    return pool;
+}
+
+}  // namespace
+
+bool ConfigureWorkers(const WorkerSettings& settings) {
+    PoolHolder& holder = PoolHolder::Instance();
+    std::lock_guard lock(holder.mutex);
+    if (holder.pool != nullptr) {
+        const WorkerSettings wanted = Resolve(settings);
+        return wanted.threads == holder.pool->settings.threads &&
+               wanted.longTaskConcurrency == holder.pool->settings.longTaskConcurrency;
+    }
+    holder.requested = settings;
+    return true;
+}
+
+WorkerSettings CurrentWorkerSettings() {
+    return ThePool().settings;
+}
+
+namespace detail {
+
+std::size_t BatchHelperCount() {
+    return static_cast<std::size_t>(ThePool().settings.threads - 1);
+}
+
+void EnqueueBatchHelper(WorkerEntry entry) {
+    ThePool().batches.enqueue(entry);
+}
+
+void EnqueueLongTask(WorkerEntry entry) {
+    ThePool().longTasks.enqueue(entry);
+}
+
+}  // namespace detail
+}  // namespace platform
 
 #if defined(__SANITIZE_THREAD__)
 // TBB's own task objects are built on one thread and run and freed on another

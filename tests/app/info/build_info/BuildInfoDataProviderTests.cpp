@@ -6,7 +6,7 @@
 
 #include "BuildInfoValues.h"
 #include "app/info/build_info/BuildInfoDataCreator.h"
-#include "services/support/LogCapture.h"
+#include "app/support/LogCapture.h"
 
 namespace Dravik::AppInfo {
 namespace {
@@ -49,8 +49,9 @@ TEST(BuildInfoDataProviderTest, WithoutTheBuildsRecordItIsMadeFromTheRunningApp)
 }
 
 TEST(BuildInfoDataProviderTest, FailedReadIsLoggedAndFallsBack) {
-    services_testing::LogCapture log;
-    BuildInfoDataProvider provider([]() -> std::optional<BuildInfoData> { throw std::runtime_error("unreadable"); });
+    app::tests::LogCapture log;
+    BuildInfoDataProvider provider(
+        []() -> std::optional<BuildInfoData> { throw std::runtime_error("unreadable"); });
     EXPECT_EQ(provider.Data().BuildVersion, BREVOK_VERSION);
     EXPECT_TRUE(log.Has(platform::LogLevel::Error, "BuildInfoDataProvider->LoadData: unreadable"));
 }

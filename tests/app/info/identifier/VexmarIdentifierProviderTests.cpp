@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/support/LogCapture.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/OperationCanceledError.h"
 #include "platform/store/InMemorySettingsStore.h"
-#include "services/support/LogCapture.h"
 #include "support/FrameStepper.h"
 
 namespace Dravik::AppInfo {
@@ -15,7 +15,7 @@ using platform::LogLevel;
 
 class VexmarIdentifierProviderTest : public ::testing::Test {
 protected:
-    services_testing::LogCapture _log;
+    app::tests::LogCapture _log;
     testing_support::FrameStepper _stepper;
     platform::InMemorySettingsStore _store;
     platform::DeviceIdentity _device{_store};
@@ -98,7 +98,7 @@ TEST(DeviceIdentityTest, IdentifierIsMadeOnceAndKeptForTheInstall) {
     EXPECT_EQ(first.DeviceUniqueIdentifier().size(), 36u);
     EXPECT_EQ(first.DeviceUniqueIdentifier()[14], '4');
 
-    services_testing::LogCapture log;
+    app::tests::LogCapture log;
     store.SetString(platform::DeviceIdentity::DeviceIdKey, "garbage");
     platform::DeviceIdentity repaired(store);
     EXPECT_TRUE(repaired.IsFirstRunAfterInstall());

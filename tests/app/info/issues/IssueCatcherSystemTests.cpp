@@ -11,8 +11,8 @@
 
 #include "app/info/issues/AnalyticsIssuesCatcherHandler.h"
 #include "app/info/issues/CloudIssuesAnalyticsHandler.h"
+#include "app/support/LogCapture.h"
 #include "platform/sdk/CloudAnalyticsSdk.h"
-#include "services/support/LogCapture.h"
 #include "support/FrameStepper.h"
 
 namespace Dravik::AppInfo {
@@ -42,7 +42,7 @@ protected:
     void SetUp() override { _system.Initialize(); }
     void TearDown() override { _system.Dispose(); }
 
-    services_testing::LogCapture _log;
+    app::tests::LogCapture _log;
     testing_support::FrameStepper _stepper;
     RecordingAppActions _appActions;
     AnalyticsIssuesCatcherHandler _analyticsHandler{_appActions};
@@ -134,7 +134,7 @@ TEST(AnalyticsIssuesCatcherHandlerTest, ActionIsTheLeadingWordCutTo255Characters
 }
 
 TEST(CloudIssuesAnalyticsHandlerTest, ReportsNonFatalsWithTypeAndTraceWhileCollectionIsOn) {
-    services_testing::LogCapture log;
+    app::tests::LogCapture log;
     testing_support::FrameStepper stepper;
     platform::SdkStandInOptions options;
     options.keepLines = 10;

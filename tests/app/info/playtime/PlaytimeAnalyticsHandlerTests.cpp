@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "services/support/SaveCountingStore.h"
 #include "support/FrameStepper.h"
+#include "support/SaveCountingStore.h"
 
 namespace Dravik::AppInfo {
 namespace {
@@ -20,7 +20,7 @@ protected:
     }
 
     testing_support::FrameStepper _stepper;
-    services_testing::SaveCountingStore _store;
+    testing_support::SaveCountingStore _store;
     PlaytimeAppStateWatcher _watcher{_stepper.Loop()};
     PlaytimeAnalyticsHandler _handler{_store, _stepper.Clock(), _watcher};
 };

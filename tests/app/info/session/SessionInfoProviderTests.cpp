@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/info/session/SessionInfoAssetInstaller.h"
-#include "services/support/LogCapture.h"
+#include "app/support/LogCapture.h"
 #include "support/TestContainer.h"
 
 namespace Dravik::AppInfo {
@@ -66,7 +66,7 @@ protected:
         _test->Stepper().Loop().SetPaused(false);
     }
 
-    services_testing::LogCapture _log;
+    app::tests::LogCapture _log;
     ManualDateTimeProvider _clock;
     std::map<std::string, std::string> _saved;
     std::unique_ptr<testing_support::TestContainer> _test;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/info/versions/AppVersionsHandlerAssetInstaller.h"
-#include "services/support/LogCapture.h"
+#include "app/support/LogCapture.h"
 #include "support/TestContainer.h"
 
 namespace Dravik::AppInfo {
@@ -62,7 +62,7 @@ protected:
         return data["_versions"].get<std::vector<std::string>>();
     }
 
-    services_testing::LogCapture _log;
+    app::tests::LogCapture _log;
     RecordingAppActions _appActions;
     std::map<std::string, std::string> _saved;
     std::vector<std::string> _changed;

@@ -1,5 +1,5 @@
-// A fixed scene the runner draws until the game has content, so a window or
-// a screenshot shows that shapes, strokes, text, particles and input work:
+// A fixed scene of the demo, drawn straight on the platform services, so a
+// screenshot shows that shapes, strokes, text, particles and input work:
 // two discs, a ring with a trail running round it, a zigzag line, a panel
 // with rich text, the title "brevok", sparks, and a marker under each finger.
 //
@@ -13,21 +13,21 @@
 #include "platform/render/Trail.h"
 #include "platform/runner/PlatformServices.h"
 
-namespace platform {
+namespace project {
 
 class TestScene {
 public:
     // Where things are, for tests that check a screenshot's pixels.
-    static constexpr Color Background{18, 22, 38, 255};
-    static constexpr Color LeftDiscColor{230, 64, 64, 255};
-    static constexpr Color RightDiscColor{64, 128, 235, 255};
-    static constexpr Color FingerColor{250, 250, 120, 255};
+    static constexpr platform::Color Background{18, 22, 38, 255};
+    static constexpr platform::Color LeftDiscColor{230, 64, 64, 255};
+    static constexpr platform::Color RightDiscColor{64, 128, 235, 255};
+    static constexpr platform::Color FingerColor{250, 250, 120, 255};
     static constexpr glm::vec2 LeftDiscCenter{-1.3f, 2.2f};
     static constexpr glm::vec2 RightDiscCenter{1.3f, 2.2f};
     static constexpr float DiscRadius = 0.8f;
     static constexpr float OrthographicSize = 5.0f;
 
-    explicit TestScene(PlatformServices& services);
+    explicit TestScene(platform::PlatformServices& services);
     ~TestScene();
     TestScene(const TestScene&) = delete;
     TestScene& operator=(const TestScene&) = delete;
@@ -36,16 +36,16 @@ private:
     void Animate();
     void Draw();
 
-    PlatformServices& _services;
-    ParticleEmitter _sparks;
-    Trail _trail;
+    platform::PlatformServices& _services;
+    platform::ParticleEmitter _sparks;
+    platform::Trail _trail;
     std::string _caption;
     float _captionHeight = 0.0f;
-    LoopCallbackId _animate = 0;
-    LoopCallbackId _draw = 0;
-    SortingLayerId _background = 0;
-    SortingLayerId _effects = 0;
-    SortingLayerId _ui = 0;
+    platform::LoopCallbackId _animate = 0;
+    platform::LoopCallbackId _draw = 0;
+    platform::SortingLayerId _background = 0;
+    platform::SortingLayerId _effects = 0;
+    platform::SortingLayerId _ui = 0;
 };
 
-}  // namespace platform
+}  // namespace project

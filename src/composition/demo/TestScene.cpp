@@ -1,9 +1,23 @@
-#include "platform/runner/TestScene.h"
+#include "composition/demo/TestScene.h"
 
 #include <cmath>
 #include <string>
 
-namespace platform {
+namespace project {
+
+using platform::Color;
+using platform::DrawQueue;
+using platform::DrawSpace;
+using platform::DrawStyle;
+using platform::Finger;
+using platform::ParticleSettings;
+using platform::Rect;
+using platform::TextAlign;
+using platform::TextStyle;
+using platform::TextVerticalAlign;
+using platform::TrailSettings;
+namespace Colors = platform::Colors;
+
 namespace {
 
 ParticleSettings SparkSettings() {
@@ -41,20 +55,20 @@ glm::vec2 OrbitPoint(double time) {
 
 }  // namespace
 
-TestScene::TestScene(PlatformServices& services)
+TestScene::TestScene(platform::PlatformServices& services)
     : _services(services), _sparks(SparkSettings(), 7), _trail(OrbitTrail()) {
     _background = services.layers.Define("Background");
     services.layers.Define("Default");
     _effects = services.layers.Define("Effects");
     _ui = services.layers.Define("UI");
-    Camera& camera = services.draw.MainCamera();
+    platform::Camera& camera = services.draw.MainCamera();
     camera.SetPosition({0.0f, 0.0f});
     camera.SetOrthographicSize(OrthographicSize);
     services.draw.SetClearColor(Background);
     _sparks.SetPosition({0.0f, -0.2f});
     _sparks.Play();
-    _animate = services.loop.Add(FramePhase::Update, [this] { Animate(); });
-    _draw = services.loop.Add(FramePhase::Late, [this] { Draw(); });
+    _animate = services.loop.Add(platform::FramePhase::Update, [this] { Animate(); });
+    _draw = services.loop.Add(platform::FramePhase::Late, [this] { Draw(); });
 }
 
 TestScene::~TestScene() {
@@ -118,4 +132,4 @@ void TestScene::Draw() {
     }
 }
 
-}  // namespace platform
+}  // namespace project

@@ -1,4 +1,4 @@
-#include "platform/runner/DemoFlow.h"
+#include "composition/demo/DemoFlow.h"
 
 #include <string>
 
@@ -6,7 +6,22 @@
 #include "platform/runner/App.h"
 #include "platform/ui/Ui.h"
 
-namespace platform {
+namespace project {
+
+using platform::Button;
+using platform::Canvas;
+using platform::FindPart;
+using platform::FlowController;
+using platform::FlowGraph;
+using platform::GameObject;
+using platform::Log;
+using platform::Popup;
+using platform::RectTransform;
+using platform::Ref;
+using platform::Scene;
+using platform::UiSystem;
+using platform::View;
+
 namespace {
 
 constexpr std::string_view HomeKey = "ui/demo/home";
@@ -25,7 +40,7 @@ GameObject& FullScreenNode(Scene& scene, std::string name, GameObject& parent) {
 
 }  // namespace
 
-DemoFlow::DemoFlow(App& app) : _app(app) {
+DemoFlow::DemoFlow(platform::App& app) : _app(app) {
     UiSystem& ui = _app.Ui();
     Scene& scene = _app.Scenes().PersistentScene();
     Canvas& canvas = ui.CreateCanvas(scene, "DemoCanvas");
@@ -55,7 +70,7 @@ DemoFlow::~DemoFlow() {
     }
     // The buttons' handlers point here, so the screens go with the flow.
     if (GameObject* root = _root.Get()) {
-        DestroyImmediate(*root);
+        platform::DestroyImmediate(*root);
     }
 }
 
@@ -118,7 +133,7 @@ bool DemoFlow::CloseNewestPopup() {
 
 void DemoFlow::BuildScreens() {
     UiSystem& ui = _app.Ui();
-    di::Container& container = _app.Project().GetContainer();
+    platform::di::Container& container = _app.Project().GetContainer();
     GameObject& canvas = *_root.Get();
 
     if (GameObject* home = ui.Instantiate(HomeKey, canvas, &container)) {
@@ -132,7 +147,7 @@ void DemoFlow::BuildScreens() {
     }
 }
 
-void DemoFlow::WireButton(GameObject& root, std::string_view path, Event<>::Handler handler) {
+void DemoFlow::WireButton(GameObject& root, std::string_view path, platform::Event<>::Handler handler) {
     if (auto* button = FindPart<Button>(root, path)) {
         button->Clicked.Subscribe(std::move(handler));
     }
@@ -149,4 +164,4 @@ void DemoFlow::Raise(std::string_view signal) {
     _app.Ui().Signals().Raise(SignalCategory, signal);
 }
 
-}  // namespace platform
+}  // namespace project

@@ -3,14 +3,16 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "composition/demo/TestScene.h"
 #include "platform/render/Display.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SdlRenderer.h"
-#include "platform/runner/TestScene.h"
 #include "support/TempFolder.h"
 
-namespace platform {
+namespace project {
 namespace {
+
+using namespace platform;
 
 // Runs the test scene headless, renders its last frame in software to a PNG
 // and reads the PNG back, as `brevok --headless --screenshot` does.
@@ -102,4 +104,4 @@ TEST_F(TestSceneTest, FingersShowAsMarkers) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace project

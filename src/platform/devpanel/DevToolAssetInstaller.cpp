@@ -1,6 +1,7 @@
-#include "platform/devpanel/DevToolInstaller.h"
+#include "platform/devpanel/DevToolAssetInstaller.h"
 
 #include "platform/devpanel/BaseDevToolHandler.h"
+#include "platform/devpanel/BaseDevToolModuleInstaller.h"
 #include "platform/devpanel/DevToolPages.h"
 #include "platform/devpanel/DevToolView.h"
 #include "platform/devpanel/RunInfoDevTool.h"
@@ -8,11 +9,11 @@
 
 namespace platform {
 
-DevToolInstaller::DevToolInstaller(const DevToolConfig& config, DevToolView& view,
-                                   const DevToolScreen& screen, DevToolRunInfo runInfo)
+DevToolAssetInstaller::DevToolAssetInstaller(const DevToolConfig& config, DevToolView& view,
+                                             const DevToolScreen& screen, DevToolRunInfo runInfo)
     : _config(config), _view(&view), _screen(screen), _runInfo(std::move(runInfo)) {}
 
-void DevToolInstaller::InstallBindings(di::Container& container) {
+void DevToolAssetInstaller::InstallBindings(di::Container& container) {
     if (_view == nullptr) {
         return;
     }
@@ -23,6 +24,13 @@ void DevToolInstaller::InstallBindings(di::Container& container) {
     container.BindInterfacesAndSelfTo<DevToolController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<DevToolPages>().AsSingle().NonLazy();
     container.Bind<BaseDevToolHandler>().To<RunInfoDevTool>().AsSingle();
+    BindModules(container);
+}
+
+void DevToolAssetInstaller::BindModules(di::Container& container) {
+    for (BaseDevToolModuleInstaller* module : _modulesInstallers) {
+        module->Install(container);
+    }
 }
 
 }  // namespace platform

@@ -12,17 +12,19 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "composition/demo/DemoFlow.h"
 #include "platform/render/Display.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/runner/App.h"
-#include "platform/runner/DemoFlow.h"
 #include "platform/runner/PlatformServices.h"
 #include "platform/ui/Ui.h"
 #include "support/TempFolder.h"
 
-namespace platform {
+namespace project {
 namespace {
+
+using namespace platform;
 
 constexpr glm::vec2 ScreenSize{540.0f, 960.0f};
 // Longer than any show or hide animation of the demo.
@@ -293,4 +295,4 @@ TEST(DemoFlowSmokeTest, AScriptedTapOnShopEndsOnTheShopScreen) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace project
