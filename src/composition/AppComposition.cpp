@@ -20,6 +20,7 @@
 #include "app/remote_configs/RemoteConfigsAsset.h"
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
+#include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
 #include "composition/demo/DemoFlow.h"
 #include "platform/connectivity/Connectivity.h"
@@ -129,7 +130,11 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     AddDeviceServices(app);
     // The battle builds on the app's and the devices' bindings, so it joins after them.
     app.Project().AddInstaller(
-        [](platform::di::Container& container) { brevok::Gameplays::GameplayContextInstaller().InstallBindings(container); });
+        [](platform::di::Container& container) {
+            namespace Gameplays = brevok::Gameplays;
+            Gameplays::GameplayContextInstaller({}, {std::make_shared<Gameplays::FightersAssetInstaller>()})
+                .InstallBindings(container);
+        });
 }
 
 platform::Game ComposeGame(std::string appVersion) {
