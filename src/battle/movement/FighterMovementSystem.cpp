@@ -67,12 +67,8 @@ void FighterMovementSystem::Tick() {
     ProcessMovement(_clock.DeltaTime());
 }
 
-void FighterMovementSystem::ProcessMovement(float deltaTime) {
-    FighterStore& store = _fightersSpawner.Store();
+void FighterMovementSystem::MoveStore(FighterStore& store, bool isPaused, float deltaTime) {
     const std::size_t count = store.Size();
-    if (count == 0) {
-        return;
-    }
     const auto fighters = store.Column<FighterColumn::TheFighter>();
     const auto positions = store.Column<FighterColumn::Position>();
     const auto rotations = store.Column<FighterColumn::Rotation>();
@@ -85,7 +81,7 @@ void FighterMovementSystem::ProcessMovement(float deltaTime) {
     for (std::size_t i = 0; i < count; ++i) {
         const FighterModel& model = fighters[i]->Data();
         destinations[i] = Waypoint(model);
-        speeds[i] = _isPaused || !model.SpeedStat ? 0.0f : model.SpeedStat->Value();
+        speeds[i] = isPaused || !model.SpeedStat ? 0.0f : model.SpeedStat->Value();
         positions[i] = model.Position2D;
         rotations[i] = model.RotationZ;
         radii[i] = model.CollisionRadius;
@@ -100,6 +96,15 @@ void FighterMovementSystem::ProcessMovement(float deltaTime) {
     for (std::size_t i = 0; i < count; ++i) {
         fighters[i]->SetPositionAndRotation(nextPositions[i], nextRotations[i]);
     }
+}
+
+void FighterMovementSystem::ProcessMovement(float deltaTime) {
+    FighterStore& store = _fightersSpawner.Store();
+    const std::size_t count = store.Size();
+    if (count == 0) {
+        return;
+    }
+    MoveStore(store, _isPaused, deltaTime);
     // Arrivals may remove fighters (their rows are emptied, not moved) and start sends (rows are
     // added past count), so the columns are read again each time.
     for (std::size_t i = 0; i < count; ++i) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "battle/fighters/FighterStore.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 
@@ -44,6 +45,9 @@ public:
 
     // One movement step of dt scaled seconds (what Tick runs with the frame's delta).
     void ProcessMovement(float deltaTime);
+    // The step without arrivals: fills the columns from the fighters, runs both jobs and writes the
+    // new positions and headings back; the store's Reached column holds the arrival flags.
+    static void MoveStore(FighterStore& store, bool isPaused, float deltaTime);
     [[nodiscard]] bool IsPaused() const { return _isPaused; }
 
 private:
