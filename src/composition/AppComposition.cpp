@@ -79,7 +79,8 @@ void AddDeviceServices(platform::App& app) {
         vibrationModules.push_back(std::make_unique<Dravik::Vibrations::HapticsVibrationsInstaller>());
         vibrationModules.push_back(
             std::make_unique<Dravik::Vibrations::ExtendedVibrationModuleInstaller>(vibrationSettings));
-        Dravik::Vibrations::VibrationsAssetInstaller(vibrations, std::move(vibrationModules)).InstallBindings(container);
+        Dravik::Vibrations::VibrationsAssetInstaller(vibrations, std::move(vibrationModules))
+            .InstallBindings(container);
 
         // Made only when the developer panel is on.
         container.Bind<platform::BaseDevToolHandler>().To<Dravik::Audio::SoundsDevTool>().AsSingle();
@@ -129,12 +130,11 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         });
     AddDeviceServices(app);
     // The battle builds on the app's and the devices' bindings, so it joins after them.
-    app.Project().AddInstaller(
-        [](platform::di::Container& container) {
-            namespace Gameplays = brevok::Gameplays;
-            Gameplays::GameplayContextInstaller({}, {std::make_shared<Gameplays::FightersAssetInstaller>()})
-                .InstallBindings(container);
-        });
+    app.Project().AddInstaller([](platform::di::Container& container) {
+        namespace Gameplays = brevok::Gameplays;
+        Gameplays::GameplayContextInstaller({}, {std::make_shared<Gameplays::FightersAssetInstaller>()})
+            .InstallBindings(container);
+    });
 }
 
 platform::Game ComposeGame(std::string appVersion) {

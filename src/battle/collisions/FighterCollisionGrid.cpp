@@ -37,9 +37,9 @@ void FighterCollisionGrid::Build(std::span<const glm::vec2> positions, std::span
     _cellStart.assign(cells + 1, 0);
     _entries.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t c = static_cast<std::uint32_t>(CellY(positions[i].y)) *
-                                    static_cast<std::uint32_t>(_columns) +
-                                static_cast<std::uint32_t>(CellX(positions[i].x));
+        const std::uint32_t c =
+            static_cast<std::uint32_t>(CellY(positions[i].y)) * static_cast<std::uint32_t>(_columns) +
+            static_cast<std::uint32_t>(CellX(positions[i].x));
         _cellOf[i] = c;
         ++_cellStart[c + 1];
     }

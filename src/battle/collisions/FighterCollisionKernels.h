@@ -57,7 +57,8 @@ inline void Write(const CollisionInput& in, const CollisionOutput& out, std::siz
 }
 
 // The reference: every other fighter, in order.
-inline void AllPairs(const CollisionInput& in, const CollisionOutput& out, std::size_t begin, std::size_t end) {
+inline void AllPairs(const CollisionInput& in, const CollisionOutput& out, std::size_t begin,
+                     std::size_t end) {
     const std::size_t count = in.Owners.size();
     for (std::size_t i = begin; i < end; ++i) {
         std::size_t first = NoContact;

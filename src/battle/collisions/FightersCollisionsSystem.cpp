@@ -35,7 +35,8 @@ void FightersCollisionsSystem::DetectCollisions(bool withAmounts) {
         radii[i] = model.CollisionRadius;
         amounts[i] = model.Amount;
     }
-    const CollisionInput in{owners, positions, radii, withAmounts ? std::span<const int>(amounts) : std::span<const int>()};
+    const CollisionInput in{owners, positions, radii,
+                            withAmounts ? std::span<const int>(amounts) : std::span<const int>()};
     const CollisionOutput out{store.Column<FighterColumn::Collided>(), store.Column<FighterColumn::Killer>(),
                               withAmounts ? store.Column<FighterColumn::OutAmount>() : std::span<int>()};
     _grid.Build(positions, radii);
@@ -55,14 +56,16 @@ void FightersCollisionsSystem::DetectCollisions(bool withAmounts) {
         const app::PlayerType killer = store.Column<FighterColumn::Killer>()[i];
         const bool isPlayer = fighter->Owner() == app::PlayerType::Player;
         if (!withAmounts) {
-            _fighterLifeService.Kill(*fighter, killer, isPlayer ? EFighterFXEffect::HIT : EFighterFXEffect::NONE);
+            _fighterLifeService.Kill(*fighter, killer,
+                                     isPlayer ? EFighterFXEffect::HIT : EFighterFXEffect::NONE);
             continue;
         }
         const int outAmount = store.Column<FighterColumn::OutAmount>()[i];
         const int damage = fighter->Amount() - outAmount;
         if (damage >= 1) {
-            _fighterLifeService.Damage(*fighter, damage, killer,
-                                       outAmount <= 0 && isPlayer ? EFighterFXEffect::HIT : EFighterFXEffect::NONE);
+            _fighterLifeService.Damage(
+                *fighter, damage, killer,
+                outAmount <= 0 && isPlayer ? EFighterFXEffect::HIT : EFighterFXEffect::NONE);
         }
     }
 }

@@ -20,7 +20,8 @@ public:
     static constexpr std::size_t BatchSize = 64;
 
     using Inject = platform::di::Inject<FightersSpawner&, FighterLifeService&, VisualStackingConfigWrapper&>;
-    FightersCollisionsSystem(FightersSpawner& spawner, FighterLifeService& life, VisualStackingConfigWrapper& stacking);
+    FightersCollisionsSystem(FightersSpawner& spawner, FighterLifeService& life,
+                             VisualStackingConfigWrapper& stacking);
 
     void FixedTick() override;
     // One step; withAmounts chooses the stacked rule.

@@ -16,7 +16,9 @@ public:
     FighterEvents(const FighterEvents&) = delete;
     FighterEvents& operator=(const FighterEvents&) = delete;
 
-    void InvokeFighterKilled(Fighter& fighter, app::PlayerType killer) { FighterKilled.Invoke(fighter, killer); }
+    void InvokeFighterKilled(Fighter& fighter, app::PlayerType killer) {
+        FighterKilled.Invoke(fighter, killer);
+    }
 
     // (fighter, killer owner).
     platform::Event<Fighter&, app::PlayerType> FighterKilled;

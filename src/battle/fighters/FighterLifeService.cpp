@@ -16,7 +16,8 @@ void FighterLifeService::Kill(Fighter& fighter, app::PlayerType killer, EFighter
     fighter.Die(killer);
 }
 
-void FighterLifeService::Damage(Fighter& fighter, int damage, app::PlayerType damageOwner, EFighterFXEffect effect) {
+void FighterLifeService::Damage(Fighter& fighter, int damage, app::PlayerType damageOwner,
+                                EFighterFXEffect effect) {
     if (fighter.Amount() - damage < 1) {
         Kill(fighter, damageOwner, effect);
         return;

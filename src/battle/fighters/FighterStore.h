@@ -34,7 +34,8 @@ enum : std::size_t {
 };
 }  // namespace FighterColumn
 
-using FighterStore = platform::SoaBuffer<Fighter*, app::PlayerType, glm::vec2, float, glm::vec2, float, float, int,
-                                         std::uint8_t, glm::vec2, float, std::uint8_t, app::PlayerType, int>;
+using FighterStore =
+    platform::SoaBuffer<Fighter*, app::PlayerType, glm::vec2, float, glm::vec2, float, float, int,
+                        std::uint8_t, glm::vec2, float, std::uint8_t, app::PlayerType, int>;
 
 }  // namespace brevok::Gameplays

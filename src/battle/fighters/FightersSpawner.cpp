@@ -22,7 +22,8 @@ FightersSpawner::~FightersSpawner() = default;
 
 void FightersSpawner::Initialize() {
     if (_levelController) {
-        _levelDestroyedSubscription = _levelController->LevelDestroyed.Subscribe([this] { DespawnAllFighters(); });
+        _levelDestroyedSubscription =
+            _levelController->LevelDestroyed.Subscribe([this] { DespawnAllFighters(); });
     }
 }
 

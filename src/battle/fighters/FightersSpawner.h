@@ -36,9 +36,10 @@ class FightersSpawner final : public IFightersSpawner,
                               public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<IFightersSpawner>;
-    using Inject = platform::di::Inject<FighterTemplate, StatsController&, ILevelController*, IFightersFXManager*>;
-    FightersSpawner(FighterTemplate fighterTemplate, StatsController& stats, ILevelController* levelController,
-                    IFightersFXManager* effects);
+    using Inject =
+        platform::di::Inject<FighterTemplate, StatsController&, ILevelController*, IFightersFXManager*>;
+    FightersSpawner(FighterTemplate fighterTemplate, StatsController& stats,
+                    ILevelController* levelController, IFightersFXManager* effects);
     ~FightersSpawner() override;
     FightersSpawner(const FightersSpawner&) = delete;
     FightersSpawner& operator=(const FightersSpawner&) = delete;

@@ -10,7 +10,8 @@ FighterGroup::~FighterGroup() {
     Reset();
 }
 
-void FighterGroup::Setup(int id, float startTimestamp, app::PlayerType owner, Building* source, Building* target) {
+void FighterGroup::Setup(int id, float startTimestamp, app::PlayerType owner, Building* source,
+                         Building* target) {
     Reset();
     _id = id;
     _startTimestamp = startTimestamp;
@@ -23,9 +24,10 @@ void FighterGroup::Setup(int id, float startTimestamp, app::PlayerType owner, Bu
 void FighterGroup::AddFighter(Fighter& fighter) {
     Member member;
     member.TheFighter = &fighter;
-    member.AmountSubscription =
-        fighter.AmountChanged.Subscribe([this](Fighter&, int amount, int previous) { _amount += amount - previous; });
-    member.DespawnedSubscription = fighter.Despawned.Subscribe([this](Fighter& left) { RemoveFighter(left); });
+    member.AmountSubscription = fighter.AmountChanged.Subscribe(
+        [this](Fighter&, int amount, int previous) { _amount += amount - previous; });
+    member.DespawnedSubscription =
+        fighter.Despawned.Subscribe([this](Fighter& left) { RemoveFighter(left); });
     _members.push_back(member);
     _amount += fighter.Amount();
 }

@@ -41,7 +41,8 @@ int FighterGroupsSystem::CreateNewGroup(app::PlayerType owner, Building& source,
     }
     FighterGroup& group = *Take().Group;
     const bool fixed = _gameplayConfigProvider.IsFixWavesSourceAndTargetEnabled();
-    group.Setup(id, static_cast<float>(_clock.Time()), owner, fixed ? &source : &target, fixed ? &target : &source);
+    group.Setup(id, static_cast<float>(_clock.Time()), owner, fixed ? &source : &target,
+                fixed ? &target : &source);
     _groups[static_cast<std::size_t>(id)] = &group;
     ++_groupsCount;
     return id;

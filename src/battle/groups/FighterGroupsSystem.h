@@ -30,7 +30,8 @@ public:
     static constexpr int MAX_FIGHTERS_GROUPS_COUNT = 256;
 
     using Inject = platform::di::Inject<GameplayConfigProvider&, platform::Clock&, ILevelController*>;
-    FighterGroupsSystem(GameplayConfigProvider& config, platform::Clock& clock, ILevelController* levelController);
+    FighterGroupsSystem(GameplayConfigProvider& config, platform::Clock& clock,
+                        ILevelController* levelController);
     ~FighterGroupsSystem() override;
     FighterGroupsSystem(const FighterGroupsSystem&) = delete;
     FighterGroupsSystem& operator=(const FighterGroupsSystem&) = delete;

@@ -87,10 +87,11 @@ void FighterMovementSystem::MoveStore(FighterStore& store, bool isPaused, float 
         radii[i] = model.CollisionRadius;
     }
 
-    const FighterMovementJobs::CalculatePositionsJob move{positions, rotations, destinations, speeds,
-                                                          ROTATION_SPEED, deltaTime, nextPositions, nextRotations};
+    const FighterMovementJobs::CalculatePositionsJob move{
+        positions, rotations, destinations, speeds, ROTATION_SPEED, deltaTime, nextPositions, nextRotations};
     platform::ParallelFor(count, BatchSize, move);
-    const FighterMovementJobs::CheckDestinationJob arrive{positions, destinations, radii, DISTANCE_TOLERANCE, reached};
+    const FighterMovementJobs::CheckDestinationJob arrive{positions, destinations, radii, DISTANCE_TOLERANCE,
+                                                          reached};
     platform::ParallelFor(count, BatchSize, arrive);
 
     for (std::size_t i = 0; i < count; ++i) {

@@ -4,8 +4,8 @@
 // arrival rule and removed. During the "ability_use" tutorial fighters stand still (arrivals go on).
 #pragma once
 
-#include "platform/core/Event.h"
 #include "battle/fighters/FighterStore.h"
+#include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 
@@ -31,11 +31,12 @@ public:
     static constexpr float ROTATION_SPEED = 10.0f;
     static constexpr std::size_t BatchSize = 64;
 
-    using Inject = platform::di::Inject<FightersSpawner&, BuildingOccupyService&, FighterLifeService&,
-                                        platform::Clock&, ILevelController*, ITutorialSystem*, IFightersFXManager*>;
+    using Inject =
+        platform::di::Inject<FightersSpawner&, BuildingOccupyService&, FighterLifeService&, platform::Clock&,
+                             ILevelController*, ITutorialSystem*, IFightersFXManager*>;
     FighterMovementSystem(FightersSpawner& spawner, BuildingOccupyService& occupy, FighterLifeService& life,
-                          platform::Clock& clock, ILevelController* levelController, ITutorialSystem* tutorials,
-                          IFightersFXManager* effects);
+                          platform::Clock& clock, ILevelController* levelController,
+                          ITutorialSystem* tutorials, IFightersFXManager* effects);
     FighterMovementSystem(const FighterMovementSystem&) = delete;
     FighterMovementSystem& operator=(const FighterMovementSystem&) = delete;
 

@@ -9,8 +9,11 @@
 namespace brevok::Gameplays {
 
 BuildingOccupyService::BuildingOccupyService(std::vector<IBuildingDamageModifier*> modifiers,
-                                             BuildingsEventsBus& buildingsEvents, FightersWaveSpawner* waveSpawner)
-    : _damageModifiers(std::move(modifiers)), _buildingsEvents(buildingsEvents), _fightersWaveSpawner(waveSpawner) {}
+                                             BuildingsEventsBus& buildingsEvents,
+                                             FightersWaveSpawner* waveSpawner)
+    : _damageModifiers(std::move(modifiers)),
+      _buildingsEvents(buildingsEvents),
+      _fightersWaveSpawner(waveSpawner) {}
 
 bool BuildingOccupyService::TryOccupy(Building& target, Fighter& fighter, int& overflow) {
     overflow = 0;
@@ -43,12 +46,14 @@ bool BuildingOccupyService::TryOccupy(Building& target, Fighter& fighter, int& o
     return captured;
 }
 
-float BuildingOccupyService::ApplyDamageWithoutCapture(Building& target, app::PlayerType attacker, float damage) {
+float BuildingOccupyService::ApplyDamageWithoutCapture(Building& target, app::PlayerType attacker,
+                                                       float damage) {
     const float modified = ApplyDamageModifiers(target, attacker, damage);
     return modified > 0.0f ? target.RemovePopulation(modified) : 0.0f;
 }
 
-float BuildingOccupyService::ApplyDamageModifiers(Building& target, app::PlayerType attacker, float damage) const {
+float BuildingOccupyService::ApplyDamageModifiers(Building& target, app::PlayerType attacker,
+                                                  float damage) const {
     for (IBuildingDamageModifier* modifier : _damageModifiers) {
         damage = modifier->ModifyDamage(target, attacker, damage);
     }

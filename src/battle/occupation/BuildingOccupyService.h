@@ -18,11 +18,11 @@ class IBuildingDamageModifier;
 
 class BuildingOccupyService final {
 public:
-    using Inject =
-        platform::di::Inject<std::vector<IBuildingDamageModifier*>, BuildingsEventsBus&, FightersWaveSpawner*>;
+    using Inject = platform::di::Inject<std::vector<IBuildingDamageModifier*>, BuildingsEventsBus&,
+                                        FightersWaveSpawner*>;
     // The sends of a captured building are stopped when the wave spawner is bound.
-    BuildingOccupyService(std::vector<IBuildingDamageModifier*> modifiers, BuildingsEventsBus& buildingsEvents,
-                          FightersWaveSpawner* waveSpawner);
+    BuildingOccupyService(std::vector<IBuildingDamageModifier*> modifiers,
+                          BuildingsEventsBus& buildingsEvents, FightersWaveSpawner* waveSpawner);
 
     // True when the fighter reinforced an own building or captured the target. overflow: units that
     // found no room (a hard cap).

@@ -28,7 +28,8 @@ void FighterStackCalculator::Initialize() {
     if (!_levelController) {
         return;
     }
-    _loadedSubscription = _levelController->LevelLoaded.Subscribe([this](LevelInfo& level) { Recalculate(level); });
+    _loadedSubscription =
+        _levelController->LevelLoaded.Subscribe([this](LevelInfo& level) { Recalculate(level); });
     _changedSubscription = _levelController->LevelChanged.Subscribe(
         [this](const std::string&, LevelInfo& level) { Recalculate(level); });
 }
@@ -42,8 +43,9 @@ void FighterStackCalculator::Dispose() {
 
 int FighterStackCalculator::BaseStackFor(float minProductionPerSecond, int visualCap, float windowSeconds) {
     const double product = std::ceil(static_cast<double>(minProductionPerSecond) * windowSeconds);
-    const int expectedUnits =
-        std::isfinite(product) && product <= static_cast<double>(INT_MAX) ? static_cast<int>(product) : INT_MIN;
+    const int expectedUnits = std::isfinite(product) && product <= static_cast<double>(INT_MAX)
+                                  ? static_cast<int>(product)
+                                  : INT_MIN;
     if (expectedUnits <= visualCap) {
         return 1;
     }
@@ -80,9 +82,10 @@ void FighterStackCalculator::Recalculate(LevelInfo& level) {
     }
     _baseStack = std::max(1, BaseStackFor(minProduction, cap, window));
     const double product = std::ceil(static_cast<double>(minProduction) * window);
-    platform::Log::Info(fmt::format("FighterStackCalculator->CalculateBaseStack: minProductionPerSecond={}, "
-                                    "expectedUnits={}, visualCap={}, baseStack={}",
-                                    minProduction, product, cap, _baseStack));
+    platform::Log::Info(
+        fmt::format("FighterStackCalculator->CalculateBaseStack: minProductionPerSecond={}, "
+                    "expectedUnits={}, visualCap={}, baseStack={}",
+                    minProduction, product, cap, _baseStack));
 }
 
 }  // namespace brevok::Gameplays

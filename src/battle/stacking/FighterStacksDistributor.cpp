@@ -69,7 +69,8 @@ void FighterStacksDistributor::Distribute(int totalUnits, int visualCap, int bas
             remaining -= k * size;
             if (remaining >= 1) {
                 if (next == stacks.size()) {
-                    next = static_cast<std::size_t>(std::min_element(stacks.begin(), stacks.end()) - stacks.begin());
+                    next = static_cast<std::size_t>(std::min_element(stacks.begin(), stacks.end()) -
+                                                    stacks.begin());
                 }
                 stacks[next] += remaining;
             }

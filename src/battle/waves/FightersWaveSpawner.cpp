@@ -32,8 +32,10 @@ constexpr float RadiansToDegrees = 57.29577951308232f;
 FightersWaveSpawner::FightersWaveSpawner(FightersSpawner& spawner, FighterWaveSystem& waves,
                                          FighterGroupsSystem& groups, FightersBurstWaveCalculator& burst,
                                          BuildingsEventsBus& buildingsEvents, platform::Clock& clock,
-                                         VisualStackingConfigWrapper& stacking, FighterStacksDistributor& distributor,
-                                         FighterStackCalculator& stackCalculator, ILevelController* levelController)
+                                         VisualStackingConfigWrapper& stacking,
+                                         FighterStacksDistributor& distributor,
+                                         FighterStackCalculator& stackCalculator,
+                                         ILevelController* levelController)
     : _fightersSpawner(spawner),
       _fighterWaveSystem(waves),
       _fighterGroupsSystem(groups),
@@ -91,7 +93,8 @@ int FightersWaveSpawner::SpawnAndSend(Building& source, Building& target, bool i
         send->Stacked = _stacking.IsEnabled();
         send->StackIndex = 0;
         if (send->Stacked) {
-            _distributor.Distribute(amount, _stacking.VisualCap(), _stackCalculator.BaseStack(), send->Stacks);
+            _distributor.Distribute(amount, _stacking.VisualCap(), _stackCalculator.BaseStack(),
+                                    send->Stacks);
         }
         send->Running = Step(*send);
     }
@@ -112,7 +115,8 @@ bool FightersWaveSpawner::IsSending(const Building& source) const {
 
 float FightersWaveSpawner::WaveStep(int index, int count) {
     const int half = (count + 1) / 2;
-    return 0.5f - static_cast<float>(half) * WaveStepSize + WaveStepSize + static_cast<float>(index) * WaveStepSize;
+    return 0.5f - static_cast<float>(half) * WaveStepSize + WaveStepSize +
+           static_cast<float>(index) * WaveStepSize;
 }
 
 FightersWaveSpawner::Send* FightersWaveSpawner::FindSend(const Building& source) {
@@ -187,8 +191,8 @@ void FightersWaveSpawner::BurstWave(Send& send, std::span<const int> amounts) {
             path[node] = send.Lane[node].GetPointByStep(step);
         }
         const int amount = amounts[static_cast<std::size_t>(i)];
-        FighterSpawnInfo& info = _fightersSpawner.Spawn(owner, send.Position, send.RotationZ, &source, send.Target,
-                                                        path, amount);
+        FighterSpawnInfo& info =
+            _fightersSpawner.Spawn(owner, send.Position, send.RotationZ, &source, send.Target, path, amount);
         info.Step = step;
         info.Amount = amount;
         info.GroupNum = send.GroupId;

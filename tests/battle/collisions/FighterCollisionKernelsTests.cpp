@@ -64,7 +64,8 @@ TEST(FighterCollisionKernelsTest, TouchingCirclesDoNotCollideOverlappingOnesDo) 
         overlapping.Add(PlayerType::Second, {0.5f, 0.0f}, 0.5f);
         const Result result = Detect(overlapping, grid, false);
         EXPECT_EQ(result.Collisions, (std::vector<std::uint8_t>{1, 1, 1}));
-        EXPECT_EQ(result.Killers, (std::vector<PlayerType>{PlayerType::Second, PlayerType::Player, PlayerType::Player}));
+        EXPECT_EQ(result.Killers,
+                  (std::vector<PlayerType>{PlayerType::Second, PlayerType::Player, PlayerType::Player}));
     }
 }
 
@@ -115,7 +116,8 @@ TEST(FighterCollisionKernelsTest, GridMatchesAllPairsOnRandomScenes) {
         if (round % 5 == 0) {
             // Exact touches on a lattice: the strict test must agree too.
             for (int i = 0; i < count; ++i) {
-                scene.Positions[static_cast<std::size_t>(i)] = {static_cast<float>(i % 40), static_cast<float>(i / 40)};
+                scene.Positions[static_cast<std::size_t>(i)] = {static_cast<float>(i % 40),
+                                                                static_cast<float>(i / 40)};
                 scene.Radii[static_cast<std::size_t>(i)] = 0.5f;
             }
         }

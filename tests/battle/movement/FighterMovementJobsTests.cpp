@@ -18,7 +18,7 @@ struct Step {
 Step Move(glm::vec2 position, float rotation, glm::vec2 destination, float speed, float dt) {
     Step step{position, rotation};
     const FighterMovementJobs::CalculatePositionsJob job{
-        {&step.Position, 1}, {&step.Rotation, 1}, {&destination, 1}, {&speed, 1}, 10.0f, dt,
+        {&step.Position, 1},     {&step.Rotation, 1},    {&destination, 1}, {&speed, 1}, 10.0f, dt,
         {&step.NextPosition, 1}, {&step.NextRotation, 1}};
     job(0, 1);
     return step;
@@ -26,8 +26,8 @@ Step Move(glm::vec2 position, float rotation, glm::vec2 destination, float speed
 
 bool Reached(glm::vec2 position, glm::vec2 waypoint, float radius) {
     std::uint8_t reached = 0;
-    const FighterMovementJobs::CheckDestinationJob job{{&position, 1}, {&waypoint, 1}, {&radius, 1}, 2.5f,
-                                                       {&reached, 1}};
+    const FighterMovementJobs::CheckDestinationJob job{
+        {&position, 1}, {&waypoint, 1}, {&radius, 1}, 2.5f, {&reached, 1}};
     job(0, 1);
     return reached != 0;
 }

@@ -36,9 +36,10 @@ TEST(ScriptedBattleTest, AHeadlessBattleBetweenTwoScriptedOwnersRunsToACapture) 
                                         {PlayerType::Second, 15, 1.0f}});
         FightersWaveSpawner& sender = battle.Context.Resolve<FightersWaveSpawner>();
         int collisions = 0;
-        battle.Context.Resolve<FighterEvents>().FighterKilled.Subscribe([&collisions](Fighter& fighter, PlayerType) {
-            collisions += fighter.RemainingPathPoints() > 0 ? 1 : 0;
-        });
+        battle.Context.Resolve<FighterEvents>().FighterKilled.Subscribe(
+            [&collisions](Fighter& fighter, PlayerType) {
+                collisions += fighter.RemainingPathPoints() > 0 ? 1 : 0;
+            });
 
         int frames = 0;
         for (; frames < 60 * 120 && OwnedBy(level, PlayerType::Second) > 0; ++frames) {
@@ -51,7 +52,8 @@ TEST(ScriptedBattleTest, AHeadlessBattleBetweenTwoScriptedOwnersRunsToACapture) 
                     aTarget = !aTarget && building->Owner() == PlayerType::Player ? building : aTarget;
                 }
                 for (Building* building : level.CurrentBuildings()) {
-                    if (building->Owner() == PlayerType::Player && bTarget && building->CurrentPopulation() > 1) {
+                    if (building->Owner() == PlayerType::Player && bTarget &&
+                        building->CurrentPopulation() > 1) {
                         sender.SpawnAndSend(*building, *bTarget, false);
                     } else if (building->Owner() == PlayerType::Second && aTarget &&
                                building->CurrentPopulation() > 1) {

@@ -20,9 +20,14 @@ struct DistributeCase {
 
 TEST(FighterStacksDistributorTest, SplitsLargestFirstWithinTheCap) {
     const DistributeCase cases[] = {
-        {11, 3, 2, {4, 4, 3}}, {10, 3, 1, {4, 4, 2}}, {7, 5, 2, {2, 2, 2, 1}},
-        {3, 5, 4, {3}},        {0, 5, 2, {}},         {-4, 5, 2, {}},
-        {20, 20, 1, std::vector<int>(20, 1)},          {41, 20, 1, {3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+        {11, 3, 2, {4, 4, 3}},
+        {10, 3, 1, {4, 4, 2}},
+        {7, 5, 2, {2, 2, 2, 1}},
+        {3, 5, 4, {3}},
+        {0, 5, 2, {}},
+        {-4, 5, 2, {}},
+        {20, 20, 1, std::vector<int>(20, 1)},
+        {41, 20, 1, {3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
     };
     const FighterStacksDistributor distributor;
     for (const DistributeCase& c : cases) {

@@ -33,7 +33,9 @@ inline brevok::Gameplays::GameplayConfig FighterConfig(bool stacking = false) {
 
 class FighterBattle {
 public:
-    explicit FighterBattle(bool stacking = false) : Context(FighterConfig(stacking), 7, true) { Context.Start(); }
+    explicit FighterBattle(bool stacking = false) : Context(FighterConfig(stacking), 7, true) {
+        Context.Start();
+    }
     ~FighterBattle() { Context.LevelController.Unload(); }
 
     brevok::Gameplays::LevelInfo& Play(const std::vector<SceneBuilding>& buildings) {
@@ -49,7 +51,8 @@ public:
             x += 6.0f;
             entry.Settings.StartOwner = building.Owner;
             entry.Settings.PopulationStats.IsOverride = true;
-            entry.Settings.PopulationStats.Override = {building.SpawnSpeed, building.Population, building.Limit};
+            entry.Settings.PopulationStats.Override = {building.SpawnSpeed, building.Population,
+                                                       building.Limit};
             if (building.Owner == app::PlayerType::Player) {
                 entry.Spawn = SpawnPoint::ESpawnType::Player;
             }
@@ -68,7 +71,9 @@ public:
         return *Level;
     }
 
-    brevok::Gameplays::Building& At(int index) { return *Level->CurrentBuildings()[static_cast<std::size_t>(index)]; }
+    brevok::Gameplays::Building& At(int index) {
+        return *Level->CurrentBuildings()[static_cast<std::size_t>(index)];
+    }
 
     BattleTestContext Context;
     std::unique_ptr<brevok::Gameplays::LevelInfo> Level;

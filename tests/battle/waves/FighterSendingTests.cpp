@@ -36,7 +36,9 @@ protected:
     // A fighter of the building's owner on its lane to target.
     Fighter& SpawnAt(Building& source, Building& target, int amount = 1) {
         const glm::vec2 path[] = {source.Position2D(), target.Position2D()};
-        return *Spawner().Spawn(source.Owner(), source.Position2D(), 0.0f, &source, &target, path, amount).TheFighter;
+        return *Spawner()
+                    .Spawn(source.Owner(), source.Position2D(), 0.0f, &source, &target, path, amount)
+                    .TheFighter;
     }
     // The steps of each wave's fighters, in wave order.
     void RecordWaves() {
@@ -78,7 +80,8 @@ TEST_F(FighterSendingTest, SendAmountsFollowThePopulation) {
         int Amount;
         int Fighters;
     };
-    for (const Case c : {Case{11, true, 5, 5}, Case{0, false, 1, 0}, Case{1, true, 1, 1}, Case{4, false, 4, 4}}) {
+    for (const Case c :
+         {Case{11, true, 5, 5}, Case{0, false, 1, 0}, Case{1, true, 1, 1}, Case{4, false, 4, 4}}) {
         _battle.Play({{PlayerType::Player, c.Population}, {PlayerType::Second, 50}});
         const int groupsBefore = Groups().GroupsCount();
         EXPECT_EQ(Sender().SpawnAndSend(At(0), At(1), c.Partial), c.Amount) << c.Population;
@@ -155,11 +158,13 @@ TEST_F(FighterSendingTest, AWaveIsReleasedWhenItsFightersAreDespawnedWithoutDyin
 
 TEST_F(FighterSendingTest, GroupsSwapSourceAndTargetOnlyWithoutTheFix) {
     for (bool fix : {true, false}) {
-        battle_testing::BattleTestContext context([fix] {
-            GameplayConfig config = battle_testing::FighterConfig();
-            config.RemoteConfigData.IsFixWavesSourceAndTargetEnabled = fix;
-            return config;
-        }(), 7, true);
+        battle_testing::BattleTestContext context(
+            [fix] {
+                GameplayConfig config = battle_testing::FighterConfig();
+                config.RemoteConfigData.IsFixWavesSourceAndTargetEnabled = fix;
+                return config;
+            }(),
+            7, true);
         context.Start();
         _battle.Play({{PlayerType::Player, 5}, {PlayerType::Second, 5}});
         FighterGroupsSystem& groups = context.Resolve<FighterGroupsSystem>();
@@ -239,7 +244,8 @@ TEST_F(FighterSendingTest, OccupationTable) {
         target.GetPopulation().SetHardCapByModifierEnabled(c.HardCap, false);
         Fighter& fighter = SpawnAt(At(0), target, c.Amount);
         int overflow = -1;
-        const bool result = _battle.Context.Resolve<BuildingOccupyService>().TryOccupy(target, fighter, overflow);
+        const bool result =
+            _battle.Context.Resolve<BuildingOccupyService>().TryOccupy(target, fighter, overflow);
         EXPECT_EQ(result, c.Result) << c.Population << " + " << c.Amount;
         EXPECT_EQ(target.Owner(), c.OwnerAfter) << c.Population << " + " << c.Amount;
         EXPECT_EQ(target.CurrentPopulation(), c.PopulationAfter) << c.Population << " + " << c.Amount;
