@@ -105,7 +105,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 // A saved value sits in the store's journal until a flush writes it into the
 // store file; the file's bytes show whether the app flushed.
-TEST(AppTest, PauseFocusLossAndQuitFlushTheStore) {
+TEST(AppStoreTest, PauseFocusLossAndQuitFlushTheStore) {
     struct Case {
         const char* name;
         std::function<void(FrameLoop&)> signal;

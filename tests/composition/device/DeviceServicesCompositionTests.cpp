@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "app/composition/AppComposition.h"
+#include "composition/AppComposition.h"
 #include "platform/audio/Audio.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/runner/App.h"
-#include "platform/runner/DemoFlow.h"
+#include "composition/demo/DemoFlow.h"
 #include "platform/runner/PlatformServices.h"
 #include "platform/ui/Ui.h"
 #include "services/audio/SoundsKeys.h"
@@ -35,7 +35,7 @@ protected:
                                                platform::Assets::DefaultRoot());
         ComposeApp(*_app, "0.1.0");
         _app->Start();
-        _demo = std::make_unique<platform::DemoFlow>(*_app);
+        _demo = std::make_unique<DemoFlow>(*_app);
         platform::di::Container& container = _app->Project().GetContainer();
         _sounds = &container.Resolve<platform::SoundManager>();
         _device = dynamic_cast<platform::SilentAudioDevice*>(&container.Resolve<platform::IAudioDevice>());
@@ -57,7 +57,7 @@ protected:
     platform::PlatformServices _services;
     platform::NullRenderer _null{{540, 960}};
     std::unique_ptr<platform::App> _app;
-    std::unique_ptr<platform::DemoFlow> _demo;
+    std::unique_ptr<DemoFlow> _demo;
     platform::SoundManager* _sounds = nullptr;
     platform::SilentAudioDevice* _device = nullptr;
 };
