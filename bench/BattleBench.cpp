@@ -288,8 +288,9 @@ BENCHMARK(BM_FighterCollisionStep_reference<true>)
 // A send of 10,000 fighters: 2,000 waves, each one frame of the sender, then the fighters go.
 void BM_SendOf10000FightersInWaves(benchmark::State& state) {
     BattleBenchContext context(true);
-    std::unique_ptr<LevelInfo> level =
-        context.container.Resolve<LevelTemplateFactory>().Instantiate(battle_testing::GridLevel(4, 1));
+    LevelTemplate map = battle_testing::GridLevel(4, 1);
+    map.Stages[0].Buildings[0].Settings.PopulationStats.Override = {0.0f, 10000, 20000};
+    std::unique_ptr<LevelInfo> level = context.container.Resolve<LevelTemplateFactory>().Instantiate(map);
     int stage = 0;
     level->ChangeCurrentStage(stage, 1);
     level->StartCurrentStage();
@@ -298,6 +299,9 @@ void BM_SendOf10000FightersInWaves(benchmark::State& state) {
     auto& sender = context.container.Resolve<FightersWaveSpawner>();
     auto& spawner = context.container.Resolve<FightersSpawner>();
     spawner.Reserve(10000);
+    // The sender's building holds the whole send, above its limit.
+    source.GetPopulation().SetHardCapByModifierEnabled(false, false);
+    source.GetPopulation().SetPopulationLimitStatus(true);
     for (auto _ : state) {
         source.GetPopulation().Add(10000 - source.CurrentPopulation());
         sender.SpawnAndSend(source, target, false);
@@ -305,7 +309,10 @@ void BM_SendOf10000FightersInWaves(benchmark::State& state) {
             context.clock.Advance(1.0);
             sender.Tick();
         }
-        benchmark::DoNotOptimize(spawner.ActiveFightersCount());
+        if (spawner.ActiveFightersCount() != 10000) {
+            state.SkipWithError("the send did not put 10,000 fighters in play");
+            break;
+        }
         state.PauseTiming();
         spawner.DespawnAllFighters();
         state.ResumeTiming();
