@@ -310,6 +310,7 @@ void BM_SendOf10000FightersInWaves(benchmark::State& state) {
             sender.Tick();
         }
         if (spawner.ActiveFightersCount() != 10000) {
+            state.counters["fighters"] = spawner.ActiveFightersCount();
             state.SkipWithError("the send did not put 10,000 fighters in play");
             break;
         }

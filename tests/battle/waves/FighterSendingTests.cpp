@@ -313,3 +313,21 @@ TEST_F(FighterSendingTest, SteadyFramesAllocateNothing) {
 
 }  // namespace
 }  // namespace brevok::Gameplays
+
+namespace brevok::Gameplays {
+namespace {
+
+TEST_F(FighterSendingTest, ABigSendLeavesWholeInWavesOfFive) {
+    _battle.Play({{PlayerType::Player, 2000, 0.0f, 5000}, {PlayerType::Second, 50}});
+    EXPECT_EQ(Sender().SpawnAndSend(At(0), At(1), false), 2000);
+    EXPECT_EQ(At(0).CurrentPopulation(), 1995);
+    for (int frame = 0; frame < 2000 && Sender().IsSending(At(0)); ++frame) {
+        _battle.Context.Clock().Advance(1.0);
+        Sender().Tick();
+    }
+    EXPECT_EQ(Spawner().ActiveFightersCount(), 2000);
+    EXPECT_EQ(At(0).CurrentPopulation(), 0);
+}
+
+}  // namespace
+}  // namespace brevok::Gameplays
