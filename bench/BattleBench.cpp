@@ -1,20 +1,39 @@
 // Battle core costs on a 60-building map: setting up a stage (owners, spawn points and the lanes
-// between every pair of buildings) and one frame of production and forces balance.
+// between every pair of buildings) and one frame of production and forces balance. Fighters: the
+// movement step against a one-thread loop doing the same work, the collision step through the grid
+// against the all-pairs scan, and a send of 10,000 fighters in waves.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "battle/buildings/Building.h"
+#include "battle/collisions/FighterCollisionGrid.h"
+#include "battle/collisions/FighterCollisionKernels.h"
+#include "battle/fighters/Fighter.h"
+#include "battle/fighters/FighterStore.h"
+#include "battle/fighters/FightersSpawner.h"
 #include "battle/forces/ForcesBalance.h"
+#include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelTemplateFactory.h"
+#include "battle/movement/FighterMovementJobs.h"
+#include "battle/movement/FighterMovementSystem.h"
 #include "battle/population/PopulationProductionSystem.h"
 #include "battle/signals/EventUIDispatcher.h"
+#include "battle/stats/CachedStat.h"
+#include "battle/stats/IMetaController.h"
 #include "battle/support/GridLevel.h"
+#include "battle/waves/FightersWaveSpawner.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Clock.h"
 #include "platform/di/Container.h"
+#include "platform/jobs/ParallelFor.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/InMemorySettingsStore.h"
@@ -24,19 +43,34 @@ namespace {
 
 using namespace brevok::Gameplays;
 
-// The battle's container on a manual clock, with nothing of the other issues bound.
+// Meta values for every owner: the upgrades at their first level.
+class FlatMetaController final : public IMetaController {
+public:
+    [[nodiscard]] float GetStatValue(app::PlayerType, app::EUpgradeType kind) override {
+        return kind == app::EUpgradeType::Limit ? 30.0f : (kind == app::EUpgradeType::Start ? 10.0f : 1.0f);
+    }
+};
+
+// The battle's container on a manual clock, with nothing of the other issues bound (flat meta values
+// for the fighters' benchmarks).
 struct BattleBenchContext {
-    BattleBenchContext() {
+    explicit BattleBenchContext(bool withFighters = false) {
         container.BindInstance(clock);
         container.BindInstance(loop);
         container.BindInstance<platform::ISettingsStore>(store);
         container.BindInstance(signals);
         container.BindInstance(assets);
-        GameplayContextInstaller().InstallBindings(container);
+        std::vector<std::shared_ptr<platform::di::IInstaller>> modules;
+        if (withFighters) {
+            container.BindInstance<IMetaController>(meta);
+            modules.push_back(std::make_shared<FightersAssetInstaller>());
+        }
+        GameplayContextInstaller({}, std::move(modules)).InstallBindings(container);
         container.Start();
     }
     ~BattleBenchContext() { container.Dispose(); }
 
+    FlatMetaController meta;
     platform::Clock clock;
     platform::FrameLoop loop{clock};
     platform::InMemorySettingsStore store;
@@ -88,5 +122,204 @@ void BM_ProductionAndForcesFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ProductionAndForcesFrame)->Arg(60);
+
+// Fighters flying long straight tracks in a square, each with its own speed cell.
+struct MovingFighters {
+    explicit MovingFighters(std::size_t count) {
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> coordinate(0.0f, 200.0f);
+        store.Reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            auto& fighter = fighters.emplace_back(std::make_unique<Fighter>(0.2f));
+            speeds.emplace_back(std::make_unique<CachedStat>(1.0f + static_cast<float>(i % 7) * 0.1f));
+            const glm::vec2 path[] = {{coordinate(random), coordinate(random)},
+                                      {coordinate(random), coordinate(random)},
+                                      {coordinate(random), coordinate(random)}};
+            fighter->Initialize(app::PlayerType::Player, 1, nullptr, path, speeds.back().get());
+            fighter->SetCurrentPathPointIndex(1);
+            fighter->Activate();
+            store.PushBack(fighter.get(), app::PlayerType::Player, {}, 0.0f, {}, 0.0f, 0.0f, 1, 0, {}, 0.0f,
+                           0, {}, 0);
+        }
+    }
+
+    std::vector<std::unique_ptr<Fighter>> fighters;
+    std::vector<std::unique_ptr<CachedStat>> speeds;
+    FighterStore store;
+};
+
+void BM_FighterMovementStep_ours(benchmark::State& state) {
+    MovingFighters scene(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        FighterMovementSystem::MoveStore(scene.store, false, 1.0f / 60.0f);
+    }
+    benchmark::DoNotOptimize(scene.fighters.front()->Data().Position2D);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FighterMovementStep_ours)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same reads, arithmetic and writes (the fighters' positions and headings, an arrival flag) in
+// one loop on one thread, with plain arrays for what the step keeps.
+void BM_FighterMovementStep_reference(benchmark::State& state) {
+    MovingFighters scene(static_cast<std::size_t>(state.range(0)));
+    const std::size_t count = scene.fighters.size();
+    std::vector<std::uint8_t> reached(count);
+    const float dt = 1.0f / 60.0f;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Fighter& fighter = *scene.fighters[i];
+            const FighterModel& model = fighter.Data();
+            const glm::vec2 position = model.Position2D;
+            const glm::vec2 destination = model.CurrentPathPointIndex < model.Path.Count()
+                                              ? model.Path[model.CurrentPathPointIndex]
+                                              : position;
+            const glm::vec2 toWaypoint = destination - position;
+            const float lengthSquared = glm::dot(toWaypoint, toWaypoint);
+            const float length = std::sqrt(lengthSquared);
+            const glm::vec2 direction =
+                lengthSquared > std::numeric_limits<float>::min() ? toWaypoint / length : glm::vec2(0.0f);
+            const float wanted = std::atan2(direction.y, direction.x) * FighterMovementJobs::RadiansToDegrees;
+            const float move = std::min(model.SpeedStat->Value() * dt, length);
+            reached[i] = length <= model.CollisionRadius * 2.5f ? 1 : 0;
+            fighter.SetPositionAndRotation(
+                position + direction * move,
+                model.RotationZ + FighterMovementJobs::ShortestAngle(model.RotationZ, wanted) * (10.0f * dt));
+        }
+        benchmark::DoNotOptimize(reached.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FighterMovementStep_reference)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// range(1): 0 no contact at all (two owners on a lattice, circles apart), 1 dense contacts (a crowd
+// of four owners in a small square).
+struct CollisionScene {
+    CollisionScene(std::size_t count, bool dense) {
+        std::mt19937 random(5);
+        const float side = std::sqrt(static_cast<float>(count));
+        std::uniform_real_distribution<float> coordinate(0.0f, side * 0.6f);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (dense) {
+                owners.push_back(static_cast<app::PlayerType>(1 + i % 4));
+                positions.push_back({coordinate(random), coordinate(random)});
+            } else {
+                owners.push_back(static_cast<app::PlayerType>(1 + i % 2));
+                const std::size_t columns = static_cast<std::size_t>(side) + 1;
+                positions.push_back({static_cast<float>(i % columns), static_cast<float>(i / columns)});
+            }
+            radii.push_back(0.2f);
+            amounts.push_back(1 + static_cast<int>(i % 5));
+        }
+        collisions.resize(count);
+        killers.resize(count);
+        outAmounts.resize(count);
+    }
+
+    CollisionInput Input(bool withAmounts) const {
+        return {owners, positions, radii,
+                withAmounts ? std::span<const int>(amounts) : std::span<const int>()};
+    }
+    CollisionOutput Output(bool withAmounts) {
+        return {collisions, killers, withAmounts ? std::span<int>(outAmounts) : std::span<int>()};
+    }
+
+    std::vector<app::PlayerType> owners;
+    std::vector<glm::vec2> positions;
+    std::vector<float> radii;
+    std::vector<int> amounts;
+    std::vector<std::uint8_t> collisions;
+    std::vector<app::PlayerType> killers;
+    std::vector<int> outAmounts;
+};
+
+template <bool WithAmounts>
+void BM_FighterCollisionStep_ours(benchmark::State& state) {
+    CollisionScene scene(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    FighterCollisionGrid grid;
+    const CollisionInput in = scene.Input(WithAmounts);
+    const CollisionOutput out = scene.Output(WithAmounts);
+    for (auto _ : state) {
+        grid.Build(scene.positions, scene.radii);
+        platform::ParallelFor(scene.owners.size(), 64, [&](std::size_t begin, std::size_t end) {
+            FighterCollisionKernels::WithGrid(grid, in, out, begin, end);
+        });
+        benchmark::DoNotOptimize(scene.collisions.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The brute force the grid replaces: every pair, in parallel batches of 64.
+template <bool WithAmounts>
+void BM_FighterCollisionStep_reference(benchmark::State& state) {
+    CollisionScene scene(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    const CollisionInput in = scene.Input(WithAmounts);
+    const CollisionOutput out = scene.Output(WithAmounts);
+    for (auto _ : state) {
+        platform::ParallelFor(scene.owners.size(), 64, [&](std::size_t begin, std::size_t end) {
+            FighterCollisionKernels::AllPairs(in, out, begin, end);
+        });
+        benchmark::DoNotOptimize(scene.collisions.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void CollisionArgs(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"fighters", "dense"});
+    for (int dense : {0, 1}) {
+        for (int count : {500, 2000, 5000}) {
+            bench->Args({count, dense});
+        }
+    }
+    bench->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_FighterCollisionStep_ours<false>)
+    ->Name("BM_FighterCollisionStep/plain/ours")
+    ->Apply(CollisionArgs);
+BENCHMARK(BM_FighterCollisionStep_reference<false>)
+    ->Name("BM_FighterCollisionStep/plain/reference")
+    ->Apply(CollisionArgs);
+BENCHMARK(BM_FighterCollisionStep_ours<true>)
+    ->Name("BM_FighterCollisionStep/amounts/ours")
+    ->Apply(CollisionArgs);
+BENCHMARK(BM_FighterCollisionStep_reference<true>)
+    ->Name("BM_FighterCollisionStep/amounts/reference")
+    ->Apply(CollisionArgs);
+
+// A send of 10,000 fighters: 2,000 waves, each one frame of the sender, then the fighters go.
+void BM_SendOf10000FightersInWaves(benchmark::State& state) {
+    BattleBenchContext context(true);
+    LevelTemplate map = battle_testing::GridLevel(4, 1);
+    map.Stages[0].Buildings[0].Settings.PopulationStats.Override = {0.0f, 10000, 20000};
+    std::unique_ptr<LevelInfo> level = context.container.Resolve<LevelTemplateFactory>().Instantiate(map);
+    int stage = 0;
+    level->ChangeCurrentStage(stage, 1);
+    level->StartCurrentStage();
+    Building& source = *level->CurrentBuildings()[0];
+    Building& target = *level->CurrentBuildings()[1];
+    auto& sender = context.container.Resolve<FightersWaveSpawner>();
+    auto& spawner = context.container.Resolve<FightersSpawner>();
+    spawner.Reserve(10000);
+    // The sender's building holds the whole send, above its limit.
+    source.GetPopulation().SetHardCapByModifierEnabled(false, false);
+    source.GetPopulation().SetPopulationLimitStatus(true);
+    for (auto _ : state) {
+        source.GetPopulation().Add(10000 - source.CurrentPopulation());
+        sender.SpawnAndSend(source, target, false);
+        for (int wave = 0; wave < 5000 && sender.IsSending(source); ++wave) {
+            context.clock.Advance(1.0);
+            sender.Tick();
+        }
+        if (spawner.ActiveFightersCount() != 10000) {
+            state.counters["fighters"] = spawner.ActiveFightersCount();
+            state.SkipWithError("the send did not put 10,000 fighters in play");
+            break;
+        }
+        state.PauseTiming();
+        spawner.DespawnAllFighters();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_SendOf10000FightersInWaves)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "app/remote_configs/RemoteConfigsAsset.h"
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
+#include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
 #include "composition/demo/DemoFlow.h"
 #include "composition/startup/ConsentStepAdapter.h"
@@ -211,9 +212,11 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         app::GridPhysicsInstaller().InstallBindings(container);
     });
     AddDeviceServices(app);
-    // The battle builds on the app's bindings, so it joins after them.
+    // The battle builds on the app's and the devices' bindings, so it joins after them.
     app.Project().AddInstaller([](platform::di::Container& container) {
-        brevok::Gameplays::GameplayContextInstaller().InstallBindings(container);
+        namespace Gameplays = brevok::Gameplays;
+        Gameplays::GameplayContextInstaller({}, {std::make_shared<Gameplays::FightersAssetInstaller>()})
+            .InstallBindings(container);
     });
     for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs"}) {
         app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {

@@ -35,6 +35,10 @@ public:
     [[nodiscard]] bool IsVisibleByModifier() const { return _isVisibleByModifier; }
     [[nodiscard]] const FighterModel& Data() const { return _data; }
 
+    // The spawner's slot for this object, fixed for the object's lifetime (-1 outside a spawner).
+    [[nodiscard]] int PoolIndex() const { return _poolIndex; }
+    void SetPoolIndex(int index) { _poolIndex = index; }
+
     // The x scale and heading the spawner placed the fighter with.
     void SetScale(float scale) { _scale = scale; }
     // Builds the record (radius scaled, at the first path point, index 0, inactive) and raises
@@ -74,6 +78,7 @@ private:
     float _collisionRadius = 0.0f;
     IFighterView* _view = nullptr;
     float _scale = 1.0f;
+    int _poolIndex = -1;
     FighterModel _data;
     bool _isVisibleByModifier = true;
 };

@@ -10,6 +10,8 @@
 #include "battle/modes/GameModeCapabilitiesRegistry.h"
 #include "battle/modes/GameplayConfigProvider.h"
 #include "battle/modes/GameplayConfigsModuleInstaller.h"
+#include "battle/occupation/BuildingOccupyService.h"
+#include "battle/occupation/IBuildingDamageModifier.h"
 #include "battle/population/PopulationProductionSystem.h"
 #include "battle/progress/GameplayDataController.h"
 #include "battle/progress/GameplayWinCountSetuper.h"
@@ -20,6 +22,7 @@
 #include "battle/stats/IUpgradesController.h"
 #include "battle/stats/StatsController.h"
 #include "battle/stats/StatsInstaller.h"
+#include "battle/waves/FightersWaveSpawner.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Clock.h"
 #include "platform/di/Container.h"
@@ -32,6 +35,7 @@ namespace brevok::Gameplays {
 void GameplayContextInstaller::InstallBindings(platform::di::Container& container) {
     container.BindInterfacesAndSelfTo<GameModeCapabilitiesRegistry>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<BuildingsEventsBus>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<BuildingOccupyService>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<BattleRandom>().AsSingle();
     container.BindInterfacesAndSelfTo<EventUIDispatcher>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GameplayStateController>().AsSingle().NonLazy();
@@ -48,6 +52,10 @@ void GameplayContextInstaller::InstallBindings(platform::di::Container& containe
     container.BindInterfacesAndSelfTo<PopulationProductionSystem>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<ForcesBalance>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<BuildingAreasSystem>().AsSingle().NonLazy();
+
+    for (const auto& installer : _modulesInstallers) {
+        installer->InstallBindings(container);
+    }
 }
 
 }  // namespace brevok::Gameplays

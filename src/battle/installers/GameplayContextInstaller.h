@@ -5,6 +5,9 @@
 // used when bound and left out when not.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "battle/modes/GameplayConfig.h"
 #include "platform/di/Installer.h"
 
@@ -12,11 +15,15 @@ namespace brevok::Gameplays {
 
 class GameplayContextInstaller final : public platform::di::IInstaller {
 public:
-    explicit GameplayContextInstaller(GameplayConfig gameplayConfig = {}) : _gameplayConfig(gameplayConfig) {}
+    // modules run after the core services, in list order (the fighters' installer among them).
+    explicit GameplayContextInstaller(GameplayConfig gameplayConfig = {},
+                                      std::vector<std::shared_ptr<platform::di::IInstaller>> modules = {})
+        : _gameplayConfig(gameplayConfig), _modulesInstallers(std::move(modules)) {}
     void InstallBindings(platform::di::Container& container) override;
 
 private:
     GameplayConfig _gameplayConfig;
+    std::vector<std::shared_ptr<platform::di::IInstaller>> _modulesInstallers;
 };
 
 }  // namespace brevok::Gameplays

@@ -16,7 +16,9 @@ namespace battle_testing {
 
 class BattleTestContext {
 public:
-    explicit BattleTestContext(brevok::Gameplays::GameplayConfig config = {}, std::uint64_t seed = 7);
+    // withFighters: the battle's own fighter services instead of the fake spawner.
+    explicit BattleTestContext(brevok::Gameplays::GameplayConfig config = {}, std::uint64_t seed = 7,
+                               bool withFighters = false);
     ~BattleTestContext();
     BattleTestContext(const BattleTestContext&) = delete;
     BattleTestContext& operator=(const BattleTestContext&) = delete;

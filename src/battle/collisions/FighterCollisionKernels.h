@@ -1,0 +1,79 @@
+// Contact detection over plain columns: for each fighter, the first enemy in row (spawn) order whose
+// circle it overlaps strictly. The all-pairs scan is the reference; the grid gives the same answer.
+// Row ranges [begin, end) let batches run on any thread: each writes only its own rows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include <glm/vec2.hpp>
+
+#include "app/types/PlayerType.h"
+
+namespace brevok::Gameplays {
+
+class FighterCollisionGrid;
+
+struct CollisionInput {
+    std::span<const app::PlayerType> Owners;
+    std::span<const glm::vec2> Positions;
+    std::span<const float> Radii;
+    // Empty without amounts.
+    std::span<const int> InAmounts;
+};
+
+struct CollisionOutput {
+    std::span<std::uint8_t> Collisions;
+    std::span<app::PlayerType> Killers;
+    // Empty without amounts.
+    std::span<int> OutAmounts;
+};
+
+namespace FighterCollisionKernels {
+
+inline constexpr std::size_t NoContact = static_cast<std::size_t>(-1);
+
+inline bool Overlaps(const CollisionInput& in, std::size_t i, std::size_t j) {
+    const glm::vec2 d = in.Positions[i] - in.Positions[j];
+    const float reach = in.Radii[i] + in.Radii[j];
+    return d.x * d.x + d.y * d.y < reach * reach;
+}
+
+inline void Write(const CollisionInput& in, const CollisionOutput& out, std::size_t i, std::size_t j) {
+    if (j == NoContact) {
+        out.Collisions[i] = 0;
+        out.Killers[i] = app::PlayerType::Neutral;
+        if (!out.OutAmounts.empty()) {
+            out.OutAmounts[i] = 0;
+        }
+        return;
+    }
+    out.Collisions[i] = 1;
+    out.Killers[i] = in.Owners[j];
+    if (!out.OutAmounts.empty()) {
+        out.OutAmounts[i] = in.InAmounts[i] - in.InAmounts[j];
+    }
+}
+
+// The reference: every other fighter, in order.
+inline void AllPairs(const CollisionInput& in, const CollisionOutput& out, std::size_t begin,
+                     std::size_t end) {
+    const std::size_t count = in.Owners.size();
+    for (std::size_t i = begin; i < end; ++i) {
+        std::size_t first = NoContact;
+        for (std::size_t j = 0; j < count; ++j) {
+            if (j != i && in.Owners[j] != in.Owners[i] && Overlaps(in, i, j)) {
+                first = j;
+                break;
+            }
+        }
+        Write(in, out, i, first);
+    }
+}
+
+void WithGrid(const FighterCollisionGrid& grid, const CollisionInput& in, const CollisionOutput& out,
+              std::size_t begin, std::size_t end);
+
+}  // namespace FighterCollisionKernels
+}  // namespace brevok::Gameplays

@@ -1,0 +1,41 @@
+// The live fighters as columns, one row per fighter in spawn order, kept across frames so a step
+// allocates nothing once the capacity has grown. Rows of fighters that left play are marked empty
+// (null fighter) and squeezed out, order kept, before the next step reads the table. The movement
+// and collision jobs read and write only these columns. Main thread, except the jobs' disjoint rows.
+#pragma once
+
+#include <cstdint>
+
+#include <glm/vec2.hpp>
+
+#include "app/types/PlayerType.h"
+#include "platform/jobs/SoaBuffer.h"
+
+namespace brevok::Gameplays {
+
+class Fighter;
+
+namespace FighterColumn {
+enum : std::size_t {
+    TheFighter,
+    Owner,
+    Position,
+    Rotation,
+    Destination,
+    Speed,
+    Radius,
+    Amount,
+    Reached,
+    NextPosition,
+    NextRotation,
+    Collided,
+    Killer,
+    OutAmount,
+};
+}  // namespace FighterColumn
+
+using FighterStore =
+    platform::SoaBuffer<Fighter*, app::PlayerType, glm::vec2, float, glm::vec2, float, float, int,
+                        std::uint8_t, glm::vec2, float, std::uint8_t, app::PlayerType, int>;
+
+}  // namespace brevok::Gameplays

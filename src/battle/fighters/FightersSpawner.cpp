@@ -1,0 +1,191 @@
+#include "battle/fighters/FightersSpawner.h"
+
+#include "app/types/EUpgradeType.h"
+#include "battle/buildings/Building.h"
+#include "battle/fighters/Fighter.h"
+#include "battle/fighters/IFightersFXManager.h"
+#include "battle/levels/ILevelController.h"
+#include "battle/stats/StatsController.h"
+
+namespace brevok::Gameplays {
+
+FightersSpawner::FightersSpawner(FighterTemplate fighterTemplate, StatsController& stats,
+                                 ILevelController* levelController, IFightersFXManager* effects)
+    : _fighterTemplate(fighterTemplate),
+      _statsController(stats),
+      _levelController(levelController),
+      _fightersFXManager(effects) {
+    Reserve(256);
+}
+
+FightersSpawner::~FightersSpawner() = default;
+
+void FightersSpawner::Initialize() {
+    if (_levelController) {
+        _levelDestroyedSubscription =
+            _levelController->LevelDestroyed.Subscribe([this] { DespawnAllFighters(); });
+    }
+}
+
+void FightersSpawner::Dispose() {
+    if (_levelController) {
+        _levelController->LevelDestroyed.Unsubscribe(_levelDestroyedSubscription);
+    }
+    DespawnAllFighters();
+}
+
+void FightersSpawner::Reserve(std::size_t fighters) {
+    _store.Reserve(fighters);
+    _slots.reserve(fighters);
+    _fighters.reserve(fighters);
+    _freeFighters.reserve(fighters);
+    _infos.reserve(fighters);
+    _freeInfos.reserve(fighters);
+}
+
+FighterSpawnInfo& FightersSpawner::Spawn(app::PlayerType owner, glm::vec2 position, float rotationZ,
+                                         Building* source, Building* target, std::span<const glm::vec2> path,
+                                         int amount) {
+    Fighter& fighter = TakeFighter();
+    fighter.OnTakenFromPool();
+    fighter.SetPositionAndRotation(position, rotationZ);
+    fighter.SetScale(target ? target->LossyScale() : 1.0f);
+    fighter.Initialize(owner, amount, target, path, nullptr);
+    fighter.SetStats(&_statsController.GetCachedStat(fighter, app::EUpgradeType::Speed));
+    fighter.Activate();
+
+    FighterSpawnInfo& info = TakeInfo();
+    info.TheFighter = &fighter;
+    info.Owner = owner;
+    info.Spawner = source;
+    info.Target = target;
+
+    Slot& slot = _slots[static_cast<std::size_t>(fighter.PoolIndex())];
+    fighter.Died.Unsubscribe(slot.DiedSubscription);
+    slot.DiedSubscription = fighter.Died.Subscribe([this](Fighter& died, app::PlayerType) { Remove(died); });
+    slot.Info = &info;
+    const FighterModel& model = fighter.Data();
+    slot.Row = _store.PushBack(&fighter, owner, model.Position2D, model.RotationZ, model.Position2D, 0.0f,
+                               model.CollisionRadius, amount, 0, model.Position2D, model.RotationZ, 0,
+                               app::PlayerType::Neutral, 0);
+    ++_activeCount;
+
+    if (owner == app::PlayerType::Player && _fightersFXManager) {
+        _fightersFXManager->PlayEffect(fighter, EFighterFXEffect::FLY);
+    }
+    Spawned.Invoke(info);
+    return info;
+}
+
+void FightersSpawner::DespawnFighter(Fighter& fighter) {
+    Remove(fighter);
+}
+
+void FightersSpawner::DespawnFighters(app::PlayerType owner) {
+    // Rows are only emptied while this runs, so indices stay valid.
+    for (std::size_t row = 0; row < _store.Size(); ++row) {
+        Fighter* fighter = _store.Column<FighterColumn::TheFighter>()[row];
+        if (fighter && fighter->Owner() == owner) {
+            Remove(*fighter);
+        }
+    }
+}
+
+void FightersSpawner::DespawnAllFighters() {
+    for (std::size_t row = 0; row < _store.Size(); ++row) {
+        if (Fighter* fighter = _store.Column<FighterColumn::TheFighter>()[row]) {
+            Remove(*fighter);
+        }
+    }
+    _store.Clear();
+    _hasEmptyRows = false;
+}
+
+void FightersSpawner::GetActiveFighters(std::vector<Fighter*>& fighters) {
+    const FighterStore& store = Store();
+    const auto column = store.Column<FighterColumn::TheFighter>();
+    fighters.insert(fighters.end(), column.begin(), column.end());
+}
+
+FighterSpawnInfo* FightersSpawner::FindSpawnInfo(const Fighter& fighter) const {
+    const int index = fighter.PoolIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= _slots.size() ||
+        _fighters[static_cast<std::size_t>(index)].get() != &fighter) {
+        return nullptr;
+    }
+    return _slots[static_cast<std::size_t>(index)].Info;
+}
+
+FighterStore& FightersSpawner::Store() {
+    Compact();
+    return _store;
+}
+
+Fighter& FightersSpawner::TakeFighter() {
+    if (!_freeFighters.empty()) {
+        Fighter* fighter = _freeFighters.back();
+        _freeFighters.pop_back();
+        return *fighter;
+    }
+    Fighter& fighter = *_fighters.emplace_back(std::make_unique<Fighter>(_fighterTemplate.CollisionRadius));
+    fighter.SetPoolIndex(static_cast<int>(_fighters.size() - 1));
+    _slots.emplace_back();
+    return fighter;
+}
+
+FighterSpawnInfo& FightersSpawner::TakeInfo() {
+    if (!_freeInfos.empty()) {
+        FighterSpawnInfo* info = _freeInfos.back();
+        _freeInfos.pop_back();
+        return *info;
+    }
+    return *_infos.emplace_back(std::make_unique<FighterSpawnInfo>());
+}
+
+void FightersSpawner::Remove(Fighter& fighter) {
+    Slot& slot = _slots[static_cast<std::size_t>(fighter.PoolIndex())];
+    if (!slot.Info) {
+        return;
+    }
+    FighterSpawnInfo* info = slot.Info;
+    slot.Info = nullptr;
+    _store.Column<FighterColumn::TheFighter>()[slot.Row] = nullptr;
+    _hasEmptyRows = true;
+    --_activeCount;
+    fighter.Died.Unsubscribe(slot.DiedSubscription);
+    slot.DiedSubscription = 0;
+
+    Despawned.Invoke(*info);
+
+    *info = FighterSpawnInfo{};
+    _freeInfos.push_back(info);
+    fighter.OnReturnedToPool();
+    _freeFighters.push_back(&fighter);
+}
+
+void FightersSpawner::Compact() {
+    if (!_hasEmptyRows) {
+        return;
+    }
+    // Stable: live rows slide down over the empty ones, so spawn order stays.
+    std::size_t kept = 0;
+    const std::size_t size = _store.Size();
+    const auto fighters = _store.Column<FighterColumn::TheFighter>();
+    for (std::size_t row = 0; row < size; ++row) {
+        Fighter* fighter = fighters[row];
+        if (!fighter) {
+            continue;
+        }
+        if (kept != row) {
+            fighters[kept] = fighter;
+            _store.Column<FighterColumn::Owner>()[kept] = _store.Column<FighterColumn::Owner>()[row];
+            _store.Column<FighterColumn::Amount>()[kept] = _store.Column<FighterColumn::Amount>()[row];
+        }
+        _slots[static_cast<std::size_t>(fighter->PoolIndex())].Row = kept;
+        ++kept;
+    }
+    _store.Resize(kept);
+    _hasEmptyRows = false;
+}
+
+}  // namespace brevok::Gameplays

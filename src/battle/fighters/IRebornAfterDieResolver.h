@@ -1,0 +1,17 @@
+// The rebirth skill: given a dying fighter, it may bring it back. Bound by the skills; without one no
+// fighter is reborn.
+#pragma once
+
+#include "app/types/PlayerType.h"
+
+namespace brevok::Gameplays {
+
+class Fighter;
+
+class IRebornAfterDieResolver {
+public:
+    virtual ~IRebornAfterDieResolver() = default;
+    virtual bool TryReborn(Fighter& fighter, app::PlayerType killerOwner) = 0;
+};
+
+}  // namespace brevok::Gameplays

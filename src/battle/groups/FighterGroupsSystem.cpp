@@ -1,0 +1,115 @@
+#include "battle/groups/FighterGroupsSystem.h"
+
+#include "battle/groups/FighterGroup.h"
+#include "battle/levels/ILevelController.h"
+#include "battle/modes/GameplayConfigProvider.h"
+#include "platform/core/Clock.h"
+
+namespace brevok::Gameplays {
+
+FighterGroupsSystem::FighterGroupsSystem(GameplayConfigProvider& config, platform::Clock& clock,
+                                         ILevelController* levelController)
+    : _gameplayConfigProvider(config), _clock(clock), _levelController(levelController) {}
+
+FighterGroupsSystem::~FighterGroupsSystem() {
+    Clear();
+}
+
+void FighterGroupsSystem::Initialize() {
+    if (_levelController) {
+        _levelDestroyedSubscription = _levelController->LevelDestroyed.Subscribe([this] { Clear(); });
+    }
+}
+
+void FighterGroupsSystem::Dispose() {
+    if (_levelController) {
+        _levelController->LevelDestroyed.Unsubscribe(_levelDestroyedSubscription);
+    }
+    Clear();
+}
+
+int FighterGroupsSystem::CreateNewGroup(app::PlayerType owner, Building& source, Building& target) {
+    const int id = GetNextGroupIndex();
+    _lastIndex = id;
+    if (FighterGroup* previous = _groups[static_cast<std::size_t>(id)]) {
+        // Pushed out: it keeps its members' count and is freed when they have left.
+        _groups[static_cast<std::size_t>(id)] = nullptr;
+        --_groupsCount;
+        if (previous->MembersCount() == 0) {
+            Release(*previous);
+        }
+    }
+    FighterGroup& group = *Take().Group;
+    const bool fixed = _gameplayConfigProvider.IsFixWavesSourceAndTargetEnabled();
+    group.Setup(id, static_cast<float>(_clock.Time()), owner, fixed ? &source : &target,
+                fixed ? &target : &source);
+    _groups[static_cast<std::size_t>(id)] = &group;
+    ++_groupsCount;
+    return id;
+}
+
+void FighterGroupsSystem::AddFighterToGroup(int groupId, Fighter& fighter) {
+    if (FighterGroup* group = GetGroup(groupId)) {
+        group->AddFighter(fighter);
+    }
+}
+
+int FighterGroupsSystem::GetActiveGroups(std::vector<FighterGroup*>& groups) const {
+    int count = 0;
+    for (FighterGroup* group : _groups) {
+        if (group) {
+            groups.push_back(group);
+            ++count;
+        }
+    }
+    return count;
+}
+
+FighterGroup* FighterGroupsSystem::GetGroup(int groupId) const {
+    if (groupId < 0 || groupId >= MAX_FIGHTERS_GROUPS_COUNT) {
+        return nullptr;
+    }
+    return _groups[static_cast<std::size_t>(groupId)];
+}
+
+void FighterGroupsSystem::Clear() {
+    _groups.fill(nullptr);
+    _groupsCount = 0;
+    _free.clear();
+    for (Held& held : _all) {
+        held.Group->Reset();
+        _free.push_back(held.Group.get());
+    }
+}
+
+FighterGroupsSystem::Held& FighterGroupsSystem::Take() {
+    if (!_free.empty()) {
+        FighterGroup* group = _free.back();
+        _free.pop_back();
+        for (Held& held : _all) {
+            if (held.Group.get() == group) {
+                return held;
+            }
+        }
+    }
+    Held& held = _all.emplace_back();
+    held.Group = std::make_unique<FighterGroup>();
+    held.DiedSubscription = held.Group->Died.Subscribe([this](FighterGroup& group) { OnGroupDied(group); });
+    return held;
+}
+
+void FighterGroupsSystem::Release(FighterGroup& group) {
+    group.Reset();
+    _free.push_back(&group);
+}
+
+void FighterGroupsSystem::OnGroupDied(FighterGroup& group) {
+    FighterGroup*& slot = _groups[static_cast<std::size_t>(group.Id())];
+    if (slot == &group) {
+        slot = nullptr;
+        --_groupsCount;
+    }
+    Release(group);
+}
+
+}  // namespace brevok::Gameplays

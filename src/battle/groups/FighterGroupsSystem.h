@@ -1,0 +1,75 @@
+// The sends in flight, one group per send, in 256 slots taken in turn. A new group takes its slot
+// whatever is in it; a group pushed out while its members still fly keeps counting on its own until
+// they have all left, and leaving only ever empties the slot that still holds it. GroupsCount is
+// the number of held slots. Cleared when the level is destroyed. Main thread only.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/types/PlayerType.h"
+#include "platform/core/Event.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+
+namespace platform {
+class Clock;
+}
+
+namespace brevok::Gameplays {
+
+class Building;
+class Fighter;
+class FighterGroup;
+class GameplayConfigProvider;
+class ILevelController;
+
+class FighterGroupsSystem final : public platform::di::IInitializable, public platform::di::IDisposable {
+public:
+    static constexpr int MAX_FIGHTERS_GROUPS_COUNT = 256;
+
+    using Inject = platform::di::Inject<GameplayConfigProvider&, platform::Clock&, ILevelController*>;
+    FighterGroupsSystem(GameplayConfigProvider& config, platform::Clock& clock,
+                        ILevelController* levelController);
+    ~FighterGroupsSystem() override;
+    FighterGroupsSystem(const FighterGroupsSystem&) = delete;
+    FighterGroupsSystem& operator=(const FighterGroupsSystem&) = delete;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    int CreateNewGroup(app::PlayerType owner, Building& source, Building& target);
+    // Nothing when the slot is empty.
+    void AddFighterToGroup(int groupId, Fighter& fighter);
+    // Appends the held groups in slot order; returns how many.
+    int GetActiveGroups(std::vector<FighterGroup*>& groups) const;
+    [[nodiscard]] int GetNextGroupIndex() const { return (_lastIndex + 1) % MAX_FIGHTERS_GROUPS_COUNT; }
+    [[nodiscard]] int GroupsCount() const { return _groupsCount; }
+    // The group in a slot; null when empty.
+    [[nodiscard]] FighterGroup* GetGroup(int groupId) const;
+    void Clear();
+
+private:
+    struct Held {
+        std::unique_ptr<FighterGroup> Group;
+        platform::SubscriptionId DiedSubscription = 0;
+    };
+
+    Held& Take();
+    void Release(FighterGroup& group);
+    void OnGroupDied(FighterGroup& group);
+
+    GameplayConfigProvider& _gameplayConfigProvider;
+    platform::Clock& _clock;
+    ILevelController* _levelController = nullptr;
+    std::array<FighterGroup*, MAX_FIGHTERS_GROUPS_COUNT> _groups{};
+    // Every group made, in or out of a slot; free ones are reused.
+    std::vector<Held> _all;
+    std::vector<FighterGroup*> _free;
+    int _lastIndex = -1;
+    int _groupsCount = 0;
+    platform::SubscriptionId _levelDestroyedSubscription = 0;
+};
+
+}  // namespace brevok::Gameplays

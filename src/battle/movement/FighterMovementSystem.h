@@ -1,0 +1,69 @@
+// Moves every fighter along its own track each frame: the positions and headings, then the arrival
+// tests, run as jobs in batches of 64 over the fighter store's columns; the results are written back
+// to the fighters on the main thread, and fighters at the end of their track are handed to the
+// arrival rule and removed. During the "ability_use" tutorial fighters stand still (arrivals go on).
+#pragma once
+
+#include "battle/fighters/FighterStore.h"
+#include "platform/core/Event.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+
+namespace platform {
+class Clock;
+}
+
+namespace brevok::Gameplays {
+
+class BuildingOccupyService;
+class Fighter;
+class FighterLifeService;
+class FightersSpawner;
+class IFightersFXManager;
+class ILevelController;
+class ITutorialSystem;
+
+class FighterMovementSystem final : public platform::di::IInitializable,
+                                    public platform::di::ITickable,
+                                    public platform::di::IDisposable {
+public:
+    static constexpr float DISTANCE_TOLERANCE = 2.5f;
+    static constexpr float ROTATION_SPEED = 10.0f;
+    static constexpr std::size_t BatchSize = 64;
+
+    using Inject =
+        platform::di::Inject<FightersSpawner&, BuildingOccupyService&, FighterLifeService&, platform::Clock&,
+                             ILevelController*, ITutorialSystem*, IFightersFXManager*>;
+    FighterMovementSystem(FightersSpawner& spawner, BuildingOccupyService& occupy, FighterLifeService& life,
+                          platform::Clock& clock, ILevelController* levelController,
+                          ITutorialSystem* tutorials, IFightersFXManager* effects);
+    FighterMovementSystem(const FighterMovementSystem&) = delete;
+    FighterMovementSystem& operator=(const FighterMovementSystem&) = delete;
+
+    void Initialize() override;
+    void Tick() override;
+    void Dispose() override;
+
+    // One movement step of dt scaled seconds (what Tick runs with the frame's delta).
+    void ProcessMovement(float deltaTime);
+    // The step without arrivals: fills the columns from the fighters, runs both jobs and writes the
+    // new positions and headings back; the store's Reached column holds the arrival flags.
+    static void MoveStore(FighterStore& store, bool isPaused, float deltaTime);
+    [[nodiscard]] bool IsPaused() const { return _isPaused; }
+
+private:
+    void MarkAsReachedDestination(Fighter& fighter);
+
+    FightersSpawner& _fightersSpawner;
+    BuildingOccupyService& _buildingOccupyService;
+    FighterLifeService& _fighterLifeService;
+    platform::Clock& _clock;
+    ILevelController* _levelController = nullptr;
+    ITutorialSystem* _tutorialSystem = nullptr;
+    IFightersFXManager* _fightersFXManager = nullptr;
+    bool _isPaused = false;
+    platform::SubscriptionId _tutorialStarted = 0;
+    platform::SubscriptionId _tutorialFinished = 0;
+};
+
+}  // namespace brevok::Gameplays

@@ -1,0 +1,105 @@
+// Sends: a building gives up its population in waves of up to five units (or stacks, with visual
+// stacking) that leave spread across the lane, one wave every burst delay of scaled time. A send's
+// amount is fixed when it starts; a building runs one send at a time, a new one replacing it. Each
+// running send is a record stepped every frame; the first wave leaves inside SpawnAndSend. All sends
+// stop when the level is destroyed. Main thread only.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <span>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "battle/lanes/Way.h"
+#include "platform/core/Event.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+
+namespace platform {
+class Clock;
+}
+
+namespace brevok::Gameplays {
+
+class Building;
+class BuildingsEventsBus;
+class FighterGroupsSystem;
+class FighterStackCalculator;
+class FighterStacksDistributor;
+class FighterWaveSystem;
+class FightersBurstWaveCalculator;
+class FightersSpawner;
+class ILevelController;
+class VisualStackingConfigWrapper;
+
+class FightersWaveSpawner final : public platform::di::IInitializable,
+                                  public platform::di::ITickable,
+                                  public platform::di::IDisposable {
+public:
+    using Inject = platform::di::Inject<FightersSpawner&, FighterWaveSystem&, FighterGroupsSystem&,
+                                        FightersBurstWaveCalculator&, BuildingsEventsBus&, platform::Clock&,
+                                        VisualStackingConfigWrapper&, FighterStacksDistributor&,
+                                        FighterStackCalculator&, ILevelController*>;
+    FightersWaveSpawner(FightersSpawner& spawner, FighterWaveSystem& waves, FighterGroupsSystem& groups,
+                        FightersBurstWaveCalculator& burst, BuildingsEventsBus& buildingsEvents,
+                        platform::Clock& clock, VisualStackingConfigWrapper& stacking,
+                        FighterStacksDistributor& distributor, FighterStackCalculator& stackCalculator,
+                        ILevelController* levelController);
+    FightersWaveSpawner(const FightersWaveSpawner&) = delete;
+    FightersWaveSpawner& operator=(const FightersWaveSpawner&) = delete;
+
+    void Initialize() override;
+    // Sends whose next wave is due spawn it (at most one wave per send per frame).
+    void Tick() override;
+    void Dispose() override;
+
+    // Returns the send's amount: max(1, floor(population x (partial ? 0.5 : 1))).
+    int SpawnAndSend(Building& source, Building& target, bool isPartialMove);
+    void StopSending(Building& source);
+    [[nodiscard]] bool IsSending(const Building& source) const;
+    // The place across the lane of fighter index of a wave of count.
+    [[nodiscard]] static float WaveStep(int index, int count);
+    [[nodiscard]] static float GetWaveStepSize() { return 0.25f; }
+
+private:
+    struct Send {
+        Building* Source = nullptr;
+        Building* Target = nullptr;
+        Way::Nodes Lane{};
+        glm::vec2 Position{0.0f, 0.0f};
+        float RotationZ = 0.0f;
+        int Remaining = 0;
+        int GroupId = 0;
+        bool Stacked = false;
+        std::vector<int> Stacks;
+        std::size_t StackIndex = 0;
+        double NextWaveTime = 0.0;
+        bool Running = false;
+    };
+
+    Send* FindSend(const Building& source);
+    // One wave of the send; false when the send has ended.
+    bool Step(Send& send);
+    bool StepPlain(Send& send);
+    bool StepStacked(Send& send);
+    void BurstWave(Send& send, std::span<const int> amounts);
+    void StopAll();
+
+    FightersSpawner& _fightersSpawner;
+    FighterWaveSystem& _fighterWaveSystem;
+    FighterGroupsSystem& _fighterGroupsSystem;
+    FightersBurstWaveCalculator& _burstWaveCalculator;
+    BuildingsEventsBus& _buildingsEvents;
+    platform::Clock& _clock;
+    VisualStackingConfigWrapper& _stacking;
+    FighterStacksDistributor& _distributor;
+    FighterStackCalculator& _stackCalculator;
+    ILevelController* _levelController = nullptr;
+    // One record per building that ever sent; reused.
+    std::deque<Send> _sends;
+    platform::SubscriptionId _levelDestroyedSubscription = 0;
+};
+
+}  // namespace brevok::Gameplays

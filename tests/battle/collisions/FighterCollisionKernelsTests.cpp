@@ -1,0 +1,131 @@
+#include "battle/collisions/FighterCollisionKernels.h"
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/collisions/FighterCollisionGrid.h"
+
+namespace brevok::Gameplays {
+namespace {
+
+using app::PlayerType;
+
+struct Scene {
+    std::vector<PlayerType> Owners;
+    std::vector<glm::vec2> Positions;
+    std::vector<float> Radii;
+    std::vector<int> Amounts;
+
+    void Add(PlayerType owner, glm::vec2 position, float radius, int amount = 1) {
+        Owners.push_back(owner);
+        Positions.push_back(position);
+        Radii.push_back(radius);
+        Amounts.push_back(amount);
+    }
+};
+
+struct Result {
+    std::vector<std::uint8_t> Collisions;
+    std::vector<PlayerType> Killers;
+    std::vector<int> OutAmounts;
+    bool operator==(const Result&) const = default;
+};
+
+Result Detect(const Scene& scene, bool grid, bool withAmounts) {
+    const std::size_t n = scene.Owners.size();
+    Result result{std::vector<std::uint8_t>(n), std::vector<PlayerType>(n), std::vector<int>(n)};
+    const CollisionInput in{scene.Owners, scene.Positions, scene.Radii,
+                            withAmounts ? std::span<const int>(scene.Amounts) : std::span<const int>()};
+    const CollisionOutput out{result.Collisions, result.Killers,
+                              withAmounts ? std::span<int>(result.OutAmounts) : std::span<int>()};
+    if (grid) {
+        FighterCollisionGrid index;
+        index.Build(scene.Positions, scene.Radii);
+        FighterCollisionKernels::WithGrid(index, in, out, 0, n);
+    } else {
+        FighterCollisionKernels::AllPairs(in, out, 0, n);
+    }
+    return result;
+}
+
+TEST(FighterCollisionKernelsTest, TouchingCirclesDoNotCollideOverlappingOnesDo) {
+    for (bool grid : {false, true}) {
+        Scene touching;
+        touching.Add(PlayerType::Player, {0.0f, 0.0f}, 0.5f);
+        touching.Add(PlayerType::Second, {1.0f, 0.0f}, 0.5f);
+        EXPECT_EQ(Detect(touching, grid, false).Collisions, (std::vector<std::uint8_t>{0, 0}));
+
+        Scene overlapping;
+        overlapping.Add(PlayerType::Player, {0.0f, 0.0f}, 0.5f);
+        overlapping.Add(PlayerType::Second, {0.99f, 0.0f}, 0.5f);
+        overlapping.Add(PlayerType::Second, {0.5f, 0.0f}, 0.5f);
+        const Result result = Detect(overlapping, grid, false);
+        EXPECT_EQ(result.Collisions, (std::vector<std::uint8_t>{1, 1, 1}));
+        EXPECT_EQ(result.Killers,
+                  (std::vector<PlayerType>{PlayerType::Second, PlayerType::Player, PlayerType::Player}));
+    }
+}
+
+TEST(FighterCollisionKernelsTest, OwnFightersNeverCollide) {
+    Scene scene;
+    scene.Add(PlayerType::Third, {0.0f, 0.0f}, 1.0f);
+    scene.Add(PlayerType::Third, {0.1f, 0.0f}, 1.0f);
+    for (bool grid : {false, true}) {
+        EXPECT_EQ(Detect(scene, grid, true).Collisions, (std::vector<std::uint8_t>{0, 0}));
+    }
+}
+
+TEST(FighterCollisionKernelsTest, WithAmountsEachSideLosesTheAmountOfItsFirstEnemy) {
+    // A (Player) first; B, then C of the bot, all overlapping A only.
+    for (bool grid : {false, true}) {
+        Scene pair;
+        pair.Add(PlayerType::Player, {0.0f, 0.0f}, 0.5f, 5);
+        pair.Add(PlayerType::Second, {0.5f, 0.0f}, 0.5f, 3);
+        EXPECT_EQ(Detect(pair, grid, true).OutAmounts, (std::vector<int>{2, -2}));
+        pair.Amounts = {4, 4};
+        EXPECT_EQ(Detect(pair, grid, true).OutAmounts, (std::vector<int>{0, 0}));
+
+        Scene three;
+        three.Add(PlayerType::Player, {0.0f, 0.0f}, 0.5f, 5);
+        three.Add(PlayerType::Second, {0.6f, 0.0f}, 0.5f, 3);
+        three.Add(PlayerType::Second, {-0.6f, 0.0f}, 0.5f, 3);
+        const Result result = Detect(three, grid, true);
+        EXPECT_EQ(result.OutAmounts, (std::vector<int>{2, -2, -2}));
+        EXPECT_EQ(result.Killers[0], PlayerType::Second);
+    }
+}
+
+// Random scenes, sparse to dense, several owners and radii: the grid finds what the all-pairs scan finds.
+TEST(FighterCollisionKernelsTest, GridMatchesAllPairsOnRandomScenes) {
+    std::mt19937 random(20261228);
+    for (int round = 0; round < 40; ++round) {
+        const int count = std::uniform_int_distribution<int>(1, 3000)(random);
+        const float side = std::uniform_real_distribution<float>(1.0f, 200.0f)(random);
+        const int owners = std::uniform_int_distribution<int>(2, 8)(random);
+        std::uniform_real_distribution<float> coordinate(-side, side);
+        std::uniform_real_distribution<float> radius(0.05f, 0.6f);
+        Scene scene;
+        for (int i = 0; i < count; ++i) {
+            scene.Add(static_cast<PlayerType>(std::uniform_int_distribution<int>(1, owners)(random)),
+                      {coordinate(random), coordinate(random)}, radius(random),
+                      std::uniform_int_distribution<int>(1, 16)(random));
+        }
+        if (round % 5 == 0) {
+            // Exact touches on a lattice: the strict test must agree too.
+            for (int i = 0; i < count; ++i) {
+                scene.Positions[static_cast<std::size_t>(i)] = {static_cast<float>(i % 40),
+                                                                static_cast<float>(i / 40)};
+                scene.Radii[static_cast<std::size_t>(i)] = 0.5f;
+            }
+        }
+        const Result expected = Detect(scene, false, true);
+        EXPECT_EQ(Detect(scene, true, true), expected) << "round " << round << ", " << count << " fighters";
+        EXPECT_EQ(Detect(scene, true, false).Collisions, Detect(scene, false, false).Collisions);
+    }
+}
+
+}  // namespace
+}  // namespace brevok::Gameplays
