@@ -9,12 +9,12 @@ void LogBakeFailure(std::string_view loaderName, int errorCount) {
         fmt::format("Sheet container baked with {0} errors. Please check the logs for details and fix the "
                     "issues before proceeding.",
                     errorCount));
-    platform::Log::Error(fmt::format("{}->BakeSheetContainer: {}", loaderName, error.what()));
+    platform::Log::Error(loaderName, "BakeSheetContainer", error.what());
     platform::Log::Exception(error);
 }
 
 void LogBakeException(std::string_view loaderName, const std::exception& error) {
-    platform::Log::Error(fmt::format("{}->BakeSheetContainer: {}", loaderName, error.what()));
+    platform::Log::Error(loaderName, "BakeSheetContainer", error.what());
     platform::Log::Exception(error);
 }
 

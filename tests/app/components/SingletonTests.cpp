@@ -44,7 +44,7 @@ TEST_F(SingletonTest, SecondInstanceLogsAndLosesItsComponent) {
     (void)second;
     EXPECT_EQ(_log.Errors(),
               std::vector<std::string>{
-                  "[app::tests_singleton::MusicPlayer] Instance already exist. This one will be "
+                  "Singleton->Awake: [app::tests_singleton::MusicPlayer] Instance already exist. This one will be "
                   "destroyed"});
     platform::DestroyImmediate(first);
     EXPECT_EQ(MusicPlayer::Instance(), nullptr);

@@ -214,13 +214,13 @@ TEST_F(PrefsExtensionsTest, RejectedArraysLogWhyAndReadEmpty) {
     };
     const Case cases[] = {
         {"int array of floats", PrefsExtensions::GetIntArray(_store, "floats").size(),
-         "[PrefsExtensions] floats is not a Int32 array"},
+         "PrefsExtensions->GetNumericArray: [PrefsExtensions] floats is not a Int32 array"},
         {"vector2 array of 3 floats", PrefsExtensions::GetVector2Array(_store, "floats").size(),
-         "[PrefsExtensions] Corrupt preference file for floats"},
+         "PrefsExtensions->GetNumericArray: [PrefsExtensions] Corrupt preference file for floats"},
         {"array under an int key", PrefsExtensions::GetFloatArray(_store, "number").size(),
-         "[PrefsExtensions] Corrupt preference file for number"},
+         "PrefsExtensions->GetNumericArray: [PrefsExtensions] Corrupt preference file for number"},
         {"bool array of floats", PrefsExtensions::GetBoolArray(_store, "floats").size(),
-         "floats is not a boolean array"},
+         "PrefsExtensions->GetBoolArray: floats is not a boolean array"},
     };
     auto errors = _log.Errors();
     ASSERT_EQ(errors.size(), std::size(cases));
@@ -246,9 +246,9 @@ TEST_F(PrefsExtensionsTest, TextThatIsNotBase64IsACorruptValueNotAFailure) {
 
     auto errors = _log.Errors();
     ASSERT_EQ(errors.size(), 5u);
-    EXPECT_EQ(errors[0], "[PrefsExtensions] Corrupt preference file for ints");
-    EXPECT_EQ(errors[2], "Corrupt preference file for bools");
-    EXPECT_EQ(errors[4], "Corrupt preference file for strings");
+    EXPECT_EQ(errors[0], "PrefsExtensions->TryDecodeStored: [PrefsExtensions] Corrupt preference file for ints");
+    EXPECT_EQ(errors[2], "PrefsExtensions->GetBoolArray: Corrupt preference file for bools");
+    EXPECT_EQ(errors[4], "PrefsExtensions->GetStringArray: Corrupt preference file for strings");
     EXPECT_EQ(_store.GetString("ints"), bad);
 }
 

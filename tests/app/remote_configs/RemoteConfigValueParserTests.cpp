@@ -32,7 +32,7 @@ TEST(RemoteConfigValueParser, BoolAcceptsTrueAndFalseInAnyCaseOnly) {
         } else {
             EXPECT_EQ(value, !c.value) << "untouched on failure: " << c.text;
             EXPECT_TRUE(log.Contains(platform::LogLevel::Warning,
-                                     "Parsing " + std::string(c.text) + " to bool failed"));
+                                     "RemoteConfigValueParser->TryParse: Parsing " + std::string(c.text) + " to bool failed"));
         }
     }
 }
@@ -65,7 +65,7 @@ TEST(RemoteConfigValueParser, IntIsDecimalWithSignAndWhiteSpaceWithin32Bits) {
         EXPECT_EQ(RemoteConfigValueParser::TryParse(c.text, value), c.ok) << c.text;
         EXPECT_EQ(value, c.ok ? c.value : 99) << c.text;
         EXPECT_EQ(
-            log.Contains(platform::LogLevel::Warning, "Parsing " + std::string(c.text) + " to int failed"),
+            log.Contains(platform::LogLevel::Warning, "RemoteConfigValueParser->TryParse: Parsing " + std::string(c.text) + " to int failed"),
             !c.ok)
             << c.text;
     }

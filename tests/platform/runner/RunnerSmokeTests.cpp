@@ -40,8 +40,13 @@ protected:
         }
     }
 
+    // Every run gets this test's own data folder: runs sharing the default one (ctest -j)
+    // would meet a locked settings store.
     RunResult Run(const std::string& arguments, const std::string& environment = "") {
-        const std::string command = environment + " '" + _binary + "' " + arguments + " 2>&1";
+        const std::string dataDir = arguments.find("--data-dir") == std::string::npos
+                                        ? " --data-dir '" + _folder.File("data") + "'"
+                                        : "";
+        const std::string command = environment + " '" + _binary + "'" + dataDir + " " + arguments + " 2>&1";
         RunResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {
@@ -98,6 +103,8 @@ TEST_F(RunnerSmokeTest, HeadlessRunSavesAScreenshot) {
     const std::string shot = _folder.File("headless.png");
     const RunResult result = Run("--headless --frames 3 --dt 0.02 --screenshot '" + shot + "'");
     EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("Runner->SaveScreenshot: saved " + shot), std::string::npos)
+        << result.output;
     EXPECT_TRUE(IsPng(shot, 540, 960));
 }
 
@@ -250,7 +257,8 @@ TEST_F(RunnerSmokeTest, AScreenshotWhoseWriteFailsExitsOneAndIsNotSaved) {
     const RunResult result = Run("--headless --frames 1 --screenshot '" + full + "'");
     EXPECT_EQ(result.exitCode, 1) << result.output;
     EXPECT_NE(result.output.find("cannot write"), std::string::npos) << result.output;
-    EXPECT_EQ(result.output.find("saved"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("Runner->SaveScreenshot: saved " + full), std::string::npos)
+        << result.output;
 }
 
 // Shipped runs draw no panel; --dev-panel puts its "DEBUG" button at the top left of the window.

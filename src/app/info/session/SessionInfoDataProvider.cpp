@@ -16,7 +16,7 @@ bool SessionInfoDataProvider::TryLoadSessionInfo(SessionInfo& info) const {
         info = nlohmann::json::parse(_store.GetString(Key)).get<SessionInfo>();
         return true;
     } catch (const std::exception& error) {
-        platform::Log::Error(std::string("SessionInfoDataProvider->TryGetSessionInfo: ") + error.what());
+        platform::Log::Error("SessionInfoDataProvider", "TryGetSessionInfo", error.what());
         platform::Log::Exception(error);
         return false;
     }
@@ -29,7 +29,7 @@ void SessionInfoDataProvider::SaveSessionInfo(const SessionInfo& info, bool auto
             _store.Save();
         }
     } catch (const std::exception& error) {
-        platform::Log::Error(std::string("SessionInfoDataProvider->SaveSessionInfo: ") + error.what());
+        platform::Log::Error("SessionInfoDataProvider", "SaveSessionInfo", error.what());
         platform::Log::Exception(error);
     }
 }

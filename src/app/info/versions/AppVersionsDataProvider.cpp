@@ -22,7 +22,7 @@ void AppVersionsDataProvider::Load() {
     try {
         _data = nlohmann::json::parse(text).get<AppVersionsData>();
     } catch (const std::exception& error) {
-        platform::Log::Error(std::string("AppVersionsDataProvider->Load: ") + error.what());
+        platform::Log::Error("AppVersionsDataProvider", "Load", error.what());
         platform::Log::Exception(error);
         _data = AppVersionsData();
     }

@@ -82,7 +82,8 @@ public:
             return true;
         } catch (const std::exception& error) {
             platform::Log::Exception(error);
-            platform::Log::Error(std::string("AnalyticsEventsDataSaver->TryLoadEventData->'") + error.what() + "'");
+            platform::Log::Error("AnalyticsEventsDataSaver", "TryLoadEventData",
+                                 std::string("'") + error.what() + "'");
             return false;
         }
     }
