@@ -68,6 +68,13 @@ public:
             return line.level == level && line.text.find(part) != std::string::npos;
         }));
     }
+    // Whether a warning or worse contains part.
+    [[nodiscard]] bool AnyWarningContains(std::string_view part) const {
+        std::lock_guard lock(_mutex);
+        return std::any_of(_lines.begin(), _lines.end(), [&](const Line& line) {
+            return line.level >= platform::LogLevel::Warning && line.text.find(part) != std::string::npos;
+        });
+    }
     [[nodiscard]] bool Has(platform::LogLevel level, std::string_view text) const {
         std::lock_guard lock(_mutex);
         return std::any_of(_lines.begin(), _lines.end(),

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-using scene_tests::LogCapture;
+using testing_support::LogCapture;
 using scene_tests::Recorder;
 using Journal = std::vector<std::string>;
 
@@ -208,7 +208,7 @@ TEST_F(ComponentTest, TransformCannotBeDestroyedOrDisabled) {
     object.GetTransform().SetEnabled(false);
     EXPECT_FALSE(object.GetTransform().IsDestroyed());
     EXPECT_TRUE(object.GetTransform().IsEnabled());
-    EXPECT_TRUE(log.Contains("a Transform goes only with its object"));
+    EXPECT_TRUE(log.AnyWarningContains("a Transform goes only with its object"));
 }
 
 TEST_F(ComponentTest, DestroyedEventsRaiseInTreeOrderEachObjectAfterItsComponents) {
@@ -232,8 +232,8 @@ TEST_F(ComponentTest, ThrowingHookIsLoggedAndOthersStillRun) {
     object.AddComponent<Thrower>();
     object.AddComponent<Recorder>(_journal, "b");
     Frame();
-    EXPECT_TRUE(log.Contains("Awake: a: awake broke"));
-    EXPECT_TRUE(log.Contains("Update: a: update broke"));
+    EXPECT_TRUE(log.AnyWarningContains("Awake: a: awake broke"));
+    EXPECT_TRUE(log.AnyWarningContains("Update: a: update broke"));
     EXPECT_EQ(_journal, (Journal{"b.Awake", "b.OnEnable", "b.Start", "b.Update", "b.LateUpdate"}));
 }
 
