@@ -57,7 +57,6 @@ void JsonDataRecord::FromJson(std::string_view jsonData) {
         } catch (const std::exception&) {
         }
         platform::Log::Error(ShortClassName(typeid(*this)), "FromJson", fmt::format("[{0}]", error.what()));
-        platform::Log::Exception(error);
     }
 }
 

@@ -59,7 +59,6 @@ void BuildInfoDataProvider::LoadData() {
             return;
         }
     } catch (const std::exception& error) {
-        platform::Log::Exception(error);
         platform::Log::Error("BuildInfoDataProvider", "LoadData", error.what());
     }
     _data = BuildInfoDataCreator::CreateBuildInfo();

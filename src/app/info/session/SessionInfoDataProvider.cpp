@@ -17,7 +17,6 @@ bool SessionInfoDataProvider::TryLoadSessionInfo(SessionInfo& info) const {
         return true;
     } catch (const std::exception& error) {
         platform::Log::Error("SessionInfoDataProvider", "TryGetSessionInfo", error.what());
-        platform::Log::Exception(error);
         return false;
     }
 }
@@ -30,7 +29,6 @@ void SessionInfoDataProvider::SaveSessionInfo(const SessionInfo& info, bool auto
         }
     } catch (const std::exception& error) {
         platform::Log::Error("SessionInfoDataProvider", "SaveSessionInfo", error.what());
-        platform::Log::Exception(error);
     }
 }
 

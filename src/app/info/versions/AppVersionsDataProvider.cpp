@@ -23,7 +23,6 @@ void AppVersionsDataProvider::Load() {
         _data = nlohmann::json::parse(text).get<AppVersionsData>();
     } catch (const std::exception& error) {
         platform::Log::Error("AppVersionsDataProvider", "Load", error.what());
-        platform::Log::Exception(error);
         _data = AppVersionsData();
     }
 }

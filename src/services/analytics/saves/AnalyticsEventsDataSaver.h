@@ -50,7 +50,6 @@ public:
             }
             return true;
         } catch (const std::exception& error) {
-            platform::Log::Exception(error);
             platform::Log::Error("AnalyticsEventsDataSaver", "TrySaveEventData", error.what());
             return false;
         }
@@ -81,7 +80,6 @@ public:
             eventData = std::move(loaded);
             return true;
         } catch (const std::exception& error) {
-            platform::Log::Exception(error);
             platform::Log::Error("AnalyticsEventsDataSaver", "TryLoadEventData",
                                  std::string("'") + error.what() + "'");
             return false;
