@@ -22,10 +22,11 @@ public:
 
     LogCapture() {
         platform::Log::SetQuiet(true);
-        _id = platform::Log::AddListener([this](platform::LogLevel level, std::string_view text, std::string_view) {
-            std::lock_guard lock(_mutex);
-            _lines.push_back({level, std::string(text)});
-        });
+        _id = platform::Log::AddListener(
+            [this](platform::LogLevel level, std::string_view text, std::string_view) {
+                std::lock_guard lock(_mutex);
+                _lines.push_back({level, std::string(text)});
+            });
     }
     ~LogCapture() {
         platform::Log::RemoveListener(_id);

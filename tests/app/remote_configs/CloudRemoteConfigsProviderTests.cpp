@@ -293,7 +293,8 @@ TEST_F(CloudRemoteConfigsProviderTest, FetchedTextThatDoesNotParseKeepsThatDefau
     EXPECT_EQ(session->states.CurrentState(), EStoragesState::Remote);
     EXPECT_EQ(Ext::GetInt(session->Storage("ui"), "ui_level", 0), 5);
     EXPECT_FLOAT_EQ(Ext::GetFloat(session->Storage("ui"), "ui_delay", 0.0f), 3.0f);
-    EXPECT_TRUE(_log.Contains(LogLevel::Warning, "RemoteConfigsStorage->SetValues: Failed to set ui_level. Incorrect value 0.5"));
+    EXPECT_TRUE(_log.Contains(
+        LogLevel::Warning, "RemoteConfigsStorage->SetValues: Failed to set ui_level. Incorrect value 0.5"));
 }
 
 TEST_F(CloudRemoteConfigsProviderTest, KeyDeclaredByTwoStoragesFailsTheFetchNotTheStart) {

@@ -113,7 +113,8 @@ TEST(AnimatorControllerTest, BadContentIsReportedWithItsPathAndRepaired) {
         SCOPED_TRACE(c.name);
         LogCapture log;
         auto controller = AnimatorController::Parse(c.json, "bad.json");
-        EXPECT_TRUE(log.AnyWarningContains(c.message)) << (log.Warnings().empty() ? "no message" : log.Warnings().front());
+        EXPECT_TRUE(log.AnyWarningContains(c.message))
+            << (log.Warnings().empty() ? "no message" : log.Warnings().front());
         EXPECT_TRUE(log.AnyWarningContains("bad.json"));
         // Whatever was wrong, the result is usable.
         Animator animator(controller);

@@ -42,8 +42,8 @@ TEST(AssetManifestTest, BadEntriesAreLoggedAndSkipped) {
     EXPECT_EQ(manifest.Find("good")->type, AssetType::Template);
     EXPECT_EQ(manifest.Find("good")->path, "ui/a.json");
     EXPECT_EQ(manifest.Find("escape"), nullptr);
-    EXPECT_TRUE(
-        log.AnyWarningContains("manifest.json: 'escape': path '../../etc/passwd' would leave the assets folder"));
+    EXPECT_TRUE(log.AnyWarningContains(
+        "manifest.json: 'escape': path '../../etc/passwd' would leave the assets folder"));
     EXPECT_TRUE(log.AnyWarningContains("'absolute': path '/etc/passwd' would leave"));
     EXPECT_TRUE(log.AnyWarningContains("'strange': unknown type 'video'"));
     EXPECT_TRUE(log.AnyWarningContains("'untyped': needs a text 'path' and a text 'type'"));

@@ -256,7 +256,8 @@ TEST_F(ScratchAssetsTest, MissingOrUnsafeManifestLeavesNoKeys) {
     EXPECT_EQ(missing.Manifest().Size(), 0u);
     EXPECT_EQ(unsafe.Manifest().Size(), 0u);
     EXPECT_TRUE(log.AnyWarningContains("manifest.json: cannot read the file"));
-    EXPECT_TRUE(log.AnyWarningContains("manifest '../manifest.json' must be a path inside the assets folder"));
+    EXPECT_TRUE(
+        log.AnyWarningContains("manifest '../manifest.json' must be a path inside the assets folder"));
 }
 
 TEST_F(ScratchAssetsTest, RequestsPendingWhenTheLoaderGoesAreDropped) {

@@ -9,8 +9,8 @@
 namespace platform {
 namespace {
 
-using testing_support::LogCapture;
 using scene_tests::Recorder;
+using testing_support::LogCapture;
 using Journal = std::vector<std::string>;
 
 struct Marker : Component {};

@@ -10,8 +10,8 @@
 namespace platform {
 namespace {
 
-using testing_support::LogCapture;
 using scene_tests::Recorder;
+using testing_support::LogCapture;
 using Journal = std::vector<std::string>;
 
 class SceneManagerTest : public ::testing::Test {

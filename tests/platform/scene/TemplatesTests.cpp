@@ -160,8 +160,8 @@ TEST_F(TemplatesTest, BadValuesAreReportedWithFileAndNodePathAndSkipped) {
             {"name": "button", "components": [{"type": "Widget", "fields": {"precise": 1.5, )") +
                         c.fields + "}}]}]}]}");
         ASSERT_NE(root, nullptr) << c.fields;
-        EXPECT_TRUE(
-            log.AnyWarningContains(std::string("Templates->Instantiate: test.json: root/panel/button: ") + c.message))
+        EXPECT_TRUE(log.AnyWarningContains(
+            std::string("Templates->Instantiate: test.json: root/panel/button: ") + c.message))
             << c.fields << " -> " << (log.Warnings().empty() ? "" : log.Warnings().front());
         EXPECT_DOUBLE_EQ(root->Find("panel/button")->GetComponent<Widget>()->precise, 1.5) << c.fields;
         EXPECT_EQ(root->Find("panel/button")->GetComponent<Widget>()->count, 0) << c.fields;
@@ -173,7 +173,8 @@ TEST_F(TemplatesTest, UnknownComponentsAreSkippedAndTheRestBuilt) {
     GameObject* root = Instantiate(R"({"name": "root", "components": [{"type": "Missing"}, {"type": "Plain"}],
                                       "children": [{"name": "child"}]})");
     ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(log.AnyWarningContains("Templates->Instantiate: test.json: root: unknown component 'Missing'"));
+    EXPECT_TRUE(
+        log.AnyWarningContains("Templates->Instantiate: test.json: root: unknown component 'Missing'"));
     EXPECT_NE(root->GetComponent<Plain>(), nullptr);
     EXPECT_NE(root->Find("child"), nullptr);
 }
@@ -197,7 +198,8 @@ TEST_F(TemplatesTest, BrokenReferencesAreReported) {
     GameObject* root = Instantiate(R"({"name": "root", "children": [{"name": "plain"}],
         "components": [{"type": "Widget", "fields": {"target": "nowhere", "peer": "plain"}}]})");
     EXPECT_TRUE(log.AnyWarningContains("root: field 'target': no node 'nowhere'"));
-    EXPECT_TRUE(log.AnyWarningContains("root: field 'peer': node 'plain' has no component of the field's type"));
+    EXPECT_TRUE(
+        log.AnyWarningContains("root: field 'peer': node 'plain' has no component of the field's type"));
     EXPECT_EQ(root->GetComponent<Widget>()->peer, nullptr);
 }
 

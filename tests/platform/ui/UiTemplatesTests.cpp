@@ -51,7 +51,8 @@ TEST_F(UiTemplatesTest, UnknownFieldsValuesAndComponentsAreReportedWithFileAndPa
     ASSERT_NE(broken, nullptr);
     const std::string where = "ui/test/templates/bad_fields.json: Broken/panel/label: ";
     EXPECT_TRUE(log.AnyWarningContains(where + "unknown field 'fontSzie' in Text"));
-    EXPECT_TRUE(log.AnyWarningContains(where + "field 'align': unknown value 'middle'; one of: left center right"));
+    EXPECT_TRUE(
+        log.AnyWarningContains(where + "field 'align': unknown value 'middle'; one of: left center right"));
     EXPECT_TRUE(log.AnyWarningContains(where + "unknown component 'Sparkles'"));
     // The rest of the node is still built.
     Text* label = FindPart<Text>(*broken, "panel/label");
