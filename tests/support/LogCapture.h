@@ -22,10 +22,11 @@ public:
 
     LogCapture() {
         platform::Log::SetQuiet(true);
-        _id = platform::Log::AddListener([this](platform::LogLevel level, std::string_view text, std::string_view) {
-            std::lock_guard lock(_mutex);
-            _lines.push_back({level, std::string(text)});
-        });
+        _id = platform::Log::AddListener(
+            [this](platform::LogLevel level, std::string_view text, std::string_view) {
+                std::lock_guard lock(_mutex);
+                _lines.push_back({level, std::string(text)});
+            });
     }
     ~LogCapture() {
         platform::Log::RemoveListener(_id);
@@ -67,6 +68,13 @@ public:
         return static_cast<int>(std::count_if(_lines.begin(), _lines.end(), [&](const Line& line) {
             return line.level == level && line.text.find(part) != std::string::npos;
         }));
+    }
+    // Whether a warning or worse contains part.
+    [[nodiscard]] bool AnyWarningContains(std::string_view part) const {
+        std::lock_guard lock(_mutex);
+        return std::any_of(_lines.begin(), _lines.end(), [&](const Line& line) {
+            return line.level >= platform::LogLevel::Warning && line.text.find(part) != std::string::npos;
+        });
     }
     [[nodiscard]] bool Has(platform::LogLevel level, std::string_view text) const {
         std::lock_guard lock(_mutex);

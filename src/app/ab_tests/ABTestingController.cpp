@@ -47,8 +47,8 @@ void ABTestingController::SetCurrentTest(const std::string& test, const std::str
         return;
     }
     if (!oldTest.empty() && !oldGroup.empty()) {
-        platform::Log::Info("ABTestingController->LeaveFromABTest-> test=[" + oldTest + "] group=[" +
-                            oldGroup + "]");
+        platform::Log::Info("ABTestingController", "LeaveFromABTest",
+                            "test=[" + oldTest + "] group=[" + oldGroup + "]");
         Send(oldTest, oldGroup, "remove");
         if (_analytics != nullptr) {
             _analytics->DeleteGroupData();
@@ -57,7 +57,8 @@ void ABTestingController::SetCurrentTest(const std::string& test, const std::str
     _data.Save(test, group);
     DataUpdated.Invoke(test, group);
     if (!test.empty() && !group.empty()) {
-        platform::Log::Info("ABTestingController->EnterToABTest-> test=[" + test + "] group=[" + group + "]");
+        platform::Log::Info("ABTestingController", "EnterToABTest",
+                            "test=[" + test + "] group=[" + group + "]");
         Send(test, group, "add");
         if (_analytics != nullptr) {
             _analytics->SaveGroupData(ABTestingGroupAnalyticsEventData{test, group});

@@ -81,7 +81,7 @@ protected:
         } catch (const platform::OperationCanceledError&) {
             throw;
         } catch (const std::exception& error) {
-            platform::Log::Error(std::string(ClassName()) + "->TryParseContainer: Exception " + error.what());
+            platform::Log::Error(ClassName(), "TryParseContainer", std::string("Exception ") + error.what());
         }
         co_return false;
     }
@@ -106,7 +106,7 @@ public:
     // Reads the page files of folder with the culture named formatProvider (empty: invariant).
     platform::Task<bool> RunLoading(std::filesystem::path folder, std::string formatProvider,
                                     ISheetLogger& logger) {
-        platform::Log::Info("CsvSheetLoader->RunLoading");
+        platform::Log::Info("CsvSheetLoader", "RunLoading", "");
         platform::NumberCulture culture = platform::NumberCulture::Invariant();
         if (!GetCultureInfo(formatProvider, culture)) {
             platform::Log::Error("CsvSheetLoader", "GetCultureInfo",

@@ -23,7 +23,7 @@ public:
     void Construct(platform::di::Container& instantiator) override { _instantiator = &instantiator; }
 
     platform::Task<bool> RunLoading(std::filesystem::path folder, ISheetLogger& logger) override {
-        platform::Log::Info(ClassName() + "->RunLoading");
+        platform::Log::Info(ClassName(), "RunLoading", "");
         std::unique_ptr<TProcessor> processor = CreateParser();
         CsvSheetLoader<TContainer, TProcessor> loader(*processor);
         platform::Task<bool> loading = loader.RunLoading(std::move(folder), FormatProvider(), logger);

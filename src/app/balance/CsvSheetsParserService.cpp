@@ -30,9 +30,9 @@ const RemoteConfigs::RemoteConfigStorageManager& BalanceStorage(
     return *balance;
 }
 
-void LogFailure(const std::string& prefix, const std::string& message) {
-    platform::Log::Error(prefix + message);
-    platform::Log::Exception(prefix + message);
+// One error per failure: the message already carries the exception's text.
+void LogFailure(std::string_view method, const std::string& message) {
+    platform::Log::Error(Class, method, message);
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ platform::Task<> CsvSheetsParserService::RunParser(BaseCsvSheetParser& parser,
         throw;
     } catch (const std::exception& error) {
         // A parser that throws would otherwise stop start-up at every launch; its feature keeps its values.
-        LogFailure("CsvSheetsParserService->RunParser: ", parser.ClassName() + " failed: " + error.what());
+        LogFailure("RunParser", parser.ClassName() + " failed: " + error.what());
     }
     token.ThrowIfCancellationRequested();
     if (!loaded) {
@@ -160,7 +160,7 @@ platform::Task<bool> CsvSheetsParserService::TryWritePage(const CsvRemotePageDat
     if (failure.empty()) {
         co_return true;
     }
-    LogFailure("CsvSheetsParserService->TryWritePage: ", "page '" + page.PageId + "': " + failure);
+    LogFailure("TryWritePage", "page '" + page.PageId + "': " + failure);
     DeletePageFile(path);
     co_return false;
 }
@@ -169,7 +169,7 @@ bool CsvSheetsParserService::IsDirectoryExists(const std::filesystem::path& path
     std::error_code error;
     const bool exists = std::filesystem::is_directory(path, error);
     if (error && error != std::errc::no_such_file_or_directory) {
-        LogFailure("CsvSheetsParserService->IsDirectoryExists: ", error.message());
+        LogFailure("IsDirectoryExists", error.message());
         return false;
     }
     return exists;
@@ -189,8 +189,7 @@ bool CsvSheetsParserService::TryCreateDirectory(const std::filesystem::path& pat
     error.clear();
     std::filesystem::create_directories(path, error);
     if (error) {
-        LogFailure("CsvSheetsParserService->TryCreateDirectory: ",
-                   fmt::format("'{}': {}", path.string(), error.message()));
+        LogFailure("TryCreateDirectory", fmt::format("'{}': {}", path.string(), error.message()));
         return false;
     }
     return true;
@@ -203,7 +202,7 @@ bool CsvSheetsParserService::IsFileExists(const std::filesystem::path& path) {
     }
     const auto size = std::filesystem::file_size(path, error);
     if (error) {
-        LogFailure("CsvSheetsParserService->IsFileExists: ", error.message());
+        LogFailure("IsFileExists", error.message());
         return false;
     }
     return size > 0;
@@ -213,7 +212,7 @@ void CsvSheetsParserService::DeletePagesFiles(const std::filesystem::path& folde
     std::error_code error;
     std::filesystem::remove_all(folder, error);
     if (error) {
-        LogFailure("CsvSheetsParserService->DeletePagesFiles: ", error.message());
+        LogFailure("DeletePagesFiles", error.message());
     }
 }
 
@@ -221,7 +220,7 @@ void CsvSheetsParserService::DeletePageFile(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::remove(path, error);
     if (error) {
-        LogFailure("CsvSheetsParserService->CheckNewPageFileCache: ", error.message());
+        LogFailure("CheckNewPageFileCache", error.message());
     }
 }
 

@@ -6,11 +6,11 @@ namespace Quenby::BalanceSheets {
 
 void EngineSheetLogger::Log(SheetLogLevel level, std::string_view message) {
     if (level >= SheetLogLevel::Error) {
-        platform::Log::Error(message);
+        platform::Log::Write(platform::LogLevel::Error, message);
     } else if (level == SheetLogLevel::Warning) {
-        platform::Log::Warning(message);
+        platform::Log::Write(platform::LogLevel::Warning, message);
     } else {
-        platform::Log::Info(message);
+        platform::Log::Write(platform::LogLevel::Info, message);
     }
 }
 

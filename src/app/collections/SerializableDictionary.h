@@ -41,6 +41,7 @@ public:
         this->clear();
         if (_keys.size() != _values.size()) {
             platform::Log::Error(
+                "SerializableDictionary", "OnAfterDeserialize",
                 fmt::format("there are {0} _keys and {1} _values after deserialization. Make sure that both "
                             "key and value "
                             "types are serializable.",
@@ -49,10 +50,9 @@ public:
         std::size_t count = std::min(_keys.size(), _values.size());
         for (std::size_t i = 0; i < count; ++i) {
             if (!this->emplace(_keys[i], _values[i]).second) {
-                platform::Log::Error(fmt::format(
-                    "SerializableDictionary->OnAfterDeserialize: key {0} repeats an earlier key; the "
-                    "first pair is kept",
-                    i));
+                platform::Log::Error(
+                    "SerializableDictionary", "OnAfterDeserialize",
+                    fmt::format("key {0} repeats an earlier key; the first pair is kept", i));
             }
         }
     }

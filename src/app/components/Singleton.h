@@ -34,7 +34,8 @@ protected:
 
     void Awake() override {
         if (InstanceRef().Get() != nullptr) {
-            platform::Log::Error(fmt::format("[{0}] Instance already exist. This one will be destroyed",
+            platform::Log::Error("Singleton", "Awake",
+                                 fmt::format("[{0}] Instance already exist. This one will be destroyed",
                                              detail::FullTypeName(typeid(T))));
             platform::Destroy(*this);
             return;
@@ -44,6 +45,7 @@ protected:
             platform::GameObject* root = &GetGameObject();
             if (root->Parent() != nullptr) {
                 platform::Log::Warning(
+                    "Singleton", "Awake",
                     fmt::format("[{0}] This singleton is not in the root and marked as DontDestroyOnLoad. It "
                                 "may cause some "
                                 "troubles.",

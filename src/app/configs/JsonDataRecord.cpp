@@ -61,9 +61,7 @@ void JsonDataRecord::FromJson(std::string_view jsonData) {
             ReadFields(before);
         } catch (const std::exception&) {
         }
-        platform::Log::Error(
-            fmt::format("{0}->FromJson : [{1}]", ShortClassName(typeid(*this)), error.what()));
-        platform::Log::Exception(error);
+        platform::Log::Error(ShortClassName(typeid(*this)), "FromJson", fmt::format("[{0}]", error.what()));
     }
 }
 

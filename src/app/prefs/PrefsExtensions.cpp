@@ -142,7 +142,8 @@ bool TryDecodeStored(std::string_view text, std::string_view key, std::string_vi
     if (platform::Base64::TryDecode(text, block)) {
         return true;
     }
-    platform::Log::Error(std::string(corruptPrefix) + "Corrupt preference file for " + std::string(key));
+    platform::Log::Error("PrefsExtensions", "TryDecodeStored",
+                         std::string(corruptPrefix) + "Corrupt preference file for " + std::string(key));
     return false;
 }
 
@@ -158,12 +159,14 @@ std::vector<T> GetNumericArray(const platform::ISettingsStore& store, std::strin
     }
     constexpr std::size_t ElementBytes = 4 * C::Count;
     if (block.empty() || (block.size() - 1) % ElementBytes != 0) {
-        platform::Log::Error("[PrefsExtensions] Corrupt preference file for " + std::string(key));
+        platform::Log::Error("PrefsExtensions", "GetNumericArray",
+                             "[PrefsExtensions] Corrupt preference file for " + std::string(key));
         return {};
     }
     if (static_cast<std::uint8_t>(block[0]) != static_cast<std::uint8_t>(C::Kind)) {
-        platform::Log::Error("[PrefsExtensions] " + std::string(key) + " is not a " +
-                             ArrayTypeName(static_cast<std::uint8_t>(C::Kind)) + " array");
+        platform::Log::Error("PrefsExtensions", "GetNumericArray",
+                             "[PrefsExtensions] " + std::string(key) + " is not a " +
+                                 ArrayTypeName(static_cast<std::uint8_t>(C::Kind)) + " array");
         return {};
     }
     std::vector<T> array;
@@ -431,18 +434,20 @@ std::vector<bool> PrefsExtensions::GetBoolArray(const Store& store, std::string_
         return {};
     }
     if (block.size() < 5) {
-        platform::Log::Error("Corrupt preference file for " + std::string(key));
+        platform::Log::Error("PrefsExtensions", "GetBoolArray",
+                             "Corrupt preference file for " + std::string(key));
         return {};
     }
     if (static_cast<std::uint8_t>(block[0]) != static_cast<std::uint8_t>(ArrayType::Bool)) {
-        platform::Log::Error(std::string(key) + " is not a boolean array");
+        platform::Log::Error("PrefsExtensions", "GetBoolArray", std::string(key) + " is not a boolean array");
         return {};
     }
     auto count = static_cast<std::int32_t>(GetUint32(block, 1));
     // A count beyond the stored bits (or negative) only comes from damaged data; trusting it
     // could ask for gigabytes.
     if (count < 0 || static_cast<std::size_t>(count) > 8 * (block.size() - 5)) {
-        platform::Log::Error("Corrupt preference file for " + std::string(key));
+        platform::Log::Error("PrefsExtensions", "GetBoolArray",
+                             "Corrupt preference file for " + std::string(key));
         return {};
     }
     std::vector<bool> array(static_cast<std::size_t>(count));
@@ -467,8 +472,9 @@ bool PrefsExtensions::SetStringArray(Store& store, std::string_view key, std::sp
     for (std::size_t i = 0; i < array.size(); ++i) {
         int length = Utf16Length(array[i]);
         if (length > 255) {
-            platform::Log::Error("Strings cannot be longer than 255 characters when setting " +
-                                 std::string(key));
+            platform::Log::Error(
+                "PrefsExtensions", "SetStringArray",
+                "Strings cannot be longer than 255 characters when setting " + std::string(key));
             return false;
         }
         table[1 + i] = static_cast<char>(length);
@@ -484,7 +490,8 @@ std::vector<std::string> PrefsExtensions::GetStringArray(const Store& store, std
     std::string text = store.GetString(key);
     std::size_t bar = text.find('|');
     if (bar == std::string::npos || bar < 4) {
-        platform::Log::Error("Corrupt preference file for " + std::string(key));
+        platform::Log::Error("PrefsExtensions", "GetStringArray",
+                             "Corrupt preference file for " + std::string(key));
         return {};
     }
     std::string table;
@@ -493,7 +500,8 @@ std::vector<std::string> PrefsExtensions::GetStringArray(const Store& store, std
     }
     if (table.empty() ||
         static_cast<std::uint8_t>(table[0]) != static_cast<std::uint8_t>(ArrayType::String)) {
-        platform::Log::Error(std::string(key) + " is not a string array");
+        platform::Log::Error("PrefsExtensions", "GetStringArray",
+                             std::string(key) + " is not a string array");
         return {};
     }
     std::vector<std::string> array;
@@ -511,7 +519,8 @@ std::vector<std::string> PrefsExtensions::GetStringArray(const Store& store, std
             units -= size.units;
         }
         if (units > 0) {
-            platform::Log::Error("Corrupt preference file for " + std::string(key));
+            platform::Log::Error("PrefsExtensions", "GetStringArray",
+                                 "Corrupt preference file for " + std::string(key));
             return {};
         }
         array.emplace_back(text.substr(start, position - start));
@@ -536,8 +545,9 @@ void PrefsExtensions::ShowArrayType(const Store& store, std::string_view key) {
     if (!TryDecodeStored(encoded, key, "[PrefsExtensions] ", block) || block.empty()) {
         return;
     }
-    platform::Log::Info(std::string(key) + " is a " + ArrayTypeName(static_cast<std::uint8_t>(block[0])) +
-                        " array");
+    platform::Log::Info(
+        "PrefsExtensions", "ShowArrayType",
+        std::string(key) + " is a " + ArrayTypeName(static_cast<std::uint8_t>(block[0])) + " array");
 }
 
 }  // namespace app

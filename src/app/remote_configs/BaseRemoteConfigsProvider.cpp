@@ -56,7 +56,7 @@ void BaseRemoteConfigsProvider::LoadSaved() {
         SetCurrentState(EStoragesState::Saved, true);
         return;
     }
-    platform::Log::Warning("BaseRemoteConfigsProvider->LoadSaved:Saved values are not valid!");
+    platform::Log::Warning("BaseRemoteConfigsProvider", "LoadSaved", "Saved values are not valid!");
 }
 
 void BaseRemoteConfigsProvider::SetReadyToUse(bool isReady, bool force) {
@@ -122,8 +122,8 @@ void BaseRemoteConfigsProvider::LogState(EStoragesState state) {
         AppendLines(set->FloatElements, text);
         AppendLines(set->StringElements, text);
     }
-    platform::Log::Info("BaseRemoteConfigsProvider->LogState->[" + std::string(StateName(state)) + "]=[" +
-                        text + "]");
+    platform::Log::Info("BaseRemoteConfigsProvider", "LogState",
+                        "[" + std::string(StateName(state)) + "]=[" + text + "]");
 }
 
 }  // namespace Quenby::RemoteConfigs

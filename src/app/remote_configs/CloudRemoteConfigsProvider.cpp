@@ -160,7 +160,7 @@ platform::Task<bool> CloudRemoteConfigsProvider::FetchRemoteAsync(platform::Canc
     } catch (const platform::OperationCanceledError&) {
         throw;
     } catch (const std::exception& error) {
-        platform::Log::Warning("CloudRemoteConfigsProvider->FetchRemoteAsync: " + std::string(error.what()));
+        platform::Log::Warning("CloudRemoteConfigsProvider", "FetchRemoteAsync", std::string(error.what()));
     }
     co_return false;
 }

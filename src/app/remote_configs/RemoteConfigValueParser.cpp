@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/core/Text.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
 namespace Quenby::RemoteConfigs {
 namespace {
@@ -67,7 +67,8 @@ bool IsInvariantFloat(std::string_view text) {
 }
 
 void WarnFailed(std::string_view text, std::string_view kind) {
-    platform::Log::Warning("Parsing " + std::string(text) + " to " + std::string(kind) + " failed");
+    platform::Log::Warning("RemoteConfigValueParser", "TryParse",
+                           "Parsing " + std::string(text) + " to " + std::string(kind) + " failed");
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ void OverlayTexts(std::vector<Element>& target, const RemoteConfigTexts& texts) 
             continue;
         }
         if (!element.TrySetValue(found->second)) {
-            platform::Log::Warning("Failed to set " + element.Key() + ". Incorrect value " + found->second);
+            platform::Log::Warning("RemoteConfigsStorage", "SetValues",
+                                   "Failed to set " + element.Key() + ". Incorrect value " + found->second);
         }
     }
 }

@@ -11,8 +11,6 @@ namespace platform {
 
 class Clock {
 public:
-    // Seconds of one fixed step.
-    static constexpr double FixedDeltaTime = 0.02;
     // A longer frame is cut to this, so a stall does not warp the game.
     static constexpr double MaximumDeltaTime = 1.0 / 3.0;
 

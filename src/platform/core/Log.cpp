@@ -56,16 +56,25 @@ thread_local bool inListener = false;
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Assert: return "assert";
-        case LogLevel::Exception: return "exception";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Assert:
+            return "assert";
+        case LogLevel::Exception:
+            return "exception";
     }
     return "info";
 }
 
 std::string Log::Format(std::string_view className, std::string_view method, std::string_view text) {
+    // A message that only marks a step ("CsvSheetLoader->RunLoading") has no text.
+    if (text.empty()) {
+        return fmt::format("{}->{}", className, method);
+    }
     return fmt::format("{}->{}: {}", className, method, text);
 }
 
@@ -103,12 +112,15 @@ void Log::Write(LogLevel level, std::string_view text) {
     inListener = false;
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
-void Log::Assert(std::string_view text) { Write(LogLevel::Assert, text); }
-void Log::Exception(const std::exception& error) { Write(LogLevel::Exception, error.what()); }
-void Log::Exception(std::string_view text) { Write(LogLevel::Exception, text); }
+void Log::Assert(std::string_view text) {
+    Write(LogLevel::Assert, text);
+}
+void Log::Exception(const std::exception& error) {
+    Write(LogLevel::Exception, error.what());
+}
+void Log::Exception(std::string_view text) {
+    Write(LogLevel::Exception, text);
+}
 
 void Log::Info(std::string_view className, std::string_view method, std::string_view text) {
     Write(LogLevel::Info, Format(className, method, text));
@@ -154,8 +166,14 @@ void Log::RemoveListener(int id) {
     }
 }
 
-void Log::SetFilterLevel(LogLevel level) { State().filter = level; }
-LogLevel Log::FilterLevel() { return State().filter.load(); }
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetFilterLevel(LogLevel level) {
+    State().filter = level;
+}
+LogLevel Log::FilterLevel() {
+    return State().filter.load();
+}
+void Log::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // The log: four levels plus assert, written to stderr and handed to listeners.
 //
-// Messages follow the "Class->Method: text" form; Format builds it. Listeners
+// Messages follow the "Class->Method: text" form: Info, Warning and Error take
+// the three parts and build it with Format ("Class->Method" when the text is
+// empty). Write takes a message already in that form (a forwarded one). Listeners
 // receive the level, the text and a stack-trace text (empty for info and
 // warning). The log is process-wide and thread-safe; listeners run on the
 // thread that logged, so a listener that touches main-thread state must queue
@@ -22,16 +24,16 @@ class Log {
 public:
     using Listener = std::function<void(LogLevel, std::string_view text, std::string_view stackTrace)>;
 
-    // "Class->Method: text".
+    // "Class->Method: text", or "Class->Method" for an empty text.
     static std::string Format(std::string_view className, std::string_view method, std::string_view text);
 
-    static void Info(std::string_view text);
-    static void Warning(std::string_view text);
-    static void Error(std::string_view text);
+    // Assert and Exception take a whole message: a failed check's text or an
+    // exception's what(), which already says where it comes from.
     static void Assert(std::string_view text);
     static void Exception(const std::exception& error);
     static void Exception(std::string_view text);
 
+    // The three parts of "Class->Method: text".
     static void Info(std::string_view className, std::string_view method, std::string_view text);
     static void Warning(std::string_view className, std::string_view method, std::string_view text);
     static void Error(std::string_view className, std::string_view method, std::string_view text);

@@ -55,16 +55,18 @@ Task<IdentityResult> ApplicationIdentity::RequestAsync(Options options) {
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         IdentityResult result = co_await _platformIdentity.RequestAsync(options.Timeout, options.Token);
         if (!result.IsFailure) {
-            Log::Info(fmt::format("Time to retrieve identity: {}", _clock.RealtimeSinceStartup() - started));
+            Log::Info("ApplicationIdentity", "RequestAsync",
+                      fmt::format("Time to retrieve identity: {}", _clock.RealtimeSinceStartup() - started));
             co_return result;
         }
-        Log::Warning(fmt::format("({}) {}", attempt, result.Message));
+        Log::Warning("ApplicationIdentity", "RequestAsync", fmt::format("({}) {}", attempt, result.Message));
         if (attempt < attempts) {
             co_await Delay(options.RetryInterval, DelayType::Unscaled, options.Token);
         }
     }
-    Log::Warning(fmt::format("Failed to request application identity after {} attempts. ", attempts) +
-                 "[RegularIdentity] was requested as fallback");
+    Log::Warning("ApplicationIdentity", "RequestAsync",
+                 fmt::format("Failed to request application identity after {} attempts. ", attempts) +
+                     "[RegularIdentity] was requested as fallback");
     co_return IdentityResult{false, {}, _deviceIdentity.DeviceUniqueIdentifier()};
 }
 

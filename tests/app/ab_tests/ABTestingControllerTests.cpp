@@ -82,7 +82,7 @@ TEST_F(ABTestingControllerTest, FirstFetchedGroupIsValidThenEnteredAndSaved) {
     EXPECT_EQ(_store.GetString("ab_testing_group"), "b");
     EXPECT_EQ(_analytics.block, "t1:b");
     EXPECT_TRUE(
-        _log.Contains(platform::LogLevel::Info, "ABTestingController->EnterToABTest-> test=[t1] group=[b]"));
+        _log.Contains(platform::LogLevel::Info, "ABTestingController->EnterToABTest: test=[t1] group=[b]"));
 }
 
 TEST_F(ABTestingControllerTest, SameGroupNextStartIsOnlyValid) {
@@ -96,8 +96,8 @@ TEST_F(ABTestingControllerTest, GroupChangeLeavesTheOldOneBeforeEnteringTheNew) 
 
     EXPECT_EQ(Session(true, "t1", "c"), (Calls{"ab_group valid t1:c", "ab_group remove t1:b", "delete block",
                                                "ab_group add t1:c", "save block t1:c"}));
-    EXPECT_TRUE(_log.Contains(platform::LogLevel::Info,
-                              "ABTestingController->LeaveFromABTest-> test=[t1] group=[b]"));
+    EXPECT_TRUE(
+        _log.Contains(platform::LogLevel::Info, "ABTestingController->LeaveFromABTest: test=[t1] group=[b]"));
     EXPECT_EQ(_analytics.block, "t1:c");
 }
 

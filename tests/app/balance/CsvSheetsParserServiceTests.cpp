@@ -161,6 +161,8 @@ TEST_F(CsvSheetsParserServiceTest, PageThatIsNotBase64OrNotGzipLeavesNoFileWhile
             _log.ContainsPart(LogLevel::Error, "CsvSheetsParserService->TryWritePage: page 'soft_rate': "))
             << c.name;
         EXPECT_TRUE(_log.ContainsPart(LogLevel::Error, c.error)) << c.name;
+        EXPECT_EQ(_log.Count(LogLevel::Error), 1) << c.name << ": the failure is logged once";
+        EXPECT_EQ(_log.Count(LogLevel::Exception), 0) << c.name;
         EXPECT_EQ(_config.winMultiplier, 3) << c.name;
         EXPECT_EQ(_config.softRate.size(), 1u) << c.name << ": built-in values of the bad page stay";
     }

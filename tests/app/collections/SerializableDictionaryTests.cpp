@@ -37,10 +37,10 @@ TEST_F(SerializableDictionaryTest, ListsOfDifferentLengthsKeepTheMatchedPairsAnd
     EXPECT_EQ(read.at("b"), 2);
     auto errors = _log.Errors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(
-        errors[0],
-        "there are 3 _keys and 2 _values after deserialization. Make sure that both key and value types are "
-        "serializable.");
+    EXPECT_EQ(errors[0],
+              "SerializableDictionary->OnAfterDeserialize: there are 3 _keys and 2 _values after "
+              "deserialization. Make sure that both key and value types are "
+              "serializable.");
 }
 
 TEST_F(SerializableDictionaryTest, RepeatedKeyKeepsTheFirstPair) {

@@ -42,10 +42,11 @@ TEST_F(SingletonTest, SecondInstanceLogsAndLosesItsComponent) {
     EXPECT_EQ(secondObject.GetComponent<MusicPlayer>(), nullptr);
     EXPECT_FALSE(secondObject.IsDestroyed());
     (void)second;
-    EXPECT_EQ(_log.Errors(),
-              std::vector<std::string>{
-                  "[app::tests_singleton::MusicPlayer] Instance already exist. This one will be "
-                  "destroyed"});
+    EXPECT_EQ(
+        _log.Errors(),
+        std::vector<std::string>{
+            "Singleton->Awake: [app::tests_singleton::MusicPlayer] Instance already exist. This one will be "
+            "destroyed"});
     platform::DestroyImmediate(first);
     EXPECT_EQ(MusicPlayer::Instance(), nullptr);
 }

@@ -92,8 +92,9 @@ TEST_F(JsonDataConfigTest, MalformedTextLogsTwiceAndChangesNothing) {
         EXPECT_EQ(config.y, 2) << c.text.substr(0, 40);
         auto errors = _log.Errors();
         ASSERT_EQ(errors.size(), 1u) << c.text.substr(0, 40);
-        EXPECT_EQ(errors[0].rfind("PointConfig->FromJson : [", 0), 0u) << errors[0];
-        EXPECT_EQ(_log.At(platform::LogLevel::Exception).size(), 1u) << c.text.substr(0, 40);
+        EXPECT_EQ(errors[0].rfind("PointConfig->FromJson: [", 0), 0u) << errors[0];
+        EXPECT_TRUE(_log.At(platform::LogLevel::Exception).empty())
+            << c.text.substr(0, 40) << ": the failure is logged once";
     }
 }
 

@@ -214,13 +214,13 @@ TEST_F(PrefsExtensionsTest, RejectedArraysLogWhyAndReadEmpty) {
     };
     const Case cases[] = {
         {"int array of floats", PrefsExtensions::GetIntArray(_store, "floats").size(),
-         "[PrefsExtensions] floats is not a Int32 array"},
+         "PrefsExtensions->GetNumericArray: [PrefsExtensions] floats is not a Int32 array"},
         {"vector2 array of 3 floats", PrefsExtensions::GetVector2Array(_store, "floats").size(),
-         "[PrefsExtensions] Corrupt preference file for floats"},
+         "PrefsExtensions->GetNumericArray: [PrefsExtensions] Corrupt preference file for floats"},
         {"array under an int key", PrefsExtensions::GetFloatArray(_store, "number").size(),
-         "[PrefsExtensions] Corrupt preference file for number"},
+         "PrefsExtensions->GetNumericArray: [PrefsExtensions] Corrupt preference file for number"},
         {"bool array of floats", PrefsExtensions::GetBoolArray(_store, "floats").size(),
-         "floats is not a boolean array"},
+         "PrefsExtensions->GetBoolArray: floats is not a boolean array"},
     };
     auto errors = _log.Errors();
     ASSERT_EQ(errors.size(), std::size(cases));
@@ -246,9 +246,10 @@ TEST_F(PrefsExtensionsTest, TextThatIsNotBase64IsACorruptValueNotAFailure) {
 
     auto errors = _log.Errors();
     ASSERT_EQ(errors.size(), 5u);
-    EXPECT_EQ(errors[0], "[PrefsExtensions] Corrupt preference file for ints");
-    EXPECT_EQ(errors[2], "Corrupt preference file for bools");
-    EXPECT_EQ(errors[4], "Corrupt preference file for strings");
+    EXPECT_EQ(errors[0],
+              "PrefsExtensions->TryDecodeStored: [PrefsExtensions] Corrupt preference file for ints");
+    EXPECT_EQ(errors[2], "PrefsExtensions->TryDecodeStored: Corrupt preference file for bools");
+    EXPECT_EQ(errors[4], "PrefsExtensions->TryDecodeStored: Corrupt preference file for strings");
     EXPECT_EQ(_store.GetString("ints"), bad);
 }
 
@@ -272,10 +273,13 @@ TEST_F(PrefsExtensionsTest, DamagedBoolArraysAreCorrupt) {
         const char* error;
     };
     const Case cases[] = {
-        {std::string("\x02\x01\x00\x00", 4), "Corrupt preference file for k"},
-        {std::string("\x02\x09\x00\x00\x00\xff", 6), "Corrupt preference file for k"},  // 9 bits in one byte
-        {std::string("\x02\xff\xff\xff\xff\xff", 6), "Corrupt preference file for k"},  // negative count
-        {std::string("\x03\x01\x00\x00\x00\x01", 6), "k is not a boolean array"},
+        {std::string("\x02\x01\x00\x00", 4), "PrefsExtensions->GetBoolArray: Corrupt preference file for k"},
+        {std::string("\x02\x09\x00\x00\x00\xff", 6),
+         "PrefsExtensions->GetBoolArray: Corrupt preference file for k"},  // 9 bits in one byte
+        {std::string("\x02\xff\xff\xff\xff\xff", 6),
+         "PrefsExtensions->GetBoolArray: Corrupt preference file for k"},  // negative count
+        {std::string("\x03\x01\x00\x00\x00\x01", 6),
+         "PrefsExtensions->GetBoolArray: k is not a boolean array"},
     };
     for (const auto& c : cases) {
         _log.Clear();
@@ -310,9 +314,10 @@ TEST_F(PrefsExtensionsTest, StringArrayLimitsCountUtf16Units) {
     EXPECT_FALSE(_store.HasKey("emojis"));
     EXPECT_EQ(_store.GetString("unicode").substr(0, 8), "AwMD|\xC3\xA9t");
     EXPECT_EQ(PrefsExtensions::GetStringArray(_store, "unicode"), unicode);
-    EXPECT_EQ(_log.Errors(),
-              (std::vector<std::string>{"Strings cannot be longer than 255 characters when setting tooLong",
-                                        "Strings cannot be longer than 255 characters when setting emojis"}));
+    EXPECT_EQ(_log.Errors(), (std::vector<std::string>{"PrefsExtensions->SetStringArray: Strings cannot be "
+                                                       "longer than 255 characters when setting tooLong",
+                                                       "PrefsExtensions->SetStringArray: Strings cannot be "
+                                                       "longer than 255 characters when setting emojis"}));
 }
 
 TEST_F(PrefsExtensionsTest, DamagedStringArraysAreCorrupt) {
@@ -321,11 +326,13 @@ TEST_F(PrefsExtensionsTest, DamagedStringArraysAreCorrupt) {
         const char* error;
     };
     const Case cases[] = {
-        {"AwIAAw==abxyz", "Corrupt preference file for k"},          // no "|"
-        {"Aw=|ab", "Corrupt preference file for k"},                 // "|" too early
-        {"AwIAAw==|abxy", "Corrupt preference file for k"},          // lengths run past the text
-        {"AwE=|\xF0\x9F\x98\x80", "Corrupt preference file for k"},  // one unit would split the emoji
-        {"AQIAAw==|abxyz", "k is not a string array"},
+        {"AwIAAw==abxyz", "PrefsExtensions->GetStringArray: Corrupt preference file for k"},  // no "|"
+        {"Aw=|ab", "PrefsExtensions->GetStringArray: Corrupt preference file for k"},         // "|" too early
+        {"AwIAAw==|abxy",
+         "PrefsExtensions->GetStringArray: Corrupt preference file for k"},  // lengths run past the text
+        {"AwE=|\xF0\x9F\x98\x80",
+         "PrefsExtensions->GetStringArray: Corrupt preference file for k"},  // one unit would split the emoji
+        {"AQIAAw==|abxyz", "PrefsExtensions->GetStringArray: k is not a string array"},
     };
     for (const auto& c : cases) {
         _log.Clear();
@@ -369,8 +376,9 @@ TEST_F(PrefsExtensionsTest, ShowArrayTypeNamesTheStoredKind) {
     PrefsExtensions::ShowArrayType(_store, "missing");
 
     EXPECT_EQ(_log.At(platform::LogLevel::Info),
-              (std::vector<std::string>{"floats is a Float array", "strings is a String array",
-                                        "unknown is a 9 array"}));
+              (std::vector<std::string>{"PrefsExtensions->ShowArrayType: floats is a Float array",
+                                        "PrefsExtensions->ShowArrayType: strings is a String array",
+                                        "PrefsExtensions->ShowArrayType: unknown is a 9 array"}));
 }
 
 TEST_F(PrefsExtensionsTest, SettersReportAStoreThatFails) {

@@ -181,7 +181,7 @@ TEST_F(CloudRemoteConfigsProviderTest, SavedCopyCountsOnlyWhenMeantForThisBuildA
                   c.expected == EStoragesState::Saved ? 42 : 5)
             << c.name;
         EXPECT_EQ(_log.Contains(LogLevel::Warning,
-                                "BaseRemoteConfigsProvider->LoadSaved:Saved values are not valid!"),
+                                "BaseRemoteConfigsProvider->LoadSaved: Saved values are not valid!"),
                   c.expected == EStoragesState::Default)
             << c.name;
     }
@@ -298,7 +298,8 @@ TEST_F(CloudRemoteConfigsProviderTest, FetchedTextThatDoesNotParseKeepsThatDefau
     EXPECT_EQ(session->states.CurrentState(), EStoragesState::Remote);
     EXPECT_EQ(Ext::GetInt(session->Storage("ui"), "ui_level", 0), 5);
     EXPECT_FLOAT_EQ(Ext::GetFloat(session->Storage("ui"), "ui_delay", 0.0f), 3.0f);
-    EXPECT_TRUE(_log.Contains(LogLevel::Warning, "Failed to set ui_level. Incorrect value 0.5"));
+    EXPECT_TRUE(_log.Contains(
+        LogLevel::Warning, "RemoteConfigsStorage->SetValues: Failed to set ui_level. Incorrect value 0.5"));
 }
 
 TEST_F(CloudRemoteConfigsProviderTest, KeyDeclaredByTwoStoragesFailsTheFetchNotTheStart) {
@@ -415,7 +416,7 @@ TEST_F(CloudRemoteConfigsProviderTest, LogStateListsEveryValueOfTheState) {
 
     EXPECT_TRUE(
         _log.ContainsPart(LogLevel::Info,
-                          "BaseRemoteConfigsProvider->LogState->[Saved]=[ui\nui_level: 5\nui_delay: 1.5\n"
+                          "BaseRemoteConfigsProvider->LogState: [Saved]=[ui\nui_level: 5\nui_delay: 1.5\n"
                           "levels\nlevels_auto_start_first_level: True\nrc_min_app_version: 1.1.0\n"));
 }
 

@@ -31,8 +31,9 @@ TEST(RemoteConfigValueParser, BoolAcceptsTrueAndFalseInAnyCaseOnly) {
             EXPECT_EQ(value, c.value) << c.text;
         } else {
             EXPECT_EQ(value, !c.value) << "untouched on failure: " << c.text;
-            EXPECT_TRUE(log.Contains(platform::LogLevel::Warning,
-                                     "Parsing " + std::string(c.text) + " to bool failed"));
+            EXPECT_TRUE(log.Contains(
+                platform::LogLevel::Warning,
+                "RemoteConfigValueParser->TryParse: Parsing " + std::string(c.text) + " to bool failed"));
         }
     }
 }
@@ -64,9 +65,9 @@ TEST(RemoteConfigValueParser, IntIsDecimalWithSignAndWhiteSpaceWithin32Bits) {
         int value = 99;
         EXPECT_EQ(RemoteConfigValueParser::TryParse(c.text, value), c.ok) << c.text;
         EXPECT_EQ(value, c.ok ? c.value : 99) << c.text;
-        EXPECT_EQ(
-            log.Contains(platform::LogLevel::Warning, "Parsing " + std::string(c.text) + " to int failed"),
-            !c.ok)
+        EXPECT_EQ(log.Contains(platform::LogLevel::Warning, "RemoteConfigValueParser->TryParse: Parsing " +
+                                                                std::string(c.text) + " to int failed"),
+                  !c.ok)
             << c.text;
     }
 }

@@ -56,15 +56,20 @@ TEST(RemoteConfigsStorage, TextOverlayParsesByKindAndKeepsDefaultsOnBadTexts) {
     EXPECT_EQ(storage.GetInt("level", 0), 5);
     EXPECT_FLOAT_EQ(storage.GetFloat("delay", 0.0f), 1.5f);
     EXPECT_EQ(storage.GetString("name", ""), "b");
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Parsing 1 to bool failed"));
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Failed to set flag. Incorrect value 1"));
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Parsing 0.5 to int failed"));
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Failed to set level. Incorrect value 0.5"));
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Failed to set delay. Incorrect value 1,5"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning,
+                             "RemoteConfigValueParser->TryParse: Parsing 1 to bool failed"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning,
+                             "RemoteConfigsStorage->SetValues: Failed to set flag. Incorrect value 1"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning,
+                             "RemoteConfigValueParser->TryParse: Parsing 0.5 to int failed"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning,
+                             "RemoteConfigsStorage->SetValues: Failed to set level. Incorrect value 0.5"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning,
+                             "RemoteConfigsStorage->SetValues: Failed to set delay. Incorrect value 1,5"));
     // The warning pairs come parse first, then the set.
     ASSERT_GE(log.Lines().size(), 2u);
-    EXPECT_EQ(log.Lines()[0].text, "Parsing 1 to bool failed");
-    EXPECT_EQ(log.Lines()[1].text, "Failed to set flag. Incorrect value 1");
+    EXPECT_EQ(log.Lines()[0].text, "RemoteConfigValueParser->TryParse: Parsing 1 to bool failed");
+    EXPECT_EQ(log.Lines()[1].text, "RemoteConfigsStorage->SetValues: Failed to set flag. Incorrect value 1");
 }
 
 TEST(RemoteConfigsStorage, GetValuesListsKindsInOrderAndRefusesARepeatedKey) {

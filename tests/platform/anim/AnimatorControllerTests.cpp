@@ -7,6 +7,7 @@
 
 #include "platform/anim/Anim.h"
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace platform {
 namespace {
@@ -26,42 +27,14 @@ std::string DocumentedExample() {
     return doc.substr(begin + open.size(), end - begin - open.size());
 }
 
-// Collects warnings and errors while it lives, and keeps them off stderr.
-class LogCapture {
-public:
-    LogCapture() {
-        Log::SetQuiet(true);
-        _id = Log::AddListener([this](LogLevel level, std::string_view text, std::string_view) {
-            if (level == LogLevel::Warning || level == LogLevel::Error) {
-                messages.emplace_back(text);
-            }
-        });
-    }
-    ~LogCapture() {
-        Log::RemoveListener(_id);
-        Log::SetQuiet(false);
-    }
-    [[nodiscard]] bool Has(std::string_view part) const {
-        for (const std::string& message : messages) {
-            if (message.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::vector<std::string> messages;
-
-private:
-    int _id = 0;
-};
+using testing_support::LogCapture;
 
 TEST(AnimatorControllerTest, TheDocumentedExampleLoadsCleanlyAndPlays) {
     LogCapture log;
     const std::string example = DocumentedExample();
     ASSERT_FALSE(example.empty());
     auto controller = AnimatorController::Parse(example, "animator.md");
-    EXPECT_TRUE(log.messages.empty()) << log.messages.front();
+    EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();
     ASSERT_EQ(controller->States().size(), 3u);
     EXPECT_EQ(controller->Properties(), (std::vector<std::string>{"scale", "alpha"}));
     EXPECT_FLOAT_EQ(controller->Clips()[1].length, 0.3f);
@@ -140,8 +113,9 @@ TEST(AnimatorControllerTest, BadContentIsReportedWithItsPathAndRepaired) {
         SCOPED_TRACE(c.name);
         LogCapture log;
         auto controller = AnimatorController::Parse(c.json, "bad.json");
-        EXPECT_TRUE(log.Has(c.message)) << (log.messages.empty() ? "no message" : log.messages.front());
-        EXPECT_TRUE(log.Has("bad.json"));
+        EXPECT_TRUE(log.AnyWarningContains(c.message))
+            << (log.Warnings().empty() ? "no message" : log.Warnings().front());
+        EXPECT_TRUE(log.AnyWarningContains("bad.json"));
         // Whatever was wrong, the result is usable.
         Animator animator(controller);
         animator.Update(0.5f);

@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-using scene_tests::LogCapture;
+using testing_support::LogCapture;
 
 TEST(AssetManifestTest, SafePathsStayInsideTheFolder) {
     struct Case {
@@ -42,20 +42,20 @@ TEST(AssetManifestTest, BadEntriesAreLoggedAndSkipped) {
     EXPECT_EQ(manifest.Find("good")->type, AssetType::Template);
     EXPECT_EQ(manifest.Find("good")->path, "ui/a.json");
     EXPECT_EQ(manifest.Find("escape"), nullptr);
-    EXPECT_TRUE(
-        log.Contains("manifest.json: 'escape': path '../../etc/passwd' would leave the assets folder"));
-    EXPECT_TRUE(log.Contains("'absolute': path '/etc/passwd' would leave"));
-    EXPECT_TRUE(log.Contains("'strange': unknown type 'video'"));
-    EXPECT_TRUE(log.Contains("'untyped': needs a text 'path' and a text 'type'"));
-    EXPECT_TRUE(log.Contains("'flat': needs"));
-    EXPECT_TRUE(log.Contains("'extra': unknown key 'size'"));
+    EXPECT_TRUE(log.AnyWarningContains(
+        "manifest.json: 'escape': path '../../etc/passwd' would leave the assets folder"));
+    EXPECT_TRUE(log.AnyWarningContains("'absolute': path '/etc/passwd' would leave"));
+    EXPECT_TRUE(log.AnyWarningContains("'strange': unknown type 'video'"));
+    EXPECT_TRUE(log.AnyWarningContains("'untyped': needs a text 'path' and a text 'type'"));
+    EXPECT_TRUE(log.AnyWarningContains("'flat': needs"));
+    EXPECT_TRUE(log.AnyWarningContains("'extra': unknown key 'size'"));
 }
 
 TEST(AssetManifestTest, MalformedManifestsGiveNoKeys) {
     for (const char* text : {"", "[]", "{\"assets\": []}", "{\"other\": {}}", "{broken"}) {
         LogCapture log;
         EXPECT_EQ(AssetManifest::Parse(text, "m.json").Size(), 0u) << text;
-        EXPECT_FALSE(log.Messages().empty()) << text;
+        EXPECT_FALSE(log.Warnings().empty()) << text;
     }
 }
 

@@ -8,12 +8,13 @@
 
 #include "../scene/SceneTestSupport.h"
 #include "platform/assets/Assets.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace platform {
 namespace {
 
-using scene_tests::LogCapture;
+using testing_support::LogCapture;
 
 class Probe : public Component {
 public:
@@ -81,7 +82,7 @@ TEST_F(AssetsTest, FailuresCallBackWithNullAndAreLogged) {
         });
         Frame();
         EXPECT_TRUE(called) << c.key;
-        EXPECT_TRUE(log.Contains(c.message)) << c.key;
+        EXPECT_TRUE(log.AnyWarningContains(c.message)) << c.key;
         EXPECT_EQ(_assets.ReferenceCount(c.key), 0);
     }
 }
@@ -110,7 +111,7 @@ TEST_F(AssetsTest, ReferencesCountLoadsAndReleasesAndZeroUnloads) {
 
     LogCapture log;
     _assets.Release("test/config");
-    EXPECT_TRUE(log.Contains("Assets->Release: 'test/config' is not loaded"));
+    EXPECT_TRUE(log.AnyWarningContains("Assets->Release: 'test/config' is not loaded"));
     EXPECT_NE(_assets.Load("test/config"), first);
 }
 
@@ -152,7 +153,7 @@ TEST_F(AssetsTest, InstancesHoldTheirTemplateUntilDestroyed) {
 TEST_F(AssetsTest, InstantiateRefusesOtherTypes) {
     LogCapture log;
     EXPECT_EQ(_assets.Instantiate("test/config", _scene), nullptr);
-    EXPECT_TRUE(log.Contains("'test/config' is a json asset, not a template"));
+    EXPECT_TRUE(log.AnyWarningContains("'test/config' is a json asset, not a template"));
     EXPECT_EQ(_assets.ReferenceCount("test/config"), 0);
     EXPECT_EQ(_assets.Instantiate("test/nothing", _scene), nullptr);
 }
@@ -180,7 +181,7 @@ TEST_F(AssetsTest, SceneLoadOfANonSceneKeyFails) {
     EXPECT_TRUE(operation->IsDone());
     EXPECT_FALSE(operation->Succeeded());
     EXPECT_EQ(_assets.ReferenceCount("test/config"), 0);
-    EXPECT_TRUE(log.Contains("'test/config' is not a scene asset"));
+    EXPECT_TRUE(log.AnyWarningContains("'test/config' is not a scene asset"));
 }
 
 TEST_F(AssetsTest, SceneLoadQueuedByAGoneLoaderFails) {
@@ -192,7 +193,7 @@ TEST_F(AssetsTest, SceneLoadQueuedByAGoneLoaderFails) {
     }
     Frame();
     EXPECT_FALSE(operation->Succeeded());
-    EXPECT_TRUE(log.Contains("the asset loader of 'test/scene' is gone"));
+    EXPECT_TRUE(log.AnyWarningContains("the asset loader of 'test/scene' is gone"));
 }
 
 TEST_F(AssetsTest, EveryShippedAssetLoadsWithoutWarnings) {
@@ -205,7 +206,7 @@ TEST_F(AssetsTest, EveryShippedAssetLoadsWithoutWarnings) {
             }
             EXPECT_NE(assets.Load(key), nullptr) << key;
         }
-        EXPECT_TRUE(log.Messages().empty()) << manifest << ": " << log.Messages().front();
+        EXPECT_TRUE(log.Warnings().empty()) << manifest << ": " << log.Warnings().front();
     }
 }
 
@@ -232,7 +233,7 @@ TEST_F(ScratchAssetsTest, LinksLeadingOutOfTheFolderAreRefused) {
     LogCapture log;
     Assets assets(_stepper.Loop(), _registry, _root);
     EXPECT_EQ(assets.Load("link"), nullptr);
-    EXPECT_TRUE(log.Contains("'link' (link.txt): the file resolves outside the assets folder"));
+    EXPECT_TRUE(log.AnyWarningContains("'link' (link.txt): the file resolves outside the assets folder"));
     ASSERT_NE(assets.Load("inside"), nullptr);
 }
 
@@ -254,8 +255,9 @@ TEST_F(ScratchAssetsTest, MissingOrUnsafeManifestLeavesNoKeys) {
     Assets unsafe(_stepper.Loop(), _registry, _root, "../manifest.json");
     EXPECT_EQ(missing.Manifest().Size(), 0u);
     EXPECT_EQ(unsafe.Manifest().Size(), 0u);
-    EXPECT_TRUE(log.Contains("manifest.json: cannot read the file"));
-    EXPECT_TRUE(log.Contains("manifest '../manifest.json' must be a path inside the assets folder"));
+    EXPECT_TRUE(log.AnyWarningContains("manifest.json: cannot read the file"));
+    EXPECT_TRUE(
+        log.AnyWarningContains("manifest '../manifest.json' must be a path inside the assets folder"));
 }
 
 TEST_F(ScratchAssetsTest, RequestsPendingWhenTheLoaderGoesAreDropped) {

@@ -36,6 +36,7 @@ protected:
 
 TEST_F(LogTest, FormatJoinsClassMethodAndText) {
     EXPECT_EQ(Log::Format("Currency", "Spend", "not enough"), "Currency->Spend: not enough");
+    EXPECT_EQ(Log::Format("CsvSheetLoader", "RunLoading", ""), "CsvSheetLoader->RunLoading");
 }
 
 TEST_F(LogTest, ListenersGetLevelTextAndTraceForErrorsOnly) {
@@ -55,7 +56,7 @@ TEST_F(LogTest, ListenersGetLevelTextAndTraceForErrorsOnly) {
 
 TEST_F(LogTest, FilteredMessagesStillReachListeners) {
     Log::SetFilterLevel(LogLevel::Error);
-    Log::Info("quiet");
+    Log::Info("LogTest", "Filtered", "quiet");
     Log::SetFilterLevel(LogLevel::Info);
     ASSERT_EQ(_received.size(), 1u);
 }
@@ -64,9 +65,9 @@ TEST_F(LogTest, ListenerThatLogsDoesNotRecurse) {
     int calls = 0;
     int id = Log::AddListener([&](LogLevel, std::string_view, std::string_view) {
         ++calls;
-        Log::Error("again");
+        Log::Error("LogTest", "Listener", "again");
     });
-    Log::Error("once");
+    Log::Error("LogTest", "Caller", "once");
     Log::RemoveListener(id);
     EXPECT_EQ(calls, 1);
 }

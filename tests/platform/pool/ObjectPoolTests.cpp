@@ -98,8 +98,8 @@ TEST_F(ObjectPoolTest, ForeignAndRepeatedDespawnsAreRefused) {
     EXPECT_FALSE(_pool.Despawn(stranger));
 
     EXPECT_TRUE(stranger.ActiveSelf());
-    EXPECT_TRUE(log.Contains("already back in the pool"));
-    EXPECT_TRUE(log.Contains("stranger: not an instance of this pool"));
+    EXPECT_TRUE(log.AnyWarningContains("already back in the pool"));
+    EXPECT_TRUE(log.AnyWarningContains("stranger: not an instance of this pool"));
 }
 
 TEST_F(ObjectPoolTest, AnInstanceDestroyedElsewhereIsForgotten) {

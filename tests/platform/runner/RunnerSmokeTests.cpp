@@ -40,19 +40,24 @@ protected:
         }
     }
 
-    // Runs the game on the test's own data folder, where the player has already accepted the GDPR
-    // window and the consent form (a first start shows them over the screens under test).
+    // Runs the game on the test's own data folder (runs sharing the default one under ctest -j would
+    // meet a locked settings store), where the player has already accepted the GDPR window and the
+    // consent form (a first start shows them over the screens under test).
     RunResult Run(const std::string& arguments, const std::string& environment = "") {
         if (!_consented) {
             _consented = true;
             const std::string accept = Script("accept.txt",
-                                              "frame 1 tap GdprCanvas/GDPRWindow/panel/accept\n"
-                                              "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all\n");
+                                              "frame 1 tap GdprCanvas/GDPRWindow/panel/accept
+"
+                                              "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all
+");
             const RunResult first = Run("--headless --frames 300 --input-script '" + accept + "'");
             EXPECT_EQ(first.exitCode, 0) << first.output;
         }
-        const std::string command = environment + " '" + _binary + "' --data-dir '" + _folder.File("data") +
-                                    "' " + arguments + " 2>&1";
+        const std::string dataDir = arguments.find("--data-dir") == std::string::npos
+                                        ? " --data-dir '" + _folder.File("data") + "'"
+                                        : "";
+        const std::string command = environment + " '" + _binary + "'" + dataDir + " " + arguments + " 2>&1";
         RunResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {
@@ -110,6 +115,8 @@ TEST_F(RunnerSmokeTest, HeadlessRunSavesAScreenshot) {
     const std::string shot = _folder.File("headless.png");
     const RunResult result = Run("--headless --frames 3 --dt 0.02 --screenshot '" + shot + "'");
     EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("Runner->SaveScreenshot: saved " + shot), std::string::npos)
+        << result.output;
     EXPECT_TRUE(IsPng(shot, 540, 960));
 }
 
@@ -262,7 +269,8 @@ TEST_F(RunnerSmokeTest, AScreenshotWhoseWriteFailsExitsOneAndIsNotSaved) {
     const RunResult result = Run("--headless --frames 1 --screenshot '" + full + "'");
     EXPECT_EQ(result.exitCode, 1) << result.output;
     EXPECT_NE(result.output.find("cannot write"), std::string::npos) << result.output;
-    EXPECT_EQ(result.output.find("saved"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("Runner->SaveScreenshot: saved " + full), std::string::npos)
+        << result.output;
 }
 
 // Shipped runs draw no panel; --dev-panel puts its "DEBUG" button at the top left of the window.

@@ -9,8 +9,8 @@
 namespace platform {
 namespace {
 
-using scene_tests::LogCapture;
 using scene_tests::Recorder;
+using testing_support::LogCapture;
 using Journal = std::vector<std::string>;
 
 class Thrower : public Component {
@@ -208,7 +208,7 @@ TEST_F(ComponentTest, TransformCannotBeDestroyedOrDisabled) {
     object.GetTransform().SetEnabled(false);
     EXPECT_FALSE(object.GetTransform().IsDestroyed());
     EXPECT_TRUE(object.GetTransform().IsEnabled());
-    EXPECT_TRUE(log.Contains("a Transform goes only with its object"));
+    EXPECT_TRUE(log.AnyWarningContains("a Transform goes only with its object"));
 }
 
 TEST_F(ComponentTest, DestroyedEventsRaiseInTreeOrderEachObjectAfterItsComponents) {
@@ -232,8 +232,8 @@ TEST_F(ComponentTest, ThrowingHookIsLoggedAndOthersStillRun) {
     object.AddComponent<Thrower>();
     object.AddComponent<Recorder>(_journal, "b");
     Frame();
-    EXPECT_TRUE(log.Contains("Awake: a: awake broke"));
-    EXPECT_TRUE(log.Contains("Update: a: update broke"));
+    EXPECT_TRUE(log.AnyWarningContains("Awake: a: awake broke"));
+    EXPECT_TRUE(log.AnyWarningContains("Update: a: update broke"));
     EXPECT_EQ(_journal, (Journal{"b.Awake", "b.OnEnable", "b.Start", "b.Update", "b.LateUpdate"}));
 }
 

@@ -9,8 +9,8 @@
 namespace platform {
 namespace {
 
-using scene_tests::LogCapture;
 using scene_tests::Recorder;
+using testing_support::LogCapture;
 using Journal = std::vector<std::string>;
 
 struct Marker : Component {};
@@ -142,7 +142,7 @@ TEST_F(GameObjectTest, SetParentRefusesCycles) {
     _a->SetParent(_d);
     _a->SetParent(_a);
     EXPECT_EQ(_a->Parent(), _root);
-    EXPECT_TRUE(log.Contains("cannot go under its own descendant"));
+    EXPECT_TRUE(log.AnyWarningContains("cannot go under its own descendant"));
 }
 
 TEST_F(GameObjectTest, SetParentKeepsWorldPlacementOrLocalValues) {
@@ -190,7 +190,7 @@ TEST_F(GameObjectTest, CreatingUnderADestroyedParentLandsAtTheRoot) {
     GameObject* late = _scene.Find("late");
     ASSERT_NE(late, nullptr);
     EXPECT_EQ(late->Parent(), nullptr);
-    EXPECT_TRUE(log.Contains("the parent is destroyed"));
+    EXPECT_TRUE(log.AnyWarningContains("the parent is destroyed"));
 }
 
 TEST_F(GameObjectTest, RefTracksLivenessAndConverts) {

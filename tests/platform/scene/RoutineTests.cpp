@@ -21,7 +21,7 @@
 namespace platform {
 namespace {
 
-using scene_tests::LogCapture;
+using testing_support::LogCapture;
 using Journal = std::vector<std::string>;
 
 // Notes "update" each frame so tests can see where routine steps fall.
@@ -191,7 +191,7 @@ TEST_F(RoutineTest, ThrowingRoutineIsLoggedAndDoesNotComplete) {
     _host.StartRoutine(body(), [&] { completed = true; });
     Frame();
     EXPECT_FALSE(completed);
-    EXPECT_TRUE(log.Contains("Routine->Resume: host: boom"));
+    EXPECT_TRUE(log.AnyWarningContains("Routine->Resume: host: boom"));
 }
 
 // How a running routine can be ended; none may run its completion.
@@ -311,7 +311,7 @@ TEST_F(RoutineTest, StartIsRefusedWhenTheComponentCannotRun) {
     EXPECT_TRUE(_host.StartRoutine(body()).IsEmpty());
     EXPECT_TRUE(_host.StartRoutine(Routine()).IsEmpty());
     EXPECT_FALSE(ran);
-    EXPECT_TRUE(log.Contains("StartRoutine: host: the component is disabled"));
+    EXPECT_TRUE(log.AnyWarningContains("StartRoutine: host: the component is disabled"));
 }
 
 TEST_F(RoutineTest, RoutineStartedInAwakeStopsIfAwakeSwitchesTheObjectOff) {
@@ -556,7 +556,7 @@ TEST_F(RoutineTest, UncaughtTaskFailureIsLoggedWhileCancellationEndsTheRoutineQu
     Frame();
 
     EXPECT_FALSE(completed);
-    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"Routine->Resume: host: boom"}));
+    EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"Routine->Resume: host: boom"}));
     EXPECT_EQ(_scene.Runtime().Routines().ActiveCount(), 0u);
 }
 

@@ -10,8 +10,8 @@
 namespace platform {
 namespace {
 
-using scene_tests::LogCapture;
 using scene_tests::Recorder;
+using testing_support::LogCapture;
 using Journal = std::vector<std::string>;
 
 class SceneManagerTest : public ::testing::Test {
@@ -156,8 +156,8 @@ TEST_F(SceneManagerTest, FailuresCompleteOnTheNextStepWithoutSuccess) {
                   nullptr);
     }
     EXPECT_EQ(_manager.SceneCount(), 0);
-    EXPECT_TRUE(log.Contains("no scene with build index 42"));
-    EXPECT_TRUE(log.Contains("'broken': the builder failed: no content"));
+    EXPECT_TRUE(log.AnyWarningContains("no scene with build index 42"));
+    EXPECT_TRUE(log.AnyWarningContains("'broken': the builder failed: no content"));
 }
 
 TEST_F(SceneManagerTest, RegisteringClashesIsRefused) {
@@ -165,7 +165,7 @@ TEST_F(SceneManagerTest, RegisteringClashesIsRefused) {
     _manager.Register(1, "other", {});
     _manager.Register(7, "menu", {});
     _manager.Register(-1, "negative", {});
-    EXPECT_EQ(log.Messages().size(), 3u);
+    EXPECT_EQ(log.Warnings().size(), 3u);
     auto operation = _manager.LoadSceneAsync(7);
     Frame();
     EXPECT_FALSE(operation->Succeeded());
@@ -196,7 +196,7 @@ TEST_F(SceneManagerTest, PersistentObjectsSurviveUnloads) {
     LogCapture log;
     GameObject& child = _manager.PersistentScene().CreateObject("child", root);
     EXPECT_FALSE(_manager.MoveToPersistent(child));
-    EXPECT_TRUE(log.Contains("only root objects"));
+    EXPECT_TRUE(log.AnyWarningContains("only root objects"));
 }
 
 TEST_F(SceneManagerTest, AdHocBuilderAndCreatedScenesBehaveLikeRegisteredOnes) {

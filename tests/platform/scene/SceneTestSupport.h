@@ -1,4 +1,4 @@
-// Shared by the scene and assets tests: a log capture, a hook-recording
+// Shared by the scene and assets tests: the log capture, a hook-recording
 // component and a fixture with a frame stepper and a scene manager.
 #pragma once
 
@@ -10,43 +10,11 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "support/FrameStepper.h"
+#include "support/LogCapture.h"
 
 namespace scene_tests {
 
-// Collects warnings and errors while alive and keeps stderr quiet.
-class LogCapture {
-public:
-    LogCapture() {
-        platform::Log::SetQuiet(true);
-        _id = platform::Log::AddListener(
-            [this](platform::LogLevel level, std::string_view text, std::string_view) {
-                if (level >= platform::LogLevel::Warning) {
-                    _messages.emplace_back(text);
-                }
-            });
-    }
-    ~LogCapture() {
-        platform::Log::RemoveListener(_id);
-        platform::Log::SetQuiet(false);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    [[nodiscard]] const std::vector<std::string>& Messages() const { return _messages; }
-    [[nodiscard]] bool Contains(std::string_view part) const {
-        for (const auto& message : _messages) {
-            if (message.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    void Clear() { _messages.clear(); }
-
-private:
-    int _id = 0;
-    std::vector<std::string> _messages;
-};
+using testing_support::LogCapture;
 
 // Writes "tag.Hook" for every hook into a shared journal.
 class Recorder : public platform::Component {

@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-using scene_tests::LogCapture;
+using testing_support::LogCapture;
 using Journal = std::vector<std::string>;
 
 enum class Mood { Calm = 0, Angry = 2 };
@@ -160,9 +160,9 @@ TEST_F(TemplatesTest, BadValuesAreReportedWithFileAndNodePathAndSkipped) {
             {"name": "button", "components": [{"type": "Widget", "fields": {"precise": 1.5, )") +
                         c.fields + "}}]}]}]}");
         ASSERT_NE(root, nullptr) << c.fields;
-        EXPECT_TRUE(
-            log.Contains(std::string("Templates->Instantiate: test.json: root/panel/button: ") + c.message))
-            << c.fields << " -> " << (log.Messages().empty() ? "" : log.Messages().front());
+        EXPECT_TRUE(log.AnyWarningContains(
+            std::string("Templates->Instantiate: test.json: root/panel/button: ") + c.message))
+            << c.fields << " -> " << (log.Warnings().empty() ? "" : log.Warnings().front());
         EXPECT_DOUBLE_EQ(root->Find("panel/button")->GetComponent<Widget>()->precise, 1.5) << c.fields;
         EXPECT_EQ(root->Find("panel/button")->GetComponent<Widget>()->count, 0) << c.fields;
     }
@@ -173,7 +173,8 @@ TEST_F(TemplatesTest, UnknownComponentsAreSkippedAndTheRestBuilt) {
     GameObject* root = Instantiate(R"({"name": "root", "components": [{"type": "Missing"}, {"type": "Plain"}],
                                       "children": [{"name": "child"}]})");
     ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(log.Contains("Templates->Instantiate: test.json: root: unknown component 'Missing'"));
+    EXPECT_TRUE(
+        log.AnyWarningContains("Templates->Instantiate: test.json: root: unknown component 'Missing'"));
     EXPECT_NE(root->GetComponent<Plain>(), nullptr);
     EXPECT_NE(root->Find("child"), nullptr);
 }
@@ -196,8 +197,9 @@ TEST_F(TemplatesTest, BrokenReferencesAreReported) {
     LogCapture log;
     GameObject* root = Instantiate(R"({"name": "root", "children": [{"name": "plain"}],
         "components": [{"type": "Widget", "fields": {"target": "nowhere", "peer": "plain"}}]})");
-    EXPECT_TRUE(log.Contains("root: field 'target': no node 'nowhere'"));
-    EXPECT_TRUE(log.Contains("root: field 'peer': node 'plain' has no component of the field's type"));
+    EXPECT_TRUE(log.AnyWarningContains("root: field 'target': no node 'nowhere'"));
+    EXPECT_TRUE(
+        log.AnyWarningContains("root: field 'peer': node 'plain' has no component of the field's type"));
     EXPECT_EQ(root->GetComponent<Widget>()->peer, nullptr);
 }
 
@@ -225,7 +227,7 @@ TEST_F(TemplatesTest, ThrowingInjectionIsReportedAndTheInstanceStillActivates) {
     LogCapture log;
     GameObject* root = Instantiate(R"({"name": "r", "components": [{"type": "Widget"}]})",
                                    [](Component&) { throw std::runtime_error("no binding"); });
-    EXPECT_TRUE(log.Contains("r: injection failed: no binding"));
+    EXPECT_TRUE(log.AnyWarningContains("r: injection failed: no binding"));
     EXPECT_TRUE(root->GetComponent<Widget>()->IsActiveAndEnabled());
 }
 
@@ -294,8 +296,8 @@ TEST_F(TemplatesTest, UnknownAndSelfIncludingNestedTemplatesAreReported) {
     GameObject* root =
         Instantiate(R"({"name": "root", "children": [{"template": "missing"}, {"template": "loop"}]})");
     ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(log.Contains("test.json: root/missing: unknown template 'missing'"));
-    EXPECT_TRUE(log.Contains("loop.json: loop/loop: template 'loop' includes itself"));
+    EXPECT_TRUE(log.AnyWarningContains("test.json: root/missing: unknown template 'missing'"));
+    EXPECT_TRUE(log.AnyWarningContains("loop.json: loop/loop: template 'loop' includes itself"));
     EXPECT_NE(root->Find("loop"), nullptr);
     EXPECT_EQ(root->Find("loop/loop"), nullptr);
     EXPECT_EQ(_templates.Instantiate("missing", _scene), nullptr);
@@ -316,7 +318,7 @@ TEST_F(TemplatesTest, ParseRejectsNonTemplatesAndReportsShapeProblems) {
              "root/kid: unknown component key 'extra'",
              "root/#1: a node must be an object",
          }) {
-        EXPECT_TRUE(log.Contains(expected)) << expected;
+        EXPECT_TRUE(log.AnyWarningContains(expected)) << expected;
     }
     GameObject* root = _templates.Instantiate(*parsed, _scene);
     EXPECT_TRUE(root->ActiveSelf());
@@ -344,7 +346,7 @@ TEST(ComponentRegistryTest, SecondRegistrationReplacesTheFirstAndFactoriesAreUse
                               return object.AddComponent<Widget>();
                           })
         .Field("speed", &Widget::speed);
-    EXPECT_TRUE(log.Contains("'Thing' is registered twice"));
+    EXPECT_TRUE(log.AnyWarningContains("'Thing' is registered twice"));
     Templates templates(registry);
     auto parsed =
         Template::Parse(R"({"components": [{"type": "Thing", "fields": {"speed": 1, "count": 2}}]})", "t");
@@ -352,7 +354,7 @@ TEST(ComponentRegistryTest, SecondRegistrationReplacesTheFirstAndFactoriesAreUse
     EXPECT_EQ(made, 1);
     EXPECT_FLOAT_EQ(root->GetComponent<Widget>()->speed, 1.0f);
     EXPECT_EQ(root->GetComponent<Widget>()->count, 0);
-    EXPECT_TRUE(log.Contains("unknown field 'count' in Thing"));
+    EXPECT_TRUE(log.AnyWarningContains("unknown field 'count' in Thing"));
     EXPECT_EQ(registry.Find("Other"), nullptr);
 }
 

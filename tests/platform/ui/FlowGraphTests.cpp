@@ -155,7 +155,7 @@ TEST_F(FlowGraphTest, ProblemsInTheFileAreReportedWithTheirPlace) {
         "broken.json: transitions[1]: signal must be \"Category/Name\"",
     };
     for (const char* text : expected) {
-        EXPECT_TRUE(log.Contains(text)) << text;
+        EXPECT_TRUE(log.AnyWarningContains(text)) << text;
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(FlowGraphTest, UnusableDocumentsGiveNoGraph) {
     EXPECT_EQ(FlowGraph::Load(nlohmann::json::parse(R"({"nodes": []})"), "empty.json",
                               {_stepper.Loop(), _ui.Signals(), _ui.Views()}),
               nullptr);
-    EXPECT_TRUE(log.Contains("empty.json: no usable start node"));
+    EXPECT_TRUE(log.AnyWarningContains("empty.json: no usable start node"));
 }
 
 TEST_F(FlowGraphTest, AFlowControllerLoadsAndStartsItsGraphOnStart) {

@@ -28,7 +28,7 @@ TEST_F(LocalizationTest, MissingTermsFallBackAndAreLoggedOnce) {
     EXPECT_EQ(_localization.Translate("No/Such"), "No/Such");
     EXPECT_EQ(_localization.Translate("No/Such"), "No/Such");
 
-    EXPECT_EQ(log.Messages().size(), 1u);
+    EXPECT_EQ(log.Warnings().size(), 1u);
 }
 
 TEST_F(LocalizationTest, ParametersFillPlaceholdersByPositionAndName) {
@@ -55,7 +55,7 @@ TEST_F(LocalizationTest, ValuesThatAreNotTextsAreReportedWithTheirKey) {
 
     _localization.LoadLanguage("fr", nlohmann::json::parse(R"({"A": {"B": 3, "C": "ok"}})"), "fr.json");
 
-    EXPECT_TRUE(log.Contains("fr.json: A/B: the value is not a text"));
+    EXPECT_TRUE(log.AnyWarningContains("fr.json: A/B: the value is not a text"));
     _localization.SetLanguage("fr");
     EXPECT_EQ(_localization.Translate("A/C"), "ok");
 }

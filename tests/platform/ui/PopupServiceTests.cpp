@@ -123,8 +123,8 @@ TEST_F(PopupServiceTest, BadNamesAndTemplatesGiveNoPopup) {
     EXPECT_EQ(_ui.Popups().Spawn("PlainPopup"), nullptr);
     EXPECT_EQ(_ui.Popups().Spawn("MissingTemplate"), nullptr);
 
-    EXPECT_TRUE(log.Contains("no popup named 'NoSuchPopup'"));
-    EXPECT_TRUE(log.Contains("has no Popup at its root"));
+    EXPECT_TRUE(log.AnyWarningContains("no popup named 'NoSuchPopup'"));
+    EXPECT_TRUE(log.AnyWarningContains("has no Popup at its root"));
     EXPECT_EQ(_root->ChildCount(), 0);
 }
 
@@ -136,9 +136,9 @@ TEST_F(PopupServiceTest, ABadRegistryIsReportedWithItsSource) {
     const int added = _ui.Popups().LoadRegistry(document, "popups.json");
 
     EXPECT_EQ(added, 2);
-    EXPECT_TRUE(log.Contains("popups.json: popups/A: unknown key 'colour'"));
-    EXPECT_TRUE(log.Contains("popups.json: popups/B: needs a \"template\" key"));
-    EXPECT_TRUE(log.Contains("popups.json: popups/C/destroyAfterHide: not a bool"));
+    EXPECT_TRUE(log.AnyWarningContains("popups.json: popups/A: unknown key 'colour'"));
+    EXPECT_TRUE(log.AnyWarningContains("popups.json: popups/B: needs a \"template\" key"));
+    EXPECT_TRUE(log.AnyWarningContains("popups.json: popups/C/destroyAfterHide: not a bool"));
     EXPECT_TRUE(_ui.Popups().Find("C")->destroyAfterHide);
 }
 

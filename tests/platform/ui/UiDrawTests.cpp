@@ -58,8 +58,8 @@ TEST_F(UiDrawTest, ALayerDefinedAfterTheUiIsReportedOnce) {
     _layers.Define("LateEffects");
     Frame(2);
 
-    ASSERT_EQ(log.Messages().size(), 1u);
-    EXPECT_TRUE(log.Contains("draws over the UI: LateEffects"));
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    EXPECT_TRUE(log.AnyWarningContains("draws over the UI: LateEffects"));
 }
 
 TEST_F(UiDrawTest, CanvasesDrawBySortOrderAndTreesParentFirst) {

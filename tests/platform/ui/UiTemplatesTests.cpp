@@ -18,7 +18,7 @@ TEST_F(UiTemplatesTest, AViewTemplateBuildsNamedPartsWithTheirFields) {
     GameObject* view = _ui.Instantiate("ui/test/view_main", Root());
 
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(log.Messages().empty());
+    EXPECT_TRUE(log.Warnings().empty());
     Text* title = FindPart<Text>(*view, "title");
     Button* play = FindPart<Button>(*view, "play");
     ASSERT_NE(title, nullptr);
@@ -50,9 +50,10 @@ TEST_F(UiTemplatesTest, UnknownFieldsValuesAndComponentsAreReportedWithFileAndPa
 
     ASSERT_NE(broken, nullptr);
     const std::string where = "ui/test/templates/bad_fields.json: Broken/panel/label: ";
-    EXPECT_TRUE(log.Contains(where + "unknown field 'fontSzie' in Text"));
-    EXPECT_TRUE(log.Contains(where + "field 'align': unknown value 'middle'; one of: left center right"));
-    EXPECT_TRUE(log.Contains(where + "unknown component 'Sparkles'"));
+    EXPECT_TRUE(log.AnyWarningContains(where + "unknown field 'fontSzie' in Text"));
+    EXPECT_TRUE(
+        log.AnyWarningContains(where + "field 'align': unknown value 'middle'; one of: left center right"));
+    EXPECT_TRUE(log.AnyWarningContains(where + "unknown component 'Sparkles'"));
     // The rest of the node is still built.
     Text* label = FindPart<Text>(*broken, "panel/label");
     ASSERT_NE(label, nullptr);
@@ -67,8 +68,8 @@ TEST_F(UiTemplatesTest, AMissingPartIsLoggedWithTheViewsPath) {
     EXPECT_EQ(FindPart<Text>(*view, "subtitle"), nullptr);
     EXPECT_EQ(FindPart<Button>(*view, "title"), nullptr);
 
-    EXPECT_TRUE(log.Contains("Canvas/MainMenu: no node 'subtitle'"));
-    EXPECT_TRUE(log.Contains("Canvas/MainMenu/title: no component of the expected type"));
+    EXPECT_TRUE(log.AnyWarningContains("Canvas/MainMenu: no node 'subtitle'"));
+    EXPECT_TRUE(log.AnyWarningContains("Canvas/MainMenu/title: no component of the expected type"));
 }
 
 }  // namespace

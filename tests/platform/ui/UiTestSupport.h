@@ -24,7 +24,7 @@
 
 namespace ui_tests {
 
-using scene_tests::LogCapture;
+using testing_support::LogCapture;
 
 class UiFixture : public ::testing::Test {
 protected:

@@ -141,7 +141,7 @@ TEST_F(AnalyticsPipelineHeadlessTest, StartedBackEndsWriteSessionTechnicalAndApp
     technical.TrackTechnicalEvent("init_finish");
     container.Resolve<AttributionLevelProgressionAnalyticsWrapper>().TryTrackAttributionLevelComplete(1,
                                                                                                       true);
-    platform::Log::Error("SessionInfoDataProvider->SaveSessionInfo: disk full");
+    platform::Log::Error("SessionInfoDataProvider", "SaveSessionInfo", "disk full");
     _test.Step();
 
     auto cloud = ReadLines(File(platform::CloudAnalyticsSdk::FileName));

@@ -59,8 +59,7 @@ void BuildInfoDataProvider::LoadData() {
             return;
         }
     } catch (const std::exception& error) {
-        platform::Log::Exception(error);
-        platform::Log::Error(std::string("BuildInfoDataProvider->LoadData: ") + error.what());
+        platform::Log::Error("BuildInfoDataProvider", "LoadData", error.what());
     }
     _data = BuildInfoDataCreator::CreateBuildInfo();
 }

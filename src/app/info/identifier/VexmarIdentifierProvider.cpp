@@ -24,7 +24,7 @@ platform::Task<> VexmarIdentifierProvider::Run(platform::CancellationToken token
     platform::IdentityResult result = co_await _identity.RequestAsync(options);
     token.ThrowIfCancellationRequested();
     if (result.IsFailure) {
-        platform::Log::Error("VexmarIdentifierProvider->InitializeAsync: " + result.Message);
+        platform::Log::Error("VexmarIdentifierProvider", "InitializeAsync", result.Message);
         _userId = _device.DeviceUniqueIdentifier();
     } else {
         _userId = result.Result;

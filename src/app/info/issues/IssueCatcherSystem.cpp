@@ -77,8 +77,7 @@ void IssueCatcherSystem::LogMessageToHandlers() {
             try {
                 handler->LogMessage(message.text, message.stackTrace, message.type);
             } catch (const std::exception& error) {
-                platform::Log::Error(std::string("IssueCatcherSystem->LogMessageToHandlers: ") +
-                                     error.what());
+                platform::Log::Error("IssueCatcherSystem", "LogMessageToHandlers", error.what());
             }
         }
     }

@@ -22,8 +22,7 @@ bool SessionInfoDataProvider::TryLoadSessionInfo(SessionInfo& info) const {
         info = nlohmann::json::parse(text).get<SessionInfo>();
         return true;
     } catch (const std::exception& error) {
-        platform::Log::Error(std::string("SessionInfoDataProvider->TryGetSessionInfo: ") + error.what());
-        platform::Log::Exception(error);
+        platform::Log::Error("SessionInfoDataProvider", "TryGetSessionInfo", error.what());
         return false;
     }
 }
@@ -35,8 +34,7 @@ void SessionInfoDataProvider::SaveSessionInfo(const SessionInfo& info, bool auto
             _store.Save();
         }
     } catch (const std::exception& error) {
-        platform::Log::Error(std::string("SessionInfoDataProvider->SaveSessionInfo: ") + error.what());
-        platform::Log::Exception(error);
+        platform::Log::Error("SessionInfoDataProvider", "SaveSessionInfo", error.what());
     }
 }
 

@@ -28,8 +28,7 @@ void AppVersionsDataProvider::Load() {
         }
         _data = nlohmann::json::parse(text).get<AppVersionsData>();
     } catch (const std::exception& error) {
-        platform::Log::Error(std::string("AppVersionsDataProvider->Load: ") + error.what());
-        platform::Log::Exception(error);
+        platform::Log::Error("AppVersionsDataProvider", "Load", error.what());
         _data = AppVersionsData();
     }
 }

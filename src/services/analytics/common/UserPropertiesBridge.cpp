@@ -8,7 +8,7 @@ namespace Dravik::Analytics {
 
 bool UserPropertiesBridge::CheckKey(std::string_view key) {
     if (key.empty()) {
-        platform::Log::Warning("UserPropertiesBridge->Set: key is null or empty");
+        platform::Log::Warning("UserPropertiesBridge", "Set", "key is null or empty");
         return false;
     }
     return true;

@@ -88,7 +88,7 @@ void Analytic::TrackPaymentSucceed(EAnalytic analytics, const IapRevenueAnalytic
 }
 
 void Analytic::FlushBuffer(EAnalytic analytics) {
-    platform::Log::Info("Analytic->_FlushBuffer");
+    platform::Log::Info("Analytic", "_FlushBuffer", "");
     ForEachWrapper(analytics, "FlushBuffer", [](IAnalyticsWrapper& wrapper) { wrapper.FlushBuffer(); });
 }
 

@@ -15,10 +15,9 @@ int EventsParametersValidator::ValidateAndFilterEventData(AnalyticsEventsList& e
         }
     }
     if (removed > 0) {
-        platform::Log::Warning(fmt::format(
-            "EventsParametersValidator->ValidateAndFilterEventData: There are {} null parameters in "
-            "event data, which were removed.",
-            removed));
+        platform::Log::Warning(
+            "EventsParametersValidator", "ValidateAndFilterEventData",
+            fmt::format("There are {} null parameters in event data, which were removed.", removed));
     }
     return removed;
 }

@@ -127,12 +127,12 @@ void IapRevenueDispatcher::Process(PendingPurchase& purchase, bool payment) {
             state.retryAt[index] = now + RetryIntervalSeconds;
             state.pending |= bit;
             platform::Log::Warning(
-                fmt::format("IapRevenueDispatcher->Process: {} of {} refused by {}, retrying", kind,
-                            purchase.Data.Id, EAnalyticName(bit)));
+                "IapRevenueDispatcher", "Process",
+                fmt::format("{} of {} refused by {}, retrying", kind, purchase.Data.Id, EAnalyticName(bit)));
         } else {
-            platform::Log::Error(
-                fmt::format("IapRevenueDispatcher->Process: {} of {} failed for {} after {} attempts", kind,
-                            purchase.Data.Id, EAnalyticName(bit), MaxSendAttempts));
+            platform::Log::Error("IapRevenueDispatcher", "Process",
+                                 fmt::format("{} of {} failed for {} after {} attempts", kind,
+                                             purchase.Data.Id, EAnalyticName(bit), MaxSendAttempts));
         }
     }
 }

@@ -50,7 +50,6 @@ public:
             }
             return true;
         } catch (const std::exception& error) {
-            platform::Log::Exception(error);
             platform::Log::Error("AnalyticsEventsDataSaver", "TrySaveEventData", error.what());
             return false;
         }
@@ -81,8 +80,8 @@ public:
             eventData = std::move(loaded);
             return true;
         } catch (const std::exception& error) {
-            platform::Log::Exception(error);
-            platform::Log::Error(std::string("AnalyticsEventsDataSaver->TryLoadEventData->'") + error.what() + "'");
+            platform::Log::Error("AnalyticsEventsDataSaver", "TryLoadEventData",
+                                 std::string("'") + error.what() + "'");
             return false;
         }
     }

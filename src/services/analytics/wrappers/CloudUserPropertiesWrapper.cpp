@@ -15,10 +15,10 @@ template <class F>
 void CloudUserPropertiesWrapper::Guarded(F&& call) {
     try {
         if (!call()) {
-            platform::Log::Error("CloudUserPropertiesWrapper->Set: the SDK refused the call");
+            platform::Log::Error("CloudUserPropertiesWrapper", "Set", "the SDK refused the call");
         }
     } catch (const std::exception& error) {
-        platform::Log::Error(std::string("CloudUserPropertiesWrapper->Set: ") + error.what());
+        platform::Log::Error("CloudUserPropertiesWrapper", "Set", error.what());
     }
 }
 

@@ -13,9 +13,10 @@ void WrapperEventsCacheContainer::NoteDropped(std::string_view eventName) {
     ++_dropped;
     if (_dropped == 1 || _dropped % 100 == 0) {
         platform::Log::Warning(
-            fmt::format("{}->TrackEvent: pre-start cache is full ({} events), dropped the oldest; \"{}\" and "
-                        "{} dropped so far",
-                        _ownerName, _capacity, eventName, _dropped));
+            _ownerName, "TrackEvent",
+            fmt::format(
+                "pre-start cache is full ({} events), dropped the oldest; \"{}\" and {} dropped so far",
+                _capacity, eventName, _dropped));
     }
 }
 

@@ -57,10 +57,10 @@ TEST_F(VexmarIdentifierProviderTest, RetriesThenFallsBackToTheDeviceIdentifier) 
     EXPECT_TRUE(task.IsCompleted());
     EXPECT_EQ(_provider.UserId(), _device.DeviceUniqueIdentifier());
     EXPECT_EQ(_log.Count(LogLevel::Warning, "no answer within 0.5 s"), 3);
-    EXPECT_TRUE(
-        _log.Has(LogLevel::Warning,
-                 "Failed to request application identity after 3 attempts. [RegularIdentity] was requested "
-                 "as fallback"));
+    EXPECT_TRUE(_log.Has(LogLevel::Warning,
+                         "ApplicationIdentity->RequestAsync: Failed to request application identity after 3 "
+                         "attempts. [RegularIdentity] was requested "
+                         "as fallback"));
 }
 
 TEST_F(VexmarIdentifierProviderTest, OneFailedAttemptIsRetriedAfterTheInterval) {

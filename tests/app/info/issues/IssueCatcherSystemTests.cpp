@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(IssueCatcherSystemTest, ErrorBecomesAnIssueEventAtTheEndOfTheFrameNamedAfterTheClass) {
-    Log::Error("SessionInfoDataProvider->SaveSessionInfo: disk full");
+    Log::Error("SessionInfoDataProvider", "SaveSessionInfo", "disk full");
     EXPECT_TRUE(_appActions.actions.empty());
 
     _stepper.Step();
@@ -62,11 +62,11 @@ TEST_F(IssueCatcherSystemTest, ErrorBecomesAnIssueEventAtTheEndOfTheFrameNamedAf
 }
 
 TEST_F(IssueCatcherSystemTest, OnlyErrorsAssertsAndExceptionsAreReportedInTheOrderLogged) {
-    Log::Info("Ignored->Info: fine");
-    Log::Warning("Ignored->Warning: careful");
+    Log::Info("Ignored", "Info", "fine");
+    Log::Warning("Ignored", "Warning", "careful");
     Log::Assert("First->Check: failed");
     Log::Exception("Second->Run: threw");
-    Log::Error("Third->Save: lost");
+    Log::Error("Third", "Save", "lost");
     _stepper.Step();
 
     EXPECT_EQ(_appActions.actions,
@@ -75,7 +75,7 @@ TEST_F(IssueCatcherSystemTest, OnlyErrorsAssertsAndExceptionsAreReportedInTheOrd
 }
 
 TEST_F(IssueCatcherSystemTest, ThrowingHandlerDoesNotStopTheNextAndItsErrorIsNotReportedAgain) {
-    Log::Error("Broken->Thing: once");
+    Log::Error("Broken", "Thing", "once");
     _stepper.Step(3);
 
     EXPECT_EQ(_throwing.calls, 1);
@@ -86,17 +86,17 @@ TEST_F(IssueCatcherSystemTest, ThrowingHandlerDoesNotStopTheNextAndItsErrorIsNot
 
 TEST_F(IssueCatcherSystemTest, DeactivatedSystemDropsMessages) {
     _system.Deactivate();
-    Log::Error("Muted->Thing: x");
+    Log::Error("Muted", "Thing", "x");
     _stepper.Step();
     _system.Activate();
-    Log::Error("Heard->Thing: x");
+    Log::Error("Heard", "Thing", "x");
     _stepper.Step();
     ASSERT_EQ(_appActions.actions.size(), 1u);
     EXPECT_EQ(_appActions.actions[0].second, "Heard");
 }
 
 TEST_F(IssueCatcherSystemTest, MessagesFromAnotherThreadArriveOnTheMainThread) {
-    std::thread worker([] { Log::Error("Worker->Search: gave up"); });
+    std::thread worker([] { Log::Error("Worker", "Search", "gave up"); });
     worker.join();
     _stepper.Step();
     ASSERT_EQ(_appActions.actions.size(), 1u);
@@ -105,7 +105,7 @@ TEST_F(IssueCatcherSystemTest, MessagesFromAnotherThreadArriveOnTheMainThread) {
 
 TEST_F(IssueCatcherSystemTest, QuittingStopsListening) {
     _stepper.Loop().RequestQuit();
-    Log::Error("After->Quit: x");
+    Log::Error("After", "Quit", "x");
     _stepper.Step();
     EXPECT_TRUE(_appActions.actions.empty());
 }

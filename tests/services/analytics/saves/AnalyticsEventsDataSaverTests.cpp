@@ -77,7 +77,7 @@ TEST_F(AnalyticsEventsDataSaverTest, TextThatDoesNotParseIsLoggedAndGivesTheDefa
     AnalyticsEventsDataSaver saver(_store);
     auto fallback = Block(0);
     EXPECT_EQ(saver.LoadEventData("level", fallback), fallback);
-    EXPECT_EQ(_log.Count(platform::LogLevel::Error, "AnalyticsEventsDataSaver->TryLoadEventData->'"), 1);
+    EXPECT_EQ(_log.Count(platform::LogLevel::Error, "AnalyticsEventsDataSaver->TryLoadEventData: '"), 1);
     EXPECT_EQ(_store.GetString("analytics_event_data.level"), "{not json");
 }
 
