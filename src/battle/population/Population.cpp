@@ -75,8 +75,8 @@ void Population::SetLockedPopulationProduction(bool locked) {
         return;
     }
     if (_populationProductionLockCount == 0) {
-        platform::Log::Warning(
-            "Population->SetLockedPopulationProduction: unlock requested without active lock.");
+        platform::Log::Warning("Population", "SetLockedPopulationProduction",
+                               "unlock requested without active lock.");
         return;
     }
     --_populationProductionLockCount;

@@ -82,10 +82,9 @@ void FighterStackCalculator::Recalculate(LevelInfo& level) {
     }
     _baseStack = std::max(1, BaseStackFor(minProduction, cap, window));
     const double product = std::ceil(static_cast<double>(minProduction) * window);
-    platform::Log::Info(
-        fmt::format("FighterStackCalculator->CalculateBaseStack: minProductionPerSecond={}, "
-                    "expectedUnits={}, visualCap={}, baseStack={}",
-                    minProduction, product, cap, _baseStack));
+    platform::Log::Info("FighterStackCalculator", "CalculateBaseStack",
+                        fmt::format("minProductionPerSecond={}, expectedUnits={}, visualCap={}, baseStack={}",
+                                    minProduction, product, cap, _baseStack));
 }
 
 }  // namespace brevok::Gameplays

@@ -134,9 +134,10 @@ void StatsController::RemoveImpact(app::PlayerType owner, const StatImpact& impa
         return;
     }
     if (logOnFailure) {
-        platform::Log::Warning(
-            "StatsController->RemoveImpact: Failed to remove impact from playerType: " +
-            std::string(app::PlayerTypeExtensions::ALL_PLAYERS_NAMES.at(static_cast<std::size_t>(owner))));
+        platform::Log::Warning("StatsController", "RemoveImpact",
+                               "Failed to remove impact from playerType: " +
+                                   std::string(app::PlayerTypeExtensions::ALL_PLAYERS_NAMES.at(
+                                       static_cast<std::size_t>(owner))));
     }
 }
 
@@ -156,8 +157,8 @@ void StatsController::RemoveTargetImpact(IImpactable& target, const StatImpact& 
     if (logOnFailure) {
         const std::string owner(
             app::PlayerTypeExtensions::ALL_PLAYERS_NAMES.at(static_cast<std::size_t>(target.Owner())));
-        platform::Log::Warning(
-            "StatsController->RemoveTargetImpact: Failed to remove impact from target: " + owner + " target");
+        platform::Log::Warning("StatsController", "RemoveTargetImpact",
+                               "Failed to remove impact from target: " + owner + " target");
     }
 }
 

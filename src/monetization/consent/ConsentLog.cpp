@@ -10,16 +10,17 @@ std::string Prefixed(std::string_view text) {
     return line;
 }
 
+// The consent library writes its own prefix instead of the class-and-method form.
 void Log(std::string_view text) {
-    platform::Log::Info(Prefixed(text));
+    platform::Log::Write(platform::LogLevel::Info, Prefixed(text));
 }
 
 void LogWarning(std::string_view text) {
-    platform::Log::Warning(Prefixed(text));
+    platform::Log::Write(platform::LogLevel::Warning, Prefixed(text));
 }
 
 void LogError(std::string_view text) {
-    platform::Log::Error(Prefixed(text));
+    platform::Log::Write(platform::LogLevel::Error, Prefixed(text));
 }
 
 }  // namespace Kelvo::ConsentLog

@@ -45,7 +45,7 @@ protected:
         return world.AddCircle(0.2f, {0.0f, 0.0f}, settings);
     }
 
-    void FixedStep() { _context.Step(1, platform::Clock::FixedDeltaTime); }
+    void FixedStep() { _context.Step(1, platform::FrameLoopSettings{}.fixedDeltaTime); }
 
     battle_testing::BattleTestContext _context;
     std::unique_ptr<LevelInfo> _level;

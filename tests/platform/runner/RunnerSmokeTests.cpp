@@ -47,10 +47,8 @@ protected:
         if (!_consented) {
             _consented = true;
             const std::string accept = Script("accept.txt",
-                                              "frame 1 tap GdprCanvas/GDPRWindow/panel/accept
-"
-                                              "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all
-");
+                                              "frame 1 tap GdprCanvas/GDPRWindow/panel/accept\n"
+                                              "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all\n");
             const RunResult first = Run("--headless --frames 300 --input-script '" + accept + "'");
             EXPECT_EQ(first.exitCode, 0) << first.output;
         }
