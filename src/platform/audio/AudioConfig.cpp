@@ -197,15 +197,8 @@ bool AudioConfig::Load(const nlohmann::json& record, std::string_view source, Au
 }
 
 bool AudioConfig::TryLoadFile(const std::string& path, AudioConfig& out) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Log::Warning("AudioConfig", "TryLoadFile", path + ": cannot be read");
-        return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
     nlohmann::json record;
-    if (!Json::TryParse(text.str(), record, path)) {
+    if (!Json::TryParseFile(path, record)) {
         return false;
     }
     return Load(record, path, out);

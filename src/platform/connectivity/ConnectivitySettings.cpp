@@ -10,15 +10,8 @@
 namespace platform {
 
 bool ConnectivitySettings::TryLoadFile(const std::string& path, ConnectivitySettings& out) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Log::Warning("ConnectivitySettings", "TryLoadFile", path + ": cannot be read; defaults kept");
-        return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
     nlohmann::json record;
-    if (!Json::TryParse(text.str(), record, path)) {
+    if (!Json::TryParseFile(path, record)) {
         return false;
     }
     if (!record.is_object()) {

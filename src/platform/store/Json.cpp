@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -42,6 +45,17 @@ bool Json::TryParse(std::string_view text, nlohmann::json& out, std::string_view
         detail::ReportJsonFailure("TryParse", source, error.what());
         return false;
     }
+}
+
+bool Json::TryParseFile(const std::string& path, nlohmann::json& out) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        detail::ReportJsonFailure("TryParseFile", path, "cannot be read");
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return TryParse(text.str(), out, path);
 }
 
 void detail::ReportJsonFailure(std::string_view method, std::string_view source, std::string_view reason) {

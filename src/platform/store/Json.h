@@ -31,6 +31,10 @@ public:
     // Parses text into out; source names the text (file, key) in the log.
     [[nodiscard]] static bool TryParse(std::string_view text, nlohmann::json& out, std::string_view source);
 
+    // Reads and parses the file at path; a missing or unreadable file is logged with its path like
+    // a parse error, and out is left as it was.
+    [[nodiscard]] static bool TryParseFile(const std::string& path, nlohmann::json& out);
+
     // Parses text and converts it to T; a conversion failure (missing key, wrong type) is a failure
     // like a parse error. T must be default-constructible.
     template <class T>

@@ -9,26 +9,12 @@
 #include "platform/store/Json.h"
 
 namespace Dravik::Vibrations {
-namespace {
-
-bool ReadFile(const std::filesystem::path& path, nlohmann::json& out) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        platform::Log::Warning("VibrationSettings", "TryLoadShipped",
-                               path.string() + ": cannot be read; defaults kept");
-        return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    return platform::Json::TryParse(text.str(), out, path.string());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool VibrationSettings::TryLoadShipped(const std::filesystem::path& assetsRoot, VibrationSettings& out) {
     const std::filesystem::path path = assetsRoot / "configs" / "vibration_settings.json";
     nlohmann::json record;
-    if (!ReadFile(path, record)) {
+    if (!platform::Json::TryParseFile(path.string(), record)) {
         return false;
     }
     if (!record.is_object()) {

@@ -61,18 +61,6 @@ void LoadPlatform(const nlohmann::json& record, const std::string& where, Vibrat
     }
 }
 
-bool ReadFile(const std::filesystem::path& path, nlohmann::json& out) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        platform::Log::Warning("VibrationsConfig", "TryLoadShipped",
-                               path.string() + ": cannot be read; defaults kept");
-        return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    return platform::Json::TryParse(text.str(), out, path.string());
-}
-
 }  // namespace
 
 bool VibrationsConfig::Load(const nlohmann::json& record, const char* source, VibrationsConfig& out) {
@@ -96,7 +84,7 @@ bool VibrationsConfig::Load(const nlohmann::json& record, const char* source, Vi
 bool VibrationsConfig::TryLoadShipped(const std::filesystem::path& assetsRoot, VibrationsConfig& out) {
     const std::filesystem::path path = assetsRoot / "configs" / "vibrations.json";
     nlohmann::json record;
-    return ReadFile(path, record) && Load(record, path.string().c_str(), out);
+    return platform::Json::TryParseFile(path.string(), record) && Load(record, path.string().c_str(), out);
 }
 
 }  // namespace Dravik::Vibrations

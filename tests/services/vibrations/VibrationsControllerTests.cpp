@@ -7,6 +7,7 @@
 #include "services/vibrations/HapticsVibrationsInstaller.h"
 #include "services/vibrations/HapticsVibrationsWrapper.h"
 #include "services/vibrations/VibrationsAssetInstaller.h"
+#include "support/SaveCountingStore.h"
 #include "support/TestContainer.h"
 
 namespace Dravik::Vibrations {
@@ -15,31 +16,7 @@ namespace {
 using platform::HapticPreset;
 using platform::HapticsRecord;
 
-// The in-memory store, counting saves.
-class SaveCountingStore final : public platform::ISettingsStore {
-public:
-    [[nodiscard]] int GetInt(std::string_view key, int defaultValue) const override {
-        return _store.GetInt(key, defaultValue);
-    }
-    [[nodiscard]] float GetFloat(std::string_view key, float defaultValue) const override {
-        return _store.GetFloat(key, defaultValue);
-    }
-    [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue) const override {
-        return _store.GetString(key, defaultValue);
-    }
-    void SetInt(std::string_view key, int value) override { _store.SetInt(key, value); }
-    void SetFloat(std::string_view key, float value) override { _store.SetFloat(key, value); }
-    void SetString(std::string_view key, std::string_view value) override { _store.SetString(key, value); }
-    [[nodiscard]] bool HasKey(std::string_view key) const override { return _store.HasKey(key); }
-    void DeleteKey(std::string_view key) override { _store.DeleteKey(key); }
-    void DeleteAll() override { _store.DeleteAll(); }
-    void Save() override { ++saves; }
-
-    int saves = 0;
-
-private:
-    platform::InMemorySettingsStore _store;
-};
+using testing_support::SaveCountingStore;
 
 class VibrationsControllerTest : public ::testing::Test {
 protected:
