@@ -1,34 +1,20 @@
-// The billing platform's online services are not built into this game yet. This stands in their start-up from
-// the caller's side: one shared run that logs a warning, marks the start as ended without success and yields
-// false, the way their start reports a platform that cannot start them.
+// The billing platform's online services are not built into this game yet; their start-up step reports it and
+// the road goes on.
 #pragma once
 
+#include <string_view>
+
 #include "app/loading/IOnlineServicesInitializer.h"
-#include "platform/async/SharedLazyTask.h"
-#include "platform/core/Event.h"
-#include "platform/di/Inject.h"
+#include "monetization/startup/UnavailableStartup.h"
 
 namespace Dravik::Monetization {
 
-class UnavailableOnlineServices final : public project::Loading::IOnlineServicesInitializer {
-public:
-    using Interfaces = platform::di::Interfaces<project::Loading::IOnlineServicesInitializer>;
-    UnavailableOnlineServices() = default;
-    UnavailableOnlineServices(const UnavailableOnlineServices&) = delete;
-    UnavailableOnlineServices& operator=(const UnavailableOnlineServices&) = delete;
-
-    [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
-    [[nodiscard]] bool IsInitializedSuccess() const { return false; }
-    platform::Task<bool> InitializeAsync(platform::CancellationToken token = {}) override;
-
-    platform::Event<bool> Initialized;
-
-private:
-    platform::Task<bool> Run(platform::CancellationToken token);
-
-    bool _isInitialized = false;
-    platform::CancellationToken _token;
-    platform::SharedLazyTask<bool> _initialization{[this] { return Run(_token); }};
+struct UnavailableOnlineServicesNames {
+    static constexpr std::string_view ClassName = "UnavailableOnlineServices";
+    static constexpr std::string_view What = "online services are";
 };
+
+using UnavailableOnlineServices =
+    UnavailableStartup<project::Loading::IOnlineServicesInitializer, UnavailableOnlineServicesNames>;
 
 }  // namespace Dravik::Monetization

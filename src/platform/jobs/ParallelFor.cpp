@@ -66,7 +66,12 @@ struct ActiveRuns {
     // Never destroyed: helpers enqueued by a call that finished without them
     // may still run while the process exits.
     static ActiveRuns& Instance() {
-        static ActiveRuns& active = *new ActiveRuns();
+        static ActiveRuns& active = []() -> ActiveRuns& {
+            auto* made = new ActiveRuns();
+            // Nested and concurrent runs are few; no push in a frame should allocate.
+            made->runs.reserve(16);
+            return *made;
+        }();
         return active;
     }
 };
