@@ -136,6 +136,15 @@ def stage_record(level, stage, stages, looped):
     }
 
 
+def builtin_stage(record):
+    bots = record["bots"]
+    return {"difficulty": record["difficulty"], "neutral": [list(p) for p in record["neutral"]],
+            "bots": {"maxCount": bots["max_count"], "presetGroupId": bots["preset_group_id"],
+                     "behaviourGroupId": bots["behaviour_group_id"], "skins": bots["skins"],
+                     "upgrades": [list(p) for p in bots["upgrades"]]},
+            "winRewardsId": record["rewards"]}
+
+
 def stage_columns():
     columns = ["id"]
     for s in range(4):
@@ -189,7 +198,7 @@ def main():
     os.makedirs(os.path.join(assets, "balance", "campaign"), exist_ok=True)
 
     ids = [f"level_{n:02d}" for n in range(1, LEVELS + 1)]
-    linear_rows, looped_rows = [], []
+    linear_rows, looped_rows, catalogue_levels = [], [], []
     for n, level_id in enumerate(ids, start=1):
         count = stages_of(n)
         stages, sizes = [], []
@@ -206,9 +215,15 @@ def main():
         with open(os.path.join(assets, "levels", "campaign", level_id + ".json"), "w") as file:
             json.dump(template, file, indent=1)
             file.write("\n")
-        linear_rows.append(stage_row(level_id, [stage_record(n, s, count, False) for s in range(count)]))
-        if n >= REPEAT_FROM:
-            looped_rows.append(stage_row(level_id, [stage_record(n, s, count, True) for s in range(count)]))
+        linear = [stage_record(n, s, count, False) for s in range(count)]
+        looped = [stage_record(n, s, count, True) for s in range(count)] if n >= REPEAT_FROM else []
+        linear_rows.append(stage_row(level_id, linear))
+        if looped:
+            looped_rows.append(stage_row(level_id, looped))
+        # The built-in stages equal the sheet's default pages, so the campaign plays without them.
+        catalogue_levels.append({"id": level_id, "template": "levels/campaign/" + level_id,
+                                 "linearStages": [builtin_stage(r) for r in linear],
+                                 "loopedStages": [builtin_stage(r) for r in looped]})
 
     balance = os.path.join(assets, "balance", "campaign")
     write_csv(os.path.join(balance, "linear_levels.csv"), ["id"], [{"id": i} for i in ids])
@@ -232,10 +247,14 @@ def main():
         rows.append(row)
     write_csv(os.path.join(balance, "stage_rewards.csv"), reward_columns, rows)
 
-    catalogue = {"levels": [{"id": i, "template": "levels/campaign/" + i} for i in ids],
+    catalogue = {"levels": catalogue_levels,
                  "linearFunnel": ids, "repeatFunnel": ids[REPEAT_FROM - 1:]}
     with open(os.path.join(assets, "configs", "levels.json"), "w") as file:
-        json.dump(catalogue, file, indent=1)
+        # One level a line, so a change to a level is a change to its line.
+        levels = ",\n    ".join(json.dumps(level) for level in catalogue["levels"])
+        file.write('{\n  "levels": [\n    ' + levels + '\n  ],\n')
+        file.write('  "linearFunnel": ' + json.dumps(catalogue["linearFunnel"]) + ",\n")
+        file.write('  "repeatFunnel": ' + json.dumps(catalogue["repeatFunnel"]) + "\n}")
         file.write("\n")
 
     # The manifest keeps one line per asset; only the campaign's lines are rewritten.

@@ -29,8 +29,11 @@ public:
     [[nodiscard]] const std::vector<LevelConfig>& Levels() const { return _levels; }
     [[nodiscard]] std::vector<LevelConfig>& Levels() { return _levels; }
 
-    // Reads "levels", an array of {"id", "template"} records, of document; source names it in the
-    // log. Entries without an id or template are logged and skipped.
+    // Reads "levels", an array of {"id", "template", "linearStages", "loopedStages"} records, of
+    // document; source names it in the log. A stage is {"difficulty", "neutral": [[type, value]],
+    // "bots": {"maxCount", "presetGroupId", "behaviourGroupId", "skins": {"Building", "Fighter",
+    // "Leader", "Color"}, "upgrades": [[type, value]]}, "winRewardsId"}, upgrade types by name.
+    // Entries without an id or template are logged and skipped; a bad stage is logged and left out.
     void Load(const nlohmann::json& document, std::string_view source);
 
 private:

@@ -40,6 +40,9 @@ protected:
         ASSERT_NE(document, nullptr);
         _levels.Load(document->Json(), "configs/levels");
         _configs.Load(document->Json(), "configs/levels");
+        for (const LevelConfig& level : _levels.Levels()) {
+            _builtIn.emplace_back(level.GetStagesConfigs(true), level.GetStagesConfigs(false));
+        }
         auto container = std::make_unique<CampaignSheetContainer>(_logger);
         container->Fill(_assets.Root() / "balance" / "campaign", platform::NumberCulture::Invariant());
         CampaignCsvSheetParsingProcessor processor(_configs, _levels, _rewards);
@@ -71,11 +74,20 @@ protected:
     LevelsConfigs _configs;
     LevelsStagesRewardsConfig _rewards;
     std::vector<LevelTemplate> _templates;
+    std::vector<std::pair<std::vector<LevelStageConfig>, std::vector<LevelStageConfig>>> _builtIn;
 };
 
 TEST_F(CampaignContentTest, EveryTemplateAndDefaultPageReadsWithoutAWarning) {
     EXPECT_GE(_levels.Levels().size(), 30u);
     EXPECT_TRUE(_log.Warnings().empty()) << _log.Warnings().front();
+}
+
+TEST_F(CampaignContentTest, TheBuiltInStagesAreThoseOfTheDefaultPages) {
+    ASSERT_EQ(_builtIn.size(), _levels.Levels().size());
+    for (std::size_t i = 0; i < _builtIn.size(); ++i) {
+        EXPECT_EQ(_builtIn[i].first, _levels.Levels()[i].GetStagesConfigs(true)) << _levels.Levels()[i].Id();
+        EXPECT_EQ(_builtIn[i].second, _levels.Levels()[i].GetStagesConfigs(false)) << _levels.Levels()[i].Id();
+    }
 }
 
 TEST_F(CampaignContentTest, EveryStageIsPlayableAndFitsItsCamera) {
