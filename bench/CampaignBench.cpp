@@ -48,7 +48,8 @@ struct Campaign {
 void BM_FunnelReference(benchmark::State& state) {
     Campaign campaign;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(LevelsFunnelWalk::GetLevelConfig(campaign.configs, campaign.levels, DeepLevel));
+        benchmark::DoNotOptimize(
+            LevelsFunnelWalk::GetLevelConfig(campaign.configs, campaign.levels, DeepLevel));
     }
 }
 BENCHMARK(BM_FunnelReference)->Name("Funnel/10000/reference");
@@ -71,8 +72,17 @@ public:
 void BM_SoftByLevel(benchmark::State& state) {
     MetaConfig config;
     config.CurrencyByLevelRateConfig().SetBalance(
-        {{"Soft", GainBalances({{1, 20}, {2, 24}, {3, 28}, {5, 35}, {8, 45}, {12, 60}, {20, 85}, {30, 120}, {50, 180},
-                                {75, 260}, {100, 340}},
+        {{"Soft", GainBalances({{1, 20},
+                                {2, 24},
+                                {3, 28},
+                                {5, 35},
+                                {8, 45},
+                                {12, 60},
+                                {20, 85},
+                                {30, 120},
+                                {50, 180},
+                                {75, 260},
+                                {100, 340}},
                                {EExtrapolationType::LINEAR, 3.2f, 20, 0, 0})}});
     SoftRateProvider rates(config);
     DeepLevelProvider level;

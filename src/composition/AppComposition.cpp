@@ -207,7 +207,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         // Feature parsers join as their subsystems land; until then those features keep their
         // built-in values.
         BalanceSheets::CsvSheetParsers parsers{brevok::Gameplays::CampaignInstaller::SheetParsers()};
-        BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder}).InstallBindings(container);
+        BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
+            .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
         InstallStartup(container, sdkConfigs);
         app::GridPhysicsInstaller().InstallBindings(container);

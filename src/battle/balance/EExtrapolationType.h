@@ -10,9 +10,9 @@ enum class EExtrapolationType { NONE = 0, LINEAR = 1, EXP = 2, POWER_LAW = 3, LO
 
 // The member names as sheets write them.
 [[nodiscard]] inline platform::CsvEnumNames<EExtrapolationType> ExtrapolationTypeNames() {
-    return {{"NONE", EExtrapolationType::NONE},         {"LINEAR", EExtrapolationType::LINEAR},
-            {"EXP", EExtrapolationType::EXP},           {"POWER_LAW", EExtrapolationType::POWER_LAW},
-            {"LOG", EExtrapolationType::LOG},           {"STEP", EExtrapolationType::STEP}};
+    return {{"NONE", EExtrapolationType::NONE}, {"LINEAR", EExtrapolationType::LINEAR},
+            {"EXP", EExtrapolationType::EXP},   {"POWER_LAW", EExtrapolationType::POWER_LAW},
+            {"LOG", EExtrapolationType::LOG},   {"STEP", EExtrapolationType::STEP}};
 }
 
 }  // namespace brevok::Gameplays

@@ -19,19 +19,20 @@ float ExtrapolationsCalculator::Evaluate(const ExtrapolationData& data, float la
         case EExtrapolationType::LINEAR:
             return lastValue + a * static_cast<float>(level - lastLevel);
         case EExtrapolationType::EXP:
-            return lastValue * static_cast<float>(std::pow(static_cast<double>(1.0f + a),
-                                                           static_cast<double>(static_cast<float>(lastLevel - level))));
+            return lastValue *
+                   static_cast<float>(std::pow(static_cast<double>(1.0f + a),
+                                               static_cast<double>(static_cast<float>(lastLevel - level))));
         case EExtrapolationType::POWER_LAW: {
             const float ratio = (c + static_cast<float>(level)) / (c + static_cast<float>(lastLevel));
-            return a * lastValue * static_cast<float>(std::pow(static_cast<double>(ratio), static_cast<double>(b)));
+            return a * lastValue *
+                   static_cast<float>(std::pow(static_cast<double>(ratio), static_cast<double>(b)));
         }
         case EExtrapolationType::LOG:
             return a * static_cast<float>(std::log(static_cast<double>(b * static_cast<float>(level) + c))) +
                    lastValue -
                    static_cast<float>(std::log(static_cast<double>(b * static_cast<float>(lastLevel) + c)));
         case EExtrapolationType::STEP:
-            return lastValue +
-                   std::floor(static_cast<float>(level - lastLevel) / a) * b;
+            return lastValue + std::floor(static_cast<float>(level - lastLevel) / a) * b;
     }
     return 0.0f;
 }

@@ -9,7 +9,8 @@ namespace brevok::Gameplays {
 class ExtrapolationsCalculator {
 public:
     // The formula's value at level; an unknown kind gives 0.
-    [[nodiscard]] static float Evaluate(const ExtrapolationData& data, float lastValue, int lastLevel, int level);
+    [[nodiscard]] static float Evaluate(const ExtrapolationData& data, float lastValue, int lastLevel,
+                                        int level);
 };
 
 }  // namespace brevok::Gameplays

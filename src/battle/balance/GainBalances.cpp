@@ -15,7 +15,10 @@ GainBalances::GainBalances(std::vector<GainBalance> data, ExtrapolationData extr
 
 GainBalances::GainBalances(std::vector<GainBalance> data, ExtrapolationData extrapolation,
                            ECalculationMode mode, float baseValue)
-    : _data(std::move(data)), _extrapolationData(extrapolation), _calculationMode(mode), _baseValue(baseValue) {}
+    : _data(std::move(data)),
+      _extrapolationData(extrapolation),
+      _calculationMode(mode),
+      _baseValue(baseValue) {}
 
 float GainBalances::GetValue(int level) const {
     return _calculationMode == ECalculationMode::INCREMENTAL_PER_LEVEL ? GetIncrementalValue(level)

@@ -45,8 +45,10 @@ BotsStageData BaseCampaignSheetParsingProcessor::ConvertBotsData(const BotStageS
 
 platform::Task<bool> BaseCampaignSheetParsingProcessor::TryProcess(CampaignSheetContainer& container) {
     LevelsConfigs& configs = GetLevelsConfig();
-    _snapshot = {configs.LevelsFunnelContainer().LevelsIds(), configs.RepeatLevelsFunnelContainerData().LevelsIds(),
-                 {}, GetLevelsStagesRewardsConfig().Data()};
+    _snapshot = {configs.LevelsFunnelContainer().LevelsIds(),
+                 configs.RepeatLevelsFunnelContainerData().LevelsIds(),
+                 {},
+                 GetLevelsStagesRewardsConfig().Data()};
     try {
         ParseLinearLevels(container.LinearLevelsSheet);
         ParseLoopedLevels(container.LoopedLevelsSheet);
@@ -82,14 +84,16 @@ void BaseCampaignSheetParsingProcessor::ParseLoopedLevels(const BaseLevelsSheet&
 
 void BaseCampaignSheetParsingProcessor::ParseLevelsStages(const BaseLevelStagesSheet& sheet, bool linear) {
     if (!sheet.IsValid()) {
-        platform::Log::Info(ClassName, "ParseLevelsStages",
-                            std::string("Stages sheet is not valid for linear='") + (linear ? "True" : "False") + "'");
+        platform::Log::Info(
+            ClassName, "ParseLevelsStages",
+            std::string("Stages sheet is not valid for linear='") + (linear ? "True" : "False") + "'");
         return;
     }
     for (const BaseLevelStagesSheet::Row& row : sheet.Rows) {
         LevelConfig* level = GetLevelConfig(row.Id);
         if (!level) {
-            platform::Log::Info(ClassName, "ParseLevelsStages", "Level config with id '" + row.Id + "' is not found");
+            platform::Log::Info(ClassName, "ParseLevelsStages",
+                                "Level config with id '" + row.Id + "' is not found");
             continue;
         }
         _snapshot.stages.try_emplace(level, level->GetStagesConfigs(true), level->GetStagesConfigs(false));
@@ -98,8 +102,8 @@ void BaseCampaignSheetParsingProcessor::ParseLevelsStages(const BaseLevelStagesS
         stages.resize(row.Stages.size());
         for (std::size_t i = 0; i < row.Stages.size(); ++i) {
             const BaseLevelStagesSheet::Elem& elem = row.Stages[i];
-            stages[i].SetBalance(elem.difficulty, CreateNeutralData(elem.neutral.upgrades), ConvertBotsData(elem.bots),
-                                 elem.win_rewards.rewards_id);
+            stages[i].SetBalance(elem.difficulty, CreateNeutralData(elem.neutral.upgrades),
+                                 ConvertBotsData(elem.bots), elem.win_rewards.rewards_id);
         }
         level->SetStagesConfigs(std::move(stages), linear);
     }
@@ -138,39 +142,44 @@ bool BaseCampaignSheetParsingProcessor::CheckFunnels() {
         if (const LevelConfig* level = GetLevelConfig(id)) {
             linearStages += level->GetStagesCount(true);
         } else {
-            platform::Log::Warning(ClassName, "CheckFunnels",
-                                   "linear funnel level '" + id + "' is not in the catalogue; the funnel skips it");
+            platform::Log::Warning(
+                ClassName, "CheckFunnels",
+                "linear funnel level '" + id + "' is not in the catalogue; the funnel skips it");
         }
     }
     if (linearStages == 0) {
-        platform::Log::Error(ClassName, "CheckFunnels",
-                             "the linear funnel holds no stage; the campaign sheet is rejected and the built-in "
-                             "levels stay");
+        platform::Log::Error(
+            ClassName, "CheckFunnels",
+            "the linear funnel holds no stage; the campaign sheet is rejected and the built-in "
+            "levels stay");
         return false;
     }
     const bool hasRepeat = configs.RepeatLevelsFunnelContainerData().LevelsCount() > 0;
-    const auto& looping = hasRepeat ? configs.RepeatLevelsFunnelContainerData() : configs.LevelsFunnelContainer();
+    const auto& looping =
+        hasRepeat ? configs.RepeatLevelsFunnelContainerData() : configs.LevelsFunnelContainer();
     int loopedStages = 0;
     for (const std::string& id : looping.LevelsIds()) {
         const LevelConfig* level = GetLevelConfig(id);
         if (level) {
             loopedStages += level->GetStagesCount(false);
         } else if (hasRepeat) {
-            platform::Log::Warning(ClassName, "CheckFunnels",
-                                   "repeat funnel level '" + id + "' is not in the catalogue; the funnel skips it");
+            platform::Log::Warning(
+                ClassName, "CheckFunnels",
+                "repeat funnel level '" + id + "' is not in the catalogue; the funnel skips it");
         }
     }
     if (loopedStages == 0) {
-        platform::Log::Error(ClassName, "CheckFunnels",
-                             "the repeat funnel holds no looped stage; levels past the linear funnel replay its last "
-                             "stage");
+        platform::Log::Error(
+            ClassName, "CheckFunnels",
+            "the repeat funnel holds no looped stage; levels past the linear funnel replay its last "
+            "stage");
     }
     platform::Log::Info(ClassName, "TryProcess",
                         "linear funnel of " + std::to_string(configs.LevelsFunnelContainer().LevelsCount()) +
                             " levels (" + std::to_string(linearStages) + " stages), looping funnel of " +
-                            std::to_string(looping.LevelsCount()) + " levels (" + std::to_string(loopedStages) +
-                            " looped stages), " + std::to_string(GetLevelsStagesRewardsConfig().Data().size()) +
-                            " reward sets");
+                            std::to_string(looping.LevelsCount()) + " levels (" +
+                            std::to_string(loopedStages) + " looped stages), " +
+                            std::to_string(GetLevelsStagesRewardsConfig().Data().size()) + " reward sets");
     return true;
 }
 

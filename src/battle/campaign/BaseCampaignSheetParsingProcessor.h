@@ -34,7 +34,8 @@ public:
     platform::Task<bool> TryProcess(CampaignSheetContainer& container) override;
 
     // Upgrade pairs in sheet order.
-    [[nodiscard]] static std::vector<UpgradeValueData> CreateNeutralData(const std::vector<UpgradeSheetData>& upgrades);
+    [[nodiscard]] static std::vector<UpgradeValueData> CreateNeutralData(
+        const std::vector<UpgradeSheetData>& upgrades);
     [[nodiscard]] static BotsStageData ConvertBotsData(const BotStageSheetData& bots);
 
 protected:
@@ -47,7 +48,8 @@ private:
     struct Snapshot {
         std::vector<std::string> linear;
         std::vector<std::string> repeat;
-        std::map<LevelConfig*, std::pair<std::vector<LevelStageConfig>, std::vector<LevelStageConfig>>> stages;
+        std::map<LevelConfig*, std::pair<std::vector<LevelStageConfig>, std::vector<LevelStageConfig>>>
+            stages;
         std::vector<LevelStageRewardsData> rewards;
     };
 

@@ -20,7 +20,9 @@ public:
 protected:
     LevelsConfigs& GetLevelsConfig() override { return _levelsConfigs; }
     LevelsStagesRewardsConfig& GetLevelsStagesRewardsConfig() override { return _rewardsConfig; }
-    LevelConfig* GetLevelConfig(std::string_view levelId) override { return _levelsContainer.GetLevel(levelId); }
+    LevelConfig* GetLevelConfig(std::string_view levelId) override {
+        return _levelsContainer.GetLevel(levelId);
+    }
 
 private:
     LevelsConfigs& _levelsConfigs;

@@ -4,17 +4,15 @@ namespace brevok::Gameplays {
 namespace {
 
 platform::CsvEnumNames<app::EUpgradeType> UpgradeTypeNames() {
-    return {{"None", app::EUpgradeType::None},
-            {"Limit", app::EUpgradeType::Limit},
-            {"Start", app::EUpgradeType::Start},
-            {"Spawn", app::EUpgradeType::Spawn},
-            {"Speed", app::EUpgradeType::Speed},
-            {"DuplicateOnSpawn", app::EUpgradeType::DuplicateOnSpawn}};
+    return {{"None", app::EUpgradeType::None},   {"Limit", app::EUpgradeType::Limit},
+            {"Start", app::EUpgradeType::Start}, {"Spawn", app::EUpgradeType::Spawn},
+            {"Speed", app::EUpgradeType::Speed}, {"DuplicateOnSpawn", app::EUpgradeType::DuplicateOnSpawn}};
 }
 
 platform::CsvBinder<UpgradeSheetData> UpgradeBinder() {
     platform::CsvBinder<UpgradeSheetData> binder;
-    binder.Column("type", &UpgradeSheetData::type, UpgradeTypeNames()).Column("value", &UpgradeSheetData::value);
+    binder.Column("type", &UpgradeSheetData::type, UpgradeTypeNames())
+        .Column("value", &UpgradeSheetData::value);
     return binder;
 }
 
@@ -54,14 +52,16 @@ CampaignSheetContainer::CampaignSheetContainer(Quenby::BalanceSheets::ISheetLogg
     AddSheet("looped_levels", LoopedLevelsSheet.Rows, levels);
 
     platform::CsvBinder<BaseLevelStagesSheet::Row> stages;
-    stages.Column("id", &BaseLevelStagesSheet::Row::Id).List("stages", &BaseLevelStagesSheet::Row::Stages, StageBinder());
+    stages.Column("id", &BaseLevelStagesSheet::Row::Id)
+        .List("stages", &BaseLevelStagesSheet::Row::Stages, StageBinder());
     AddSheet("linear_stages", LinearStagesSheet.Rows, stages);
     AddSheet("looped_stages", LoopedStagesSheet.Rows, stages);
 
     platform::CsvBinder<StageRewardsSheet::Elem> reward;
     reward.Nested("reward", &StageRewardsSheet::Elem::reward, project::Rewards::RewardSheetData::Binder());
     platform::CsvBinder<StageRewardsSheet::Row> rewards;
-    rewards.Column("id", &StageRewardsSheet::Row::Id).List("rewards", &StageRewardsSheet::Row::Rewards, reward);
+    rewards.Column("id", &StageRewardsSheet::Row::Id)
+        .List("rewards", &StageRewardsSheet::Row::Rewards, reward);
     AddSheet("stage_rewards", StageRewards.Rows, rewards);
 }
 

@@ -7,8 +7,8 @@
 #include "battle/levels/LevelSystem.h"
 #include "battle/levels/LevelsContainer.h"
 #include "battle/progress/ILevelProvider.h"
-#include "platform/devpanel/DevToolController.h"
 #include "platform/devpanel/BaseDevToolHandler.h"
+#include "platform/devpanel/DevToolController.h"
 #include "platform/di/Container.h"
 
 namespace brevok::Gameplays {
@@ -48,7 +48,8 @@ void AutoBattlerDebugModuleInstaller::Bind(platform::di::Container& container) {
 }
 
 DebugsAssetInstaller::DebugsAssetInstaller()
-    : _modules{std::make_shared<LevelsDebugModuleInstaller>(), std::make_shared<PlayersUpgradesDebugModuleInstaller>(),
+    : _modules{std::make_shared<LevelsDebugModuleInstaller>(),
+               std::make_shared<PlayersUpgradesDebugModuleInstaller>(),
                std::make_shared<AutoBattlerDebugModuleInstaller>()} {}
 
 void DebugsAssetInstaller::InstallBindings(platform::di::Container& container) {

@@ -14,9 +14,9 @@
 
 namespace brevok::Gameplays {
 
-LevelsDebugDevTool::LevelsDebugDevTool(platform::DevToolController* controller, LevelsDebugDataProvider& levelsDebug,
-                                       LevelsContainer& levels, LevelSystem& levelSystem,
-                                       ILevelProvider& levelProvider)
+LevelsDebugDevTool::LevelsDebugDevTool(platform::DevToolController* controller,
+                                       LevelsDebugDataProvider& levelsDebug, LevelsContainer& levels,
+                                       LevelSystem& levelSystem, ILevelProvider& levelProvider)
     : BaseDevToolHandler(controller, Tab, Title, true, false),
       _levelsDebug(levelsDebug),
       _levels(levels),
@@ -29,9 +29,11 @@ void LevelsDebugDevTool::DrawGUI(platform::IDevToolGui& gui) {
     int stageIndex = 0;
     int loopIndex = 0;
     try {
-        const LevelConfig* level = _levelSystem.GetLevelConfig(levelNumber, locationIndex, stageIndex, loopIndex);
-        gui.Label("Level " + std::to_string(levelNumber) + ": " + (level ? level->Id() : std::string("none")) +
-                  " stage " + std::to_string(stageIndex) + " loop " + std::to_string(loopIndex));
+        const LevelConfig* level =
+            _levelSystem.GetLevelConfig(levelNumber, locationIndex, stageIndex, loopIndex);
+        gui.Label("Level " + std::to_string(levelNumber) + ": " +
+                  (level ? level->Id() : std::string("none")) + " stage " + std::to_string(stageIndex) +
+                  " loop " + std::to_string(loopIndex));
     } catch (const std::invalid_argument&) {
         gui.Label("Level " + std::to_string(levelNumber) + ": no stage in the funnels");
     }

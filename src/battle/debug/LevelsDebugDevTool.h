@@ -20,8 +20,8 @@ public:
     static constexpr const char* ForceLevel = "Force level";
     static constexpr const char* Reload = "RELOAD LEVEL";
 
-    using Inject = platform::di::Inject<platform::DevToolController*, LevelsDebugDataProvider&, LevelsContainer&,
-                                        LevelSystem&, ILevelProvider&>;
+    using Inject = platform::di::Inject<platform::DevToolController*, LevelsDebugDataProvider&,
+                                        LevelsContainer&, LevelSystem&, ILevelProvider&>;
     LevelsDebugDevTool(platform::DevToolController* controller, LevelsDebugDataProvider& levelsDebug,
                        LevelsContainer& levels, LevelSystem& levelSystem, ILevelProvider& levelProvider);
 

@@ -20,7 +20,8 @@ public:
     [[nodiscard]] bool IsEnabledForPlayer(app::PlayerType owner) const {
         return IsEnabled() && _config.HasEnabledConfig(owner);
     }
-    [[nodiscard]] bool TryGetUpgradeLevel(app::PlayerType owner, app::EUpgradeType upgradeType, int& level) const {
+    [[nodiscard]] bool TryGetUpgradeLevel(app::PlayerType owner, app::EUpgradeType upgradeType,
+                                          int& level) const {
         level = 0;
         const PlayerUpgradesDebugConfig* element = nullptr;
         if (!IsEnabledForPlayer(owner) || !_config.TryGetConfig(owner, element)) {

@@ -5,18 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/balance/ShippedBalanceSheets.h"
+#include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "battle/campaign/CampaignCsvSheetParser.h"
 #include "battle/debug/DebugsAssetInstaller.h"
-#include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "battle/debug/LevelsDebugConfig.h"
 #include "battle/levels/IUILevelsRemoteConfigs.h"
 #include "battle/levels/LevelController.h"
-#include "battle/levels/LevelTemplateFactory.h"
-#include "battle/progress/ILevelProvider.h"
-#include "battle/stats/IRoleStatsController.h"
-#include "battle/stats/IUpgradeValuesController.h"
-#include "platform/loop/FrameLoop.h"
 #include "battle/levels/LevelSystem.h"
+#include "battle/levels/LevelTemplateFactory.h"
 #include "battle/levels/LevelsConfigs.h"
 #include "battle/levels/LevelsConfigsProvider.h"
 #include "battle/levels/LevelsContainer.h"
@@ -29,9 +25,13 @@
 #include "battle/meta/MetaCsvSheetParser.h"
 #include "battle/meta/SoftByLevelRewardCalculator.h"
 #include "battle/meta/SoftRateProvider.h"
+#include "battle/progress/ILevelProvider.h"
+#include "battle/stats/IRoleStatsController.h"
+#include "battle/stats/IUpgradeValuesController.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/loop/FrameLoop.h"
 
 namespace brevok::Gameplays {
 namespace {
@@ -44,7 +44,8 @@ nlohmann::json LoadConfig(platform::di::Container& container, std::string_view k
     platform::Assets& assets = container.Resolve<platform::Assets>();
     std::shared_ptr<const platform::Asset> asset = assets.Load(key);
     if (!asset) {
-        platform::Log::Error("CampaignInstaller", "LoadConfig", "no config asset \"" + std::string(key) + "\"");
+        platform::Log::Error("CampaignInstaller", "LoadConfig",
+                             "no config asset \"" + std::string(key) + "\"");
         return nlohmann::json::object();
     }
     nlohmann::json document = asset->Json();

@@ -19,7 +19,8 @@ public:
 
     // The campaign and meta sheets' parsers, described as assets/balance/sheets.json ships them
     // (a sheet the build does not list is left out, logged).
-    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> SheetParsers();
+    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+    SheetParsers();
 };
 
 // LevelsConfigs, LevelsContainer and LevelsStagesRewardsConfig from the asset "configs/levels".

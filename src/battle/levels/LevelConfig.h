@@ -25,9 +25,15 @@ public:
     // The keyed asset key of the level's template.
     [[nodiscard]] const std::string& LevelObjectReference() const { return _levelObjectRef; }
 
-    [[nodiscard]] int GetStagesCount(bool isLinear) const { return static_cast<int>(Stages(isLinear).size()); }
-    [[nodiscard]] const std::vector<LevelStageConfig>& GetStagesConfigs(bool isLinear) const { return Stages(isLinear); }
-    [[nodiscard]] const std::vector<LevelStageConfig>& GetStageConfigs(bool isLinear) const { return Stages(isLinear); }
+    [[nodiscard]] int GetStagesCount(bool isLinear) const {
+        return static_cast<int>(Stages(isLinear).size());
+    }
+    [[nodiscard]] const std::vector<LevelStageConfig>& GetStagesConfigs(bool isLinear) const {
+        return Stages(isLinear);
+    }
+    [[nodiscard]] const std::vector<LevelStageConfig>& GetStageConfigs(bool isLinear) const {
+        return Stages(isLinear);
+    }
     // A copy of one stage; an index outside the list gives a default stage.
     [[nodiscard]] LevelStageConfig GetStageConfig(int stageIndex, bool isLinear) const {
         const auto& stages = Stages(isLinear);

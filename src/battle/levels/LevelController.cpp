@@ -22,8 +22,8 @@ LevelController::~LevelController() {
 }
 
 void LevelController::Initialize() {
-    _levelSubscription =
-        _levelSystem.LevelChanged.Subscribe([this](const LevelConfig& level) { OnCampaignLevelChanged(level); });
+    _levelSubscription = _levelSystem.LevelChanged.Subscribe(
+        [this](const LevelConfig& level) { OnCampaignLevelChanged(level); });
 }
 
 void LevelController::Dispose() {
@@ -41,10 +41,12 @@ void LevelController::OnCampaignLevelChanged(const LevelConfig& level) {
                  _levelSystem.LevelStageConfig().Bots().MaxCount);
 }
 
-void LevelController::RequestLevel(const LevelConfig& level, EGameMode gameMode, int stageIndex, int maxBots) {
+void LevelController::RequestLevel(const LevelConfig& level, EGameMode gameMode, int stageIndex,
+                                   int maxBots) {
     _gameMode = gameMode;
     _isLevelLoaded = false;
-    Request request{++_lastRequestId, level.Id(), level.LevelObjectReference(), gameMode, stageIndex, maxBots};
+    Request request{++_lastRequestId, level.Id(), level.LevelObjectReference(),
+                    gameMode,         stageIndex, maxBots};
     std::weak_ptr<bool> alive = _alive;
     _loop.Post(platform::FramePhase::Update, [this, alive, request] {
         const auto live = alive.lock();
@@ -56,18 +58,19 @@ void LevelController::RequestLevel(const LevelConfig& level, EGameMode gameMode,
 
 void LevelController::LoadAndInstantiateLevel(const Request& request) {
     std::weak_ptr<bool> alive = _alive;
-    app::AsyncAssetsLoader::LoadAssetAsync(
-        _assets, request.key, [this, alive, request](bool, app::AsyncAssetsLoader::Asset asset) {
-            const auto live = alive.lock();
-            if (!live || !*live || request.id != _lastRequestId) {
-                // A later announcement won; this answer only gives its asset back.
-                if (live && *live) {
-                    app::AsyncAssetsLoader::UnloadAsset(_assets, asset);
-                }
-                return;
-            }
-            OnTemplateLoaded(request, std::move(asset));
-        });
+    app::AsyncAssetsLoader::LoadAssetAsync(_assets, request.key,
+                                           [this, alive, request](bool, app::AsyncAssetsLoader::Asset asset) {
+                                               const auto live = alive.lock();
+                                               if (!live || !*live || request.id != _lastRequestId) {
+                                                   // A later announcement won; this answer only gives its
+                                                   // asset back.
+                                                   if (live && *live) {
+                                                       app::AsyncAssetsLoader::UnloadAsset(_assets, asset);
+                                                   }
+                                                   return;
+                                               }
+                                               OnTemplateLoaded(request, std::move(asset));
+                                           });
 }
 
 void LevelController::OnTemplateLoaded(const Request& request, app::AsyncAssetsLoader::Asset asset) {

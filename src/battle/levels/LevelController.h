@@ -39,7 +39,8 @@ class LevelController final : public ILevelController,
                               public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<ILevelController>;
-    using Inject = platform::di::Inject<LevelSystem&, LevelTemplateFactory&, platform::Assets&, platform::FrameLoop&>;
+    using Inject =
+        platform::di::Inject<LevelSystem&, LevelTemplateFactory&, platform::Assets&, platform::FrameLoop&>;
     LevelController(LevelSystem& levelSystem, LevelTemplateFactory& levelFactory, platform::Assets& assets,
                     platform::FrameLoop& loop);
     ~LevelController() override;

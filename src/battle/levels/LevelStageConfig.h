@@ -20,20 +20,22 @@ struct NeutralStageData {
 class LevelStageConfig {
 public:
     LevelStageConfig() = default;
-    LevelStageConfig(EStageDifficulty difficulty, std::vector<UpgradeValueData> neutral, const BotsStageData& bots,
-                     std::string winRewardsId) {
+    LevelStageConfig(EStageDifficulty difficulty, std::vector<UpgradeValueData> neutral,
+                     const BotsStageData& bots, std::string winRewardsId) {
         SetBalance(difficulty, std::move(neutral), bots, std::move(winRewardsId));
     }
 
     [[nodiscard]] EStageDifficulty StageDifficulty() const { return _stageDifficulty; }
     // The neutral buildings' upgrade values.
-    [[nodiscard]] const std::vector<UpgradeValueData>& Neutral() const { return _neutral.Upgrades.Upgrades(); }
+    [[nodiscard]] const std::vector<UpgradeValueData>& Neutral() const {
+        return _neutral.Upgrades.Upgrades();
+    }
     [[nodiscard]] const BotsStageData& Bots() const { return _bots; }
     [[nodiscard]] const std::string& WinRewardsId() const { return _winRewardsId; }
 
     // Sets every field, in order: difficulty, neutral values, bots, rewards id.
-    void SetBalance(EStageDifficulty difficulty, std::vector<UpgradeValueData> neutral, const BotsStageData& bots,
-                    std::string winRewardsId) {
+    void SetBalance(EStageDifficulty difficulty, std::vector<UpgradeValueData> neutral,
+                    const BotsStageData& bots, std::string winRewardsId) {
         _stageDifficulty = difficulty;
         _neutral.SetBalance(std::move(neutral));
         _bots.SetBalance(bots);

@@ -24,15 +24,17 @@ public:
     [[nodiscard]] int LevelNumber() const { return _levelNumber; }
     [[nodiscard]] int LocationIndex() const { return _locationIndex; }
     [[nodiscard]] int StageIndex() const override { return _stageIndex; }
-    [[nodiscard]] const Gameplays::LevelStageConfig& LevelStageConfig() const override { return _levelStageConfig; }
+    [[nodiscard]] const Gameplays::LevelStageConfig& LevelStageConfig() const override {
+        return _levelStageConfig;
+    }
     [[nodiscard]] int LocationsLoop() const { return _locationsLoop; }
 
     // Resolves levelNumber, stores the result and raises LevelChanged. A number that resolves to no
     // level (a developer override without a level) is logged and changes nothing.
     void LoadLevel(int levelNumber);
     // The funnel lookup without loading; null when it resolves to no level.
-    [[nodiscard]] const Gameplays::LevelConfig* GetLevelConfig(int levelNumber, int& locationIndex, int& stageIndex,
-                                                               int& loopIndex) const;
+    [[nodiscard]] const Gameplays::LevelConfig* GetLevelConfig(int levelNumber, int& locationIndex,
+                                                               int& stageIndex, int& loopIndex) const;
     // The stage levelNumber points to (a default stage when it resolves to none).
     [[nodiscard]] Gameplays::LevelStageConfig GetLevelStageConfig(int levelNumber) const;
 

@@ -19,8 +19,9 @@ std::vector<std::string> ReadIds(const nlohmann::json& document, const char* key
         if (id.is_string()) {
             ids.push_back(id.get<std::string>());
         } else {
-            platform::Log::Warning("LevelsConfigs", "Load",
-                                   std::string(source) + ": " + key + "[" + std::to_string(i) + "] is no level id");
+            platform::Log::Warning(
+                "LevelsConfigs", "Load",
+                std::string(source) + ": " + key + "[" + std::to_string(i) + "] is no level id");
         }
     }
     return ids;

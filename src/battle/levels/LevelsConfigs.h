@@ -23,7 +23,9 @@ public:
     LevelsConfigs& operator=(const LevelsConfigs&) = delete;
 
     [[nodiscard]] const LevelsFunnelContainerData& LevelsFunnelContainer() const { return _levels; }
-    [[nodiscard]] const LevelsFunnelContainerData& RepeatLevelsFunnelContainerData() const { return _repeatLevels; }
+    [[nodiscard]] const LevelsFunnelContainerData& RepeatLevelsFunnelContainerData() const {
+        return _repeatLevels;
+    }
     void SetLinearLevels(std::vector<std::string> ids);
     void SetRepeatLevels(std::vector<std::string> ids);
     [[nodiscard]] std::uint64_t Version() const { return _version; }

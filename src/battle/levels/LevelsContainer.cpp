@@ -14,12 +14,16 @@ namespace {
 
 std::vector<UpgradeValueData> ReadUpgrades(const nlohmann::json& pairs) {
     static const std::pair<const char*, app::EUpgradeType> Names[] = {
-        {"Limit", app::EUpgradeType::Limit}, {"Start", app::EUpgradeType::Start}, {"Spawn", app::EUpgradeType::Spawn},
-        {"Speed", app::EUpgradeType::Speed}, {"DuplicateOnSpawn", app::EUpgradeType::DuplicateOnSpawn}};
+        {"Limit", app::EUpgradeType::Limit},
+        {"Start", app::EUpgradeType::Start},
+        {"Spawn", app::EUpgradeType::Spawn},
+        {"Speed", app::EUpgradeType::Speed},
+        {"DuplicateOnSpawn", app::EUpgradeType::DuplicateOnSpawn}};
     std::vector<UpgradeValueData> upgrades;
     for (const nlohmann::json& pair : pairs) {
         const std::string name = pair.at(0).get<std::string>();
-        const auto it = std::find_if(std::begin(Names), std::end(Names), [&](const auto& entry) { return name == entry.first; });
+        const auto it = std::find_if(std::begin(Names), std::end(Names),
+                                     [&](const auto& entry) { return name == entry.first; });
         if (it == std::end(Names)) {
             throw std::invalid_argument("unknown upgrade type \"" + name + "\"");
         }
@@ -54,7 +58,8 @@ LevelStageConfig ReadStage(const nlohmann::json& stage) {
                             stage.value("winRewardsId", std::string()));
 }
 
-std::vector<LevelStageConfig> ReadStages(const nlohmann::json& entry, const char* key, const std::string& place) {
+std::vector<LevelStageConfig> ReadStages(const nlohmann::json& entry, const char* key,
+                                         const std::string& place) {
     std::vector<LevelStageConfig> stages;
     const auto it = entry.find(key);
     if (it == entry.end()) {
@@ -64,8 +69,9 @@ std::vector<LevelStageConfig> ReadStages(const nlohmann::json& entry, const char
         try {
             stages.push_back(ReadStage((*it)[i]));
         } catch (const std::exception& error) {
-            platform::Log::Warning("LevelsContainer", "Load",
-                                   place + "." + key + "[" + std::to_string(i) + "] is left out: " + error.what());
+            platform::Log::Warning(
+                "LevelsContainer", "Load",
+                place + "." + key + "[" + std::to_string(i) + "] is left out: " + error.what());
         }
     }
     return stages;
@@ -104,9 +110,10 @@ void LevelsContainer::Load(const nlohmann::json& document, std::string_view sour
     for (std::size_t i = 0; i < it->size(); ++i) {
         const nlohmann::json& entry = (*it)[i];
         const std::string place = std::string(source) + ": levels[" + std::to_string(i) + "]";
-        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string() || !entry.contains("template") ||
-            !entry["template"].is_string()) {
-            platform::Log::Warning("LevelsContainer", "Load", place + " needs a text \"id\" and \"template\"");
+        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string() ||
+            !entry.contains("template") || !entry["template"].is_string()) {
+            platform::Log::Warning("LevelsContainer", "Load",
+                                   place + " needs a text \"id\" and \"template\"");
             continue;
         }
         for (const auto& [key, value] : entry.items()) {
@@ -115,7 +122,8 @@ void LevelsContainer::Load(const nlohmann::json& document, std::string_view sour
             }
         }
         _levels.emplace_back(entry["id"].get<std::string>(), entry["template"].get<std::string>(),
-                             ReadStages(entry, "linearStages", place), ReadStages(entry, "loopedStages", place));
+                             ReadStages(entry, "linearStages", place),
+                             ReadStages(entry, "loopedStages", place));
     }
 }
 

@@ -14,7 +14,8 @@ struct FunnelData {
 class LevelsFunnelContainerData {
 public:
     LevelsFunnelContainerData() = default;
-    explicit LevelsFunnelContainerData(std::vector<std::string> levelsIds) : _funnelData{std::move(levelsIds)} {}
+    explicit LevelsFunnelContainerData(std::vector<std::string> levelsIds)
+        : _funnelData{std::move(levelsIds)} {}
 
     [[nodiscard]] int LevelsCount() const { return static_cast<int>(_funnelData._levelsIds.size()); }
     // The id at index; index must be below LevelsCount.

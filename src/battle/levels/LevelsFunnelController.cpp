@@ -17,8 +17,8 @@ LevelsFunnelController::LevelsFunnelController(LevelsConfigs& levelsConfigs, Lev
       _levelsContainer(levelsContainer),
       _levelsDebugDataProvider(levelsDebugDataProvider) {}
 
-const LevelConfig* LevelsFunnelController::GetLevelConfig(int levelNumber, int& locationIndex, int& stageIndex,
-                                                          int& loopIndex) {
+const LevelConfig* LevelsFunnelController::GetLevelConfig(int levelNumber, int& locationIndex,
+                                                          int& stageIndex, int& loopIndex) {
     const FunnelPosition position = GetPosition(levelNumber);
     locationIndex = position.LocationIndex;
     stageIndex = position.StageIndex;
@@ -50,7 +50,8 @@ FunnelPosition LevelsFunnelController::GetPosition(int levelNumber) {
     const int pastLinear = levelNumber - _table.linearStages;
     if (_table.loopingStages == 0) {
         FunnelPosition last;
-        if (!_table.looping.empty() && LevelsFunnelWalk::TryGetLastLinearStage(_levelsConfigs, _levelsContainer, last)) {
+        if (!_table.looping.empty() &&
+            LevelsFunnelWalk::TryGetLastLinearStage(_levelsConfigs, _levelsContainer, last)) {
             return last;
         }
         throw std::invalid_argument(std::to_string(pastLinear));

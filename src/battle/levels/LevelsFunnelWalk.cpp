@@ -10,9 +10,9 @@
 namespace brevok::Gameplays {
 
 void LevelsFunnelWalk::LogMissingLevel(const char* funnel, const std::string& id) {
-    platform::Log::Warning("LevelsFunnelController", "GetLevelConfig",
-                           std::string("level '") + id + "' of the " + funnel +
-                               " funnel is not in the catalogue; skipped");
+    platform::Log::Warning(
+        "LevelsFunnelController", "GetLevelConfig",
+        std::string("level '") + id + "' of the " + funnel + " funnel is not in the catalogue; skipped");
 }
 
 bool LevelsFunnelWalk::TryGetLastLinearStage(const LevelsConfigs& configs, const LevelsContainer& levels,

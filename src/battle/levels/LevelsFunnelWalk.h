@@ -19,11 +19,11 @@ class LevelsContainer;
 
 class LevelsFunnelWalk {
 public:
-    [[nodiscard]] static FunnelPosition GetLevelConfig(const LevelsConfigs& configs, const LevelsContainer& levels,
-                                                       int levelNumber);
+    [[nodiscard]] static FunnelPosition GetLevelConfig(const LevelsConfigs& configs,
+                                                       const LevelsContainer& levels, int levelNumber);
     // The last stage of the last linear level with a linear stage; false when there is none.
-    [[nodiscard]] static bool TryGetLastLinearStage(const LevelsConfigs& configs, const LevelsContainer& levels,
-                                                    FunnelPosition& position);
+    [[nodiscard]] static bool TryGetLastLinearStage(const LevelsConfigs& configs,
+                                                    const LevelsContainer& levels, FunnelPosition& position);
     static void LogMissingLevel(const char* funnel, const std::string& id);
 };
 

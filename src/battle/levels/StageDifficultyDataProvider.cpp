@@ -14,7 +14,8 @@ StageDifficultyDataProvider::StageDifficultyDataProvider(ILevelProvider& gamepla
     : _gameplayDataController(gameplayDataController), _levelSystem(levelSystem) {}
 
 void StageDifficultyDataProvider::Initialize() {
-    _subscription = _gameplayDataController.LevelNumChanged.Subscribe([this](int number) { UpdateDifficulty(number); });
+    _subscription =
+        _gameplayDataController.LevelNumChanged.Subscribe([this](int number) { UpdateDifficulty(number); });
     UpdateDifficulty(_gameplayDataController.AbsoluteLevelNum());
 }
 
@@ -28,8 +29,9 @@ void StageDifficultyDataProvider::UpdateDifficulty(int levelNumber) {
         _difficulty = _levelSystem.GetLevelStageConfig(levelNumber).StageDifficulty();
     } catch (const std::invalid_argument& error) {
         // No funnel holds a stage yet: nothing to show until the campaign has one.
-        platform::Log::Warning("StageDifficultyDataProvider", "UpdateDifficulty",
-                               std::string("no stage for level ") + std::to_string(levelNumber) + ": " + error.what());
+        platform::Log::Warning(
+            "StageDifficultyDataProvider", "UpdateDifficulty",
+            std::string("no stage for level ") + std::to_string(levelNumber) + ": " + error.what());
         _difficulty = EStageDifficulty::NONE;
     }
     DifficultyTypeChanged.Invoke(_difficulty);

@@ -13,7 +13,8 @@ namespace brevok::Gameplays {
 class ILevelProvider;
 class LevelSystem;
 
-class StageDifficultyDataProvider final : public platform::di::IInitializable, public platform::di::IDisposable {
+class StageDifficultyDataProvider final : public platform::di::IInitializable,
+                                          public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<ILevelProvider&, LevelSystem&>;
     StageDifficultyDataProvider(ILevelProvider& gameplayDataController, LevelSystem& levelSystem);

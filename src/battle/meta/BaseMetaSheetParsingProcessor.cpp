@@ -17,7 +17,8 @@ platform::Task<bool> BaseMetaSheetParsingProcessor::TryProcess(MetaSheetContaine
 
 void BaseMetaSheetParsingProcessor::ParseSoftRate(const MetaSheetContainer& container) {
     if (container.SoftRate.empty() || container.SoftRateExtrapolation.empty()) {
-        platform::Log::Info("BaseMetaSheetParsingProcessor", "ParseSoftRate", "Soft rate sheets is not valid");
+        platform::Log::Info("BaseMetaSheetParsingProcessor", "ParseSoftRate",
+                            "Soft rate sheets is not valid");
         return;
     }
     std::vector<GainBalance> breakpoints;
@@ -31,14 +32,16 @@ void BaseMetaSheetParsingProcessor::ParseSoftRate(const MetaSheetContainer& cont
                      GainBalances(std::move(breakpoints), formula, ECalculationMode::ABSOLUTE, 0.0f)});
     GetMetaConfig().CurrencyByLevelRateConfig().SetBalance(std::move(rates));
     platform::Log::Info("BaseMetaSheetParsingProcessor", "ParseSoftRate",
-                        "soft rate from " + std::to_string(container.SoftRate.size()) + " breakpoints, level 1 pays " +
+                        "soft rate from " + std::to_string(container.SoftRate.size()) +
+                            " breakpoints, level 1 pays " +
                             std::to_string(GetMetaConfig().CurrencyByLevelRateConfig().GetRate(
                                 SoftByLevelRewardCalculator::SoftCurrencyId, 1)));
 }
 
 void BaseMetaSheetParsingProcessor::ParseLevelRewards(const MetaSheetContainer& container) {
     if (container.LevelRewards.empty()) {
-        platform::Log::Info("BaseMetaSheetParsingProcessor", "ParseLevelRewards", "Level rewards sheet is not valid");
+        platform::Log::Info("BaseMetaSheetParsingProcessor", "ParseLevelRewards",
+                            "Level rewards sheet is not valid");
         return;
     }
     const MetaSheetContainer::LevelRewardsRow& row = container.LevelRewards.front();

@@ -12,7 +12,8 @@ namespace brevok::Gameplays {
 
 class MetaConfig;
 
-class BaseMetaSheetParsingProcessor : public Quenby::BalanceSheets::BaseSheetParsingProcessor<MetaSheetContainer> {
+class BaseMetaSheetParsingProcessor
+    : public Quenby::BalanceSheets::BaseSheetParsingProcessor<MetaSheetContainer> {
 public:
     platform::Task<bool> TryProcess(MetaSheetContainer& container) override;
 

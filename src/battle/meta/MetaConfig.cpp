@@ -59,7 +59,8 @@ void MetaConfig::Load(const nlohmann::json& document, std::string_view source) {
                 if (!ReadFormula(entry.value("formula", nlohmann::json::object()), formula)) {
                     Warn(source, place + ".formula has an unknown type; NONE is used");
                 }
-                rates.push_back({entry.at("currencyId").get<std::string>(), GainBalances(std::move(breakpoints), formula)});
+                rates.push_back({entry.at("currencyId").get<std::string>(),
+                                 GainBalances(std::move(breakpoints), formula)});
             } catch (const nlohmann::json::exception& error) {
                 Warn(source, place + " is skipped: " + error.what());
             }

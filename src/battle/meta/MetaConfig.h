@@ -17,7 +17,9 @@ public:
     MetaConfig(const MetaConfig&) = delete;
     MetaConfig& operator=(const MetaConfig&) = delete;
 
-    [[nodiscard]] Gameplays::CurrencyByLevelRateConfig& CurrencyByLevelRateConfig() { return _currencyByLevelRateConfig; }
+    [[nodiscard]] Gameplays::CurrencyByLevelRateConfig& CurrencyByLevelRateConfig() {
+        return _currencyByLevelRateConfig;
+    }
     [[nodiscard]] const Gameplays::CurrencyByLevelRateConfig& CurrencyByLevelRateConfig() const {
         return _currencyByLevelRateConfig;
     }
@@ -26,7 +28,9 @@ public:
         _levelWinRewardMultiplier = levelWinRewardMultiplier;
     }
     // The one stored value, whatever the level.
-    [[nodiscard]] float GetLevelLoseRewardMultiplier(int /*level*/) const { return _levelLoseRewardMultiplier; }
+    [[nodiscard]] float GetLevelLoseRewardMultiplier(int /*level*/) const {
+        return _levelLoseRewardMultiplier;
+    }
     [[nodiscard]] int GetLevelWinRewardMultiplier(int /*level*/) const { return _levelWinRewardMultiplier; }
 
     // Reads {"levelLoseRewardMultiplier", "levelWinRewardMultiplier", "rates": [{"currencyId",

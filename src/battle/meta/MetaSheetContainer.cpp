@@ -2,7 +2,8 @@
 
 namespace brevok::Gameplays {
 
-MetaSheetContainer::MetaSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger) : BaseSheetContainer(logger) {
+MetaSheetContainer::MetaSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger)
+    : BaseSheetContainer(logger) {
     platform::CsvBinder<LevelRewardsRow> levelRewards;
     levelRewards.Column("id", &LevelRewardsRow::Id)
         .Column("lose_soft_rate_factor", &LevelRewardsRow::lose_soft_rate_factor)

@@ -28,9 +28,11 @@ public:
     [[nodiscard]] int GetRewardBy(std::string_view currencyId, int levelNumber) const;
     [[nodiscard]] int GetRewardBy(std::string_view currencyId) const;
     [[nodiscard]] int GetRewardWithFactor(std::string_view currencyId, float multiplier) const;
-    [[nodiscard]] int GetRewardWithFactor(std::string_view currencyId, int levelNumber, float multiplier) const;
+    [[nodiscard]] int GetRewardWithFactor(std::string_view currencyId, int levelNumber,
+                                          float multiplier) const;
     [[nodiscard]] int GetRewardWithFactor(const project::Rewards::RewardEntityData& reward) const;
-    [[nodiscard]] int GetRewardWithFactor(const project::Rewards::RewardEntityData& reward, int levelNumber) const;
+    [[nodiscard]] int GetRewardWithFactor(const project::Rewards::RewardEntityData& reward,
+                                          int levelNumber) const;
     // The soft currency's rate at the current level times multiplier.
     [[nodiscard]] int GetSoftRewardWithFactor(float multiplier) const;
     // The soft currency's rate at levelNumber times multiplier: the soft reward by level.

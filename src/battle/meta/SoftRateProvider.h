@@ -11,7 +11,8 @@ namespace brevok::Gameplays {
 class SoftRateProvider {
 public:
     using Inject = platform::di::Inject<MetaConfig&>;
-    explicit SoftRateProvider(MetaConfig& metaConfig) : _currencyByLevelRateConfig(metaConfig.CurrencyByLevelRateConfig()) {}
+    explicit SoftRateProvider(MetaConfig& metaConfig)
+        : _currencyByLevelRateConfig(metaConfig.CurrencyByLevelRateConfig()) {}
     SoftRateProvider(const SoftRateProvider&) = delete;
     SoftRateProvider& operator=(const SoftRateProvider&) = delete;
 

@@ -7,7 +7,8 @@ namespace project::Rewards {
 ConsumableRewardData::ConsumableRewardData(std::string_view rewardId, int amount) : _amount(amount) {
     const std::optional<brevok::Bonuses::EBonusType> type = brevok::Bonuses::TryParseBonusType(rewardId);
     if (!type) {
-        throw std::invalid_argument("Unknown bonus type '" + std::string(rewardId) + "'. (Parameter 'rewardId')");
+        throw std::invalid_argument("Unknown bonus type '" + std::string(rewardId) +
+                                    "'. (Parameter 'rewardId')");
     }
     _bonusType = *type;
 }

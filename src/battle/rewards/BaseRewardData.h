@@ -49,7 +49,8 @@ private:
 }  // namespace detail
 
 // Currency: the id is a currency id, the amount the amount of it.
-class CurrencyRewardData final : public detail::IdAmountRewardData<CurrencyRewardData, ERewardType::CURRENCY> {
+class CurrencyRewardData final
+    : public detail::IdAmountRewardData<CurrencyRewardData, ERewardType::CURRENCY> {
 public:
     using IdAmountRewardData::IdAmountRewardData;
 };

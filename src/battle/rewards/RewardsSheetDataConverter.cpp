@@ -23,9 +23,9 @@ RewardDataPtr RewardsSheetDataConverter::CreateRewardData(const RewardSheetData&
         default:
             break;
     }
-    platform::Log::Error("RewardsSheetDataConverter", "CreateRewardData",
-                         "Unsupported reward type '" + RewardTypeName(data.type) + "' for reward id '" + data.id +
-                             "'");
+    platform::Log::Error(
+        "RewardsSheetDataConverter", "CreateRewardData",
+        "Unsupported reward type '" + RewardTypeName(data.type) + "' for reward id '" + data.id + "'");
     return nullptr;
 }
 

@@ -56,8 +56,8 @@ TEST(GainBalancesTest, EveryFormulaKindAsWrittenQuirksIncluded) {
         {Formula(static_cast<EExtrapolationType>(9), 5), 10, 2, 5, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(ExtrapolationsCalculator::Evaluate(c.formula, c.lastValue, c.lastLevel, c.level), c.expected,
-                    1e-4)
+        EXPECT_NEAR(ExtrapolationsCalculator::Evaluate(c.formula, c.lastValue, c.lastLevel, c.level),
+                    c.expected, 1e-4)
             << "type " << static_cast<int>(c.formula.ExtrapolationType) << " level " << c.level;
     }
 }

@@ -51,7 +51,8 @@ protected:
             auto asset = _assets.Load(level.LevelObjectReference());
             ASSERT_NE(asset, nullptr) << level.Id();
             LevelTemplate entry;
-            ASSERT_TRUE(LevelTemplate::Load(asset->Json(), level.LevelObjectReference(), entry)) << level.Id();
+            ASSERT_TRUE(LevelTemplate::Load(asset->Json(), level.LevelObjectReference(), entry))
+                << level.Id();
             _templates.push_back(std::move(entry));
         }
     }
@@ -86,7 +87,8 @@ TEST_F(CampaignContentTest, TheBuiltInStagesAreThoseOfTheDefaultPages) {
     ASSERT_EQ(_builtIn.size(), _levels.Levels().size());
     for (std::size_t i = 0; i < _builtIn.size(); ++i) {
         EXPECT_EQ(_builtIn[i].first, _levels.Levels()[i].GetStagesConfigs(true)) << _levels.Levels()[i].Id();
-        EXPECT_EQ(_builtIn[i].second, _levels.Levels()[i].GetStagesConfigs(false)) << _levels.Levels()[i].Id();
+        EXPECT_EQ(_builtIn[i].second, _levels.Levels()[i].GetStagesConfigs(false))
+            << _levels.Levels()[i].Id();
     }
 }
 
@@ -108,13 +110,16 @@ TEST_F(CampaignContentTest, EveryStageIsPlayableAndFitsItsCamera) {
                 const BotsStageData& bots = stage.Bots();
                 EXPECT_TRUE(presets.contains(bots.PresetGroupId)) << place;
                 EXPECT_TRUE(behaviours.contains(bots.BehaviourGroupId)) << place;
-                EXPECT_EQ(bots.Skins, (SkinsData{"bot_buildings", "bot_fighters", "bot_leaders", "bot_colors"}))
+                EXPECT_EQ(bots.Skins,
+                          (SkinsData{"bot_buildings", "bot_fighters", "bot_leaders", "bot_colors"}))
                     << place;
-                EXPECT_NE(std::find(rewardIds.begin(), rewardIds.end(), stage.WinRewardsId()), rewardIds.end())
+                EXPECT_NE(std::find(rewardIds.begin(), rewardIds.end(), stage.WinRewardsId()),
+                          rewardIds.end())
                     << place;
                 int playerSpawns = 0;
                 int botSpawns = 0;
-                for (const LevelTemplate::BuildingEntry& building : map.Stages[static_cast<std::size_t>(s)].Buildings) {
+                for (const LevelTemplate::BuildingEntry& building :
+                     map.Stages[static_cast<std::size_t>(s)].Buildings) {
                     if (building.Spawn) {
                         playerSpawns += IsPlayerSpawn(*building.Spawn) ? 1 : 0;
                         botSpawns += IsBotSpawn(*building.Spawn) ? 1 : 0;
@@ -135,8 +140,10 @@ TEST_F(CampaignContentTest, EveryStageIsPlayableAndFitsItsCamera) {
             for (std::size_t i = 0; i < stage.Buildings.size(); ++i) {
                 const BuildingSettings& a = stage.Buildings[i].Settings;
                 const float ra = a.ColliderRadius * a.Scale;
-                EXPECT_LE(std::abs(a.Position.x - stage.Camera.Position.x) + ra, halfWidth) << place << " " << a.Name;
-                EXPECT_LE(std::abs(a.Position.y - stage.Camera.Position.y) + ra, halfHeight) << place << " " << a.Name;
+                EXPECT_LE(std::abs(a.Position.x - stage.Camera.Position.x) + ra, halfWidth)
+                    << place << " " << a.Name;
+                EXPECT_LE(std::abs(a.Position.y - stage.Camera.Position.y) + ra, halfHeight)
+                    << place << " " << a.Name;
                 for (std::size_t j = i + 1; j < stage.Buildings.size(); ++j) {
                     const BuildingSettings& b = stage.Buildings[j].Settings;
                     EXPECT_GT(std::hypot(a.Position.x - b.Position.x, a.Position.y - b.Position.y),
@@ -191,7 +198,8 @@ TEST_F(CampaignContentTest, LevelOneIsGentleAndDifficultyRisesAlongTheFunnel) {
 TEST_F(CampaignContentTest, TheShippedFunnelAnswersDeepLevelsAsThePlainWalkDoes) {
     LevelsFunnelController funnel(_configs, _levels, nullptr);
     for (int number : {1, 2, 70, 71, 500, 10000}) {
-        EXPECT_EQ(funnel.GetPosition(number), LevelsFunnelWalk::GetLevelConfig(_configs, _levels, number)) << number;
+        EXPECT_EQ(funnel.GetPosition(number), LevelsFunnelWalk::GetLevelConfig(_configs, _levels, number))
+            << number;
     }
     EXPECT_GT(funnel.GetPosition(10000).LoopIndex, 1);
 }

@@ -43,8 +43,9 @@ protected:
                    LevelConfig("B", "levels/b"), LevelConfig("C", "levels/c", {}, Stages(2, "built_in"))}),
           _configs({"A"}, {"C"}) {
         std::vector<LevelStageRewardsData> sets;
-        sets.emplace_back("built_in", project::Rewards::RewardsCollectionData(
-                                          {std::make_shared<project::Rewards::CurrencyRewardData>("Soft", 1)}));
+        sets.emplace_back("built_in",
+                          project::Rewards::RewardsCollectionData(
+                              {std::make_shared<project::Rewards::CurrencyRewardData>("Soft", 1)}));
         _rewards.SetBalance(std::move(sets));
     }
 
@@ -75,12 +76,14 @@ TEST_F(CampaignSheetTest, ASheetReplacesFunnelsStagesAndRewards) {
     const Outcome outcome = Apply({
         {"linear_levels", "id\nB\nA\nghost\n"},
         {"looped_levels", "id\nA\nC\n"},
-        {"linear_stages", std::string(StagesHeader) +
-                              "A,3,HARD,Start,4,2,presets_normal,behaviours_normal,bot_buildings,any,Spawn,3,Start,2,"
-                              "set_a,1,EXTRA_HARD,set_b\n"
-                              "ghost,0,NORMAL,,,1,,,,,,,,,set_a,,,\n"
-                              "B,0,NORMAL,,,1,presets_easy,behaviours_easy,,,,,,,set_b,,,\n"},
-        {"looped_stages", std::string(StagesHeader) + "C,0,HARD,,,3,presets_hard,behaviours_hard,,,,,,,set_b,,,\n"},
+        {"linear_stages",
+         std::string(StagesHeader) +
+             "A,3,HARD,Start,4,2,presets_normal,behaviours_normal,bot_buildings,any,Spawn,3,Start,2,"
+             "set_a,1,EXTRA_HARD,set_b\n"
+             "ghost,0,NORMAL,,,1,,,,,,,,,set_a,,,\n"
+             "B,0,NORMAL,,,1,presets_easy,behaviours_easy,,,,,,,set_b,,,\n"},
+        {"looped_stages",
+         std::string(StagesHeader) + "C,0,HARD,,,3,presets_hard,behaviours_hard,,,,,,,set_b,,,\n"},
         {"stage_rewards", std::string(RewardsHeader) + "set_a,CURRENCY,Soft,10,SKIN,skin_x,1\n"
                                                        "set_b,CONSUMABLE,PRODUCE_SPEED,2,,,\n"},
     });
@@ -98,11 +101,13 @@ TEST_F(CampaignSheetTest, ASheetReplacesFunnelsStagesAndRewards) {
     EXPECT_EQ(first.Bots().PresetGroupId, "presets_normal");
     EXPECT_EQ(first.Bots().BehaviourGroupId, "behaviours_normal");
     EXPECT_EQ(first.Bots().Skins, (SkinsData{"bot_buildings", "", "", ""}));
-    EXPECT_EQ(first.Bots().Upgrades.Upgrades(),
-              (std::vector<UpgradeValueData>{{app::EUpgradeType::Spawn, 3.0f}, {app::EUpgradeType::Start, 2.0f}}));
+    EXPECT_EQ(
+        first.Bots().Upgrades.Upgrades(),
+        (std::vector<UpgradeValueData>{{app::EUpgradeType::Spawn, 3.0f}, {app::EUpgradeType::Start, 2.0f}}));
     EXPECT_EQ(first.WinRewardsId(), "set_a");
     EXPECT_EQ(a.GetStageConfig(1, true).StageDifficulty(), EStageDifficulty::EXTRA_HARD);
-    EXPECT_EQ(a.GetStageConfig(1, true).Bots(), BotsStageData{});  // a new stage takes only the sheet's values
+    EXPECT_EQ(a.GetStageConfig(1, true).Bots(),
+              BotsStageData{});  // a new stage takes only the sheet's values
     EXPECT_EQ(a.GetStagesConfigs(false), Stages(1, "built_in"));
     EXPECT_EQ(_levels.GetLevel("B")->GetStagesCount(true), 1);  // lengthened from none
     EXPECT_EQ(_levels.GetLevel("C")->GetStageConfig(0, false).Bots().MaxCount, 3);
@@ -122,21 +127,24 @@ TEST_F(CampaignSheetTest, ASheetReplacesFunnelsStagesAndRewards) {
     EXPECT_TRUE(_log.AnyWarningContains("Unsupported reward type 'SKIN' for reward id 'skin_x'"));
     EXPECT_TRUE(_log.AnyWarningContains("reward set 'set_a' element 1 gives no reward; it is left out"));
     EXPECT_EQ(_log.Count(platform::LogLevel::Info,
-                         "BaseCampaignSheetParsingProcessor->ParseLevelsStages: Level config with id 'ghost' is not found"),
+                         "BaseCampaignSheetParsingProcessor->ParseLevelsStages: Level config with id 'ghost' "
+                         "is not found"),
               1);
 }
 
 TEST_F(CampaignSheetTest, EmptyPagesLeaveTheirTargetsAsTheyWere) {
-    ASSERT_EQ(Apply({{"linear_levels", "id\n"}, {"looped_stages", std::string(StagesHeader)}}), Outcome::True);
+    ASSERT_EQ(Apply({{"linear_levels", "id\n"}, {"looped_stages", std::string(StagesHeader)}}),
+              Outcome::True);
 
     ExpectBuiltIn();
-    for (const char* line : {"BaseCampaignSheetParsingProcessor->ParseLinearLevels: Linear levels sheet is not valid",
-                             "BaseCampaignSheetParsingProcessor->ParseLoopedLevels: Looped levels sheet is not valid",
-                             "BaseCampaignSheetParsingProcessor->ParseLevelsStages: Stages sheet is not valid for "
-                             "linear='True'",
-                             "BaseCampaignSheetParsingProcessor->ParseLevelsStages: Stages sheet is not valid for "
-                             "linear='False'",
-                             "BaseCampaignSheetParsingProcessor->ParseStageRewards: Rewards sheet is not valid"}) {
+    for (const char* line :
+         {"BaseCampaignSheetParsingProcessor->ParseLinearLevels: Linear levels sheet is not valid",
+          "BaseCampaignSheetParsingProcessor->ParseLoopedLevels: Looped levels sheet is not valid",
+          "BaseCampaignSheetParsingProcessor->ParseLevelsStages: Stages sheet is not valid for "
+          "linear='True'",
+          "BaseCampaignSheetParsingProcessor->ParseLevelsStages: Stages sheet is not valid for "
+          "linear='False'",
+          "BaseCampaignSheetParsingProcessor->ParseStageRewards: Rewards sheet is not valid"}) {
         EXPECT_TRUE(_log.Has(platform::LogLevel::Info, line)) << line;
     }
 }
@@ -173,15 +181,17 @@ TEST_F(CampaignSheetTest, AConsumableWithABadBonusNameStopsTheSheetAndPutsEveryt
 }
 
 TEST_F(CampaignSheetTest, StageRewardsWithTheSameContentKeepTheCatalogueAndAnotherOrderReplacesIt) {
-    const std::string pages = std::string(RewardsHeader) + "s1,CURRENCY,Soft,10,,,\ns2,CURRENCY_BY_LEVEL,Soft,2,,,\n";
+    const std::string pages =
+        std::string(RewardsHeader) + "s1,CURRENCY,Soft,10,,,\ns2,CURRENCY_BY_LEVEL,Soft,2,,,\n";
     ASSERT_EQ(Apply({{"stage_rewards", pages}}), Outcome::True);
-    const project::Rewards::BaseRewardData* kept = _rewards.Data()[0].RewardsCollectionData().Rewards()[0].get();
+    const project::Rewards::BaseRewardData* kept =
+        _rewards.Data()[0].RewardsCollectionData().Rewards()[0].get();
 
     ASSERT_EQ(Apply({{"stage_rewards", pages}}), Outcome::True);
     EXPECT_EQ(_rewards.Data()[0].RewardsCollectionData().Rewards()[0].get(), kept);
 
-    ASSERT_EQ(Apply({{"stage_rewards",
-                      std::string(RewardsHeader) + "s2,CURRENCY_BY_LEVEL,Soft,2,,,\ns1,CURRENCY,Soft,10,,,\n"}}),
+    ASSERT_EQ(Apply({{"stage_rewards", std::string(RewardsHeader) +
+                                           "s2,CURRENCY_BY_LEVEL,Soft,2,,,\ns1,CURRENCY,Soft,10,,,\n"}}),
               Outcome::True);
     EXPECT_EQ(_rewards.GetIds(), (std::vector<std::string>{"s2", "s1"}));
 }
@@ -200,8 +210,9 @@ TEST(LevelsStagesRewardsConfigTest, AnUnknownIdGivesTheFirstSetAfterAWarning) {
 
     EXPECT_EQ(config.GetDataById("second").Id(), "second");
     EXPECT_EQ(config.GetDataById("nope").Id(), "first");
-    EXPECT_TRUE(log.Has(platform::LogLevel::Warning,
-                        "LevelsStagesRewardsConfig->GetDataById: with id nope not found. Returning default."));
+    EXPECT_TRUE(
+        log.Has(platform::LogLevel::Warning,
+                "LevelsStagesRewardsConfig->GetDataById: with id nope not found. Returning default."));
 }
 
 }  // namespace

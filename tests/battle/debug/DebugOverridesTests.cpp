@@ -30,14 +30,17 @@ TEST(PlayersUpgradesDebugDataProviderTest, OnlyAnEnabledOwnersStartAndSpawnLevel
         int level;
     };
     const Case cases[] = {
-        {PlayerType::Player, EUpgradeType::Start, true, 4},  {PlayerType::Player, EUpgradeType::Spawn, true, 5},
-        {PlayerType::Player, EUpgradeType::Limit, false, 0}, {PlayerType::Player, EUpgradeType::Speed, false, 0},
+        {PlayerType::Player, EUpgradeType::Start, true, 4},
+        {PlayerType::Player, EUpgradeType::Spawn, true, 5},
+        {PlayerType::Player, EUpgradeType::Limit, false, 0},
+        {PlayerType::Player, EUpgradeType::Speed, false, 0},
         {PlayerType::Second, EUpgradeType::Start, false, 0},  // its element is off
         {PlayerType::Third, EUpgradeType::Start, false, 0},
     };
     for (const Case& c : cases) {
         int level = -1;
-        EXPECT_EQ(provider.TryGetUpgradeLevel(c.owner, c.type, level), c.answers) << static_cast<int>(c.owner);
+        EXPECT_EQ(provider.TryGetUpgradeLevel(c.owner, c.type, level), c.answers)
+            << static_cast<int>(c.owner);
         EXPECT_EQ(level, c.level) << static_cast<int>(c.owner);
     }
     EXPECT_TRUE(config.HasConfig(PlayerType::Second));

@@ -34,16 +34,17 @@ LevelConfig Level(const std::string& id, const std::string& key, int stages, int
 class LevelControllerTest : public ::testing::Test {
 protected:
     LevelControllerTest()
-        : _levels({Level("five", "levels/test/five_buildings", 1, 1), Level("three", "levels/test/three_stages", 3, 1),
+        : _levels({Level("five", "levels/test/five_buildings", 1, 1),
+                   Level("three", "levels/test/three_stages", 3, 1),
                    Level("missing", "levels/test/no_such_level", 1, 1),
                    Level("broken", "levels/test/broken_stage", 1, 1)}),
           _configs({"five", "three", "missing", "broken"}, {"five"}) {}
 
     void SetUp() override {
         _context.Start();
-        _controller = std::make_unique<LevelController>(_levelSystem, _context.Resolve<LevelTemplateFactory>(),
-                                                        _context.Resolve<platform::Assets>(),
-                                                        _context.Test().Stepper().Loop());
+        _controller = std::make_unique<LevelController>(
+            _levelSystem, _context.Resolve<LevelTemplateFactory>(), _context.Resolve<platform::Assets>(),
+            _context.Test().Stepper().Loop());
         _controller->Initialize();
         _controller->LevelUnloaded.Subscribe(
             [this](const std::string& id, LevelInfo&) { _events.push_back("Unloaded " + id); });
@@ -51,7 +52,8 @@ protected:
         _controller->LevelLoaded.Subscribe([this](LevelInfo& level) {
             EXPECT_TRUE(_controller->IsLevelLoaded());
             EXPECT_EQ(_controller->CurrentLevel(), &level);
-            _events.push_back("Loaded " + level.Name() + " stage " + std::to_string(level.CurrentStageIndex()));
+            _events.push_back("Loaded " + level.Name() + " stage " +
+                              std::to_string(level.CurrentStageIndex()));
         });
         _controller->LevelChanged.Subscribe(
             [this](const std::string& id, LevelInfo&) { _events.push_back("Changed " + id); });
@@ -74,7 +76,8 @@ TEST_F(LevelControllerTest, ALevelChangeLoadsTheNamedLevelAFrameLaterAndReplaces
     _context.Step(3);
     ASSERT_TRUE(_controller->IsLevelLoaded());
     EXPECT_TRUE(_controller->IsFirstLoaded());
-    EXPECT_EQ(_events, (std::vector<std::string>{"Destroyed", "Loaded five_buildings stage 0", "Changed five"}));
+    EXPECT_EQ(_events,
+              (std::vector<std::string>{"Destroyed", "Loaded five_buildings stage 0", "Changed five"}));
 
     _events.clear();
     _levelSystem.LoadLevel(3);  // "three", its second stage
@@ -103,8 +106,10 @@ TEST_F(LevelControllerTest, AFailedLoadKeepsTheCurrentLevelAndReportsIt) {
         EXPECT_EQ(_controller->CurrentLevelId(), "five");
     }
     EXPECT_TRUE(_events.empty());
-    EXPECT_EQ(log.Count(platform::LogLevel::Error, "LevelController->LoadAndInstantiateLevel: levelId=missing"), 1);
-    EXPECT_EQ(log.Count(platform::LogLevel::Error, "LevelController->LoadAndInstantiateLevel: levelId=broken"), 1);
+    EXPECT_EQ(
+        log.Count(platform::LogLevel::Error, "LevelController->LoadAndInstantiateLevel: levelId=missing"), 1);
+    EXPECT_EQ(
+        log.Count(platform::LogLevel::Error, "LevelController->LoadAndInstantiateLevel: levelId=broken"), 1);
     EXPECT_TRUE(log.AnyWarningContains("the current level \"five\" stays"));
 }
 
@@ -125,7 +130,8 @@ TEST_F(LevelControllerTest, OfThreeOverlappingRequestsTheLastOneWins) {
     _levelSystem.LoadLevel(4);
     _context.Step(4);
 
-    EXPECT_EQ(_events, (std::vector<std::string>{"Destroyed", "Loaded three_stages stage 2", "Changed three"}));
+    EXPECT_EQ(_events,
+              (std::vector<std::string>{"Destroyed", "Loaded three_stages stage 2", "Changed three"}));
     EXPECT_EQ(_controller->CurrentLevel()->CurrentStageIndex(), 2);
     EXPECT_TRUE(_controller->IsLevelLoaded());
 }

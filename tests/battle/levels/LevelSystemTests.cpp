@@ -70,8 +70,9 @@ TEST_F(LevelSystemTest, StageDifficultyFollowsTheLevelNumber) {
     difficulty.Dispose();
     number.Set(1);
 
-    EXPECT_EQ(announced, (std::vector<EStageDifficulty>{EStageDifficulty::NORMAL, EStageDifficulty::HARD,
-                                                        EStageDifficulty::HARD, EStageDifficulty::EXTRA_HARD}));
+    EXPECT_EQ(announced,
+              (std::vector<EStageDifficulty>{EStageDifficulty::NORMAL, EStageDifficulty::HARD,
+                                             EStageDifficulty::HARD, EStageDifficulty::EXTRA_HARD}));
     EXPECT_EQ(difficulty.Difficulty(), EStageDifficulty::EXTRA_HARD);
 }
 

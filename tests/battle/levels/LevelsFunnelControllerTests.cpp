@@ -17,7 +17,8 @@ namespace brevok::Gameplays {
 namespace {
 
 LevelConfig Level(const std::string& id, int linear, int looped) {
-    return LevelConfig(id, "levels/test/" + id, std::vector<LevelStageConfig>(static_cast<std::size_t>(linear)),
+    return LevelConfig(id, "levels/test/" + id,
+                       std::vector<LevelStageConfig>(static_cast<std::size_t>(linear)),
                        std::vector<LevelStageConfig>(static_cast<std::size_t>(looped)));
 }
 
@@ -44,7 +45,8 @@ protected:
             EXPECT_EQ(position.StageIndex, row.stage) << row.number;
             EXPECT_EQ(position.LocationIndex, row.location) << row.number;
             EXPECT_EQ(position.LoopIndex, row.loop) << row.number;
-            EXPECT_EQ(position, LevelsFunnelWalk::GetLevelConfig(_configs, _levels, row.number)) << row.number;
+            EXPECT_EQ(position, LevelsFunnelWalk::GetLevelConfig(_configs, _levels, row.number))
+                << row.number;
         }
     }
 
@@ -76,7 +78,8 @@ TEST_F(LevelsFunnelControllerTest, AbsoluteLevelTenThousandLandsInTheRightPass) 
 
 TEST_F(LevelsFunnelControllerTest, CachedAnswersEqualThePlainWalkAndFollowChangedConfigs) {
     for (int number = 1; number <= 400; ++number) {
-        ASSERT_EQ(_funnel.GetPosition(number), LevelsFunnelWalk::GetLevelConfig(_configs, _levels, number)) << number;
+        ASSERT_EQ(_funnel.GetPosition(number), LevelsFunnelWalk::GetLevelConfig(_configs, _levels, number))
+            << number;
     }
     // A stage more for C, then a new repeat funnel: the table is rebuilt each time.
     _levels.GetLevel("C")->SetStagesConfigs(std::vector<LevelStageConfig>(3), false);
@@ -104,7 +107,8 @@ TEST_F(LevelsFunnelControllerTest, MissingLevelsAreSkippedWithALog) {
     _configs.SetRepeatLevels({"C", "ghost", "D"});
 
     ExpectTable({{4, "B", 0, 2, 0}, {8, "D", 0, 2, 1}, {10000, "C", 1, 0, 3332}});
-    EXPECT_TRUE(log.AnyWarningContains("level 'ghost' of the linear funnel is not in the catalogue; skipped"));
+    EXPECT_TRUE(
+        log.AnyWarningContains("level 'ghost' of the linear funnel is not in the catalogue; skipped"));
 }
 
 TEST_F(LevelsFunnelControllerTest, ARepeatFunnelWithoutLoopedStagesEndsOnTheLastLinearStage) {

@@ -60,16 +60,18 @@ TEST_F(MetaBalanceTest, RewardsByLevelAreTheRateTimesTheFactorTruncated) {
     EXPECT_EQ(_calculator.GetSoftRewardWithFactor(1, 1.9f), 47);
     EXPECT_EQ(_calculator.GetRewardWithFactor("Hard", 2, 2.5f), 5);
     EXPECT_EQ(_calculator.GetRewardWithFactor("Hard", 1.5f), 6);
-    const project::Rewards::RewardEntityData byLevel{project::Rewards::ERewardType::CURRENCY_BY_LEVEL, "Soft", 3, {}};
+    const project::Rewards::RewardEntityData byLevel{
+        project::Rewards::ERewardType::CURRENCY_BY_LEVEL, "Soft", 3, {}};
     EXPECT_EQ(_calculator.GetRewardWithFactor(byLevel), 75);
     EXPECT_EQ(_calculator.GetRewardWithFactor(byLevel, 2), 75);
 }
 
 TEST_F(MetaBalanceTest, TheSheetsSoftRateReplacesTheTableAndPaysByLevel) {
-    ASSERT_EQ(Apply({{"soft_rate", "id,value\n1,10\n10,40\n"},
-                     {"soft_rate_extrapolation", "id,value_formula.type,value_formula.a\nsoft,NONE,0\n"},
-                     {"level_rewards", "id,lose_soft_rate_factor,win_reward_multiplier\nmain,0.25,4\nnext,9,9\n"}}),
-              Outcome::True);
+    ASSERT_EQ(
+        Apply({{"soft_rate", "id,value\n1,10\n10,40\n"},
+               {"soft_rate_extrapolation", "id,value_formula.type,value_formula.a\nsoft,NONE,0\n"},
+               {"level_rewards", "id,lose_soft_rate_factor,win_reward_multiplier\nmain,0.25,4\nnext,9,9\n"}}),
+        Outcome::True);
 
     for (int level : {1, 5, 9}) {
         EXPECT_EQ(_calculator.GetRewardBy("Soft", level), 10) << level;
@@ -81,8 +83,9 @@ TEST_F(MetaBalanceTest, TheSheetsSoftRateReplacesTheTableAndPaysByLevel) {
     EXPECT_EQ(_config.GetLevelWinRewardMultiplier(30), 4);
     // The sheet's table holds the soft currency alone.
     EXPECT_EQ(_calculator.GetRewardBy("Hard", 2), 0);
-    EXPECT_TRUE(_log.Has(platform::LogLevel::Warning,
-                         "CurrencyByLevelRateConfig->GetRate: No rate data found for currencyId=Hard. Returning 0."));
+    EXPECT_TRUE(
+        _log.Has(platform::LogLevel::Warning,
+                 "CurrencyByLevelRateConfig->GetRate: No rate data found for currencyId=Hard. Returning 0."));
 }
 
 TEST_F(MetaBalanceTest, ASoftRateWithoutItsFormulaPageKeepsTheBuiltInRates) {
@@ -93,8 +96,9 @@ TEST_F(MetaBalanceTest, ASoftRateWithoutItsFormulaPageKeepsTheBuiltInRates) {
     EXPECT_FLOAT_EQ(_config.GetLevelLoseRewardMultiplier(1), 0.5f);
     EXPECT_TRUE(_log.Has(platform::LogLevel::Info,
                          "BaseMetaSheetParsingProcessor->ParseSoftRate: Soft rate sheets is not valid"));
-    EXPECT_TRUE(_log.Has(platform::LogLevel::Info,
-                         "BaseMetaSheetParsingProcessor->ParseLevelRewards: Level rewards sheet is not valid"));
+    EXPECT_TRUE(
+        _log.Has(platform::LogLevel::Info,
+                 "BaseMetaSheetParsingProcessor->ParseLevelRewards: Level rewards sheet is not valid"));
 }
 
 TEST(MetaConfigTest, TheShippedBuiltInValuesMatchTheDefaultPages) {
@@ -110,8 +114,12 @@ TEST(MetaConfigTest, TheShippedBuiltInValuesMatchTheDefaultPages) {
 
 class TableUpgrades final : public IUpgradeValuesController {
 public:
-    int GetUpgradeLevel(PlayerType owner, EUpgradeType) override { return owner == PlayerType::Player ? 3 : 2; }
-    float GetUpgradeValue(PlayerType, EUpgradeType, int level) override { return 10.0f * static_cast<float>(level); }
+    int GetUpgradeLevel(PlayerType owner, EUpgradeType) override {
+        return owner == PlayerType::Player ? 3 : 2;
+    }
+    float GetUpgradeValue(PlayerType, EUpgradeType, int level) override {
+        return 10.0f * static_cast<float>(level);
+    }
 };
 
 class HalfRoleStats final : public IRoleStatsController {

@@ -17,11 +17,16 @@ TEST(RewardsSheetDataConverterTest, EachSupportedTypeGivesItsRewardAndTheOthersN
         const char* id;
         bool supported;
     };
-    const Case cases[] = {{ERewardType::CURRENCY, "Soft", true},         {ERewardType::CURRENCY_BY_LEVEL, "Soft", true},
-                          {ERewardType::SKIN_FRAGMENTS, "skin_a", true},  {ERewardType::SKINS_BOOSTER, "box", true},
-                          {ERewardType::CONSUMABLE, "MOVEMENT_SPEED", true}, {ERewardType::STICKERS_PACK, "pack", true},
-                          {ERewardType::NONE, "x", false},                {ERewardType::NO_ADS, "no_ads", false},
-                          {ERewardType::SKIN, "skin_a", false},           {static_cast<ERewardType>(77), "y", false}};
+    const Case cases[] = {{ERewardType::CURRENCY, "Soft", true},
+                          {ERewardType::CURRENCY_BY_LEVEL, "Soft", true},
+                          {ERewardType::SKIN_FRAGMENTS, "skin_a", true},
+                          {ERewardType::SKINS_BOOSTER, "box", true},
+                          {ERewardType::CONSUMABLE, "MOVEMENT_SPEED", true},
+                          {ERewardType::STICKERS_PACK, "pack", true},
+                          {ERewardType::NONE, "x", false},
+                          {ERewardType::NO_ADS, "no_ads", false},
+                          {ERewardType::SKIN, "skin_a", false},
+                          {static_cast<ERewardType>(77), "y", false}};
     testing_support::LogCapture log;
     for (const Case& c : cases) {
         const RewardDataPtr reward = RewardsSheetDataConverter::CreateRewardData({c.type, c.id, 4});
@@ -32,11 +37,13 @@ TEST(RewardsSheetDataConverterTest, EachSupportedTypeGivesItsRewardAndTheOthersN
             EXPECT_EQ(reward->RewardAmount(), 4);
         }
     }
-    EXPECT_TRUE(log.Has(platform::LogLevel::Error,
-                        "RewardsSheetDataConverter->CreateRewardData: Unsupported reward type 'SKIN' for reward id "
-                        "'skin_a'"));
-    EXPECT_TRUE(log.Has(platform::LogLevel::Error,
-                        "RewardsSheetDataConverter->CreateRewardData: Unsupported reward type '77' for reward id 'y'"));
+    EXPECT_TRUE(
+        log.Has(platform::LogLevel::Error,
+                "RewardsSheetDataConverter->CreateRewardData: Unsupported reward type 'SKIN' for reward id "
+                "'skin_a'"));
+    EXPECT_TRUE(log.Has(
+        platform::LogLevel::Error,
+        "RewardsSheetDataConverter->CreateRewardData: Unsupported reward type '77' for reward id 'y'"));
 }
 
 TEST(RewardsSheetDataConverterTest, AConsumableNeedsTheExactBonusName) {

@@ -37,8 +37,9 @@ TEST(CampaignSheetsScenarioTest, ARemoteSoftRatePageIsCachedAndPaysInTheRunningG
     testing_support::TempFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
     std::filesystem::create_directories(data);
-    std::ofstream(folder.Path() / "script.txt") << "frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 20\n"
-                                                   "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n";
+    std::ofstream(folder.Path() / "script.txt")
+        << "frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 20\n"
+           "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n";
     const std::string page = "id,value\n1,77\n10,99\n";
     const nlohmann::json remote = {
         {"ui", {{"rc_min_app_version", "0.1.0"}}},
@@ -61,8 +62,10 @@ TEST(CampaignSheetsScenarioTest, ARemoteSoftRatePageIsCachedAndPaysInTheRunningG
 
     EXPECT_EQ(Read(data / "balance" / "meta" / "soft_rate.csv"), page);
     EXPECT_TRUE(std::filesystem::exists(data / "balance" / "campaign" / "linear_stages.csv"));
-    EXPECT_NE(output.find("BaseMetaSheetParsingProcessor->ParseSoftRate: soft rate from 2 breakpoints, level 1 pays 77"),
-              std::string::npos)
+    EXPECT_NE(
+        output.find(
+            "BaseMetaSheetParsingProcessor->ParseSoftRate: soft rate from 2 breakpoints, level 1 pays 77"),
+        std::string::npos)
         << output;
     EXPECT_NE(output.find("BaseCampaignSheetParsingProcessor->TryProcess: linear funnel of 30 levels"),
               std::string::npos);
