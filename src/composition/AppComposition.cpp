@@ -27,6 +27,7 @@
 #include "app/remote_configs/RemoteConfigsAsset.h"
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
+#include "battle/installers/CampaignInstaller.h"
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
 #include "composition/demo/DemoFlow.h"
@@ -203,9 +204,10 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         RemoteConfigs::RemoteConfigsAssetInstaller(asset->Consumers, std::move(modules), appVersion)
             .InstallBindings(container);
         Dravik::ABTesting::ABTestingAssetInstaller().InstallBindings(container);
-        // Feature parsers join as their subsystems land; until then every feature keeps
-        // its built-in values.
-        BalanceSheets::CsvSheetsParsingAssetInstaller(BalanceSheets::CsvSheetParsers{}, {dataFolder})
+        // Feature parsers join as their subsystems land; until then those features keep their
+        // built-in values.
+        BalanceSheets::CsvSheetParsers parsers{brevok::Gameplays::CampaignInstaller::SheetParsers()};
+        BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
         InstallStartup(container, sdkConfigs);
@@ -217,6 +219,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         namespace Gameplays = brevok::Gameplays;
         Gameplays::GameplayContextInstaller({}, {std::make_shared<Gameplays::FightersAssetInstaller>()})
             .InstallBindings(container);
+        Gameplays::CampaignInstaller().InstallBindings(container);
     });
     for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs"}) {
         app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {

@@ -50,7 +50,7 @@ void StatsController::Initialize() {
         });
     }
     if (_levelSystem) {
-        _subscriptions.Add(_levelSystem->LevelChanged, [this] { FullRefresh(); });
+        _subscriptions.Add(_levelSystem->LevelChanged, [this](const LevelConfig&) { FullRefresh(); });
     }
     if (_pvpLevelsSystem) {
         _subscriptions.Add(_pvpLevelsSystem->LevelChanged, [this] { FullRefresh(); });

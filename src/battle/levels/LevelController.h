@@ -1,0 +1,96 @@
+// Owns the level of the current battle. When the campaign's level system announces a level, it
+// loads that level's template by key through the keyed asset loader a frame later, and only once the
+// template has loaded and read does it replace the current level: LevelUnloaded (when a level was
+// there), LevelDestroyed, then the new level is built through the battle's template factory, its
+// stage set up for the stage and bot count of the announcement, and LevelLoaded and LevelChanged
+// follow. There is no public load operation.
+//
+// A load that fails (unknown key, broken template) keeps the current level: IsLevelLoaded is true
+// again when there is one, the game mode goes back to that level's, and the failure is logged. Of
+// overlapping announcements the last one wins; the answers of earlier ones are dropped (their
+// assets released). The new level is never built beside the old one. The PvP and daily-operations
+// level systems are not built yet, so only the campaign's mode is announced. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/assets/AsyncAssetsLoader.h"
+#include "battle/levels/ILevelController.h"
+#include "platform/core/Event.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+
+namespace platform {
+class Assets;
+class FrameLoop;
+}  // namespace platform
+
+namespace brevok::Gameplays {
+
+class LevelConfig;
+class LevelInfo;
+class LevelSystem;
+class LevelTemplateFactory;
+
+class LevelController final : public ILevelController,
+                              public platform::di::IInitializable,
+                              public platform::di::IDisposable {
+public:
+    using Interfaces = platform::di::Interfaces<ILevelController>;
+    using Inject =
+        platform::di::Inject<LevelSystem&, LevelTemplateFactory&, platform::Assets&, platform::FrameLoop&>;
+    LevelController(LevelSystem& levelSystem, LevelTemplateFactory& levelFactory, platform::Assets& assets,
+                    platform::FrameLoop& loop);
+    ~LevelController() override;
+    LevelController(const LevelController&) = delete;
+    LevelController& operator=(const LevelController&) = delete;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    [[nodiscard]] bool IsFirstLoaded() const { return _isFirstLoaded; }
+    // False from an announcement until its level is set up (or, after a failed load, until the kept
+    // level is current again).
+    [[nodiscard]] bool IsLevelLoaded() const { return _isLevelLoaded; }
+    [[nodiscard]] EGameMode GameMode() const override { return _gameMode; }
+    [[nodiscard]] LevelInfo* CurrentLevel() const override { return _currentLevel.get(); }
+    [[nodiscard]] const std::string& CurrentLevelId() const { return _currentLevelId; }
+
+private:
+    struct Request {
+        std::uint64_t id = 0;
+        std::string levelId;
+        std::string key;
+        EGameMode gameMode = EGameMode::MAIN_SAGA;
+        int stageIndex = 0;
+        int maxBots = 0;
+    };
+
+    void OnCampaignLevelChanged(const LevelConfig& level);
+    void RequestLevel(const LevelConfig& level, EGameMode gameMode, int stageIndex, int maxBots);
+    void LoadAndInstantiateLevel(const Request& request);
+    void OnTemplateLoaded(const Request& request, app::AsyncAssetsLoader::Asset asset);
+    void KeepCurrentLevel(const Request& request, const std::string& reason);
+    void UnloadCurrentLevel();
+
+    LevelSystem& _levelSystem;
+    LevelTemplateFactory& _levelFactory;
+    platform::Assets& _assets;
+    platform::FrameLoop& _loop;
+    platform::SubscriptionId _levelSubscription = 0;
+    // Pending frame posts and asset callbacks check it, so none runs after disposal.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    std::uint64_t _lastRequestId = 0;
+
+    bool _isFirstLoaded = false;
+    bool _isLevelLoaded = false;
+    std::string _currentLevelId;
+    std::unique_ptr<LevelInfo> _currentLevel;
+    app::AsyncAssetsLoader::Asset _currentLevelTemplate;
+    EGameMode _gameMode = EGameMode::MAIN_SAGA;
+    EGameMode _currentLevelGameMode = EGameMode::MAIN_SAGA;
+};
+
+}  // namespace brevok::Gameplays

@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""Writes the campaign content: the level templates (assets/levels/campaign/), the level catalogue
+(assets/configs/levels.json), the campaign sheet's default pages (assets/balance/campaign/) and the
+manifest entries of the templates. The output is committed; tests/battle/campaign checks it.
+
+    tools/campaign/make_campaign.py [repository root]
+
+The same run always writes the same files (a fixed seed). Difficulty rises along the funnel: more
+buildings, more bots, stronger bot upgrades and harder labels on the later stages of a level.
+"""
+import csv
+import json
+import math
+import os
+import random
+import sys
+
+LEVELS = 30
+REPEAT_FROM = 11
+ASPECT = 9.0 / 16.0  # portrait: half width = size * ASPECT
+MARGIN = 0.35
+MIN_GAP = 0.7  # space between two buildings' areas, so lanes fit between them
+SKINS = {"Building": "bot_buildings", "Fighter": "bot_fighters", "Leader": "bot_leaders", "Color": "bot_colors"}
+MAX_UPGRADES = 3
+
+
+def tier(level):
+    if level == 1:
+        return "tutorial"
+    if level <= 7:
+        return "easy"
+    if level <= 18:
+        return "normal"
+    return "hard"
+
+
+def stages_of(level):
+    if level == 1:
+        return 1
+    if level <= 5:
+        return 2
+    if level <= 15:
+        return 3
+    return 4
+
+
+def bots_of(level, stage, stages):
+    if level <= 5:
+        return 1
+    if level <= 12:
+        return 1 if stage == 0 else 2
+    if level <= 20:
+        return 2 if stage < stages - 1 else 3
+    return 3 if stage < stages - 1 else 4
+
+
+def buildings_of(level, stage):
+    if level == 1:
+        return 5
+    return min(24, 5 + level // 2 + stage * 2)
+
+
+def difficulty_of(level, stage, stages, looped):
+    last = stage == stages - 1
+    if looped:
+        return "EXTRA_HARD" if last and level % 3 == 0 else ("HARD" if last else "NORMAL")
+    if last and level >= 10 and level % 5 == 0:
+        return "EXTRA_HARD"
+    if last and level >= 4:
+        return "HARD"
+    return "NORMAL"
+
+
+def rewards_of(difficulty, last):
+    if last:
+        return "level_complete"
+    return {"NORMAL": "stage_win", "HARD": "stage_win_hard", "EXTRA_HARD": "stage_win_extra_hard"}[difficulty]
+
+
+def layout(rng, count, bots):
+    """Buildings of one stage: the player's at the bottom, the bots' at the top, neutrals between."""
+    size = 5.5 + 0.2 * count
+    half_w, half_h = size * ASPECT, size
+    placed = []
+
+    def fits(x, y, r):
+        if abs(x) + r + MARGIN > half_w or abs(y) + r + MARGIN > half_h:
+            return False
+        return all(math.hypot(x - px, y - py) >= r + pr + MIN_GAP for px, py, pr, _ in placed)
+
+    def place(kind, y_range, scale):
+        r = 0.5 * scale
+        for _ in range(5000):
+            x = rng.uniform(-half_w + r + MARGIN, half_w - r - MARGIN)
+            y = rng.uniform(*y_range)
+            if fits(x, y, r):
+                placed.append((round(x, 2), round(y, 2), r, (kind, scale)))
+                return
+        raise SystemExit(f"no room for a {kind} building among {count}")
+
+    place("Player", (-half_h + 1.0, -half_h * 0.55), 1.2)
+    for _ in range(bots):
+        place("Bot", (half_h * 0.35, half_h - 1.0), 1.2)
+    for _ in range(count - 1 - bots):
+        place("Neutral", (-half_h * 0.8, half_h * 0.8), rng.choice([0.8, 1.0, 1.0, 1.2]))
+    buildings = []
+    for i, (x, y, r, (kind, scale)) in enumerate(placed):
+        entry = {"name": f"b{i + 1}", "position": [x, y], "scale": scale}
+        if kind != "Neutral":
+            entry["spawn"] = kind
+        buildings.append(entry)
+    return size, buildings
+
+
+def upgrades(pairs):
+    return [(name, value) for name, value in pairs if value is not None]
+
+
+def stage_record(level, stage, stages, looped):
+    bots = bots_of(level, stage, stages)
+    difficulty = difficulty_of(level, stage, stages, looped)
+    push = 3 if looped else 0
+    strength = level + stage + push
+    return {
+        "difficulty": difficulty,
+        "neutral": upgrades([("Start", 2 + strength // 3), ("Limit", 1 + strength // 4)]),
+        "bots": {
+            "max_count": bots,
+            "preset_group_id": "presets_" + tier(level),
+            "behaviour_group_id": "behaviours_" + tier(level),
+            "skins": SKINS,
+            "upgrades": upgrades([("Start", 1 + strength // 4), ("Spawn", 1 + strength // 5),
+                                  ("Limit", 1 + strength // 6)]),
+        },
+        "rewards": rewards_of(difficulty, stage == stages - 1),
+    }
+
+
+def builtin_stage(record):
+    bots = record["bots"]
+    return {"difficulty": record["difficulty"], "neutral": [list(p) for p in record["neutral"]],
+            "bots": {"maxCount": bots["max_count"], "presetGroupId": bots["preset_group_id"],
+                     "behaviourGroupId": bots["behaviour_group_id"], "skins": bots["skins"],
+                     "upgrades": [list(p) for p in bots["upgrades"]]},
+            "winRewardsId": record["rewards"]}
+
+
+def stage_columns():
+    columns = ["id"]
+    for s in range(4):
+        p = f"stages[{s}]."
+        columns += [p + "stage_index", p + "difficulty"]
+        for u in range(2):
+            columns += [p + f"neutral.upgrades[{u}].type", p + f"neutral.upgrades[{u}].value"]
+        columns += [p + "bots.max_count", p + "bots.preset_group_id", p + "bots.behaviour_group_id"]
+        columns += [p + f"bots.skins.{kind}" for kind in ("Fighter", "Building", "Color", "Style", "Leader")]
+        for u in range(MAX_UPGRADES):
+            columns += [p + f"bots.upgrades[{u}].type", p + f"bots.upgrades[{u}].value"]
+        columns += [p + "win_rewards.rewards_id"]
+    return columns
+
+
+def stage_row(level_id, records):
+    row = {"id": level_id}
+    for s, record in enumerate(records):
+        p = f"stages[{s}]."
+        row[p + "stage_index"] = s
+        row[p + "difficulty"] = record["difficulty"]
+        for u, (name, value) in enumerate(record["neutral"]):
+            row[p + f"neutral.upgrades[{u}].type"] = name
+            row[p + f"neutral.upgrades[{u}].value"] = value
+        bots = record["bots"]
+        row[p + "bots.max_count"] = bots["max_count"]
+        row[p + "bots.preset_group_id"] = bots["preset_group_id"]
+        row[p + "bots.behaviour_group_id"] = bots["behaviour_group_id"]
+        for kind, group in bots["skins"].items():
+            row[p + f"bots.skins.{kind}"] = group
+        for u, (name, value) in enumerate(bots["upgrades"]):
+            row[p + f"bots.upgrades[{u}].type"] = name
+            row[p + f"bots.upgrades[{u}].value"] = value
+        row[p + "win_rewards.rewards_id"] = record["rewards"]
+    return row
+
+
+def write_csv(path, columns, rows):
+    with open(path, "w", newline="") as file:
+        writer = csv.DictWriter(file, fieldnames=columns, lineterminator="\n")
+        writer.writeheader()
+        for row in rows:
+            writer.writerow(row)
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
+    assets = os.path.join(root, "assets")
+    rng = random.Random(20261228)
+    os.makedirs(os.path.join(assets, "levels", "campaign"), exist_ok=True)
+    os.makedirs(os.path.join(assets, "balance", "campaign"), exist_ok=True)
+
+    ids = [f"level_{n:02d}" for n in range(1, LEVELS + 1)]
+    linear_rows, looped_rows, catalogue_levels = [], [], []
+    for n, level_id in enumerate(ids, start=1):
+        count = stages_of(n)
+        stages, sizes = [], []
+        for s in range(count):
+            size, buildings = layout(rng, buildings_of(n, s), bots_of(n, s, count))
+            sizes.append(size)
+            stages.append({"camera": {"position": [0, 0, -10], "size": round(size, 2)},
+                           "buildings": buildings})
+        if n == 1:
+            # The first battle shows its tutorial hint on the nearest neutral building.
+            stages[0]["hasCustomTutorial"] = False
+        template = {"name": level_id, "camera": {"position": [0, 0, -10], "size": round(max(sizes), 2)},
+                    "stages": stages}
+        with open(os.path.join(assets, "levels", "campaign", level_id + ".json"), "w") as file:
+            json.dump(template, file, indent=1)
+            file.write("\n")
+        linear = [stage_record(n, s, count, False) for s in range(count)]
+        looped = [stage_record(n, s, count, True) for s in range(count)] if n >= REPEAT_FROM else []
+        linear_rows.append(stage_row(level_id, linear))
+        if looped:
+            looped_rows.append(stage_row(level_id, looped))
+        # The built-in stages equal the sheet's default pages, so the campaign plays without them.
+        catalogue_levels.append({"id": level_id, "template": "levels/campaign/" + level_id,
+                                 "linearStages": [builtin_stage(r) for r in linear],
+                                 "loopedStages": [builtin_stage(r) for r in looped]})
+
+    balance = os.path.join(assets, "balance", "campaign")
+    write_csv(os.path.join(balance, "linear_levels.csv"), ["id"], [{"id": i} for i in ids])
+    write_csv(os.path.join(balance, "looped_levels.csv"), ["id"], [{"id": i} for i in ids[REPEAT_FROM - 1:]])
+    write_csv(os.path.join(balance, "linear_stages.csv"), stage_columns(), linear_rows)
+    write_csv(os.path.join(balance, "looped_stages.csv"), stage_columns(), looped_rows)
+    reward_columns = ["id"] + [f"rewards[{r}].reward.{c}" for r in range(2) for c in ("type", "id", "amount")]
+    reward_sets = [
+        ("stage_win", [("CURRENCY_BY_LEVEL", "Soft", 1)]),
+        ("stage_win_hard", [("CURRENCY_BY_LEVEL", "Soft", 2)]),
+        ("stage_win_extra_hard", [("CURRENCY_BY_LEVEL", "Soft", 3), ("CURRENCY", "Hard", 5)]),
+        ("level_complete", [("CURRENCY_BY_LEVEL", "Soft", 2), ("CURRENCY", "Hard", 2)]),
+    ]
+    rows = []
+    for set_id, rewards in reward_sets:
+        row = {"id": set_id}
+        for r, (kind, currency, amount) in enumerate(rewards):
+            row[f"rewards[{r}].reward.type"] = kind
+            row[f"rewards[{r}].reward.id"] = currency
+            row[f"rewards[{r}].reward.amount"] = amount
+        rows.append(row)
+    write_csv(os.path.join(balance, "stage_rewards.csv"), reward_columns, rows)
+
+    catalogue = {"levels": catalogue_levels,
+                 "linearFunnel": ids, "repeatFunnel": ids[REPEAT_FROM - 1:]}
+    with open(os.path.join(assets, "configs", "levels.json"), "w") as file:
+        # One level a line, so a change to a level is a change to its line.
+        levels = ",\n    ".join(json.dumps(level) for level in catalogue["levels"])
+        file.write('{\n  "levels": [\n    ' + levels + '\n  ],\n')
+        file.write('  "linearFunnel": ' + json.dumps(catalogue["linearFunnel"]) + ",\n")
+        file.write('  "repeatFunnel": ' + json.dumps(catalogue["repeatFunnel"]) + "\n}")
+        file.write("\n")
+
+    # The manifest keeps one line per asset; only the campaign's lines are rewritten.
+    manifest_path = os.path.join(assets, "manifest.json")
+    with open(manifest_path) as file:
+        lines = file.read().split("\n")
+    ours = [f'    "levels/campaign/{i}": {{"path": "levels/campaign/{i}.json", "type": "json"}}' for i in ids]
+    ours += ['    "configs/levels": {"path": "configs/levels.json", "type": "json"}',
+             '    "configs/meta": {"path": "configs/meta.json", "type": "json"}']
+    keep = [line for line in lines if '"levels/campaign/' not in line and '"configs/levels"' not in line
+            and '"configs/meta"' not in line]
+    close = max(i for i, line in enumerate(keep) if line.strip() == "}")  # the "assets" object's end
+    close = max(i for i in range(close) if keep[i].strip() == "}")
+    body = [line.rstrip(",") for line in keep[:close] if line.strip()]
+    head = [line for line in body if not line.startswith("    \"")]
+    entries = [line for line in body if line.startswith("    \"")] + ours
+    text = head + [line + ("," if k + 1 < len(entries) else "") for k, line in enumerate(entries)] + keep[close:]
+    with open(manifest_path, "w") as file:
+        file.write("\n".join(text))
+
+
+if __name__ == "__main__":
+    main()
