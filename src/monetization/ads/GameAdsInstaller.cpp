@@ -17,7 +17,8 @@ void GameAdsInstaller::InstallBindings(platform::di::Container& container) {
     modules.push_back(std::make_shared<NoAds::NoAdsModuleInstaller>());
     modules.push_back(std::make_shared<Mediation::MediationAdsModuleInstaller>(
         _settings.mediation, _settings.mediationSdk, _withOverlay));
-    modules.push_back(std::make_shared<PreBid::PreBidAdsModuleInstaller>(_settings.preBid, _settings.preBidSdk));
+    modules.push_back(
+        std::make_shared<PreBid::PreBidAdsModuleInstaller>(_settings.preBid, _settings.preBidSdk));
     modules.push_back(std::make_shared<AdsAnalyticsModuleInstaller>());
     modules.push_back(std::make_shared<AdsDevToolModuleInstaller>(_devButtons));
     AdsAssetInstaller(std::move(modules)).InstallBindings(container);

@@ -145,7 +145,7 @@ void AdsMediationSdk::Show(Format format, std::string_view adUnit, std::string_v
             --_failDisplays;
             ready.erase(found);
         }
-        const ErrorInfo error{-1, !IsStarted()          ? "the SDK is not initialized"
+        const ErrorInfo error{-1, !IsStarted()           ? "the SDK is not initialized"
                                   : found == ready.end() ? "no ad is ready"
                                   : _shown.active        ? "another ad is on screen"
                                                          : "the ad could not be displayed"};
@@ -197,8 +197,8 @@ void AdsMediationSdk::Display() {
                 const ShownAd shown = _shown;
                 _shown = ShownAd{};
                 Journal("display_failed", shown.adUnit, "the ad stopped playing");
-                CallbacksOf(shown.format).DisplayFailed.Invoke(shown.adUnit, {-2, "the ad stopped playing"},
-                                                               shown.info);
+                CallbacksOf(shown.format)
+                    .DisplayFailed.Invoke(shown.adUnit, {-2, "the ad stopped playing"}, shown.info);
             });
             break;
         case HeadlessAnswer::Never:
@@ -404,8 +404,8 @@ void AdsMediationSdk::OpenOverlay() {
         CloseOverlay();
         const ShownAd shown = _shown;
         _shown = ShownAd{};
-        CallbacksOf(shown.format).DisplayFailed.Invoke(shown.adUnit, {-3, "the test ad could not be shown"},
-                                                       shown.info);
+        CallbacksOf(shown.format)
+            .DisplayFailed.Invoke(shown.adUnit, {-3, "the test ad could not be shown"}, shown.info);
         return;
     }
     if (auto* title = FindPart<Text>(*ad, "panel/title")) {
@@ -431,8 +431,9 @@ void AdsMediationSdk::OpenOverlay() {
 void AdsMediationSdk::UpdateOverlay() {
     const double left = CountdownLeft();
     if (_countdown != nullptr) {
-        _countdown->SetText(left > 0.0 ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
-                                       : "Thanks for watching");
+        _countdown->SetText(left > 0.0
+                                ? "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s"
+                                : "Thanks for watching");
     }
     if (_finish != nullptr && left <= 0.0 && !_finish->ActiveSelf()) {
         _finish->SetActive(true);

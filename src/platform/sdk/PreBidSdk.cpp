@@ -81,8 +81,9 @@ void PreBidSdk::Load(const Request& request, std::function<void(const Response&)
                                 }
                                 return;
                             }
-                            Response response{request.slotId, _options.bidPrice,
-                                              "bid:" + request.slotId + ":" + std::to_string(_options.bidPrice)};
+                            Response response{
+                                request.slotId, _options.bidPrice,
+                                "bid:" + request.slotId + ":" + std::to_string(_options.bidPrice)};
                             Journal("bid_received", request.slotId);
                             if (success) {
                                 success(response);

@@ -36,9 +36,9 @@ protected:
 
     // mode: "--headless" or "" (the window, drawn offscreen where there is no display).
     int Run(std::string& output, const std::string& mode = "--headless", int frames = 900) {
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy '" + _binary + "' " + mode +
-                                    " --dev-panel --data-dir '" + _data.string() +
-                                    "' --frames " + std::to_string(frames) + " --dt 0.02 --input-script '" +
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy '" + _binary + "' " +
+                                    mode + " --dev-panel --data-dir '" + _data.string() + "' --frames " +
+                                    std::to_string(frames) + " --dt 0.02 --input-script '" +
                                     (_folder.Path() / "script.txt").string() + "' 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {
@@ -110,12 +110,14 @@ TEST_F(AdsScenarioTest, InTheWindowTheTestAdRewardsWhenFinishedAndNotWhenClosedE
             << "frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 20\n"
                "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n"
                "frame 1 tap AdsDevCanvas/AdsDevButtons/rewarded timeout 20\n"
-               "frame 1 tap TestAdCanvas/TestAd/panel/" << c.button << " timeout 20\n";
+               "frame 1 tap TestAdCanvas/TestAd/panel/"
+            << c.button << " timeout 20\n";
         std::string output;
 
         ASSERT_EQ(Run(output, "", 450), 0) << output;
 
-        EXPECT_NE(output.find(std::string("AdsTestAds->SetResult: ") + c.result + "\n"), std::string::npos) << output;
+        EXPECT_NE(output.find(std::string("AdsTestAds->SetResult: ") + c.result + "\n"), std::string::npos)
+            << output;
     }
 }
 

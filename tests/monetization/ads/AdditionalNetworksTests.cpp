@@ -60,9 +60,10 @@ TEST(AdditionalNetworksControllerTest, StartsOnlyNetworksWithAnAdIdOnceAndPrimes
     EXPECT_EQ(withId.starts, 1);
     EXPECT_EQ(withoutIds.starts, 0);
     EXPECT_EQ(withId.interstitialPrimes, 1);
-    EXPECT_EQ(log.Count(platform::LogLevel::Warning,
-                        "AdditionalNetworksController->Initialize: Additional networks are already initialized."),
-              1);
+    EXPECT_EQ(
+        log.Count(platform::LogLevel::Warning,
+                  "AdditionalNetworksController->Initialize: Additional networks are already initialized."),
+        1);
 }
 
 TEST(BaseAdditionalNetworkTest, IgnoresRevenueOnlyOfItsOwnUnitOfAUsedFormatWithIgnoreOn) {
@@ -100,17 +101,23 @@ TEST(EAdTypeTest, NamesAndFormatNames) {
     EXPECT_EQ(Dravik::Ads::EAdTypeLowerName(EAdType::INTERSTITIAL), "interstitial");
     EXPECT_EQ(Dravik::Ads::EAdTypeLowerName(EAdType::NONE), "none");
     const std::pair<Dravik::Ads::EAdAction, const char*> actions[] = {
-        {Dravik::Ads::EAdAction::NOT_AVAILABLE, "not_available"}, {Dravik::Ads::EAdAction::SUCCESS, "success"},
-        {Dravik::Ads::EAdAction::START, "start"},                 {Dravik::Ads::EAdAction::WATCHED, "watched"},
-        {Dravik::Ads::EAdAction::CANCELED, "canceled"},           {Dravik::Ads::EAdAction::CLICKED, "clicked"},
+        {Dravik::Ads::EAdAction::NOT_AVAILABLE, "not_available"},
+        {Dravik::Ads::EAdAction::SUCCESS, "success"},
+        {Dravik::Ads::EAdAction::START, "start"},
+        {Dravik::Ads::EAdAction::WATCHED, "watched"},
+        {Dravik::Ads::EAdAction::CANCELED, "canceled"},
+        {Dravik::Ads::EAdAction::CLICKED, "clicked"},
         {Dravik::Ads::EAdAction::FAILED, "failed"}};
     for (const auto& [action, name] : actions) {
         EXPECT_EQ(Dravik::Ads::EAdActionLowerName(action), name);
     }
-    const std::pair<const char*, EAdType> formats[] = {
-        {"leaderboard", EAdType::BANNER}, {"BANNER", EAdType::BANNER},   {"Interstitial", EAdType::INTERSTITIAL},
-        {"INTER", EAdType::INTERSTITIAL}, {"rewarded_video", EAdType::REWARDED}, {"native", EAdType::NONE},
-        {"", EAdType::NONE}};
+    const std::pair<const char*, EAdType> formats[] = {{"leaderboard", EAdType::BANNER},
+                                                       {"BANNER", EAdType::BANNER},
+                                                       {"Interstitial", EAdType::INTERSTITIAL},
+                                                       {"INTER", EAdType::INTERSTITIAL},
+                                                       {"rewarded_video", EAdType::REWARDED},
+                                                       {"native", EAdType::NONE},
+                                                       {"", EAdType::NONE}};
     for (const auto& [name, type] : formats) {
         EXPECT_EQ(Dravik::Ads::EAdTypeFromFormatName(name), type) << name;
     }

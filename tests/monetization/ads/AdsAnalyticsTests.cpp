@@ -22,8 +22,9 @@ TEST(AdsAnalyticsTest, AWatchedRewardedAdSendsItsThreeStatusEventsAndItsRevenueT
     ASSERT_TRUE(rig.Sdk().AnswerShownAd(true));
     rig.StepSeconds(0.5);
 
-    EXPECT_EQ(rig.CloudEvents(), (std::vector<std::string>{"video_ads_available:success", "video_ads_started:start",
-                                                           "video_ads_watch:watched"}));
+    EXPECT_EQ(rig.CloudEvents(),
+              (std::vector<std::string>{"video_ads_available:success", "video_ads_started:start",
+                                        "video_ads_watch:watched"}));
     EXPECT_EQ(rig.regional.sent.size(), rig.cloud.sent.size()) << "regional analytics and cloud take them";
     EXPECT_TRUE(rig.attribution.sent.empty());
     const auto& watch = rig.cloud.sent.back().parameters;
@@ -31,7 +32,8 @@ TEST(AdsAnalyticsTest, AWatchedRewardedAdSendsItsThreeStatusEventsAndItsRevenueT
     EXPECT_EQ(watch.at("placement"), "reward/x");
     EXPECT_EQ(watch.at("connection"), "True");
     // A rewarded impression's revenue reaches five destinations.
-    for (RecordingWrapper* wrapper : {&rig.attribution, &rig.social, &rig.regional, &rig.cloud, &rig.shortVideo}) {
+    for (RecordingWrapper* wrapper :
+         {&rig.attribution, &rig.social, &rig.regional, &rig.cloud, &rig.shortVideo}) {
         ASSERT_EQ(wrapper->revenue.size(), 1u);
         EXPECT_EQ(wrapper->revenue[0].AdType, "REWARDED");
         EXPECT_DOUBLE_EQ(wrapper->revenue[0].Revenue, 0.02);

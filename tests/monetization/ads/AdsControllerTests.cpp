@@ -113,7 +113,8 @@ TEST_F(AdsControllerTest, AFailedAdapterStartIsReportedAndNotRetried) {
     EXPECT_EQ(_adapter.initializations, 1);
 }
 
-TEST_F(AdsControllerTest, ABannerRequestedBeforeInitialisationShowsOnceItSucceedsUnlessAdsWereBoughtInBetween) {
+TEST_F(AdsControllerTest,
+       ABannerRequestedBeforeInitialisationShowsOnceItSucceedsUnlessAdsWereBoughtInBetween) {
     for (const bool boughtInBetween : {false, true}) {
         SCOPED_TRACE(boughtInBetween);
         ScriptedAdapter adapter;
@@ -171,9 +172,11 @@ TEST_F(AdsControllerTest, TheSkipSwitchGrantsAtOnceWithoutStatusOrPlayingEvents)
     bag.Add(_ads.VideoAdStatusChanged,
             [&](EAdType, Dravik::Ads::EAdAction, const std::string&) { journal.push_back("status"); });
     bag.Add(_ads.VideoAdPlayingStatusChanged, [&](EAdType, bool) { journal.push_back("playing"); });
-    bag.Add(_ads.VideoAdSuccess, [&](EAdType type) { journal.push_back("success:" + std::to_string(int(type))); });
+    bag.Add(_ads.VideoAdSuccess,
+            [&](EAdType type) { journal.push_back("success:" + std::to_string(int(type))); });
 
-    EXPECT_TRUE(_ads.ShowRewardedVideo([&] { journal.push_back("caller_success"); }, [&] { journal.push_back("fail"); },
+    EXPECT_TRUE(_ads.ShowRewardedVideo([&] { journal.push_back("caller_success"); },
+                                       [&] { journal.push_back("fail"); },
                                        [&] { journal.push_back("caller_completion"); }, "reward/x"));
 
     EXPECT_EQ(journal, (std::vector<std::string>{"caller_success", "caller_completion", "success:2"}));
@@ -182,7 +185,8 @@ TEST_F(AdsControllerTest, TheSkipSwitchGrantsAtOnceWithoutStatusOrPlayingEvents)
 
 TEST_F(AdsControllerTest, ARewardedAdClosedEarlyReachesTheCallerAsFailThenCompletion) {
     std::vector<std::string> journal;
-    ASSERT_TRUE(_ads.ShowRewardedVideo([&] { journal.push_back("success"); }, [&] { journal.push_back("fail"); },
+    ASSERT_TRUE(_ads.ShowRewardedVideo([&] { journal.push_back("success"); },
+                                       [&] { journal.push_back("fail"); },
                                        [&] { journal.push_back("completion"); }, "reward/x"));
     EXPECT_TRUE(_ads.IsAdPlaying());
 
@@ -204,8 +208,9 @@ TEST(EmptyAdsAdapterTest, IsInitialisedAtOnceAndRefusesEveryShowWithFailThenComp
     EXPECT_FALSE(adapter.ShowRewarded(
         "x", [&] { journal.push_back("success"); }, [&] { journal.push_back("dismiss"); },
         [&] { journal.push_back("fail"); }, [&] { journal.push_back("completion"); }, nullptr, nullptr));
-    EXPECT_FALSE(adapter.ShowInterstitial("x", nullptr, [&] { journal.push_back("fail"); },
-                                          [&] { journal.push_back("completion"); }, nullptr, nullptr));
+    EXPECT_FALSE(adapter.ShowInterstitial(
+        "x", nullptr, [&] { journal.push_back("fail"); }, [&] { journal.push_back("completion"); }, nullptr,
+        nullptr));
     EXPECT_FALSE(adapter.ShowBanner("x", nullptr, nullptr, nullptr));
 
     EXPECT_EQ(adapter.Name(), "empty");
@@ -216,9 +221,10 @@ TEST(EmptyAdsAdapterTest, IsInitialisedAtOnceAndRefusesEveryShowWithFailThenComp
 TEST(BaseAdAdapterTest, ANewRequestOfAKindReplacesTheCallbacksOfTheLastOne) {
     ScriptedAdapter adapter;
     std::vector<std::string> journal;
-    adapter.ShowInterstitial("first", [&](bool) { journal.push_back("first"); }, nullptr, nullptr, nullptr, nullptr);
-    adapter.ShowInterstitial("second", [&](bool) { journal.push_back("second"); }, nullptr, nullptr, nullptr,
-                             nullptr);
+    adapter.ShowInterstitial(
+        "first", [&](bool) { journal.push_back("first"); }, nullptr, nullptr, nullptr, nullptr);
+    adapter.ShowInterstitial(
+        "second", [&](bool) { journal.push_back("second"); }, nullptr, nullptr, nullptr, nullptr);
 
     adapter.RunInterstitialCallbacks();
 

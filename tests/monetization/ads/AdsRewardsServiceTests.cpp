@@ -25,20 +25,24 @@ public:
                             (playing ? "on" : "off"));
         });
         _bag.Add(ads.VideoAdStatusChanged, [this](EAdType, EAdAction action, const std::string& placement) {
-            lines.push_back("status:" + std::string(Dravik::Ads::EAdActionLowerName(action)) + "@" + placement);
+            lines.push_back("status:" + std::string(Dravik::Ads::EAdActionLowerName(action)) + "@" +
+                            placement);
         });
-        _bag.Add(ads.VideoAdStarted,
-                 [this](EAdType type) { lines.push_back("ad_started:" + std::string(Dravik::Ads::EAdTypeLowerName(type))); });
+        _bag.Add(ads.VideoAdStarted, [this](EAdType type) {
+            lines.push_back("ad_started:" + std::string(Dravik::Ads::EAdTypeLowerName(type)));
+        });
         _bag.Add(ads.VideoAdFinished, [this](EAdType type) {
             lines.push_back("ad_finished:" + std::string(Dravik::Ads::EAdTypeLowerName(type)));
         });
-        _bag.Add(ads.VideoAdSuccess,
-                 [this](EAdType type) { lines.push_back("ad_success:" + std::string(Dravik::Ads::EAdTypeLowerName(type))); });
+        _bag.Add(ads.VideoAdSuccess, [this](EAdType type) {
+            lines.push_back("ad_success:" + std::string(Dravik::Ads::EAdTypeLowerName(type)));
+        });
         auto& rewards = rig.Rewards();
         _bag.Add(rewards.Started, [this] { lines.push_back("rewards_started"); });
         _bag.Add(rewards.Finished, [this] { lines.push_back("rewards_finished"); });
-        _bag.Add(rewards.Completed,
-                 [this](bool success) { lines.push_back(std::string("completed:") + (success ? "true" : "false")); });
+        _bag.Add(rewards.Completed, [this](bool success) {
+            lines.push_back(std::string("completed:") + (success ? "true" : "false"));
+        });
     }
     std::vector<std::string> lines;
 
@@ -54,14 +58,16 @@ brevok::Modules::Ads::AdsRewardsService::RewardCallback Callback(Journal& journa
     };
 }
 
-const std::vector<std::string> Shown = {"playing:rewarded:on", "status:success@reward/x", "status:start@reward/x"};
+const std::vector<std::string> Shown = {"playing:rewarded:on", "status:success@reward/x",
+                                        "status:start@reward/x"};
 // The service subscribed before the journal, so it hears the facade first.
 const std::vector<std::string> OnScreen = {"rewards_started", "ad_started:rewarded"};
-const std::vector<std::string> Earned = {"status:watched@reward/x", "completed:true", "callback:true",
-                                         "ad_success:rewarded", "playing:rewarded:off", "rewards_finished",
-                                         "ad_finished:rewarded"};
-const std::vector<std::string> Dismissed = {"status:canceled@reward/x", "completed:false", "callback:false",
-                                            "playing:rewarded:off", "rewards_finished", "ad_finished:rewarded"};
+const std::vector<std::string> Earned = {
+    "status:watched@reward/x", "completed:true",   "callback:true",       "ad_success:rewarded",
+    "playing:rewarded:off",    "rewards_finished", "ad_finished:rewarded"};
+const std::vector<std::string> Dismissed = {"status:canceled@reward/x", "completed:false",
+                                            "callback:false",           "playing:rewarded:off",
+                                            "rewards_finished",         "ad_finished:rewarded"};
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> all;
@@ -81,16 +87,30 @@ TEST(AdsRewardsServiceTest, EveryWayARewardedRequestEndsGivesItsEventsInOrderAnd
         std::vector<std::string> analytics;
     };
     const Case cases[] = {
-        {"accepted and rewarded (reward before hidden)", Answer::Watch, true, Join({Shown, OnScreen, Earned}),
+        {"accepted and rewarded (reward before hidden)",
+         Answer::Watch,
+         true,
+         Join({Shown, OnScreen, Earned}),
          {"video_ads_available:success", "video_ads_started:start", "video_ads_watch:watched"}},
-        {"reward after hidden", Answer::WatchRewardAfterHidden, true, Join({Shown, OnScreen, Earned}),
+        {"reward after hidden",
+         Answer::WatchRewardAfterHidden,
+         true,
+         Join({Shown, OnScreen, Earned}),
          {"video_ads_available:success", "video_ads_started:start", "video_ads_watch:watched"}},
-        {"dismissed early", Answer::CloseEarly, true, Join({Shown, OnScreen, Dismissed}),
+        {"dismissed early",
+         Answer::CloseEarly,
+         true,
+         Join({Shown, OnScreen, Dismissed}),
          {"video_ads_available:success", "video_ads_started:start", "video_ads_watch:canceled"}},
-        {"failed to show", Answer::FailDisplay, true,
-         Join({Shown, {"status:failed@reward/x", "completed:false", "callback:false", "playing:rewarded:off"}}),
+        {"failed to show",
+         Answer::FailDisplay,
+         true,
+         Join({Shown,
+               {"status:failed@reward/x", "completed:false", "callback:false", "playing:rewarded:off"}}),
          {"video_ads_available:success", "video_ads_started:start", "video_ads_watch:failed"}},
-        {"refused (no ad loaded)", Answer::Refused, false,
+        {"refused (no ad loaded)",
+         Answer::Refused,
+         false,
          {"playing:rewarded:on", "status:failed@reward/x", "completed:false", "callback:false",
           "playing:rewarded:off", "status:not_available@reward/x", "playing:rewarded:off"},
          {"video_ads_watch:failed", "video_ads_available:not_available"}},
@@ -165,10 +185,11 @@ TEST(AdsRewardsServiceTest, AnAdapterThatNeverAnswersEndsTheRequestAtTheTimeLimi
     EXPECT_TRUE(answers.empty());
     rig.StepSeconds(1.0);
     ASSERT_EQ(answers, std::vector<bool>{false});
-    EXPECT_EQ(log.Count(platform::LogLevel::Warning,
-                        "AdsRewardsService->TryShowRewarded: the ad gave no answer within 5.000000 s; the request "
-                        "ends without a reward"),
-              1);
+    EXPECT_EQ(
+        log.Count(platform::LogLevel::Warning,
+                  "AdsRewardsService->TryShowRewarded: the ad gave no answer within 5.000000 s; the request "
+                  "ends without a reward"),
+        1);
 
     ASSERT_TRUE(rig.Sdk().AnswerShownAd(true));
     rig.StepSeconds(1.0);
@@ -193,7 +214,8 @@ TEST(AdsRewardsServiceTest, GoingToTheBackgroundWhileTheAdShowsEndsNothing) {
     EXPECT_EQ(answers, std::vector<bool>{true});
 }
 
-TEST(AdsRewardsServiceTest, AnInterstitialTakesTheRewardedPlaceOnlyWithTheRemoteSwitchWhenItPaysAtLeastAsMuch) {
+TEST(AdsRewardsServiceTest,
+     AnInterstitialTakesTheRewardedPlaceOnlyWithTheRemoteSwitchWhenItPaysAtLeastAsMuch) {
     struct Case {
         bool remoteSwitch;
         double rewardedRevenue;
@@ -222,7 +244,8 @@ TEST(AdsRewardsServiceTest, AnInterstitialTakesTheRewardedPlaceOnlyWithTheRemote
         bag.Add(rig.Rewards().Finished, [&] { ++finished; });
         std::vector<bool> answers;
 
-        ASSERT_TRUE(rig.Rewards().TryShowRewarded("reward/x", [&](bool success) { answers.push_back(success); }));
+        ASSERT_TRUE(
+            rig.Rewards().TryShowRewarded("reward/x", [&](bool success) { answers.push_back(success); }));
         rig.StepSeconds(0.5);
         ASSERT_TRUE(rig.Sdk().AnswerShownAd(true));
         rig.StepSeconds(0.5);

@@ -162,11 +162,12 @@ public:
         sdkOptions.displayDelaySeconds = 0.1;
         sdkOptions.headlessAnswer = platform::AdsMediationSdk::HeadlessAnswer::Never;
         c.Bind<platform::AdsMediationSdk>().AsSingle().FromFactory([sdkOptions](platform::di::Container& r) {
-            return std::make_unique<platform::AdsMediationSdk>(r.Resolve<platform::FrameLoop>(), nullptr, nullptr,
-                                                               sdkOptions);
+            return std::make_unique<platform::AdsMediationSdk>(r.Resolve<platform::FrameLoop>(), nullptr,
+                                                               nullptr, sdkOptions);
         });
         c.Bind<platform::PreBidSdk>().AsSingle().FromFactory([](platform::di::Container& r) {
-            return std::make_unique<platform::PreBidSdk>(r.Resolve<platform::FrameLoop>(), platform::PreBidSdk::Options{});
+            return std::make_unique<platform::PreBidSdk>(r.Resolve<platform::FrameLoop>(),
+                                                         platform::PreBidSdk::Options{});
         });
         Dravik::Ads::GameAdsInstaller(settings, false, false).InstallBindings(c);
     }
@@ -200,14 +201,18 @@ public:
     void Step(int frames = 1) { _test.Step(frames); }
     void StepSeconds(double seconds) { _test.StepSeconds(seconds); }
 
-    [[nodiscard]] Dravik::Ads::AdsController& Ads() { return _test.Container().Resolve<Dravik::Ads::AdsController>(); }
+    [[nodiscard]] Dravik::Ads::AdsController& Ads() {
+        return _test.Container().Resolve<Dravik::Ads::AdsController>();
+    }
     [[nodiscard]] brevok::Modules::Ads::AdsRewardsService& Rewards() {
         return _test.Container().Resolve<brevok::Modules::Ads::AdsRewardsService>();
     }
     [[nodiscard]] Dravik::Ads::Mediation::MediationAdAdapter& Adapter() {
         return _test.Container().Resolve<Dravik::Ads::Mediation::MediationAdAdapter>();
     }
-    [[nodiscard]] platform::AdsMediationSdk& Sdk() { return _test.Container().Resolve<platform::AdsMediationSdk>(); }
+    [[nodiscard]] platform::AdsMediationSdk& Sdk() {
+        return _test.Container().Resolve<platform::AdsMediationSdk>();
+    }
     [[nodiscard]] platform::PreBidSdk& PreBid() { return _test.Container().Resolve<platform::PreBidSdk>(); }
     [[nodiscard]] testing_support::TestContainer& Test() { return _test; }
 
@@ -215,7 +220,8 @@ public:
     [[nodiscard]] std::vector<std::string> CloudEvents() const {
         std::vector<std::string> names;
         for (const auto& sent : cloud.sent) {
-            names.push_back(sent.name + ":" + (sent.parameters.count("result") ? sent.parameters.at("result") : ""));
+            names.push_back(sent.name + ":" +
+                            (sent.parameters.count("result") ? sent.parameters.at("result") : ""));
         }
         return names;
     }
@@ -237,7 +243,7 @@ private:
     Quenby::RemoteConfigs::RemoteConfigsStateProvider _states;
     std::optional<Quenby::RemoteConfigs::RemoteConfigStorageManagers> _storages;
     std::vector<Dravik::Analytics::IAnalyticsWrapper*> _wrappers{&attribution, &social, &regional, &cloud,
-                                                                &shortVideo};
+                                                                 &shortVideo};
     Dravik::Analytics::CommonEventsDataController _common;
     platform::Clock _revenueClock;
     Dravik::Analytics::IapRevenueDispatcher _dispatcher{_wrappers, {}, _revenueClock};

@@ -26,8 +26,9 @@ TEST(MediationAdAdapterTest, InitialisationStartsTheSdkPrimesTheNetworksAndLoads
     EXPECT_TRUE(ValueOf(first));
     EXPECT_TRUE(ValueOf(second));
     EXPECT_TRUE(rig.Adapter().IsInitialized());
-    EXPECT_EQ(rig.technical.steps, (std::vector<std::string>{"ads_mediation_init_start", "ads_prebid_init_start",
-                                                             "ads_prebid_init_finish", "ads_mediation_init_finish"}));
+    EXPECT_EQ(rig.technical.steps,
+              (std::vector<std::string>{"ads_mediation_init_start", "ads_prebid_init_start",
+                                        "ads_prebid_init_finish", "ads_mediation_init_finish"}));
     // One bid per format, in the adapter's order, each handed to its mediation ad unit.
     ASSERT_EQ(rig.PreBid().LoadedRequests().size(), 3u);
     EXPECT_EQ(rig.PreBid().LoadedRequests()[0].slotId, "prebid_interstitial");
@@ -95,9 +96,12 @@ TEST(MediationAdAdapterTest, FailedLoadsRetryAfterTwoFourAndEightSecondsOfScaled
     platform::SubscriptionBag bag;
     auto& clock = rig.Test().Stepper().Clock();
     bag.Add(rig.Sdk().Rewarded.LoadFailed,
-            [&](const std::string&, const platform::AdsMediationSdk::ErrorInfo&) { loadsAt.push_back(clock.Time()); });
-    bag.Add(rig.Sdk().Rewarded.Loaded,
-            [&](const std::string&, const platform::AdsMediationSdk::AdInfo&) { loadsAt.push_back(clock.Time()); });
+            [&](const std::string&, const platform::AdsMediationSdk::ErrorInfo&) {
+                loadsAt.push_back(clock.Time());
+            });
+    bag.Add(rig.Sdk().Rewarded.Loaded, [&](const std::string&, const platform::AdsMediationSdk::AdInfo&) {
+        loadsAt.push_back(clock.Time());
+    });
     rig.Sdk().FailNextLoads(Format::Rewarded, 3);
     ASSERT_TRUE(rig.StartAndInitialize());
 
@@ -163,7 +167,8 @@ TEST(MediationAdAdapterTest, AShowWhileNothingIsReadyFailsThenCompletesWithoutRe
     EXPECT_FALSE(accepted);
     EXPECT_EQ(journal, (std::vector<std::string>{"fail", "completion"}));
     EXPECT_FALSE(rig.Sdk().IsAdShown());
-    EXPECT_EQ(log.Count(platform::LogLevel::Warning, "MediationAdAdapter->InternalShowRewarded: Rewarded is not available"),
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning,
+                        "MediationAdAdapter->InternalShowRewarded: Rewarded is not available"),
               1);
 }
 
@@ -174,9 +179,12 @@ TEST(MediationAdAdapterTest, RevenueRecordsCarryTheFormatTheMediatorAndTheCountr
         const char* format;
         EAdType type;
     };
-    const Case cases[] = {{"leaderboard", EAdType::BANNER}, {"BANNER", EAdType::BANNER},
-                          {"Interstitial", EAdType::INTERSTITIAL}, {"rewarded_video", EAdType::REWARDED},
-                          {"native", EAdType::NONE}, {"", EAdType::NONE}};
+    const Case cases[] = {{"leaderboard", EAdType::BANNER},
+                          {"BANNER", EAdType::BANNER},
+                          {"Interstitial", EAdType::INTERSTITIAL},
+                          {"rewarded_video", EAdType::REWARDED},
+                          {"native", EAdType::NONE},
+                          {"", EAdType::NONE}};
     for (const Case& c : cases) {
         platform::AdsMediationSdk::AdInfo info{"unit", c.format, "net", "net_place", "where", 0.25};
         const Dravik::Ads::AdRevenueData data = rig.Adapter().ToRevenueData(info);
@@ -202,8 +210,10 @@ TEST(MediationAdAdapterTest, BannersShowOnlyOnceInitialisedAndHideWithTheirUnit)
     rig.Ads().HideBanner();
 
     EXPECT_FALSE(rig.Sdk().IsBannerShown("test_banner"));
-    EXPECT_TRUE(rig.Adapter().ShowBanner("menu", [&] { ++loaded; }, nullptr, nullptr));
-    EXPECT_EQ(log.Count(platform::LogLevel::Warning, "MediationAdAdapter->InternalShowBanner: Banner is not available"),
+    EXPECT_TRUE(rig.Adapter().ShowBanner(
+        "menu", [&] { ++loaded; }, nullptr, nullptr));
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning,
+                        "MediationAdAdapter->InternalShowBanner: Banner is not available"),
               1);
 }
 

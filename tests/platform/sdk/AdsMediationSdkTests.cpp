@@ -20,20 +20,22 @@ protected:
     void Make(AdsMediationSdk::Options options) {
         options.standIn.folder = _folder.Path();
         _sdk = std::make_unique<AdsMediationSdk>(_stepper.Loop(), nullptr, nullptr, options);
-        _bag.Add(_sdk->Rewarded.Loaded, [this](const std::string&, const AdsMediationSdk::AdInfo&) { Note("loaded"); });
+        _bag.Add(_sdk->Rewarded.Loaded,
+                 [this](const std::string&, const AdsMediationSdk::AdInfo&) { Note("loaded"); });
         _bag.Add(_sdk->Rewarded.LoadFailed,
                  [this](const std::string&, const AdsMediationSdk::ErrorInfo&) { Note("load_failed"); });
         _bag.Add(_sdk->Rewarded.Displayed,
                  [this](const std::string&, const AdsMediationSdk::AdInfo&) { Note("displayed"); });
         _bag.Add(_sdk->Rewarded.DisplayFailed,
-                 [this](const std::string&, const AdsMediationSdk::ErrorInfo&, const AdsMediationSdk::AdInfo&) {
-                     Note("display_failed");
-                 });
-        _bag.Add(_sdk->Rewarded.RevenuePaid,
-                 [this](const std::string&, const AdsMediationSdk::AdInfo& info) { Note("revenue:" + info.placement); });
+                 [this](const std::string&, const AdsMediationSdk::ErrorInfo&,
+                        const AdsMediationSdk::AdInfo&) { Note("display_failed"); });
+        _bag.Add(_sdk->Rewarded.RevenuePaid, [this](const std::string&, const AdsMediationSdk::AdInfo& info) {
+            Note("revenue:" + info.placement);
+        });
         _bag.Add(_sdk->Rewarded.ReceivedReward,
                  [this](const std::string&, const AdsMediationSdk::AdInfo&) { Note("reward"); });
-        _bag.Add(_sdk->Rewarded.Hidden, [this](const std::string&, const AdsMediationSdk::AdInfo&) { Note("hidden"); });
+        _bag.Add(_sdk->Rewarded.Hidden,
+                 [this](const std::string&, const AdsMediationSdk::AdInfo&) { Note("hidden"); });
         _bag.Add(_sdk->Rewarded.Clicked,
                  [this](const std::string&, const AdsMediationSdk::AdInfo&) { Note("clicked"); });
         _sdk->Initialize();
@@ -106,7 +108,8 @@ TEST_F(AdsMediationSdkTest, ScriptedLoadFailuresShowAShowOfNothingFailsAndClicks
     EXPECT_TRUE(_sdk->AnswerShownAd(false));
 
     // The second show, while the first is on screen, fails; both answer after the display delay.
-    EXPECT_EQ(_journal, (std::vector<std::string>{"displayed", "revenue:a", "display_failed", "clicked", "hidden"}));
+    EXPECT_EQ(_journal,
+              (std::vector<std::string>{"displayed", "revenue:a", "display_failed", "clicked", "hidden"}));
     std::ifstream file(_sdk->FilePath());
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("\"type\":\"show_rewarded\""), std::string::npos);
@@ -143,12 +146,14 @@ TEST(PreBidSdkTest, AnswersEachBidOnceWithAResponseOrAnError) {
     request.slotId = "slot";
     request.PutCustomTargeting("us_privacy", "1YNN");
 
-    sdk.Load(request, [&](const PreBidSdk::Response& response) { answers.push_back(response.text); },
-             [&](const PreBidSdk::Error& error) { answers.push_back(error.message); });
+    sdk.Load(
+        request, [&](const PreBidSdk::Response& response) { answers.push_back(response.text); },
+        [&](const PreBidSdk::Error& error) { answers.push_back(error.message); });
     stepper.StepSeconds(0.5);
     sdk.SetFailBids(true);
-    sdk.Load(request, [&](const PreBidSdk::Response&) { answers.push_back("response"); },
-             [&](const PreBidSdk::Error& error) { answers.push_back(error.message); });
+    sdk.Load(
+        request, [&](const PreBidSdk::Response&) { answers.push_back("response"); },
+        [&](const PreBidSdk::Error& error) { answers.push_back(error.message); });
     stepper.StepSeconds(0.5);
 
     EXPECT_EQ(answers, (std::vector<std::string>{"bid:slot:0.015000", "no bid"}));

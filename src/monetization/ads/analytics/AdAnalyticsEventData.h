@@ -12,7 +12,8 @@ namespace Dravik::Ads {
 
 class AdAnalyticsEventData final : public Analytics::BaseAnalyticsEventData {
 public:
-    AdAnalyticsEventData(EAdType adType, EAdAction action, std::string sdk, std::string placement, bool connection)
+    AdAnalyticsEventData(EAdType adType, EAdAction action, std::string sdk, std::string placement,
+                         bool connection)
         : AdType(adType),
           Action(action),
           SDK(std::move(sdk)),

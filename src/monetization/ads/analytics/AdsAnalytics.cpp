@@ -13,11 +13,12 @@ using Analytics::EAnalytic;
 
 void AdsAnalytics::TrackAdAvailableAnalytic(std::string_view sdkName, EAdType adType, bool available,
                                             std::string_view placement) {
-    TrackAdAnalyticsEvent(AvailableEvent, sdkName, adType, available ? EAdAction::SUCCESS : EAdAction::NOT_AVAILABLE,
-                          placement);
+    TrackAdAnalyticsEvent(AvailableEvent, sdkName, adType,
+                          available ? EAdAction::SUCCESS : EAdAction::NOT_AVAILABLE, placement);
 }
 
-void AdsAnalytics::TrackAdStartedAnalytic(std::string_view sdkName, EAdType adType, std::string_view placement) {
+void AdsAnalytics::TrackAdStartedAnalytic(std::string_view sdkName, EAdType adType,
+                                          std::string_view placement) {
     TrackAdAnalyticsEvent(StartedEvent, sdkName, adType, EAdAction::START, placement);
 }
 
@@ -29,7 +30,8 @@ void AdsAnalytics::TrackAdWatchedAnalytic(std::string_view sdkName, EAdType adTy
 void AdsAnalytics::TrackAdAnalyticsEvent(std::string_view eventName, std::string_view sdkName, EAdType adType,
                                          EAdAction action, std::string_view placement) {
     const bool connection = _connectivity == nullptr || _connectivity->IsConnected();
-    const AdAnalyticsEventData record(adType, action, std::string(sdkName), std::string(placement), connection);
+    const AdAnalyticsEventData record(adType, action, std::string(sdkName), std::string(placement),
+                                      connection);
     _analytic.TrackEvent(eventName, EAnalytic::REGIONAL_ANALYTICS | EAnalytic::CLOUD, &record, true);
 }
 
@@ -45,7 +47,8 @@ void AdsAnalytics::TrackAdvRevenue(const AdRevenueData& data) {
     record.Currency = data.Currency;
     record.Location = data.Location;
     _analytic.TrackAdvRevenue(
-        EAnalytic::ATTRIBUTION | EAnalytic::REGIONAL_ANALYTICS | EAnalytic::CLOUD | EAnalytic::SHORT_VIDEO, record);
+        EAnalytic::ATTRIBUTION | EAnalytic::REGIONAL_ANALYTICS | EAnalytic::CLOUD | EAnalytic::SHORT_VIDEO,
+        record);
     if (data.AdFormat == EAdType::INTERSTITIAL || data.AdFormat == EAdType::REWARDED) {
         _analytic.TrackAdvRevenue(EAnalytic::SOCIAL, record);
     }

@@ -28,11 +28,13 @@ public:
     AdsAnalytics(const AdsAnalytics&) = delete;
     AdsAnalytics& operator=(const AdsAnalytics&) = delete;
 
-    void TrackAdAvailableAnalytic(std::string_view sdkName, EAdType adType, bool available, std::string_view placement);
+    void TrackAdAvailableAnalytic(std::string_view sdkName, EAdType adType, bool available,
+                                  std::string_view placement);
     void TrackAdStartedAnalytic(std::string_view sdkName, EAdType adType, std::string_view placement);
-    void TrackAdWatchedAnalytic(std::string_view sdkName, EAdType adType, EAdAction action, std::string_view placement);
-    void TrackAdAnalyticsEvent(std::string_view eventName, std::string_view sdkName, EAdType adType, EAdAction action,
-                               std::string_view placement);
+    void TrackAdWatchedAnalytic(std::string_view sdkName, EAdType adType, EAdAction action,
+                                std::string_view placement);
+    void TrackAdAnalyticsEvent(std::string_view eventName, std::string_view sdkName, EAdType adType,
+                               EAdAction action, std::string_view placement);
     void TrackAdvRevenue(const AdRevenueData& data);
 
 private:

@@ -11,7 +11,8 @@ void AdsAnalyticsHandler::Initialize() {
                        [this](const AdRevenueData& data) { _analytics.TrackAdvRevenue(data); });
 }
 
-void AdsAnalyticsHandler::OnVideoAdStatusChanged(EAdType type, EAdAction action, const std::string& placement) {
+void AdsAnalyticsHandler::OnVideoAdStatusChanged(EAdType type, EAdAction action,
+                                                 const std::string& placement) {
     const std::string& sdk = _advertisement.AdapterName();
     switch (action) {
         case EAdAction::WATCHED:

@@ -23,7 +23,8 @@ public:
         }
         for (const auto& [key, value] : _record.items()) {
             if (_known.count(key) == 0) {
-                platform::Log::Warning("AdsSettings", "Load", _source + ": unknown key '" + key + "' skipped");
+                platform::Log::Warning("AdsSettings", "Load",
+                                       _source + ": unknown key '" + key + "' skipped");
             }
         }
     }
@@ -41,7 +42,8 @@ public:
                           : std::is_same_v<T, std::string> ? value.is_string()
                                                            : value.is_number();
         if (!fits) {
-            platform::Log::Warning("AdsSettings", "Load", _source + ": '" + key + "' has the wrong type; default kept");
+            platform::Log::Warning("AdsSettings", "Load",
+                                   _source + ": '" + key + "' has the wrong type; default kept");
             return;
         }
         out = value.get<T>();
@@ -51,7 +53,8 @@ public:
         double value = out;
         Read(key, value);
         if (value < 0.0) {
-            platform::Log::Warning("AdsSettings", "Load", _source + ": '" + key + "' is negative; default kept");
+            platform::Log::Warning("AdsSettings", "Load",
+                                   _source + ": '" + key + "' is negative; default kept");
             return;
         }
         out = value;
@@ -88,8 +91,9 @@ void ReadMediation(Fields& fields, Mediation::MediationAdConfig& config) {
             }
         }
     } else if (!color.is_null()) {
-        platform::Log::Warning("AdsSettings", "Load",
-                               fields.Source() + ": 'bannerBackgroundColor' must be four numbers; white kept");
+        platform::Log::Warning(
+            "AdsSettings", "Load",
+            fields.Source() + ": 'bannerBackgroundColor' must be four numbers; white kept");
     }
 }
 

@@ -26,7 +26,8 @@ AdsController::AdsController(IAdAdapter& adapter, NoAds::NoAdsController& noAds,
 
 void AdsController::Initialize() {
     _subscriptions.Add(_noAds.NoAdsStateChanged, [this](bool value) { OnNoAdsStateChanged(value); });
-    _subscriptions.Add(_adapter.AdRevenuePaid, [this](const AdRevenueData& data) { AdRevenuePaid.Invoke(data); });
+    _subscriptions.Add(_adapter.AdRevenuePaid,
+                       [this](const AdRevenueData& data) { AdRevenuePaid.Invoke(data); });
     _subscriptions.Add(_adapter.VideoAdLoaded,
                        [this](EAdType type, const AdRevenueData& data) { VideoAdLoaded.Invoke(type, data); });
     _subscriptions.Add(_adapter.VideoAdStarted, [this](EAdType type) { VideoAdStarted.Invoke(type); });
@@ -85,8 +86,8 @@ bool AdsController::ShowInterstitial(AdWatchedCallback success, AdCallback fail,
         where,
         [this, where, success](bool watched) {
             platform::Log::Warning(ClassName, "ShowInterstitial", Bracketed("Success: ", where));
-            VideoAdStatusChanged.Invoke(EAdType::INTERSTITIAL, watched ? EAdAction::WATCHED : EAdAction::CANCELED,
-                                        where);
+            VideoAdStatusChanged.Invoke(EAdType::INTERSTITIAL,
+                                        watched ? EAdAction::WATCHED : EAdAction::CANCELED, where);
             if (success) {
                 success(watched);
             }

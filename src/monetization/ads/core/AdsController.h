@@ -68,7 +68,8 @@ public:
     bool ShowInterstitial(AdWatchedCallback success, AdCallback fail, AdCallback completion,
                           std::string_view placement);
     // Shows a rewarded ad; a dismissed ad reaches the caller as fail.
-    bool ShowRewardedVideo(AdCallback success, AdCallback fail, AdCallback completion, std::string_view placement);
+    bool ShowRewardedVideo(AdCallback success, AdCallback fail, AdCallback completion,
+                           std::string_view placement);
 
     // False when the no-ads flag is set; otherwise shows (or keeps for after initialisation) a banner.
     bool TryShowBanner(std::string_view placement);
@@ -98,7 +99,8 @@ private:
     AdsConfigsProvider& _configs;
     platform::CancellationTokenSource _lifetime;
     platform::CancellationToken _initializationToken;
-    platform::SharedLazyTask<bool> _initialization{[this] { return RunInitialization(_initializationToken); }};
+    platform::SharedLazyTask<bool> _initialization{
+        [this] { return RunInitialization(_initializationToken); }};
     platform::SubscriptionBag _subscriptions;
     std::optional<std::string> _bannerPlacement;
     bool _isBannerShouldShow = false;

@@ -8,7 +8,15 @@ namespace Dravik::Ads {
 
 enum class EAdType { NONE = 0, INTERSTITIAL = 1, REWARDED = 2, BANNER = 3 };
 
-enum class EAdAction { NOT_AVAILABLE = 0, SUCCESS = 1, START = 2, WATCHED = 3, CANCELED = 4, CLICKED = 5, FAILED = 6 };
+enum class EAdAction {
+    NOT_AVAILABLE = 0,
+    SUCCESS = 1,
+    START = 2,
+    WATCHED = 3,
+    CANCELED = 4,
+    CLICKED = 5,
+    FAILED = 6
+};
 
 // "NONE", "INTERSTITIAL", "REWARDED", "BANNER"; an unknown value gives "NONE".
 [[nodiscard]] std::string_view EAdTypeName(EAdType type);

@@ -52,8 +52,9 @@ public:
     virtual void Deinitialize() = 0;
     virtual bool ShowInterstitial(std::string_view placement, AdWatchedCallback success, AdCallback fail,
                                   AdCallback completion, AdCallback started, AdCallback clicked) = 0;
-    virtual bool ShowRewarded(std::string_view placement, AdCallback success, AdCallback dismiss, AdCallback fail,
-                              AdCallback completion, AdCallback started, AdCallback clicked) = 0;
+    virtual bool ShowRewarded(std::string_view placement, AdCallback success, AdCallback dismiss,
+                              AdCallback fail, AdCallback completion, AdCallback started,
+                              AdCallback clicked) = 0;
     virtual bool ShowBanner(std::string_view placement, AdCallback loaded, AdCallback loadFailed,
                             AdCallback clicked) = 0;
     virtual bool HideBanner() = 0;

@@ -19,7 +19,8 @@ constexpr int CanvasSortOrder = 900;
 }  // namespace
 
 void AdsDevButtons::Initialize() {
-    platform::Canvas& canvas = _ui.CreateCanvas(_scenes.PersistentScene(), std::string(CanvasName), CanvasSortOrder);
+    platform::Canvas& canvas =
+        _ui.CreateCanvas(_scenes.PersistentScene(), std::string(CanvasName), CanvasSortOrder);
     _canvas = platform::Ref<platform::GameObject>(canvas.GetGameObject());
     platform::GameObject* buttons = _ui.Instantiate(TemplateKey, canvas.GetGameObject());
     if (buttons == nullptr) {

@@ -1,7 +1,7 @@
 // The ads page's two requests as a small canvas ("AdsDevCanvas/AdsDevButtons/rewarded" and
 // ".../interstitial"), for development runs that no hand clicks (headless, or played by an input
-// script), where the panel cannot be used but a script can tap. Each button can be pressed only while its ad is ready, so a script's tap
-// waits for the ads to load. Bound only for such runs. Main thread only.
+// script), where the panel cannot be used but a script can tap. Each button can be pressed only while its ad
+// is ready, so a script's tap waits for the ads to load. Bound only for such runs. Main thread only.
 #pragma once
 
 #include <string_view>

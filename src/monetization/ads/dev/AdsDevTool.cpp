@@ -11,7 +11,8 @@ AdsDevTool::AdsDevTool(platform::DevToolController* controller, AdsTestAds& test
 
 void AdsDevTool::DrawGUI(platform::IDevToolGui& gui) {
     AdsController& ads = _testAds.Advertisement();
-    gui.Label("Adapter: " + ads.AdapterName() + (ads.IsInitialized() ? " (initialized)" : " (not initialized)"));
+    gui.Label("Adapter: " + ads.AdapterName() +
+              (ads.IsInitialized() ? " (initialized)" : " (not initialized)"));
     gui.Label(std::string("Rewarded: ") + (ads.IsRewardedAvailable() ? "ready" : "not ready") +
               ", interstitial: " + (ads.IsInterstitialAvailable() ? "ready" : "not ready"));
     if (gui.Button(RewardedButton, !ads.IsAdPlaying())) {
@@ -24,7 +25,8 @@ void AdsDevTool::DrawGUI(platform::IDevToolGui& gui) {
     if (const bool skip = gui.Toggle(ads.IsRewardsSkip(), SkipRewarded); skip != ads.IsRewardsSkip()) {
         ads.SetRewardsSkip(skip);
     }
-    if (const bool skip = gui.Toggle(ads.IsInterstitialSkip(), SkipInterstitials); skip != ads.IsInterstitialSkip()) {
+    if (const bool skip = gui.Toggle(ads.IsInterstitialSkip(), SkipInterstitials);
+        skip != ads.IsInterstitialSkip()) {
         ads.SetInterstitialSkip(skip);
     }
     if (const bool bought = gui.Toggle(ads.IsAdsBought(), NoAds); bought != ads.IsAdsBought()) {

@@ -19,10 +19,11 @@ using Sdk = platform::AdsMediationSdk;
 
 }  // namespace
 
-MediationAdAdapter::MediationAdAdapter(MediationAdConfig& config, AdditionalNetworksController& additionalNetworks,
+MediationAdAdapter::MediationAdAdapter(MediationAdConfig& config,
+                                       AdditionalNetworksController& additionalNetworks,
                                        Consents::IConsentProvider& consentProvider,
-                                       AppInfo::IIdentifierProvider& identifierProvider, platform::AdsMediationSdk& sdk,
-                                       platform::ISettingsStore& store,
+                                       AppInfo::IIdentifierProvider& identifierProvider,
+                                       platform::AdsMediationSdk& sdk, platform::ISettingsStore& store,
                                        Quenby::RemoteConfigs::ITechnicalAnalytics* technicalAnalytics)
     : BaseAdAdapter("MediationAdAdapter"),
       _config(config),
@@ -107,7 +108,8 @@ platform::Task<bool> MediationAdAdapter::RunInitialization(platform::Cancellatio
 }
 
 void MediationAdAdapter::Subscribe() {
-    _subscriptions.Add(_consentProvider.UserConsentChanged, [this](bool consent) { SetHasUserConsent(consent); });
+    _subscriptions.Add(_consentProvider.UserConsentChanged,
+                       [this](bool consent) { SetHasUserConsent(consent); });
     _subscriptions.Add(_sdk.SdkInitialized, [this](const Sdk::Configuration& configuration) {
         if (_sdkReady) {
             _sdkReady->TrySetResult(configuration);
@@ -118,8 +120,9 @@ void MediationAdAdapter::Subscribe() {
         _interstitialRetryAttempt = 0;
         RaiseVideAdLoaded(EAdType::INTERSTITIAL, ToRevenueData(info));
     });
-    _subscriptions.Add(_sdk.Interstitial.LoadFailed,
-                       [this](const std::string&, const Sdk::ErrorInfo&) { OnLoadFailed(EAdType::INTERSTITIAL); });
+    _subscriptions.Add(_sdk.Interstitial.LoadFailed, [this](const std::string&, const Sdk::ErrorInfo&) {
+        OnLoadFailed(EAdType::INTERSTITIAL);
+    });
     _subscriptions.Add(_sdk.Interstitial.Displayed, [this](const std::string&, const Sdk::AdInfo&) {
         const AdCallback started = InterstitialStartedCallback;
         Call(started);
@@ -143,8 +146,9 @@ void MediationAdAdapter::Subscribe() {
         _rewardedRetryAttempt = 0;
         RaiseVideAdLoaded(EAdType::REWARDED, ToRevenueData(info));
     });
-    _subscriptions.Add(_sdk.Rewarded.LoadFailed,
-                       [this](const std::string&, const Sdk::ErrorInfo&) { OnLoadFailed(EAdType::REWARDED); });
+    _subscriptions.Add(_sdk.Rewarded.LoadFailed, [this](const std::string&, const Sdk::ErrorInfo&) {
+        OnLoadFailed(EAdType::REWARDED);
+    });
     _subscriptions.Add(_sdk.Rewarded.Displayed, [this](const std::string&, const Sdk::AdInfo&) {
         const AdCallback started = RewardedStartedCallback;
         Call(started);
@@ -156,9 +160,11 @@ void MediationAdAdapter::Subscribe() {
     });
     _subscriptions.Add(_sdk.Rewarded.ReceivedReward,
                        [this](const std::string&, const Sdk::AdInfo&) { OnRewardReceived(); });
-    _subscriptions.Add(_sdk.Rewarded.Hidden, [this](const std::string&, const Sdk::AdInfo&) { OnRewardedHidden(); });
-    _subscriptions.Add(_sdk.Rewarded.DisplayFailed, [this](const std::string&, const Sdk::ErrorInfo&,
-                                                           const Sdk::AdInfo&) { OnRewardedDisplayFailed(); });
+    _subscriptions.Add(_sdk.Rewarded.Hidden,
+                       [this](const std::string&, const Sdk::AdInfo&) { OnRewardedHidden(); });
+    _subscriptions.Add(
+        _sdk.Rewarded.DisplayFailed,
+        [this](const std::string&, const Sdk::ErrorInfo&, const Sdk::AdInfo&) { OnRewardedDisplayFailed(); });
     _subscriptions.Add(_sdk.Rewarded.RevenuePaid, [this](const std::string&, const Sdk::AdInfo& info) {
         RaiseAdRevenuePaid(ToRevenueData(info));
     });
@@ -220,7 +226,8 @@ void MediationAdAdapter::LoadRewardedAd() {
 void MediationAdAdapter::OnLoadFailed(EAdType type) {
     const bool rewarded = type == EAdType::REWARDED;
     int& attempt = rewarded ? _rewardedRetryAttempt : _interstitialRetryAttempt;
-    platform::CancellationTokenSource& reload = rewarded ? _loadRewardedCancellation : _loadInterstitialCancellation;
+    platform::CancellationTokenSource& reload =
+        rewarded ? _loadRewardedCancellation : _loadInterstitialCancellation;
     ++attempt;
     reload.Cancel();
     reload = platform::CancellationTokenSource::CreateLinkedTokenSource({_adapterLifetime.Token()});
@@ -332,7 +339,8 @@ void MediationAdAdapter::OnRewardedHidden() {
     WaitForLateReward(_config._rewardGraceSeconds, _rewardGrace.Token()).Forget();
 }
 
-platform::Task<void> MediationAdAdapter::WaitForLateReward(double seconds, platform::CancellationToken token) {
+platform::Task<void> MediationAdAdapter::WaitForLateReward(double seconds,
+                                                           platform::CancellationToken token) {
     co_await platform::Delay(seconds, platform::DelayType::Unscaled, token);
     if (_rewardedEnd) {
         FinishRewarded(false);
@@ -414,9 +422,9 @@ void MediationAdAdapter::InternalDeinitialize() {
 }
 
 AdRevenueData MediationAdAdapter::ToRevenueData(const platform::AdsMediationSdk::AdInfo& info) const {
-    return AdRevenueData(std::string(Sdk::VendorName), info.adUnitIdentifier, info.networkName, info.networkPlacement,
-                         EAdTypeFromFormatName(info.format), info.placement, info.revenue, std::string(Currency),
-                         _sdkConfiguration.countryCode);
+    return AdRevenueData(std::string(Sdk::VendorName), info.adUnitIdentifier, info.networkName,
+                         info.networkPlacement, EAdTypeFromFormatName(info.format), info.placement,
+                         info.revenue, std::string(Currency), _sdkConfiguration.countryCode);
 }
 
 }  // namespace Dravik::Ads::Mediation

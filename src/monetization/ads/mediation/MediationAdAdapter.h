@@ -38,13 +38,14 @@ public:
     static constexpr std::string_view BannerPosition = "bottom_center";
 
     using Interfaces = platform::di::Interfaces<IAdAdapter>;
-    using Inject = platform::di::Inject<MediationAdConfig&, AdditionalNetworksController&,
-                                        Consents::IConsentProvider&, AppInfo::IIdentifierProvider&,
-                                        platform::AdsMediationSdk&, platform::ISettingsStore&,
-                                        Quenby::RemoteConfigs::ITechnicalAnalytics*>;
+    using Inject =
+        platform::di::Inject<MediationAdConfig&, AdditionalNetworksController&, Consents::IConsentProvider&,
+                             AppInfo::IIdentifierProvider&, platform::AdsMediationSdk&,
+                             platform::ISettingsStore&, Quenby::RemoteConfigs::ITechnicalAnalytics*>;
     MediationAdAdapter(MediationAdConfig& config, AdditionalNetworksController& additionalNetworks,
-                       Consents::IConsentProvider& consentProvider, AppInfo::IIdentifierProvider& identifierProvider,
-                       platform::AdsMediationSdk& sdk, platform::ISettingsStore& store,
+                       Consents::IConsentProvider& consentProvider,
+                       AppInfo::IIdentifierProvider& identifierProvider, platform::AdsMediationSdk& sdk,
+                       platform::ISettingsStore& store,
                        Quenby::RemoteConfigs::ITechnicalAnalytics* technicalAnalytics);
 
     void Dispose() override { Deinitialize(); }

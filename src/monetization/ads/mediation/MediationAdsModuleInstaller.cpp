@@ -27,8 +27,8 @@ void MediationAdsModuleInstaller::InstallBindings(platform::di::Container& conta
                 auto* scenes = withOverlay ? c.TryResolve<platform::SceneManager>() : nullptr;
                 auto* ui = withOverlay ? c.TryResolve<platform::UiSystem>() : nullptr;
                 return std::make_unique<platform::AdsMediationSdk>(
-                    c.Resolve<platform::FrameLoop>(), ui, scenes == nullptr ? nullptr : &scenes->PersistentScene(),
-                    own);
+                    c.Resolve<platform::FrameLoop>(), ui,
+                    scenes == nullptr ? nullptr : &scenes->PersistentScene(), own);
             });
     }
     container.BindInterfacesAndSelfTo<MediationAdAdapter>().AsSingle();

@@ -27,7 +27,9 @@ struct AdditionalNetworkConfig {
 
     [[nodiscard]] bool EnabledInEditor() const { return _enabledInEditor; }
     [[nodiscard]] bool UseInterstitial() const { return _useInterstitial; }
-    [[nodiscard]] bool IgnoreInterstitialAdRevenueEvents() const { return _ignoreInterstitialAdRevenueEvents; }
+    [[nodiscard]] bool IgnoreInterstitialAdRevenueEvents() const {
+        return _ignoreInterstitialAdRevenueEvents;
+    }
     [[nodiscard]] const std::string& AndroidInterstitialAdId() const { return _androidInterstitialAdId; }
     [[nodiscard]] const std::string& IosInterstitialAdId() const { return _iosInterstitialAdId; }
     [[nodiscard]] bool UseRewarded() const { return _useRewarded; }

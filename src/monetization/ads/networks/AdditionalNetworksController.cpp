@@ -23,8 +23,8 @@ void AdditionalNetworksController::SetHasUserConsent(bool hasUserConsent) {
     }
 }
 
-platform::Task<void> AdditionalNetworksController::InitializeInterstitialsAsync(std::string adUnitId,
-                                                                                platform::CancellationToken token) {
+platform::Task<void> AdditionalNetworksController::InitializeInterstitialsAsync(
+    std::string adUnitId, platform::CancellationToken token) {
     for (BaseAdditionalNetwork* network : _currentAdditionalNetworks) {
         if (network->ShouldInitializeInterstitial()) {
             co_await network->InitializeInterstitialAsync(adUnitId, token);
@@ -32,8 +32,8 @@ platform::Task<void> AdditionalNetworksController::InitializeInterstitialsAsync(
     }
 }
 
-platform::Task<void> AdditionalNetworksController::InitializeRewardedAsync(std::string adUnitId,
-                                                                           platform::CancellationToken token) {
+platform::Task<void> AdditionalNetworksController::InitializeRewardedAsync(
+    std::string adUnitId, platform::CancellationToken token) {
     for (BaseAdditionalNetwork* network : _currentAdditionalNetworks) {
         if (network->ShouldInitializeReward()) {
             co_await network->InitializeRewardedAsync(adUnitId, token);

@@ -23,7 +23,8 @@ public:
     // Starts every network once; a second call warns and changes nothing.
     void Initialize(bool testMode, bool logging, bool hasUserConsent);
     void SetHasUserConsent(bool hasUserConsent);
-    platform::Task<void> InitializeInterstitialsAsync(std::string adUnitId, platform::CancellationToken token);
+    platform::Task<void> InitializeInterstitialsAsync(std::string adUnitId,
+                                                      platform::CancellationToken token);
     platform::Task<void> InitializeRewardedAsync(std::string adUnitId, platform::CancellationToken token);
     platform::Task<void> InitializeBannersAsync(std::string adUnitId, platform::CancellationToken token);
     void MarkAsInitialized();

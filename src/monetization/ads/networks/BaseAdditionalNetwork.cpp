@@ -6,11 +6,13 @@ platform::Task<void> BaseAdditionalNetwork::InitializeBannerAsync(std::string, p
     co_return;
 }
 
-platform::Task<void> BaseAdditionalNetwork::InitializeInterstitialAsync(std::string, platform::CancellationToken) {
+platform::Task<void> BaseAdditionalNetwork::InitializeInterstitialAsync(std::string,
+                                                                        platform::CancellationToken) {
     co_return;
 }
 
-platform::Task<void> BaseAdditionalNetwork::InitializeRewardedAsync(std::string, platform::CancellationToken) {
+platform::Task<void> BaseAdditionalNetwork::InitializeRewardedAsync(std::string,
+                                                                    platform::CancellationToken) {
     co_return;
 }
 

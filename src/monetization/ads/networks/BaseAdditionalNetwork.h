@@ -21,10 +21,12 @@ public:
 
     virtual void ChangeUserConsent(bool hasUserConsent) { _hasUserConsent = hasUserConsent; }
     // The base's priming does nothing and completes at once.
-    virtual platform::Task<void> InitializeBannerAsync(std::string adUnitId, platform::CancellationToken token);
+    virtual platform::Task<void> InitializeBannerAsync(std::string adUnitId,
+                                                       platform::CancellationToken token);
     virtual platform::Task<void> InitializeInterstitialAsync(std::string adUnitId,
                                                              platform::CancellationToken token);
-    virtual platform::Task<void> InitializeRewardedAsync(std::string adUnitId, platform::CancellationToken token);
+    virtual platform::Task<void> InitializeRewardedAsync(std::string adUnitId,
+                                                         platform::CancellationToken token);
     virtual void MarkAsInitialized() {}
 
     // Stores the consent and the ad ids; false without any ad id, else the network's own start.

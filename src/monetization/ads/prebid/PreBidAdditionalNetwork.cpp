@@ -29,9 +29,9 @@ Slot SlotOf(EAdType type) {
 
 }  // namespace
 
-PreBidAdditionalNetwork::PreBidAdditionalNetwork(AdditionalNetworkConfig config, platform::PreBidSdk& sdk,
-                                                 platform::AdsMediationSdk& mediationSdk,
-                                                 Quenby::RemoteConfigs::ITechnicalAnalytics* technicalAnalytics)
+PreBidAdditionalNetwork::PreBidAdditionalNetwork(
+    AdditionalNetworkConfig config, platform::PreBidSdk& sdk, platform::AdsMediationSdk& mediationSdk,
+    Quenby::RemoteConfigs::ITechnicalAnalytics* technicalAnalytics)
     : BaseAdditionalNetwork(std::move(config)),
       _sdk(sdk),
       _mediationSdk(mediationSdk),

@@ -31,10 +31,12 @@ public:
                             platform::AdsMediationSdk& mediationSdk,
                             Quenby::RemoteConfigs::ITechnicalAnalytics* technicalAnalytics);
 
-    platform::Task<void> InitializeBannerAsync(std::string adUnitId, platform::CancellationToken token) override;
+    platform::Task<void> InitializeBannerAsync(std::string adUnitId,
+                                               platform::CancellationToken token) override;
     platform::Task<void> InitializeInterstitialAsync(std::string adUnitId,
                                                      platform::CancellationToken token) override;
-    platform::Task<void> InitializeRewardedAsync(std::string adUnitId, platform::CancellationToken token) override;
+    platform::Task<void> InitializeRewardedAsync(std::string adUnitId,
+                                                 platform::CancellationToken token) override;
     void MarkAsInitialized() override;
 
 protected:

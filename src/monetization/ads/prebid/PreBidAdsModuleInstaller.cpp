@@ -25,12 +25,12 @@ void PreBidAdsModuleInstaller::InstallBindings(platform::di::Container& containe
                 return std::make_unique<platform::PreBidSdk>(c.Resolve<platform::FrameLoop>(), own);
             });
     }
-    container.Bind<BaseAdditionalNetwork>().AsSingle().FromFactory([config = _config](platform::di::Container& c)
-                                                                        -> std::unique_ptr<BaseAdditionalNetwork> {
-        return std::make_unique<PreBidAdditionalNetwork>(config, c.Resolve<platform::PreBidSdk>(),
-                                                         c.Resolve<platform::AdsMediationSdk>(),
-                                                         c.TryResolve<Quenby::RemoteConfigs::ITechnicalAnalytics>());
-    });
+    container.Bind<BaseAdditionalNetwork>().AsSingle().FromFactory(
+        [config = _config](platform::di::Container& c) -> std::unique_ptr<BaseAdditionalNetwork> {
+            return std::make_unique<PreBidAdditionalNetwork>(
+                config, c.Resolve<platform::PreBidSdk>(), c.Resolve<platform::AdsMediationSdk>(),
+                c.TryResolve<Quenby::RemoteConfigs::ITechnicalAnalytics>());
+        });
 }
 
 }  // namespace Dravik::Ads::PreBid

@@ -8,7 +8,9 @@ namespace brevok::Modules::Ads {
 
 void AdsRewardsInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<AdsRewardsSettings>().AsSingle().FromFactory(
-        [settings = _settings](platform::di::Container&) { return std::make_unique<AdsRewardsSettings>(settings); });
+        [settings = _settings](platform::di::Container&) {
+            return std::make_unique<AdsRewardsSettings>(settings);
+        });
     container.Bind<AdsRewardsRemoteConfig>().AsSingle();
     container.BindInterfacesAndSelfTo<AdsRewardsService>().AsSingle().NonLazy();
 }

@@ -5,8 +5,8 @@
 namespace brevok::Modules::Ads {
 
 bool AdsRewardsRemoteConfig::IsInterstitialInsteadOfRewardedIfProfitable() const {
-    return _storage != nullptr &&
-           Quenby::RemoteConfigs::RemoteConfigsExtensions::GetBool(*_storage, InterstitialInsteadOfRewardedKey, false);
+    return _storage != nullptr && Quenby::RemoteConfigs::RemoteConfigsExtensions::GetBool(
+                                      *_storage, InterstitialInsteadOfRewardedKey, false);
 }
 
 }  // namespace brevok::Modules::Ads

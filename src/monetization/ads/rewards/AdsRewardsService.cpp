@@ -11,8 +11,9 @@ namespace brevok::Modules::Ads {
 using Dravik::Ads::AdRevenueData;
 using Dravik::Ads::EAdType;
 
-AdsRewardsService::AdsRewardsService(Dravik::Ads::AdsController& advertisement, AdsRewardsRemoteConfig& rewardsConfigs,
-                                     AdsRewardsSettings& settings, platform::FrameLoop& loop)
+AdsRewardsService::AdsRewardsService(Dravik::Ads::AdsController& advertisement,
+                                     AdsRewardsRemoteConfig& rewardsConfigs, AdsRewardsSettings& settings,
+                                     platform::FrameLoop& loop)
     : _advertisement(advertisement), _rewardsConfigs(rewardsConfigs), _settings(settings), _loop(loop) {}
 
 void AdsRewardsService::Initialize() {
@@ -59,9 +60,10 @@ bool AdsRewardsService::TryShowRewarded(std::string_view placement, RewardCallba
                                                     [this, request] { Complete(request, true); }, placement);
     } else {
         _currentAdType = EAdType::INTERSTITIAL;
-        accepted = _advertisement.ShowInterstitial([this, request](bool watched) { Complete(request, watched); },
-                                                   [this, request] { Complete(request, false); },
-                                                   [this, request] { Complete(request, true); }, placement);
+        accepted =
+            _advertisement.ShowInterstitial([this, request](bool watched) { Complete(request, watched); },
+                                            [this, request] { Complete(request, false); },
+                                            [this, request] { Complete(request, true); }, placement);
     }
     if (!accepted) {
         Complete(request, false);
@@ -86,7 +88,8 @@ platform::Task<void> AdsRewardsService::WatchRequest(std::shared_ptr<Request> re
     }
     if (!request->isCompleted) {
         platform::Log::Warning("AdsRewardsService", "TryShowRewarded",
-                               "the ad gave no answer within " + std::to_string(_settings.requestTimeLimitSeconds) +
+                               "the ad gave no answer within " +
+                                   std::to_string(_settings.requestTimeLimitSeconds) +
                                    " s; the request ends without a reward");
         Complete(request, false);
     }

@@ -36,8 +36,8 @@ class AdsRewardsService final : public platform::di::IInitializable, public plat
 public:
     using RewardCallback = std::function<void(bool success)>;
 
-    using Inject = platform::di::Inject<Dravik::Ads::AdsController&, AdsRewardsRemoteConfig&, AdsRewardsSettings&,
-                                        platform::FrameLoop&>;
+    using Inject = platform::di::Inject<Dravik::Ads::AdsController&, AdsRewardsRemoteConfig&,
+                                        AdsRewardsSettings&, platform::FrameLoop&>;
     AdsRewardsService(Dravik::Ads::AdsController& advertisement, AdsRewardsRemoteConfig& rewardsConfigs,
                       AdsRewardsSettings& settings, platform::FrameLoop& loop);
     AdsRewardsService(const AdsRewardsService&) = delete;
