@@ -63,7 +63,8 @@ void AdsMediationSdk::SetVerboseLogging(bool enabled) {
 
 void AdsMediationSdk::SetUserId(std::string_view userId) {
     _userId = std::string(userId);
-    Journal("user_id", "", userId);
+    // The file says only that an id was given: it is the player's identifier.
+    Journal("user_id", "", userId.empty() ? "empty" : "set");
 }
 
 void AdsMediationSdk::SetHasUserConsent(bool hasConsent) {
