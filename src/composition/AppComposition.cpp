@@ -7,7 +7,6 @@
 #include "app/ab_tests/ABTestingAssetInstaller.h"
 #include "app/balance/CsvSheetsParsingAssetInstaller.h"
 #include "app/connectivity/ConnectivityDevTool.h"
-#include "app/connectivity/IAdsPurchaseStatus.h"
 #include "app/connectivity/InternetCheckHandler.h"
 #include "app/grid/GridPhysicsInstaller.h"
 #include "app/grid/SquaredGrid.h"
@@ -34,7 +33,7 @@
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
 #include "composition/startup/StartupFlow.h"
-#include "monetization/ads/UnavailableAdsController.h"
+#include "monetization/ads/GameAdsInstaller.h"
 #include "monetization/consent/ConsentAssetInstaller.h"
 #include "monetization/purchases/UnavailableIAPManager.h"
 #include "monetization/purchases/UnavailableOnlineServices.h"
@@ -62,6 +61,7 @@ namespace {
 
 constexpr std::string_view ProjectConfigKey = "configs/project";
 constexpr std::string_view SdkConfigKey = "configs/sdk";
+constexpr std::string_view AdsConfigKey = "configs/ads";
 // A new session starts after this long in the background.
 constexpr double SessionTimeoutSeconds = 300.0;
 
@@ -94,16 +94,17 @@ void InstallAppInfo(platform::di::Container& container) {
     AppInfo::IssuesCatchersAssetInstaller({&analyticsIssues, &cloudIssues}).InstallBindings(container);
 }
 
-// The start-up steps' services: SDK start-up, consent, purchases and ads (stand-ins that report
-// they are not available until those features are built), uninstall tracking and the runner.
-void InstallStartup(platform::di::Container& container, const Dravik::SDK::SdkConfigs& sdkConfigs) {
+// The start-up steps' services: SDK start-up, consent, purchases (stand-ins that report they are
+// not available until that feature is built), ads, uninstall tracking and the runner.
+void InstallStartup(platform::di::Container& container, const Dravik::SDK::SdkConfigs& sdkConfigs,
+                    const Dravik::Ads::GameAdsInstaller& ads) {
     Dravik::SDK::SdkAssetInstaller(sdkConfigs).InstallBindings(container);
     Dravik::Consents::ConsentAssetInstaller(std::make_shared<Dravik::Consents::VexmarConsentAssetInstaller>())
         .InstallBindings(container);
     container.BindInterfacesTo<ConsentStepAdapter>().AsSingle();
     container.BindInterfacesAndSelfTo<Dravik::Monetization::UnavailableOnlineServices>().AsSingle();
     container.BindInterfacesAndSelfTo<Dravik::Monetization::UnavailableIAPManager>().AsSingle();
-    container.BindInterfacesAndSelfTo<Dravik::Monetization::UnavailableAdsController>().AsSingle();
+    Dravik::Ads::GameAdsInstaller(ads).InstallBindings(container);
     Dravik::AttributionUninstall::AttributionUninstallAppModuleInstaller().InstallBindings(container);
     Loading::AppInitializationAssetInstaller().InstallBindings(container);
 }
@@ -139,8 +140,6 @@ void AddDeviceServices(platform::App& app) {
             })
             .AsSingle()
             .NonLazy();
-        // The ads feature rebinds this once it lands.
-        container.Bind<Connectivity::IAdsPurchaseStatus>().To<Connectivity::NoAdsNotOwnedStatus>().AsSingle();
 
         std::vector<std::unique_ptr<Dravik::Audio::BaseAudioModuleInstaller>> audioModules;
         audioModules.push_back(std::make_unique<Dravik::Audio::SoundManagerAudioModuleInstaller>(sound));
@@ -183,12 +182,21 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     if (auto record = app.GetAssets().Load(SdkConfigKey)) {
         sdkConfigs = Dravik::SDK::SdkConfigs::Load(record->Json(), SdkConfigKey);
     }
+    Dravik::Ads::AdsSettings adsSettings;
+    if (auto record = app.GetAssets().Load(AdsConfigKey)) {
+        adsSettings = Dravik::Ads::AdsSettings::Load(record->Json(), AdsConfigKey);
+    }
+    // The window shows ads as a test-ad overlay. A development run that no hand can click (headless
+    // or scripted) gets the ads page's requests as buttons an input script can tap.
+    const platform::Options& run = app.RunOptions();
+    const Dravik::Ads::GameAdsInstaller ads(adsSettings, !run.headless,
+                                            run.devPanel && (run.headless || run.inputScript.has_value()));
     // Grids made from templates get the project's overlap query through Construct.
     app::SquaredGrid::Register(app.Registry());
     app.Injectors().Add<app::SquaredGrid>();
 
-    app.Project().AddInstaller([asset, serviceOptions, appVersion, dataFolder, projectConfig,
-                                sdkConfigs](platform::di::Container& container) {
+    app.Project().AddInstaller([asset, serviceOptions, appVersion, dataFolder, projectConfig, sdkConfigs,
+                                ads](platform::di::Container& container) {
         app::ProjectContextInstaller(projectConfig).InstallBindings(container);
         container.BindInterfacesTo<ProjectPlatformSettings>().AsSingle();
         Dravik::Analytics::AnalyticsSdkInstaller().InstallBindings(container);
@@ -210,7 +218,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
-        InstallStartup(container, sdkConfigs);
+        InstallStartup(container, sdkConfigs, ads);
         app::GridPhysicsInstaller().InstallBindings(container);
     });
     AddDeviceServices(app);

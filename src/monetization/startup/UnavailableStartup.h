@@ -1,4 +1,4 @@
-// A start-up step of a service this game does not build yet (purchases, ads), from the caller's
+// A start-up step of a service this game does not build yet (purchases), from the caller's
 // side: one shared run that logs a warning, marks the start as ended without success and yields
 // false, the way their start reports a platform that cannot start them. Names gives the class name
 // and the service's words for the log.
