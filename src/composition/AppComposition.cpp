@@ -30,6 +30,7 @@
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
 #include "composition/demo/DemoFlow.h"
+#include "composition/economy/EconomyInstaller.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
 #include "composition/startup/StartupFlow.h"
@@ -205,7 +206,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         Dravik::ABTesting::ABTestingAssetInstaller().InstallBindings(container);
         // Feature parsers join as their subsystems land; until then every feature keeps
         // its built-in values.
-        BalanceSheets::CsvSheetsParsingAssetInstaller(BalanceSheets::CsvSheetParsers{}, {dataFolder})
+        BalanceSheets::CsvSheetsParsingAssetInstaller(BalanceSheets::CsvSheetParsers{EconomyInstaller::SheetParsers()},
+                                                     {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
         InstallStartup(container, sdkConfigs);
@@ -213,10 +215,11 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     });
     AddDeviceServices(app);
     // The battle builds on the app's and the devices' bindings, so it joins after them.
-    app.Project().AddInstaller([](platform::di::Container& container) {
+    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root()](platform::di::Container& container) {
         namespace Gameplays = brevok::Gameplays;
         Gameplays::GameplayContextInstaller({}, {std::make_shared<Gameplays::FightersAssetInstaller>()})
             .InstallBindings(container);
+        EconomyInstaller(assetsRoot).InstallBindings(container);
     });
     for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs"}) {
         app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {
