@@ -32,7 +32,9 @@ public:
 class NoBots final : public brevok::Skins::IBotSkinsUpgradesConfig {
 public:
     [[nodiscard]] int GetUpgradeLevel(int, SkinType) const override { return 0; }
-    [[nodiscard]] float GetRarityModifier(SkinType, brevok::Skins::ERarityType) const override { return 1.0f; }
+    [[nodiscard]] float GetRarityModifier(SkinType, brevok::Skins::ERarityType) const override {
+        return 1.0f;
+    }
 };
 
 // 500 skins of every kind, rule and rarity, and the skins module bound over them.
@@ -57,8 +59,8 @@ public:
                              {"costs_id", "common"},
                              {"upgrades_max_level", 5}});
         }
-        nlohmann::ordered_json collection = {{"skin_by_default", {"skin_0", "skin_1", "skin_2", "skin_3", "skin_4"}},
-                                             {"skins", skins}};
+        nlohmann::ordered_json collection = {
+            {"skin_by_default", {"skin_0", "skin_1", "skin_2", "skin_3", "skin_4"}}, {"skins", skins}};
         analytics.Bind(container);
         container.Bind<platform::ISettingsStore>().FromInstance(store);
         container.Bind<brevok::Gameplays::ILevelProvider>().FromInstance(level);
@@ -149,8 +151,8 @@ void BM_PityOpenReference(benchmark::State& state) {
     for (auto _ : state) {
         brevok::Boosters::PityStateSnapshot loaded;
         std::string error;
-        (void)brevok::Boosters::PityStateSnapshot::TryFromJson(store.GetString("pity_timer.state.bench_pool"), loaded,
-                                                               error);
+        (void)brevok::Boosters::PityStateSnapshot::TryFromJson(store.GetString("pity_timer.state.bench_pool"),
+                                                               loaded, error);
         brevok::Boosters::PityOpenContext context;
         context.OpenRequest = &request;
         for (const auto& item : request.Items) {
@@ -194,8 +196,9 @@ Quenby::Currencies::CurrencyConfig BenchCurrency() {
     Quenby::Currencies::CurrencyConfig config;
     config.Type = "Soft";
     config.SaveLifetimeTotals = true;
-    config.Decorators = {std::make_shared<Quenby::Currencies::ClampCurrencyDecorator>(false, 0.0f, true, 0.0f),
-                         std::make_shared<Quenby::Currencies::IntegerCurrencyDecorator>()};
+    config.Decorators = {
+        std::make_shared<Quenby::Currencies::ClampCurrencyDecorator>(false, 0.0f, true, 0.0f),
+        std::make_shared<Quenby::Currencies::IntegerCurrencyDecorator>()};
     return config;
 }
 

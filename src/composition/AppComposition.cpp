@@ -206,8 +206,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         Dravik::ABTesting::ABTestingAssetInstaller().InstallBindings(container);
         // Feature parsers join as their subsystems land; until then every feature keeps
         // its built-in values.
-        BalanceSheets::CsvSheetsParsingAssetInstaller(BalanceSheets::CsvSheetParsers{EconomyInstaller::SheetParsers()},
-                                                     {dataFolder})
+        BalanceSheets::CsvSheetsParsingAssetInstaller(
+            BalanceSheets::CsvSheetParsers{EconomyInstaller::SheetParsers()}, {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
         InstallStartup(container, sdkConfigs);

@@ -27,7 +27,9 @@ private:
 
 template <class T>
 void BindContent(platform::di::Container& container, const T& value) {
-    container.Bind<T>().FromFactory([value](platform::di::Container&) { return std::make_unique<T>(value); }).AsSingle();
+    container.Bind<T>()
+        .FromFactory([value](platform::di::Container&) { return std::make_unique<T>(value); })
+        .AsSingle();
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace brevok::Bonuses {
 class BonusConfigs {
 public:
     BonusConfigs() = default;
-    BonusConfigs(Quenby::RemoteConfigs::FeatureRemoteConfigData remoteConfigData, std::vector<BonusConfig> configs)
+    BonusConfigs(Quenby::RemoteConfigs::FeatureRemoteConfigData remoteConfigData,
+                 std::vector<BonusConfig> configs)
         : _remoteConfigData(remoteConfigData), _bonusConfigs(std::move(configs)) {}
 
     // Content form: {"remote_config": {...gate...}, "bonuses": [{"bonus_type": "EXTRA_BASE",

@@ -1,9 +1,9 @@
 #include "abilities/bonuses/BonusesAssetInstaller.h"
 
+#include <memory>
 #include "abilities/bonuses/BonusAmountService.h"
 #include "abilities/bonuses/BonusesConfigWrapper.h"
 #include "abilities/bonuses/BonusesService.h"
-#include <memory>
 
 #include "app/remote_configs/RemoteConfigStorageManager.h"
 #include "platform/di/Container.h"
@@ -13,7 +13,9 @@ namespace brevok::Bonuses {
 
 void BonusesAssetInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<BonusConfigs>()
-        .FromFactory([configs = _configs](platform::di::Container&) { return std::make_unique<BonusConfigs>(configs); })
+        .FromFactory([configs = _configs](platform::di::Container&) {
+            return std::make_unique<BonusConfigs>(configs);
+        })
         .AsSingle();
     container.Bind<BonusesService>().AsSingle().NonLazy();
     container.Bind<BonusAmountService>().AsSingle().NonLazy();

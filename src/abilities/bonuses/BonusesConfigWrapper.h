@@ -18,8 +18,9 @@ namespace brevok::Bonuses {
 
 class BonusesConfigWrapper final {
 public:
-    using Inject = platform::di::Inject<BonusConfigs&,
-                                        platform::di::Id<"meta", Quenby::RemoteConfigs::RemoteConfigStorageManager*>>;
+    using Inject =
+        platform::di::Inject<BonusConfigs&,
+                             platform::di::Id<"meta", Quenby::RemoteConfigs::RemoteConfigStorageManager*>>;
     BonusesConfigWrapper(BonusConfigs& configs, Quenby::RemoteConfigs::RemoteConfigStorageManager* meta);
 
     [[nodiscard]] bool IsEnabled() const;

@@ -28,7 +28,8 @@ platform::Task<bool> BonusesCsvSheetParsingProcessor::TryProcess(BonusesSheetCon
         BonusConfig* config = _configs.GetBonusConfig(row.id);
         if (config == nullptr) {
             platform::Log::Warning("BaseBonusesSheetParsingProcessor", "SetBonusConfigsContainer",
-                                   "BonusConfig for bonusType " + std::string(BonusTypeExtensions::MemberName(row.id)) +
+                                   "BonusConfig for bonusType " +
+                                       std::string(BonusTypeExtensions::MemberName(row.id)) +
                                        " is null. Skipping.");
             continue;
         }

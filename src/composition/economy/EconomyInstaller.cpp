@@ -21,20 +21,22 @@ nlohmann::ordered_json ReadConfig(const std::filesystem::path& root, const char*
     source = (root / "configs" / name).string();
     nlohmann::json parsed;
     if (!platform::Json::TryParseFile(source, parsed)) {
-        platform::Log::Error("EconomyInstaller", "InstallBindings", source + " could not be read; defaults used");
+        platform::Log::Error("EconomyInstaller", "InstallBindings",
+                             source + " could not be read; defaults used");
         return nlohmann::ordered_json::object();
     }
     return nlohmann::ordered_json::parse(parsed.dump());
 }
 
 template <class TParser>
-void AddShipped(std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>& parsers, const char* id,
-                const char* className) {
+void AddShipped(std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>& parsers,
+                const char* id, const char* className) {
     Quenby::BalanceSheets::CsvSheetParserConfig config;
     if (Quenby::BalanceSheets::TryFindShippedSheet(id, config)) {
         parsers.push_back(std::make_shared<TParser>(className, config));
     } else {
-        platform::Log::Error("EconomyInstaller", "SheetParsers", std::string("no shipped sheet '") + id + "'");
+        platform::Log::Error("EconomyInstaller", "SheetParsers",
+                             std::string("no shipped sheet '") + id + "'");
     }
 }
 
@@ -63,7 +65,8 @@ void EconomyInstaller::InstallBindings(platform::di::Container& container) {
     brevok::Bonuses::BonusesAssetInstaller(brevok::Bonuses::BonusConfigs::Load(bonuses, source))
         .InstallBindings(container);
     auto currencies = ReadConfig(_assetsRoot, "currencies.json", source);
-    Quenby::Currencies::CurrenciesAssetInstaller(Quenby::Currencies::CurrenciesConfigs::Load(currencies, source))
+    Quenby::Currencies::CurrenciesAssetInstaller(
+        Quenby::Currencies::CurrenciesConfigs::Load(currencies, source))
         .InstallBindings(container);
     Rewards::RewardsAssetInstaller().InstallBindings(container);
 

@@ -18,7 +18,8 @@ public:
     void InstallBindings(platform::di::Container& container) override;
 
     // The balance-sheet parsers of these features (bonuses, inventory), as the build ships them.
-    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> SheetParsers();
+    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+    SheetParsers();
 
 private:
     std::filesystem::path _assetsRoot;

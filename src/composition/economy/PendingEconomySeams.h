@@ -30,7 +30,8 @@ class PendingBotSkinsUpgradesConfig final : public brevok::Skins::IBotSkinsUpgra
 public:
     using Interfaces = platform::di::Interfaces<brevok::Skins::IBotSkinsUpgradesConfig>;
     [[nodiscard]] int GetUpgradeLevel(int, Quenby::SkinSystem::SkinType) const override { return 0; }
-    [[nodiscard]] float GetRarityModifier(Quenby::SkinSystem::SkinType, brevok::Skins::ERarityType) const override {
+    [[nodiscard]] float GetRarityModifier(Quenby::SkinSystem::SkinType,
+                                          brevok::Skins::ERarityType) const override {
         return 1.0f;
     }
 };
@@ -49,9 +50,10 @@ class PendingRewardsViewController final : public Rewards::IRewardsViewControlle
 public:
     using Interfaces = platform::di::Interfaces<Rewards::IRewardsViewController>;
     void Show(const Rewards::RewardEntityData& reward) override {
-        platform::Log::Info("PendingRewardsViewController", "Show",
-                            "rewards popup not built yet: " + Rewards::RewardTypeExtensions::MemberName(reward.RewardType) +
-                                " " + reward.RewardId + " x" + std::to_string(reward.RewardAmount));
+        platform::Log::Info(
+            "PendingRewardsViewController", "Show",
+            "rewards popup not built yet: " + Rewards::RewardTypeExtensions::MemberName(reward.RewardType) +
+                " " + reward.RewardId + " x" + std::to_string(reward.RewardAmount));
     }
 };
 

@@ -16,8 +16,9 @@ public:
     [[nodiscard]] float GetRewardRate(std::string_view currencyId, int) const override {
         if (!_warned) {
             _warned = true;
-            platform::Log::Warning("PendingSoftRate", "GetRewardRate",
-                                   "no per-level rate yet (asked for " + std::string(currencyId) + "); 0 used");
+            platform::Log::Warning(
+                "PendingSoftRate", "GetRewardRate",
+                "no per-level rate yet (asked for " + std::string(currencyId) + "); 0 used");
         }
         return 0.0f;
     }

@@ -13,22 +13,23 @@ void CurrencyActionAnalyticsEventData::GetData(Dravik::Analytics::AnalyticsParam
     data.Set("earned", _totalEarned);
     data.Set("spent", _totalSpent);
     data.Set("item_id", _itemId);
-    const bool blank = std::all_of(_screenId.begin(), _screenId.end(),
-                                   [](unsigned char c) { return std::isspace(c) != 0; });
+    const bool blank =
+        std::all_of(_screenId.begin(), _screenId.end(), [](unsigned char c) { return std::isspace(c) != 0; });
     if (!blank) {
         data.Set("screen_id", _screenId);
     }
 }
 
 void CurrenciesActionsAnalyticsHandler::TrackCurrencyEarn(Currency& currency, int value, std::string_view,
-                                                          std::string_view resourceId, std::string_view placement,
-                                                          bool, std::string_view) {
+                                                          std::string_view resourceId,
+                                                          std::string_view placement, bool,
+                                                          std::string_view) {
     Send(currency, value, resourceId, placement);
 }
 
 void CurrenciesActionsAnalyticsHandler::TrackCurrencySpend(Currency& currency, int price, std::string_view,
-                                                           std::string_view resourceId, std::string_view placement,
-                                                           std::string_view) {
+                                                           std::string_view resourceId,
+                                                           std::string_view placement, std::string_view) {
     Send(currency, -price, resourceId, placement);
 }
 

@@ -40,15 +40,17 @@ class CurrenciesActionsAnalyticsHandler final : public ICurrenciesAnalyticsHandl
                                                 public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<CurrenciesAnalyticsBridge&, Dravik::Analytics::Analytic&>;
-    CurrenciesActionsAnalyticsHandler(CurrenciesAnalyticsBridge& bridge, Dravik::Analytics::Analytic& analytic)
+    CurrenciesActionsAnalyticsHandler(CurrenciesAnalyticsBridge& bridge,
+                                      Dravik::Analytics::Analytic& analytic)
         : _bridge(bridge), _analytic(analytic) {}
 
     void Initialize() override { _bridge.RegisterHandler(*this); }
     void Dispose() override { _bridge.UnregisterHandler(*this); }
 
     void TrackCurrentBalance(CurrencyBalance) override {}
-    void TrackCurrencyEarn(Currency& currency, int value, std::string_view resourceType, std::string_view resourceId,
-                           std::string_view placement, bool isBought, std::string_view skinId) override;
+    void TrackCurrencyEarn(Currency& currency, int value, std::string_view resourceType,
+                           std::string_view resourceId, std::string_view placement, bool isBought,
+                           std::string_view skinId) override;
     void TrackCurrencySpend(Currency& currency, int price, std::string_view resourceType,
                             std::string_view resourceId, std::string_view placement,
                             std::string_view skinId) override;

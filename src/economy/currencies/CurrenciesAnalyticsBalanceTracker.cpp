@@ -7,7 +7,8 @@
 namespace Quenby::Currencies {
 
 void CurrenciesAnalyticsBalanceTracker::Initialize() {
-    _subscriptions.Add(_manager.CurrencyCreated, [this](const std::string&, Currency& currency) { Register(currency); });
+    _subscriptions.Add(_manager.CurrencyCreated,
+                       [this](const std::string&, Currency& currency) { Register(currency); });
     for (Currency* currency : _manager.GetAvailableCurrencies()) {
         Register(*currency);
     }
@@ -43,7 +44,8 @@ void CurrenciesCommonAnalyticsEventData::GetData(Dravik::Analytics::AnalyticsPar
     std::string name;
     for (const auto& [id, balance] : Balances) {
         name = id;
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         name += "_balance";
         data.Set(name, balance);
     }

@@ -16,9 +16,10 @@ void CurrenciesAnalyticsBridge::UnregisterHandler(ICurrenciesAnalyticsHandler& h
     }
 }
 
-void CurrenciesAnalyticsBridge::TrackCurrencyEarn(Currency& currency, int value, std::string_view resourceType,
-                                                  std::string_view resourceId, std::string_view placement,
-                                                  bool isBought, std::string_view skinId) {
+void CurrenciesAnalyticsBridge::TrackCurrencyEarn(Currency& currency, int value,
+                                                  std::string_view resourceType, std::string_view resourceId,
+                                                  std::string_view placement, bool isBought,
+                                                  std::string_view skinId) {
     if (!_isCurrent) {
         return;
     }
@@ -27,9 +28,9 @@ void CurrenciesAnalyticsBridge::TrackCurrencyEarn(Currency& currency, int value,
     }
 }
 
-void CurrenciesAnalyticsBridge::TrackCurrencySpend(Currency& currency, int price, std::string_view resourceType,
-                                                   std::string_view resourceId, std::string_view placement,
-                                                   std::string_view skinId) {
+void CurrenciesAnalyticsBridge::TrackCurrencySpend(Currency& currency, int price,
+                                                   std::string_view resourceType, std::string_view resourceId,
+                                                   std::string_view placement, std::string_view skinId) {
     if (!_isCurrent) {
         return;
     }

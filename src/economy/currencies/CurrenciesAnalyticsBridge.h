@@ -30,7 +30,8 @@ public:
                                     std::string_view skinId) = 0;
 };
 
-class CurrenciesAnalyticsBridge final : public platform::di::IInitializable, public platform::di::IDisposable {
+class CurrenciesAnalyticsBridge final : public platform::di::IInitializable,
+                                        public platform::di::IDisposable {
 public:
     CurrenciesAnalyticsBridge() = default;
     CurrenciesAnalyticsBridge(const CurrenciesAnalyticsBridge&) = delete;
@@ -49,13 +50,14 @@ public:
                            std::string_view resourceId, std::string_view placement, bool isBought = false,
                            std::string_view skinId = {});
     void TrackCurrencySpend(Currency& currency, int price, std::string_view resourceType,
-                            std::string_view resourceId, std::string_view placement, std::string_view skinId = {});
+                            std::string_view resourceId, std::string_view placement,
+                            std::string_view skinId = {});
     void TrackCurrentBalance(CurrencyBalance balance);
     // The per-id reports of bonuses and skin fragments: switched off in this build, they send nothing.
-    void TrackCurrencyEarn(std::string_view, int, float, std::string_view, std::string_view, std::string_view, bool,
-                           std::string_view) {}
-    void TrackCurrencySpend(std::string_view, int, float, std::string_view, std::string_view, std::string_view,
-                            std::string_view) {}
+    void TrackCurrencyEarn(std::string_view, int, float, std::string_view, std::string_view, std::string_view,
+                           bool, std::string_view) {}
+    void TrackCurrencySpend(std::string_view, int, float, std::string_view, std::string_view,
+                            std::string_view, std::string_view) {}
 
 private:
     std::vector<ICurrenciesAnalyticsHandler*> _handlers;

@@ -7,7 +7,8 @@ namespace Quenby::Currencies {
 
 void CurrenciesAnalyticsCommonDataProvider::InitializeInternal() {
     BaseCommonEventsDataProvider::InitializeInternal();
-    _subscriptions.Add(_manager.CurrencyCreated, [this](const std::string&, Currency& currency) { Register(currency); });
+    _subscriptions.Add(_manager.CurrencyCreated,
+                       [this](const std::string&, Currency& currency) { Register(currency); });
     for (Currency* currency : _manager.GetAvailableCurrencies()) {
         Register(*currency);
     }

@@ -12,7 +12,9 @@ namespace Quenby::Currencies {
 
 void CurrenciesAssetInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<CurrenciesConfigs>()
-        .FromFactory([configs = _configs](platform::di::Container&) { return std::make_unique<CurrenciesConfigs>(configs); })
+        .FromFactory([configs = _configs](platform::di::Container&) {
+            return std::make_unique<CurrenciesConfigs>(configs);
+        })
         .AsSingle();
     container.BindInterfacesAndSelfTo<CurrencyManager>().AsSingle().NonLazy();
     container.Bind<CurrenciesFactory>().AsSingle();

@@ -81,8 +81,9 @@ void Currency::Set(float amount, bool silent) {
 }
 
 void Currency::LogWarning(std::string_view method, std::string_view message) const {
-    platform::Log::Warning("Currency", method,
-                           fmt::format("[Quenby::Currencies::Currency] Currency '{}' log warning: {}", Id(), message));
+    platform::Log::Warning(
+        "Currency", method,
+        fmt::format("[Quenby::Currencies::Currency] Currency '{}' log warning: {}", Id(), message));
 }
 
 }  // namespace Quenby::Currencies

@@ -47,8 +47,9 @@ CurrenciesConfigs CurrenciesConfigs::Load(const nlohmann::ordered_json& json, st
             found = found || config.Type == id;
         }
         if (!found) {
-            platform::Log::Error("CurrenciesConfigs", "Load",
-                                 std::string(source) + ": currency '" + std::string(id) + "' is not configured");
+            platform::Log::Error(
+                "CurrenciesConfigs", "Load",
+                std::string(source) + ": currency '" + std::string(id) + "' is not configured");
         }
     }
     return configs;
@@ -60,7 +61,8 @@ const CurrencyConfig* CurrenciesConfigs::GetConfig(std::string_view id) const {
             return &config;
         }
     }
-    platform::Log::Error("CurrenciesConfigs", "GetConfig", "Currency with id " + std::string(id) + " not found");
+    platform::Log::Error("CurrenciesConfigs", "GetConfig",
+                         "Currency with id " + std::string(id) + " not found");
     return nullptr;
 }
 

@@ -35,7 +35,8 @@ class CurrenciesConfigs {
 public:
     // The ids other features name; Load reports each one the content lacks.
     static constexpr std::string_view RequiredIds[] = {
-        "Soft", "Hard", "Skipit", "Supply", "PvpScores", "Wheel_Spin", "album_stars", "IdleEarning_InstantReward"};
+        "Soft",      "Hard",       "Skipit",      "Supply",
+        "PvpScores", "Wheel_Spin", "album_stars", "IdleEarning_InstantReward"};
 
     CurrenciesConfigs() = default;
     explicit CurrenciesConfigs(std::vector<CurrencyConfig> configs) : _configs(std::move(configs)) {}

@@ -21,7 +21,7 @@ public:
     // A decorator from its content form {"type": "clamp" | "integer", ...}; nullptr (logged) for an
     // unknown type.
     [[nodiscard]] static std::shared_ptr<const BaseCurrencyDecorator> Load(const nlohmann::ordered_json& json,
-                                                                          std::string_view source);
+                                                                           std::string_view source);
 };
 
 // Keeps an amount within limits; an unused limit is the largest float of its side, and the lower

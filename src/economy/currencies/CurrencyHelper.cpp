@@ -76,7 +76,8 @@ bool CurrencyHelper::IsEqual(double a, double b) {
     return std::fabs(a - b) < std::numeric_limits<float>::denorm_min();
 }
 
-std::vector<std::pair<std::string, std::int64_t>> CurrencyHelper::GetCurrentBalance(CurrencyManager& manager) {
+std::vector<std::pair<std::string, std::int64_t>> CurrencyHelper::GetCurrentBalance(
+    CurrencyManager& manager) {
     std::vector<std::pair<std::string, std::int64_t>> balance;
     for (Currency* currency : manager.GetAvailableCurrencies()) {
         balance.emplace_back(currency->Id(), static_cast<std::int64_t>(std::floor(currency->Amount())));

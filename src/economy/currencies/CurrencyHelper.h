@@ -21,7 +21,8 @@ public:
     // True when the two differ by less than the smallest positive float.
     [[nodiscard]] static bool IsEqual(double a, double b);
     // Every currency's amount rounded down, in creation order.
-    [[nodiscard]] static std::vector<std::pair<std::string, std::int64_t>> GetCurrentBalance(CurrencyManager& manager);
+    [[nodiscard]] static std::vector<std::pair<std::string, std::int64_t>> GetCurrentBalance(
+        CurrencyManager& manager);
 };
 
 }  // namespace Quenby::Currencies

@@ -9,7 +9,8 @@ Currency* CurrencyManager::GetCurrency(std::string_view id) {
     if (auto found = _currencies.find(id); found != _currencies.end()) {
         return found->second.get();
     }
-    platform::Log::Error("CurrencyManager", "GetCurrency", "Currency of id '" + std::string(id) + "' not found.");
+    platform::Log::Error("CurrencyManager", "GetCurrency",
+                         "Currency of id '" + std::string(id) + "' not found.");
     return nullptr;
 }
 

@@ -10,7 +10,8 @@ namespace project::Rewards {
 void RewardsAnalytics::TrackAllSkinsFragments(std::span<const RewardEntityData> rewards) {
     std::vector<std::pair<std::string, int>> cards;
     for (const RewardEntityData& reward : rewards) {
-        const bool card = reward.RewardType == ERewardType::SKIN || reward.RewardType == ERewardType::SKIN_FRAGMENTS;
+        const bool card =
+            reward.RewardType == ERewardType::SKIN || reward.RewardType == ERewardType::SKIN_FRAGMENTS;
         if (!card || reward.RewardAmount <= 0 || !_skins.HasSkin(reward.RewardId)) {
             continue;
         }

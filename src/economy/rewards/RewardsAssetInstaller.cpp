@@ -12,7 +12,9 @@ namespace project::Rewards {
 
 void RewardsAssetInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<RewardsConfigs>()
-        .FromFactory([configs = _configs](platform::di::Container&) { return std::make_unique<RewardsConfigs>(configs); })
+        .FromFactory([configs = _configs](platform::di::Container&) {
+            return std::make_unique<RewardsConfigs>(configs);
+        })
         .AsSingle();
     container.Bind<RewardEntityDataFactory>().AsSingle();
     container.Bind<RewardsEntitiesProvider>().AsSingle();

@@ -34,15 +34,17 @@ bool RewardsCollector::Validate(std::span<const RewardEntityData> rewards) const
     std::string error;
     for (const RewardEntityData& reward : rewards) {
         if (!IsGrantable(reward, error)) {
-            platform::Log::Error("RewardsCollector", "CollectRewards", error + "; nothing of the list was granted");
+            platform::Log::Error("RewardsCollector", "CollectRewards",
+                                 error + "; nothing of the list was granted");
             return false;
         }
     }
     return true;
 }
 
-bool RewardsCollector::CollectRewards(std::span<const RewardEntityData> rewards, std::string_view resourceType,
-                                      std::string_view resourceId, int resourceAmount, std::string_view placement) {
+bool RewardsCollector::CollectRewards(std::span<const RewardEntityData> rewards,
+                                      std::string_view resourceType, std::string_view resourceId,
+                                      int resourceAmount, std::string_view placement) {
     if (!Validate(rewards)) {
         return false;
     }
@@ -58,7 +60,8 @@ bool RewardsCollector::CollectRewards(std::span<const RewardEntityData> rewards,
 }
 
 bool RewardsCollector::CollectReward(const RewardEntityData& reward, std::string_view resourceType,
-                                     std::string_view resourceId, int resourceAmount, std::string_view placement) {
+                                     std::string_view resourceId, int resourceAmount,
+                                     std::string_view placement) {
     if (!Validate({&reward, 1})) {
         return false;
     }
@@ -73,7 +76,8 @@ void RewardsCollector::CollectCurrency(std::string_view id, int amount, std::str
                                        std::string_view placement) {
     Quenby::Currencies::Currency* currency = _currencies.GetCurrency(id);
     if (currency == nullptr) {
-        platform::Log::Error("RewardsService", "CollectCurrency", std::string(missingText) + std::string(id) + " not found");
+        platform::Log::Error("RewardsService", "CollectCurrency",
+                             std::string(missingText) + std::string(id) + " not found");
         return;
     }
     currency->Earn(static_cast<float>(amount), true);
@@ -84,18 +88,20 @@ void RewardsCollector::Grant(const RewardEntityData& reward, std::string_view re
                              std::string_view resourceId, int resourceAmount, std::string_view placement) {
     switch (reward.RewardType) {
         case ERewardType::CURRENCY:
-            CollectCurrency(reward.RewardId, reward.RewardAmount, "Currency with id ", resourceType, resourceId,
-                            placement);
+            CollectCurrency(reward.RewardId, reward.RewardAmount, "Currency with id ", resourceType,
+                            resourceId, placement);
             break;
         case ERewardType::CURRENCY_BY_LEVEL: {
             const int amount = RewardsEntitiesProvider::LevelScaledAmount(
                 _rates.GetRewardRate(reward.RewardId, _level.AbsoluteLevelNum()), reward.RewardAmount);
-            CollectCurrency(reward.RewardId, amount, " Currency with id ", resourceType, resourceId, placement);
+            CollectCurrency(reward.RewardId, amount, " Currency with id ", resourceType, resourceId,
+                            placement);
             break;
         }
         case ERewardType::SKIN:
             if (!_skins.TryUnlockSkin(reward.RewardId, resourceType, resourceAmount, placement)) {
-                platform::Log::Error("RewardsCollector", "CollectSkin", "Skin with id " + reward.RewardId + " not found");
+                platform::Log::Error("RewardsCollector", "CollectSkin",
+                                     "Skin with id " + reward.RewardId + " not found");
             }
             break;
         case ERewardType::SKIN_FRAGMENTS:
@@ -108,8 +114,8 @@ void RewardsCollector::Grant(const RewardEntityData& reward, std::string_view re
         case ERewardType::SKINS_BOOSTER:
             _boosters.Add(reward.RewardId, reward.RewardAmount);
             for (int i = 0; i < reward.RewardAmount; ++i) {
-                _collectorAnalytics.TrackItemReceive(reward.RewardId, "skins_booster", resourceAmount, resourceType,
-                                                     placement, 1);
+                _collectorAnalytics.TrackItemReceive(reward.RewardId, "skins_booster", resourceAmount,
+                                                     resourceType, placement, 1);
             }
             break;
         case ERewardType::CONSUMABLE: {
@@ -128,8 +134,8 @@ void RewardsCollector::Grant(const RewardEntityData& reward, std::string_view re
             for (int i = 0; i < reward.RewardAmount; ++i) {
                 _stickers.AddToQueue(reward.RewardId, placement);
             }
-            _collectorAnalytics.TrackItemReceive(reward.RewardId, "stickers_pack", resourceAmount, resourceType,
-                                                 placement, reward.RewardAmount);
+            _collectorAnalytics.TrackItemReceive(reward.RewardId, "stickers_pack", resourceAmount,
+                                                 resourceType, placement, reward.RewardAmount);
             break;
         default:
             break;

@@ -27,17 +27,19 @@ namespace project::Rewards {
 
 class RewardsCollector final {
 public:
-    using Inject = platform::di::Inject<Quenby::Currencies::CurrencyManager&, IBoosterInventory&,
-                                        ILevelRewardRateProvider&, brevok::Gameplays::ILevelProvider&,
-                                        ISkinRewardsReceiver&, RewardsAnalytics&, brevok::Bonuses::BonusAmountService&,
-                                        IStickerPackQueue&, Quenby::Currencies::CurrenciesAnalyticsBridge&,
-                                        Dravik::Analytics::CollectorAnalytics&, platform::ISettingsStore&>;
+    using Inject =
+        platform::di::Inject<Quenby::Currencies::CurrencyManager&, IBoosterInventory&,
+                             ILevelRewardRateProvider&, brevok::Gameplays::ILevelProvider&,
+                             ISkinRewardsReceiver&, RewardsAnalytics&, brevok::Bonuses::BonusAmountService&,
+                             IStickerPackQueue&, Quenby::Currencies::CurrenciesAnalyticsBridge&,
+                             Dravik::Analytics::CollectorAnalytics&, platform::ISettingsStore&>;
     RewardsCollector(Quenby::Currencies::CurrencyManager& currencies, IBoosterInventory& boosters,
                      ILevelRewardRateProvider& rates, brevok::Gameplays::ILevelProvider& level,
                      ISkinRewardsReceiver& skins, RewardsAnalytics& analytics,
                      brevok::Bonuses::BonusAmountService& bonuses, IStickerPackQueue& stickers,
                      Quenby::Currencies::CurrenciesAnalyticsBridge& currenciesAnalytics,
-                     Dravik::Analytics::CollectorAnalytics& collectorAnalytics, platform::ISettingsStore& store)
+                     Dravik::Analytics::CollectorAnalytics& collectorAnalytics,
+                     platform::ISettingsStore& store)
         : _currencies(currencies),
           _boosters(boosters),
           _rates(rates),
@@ -57,8 +59,8 @@ public:
     bool CollectRewards(std::span<const RewardEntityData> rewards, std::string_view resourceType,
                         std::string_view resourceId, int resourceAmount, std::string_view placement);
     // The same for one record.
-    bool CollectReward(const RewardEntityData& reward, std::string_view resourceType, std::string_view resourceId,
-                       int resourceAmount, std::string_view placement);
+    bool CollectReward(const RewardEntityData& reward, std::string_view resourceType,
+                       std::string_view resourceId, int resourceAmount, std::string_view placement);
 
     // True when the record can be granted; false with the reason in error otherwise.
     [[nodiscard]] static bool IsGrantable(const RewardEntityData& reward, std::string& error);
@@ -68,7 +70,8 @@ private:
     void Grant(const RewardEntityData& reward, std::string_view resourceType, std::string_view resourceId,
                int resourceAmount, std::string_view placement);
     void CollectCurrency(std::string_view id, int amount, std::string_view missingText,
-                         std::string_view resourceType, std::string_view resourceId, std::string_view placement);
+                         std::string_view resourceType, std::string_view resourceId,
+                         std::string_view placement);
 
     Quenby::Currencies::CurrencyManager& _currencies;
     IBoosterInventory& _boosters;

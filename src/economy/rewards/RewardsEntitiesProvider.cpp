@@ -28,12 +28,13 @@ bool RewardsEntitiesProvider::TryParseCurrencyByLevelReward(std::string_view cur
     if (!HasCurrency(currencyId)) {
         return Fail(reward);
     }
-    reward = _factory.CreateCurrency(currencyId,
-                                     LevelScaledAmount(_rates.GetRewardRate(currencyId, levelNumber), factor));
+    reward = _factory.CreateCurrency(
+        currencyId, LevelScaledAmount(_rates.GetRewardRate(currencyId, levelNumber), factor));
     return true;
 }
 
-bool RewardsEntitiesProvider::TryParseNoAdsReward(std::string_view itemId, int amount, RewardEntityData& reward) {
+bool RewardsEntitiesProvider::TryParseNoAdsReward(std::string_view itemId, int amount,
+                                                  RewardEntityData& reward) {
     reward = {ERewardType::NO_ADS, std::string(itemId), amount, nullptr};
     return true;
 }
@@ -61,7 +62,8 @@ bool RewardsEntitiesProvider::TryParseSkinsBoosterReward(std::string_view booste
     return true;
 }
 
-bool RewardsEntitiesProvider::TryParseConsumableReward(std::string_view id, int amount, RewardEntityData& reward) {
+bool RewardsEntitiesProvider::TryParseConsumableReward(std::string_view id, int amount,
+                                                       RewardEntityData& reward) {
     brevok::Bonuses::EBonusType type{};
     if (!brevok::Bonuses::BonusTypeExtensions::TryParseExact(id, type)) {
         return Fail(reward);
@@ -106,7 +108,8 @@ bool RewardsEntitiesProvider::TryParseReward(const BaseRewardData& data, RewardE
     return TryParseReward(data, _level.AbsoluteLevelNum(), reward);
 }
 
-bool RewardsEntitiesProvider::TryParseReward(const BaseRewardData& data, int levelNumber, RewardEntityData& reward) {
+bool RewardsEntitiesProvider::TryParseReward(const BaseRewardData& data, int levelNumber,
+                                             RewardEntityData& reward) {
     switch (data.RewardType()) {
         case ERewardType::CURRENCY:
             return TryParseCurrencyReward(data.RewardId(), data.RewardAmount(), reward);
@@ -141,10 +144,10 @@ std::vector<RewardEntityData> RewardsEntitiesProvider::ParseRewards(const Reward
             parsed.push_back(std::move(reward));
             continue;
         }
-        platform::Log::Warning("RewardsEntitiesProvider", "ParseRewards",
-                               "Failed to parse reward data: " +
-                                   std::string(data != nullptr ? data->ClassName() : "null") + " with id " +
-                                   (data != nullptr ? data->RewardId() : std::string()) + ", skipping");
+        platform::Log::Warning(
+            "RewardsEntitiesProvider", "ParseRewards",
+            "Failed to parse reward data: " + std::string(data != nullptr ? data->ClassName() : "null") +
+                " with id " + (data != nullptr ? data->RewardId() : std::string()) + ", skipping");
     }
     return parsed;
 }

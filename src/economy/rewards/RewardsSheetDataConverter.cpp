@@ -5,7 +5,8 @@
 
 namespace project::Rewards {
 
-std::shared_ptr<const BaseRewardData> RewardsSheetDataConverter::CreateRewardData(const RewardSheetData& data) {
+std::shared_ptr<const BaseRewardData> RewardsSheetDataConverter::CreateRewardData(
+    const RewardSheetData& data) {
     switch (data.type) {
         case ERewardType::CURRENCY:
             return std::make_shared<CurrencyRewardData>(data.id, data.amount);

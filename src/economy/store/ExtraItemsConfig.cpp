@@ -27,7 +27,8 @@ ExtraItemsConfig ExtraItemsConfig::Load(const nlohmann::ordered_json& json, std:
                     }
                     itemReader.Read("reward_id", item.RewardId);
                     itemReader.Read("reward_amount", item.RewardAmount);
-                    if (itemReader.Read("cost_type", name) && !StoreItemDataLoader::TryParseCostType(name, item.CostType)) {
+                    if (itemReader.Read("cost_type", name) &&
+                        !StoreItemDataLoader::TryParseCostType(name, item.CostType)) {
                         itemReader.Warn("unknown cost_type '" + name + "'");
                     }
                     itemReader.Read("cost_value", item.CostValue);

@@ -11,10 +11,12 @@ namespace brevok::Store {
 using project::Rewards::ERewardType;
 using project::Rewards::RewardEntityData;
 
-ExtraItemsService::ExtraItemsService(ExtraItemsConfig& config, project::Rewards::RewardsEntitiesProvider& rewards,
+ExtraItemsService::ExtraItemsService(ExtraItemsConfig& config,
+                                     project::Rewards::RewardsEntitiesProvider& rewards,
                                      project::Rewards::IRewardsViewController& rewardsView,
                                      project::Rewards::RewardsCollector& collector,
-                                     Dravik::Analytics::CollectorAnalytics& analytics, platform::ISettingsStore& store,
+                                     Dravik::Analytics::CollectorAnalytics& analytics,
+                                     platform::ISettingsStore& store,
                                      Dravik::AppInfo::IDateTimeProvider& dateTime, platform::Clock& clock)
     : _config(config),
       _rewards(rewards),
@@ -62,7 +64,8 @@ void ExtraItemsService::CheckReset() {
 const ExtraItemsGroupConfig& ExtraItemsService::GetGroup(std::string_view groupId) const {
     const ExtraItemsGroupConfig* group = _config.FindGroup(groupId);
     if (group == nullptr) {
-        throw std::invalid_argument("Extra items group with id " + std::string(groupId) + " is not configured");
+        throw std::invalid_argument("Extra items group with id " + std::string(groupId) +
+                                    " is not configured");
     }
     return *group;
 }
@@ -111,8 +114,8 @@ app::ECostType ExtraItemsService::GetCostTypeAt(std::string_view groupId, const 
     return GetCurrentCostType(groupId);
 }
 
-RewardEntityData ExtraItemsService::Claim(std::string_view groupId, app::ECostType actualCostType, int actualCost,
-                                          std::string_view placement) {
+RewardEntityData ExtraItemsService::Claim(std::string_view groupId, app::ECostType actualCostType,
+                                          int actualCost, std::string_view placement) {
     if (!IsAvailable(groupId)) {
         throw std::logic_error("Extra items group " + std::string(groupId) + " has no available item");
     }
@@ -128,7 +131,8 @@ RewardEntityData ExtraItemsService::Claim(std::string_view groupId, app::ECostTy
         _state.SetClaimedIndex(groupId, claimed);
         throw std::logic_error("Extra items reward was refused for group " + std::string(groupId));
     }
-    _analytics.TrackItemReceive(groupId, "extra_items", actualCost, actualCostType, placement, reward.RewardAmount);
+    _analytics.TrackItemReceive(groupId, "extra_items", actualCost, actualCostType, placement,
+                                reward.RewardAmount);
     const std::string id(groupId);
     GroupStateChanged.Invoke(id);
     if (reward.RewardType != ERewardType::SKINS_BOOSTER) {

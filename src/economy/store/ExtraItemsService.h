@@ -20,16 +20,17 @@ namespace brevok::Store {
 
 class ExtraItemsService final : public platform::di::IInitializable, public platform::di::ITickable {
 public:
-    using Inject = platform::di::Inject<ExtraItemsConfig&, project::Rewards::RewardsEntitiesProvider&,
-                                        project::Rewards::IRewardsViewController&, project::Rewards::RewardsCollector&,
-                                        Dravik::Analytics::CollectorAnalytics&, platform::ISettingsStore&,
-                                        Dravik::AppInfo::IDateTimeProvider&, platform::Clock&>;
+    using Inject =
+        platform::di::Inject<ExtraItemsConfig&, project::Rewards::RewardsEntitiesProvider&,
+                             project::Rewards::IRewardsViewController&, project::Rewards::RewardsCollector&,
+                             Dravik::Analytics::CollectorAnalytics&, platform::ISettingsStore&,
+                             Dravik::AppInfo::IDateTimeProvider&, platform::Clock&>;
     // Loads the saved claims (Algorithms of the load: reset on another day, else validate).
     ExtraItemsService(ExtraItemsConfig& config, project::Rewards::RewardsEntitiesProvider& rewards,
                       project::Rewards::IRewardsViewController& rewardsView,
-                      project::Rewards::RewardsCollector& collector, Dravik::Analytics::CollectorAnalytics& analytics,
-                      platform::ISettingsStore& store, Dravik::AppInfo::IDateTimeProvider& dateTime,
-                      platform::Clock& clock);
+                      project::Rewards::RewardsCollector& collector,
+                      Dravik::Analytics::CollectorAnalytics& analytics, platform::ISettingsStore& store,
+                      Dravik::AppInfo::IDateTimeProvider& dateTime, platform::Clock& clock);
     ExtraItemsService(const ExtraItemsService&) = delete;
     ExtraItemsService& operator=(const ExtraItemsService&) = delete;
 
@@ -50,8 +51,8 @@ public:
     [[nodiscard]] app::ECostType GetCostTypeAt(std::string_view groupId, const app::DateTime& moment) const;
     // Grants the current item and moves to the next; throws std::logic_error for an exhausted group,
     // an unresolvable or refused reward (nothing changes then).
-    project::Rewards::RewardEntityData Claim(std::string_view groupId, app::ECostType actualCostType, int actualCost,
-                                             std::string_view placement);
+    project::Rewards::RewardEntityData Claim(std::string_view groupId, app::ECostType actualCostType,
+                                             int actualCost, std::string_view placement);
 
     platform::Event<const std::string&> GroupStateChanged;
 

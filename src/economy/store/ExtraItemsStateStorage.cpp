@@ -35,7 +35,8 @@ bool ExtraItemsStateStorage::Load(const app::DateTime& cycleDate,
     }
     app::DateTime saved;
     if (!json.contains("CycleDate") || !json["CycleDate"].is_string() ||
-        !app::DateTimeExtensions::TryParseFromSerializableString(json["CycleDate"].get<std::string>(), saved)) {
+        !app::DateTimeExtensions::TryParseFromSerializableString(json["CycleDate"].get<std::string>(),
+                                                                 saved)) {
         return Refuse("Extra items state has invalid cycle date");
     }
     std::vector<GroupState> groups;

@@ -17,7 +17,8 @@ void ShopBuyAnalyticsEventData::GetData(Dravik::Analytics::AnalyticsParameters& 
     data.Set("purch_type", type);
 }
 
-void StoreAnalytics::TrackShopBuy(std::string_view itemId, std::string_view category, app::ECostType costType) {
+void StoreAnalytics::TrackShopBuy(std::string_view itemId, std::string_view category,
+                                  app::ECostType costType) {
     ShopBuyAnalyticsEventData data{std::string(itemId), std::string(category), costType};
     _analytic.TrackEvent("shop_buy", Dravik::Analytics::AnalyticMask(12), &data, true);
 }
@@ -33,22 +34,24 @@ void StoreAnalyticsHandler::TrackHardSpend(app::ECostType costType, int cost, st
 }
 
 void StoreAnalyticsHandler::TrackSoftPackPurchase(std::string_view groupId, std::string_view itemId,
-                                                  app::ECostType costType, int cost, std::string_view placement) {
+                                                  app::ECostType costType, int cost,
+                                                  std::string_view placement) {
     _collector.TrackItemReceive(itemId, groupId, cost, costType, placement, 1);
     TrackHardSpend(costType, cost, groupId, itemId, placement);
     _store.TrackShopBuy(itemId, groupId, costType);
 }
 
-void StoreAnalyticsHandler::TrackSupplyPackPurchase(std::string_view groupId, std::string_view itemId, int amount,
-                                                    app::ECostType costType, int cost, std::string_view placement) {
+void StoreAnalyticsHandler::TrackSupplyPackPurchase(std::string_view groupId, std::string_view itemId,
+                                                    int amount, app::ECostType costType, int cost,
+                                                    std::string_view placement) {
     _collector.TrackItemReceive(itemId, groupId, amount, costType, placement, 1);
     TrackHardSpend(costType, cost, groupId, itemId, placement);
     _store.TrackShopBuy(itemId, groupId, costType);
 }
 
 void StoreAnalyticsHandler::TrackBoosterPurchase(std::string_view groupId, std::string_view itemId,
-                                                 std::string_view boosterId, app::ECostType costType, int cost,
-                                                 std::string_view placement) {
+                                                 std::string_view boosterId, app::ECostType costType,
+                                                 int cost, std::string_view placement) {
     TrackHardSpend(costType, cost, groupId, boosterId, placement);
     _boosters.CollectAnalytics(boosterId, cost, costType, placement);
     _store.TrackShopBuy(itemId, groupId, costType);

@@ -45,26 +45,26 @@ private:
 
 class StoreAnalyticsHandler final {
 public:
-    using Inject = platform::di::Inject<Quenby::Currencies::CurrencyManager&, Quenby::Currencies::CurrenciesAnalyticsBridge&,
-                                        Dravik::Analytics::CollectorAnalytics&, Dravik::Analytics::BoostersAnalytics&,
-                                        StoreAnalytics&>;
+    using Inject = platform::di::Inject<
+        Quenby::Currencies::CurrencyManager&, Quenby::Currencies::CurrenciesAnalyticsBridge&,
+        Dravik::Analytics::CollectorAnalytics&, Dravik::Analytics::BoostersAnalytics&, StoreAnalytics&>;
     StoreAnalyticsHandler(Quenby::Currencies::CurrencyManager& currencies,
                           Quenby::Currencies::CurrenciesAnalyticsBridge& currenciesAnalytics,
-                          Dravik::Analytics::CollectorAnalytics& collector, Dravik::Analytics::BoostersAnalytics& boosters,
-                          StoreAnalytics& store)
+                          Dravik::Analytics::CollectorAnalytics& collector,
+                          Dravik::Analytics::BoostersAnalytics& boosters, StoreAnalytics& store)
         : _currencies(currencies),
           _currenciesAnalytics(currenciesAnalytics),
           _collector(collector),
           _boosters(boosters),
           _store(store) {}
 
-    void TrackSoftPackPurchase(std::string_view groupId, std::string_view itemId, app::ECostType costType, int cost,
-                               std::string_view placement);
+    void TrackSoftPackPurchase(std::string_view groupId, std::string_view itemId, app::ECostType costType,
+                               int cost, std::string_view placement);
     // "cost" of the item_receive carries the supply granted, "amount" is 1.
     void TrackSupplyPackPurchase(std::string_view groupId, std::string_view itemId, int amount,
                                  app::ECostType costType, int cost, std::string_view placement);
-    void TrackDailySlotsPurchase(std::string_view groupId, std::string_view itemId, app::ECostType costType, int cost,
-                                 std::string_view placement) {
+    void TrackDailySlotsPurchase(std::string_view groupId, std::string_view itemId, app::ECostType costType,
+                                 int cost, std::string_view placement) {
         TrackSoftPackPurchase(groupId, itemId, costType, cost, placement);
     }
     void TrackBoosterPurchase(std::string_view groupId, std::string_view itemId, std::string_view boosterId,

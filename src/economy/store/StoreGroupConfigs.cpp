@@ -17,7 +17,8 @@ const ProductStoreItemData* ConsumablesStoreGroupConfig::GetItemForLevel(int lev
 
 bool ConsumablesStoreGroupConfig::ReportGaps(const std::string& source) const {
     if (_items.empty()) {
-        platform::Log::Error("ConsumablesStoreGroupConfig", "Load", source + ": the consumables group has no items");
+        platform::Log::Error("ConsumablesStoreGroupConfig", "Load",
+                             source + ": the consumables group has no items");
         return false;
     }
     bool whole = true;

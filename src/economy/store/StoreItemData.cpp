@@ -7,9 +7,10 @@ namespace {
 
 using Content::ContentReader;
 
-constexpr app::ECostType CostTypes[] = {app::ECostType::NONE,   app::ECostType::SOFT,  app::ECostType::REAL,
-                                        app::ECostType::ADS,    app::ECostType::FREE,  app::ECostType::HARD,
-                                        app::ECostType::SKIPIT, app::ECostType::SUPPLY, app::ECostType::WHEEL_TICKET};
+constexpr app::ECostType CostTypes[] = {
+    app::ECostType::NONE,   app::ECostType::SOFT,   app::ECostType::REAL,
+    app::ECostType::ADS,    app::ECostType::FREE,   app::ECostType::HARD,
+    app::ECostType::SKIPIT, app::ECostType::SUPPLY, app::ECostType::WHEEL_TICKET};
 
 void ReadCostType(ContentReader& reader, app::ECostType& type) {
     std::string name;
@@ -44,7 +45,8 @@ bool StoreItemDataLoader::TryParseCostType(std::string_view name, app::ECostType
     return false;
 }
 
-void StoreItemDataLoader::Load(const nlohmann::ordered_json& json, const std::string& source, StoreItemData& out) {
+void StoreItemDataLoader::Load(const nlohmann::ordered_json& json, const std::string& source,
+                               StoreItemData& out) {
     ContentReader reader(json, "StoreItemData", source);
     reader.Read("item_id", out.ItemId);
     reader.Read("reward", out.Reward);
@@ -85,7 +87,8 @@ void StoreItemDataLoader::Load(const nlohmann::ordered_json& json, const std::st
     reader.Finish();
 }
 
-void StoreItemDataLoader::Load(const nlohmann::ordered_json& json, const std::string& source, DailySlotConfig& out) {
+void StoreItemDataLoader::Load(const nlohmann::ordered_json& json, const std::string& source,
+                               DailySlotConfig& out) {
     ContentReader reader(json, "DailySlotConfig", source);
     reader.Read("item_id", out.ItemId);
     ReadCostType(reader, out.CostType);

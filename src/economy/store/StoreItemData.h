@@ -68,9 +68,12 @@ public:
     [[nodiscard]] static bool TryParseCostType(std::string_view name, app::ECostType& type);
     // Each record from its content object (member names in snake case); bad members are logged.
     static void Load(const nlohmann::ordered_json& json, const std::string& source, StoreItemData& out);
-    static void Load(const nlohmann::ordered_json& json, const std::string& source, ProductStoreItemData& out);
-    static void Load(const nlohmann::ordered_json& json, const std::string& source, ConsumablesStoreItemData& out);
-    static void Load(const nlohmann::ordered_json& json, const std::string& source, StoreBoosterItemData& out);
+    static void Load(const nlohmann::ordered_json& json, const std::string& source,
+                     ProductStoreItemData& out);
+    static void Load(const nlohmann::ordered_json& json, const std::string& source,
+                     ConsumablesStoreItemData& out);
+    static void Load(const nlohmann::ordered_json& json, const std::string& source,
+                     StoreBoosterItemData& out);
     static void Load(const nlohmann::ordered_json& json, const std::string& source, DailySlotConfig& out);
 };
 

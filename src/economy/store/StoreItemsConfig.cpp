@@ -69,8 +69,8 @@ StoreItemsConfig StoreItemsConfig::Load(const nlohmann::ordered_json& json, std:
 }
 
 std::array<IStoreGroupConfig*, 8> StoreItemsConfig::GetGroupConfigs() {
-    return {&_starterPacks, &_dailySlots, &_boosters, &_hardPacks, &_softPacks, &_skipitPacks, &_supplyPacks,
-            &_consumables};
+    return {&_starterPacks, &_dailySlots,  &_boosters,    &_hardPacks,
+            &_softPacks,    &_skipitPacks, &_supplyPacks, &_consumables};
 }
 
 }  // namespace brevok::Store

@@ -15,7 +15,9 @@ namespace {
 template <class TGroup>
 void BindGroup(platform::di::Container& container, TGroup& (StoreItemsConfig::*group)()) {
     container.Bind<TGroup>()
-        .FromMethod([group](platform::di::Container& c) -> TGroup& { return (c.Resolve<StoreItemsConfig>().*group)(); })
+        .FromMethod([group](platform::di::Container& c) -> TGroup& {
+            return (c.Resolve<StoreItemsConfig>().*group)();
+        })
         .AsSingle();
 }
 

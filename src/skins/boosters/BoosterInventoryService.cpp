@@ -20,8 +20,9 @@ std::map<std::string, int, std::less<>> BoosterInventoryStorage::Load() {
                  json.contains("Entries") && json["Entries"].is_array();
     if (valid) {
         for (const auto& entry : json["Entries"]) {
-            if (!entry.is_object() || !entry.contains("Id") || !entry["Id"].is_string() || !entry.contains("Amount") ||
-                !entry["Amount"].is_number_integer() || entry["Amount"].get<int>() <= 0) {
+            if (!entry.is_object() || !entry.contains("Id") || !entry["Id"].is_string() ||
+                !entry.contains("Amount") || !entry["Amount"].is_number_integer() ||
+                entry["Amount"].get<int>() <= 0) {
                 valid = false;
                 break;
             }
@@ -70,8 +71,8 @@ void BoosterInventoryService::Take(std::string_view boosterId, int amount) {
     }
     const int held = GetAmount(boosterId);
     if (amount > held) {
-        throw std::logic_error("Booster '" + std::string(boosterId) + "' amount is " + std::to_string(held) + ", but " +
-                               std::to_string(amount) + " was requested.");
+        throw std::logic_error("Booster '" + std::string(boosterId) + "' amount is " + std::to_string(held) +
+                               ", but " + std::to_string(amount) + " was requested.");
     }
     SetAmount(boosterId, held - amount);
 }

@@ -30,7 +30,8 @@ std::shared_ptr<PityStateSnapshot> PityStatesPrefsStorage::Load(std::string_view
     return snapshot;
 }
 
-void PityStatesPrefsStorage::Save(std::string_view poolId, const std::shared_ptr<PityStateSnapshot>& snapshot) {
+void PityStatesPrefsStorage::Save(std::string_view poolId,
+                                  const std::shared_ptr<PityStateSnapshot>& snapshot) {
     _cachedData[std::string(poolId)] = snapshot;
     _store.SetString(GetPrefsKey(poolId), snapshot->ToJson());
     _store.Save();
@@ -104,7 +105,8 @@ std::vector<std::string> PityDropListBuilder::Build(PityOpenContext& context) {
     while (static_cast<int>(_scratch.size()) < rolls) {
         _scratch.push_back(RollWeightedItemId(items));
     }
-    std::vector<std::string> result(_scratch.begin(), _scratch.begin() + std::min<std::size_t>(rolls, _scratch.size()));
+    std::vector<std::string> result(_scratch.begin(),
+                                    _scratch.begin() + std::min<std::size_t>(rolls, _scratch.size()));
     for (const auto& counter : context.ItemCounters) {
         if (std::find(result.begin(), result.end(), counter->Id()) != result.end()) {
             counter->Reset();

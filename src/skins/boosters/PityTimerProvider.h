@@ -70,8 +70,10 @@ private:
 
 class PityTimerProvider final {
 public:
-    using Inject = platform::di::Inject<PityOpenContextFactory&, PityDropListBuilder&, PityStatesPrefsStorage&>;
-    PityTimerProvider(PityOpenContextFactory& factory, PityDropListBuilder& builder, PityStatesPrefsStorage& storage)
+    using Inject =
+        platform::di::Inject<PityOpenContextFactory&, PityDropListBuilder&, PityStatesPrefsStorage&>;
+    PityTimerProvider(PityOpenContextFactory& factory, PityDropListBuilder& builder,
+                      PityStatesPrefsStorage& storage)
         : _openContextFactory(factory), _dropListBuilder(builder), _pityStatesPrefsStorage(storage) {}
 
     // RollsCount ids in drop order (none for 0 or less), the pool's counters saved before return.

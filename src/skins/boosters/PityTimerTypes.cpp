@@ -47,8 +47,8 @@ bool PityStateSnapshot::TryFromJson(std::string_view text, PityStateSnapshot& ou
     }
     PityStateSnapshot snapshot;
     for (const auto& entry : json["_counterEntries"]) {
-        if (!entry.is_object() || !entry.contains("_id") || !entry["_id"].is_string() || !entry.contains("_value") ||
-            !entry["_value"].is_number_integer()) {
+        if (!entry.is_object() || !entry.contains("_id") || !entry["_id"].is_string() ||
+            !entry.contains("_value") || !entry["_value"].is_number_integer()) {
             error = "a counter entry is malformed";
             return false;
         }

@@ -42,7 +42,9 @@ private:
 class PityStateSnapshot {
 public:
     [[nodiscard]] std::vector<std::shared_ptr<CounterEntry>>& CounterEntries() { return _counterEntries; }
-    [[nodiscard]] const std::vector<std::shared_ptr<CounterEntry>>& CounterEntries() const { return _counterEntries; }
+    [[nodiscard]] const std::vector<std::shared_ptr<CounterEntry>>& CounterEntries() const {
+        return _counterEntries;
+    }
     // The snapshot's own entry (changes to it change the snapshot), or a new unattached one at 0.
     [[nodiscard]] std::shared_ptr<CounterEntry> GetCounterById(std::string_view id) const;
 

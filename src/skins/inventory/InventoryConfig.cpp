@@ -15,7 +15,8 @@ const platform::CsvEnumNames<EInventoryAdsMode> AdsModes{{"NONE", EInventoryAdsM
 
 bool InventoryRemoteConfigData::Equals(const InventoryRemoteConfigData& other) const {
     return EnableNotifierOnAds == other.EnableNotifierOnAds && AdsMode == other.AdsMode &&
-           IsMinishopEnabled == other.IsMinishopEnabled && IsSupplyCurrencyEnabled == other.IsSupplyCurrencyEnabled;
+           IsMinishopEnabled == other.IsMinishopEnabled &&
+           IsSupplyCurrencyEnabled == other.IsSupplyCurrencyEnabled;
 }
 
 void InventoryRemoteConfigData::SetupConfig(bool enableNotifierOnAds, EInventoryAdsMode adsMode,

@@ -37,7 +37,8 @@ public:
     [[nodiscard]] const InventoryRemoteConfigData& RemoteConfigData() const { return _remoteConfigData; }
     void SetConfigBalance(bool enableNotifierOnAds, EInventoryAdsMode adsMode, bool isMinishopEnabled,
                           bool isSupplyCurrencyEnabled) {
-        _remoteConfigData.SetupConfig(enableNotifierOnAds, adsMode, isMinishopEnabled, isSupplyCurrencyEnabled);
+        _remoteConfigData.SetupConfig(enableNotifierOnAds, adsMode, isMinishopEnabled,
+                                      isSupplyCurrencyEnabled);
     }
 
 private:

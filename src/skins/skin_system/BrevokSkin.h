@@ -44,8 +44,8 @@ public:
         std::string DescriptionLocalizedString;
     };
 
-    BrevokSkin(std::string id, std::vector<std::string> groups, Texts texts, SkinBalance balance, bool hasCard,
-               std::string sprite)
+    BrevokSkin(std::string id, std::vector<std::string> groups, Texts texts, SkinBalance balance,
+               bool hasCard, std::string sprite)
         : Skin(std::move(id), std::move(groups)),
           _texts(std::move(texts)),
           _balance(std::move(balance)),
@@ -53,7 +53,9 @@ public:
           _sprite(std::move(sprite)) {}
 
     [[nodiscard]] const std::string& TitleLocalizedString() const { return _texts.TitleLocalizedString; }
-    [[nodiscard]] const std::string& DescriptionLocalizedString() const { return _texts.DescriptionLocalizedString; }
+    [[nodiscard]] const std::string& DescriptionLocalizedString() const {
+        return _texts.DescriptionLocalizedString;
+    }
     [[nodiscard]] bool IsAvailable() const { return _balance.IsAvailable; }
     [[nodiscard]] ERarityType Rarity() const { return _balance.Rarity; }
     [[nodiscard]] int UpgradesMaxLevel() const { return _balance.UpgradesMaxLevel; }

@@ -14,7 +14,13 @@ enum class EUnlocking { NoMatter = 0, Unlocked = 1, Locked = 2 };
 enum class EHasCard { NoMatter = 0, HasCard = 1, HasNotCard = 2 };
 enum class ECanDropFragments { NoMatter = 0, CanDrop = 1, CantDrop = 2 };
 enum class EShowInInventory { NoMatter = 0, Show = 1, Hide = 2 };
-enum class EUpgrade { NoMatter = 0, Available = 1, AvailableBySoft = 2, AvailableByFragments = 3, NotAvailable = 4 };
+enum class EUpgrade {
+    NoMatter = 0,
+    Available = 1,
+    AvailableBySoft = 2,
+    AvailableByFragments = 3,
+    NotAvailable = 4
+};
 
 struct Filter {
     std::vector<std::string> Groups;

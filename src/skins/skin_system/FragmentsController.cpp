@@ -21,21 +21,23 @@ void FragmentsStorage::SetFragmentsSavingsFor(std::string_view skinId, int amoun
     _store.SetInt("skin_savings_fragments_" + std::string(skinId), amount);
 }
 
-bool FragmentsController::TryEarnFor(const Quenby::SkinSystem::Skin& skin, int amount, std::string_view reason,
-                                     int cost, std::string_view placement) {
+bool FragmentsController::TryEarnFor(const Quenby::SkinSystem::Skin& skin, int amount,
+                                     std::string_view reason, int cost, std::string_view placement) {
     if (amount < 0) {
-        platform::Log::Warning("FragmentsController", "TryEarnFor", "Fragments log warning: Trying to earn negative amount");
+        platform::Log::Warning("FragmentsController", "TryEarnFor",
+                               "Fragments log warning: Trying to earn negative amount");
         return false;
     }
     if (!Set(skin, GetFragmentsAmountFor(skin.Id(), 0) + amount)) {
         return false;
     }
-    _analytics.TrackSkinFragmentsReceive(skin, amount, GetFragmentsAmountFor(skin.Id(), 0), reason, cost, placement);
+    _analytics.TrackSkinFragmentsReceive(skin, amount, GetFragmentsAmountFor(skin.Id(), 0), reason, cost,
+                                         placement);
     return true;
 }
 
-bool FragmentsController::TrySpendFor(const Quenby::SkinSystem::Skin& skin, int amount, std::string_view reason,
-                                      std::string_view placement) {
+bool FragmentsController::TrySpendFor(const Quenby::SkinSystem::Skin& skin, int amount,
+                                      std::string_view reason, std::string_view placement) {
     if (amount < 0) {
         platform::Log::Warning("FragmentsController", "TrySpendFor",
                                "Fragments log warning: Trying to spend negative amount");
@@ -59,7 +61,8 @@ bool FragmentsController::Set(const Quenby::SkinSystem::Skin& skin, int amount) 
     }
     _storage.SetFragmentsFor(skin.Id(), amount);
     if (amount > current) {
-        _storage.SetFragmentsSavingsFor(skin.Id(), _storage.GetFragmentsSavingsFor(skin.Id(), 0) + (amount - current));
+        _storage.SetFragmentsSavingsFor(skin.Id(),
+                                        _storage.GetFragmentsSavingsFor(skin.Id(), 0) + (amount - current));
     }
     Changed.Invoke(skin, amount);
     return true;

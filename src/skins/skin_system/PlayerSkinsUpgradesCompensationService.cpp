@@ -21,8 +21,8 @@ void PlayerSkinsUpgradesCompensationService::RunCompensation() {
     const int levelNumber = _level.AbsoluteLevelNum();
     for (const BrevokSkin* skin : skins) {
         const int botLevel = _bots.GetUpgradeLevel(levelNumber, skin->GetSkinType());
-        const int target = static_cast<int>(
-            std::floor(_bots.GetRarityModifier(skin->GetSkinType(), skin->Rarity()) * static_cast<float>(botLevel)));
+        const int target = static_cast<int>(std::floor(
+            _bots.GetRarityModifier(skin->GetSkinType(), skin->Rarity()) * static_cast<float>(botLevel)));
         if (_levels.GetLevel(skin->Id()) < target) {
             _levels.SetLevel(skin->Id(), target);
         }

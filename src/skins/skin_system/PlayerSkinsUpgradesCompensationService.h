@@ -11,9 +11,11 @@ namespace brevok::Skins {
 class PlayerSkinsUpgradesCompensationService final {
 public:
     using Inject = platform::di::Inject<brevok::Gameplays::ILevelProvider&, IBotSkinsUpgradesConfig&,
-                                        SkinsFilterService&, PlayerSkinsUpgradesDataProvider&, platform::ISettingsStore&>;
-    PlayerSkinsUpgradesCompensationService(brevok::Gameplays::ILevelProvider& level, IBotSkinsUpgradesConfig& bots,
-                                           SkinsFilterService& filters, PlayerSkinsUpgradesDataProvider& levels,
+                                        SkinsFilterService&, PlayerSkinsUpgradesDataProvider&,
+                                        platform::ISettingsStore&>;
+    PlayerSkinsUpgradesCompensationService(brevok::Gameplays::ILevelProvider& level,
+                                           IBotSkinsUpgradesConfig& bots, SkinsFilterService& filters,
+                                           PlayerSkinsUpgradesDataProvider& levels,
                                            platform::ISettingsStore& store)
         : _level(level), _bots(bots), _filters(filters), _levels(levels), _store(store) {}
 

@@ -29,7 +29,8 @@ class IBotSkinsUpgradesConfig {
 public:
     virtual ~IBotSkinsUpgradesConfig() = default;
     [[nodiscard]] virtual int GetUpgradeLevel(int levelNumber, Quenby::SkinSystem::SkinType type) const = 0;
-    [[nodiscard]] virtual float GetRarityModifier(Quenby::SkinSystem::SkinType type, ERarityType rarity) const = 0;
+    [[nodiscard]] virtual float GetRarityModifier(Quenby::SkinSystem::SkinType type,
+                                                  ERarityType rarity) const = 0;
 };
 
 class PlayerSkinsUpgradesDataProvider final {
@@ -55,7 +56,8 @@ public:
     using Inject = platform::di::Inject<SkinUpgradeConfigWrapper&, PlayerSkinsUpgradesDataProvider&,
                                         Quenby::Currencies::CurrencyManager&, ISupplyCurrencyProvider&>;
     PlayerSkinsUpgradesController(SkinUpgradeConfigWrapper& prices, PlayerSkinsUpgradesDataProvider& levels,
-                                  Quenby::Currencies::CurrencyManager& currencies, ISupplyCurrencyProvider& supply)
+                                  Quenby::Currencies::CurrencyManager& currencies,
+                                  ISupplyCurrencyProvider& supply)
         : _prices(prices), _levels(levels), _currencies(currencies), _supply(supply) {}
     PlayerSkinsUpgradesController(const PlayerSkinsUpgradesController&) = delete;
     PlayerSkinsUpgradesController& operator=(const PlayerSkinsUpgradesController&) = delete;

@@ -12,8 +12,8 @@ enum class SkinType { Fighter = 0, Building = 1, Color = 2, Style = 3, Leader = 
 
 class SkinTypeExtensions {
 public:
-    static constexpr SkinType All[] = {SkinType::Fighter, SkinType::Building, SkinType::Color, SkinType::Style,
-                                       SkinType::Leader};
+    static constexpr SkinType All[] = {SkinType::Fighter, SkinType::Building, SkinType::Color,
+                                       SkinType::Style, SkinType::Leader};
     // "Fighter", "Building" ...
     [[nodiscard]] static std::string_view MemberName(SkinType type);
     [[nodiscard]] static bool TryParse(std::string_view name, SkinType& type);

@@ -6,7 +6,8 @@
 
 namespace brevok::Skins {
 
-SkinLockStateService::SkinLockStateService(brevok::Gameplays::ILevelProvider& level, FragmentsController& fragments,
+SkinLockStateService::SkinLockStateService(brevok::Gameplays::ILevelProvider& level,
+                                           FragmentsController& fragments,
                                            Quenby::SkinSystem::SkinsConfigsCollection& collection,
                                            platform::ISettingsStore& store)
     : _level(level), _fragments(fragments), _collection(collection), _store(store) {

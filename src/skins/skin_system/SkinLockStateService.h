@@ -15,10 +15,12 @@ namespace brevok::Skins {
 
 class SkinLockStateService final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<brevok::Gameplays::ILevelProvider&, FragmentsController&,
-                                        Quenby::SkinSystem::SkinsConfigsCollection&, platform::ISettingsStore&>;
+    using Inject =
+        platform::di::Inject<brevok::Gameplays::ILevelProvider&, FragmentsController&,
+                             Quenby::SkinSystem::SkinsConfigsCollection&, platform::ISettingsStore&>;
     SkinLockStateService(brevok::Gameplays::ILevelProvider& level, FragmentsController& fragments,
-                         Quenby::SkinSystem::SkinsConfigsCollection& collection, platform::ISettingsStore& store);
+                         Quenby::SkinSystem::SkinsConfigsCollection& collection,
+                         platform::ISettingsStore& store);
     SkinLockStateService(const SkinLockStateService&) = delete;
     SkinLockStateService& operator=(const SkinLockStateService&) = delete;
 

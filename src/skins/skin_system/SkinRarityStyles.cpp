@@ -5,7 +5,8 @@
 
 namespace brevok::Skins {
 
-SkinsRarityStylesConfig SkinsRarityStylesConfig::Load(const nlohmann::ordered_json& json, std::string_view source) {
+SkinsRarityStylesConfig SkinsRarityStylesConfig::Load(const nlohmann::ordered_json& json,
+                                                      std::string_view source) {
     using Content::ContentReader;
     const std::string text(source);
     ContentReader root(json, "SkinsRarityStylesConfig", text);
@@ -34,8 +35,9 @@ SkinsRarityStylesConfig SkinsRarityStylesConfig::Load(const nlohmann::ordered_js
     root.Finish();
     for (ERarityType rarity : RarityTypeExtensions::All) {
         if (config.GetStyle(rarity) == nullptr) {
-            platform::Log::Error("SkinsRarityStylesConfig", "Load",
-                                 text + ": no style for rarity " + std::string(RarityTypeExtensions::MemberName(rarity)));
+            platform::Log::Error(
+                "SkinsRarityStylesConfig", "Load",
+                text + ": no style for rarity " + std::string(RarityTypeExtensions::MemberName(rarity)));
         }
     }
     return config;

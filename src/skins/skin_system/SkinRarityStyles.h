@@ -28,7 +28,8 @@ struct SkinRarityStyleConfig {
 
 class SkinsRarityStylesConfig {
 public:
-    [[nodiscard]] static SkinsRarityStylesConfig Load(const nlohmann::ordered_json& json, std::string_view source);
+    [[nodiscard]] static SkinsRarityStylesConfig Load(const nlohmann::ordered_json& json,
+                                                      std::string_view source);
     // The first style of the rarity, or nullptr.
     [[nodiscard]] const SkinRarityStyleConfig* GetStyle(ERarityType rarity) const;
     [[nodiscard]] const std::vector<SkinRarityStyleConfig>& StyleConfigs() const { return _styleConfigs; }

@@ -2,8 +2,8 @@
 
 namespace brevok::Skins {
 
-bool SkinRewardsReceiver::TryUnlockSkin(std::string_view skinId, std::string_view resourceType, int resourceAmount,
-                                        std::string_view placement) {
+bool SkinRewardsReceiver::TryUnlockSkin(std::string_view skinId, std::string_view resourceType,
+                                        int resourceAmount, std::string_view placement) {
     Quenby::SkinSystem::Skin* skin = _collection.FindSkin(skinId);
     if (skin == nullptr) {
         return false;

@@ -21,7 +21,8 @@ void SkinSystem::Initialize() {
     Filter usable;
     usable.Availability = EAvailability::Available;
     usable.Unlocking = EUnlocking::Unlocked;
-    for (SkinType type : {SkinType::Color, SkinType::Building, SkinType::Fighter, SkinType::Leader, SkinType::Style}) {
+    for (SkinType type :
+         {SkinType::Color, SkinType::Building, SkinType::Fighter, SkinType::Leader, SkinType::Style}) {
         Skin* accepted = nullptr;
         for (const std::string& id : saved) {
             Skin* skin = _collection.FindSkin(id);
@@ -101,8 +102,8 @@ void SkinSystem::SelectSkin(Skin& skin, bool save) {
         _store.Save();
     }
     platform::Log::Info("SkinSystem", "SelectSkin",
-                        "Skin selected: " + std::string(SkinTypeExtensions::MemberName(skin.GetSkinType())) + "=" +
-                            skin.Id());
+                        "Skin selected: " + std::string(SkinTypeExtensions::MemberName(skin.GetSkinType())) +
+                            "=" + skin.Id());
     SkinSelected.Invoke(skin);
 }
 

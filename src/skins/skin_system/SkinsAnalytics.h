@@ -28,8 +28,8 @@ public:
     void TrackSkinUnlock(const Quenby::SkinSystem::Skin& skin, std::string_view costType, int cost,
                          std::string_view placement, int amount);
     // "item_progression" (mask 44) of type "skin_upgrade", then its item_receive.
-    void TrackSkinUpgradeEvent(const Quenby::SkinSystem::Skin& skin, int level, std::string_view costType, int cost,
-                               std::string_view placement);
+    void TrackSkinUpgradeEvent(const Quenby::SkinSystem::Skin& skin, int level, std::string_view costType,
+                               int cost, std::string_view placement);
     void TrackSkinFragmentsReceive(const Quenby::SkinSystem::Skin& skin, int amount, int balance,
                                    std::string_view resourceType, int cost, std::string_view placement);
     void TrackSkinFragmentsSpend(const Quenby::SkinSystem::Skin& skin, int amount, int balance,
@@ -58,7 +58,9 @@ public:
     void TrackArmoryUpgrade(const Quenby::SkinSystem::Skin& skin, int level, int cardsUsed) {
         TrackArmoryAction("upgrade", skin, level, cardsUsed);
     }
-    void TrackArmoryTake(const Quenby::SkinSystem::Skin& skin, int level) { TrackArmoryAction("take", skin, level, -1); }
+    void TrackArmoryTake(const Quenby::SkinSystem::Skin& skin, int level) {
+        TrackArmoryAction("take", skin, level, -1);
+    }
 
 private:
     Dravik::Analytics::Analytic& _analytic;

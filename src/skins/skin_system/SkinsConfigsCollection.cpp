@@ -12,7 +12,8 @@ using brevok::Content::ContentReader;
 using namespace brevok::Skins;
 
 template <class E, std::size_t N>
-void ReadEnum(ContentReader& reader, const char* name, const std::pair<std::string_view, E> (&names)[N], E& out) {
+void ReadEnum(ContentReader& reader, const char* name, const std::pair<std::string_view, E> (&names)[N],
+              E& out) {
     std::string text;
     if (!reader.Read(name, text)) {
         return;
@@ -26,13 +27,15 @@ void ReadEnum(ContentReader& reader, const char* name, const std::pair<std::stri
     reader.Warn(std::string("unknown ") + name + " '" + text + "'; default kept");
 }
 
-constexpr std::pair<std::string_view, EUnlockRule> UnlockRules[] = {{"DISABLED", EUnlockRule::DISABLED},
-                                                                    {"ALWAYS", EUnlockRule::ALWAYS},
-                                                                    {"BY_LEVEL_NUMBER", EUnlockRule::BY_LEVEL_NUMBER},
-                                                                    {"HAS_FRAGMENTS", EUnlockRule::HAS_FRAGMENTS}};
-constexpr std::pair<std::string_view, EDropRule> DropRules[] = {{"BY_LEVEL_NUMBER", EDropRule::BY_LEVEL_NUMBER},
-                                                                {"UNLOCKED", EDropRule::UNLOCKED},
-                                                                {"DISABLED", EDropRule::DISABLED}};
+constexpr std::pair<std::string_view, EUnlockRule> UnlockRules[] = {
+    {"DISABLED", EUnlockRule::DISABLED},
+    {"ALWAYS", EUnlockRule::ALWAYS},
+    {"BY_LEVEL_NUMBER", EUnlockRule::BY_LEVEL_NUMBER},
+    {"HAS_FRAGMENTS", EUnlockRule::HAS_FRAGMENTS}};
+constexpr std::pair<std::string_view, EDropRule> DropRules[] = {
+    {"BY_LEVEL_NUMBER", EDropRule::BY_LEVEL_NUMBER},
+    {"UNLOCKED", EDropRule::UNLOCKED},
+    {"DISABLED", EDropRule::DISABLED}};
 constexpr std::pair<std::string_view, EAvailabilityRule> AvailabilityRules[] = {
     {"SHOW_ALWAYS", EAvailabilityRule::SHOW_ALWAYS},
     {"SHOW_UNLOCKED", EAvailabilityRule::SHOW_UNLOCKED},
@@ -96,7 +99,8 @@ std::shared_ptr<Skin> ReadSkin(const nlohmann::ordered_json& json, const std::st
 
 }  // namespace
 
-SkinsConfigsCollection SkinsConfigsCollection::Load(const nlohmann::ordered_json& json, std::string_view source) {
+SkinsConfigsCollection SkinsConfigsCollection::Load(const nlohmann::ordered_json& json,
+                                                    std::string_view source) {
     const std::string text(source);
     ContentReader root(json, "SkinsConfigsCollection", text);
     SkinsConfigsCollection collection;
@@ -118,7 +122,8 @@ SkinsConfigsCollection SkinsConfigsCollection::Load(const nlohmann::ordered_json
         for (const auto& id : *defaults) {
             if (!id.is_string() || collection.FindSkin(id.get<std::string>()) == nullptr) {
                 platform::Log::Error("SkinsConfigsCollection", "Load",
-                                     text + ": default skin '" + (id.is_string() ? id.get<std::string>() : "") +
+                                     text + ": default skin '" +
+                                         (id.is_string() ? id.get<std::string>() : "") +
                                          "' names no skin; skipped");
                 continue;
             }
@@ -132,8 +137,9 @@ SkinsConfigsCollection SkinsConfigsCollection::Load(const nlohmann::ordered_json
             hasDefault = hasDefault || collection.FindSkin(id)->GetSkinType() == type;
         }
         if (!hasDefault) {
-            platform::Log::Error("SkinsConfigsCollection", "Load",
-                                 text + ": no default skin of type " + std::string(SkinTypeExtensions::MemberName(type)));
+            platform::Log::Error(
+                "SkinsConfigsCollection", "Load",
+                text + ": no default skin of type " + std::string(SkinTypeExtensions::MemberName(type)));
         }
     }
     return collection;
@@ -151,7 +157,8 @@ Skin* SkinsConfigsCollection::FindSkin(std::string_view id) const {
 Skin* SkinsConfigsCollection::GetSkinById(std::string_view id) const {
     Skin* skin = FindSkin(id);
     if (skin == nullptr) {
-        platform::Log::Error("SkinsConfigsCollection", "GetSkinById", "Skin with id " + std::string(id) + " not found!");
+        platform::Log::Error("SkinsConfigsCollection", "GetSkinById",
+                             "Skin with id " + std::string(id) + " not found!");
     }
     return skin;
 }

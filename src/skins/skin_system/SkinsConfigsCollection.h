@@ -24,7 +24,8 @@ public:
     // "description", "is_available", "rarity", "upgrades_max_level", "costs_id", "has_card",
     // "drop_rule", "availability_rule", "unlock_rule", "player_level_unlock", "sprite",
     // "is_locked" (colours)}]}.
-    [[nodiscard]] static SkinsConfigsCollection Load(const nlohmann::ordered_json& json, std::string_view source);
+    [[nodiscard]] static SkinsConfigsCollection Load(const nlohmann::ordered_json& json,
+                                                     std::string_view source);
 
     [[nodiscard]] const std::vector<std::shared_ptr<Skin>>& Skins() const { return _skins; }
     [[nodiscard]] const std::vector<std::string>& SkinByDefault() const { return _skinByDefault; }

@@ -10,8 +10,8 @@ using namespace Quenby::SkinSystem;
 class TypesSkinsFilter final : public ISkinsFilter {
 public:
     bool IsMatch(const BrevokSkin& skin, const Filter& filter) const override {
-        return filter.SkinTypes.empty() ||
-               std::find(filter.SkinTypes.begin(), filter.SkinTypes.end(), skin.GetSkinType()) != filter.SkinTypes.end();
+        return filter.SkinTypes.empty() || std::find(filter.SkinTypes.begin(), filter.SkinTypes.end(),
+                                                     skin.GetSkinType()) != filter.SkinTypes.end();
     }
 };
 
@@ -146,7 +146,8 @@ private:
 
 SkinsFilterService::SkinsFilterService(SkinsConfigsCollection& collection, SkinLockStateService& lockState,
                                        SkinShowInInventoryStateService& inventory,
-                                       brevok::Gameplays::ILevelProvider& level, SkinUpgradeAvailability& upgrades)
+                                       brevok::Gameplays::ILevelProvider& level,
+                                       SkinUpgradeAvailability& upgrades)
     : _collection(collection), _lockState(lockState), _level(level) {
     _filters.push_back(std::make_unique<TypesSkinsFilter>());
     _filters.push_back(std::make_unique<GroupsSkinsFilter>());

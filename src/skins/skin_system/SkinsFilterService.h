@@ -17,7 +17,8 @@ namespace brevok::Skins {
 class ISkinsFilter {
 public:
     virtual ~ISkinsFilter() = default;
-    [[nodiscard]] virtual bool IsMatch(const BrevokSkin& skin, const Quenby::SkinSystem::Filter& filter) const = 0;
+    [[nodiscard]] virtual bool IsMatch(const BrevokSkin& skin,
+                                       const Quenby::SkinSystem::Filter& filter) const = 0;
 };
 
 class SkinsFilterService final {
@@ -25,14 +26,15 @@ public:
     using Inject = platform::di::Inject<Quenby::SkinSystem::SkinsConfigsCollection&, SkinLockStateService&,
                                         SkinShowInInventoryStateService&, brevok::Gameplays::ILevelProvider&,
                                         SkinUpgradeAvailability&>;
-    SkinsFilterService(Quenby::SkinSystem::SkinsConfigsCollection& collection, SkinLockStateService& lockState,
-                       SkinShowInInventoryStateService& inventory, brevok::Gameplays::ILevelProvider& level,
-                       SkinUpgradeAvailability& upgrades);
+    SkinsFilterService(Quenby::SkinSystem::SkinsConfigsCollection& collection,
+                       SkinLockStateService& lockState, SkinShowInInventoryStateService& inventory,
+                       brevok::Gameplays::ILevelProvider& level, SkinUpgradeAvailability& upgrades);
     SkinsFilterService(const SkinsFilterService&) = delete;
     SkinsFilterService& operator=(const SkinsFilterService&) = delete;
 
     // False for a missing skin or one that is not a game skin.
-    [[nodiscard]] bool IsMatch(const Quenby::SkinSystem::Skin* skin, const Quenby::SkinSystem::Filter& filter) const;
+    [[nodiscard]] bool IsMatch(const Quenby::SkinSystem::Skin* skin,
+                               const Quenby::SkinSystem::Filter& filter) const;
     [[nodiscard]] bool IsMatch(const BrevokSkin& skin, const Quenby::SkinSystem::Filter& filter) const;
     // Removes every skin that fails; the others keep their order.
     void FilterSkins(std::vector<const BrevokSkin*>& skins, const Quenby::SkinSystem::Filter& filter) const;

@@ -14,7 +14,8 @@ namespace brevok::Skins {
 class SkinsFragmentsAnalyticsHandler final {
 public:
     using Inject = platform::di::Inject<FragmentsStorage&, SkinsFilterService&, SkinsAnalytics&>;
-    SkinsFragmentsAnalyticsHandler(FragmentsStorage& storage, SkinsFilterService& filters, SkinsAnalytics& analytics)
+    SkinsFragmentsAnalyticsHandler(FragmentsStorage& storage, SkinsFilterService& filters,
+                                   SkinsAnalytics& analytics)
         : _storage(storage), _filters(filters), _analytics(analytics) {}
 
     void TrackEarnCardsCurrencyEvent(const Quenby::SkinSystem::Skin& skin, int amountDelta);

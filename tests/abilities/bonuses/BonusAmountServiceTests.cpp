@@ -20,7 +20,8 @@ protected:
 
 TEST_F(BonusAmountServiceTest, AmountsAreStoredOnlyWhenSetAndAnnounced) {
     std::vector<std::pair<EBonusType, int>> changes;
-    _service.AmountChanged.Subscribe([&](EBonusType type, int amount) { changes.emplace_back(type, amount); });
+    _service.AmountChanged.Subscribe(
+        [&](EBonusType type, int amount) { changes.emplace_back(type, amount); });
 
     EXPECT_EQ(_service.GetAmount(EBonusType::EXTRA_BASE), 0);
     EXPECT_FALSE(_store.HasKey("bonus.EXTRA_BASE"));
@@ -51,10 +52,12 @@ TEST(BonusConfigsTest, AMissingKindIsReportedAndStaysLocked) {
     testing_support::LogCapture log;
 
     BonusConfigs configs = BonusConfigs::Load(
-        nlohmann::ordered_json::parse(R"({"bonuses": [{"bonus_type": "EXTRA_BASE", "open_from_level": 3}]})"), "b.json");
+        nlohmann::ordered_json::parse(R"({"bonuses": [{"bonus_type": "EXTRA_BASE", "open_from_level": 3}]})"),
+        "b.json");
 
     ASSERT_NE(configs.GetBonusConfig(EBonusType::MOVEMENT_SPEED), nullptr);
-    EXPECT_EQ(configs.GetBonusConfig(EBonusType::MOVEMENT_SPEED)->OpenFromLevel(), std::numeric_limits<int>::max());
+    EXPECT_EQ(configs.GetBonusConfig(EBonusType::MOVEMENT_SPEED)->OpenFromLevel(),
+              std::numeric_limits<int>::max());
     EXPECT_EQ(configs.GetBonusConfig(EBonusType::EXTRA_BASE)->OpenFromLevel(), 3);
     EXPECT_EQ(log.Count(platform::LogLevel::Error, "no config for bonus"), 2);
 }
@@ -67,7 +70,8 @@ public:
 
 TEST(BonusesSheetTest, RowsReplaceTheirKindsConfig) {
     BonusConfigs configs = BonusConfigs::Load(nlohmann::ordered_json::parse(R"({"bonuses": [
-        {"bonus_type": "EXTRA_BASE"}, {"bonus_type": "PRODUCE_SPEED"}, {"bonus_type": "MOVEMENT_SPEED"}]})"), "b");
+        {"bonus_type": "EXTRA_BASE"}, {"bonus_type": "PRODUCE_SPEED"}, {"bonus_type": "MOVEMENT_SPEED"}]})"),
+                                              "b");
     QuietSheetLogger logger;
     BonusesSheetContainer container(logger);
     container.configs = {{EBonusType::PRODUCE_SPEED, 7, 1.5f, 2, true, 30}};

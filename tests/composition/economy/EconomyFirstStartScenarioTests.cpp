@@ -40,17 +40,20 @@ std::map<std::string, std::string> ReadSettings(const std::filesystem::path& fil
 
 TEST(EconomyFirstStartScenarioTest, TheCurrenciesDefaultsAreSavedAfterAFirstStart) {
     std::error_code error;
-    const std::string binary = (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "brevok").string();
+    const std::string binary =
+        (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "brevok").string();
     if (!std::filesystem::exists(binary)) {
         GTEST_SKIP() << "no brevok binary at " << binary;
     }
     testing_support::TempFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
     std::filesystem::create_directories(data);
-    std::ofstream(folder.Path() / "script.txt") << "frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 20\n"
-                                                   "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n";
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + binary + "' --headless --frames 240 --dt 0.05 --data-dir '" +
-                                data.string() + "' --input-script '" + (folder.Path() / "script.txt").string() + "' 2>&1";
+    std::ofstream(folder.Path() / "script.txt")
+        << "frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 20\n"
+           "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n";
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + binary +
+                                "' --headless --frames 240 --dt 0.05 --data-dir '" + data.string() +
+                                "' --input-script '" + (folder.Path() / "script.txt").string() + "' 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -63,10 +66,10 @@ TEST(EconomyFirstStartScenarioTest, TheCurrenciesDefaultsAreSavedAfterAFirstStar
 
     const auto settings = ReadSettings(data / "settings.db");
 
-    const std::pair<const char*, const char*> defaults[] = {{"Currency_Soft", "100.0"},     {"Currency_Hard", "10.0"},
-                                                            {"Currency_Skipit", "0.0"},     {"Currency_Supply", "0.0"},
-                                                            {"Currency_Wheel_Spin", "1.0"}, {"Currency_PvpScores", "0.0"},
-                                                            {"Currency_album_stars", "0.0"}};
+    const std::pair<const char*, const char*> defaults[] = {
+        {"Currency_Soft", "100.0"},     {"Currency_Hard", "10.0"},      {"Currency_Skipit", "0.0"},
+        {"Currency_Supply", "0.0"},     {"Currency_Wheel_Spin", "1.0"}, {"Currency_PvpScores", "0.0"},
+        {"Currency_album_stars", "0.0"}};
     for (const auto& [key, value] : defaults) {
         ASSERT_TRUE(settings.contains(key)) << key << "\n" << output;
         EXPECT_EQ(std::stod(settings.at(key)), std::stod(value)) << key;
@@ -74,8 +77,9 @@ TEST(EconomyFirstStartScenarioTest, TheCurrenciesDefaultsAreSavedAfterAFirstStar
     EXPECT_FALSE(settings.contains("Currency_IdleEarning_InstantReward"));
     EXPECT_TRUE(settings.contains("current_skin"));
     EXPECT_TRUE(settings.contains("store.extra_items.state"));
-    for (const char* config : {"currencies.json", "skins.json", "store_items.json", "extra_items.json", "bonuses.json",
-                               "skin_rarity_styles.json", "inventory.json", "skin_upgrades.json"}) {
+    for (const char* config :
+         {"currencies.json", "skins.json", "store_items.json", "extra_items.json", "bonuses.json",
+          "skin_rarity_styles.json", "inventory.json", "skin_upgrades.json"}) {
         EXPECT_EQ(output.find(std::string(config) + ":"), std::string::npos) << config << "\n" << output;
     }
 }

@@ -2,8 +2,8 @@
 // the bridge's lifetime.
 #include <gtest/gtest.h>
 
-#include "economy/currencies/CurrenciesAssetInstaller.h"
 #include "economy/currencies/CurrenciesAnalyticsBridge.h"
+#include "economy/currencies/CurrenciesAssetInstaller.h"
 #include "economy/currencies/CurrencyManager.h"
 #include "economy/support/AnalyticsRecorder.h"
 #include "support/TestContainer.h"

@@ -20,7 +20,9 @@ struct Recorded {
 
 void Record(Currency& currency, Recorded& out) {
     auto add = [&out](const char* name) {
-        return [&out, name](Currency&, float value) { out.events.push_back(std::string(name) + " " + std::to_string(value)); };
+        return [&out, name](Currency&, float value) {
+            out.events.push_back(std::string(name) + " " + std::to_string(value));
+        };
     };
     currency.Earned.Subscribe(add("Earned"));
     currency.Spent.Subscribe(add("Spent"));
@@ -57,27 +59,75 @@ TEST_F(CurrencyTest, ChangesGoThroughDecoratorsWithTheirEventsAndSavedAmount) {
         std::vector<std::string> events;
     };
     const std::vector<Case> cases = {
-        {"non-silent earn of 0", {}, 5, [](Currency& c) { c.Earn(0, false); }, 5, 5,
+        {"non-silent earn of 0",
+         {},
+         5,
+         [](Currency& c) { c.Earn(0, false); },
+         5,
+         5,
          {"Updated 0.000000", "Changed 5.000000"}},
         {"silent earn of 0", {}, 5, [](Currency& c) { c.Earn(0, true); }, 5, 5, {}},
         {"silent tiny earn", {}, 100, [](Currency& c) { c.Earn(0.0000001f, true); }, 100, 100, {}},
         {"silent earn", {}, 5, [](Currency& c) { c.Earn(5, true); }, 10, 5, {"Earned 5.000000"}},
-        {"silent then non-silent", {}, 5, [](Currency& c) { c.Earn(5, true); c.Spend(1, false); }, 9, 9,
+        {"silent then non-silent",
+         {},
+         5,
+         [](Currency& c) {
+             c.Earn(5, true);
+             c.Spend(1, false);
+         },
+         9,
+         9,
          {"Earned 5.000000", "Spent 1.000000", "Updated -1.000000", "Changed 9.000000"}},
-        {"clamp on earn", {Clamp()}, 90, [](Currency& c) { c.Earn(30, false); }, 100, 100,
+        {"clamp on earn",
+         {Clamp()},
+         90,
+         [](Currency& c) { c.Earn(30, false); },
+         100,
+         100,
          {"Earned 10.000000", "Updated 10.000000", "Changed 100.000000"}},
-        {"clamp on spend", {Clamp()}, 100, [](Currency& c) { c.Spend(150, false); }, 0, 0,
+        {"clamp on spend",
+         {Clamp()},
+         100,
+         [](Currency& c) { c.Spend(150, false); },
+         0,
+         0,
          {"Spent 100.000000", "Updated -100.000000", "Changed 0.000000"}},
-        {"spend 10 of 5 without decorators", {}, 5, [](Currency& c) { c.Spend(10, false); }, -5, -5,
+        {"spend 10 of 5 without decorators",
+         {},
+         5,
+         [](Currency& c) { c.Spend(10, false); },
+         -5,
+         -5,
          {"Spent 10.000000", "Updated -10.000000", "Changed -5.000000"}},
-        {"spend 10 of 5 with the game's clamp", {std::make_shared<ClampCurrencyDecorator>(false, 0.0f, true, 0.0f)}, 5,
-         [](Currency& c) { c.Spend(10, false); }, 0, 0, {"Spent 5.000000", "Updated -5.000000", "Changed 0.000000"}},
-        {"round half to even 2.5", {std::make_shared<IntegerCurrencyDecorator>(ERoundMode::Round)}, 2,
-         [](Currency& c) { c.Earn(0.5f, false); }, 2, 2, {"Updated 0.000000", "Changed 2.000000"}},
-        {"round half to even 3.5", {std::make_shared<IntegerCurrencyDecorator>(ERoundMode::Round)}, 3,
-         [](Currency& c) { c.Earn(0.5f, false); }, 4, 4, {"Earned 1.000000", "Updated 1.000000", "Changed 4.000000"}},
-        {"cut", {std::make_shared<IntegerCurrencyDecorator>(ERoundMode::Cut)}, 0, [](Currency& c) { c.Spend(2.7f); },
-         -2, -2, {"Spent 2.000000", "Updated -2.000000", "Changed -2.000000"}},
+        {"spend 10 of 5 with the game's clamp",
+         {std::make_shared<ClampCurrencyDecorator>(false, 0.0f, true, 0.0f)},
+         5,
+         [](Currency& c) { c.Spend(10, false); },
+         0,
+         0,
+         {"Spent 5.000000", "Updated -5.000000", "Changed 0.000000"}},
+        {"round half to even 2.5",
+         {std::make_shared<IntegerCurrencyDecorator>(ERoundMode::Round)},
+         2,
+         [](Currency& c) { c.Earn(0.5f, false); },
+         2,
+         2,
+         {"Updated 0.000000", "Changed 2.000000"}},
+        {"round half to even 3.5",
+         {std::make_shared<IntegerCurrencyDecorator>(ERoundMode::Round)},
+         3,
+         [](Currency& c) { c.Earn(0.5f, false); },
+         4,
+         4,
+         {"Earned 1.000000", "Updated 1.000000", "Changed 4.000000"}},
+        {"cut",
+         {std::make_shared<IntegerCurrencyDecorator>(ERoundMode::Cut)},
+         0,
+         [](Currency& c) { c.Spend(2.7f); },
+         -2,
+         -2,
+         {"Spent 2.000000", "Updated -2.000000", "Changed -2.000000"}},
         {"negative earn refused", {}, 5, [](Currency& c) { c.Earn(-1); }, 5, 5, {}},
     };
     for (const Case& test : cases) {
@@ -168,7 +218,8 @@ TEST(CurrencyManagerTest, CreatesEachIdOnceInConfigOrderAndReportsMissingIds) {
     EXPECT_EQ(created, (std::vector<std::string>{"Soft", "Hard"}));
     EXPECT_FLOAT_EQ(manager.GetCurrency("Soft")->Amount(), 0.0f);
     EXPECT_EQ(manager.GetCurrency("soft"), nullptr);
-    EXPECT_TRUE(log.Has(platform::LogLevel::Error, "CurrencyManager->GetCurrency: Currency of id 'soft' not found."));
+    EXPECT_TRUE(
+        log.Has(platform::LogLevel::Error, "CurrencyManager->GetCurrency: Currency of id 'soft' not found."));
     EXPECT_TRUE(log.AnyWarningContains("Soft has multiply instances of. Just pass this one"));
     EXPECT_TRUE(log.AnyWarningContains("currency type is defined as Empty"));
 }
@@ -176,8 +227,8 @@ TEST(CurrencyManagerTest, CreatesEachIdOnceInConfigOrderAndReportsMissingIds) {
 TEST(CurrenciesConfigsTest, LoadReportsEveryNamedCurrencyTheContentLacks) {
     testing_support::LogCapture log;
 
-    CurrenciesConfigs configs =
-        CurrenciesConfigs::Load(nlohmann::ordered_json::parse(R"({"currencies": [{"type": "Soft"}]})"), "test.json");
+    CurrenciesConfigs configs = CurrenciesConfigs::Load(
+        nlohmann::ordered_json::parse(R"({"currencies": [{"type": "Soft"}]})"), "test.json");
 
     EXPECT_EQ(configs.Configs().size(), 1u);
     EXPECT_TRUE(log.Has(platform::LogLevel::Error,
@@ -186,9 +237,9 @@ TEST(CurrenciesConfigsTest, LoadReportsEveryNamedCurrencyTheContentLacks) {
 }
 
 TEST(CurrencyHelperTest, PriceTexts) {
-    const std::pair<float, const char*> withK[] = {{1000, "1k"},   {1500, "1.5k"},  {1234, "1.23k"}, {1999, "2k"},
-                                                   {1050, "1k"},   {12345, "12.35k"}, {999, "999"},  {2.5f, "2.5"},
-                                                   {0.125f, ".125"}};
+    const std::pair<float, const char*> withK[] = {{1000, "1k"}, {1500, "1.5k"}, {1234, "1.23k"},
+                                                   {1999, "2k"}, {1050, "1k"},   {12345, "12.35k"},
+                                                   {999, "999"}, {2.5f, "2.5"},  {0.125f, ".125"}};
     for (const auto& [price, text] : withK) {
         EXPECT_EQ(CurrencyHelper::FormatPriceWithK(price), text) << price;
     }

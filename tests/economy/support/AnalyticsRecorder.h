@@ -23,7 +23,9 @@ struct SentEvent {
 
 class RecordingWrapper final : public Dravik::Analytics::IAnalyticsWrapper {
 public:
-    [[nodiscard]] Dravik::Analytics::EAnalytic Analytic() const override { return Dravik::Analytics::EAnalytic::CLOUD; }
+    [[nodiscard]] Dravik::Analytics::EAnalytic Analytic() const override {
+        return Dravik::Analytics::EAnalytic::CLOUD;
+    }
     [[nodiscard]] bool IsInitialized() const override { return true; }
     [[nodiscard]] bool IsInitializedSuccess() const override { return true; }
     bool TrackEvent(std::string_view eventName) override {

@@ -12,7 +12,8 @@ TEST(BoosterInventoryServiceTest, CountsAreSavedInIdOrderAndTheLastTakeRemovesTh
     platform::InMemorySettingsStore store;
     BoosterInventoryService inventory(store);
     std::vector<std::pair<std::string, int>> changes;
-    inventory.AmountChanged.Subscribe([&](const std::string& id, int amount) { changes.emplace_back(id, amount); });
+    inventory.AmountChanged.Subscribe(
+        [&](const std::string& id, int amount) { changes.emplace_back(id, amount); });
 
     inventory.Add("zeta", 2);
     inventory.Add("alpha", 1);

@@ -43,13 +43,15 @@ TEST_F(PityTimerProviderTest, AZeroWeightItemIsGuaranteedEveryThirdOpenAcrossRes
     }
 
     EXPECT_EQ(legendOpens, (std::vector<int>{3, 6, 9}));
-    EXPECT_EQ(_store.GetString("pity_timer.state.booster_a"),
-              R"({"_counterEntries":[{"_id":"common","_value":0},{"_id":"rare","_value":0},{"_id":"legend","_value":0}]})");
+    EXPECT_EQ(
+        _store.GetString("pity_timer.state.booster_a"),
+        R"({"_counterEntries":[{"_id":"common","_value":0},{"_id":"rare","_value":0},{"_id":"legend","_value":0}]})");
 }
 
 TEST_F(PityTimerProviderTest, DueItemsAreOrderedByLimitOneThenCounterThenListOrder) {
-    _store.SetString("pity_timer.state.p",
-                     R"({"_counterEntries":[{"_id":"a","_value":5},{"_id":"b","_value":7},{"_id":"c","_value":7}]})");
+    _store.SetString(
+        "pity_timer.state.p",
+        R"({"_counterEntries":[{"_id":"a","_value":5},{"_id":"b","_value":7},{"_id":"c","_value":7}]})");
     Services services(_store, 1);
     PityOpenRequest request{"p", 2, {{"a", 1, 2}, {"b", 1, 2}, {"c", 1, 2}, {"d", 1, 1}}};
 
@@ -68,7 +70,8 @@ TEST_F(PityTimerProviderTest, NoRollsStillSavesTheIncrementedCounters) {
 
     EXPECT_TRUE(services.provider.Open(Pool(0)).empty());
 
-    EXPECT_NE(_store.GetString("pity_timer.state.booster_a").find(R"({"_id":"legend","_value":1})"), std::string::npos);
+    EXPECT_NE(_store.GetString("pity_timer.state.booster_a").find(R"({"_id":"legend","_value":1})"),
+              std::string::npos);
 }
 
 TEST_F(PityTimerProviderTest, ACorruptRecordStartsFromZeroAndIsOverwritten) {
@@ -78,7 +81,8 @@ TEST_F(PityTimerProviderTest, ACorruptRecordStartsFromZeroAndIsOverwritten) {
     EXPECT_EQ(services.provider.Open(Pool(1)).size(), 1u);
 
     EXPECT_EQ(_log.Count(platform::LogLevel::Error, "PityStatesPrefsStorage->Load"), 1);
-    EXPECT_NE(_store.GetString("pity_timer.state.booster_a").find(R"({"_id":"legend","_value":1})"), std::string::npos);
+    EXPECT_NE(_store.GetString("pity_timer.state.booster_a").find(R"({"_id":"legend","_value":1})"),
+              std::string::npos);
 }
 
 TEST_F(PityTimerProviderTest, AllWeightsZeroDrawsEveryItemAlike) {

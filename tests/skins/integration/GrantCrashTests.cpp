@@ -56,9 +56,9 @@ struct Saved {
 
 Saved Read(const std::filesystem::path& file) {
     platform::SqliteSettingsStore store(file);
-    return {store.GetFloat("Currency_Soft", -1.0f), store.GetFloat("Currency_Hard", -1.0f),
+    return {store.GetFloat("Currency_Soft", -1.0f),      store.GetFloat("Currency_Hard", -1.0f),
             store.GetString("skins_boosters.inventory"), store.GetInt("bonus.EXTRA_BASE", 0),
-            store.GetInt("skin_fragments_knight", 0), store.GetInt("skin_savings_fragments_knight", 0)};
+            store.GetInt("skin_fragments_knight", 0),    store.GetInt("skin_savings_fragments_knight", 0)};
 }
 
 std::string Boosters(int count) {

@@ -27,7 +27,9 @@ protected:
     }
     RewardsCollector& Collector() { return _rig.Get<RewardsCollector>(); }
     RewardsEntitiesProvider& Provider() { return _rig.Get<RewardsEntitiesProvider>(); }
-    float Amount(const char* id) { return _rig.Get<Quenby::Currencies::CurrencyManager>().GetCurrency(id)->Amount(); }
+    float Amount(const char* id) {
+        return _rig.Get<Quenby::Currencies::CurrencyManager>().GetCurrency(id)->Amount();
+    }
 
     testing_support::LogCapture _log;
     testing_support::SaveCountingStore _store;
@@ -41,9 +43,12 @@ TEST_F(RewardsCollectorTest, EveryRewardTypeIsParsedAndGrantedInOneCommit) {
         const char* id;
         int amount;
     };
-    const Triple triples[] = {{ERewardType::CURRENCY, "Soft", 100},        {ERewardType::CURRENCY_BY_LEVEL, "Soft", 2},
-                              {ERewardType::SKIN, "boss", 7},              {ERewardType::SKIN_FRAGMENTS, "knight", 5},
-                              {ERewardType::SKINS_BOOSTER, "blue_booster", 3}, {ERewardType::CONSUMABLE, "PRODUCE_SPEED", 2},
+    const Triple triples[] = {{ERewardType::CURRENCY, "Soft", 100},
+                              {ERewardType::CURRENCY_BY_LEVEL, "Soft", 2},
+                              {ERewardType::SKIN, "boss", 7},
+                              {ERewardType::SKIN_FRAGMENTS, "knight", 5},
+                              {ERewardType::SKINS_BOOSTER, "blue_booster", 3},
+                              {ERewardType::CONSUMABLE, "PRODUCE_SPEED", 2},
                               {ERewardType::STICKERS_PACK, "pack_a", 2}};
     std::vector<RewardEntityData> rewards;
     for (const Triple& triple : triples) {
@@ -65,7 +70,8 @@ TEST_F(RewardsCollectorTest, EveryRewardTypeIsParsedAndGrantedInOneCommit) {
     EXPECT_EQ(_store.GetInt("skin_fragments_knight"), 5);
     EXPECT_EQ(_store.GetInt("skin_savings_fragments_knight"), 5);
     EXPECT_EQ(_rig.Get<brevok::Boosters::BoosterInventoryService>().GetAmount("blue_booster"), 3);
-    EXPECT_EQ(_store.GetString("skins_boosters.inventory"), R"({"Entries":[{"Id":"blue_booster","Amount":3}]})");
+    EXPECT_EQ(_store.GetString("skins_boosters.inventory"),
+              R"({"Entries":[{"Id":"blue_booster","Amount":3}]})");
     EXPECT_EQ(_store.GetInt("bonus.PRODUCE_SPEED"), 2);
     EXPECT_EQ(_rig.stickers.queued, (std::vector<std::string>{"pack_a", "pack_a"}));
     EXPECT_EQ(_store.saves, 1);
@@ -105,9 +111,11 @@ TEST_F(RewardsCollectorTest, SkipitBecomesHardWhileSkipCurrencyIsOff) {
 
 TEST_F(RewardsCollectorTest, AListWithAnUngrantableRecordGrantsNothing) {
     const std::vector<std::vector<RewardEntityData>> lists = {
-        {{ERewardType::CURRENCY, "Soft", 10, nullptr}, {ERewardType::NO_ADS, "no_ads", 1, nullptr},
+        {{ERewardType::CURRENCY, "Soft", 10, nullptr},
+         {ERewardType::NO_ADS, "no_ads", 1, nullptr},
          {ERewardType::CURRENCY, "Hard", 5, nullptr}},
-        {{ERewardType::CURRENCY, "Soft", 10, nullptr}, {ERewardType::SKINS_BOOSTER, "blue_booster", 0, nullptr}},
+        {{ERewardType::CURRENCY, "Soft", 10, nullptr},
+         {ERewardType::SKINS_BOOSTER, "blue_booster", 0, nullptr}},
         {{ERewardType::NONE, "", 0, nullptr}},
     };
     for (const auto& list : lists) {
@@ -129,11 +137,13 @@ TEST_F(RewardsCollectorTest, MissingOwnersAreSkippedWithTheirErrors) {
     ASSERT_TRUE(Collector().CollectRewards(list, "", "source_7", 0, ""));
 
     EXPECT_FLOAT_EQ(Amount("Hard"), 15.0f);
-    EXPECT_TRUE(_log.Has(platform::LogLevel::Error, "RewardsService->CollectCurrency: Currency with id Gems not found"));
+    EXPECT_TRUE(_log.Has(platform::LogLevel::Error,
+                         "RewardsService->CollectCurrency: Currency with id Gems not found"));
     EXPECT_TRUE(_log.Has(platform::LogLevel::Error,
                          "RewardsCollector->CollectSkinFragments: Skin with id ghost not found"));
-    EXPECT_TRUE(_log.Has(platform::LogLevel::Error,
-                         "RewardsCollector->CollectConsumables: Failed to parse bonus type from resourceId source_7"));
+    EXPECT_TRUE(_log.Has(
+        platform::LogLevel::Error,
+        "RewardsCollector->CollectConsumables: Failed to parse bonus type from resourceId source_7"));
     EXPECT_FALSE(_store.HasKey("bonus.PRODUCE_SPEED"));
 }
 
@@ -145,7 +155,9 @@ TEST_F(RewardsCollectorTest, ParseRewardsSkipsWhatDoesNotResolve) {
     std::vector<RewardEntityData> parsed = Provider().ParseRewards(data);
 
     EXPECT_EQ(parsed.size(), 2u);
-    EXPECT_EQ(_log.Count(platform::LogLevel::Warning, "Failed to parse reward data: SkinFragmentsRewardData with id ghost"), 1);
+    EXPECT_EQ(_log.Count(platform::LogLevel::Warning,
+                         "Failed to parse reward data: SkinFragmentsRewardData with id ghost"),
+              1);
 }
 
 TEST(RewardsSheetDataConverterTest, CellsBecomeRewardObjectsOrErrors) {
@@ -155,8 +167,9 @@ TEST(RewardsSheetDataConverterTest, CellsBecomeRewardObjectsOrErrors) {
     EXPECT_EQ(RewardsSheetDataConverter::CreateRewardData({ERewardType::NO_ADS, "x", 1}), nullptr);
     EXPECT_THROW((void)RewardsSheetDataConverter::CreateRewardData({ERewardType::CONSUMABLE, "10", 1}),
                  std::invalid_argument);
-    EXPECT_TRUE(log.Has(platform::LogLevel::Error,
-                        "RewardsSheetDataConverter->CreateRewardData: Unsupported reward type 'SKIN' for reward id 'boss'"));
+    EXPECT_TRUE(log.Has(
+        platform::LogLevel::Error,
+        "RewardsSheetDataConverter->CreateRewardData: Unsupported reward type 'SKIN' for reward id 'boss'"));
     RewardsCollectionData collection({std::make_shared<CurrencyRewardData>("Soft", 5),
                                       std::make_shared<ConsumableRewardData>(EBonusType::EXTRA_BASE, 1)});
     EXPECT_TRUE(collection.Equals({std::make_shared<CurrencyRewardData>("Soft", 5),

@@ -16,7 +16,8 @@ public:
 TEST(InventoryConfigTest, TheFirstSheetRowWinsAndAnEmptyPageKeepsTheContent) {
     testing_support::LogCapture log;
     InventoryConfig config = InventoryConfig::Load(
-        nlohmann::ordered_json::parse(R"({"ads_mode": "SMART", "is_minishop_enabled": true, "bogus": 1})"), "inv.json");
+        nlohmann::ordered_json::parse(R"({"ads_mode": "SMART", "is_minishop_enabled": true, "bogus": 1})"),
+        "inv.json");
     EXPECT_EQ(config.RemoteConfigData().AdsMode, EInventoryAdsMode::SMART);
     EXPECT_TRUE(log.AnyWarningContains("unknown member 'bogus'"));
     QuietSheetLogger logger;
@@ -26,10 +27,12 @@ TEST(InventoryConfigTest, TheFirstSheetRowWinsAndAnEmptyPageKeepsTheContent) {
     platform::Task<bool> skipped = processor.TryProcess(empty);
     EXPECT_TRUE(skipped.IsCompleted());
     EXPECT_TRUE(config.RemoteConfigData().IsMinishopEnabled);
-    EXPECT_TRUE(log.Has(platform::LogLevel::Info, "BaseInventoryParserProcessor->TryProcess: Config sheet is not valid"));
+    EXPECT_TRUE(log.Has(platform::LogLevel::Info,
+                        "BaseInventoryParserProcessor->TryProcess: Config sheet is not valid"));
 
     InventorySheetContainer sheet(logger);
-    sheet.config = {{true, EInventoryAdsMode::ALWAYS, false, true}, {false, EInventoryAdsMode::NEVER, true, false}};
+    sheet.config = {{true, EInventoryAdsMode::ALWAYS, false, true},
+                    {false, EInventoryAdsMode::NEVER, true, false}};
     platform::Task<bool> applied = processor.TryProcess(sheet);
 
     EXPECT_TRUE(applied.IsCompleted());

@@ -32,7 +32,8 @@ protected:
 TEST_F(SkinSystemTest, FirstStartSelectsTheDefaultsInRestoreOrder) {
     auto rig = std::make_unique<skins_testing::GameEconomyRig>(_store);
     std::vector<std::string> selected;
-    rig->Get<Quenby::SkinSystem::SkinSystem>().SkinSelected.Subscribe([&](Skin& skin) { selected.push_back(skin.Id()); });
+    rig->Get<Quenby::SkinSystem::SkinSystem>().SkinSelected.Subscribe(
+        [&](Skin& skin) { selected.push_back(skin.Id()); });
 
     rig->Start();
 

@@ -40,7 +40,8 @@ TEST_F(ExtraItemsServiceTest, ItemsAreClaimedInOrderAndResetAtLocalMidnight) {
     EXPECT_FALSE(service.IsAvailable("Hard"));
     EXPECT_EQ(service.GetCurrentCostType("Hard"), app::ECostType::NONE);
     EXPECT_THROW(service.Claim("Hard", app::ECostType::FREE, 0, ""), std::logic_error);
-    EXPECT_EQ(service.GetCostTypeAt("Hard", app::DateTime::FromParts(2026, 3, 6, 0, 0, 1)), app::ECostType::FREE);
+    EXPECT_EQ(service.GetCostTypeAt("Hard", app::DateTime::FromParts(2026, 3, 6, 0, 0, 1)),
+              app::ECostType::FREE);
     EXPECT_FLOAT_EQ(rig->Get<Quenby::Currencies::CurrencyManager>().GetCurrency("Hard")->Amount(), 40.0f);
     EXPECT_EQ(rig->rewardsView.shown.size(), 2u);
     EXPECT_EQ(rig->analytics.wrapper.Named("item_receive").back().parameters["type"], "extra_items");
@@ -55,8 +56,9 @@ TEST_F(ExtraItemsServiceTest, ItemsAreClaimedInOrderAndResetAtLocalMidnight) {
     EXPECT_TRUE(service.IsAvailable("Hard"));
     EXPECT_EQ(service.GetCurrentCostType("Hard"), app::ECostType::FREE);
     EXPECT_EQ(changed, (std::vector<std::string>{"Hard", "Hard", "Hard", "skins_booster"}));
-    EXPECT_EQ(_store.GetString("store.extra_items.state"),
-              R"({"CycleDate":"2026-03-06 00:00:00Z","Groups":[{"GroupId":"Hard","ClaimedIndex":0},{"GroupId":"skins_booster","ClaimedIndex":0}]})");
+    EXPECT_EQ(
+        _store.GetString("store.extra_items.state"),
+        R"({"CycleDate":"2026-03-06 00:00:00Z","Groups":[{"GroupId":"Hard","ClaimedIndex":0},{"GroupId":"skins_booster","ClaimedIndex":0}]})");
 }
 
 TEST_F(ExtraItemsServiceTest, ABoosterIsGrantedWithoutThePopupAndTheClaimSurvivesARestart) {
@@ -95,23 +97,32 @@ TEST_F(ExtraItemsServiceTest, ARefusedRecordStartsAFreshCycle) {
 }
 
 TEST_F(ExtraItemsServiceTest, ARecordOfAnotherDayIsResetAndANewGroupIsAdded) {
-    _store.SetString("store.extra_items.state",
-                     R"({"CycleDate":"2026-03-04 00:00:00Z","Groups":[{"GroupId":"Hard","ClaimedIndex":2}]})");
+    _store.SetString(
+        "store.extra_items.state",
+        R"({"CycleDate":"2026-03-04 00:00:00Z","Groups":[{"GroupId":"Hard","ClaimedIndex":2}]})");
     auto rig = Start(_morning);
     EXPECT_TRUE(rig->Get<ExtraItemsService>().IsAvailable("Hard"));
 
-    _store.SetString("store.extra_items.state",
-                     R"({"CycleDate":"2026-03-05 00:00:00Z","Groups":[{"GroupId":"Hard","ClaimedIndex":1}]})");
+    _store.SetString(
+        "store.extra_items.state",
+        R"({"CycleDate":"2026-03-05 00:00:00Z","Groups":[{"GroupId":"Hard","ClaimedIndex":1}]})");
     rig = Start(_morning);
 
     EXPECT_EQ(rig->Get<ExtraItemsService>().GetCurrentCostType("Hard"), app::ECostType::ADS);
     EXPECT_TRUE(rig->Get<ExtraItemsService>().IsAvailable("skins_booster"));
 }
 
+ConsumablesStoreItemData Consumable(int level, const char* id) {
+    ConsumablesStoreItemData item;
+    item.LevelNumber = level;
+    item.Item.ItemId = id;
+    return item;
+}
+
 TEST(ConsumablesStoreGroupConfigTest, ItemForLevelWithAFallbackBelowTheFirst) {
     testing_support::LogCapture log;
     ConsumablesStoreGroupConfig group;
-    group.SetBalance({{1, {"l1"}}, {5, {"l5"}}, {20, {"l20"}}});
+    group.SetBalance({Consumable(1, "l1"), Consumable(5, "l5"), Consumable(20, "l20")});
     const std::pair<int, const char*> cases[] = {{4, "l1"}, {5, "l5"}, {300, "l20"}, {0, "l1"}};
     for (const auto& [level, id] : cases) {
         EXPECT_EQ(group.GetItemForLevel(level)->ItemId, id) << level;
@@ -119,7 +130,7 @@ TEST(ConsumablesStoreGroupConfigTest, ItemForLevelWithAFallbackBelowTheFirst) {
     EXPECT_TRUE(log.Has(platform::LogLevel::Error,
                         "ConsumablesStoreGroupConfig->GetItemForLevel: No item configured for level '0'"));
     ConsumablesStoreGroupConfig late;
-    late.SetBalance({{3, {"l3"}}});
+    late.SetBalance({Consumable(3, "l3")});
     EXPECT_FALSE(late.ReportGaps("store.json"));
     EXPECT_EQ(ConsumablesStoreGroupConfig().GetItemForLevel(1), nullptr);
 }

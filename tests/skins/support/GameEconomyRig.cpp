@@ -53,14 +53,15 @@ GameEconomyRig::GameEconomyRig(platform::ISettingsStore& store)
     c.Bind<Dravik::AppInfo::IDateTimeProvider>().FromInstance(dateTime);
     analytics.Bind(c);
 
-    brevok::Bonuses::BonusConfigs bonuses = brevok::Bonuses::BonusConfigs::Load(
-        nlohmann::ordered_json::parse(R"({"bonuses": [
+    brevok::Bonuses::BonusConfigs bonuses =
+        brevok::Bonuses::BonusConfigs::Load(nlohmann::ordered_json::parse(R"({"bonuses": [
             {"bonus_type": "EXTRA_BASE", "open_from_level": 5, "start_amount": 1},
             {"bonus_type": "PRODUCE_SPEED", "open_from_level": 8, "start_amount": 1},
             {"bonus_type": "MOVEMENT_SPEED", "open_from_level": 12, "start_amount": 1}]})"),
-        "rig");
+                                            "rig");
     brevok::Bonuses::BonusesAssetInstaller(bonuses).InstallBindings(c);
-    Quenby::Currencies::CurrenciesAssetInstaller(Quenby::Currencies::CurrenciesConfigs::Load(RigCurrencies(), "rig"))
+    Quenby::Currencies::CurrenciesAssetInstaller(
+        Quenby::Currencies::CurrenciesConfigs::Load(RigCurrencies(), "rig"))
         .InstallBindings(c);
     project::Rewards::RewardsAssetInstaller().InstallBindings(c);
     brevok::Skins::SkinsContent skins;
@@ -71,9 +72,10 @@ GameEconomyRig::GameEconomyRig(platform::ISettingsStore& store)
         "rig");
     brevok::Skins::SkinsAssetInstaller(std::move(skins)).InstallBindings(c);
     brevok::Store::StoreItemsConfigAssetInstaller(
-        brevok::Store::StoreItemsConfig::Load(nlohmann::ordered_json::parse(R"({"consumables": {"group_id": "Consumables",
+        brevok::Store::StoreItemsConfig::Load(
+            nlohmann::ordered_json::parse(R"({"consumables": {"group_id": "Consumables",
             "items": [{"level_number": 1, "item": {"item_id": "c1"}}]}})"),
-                                              "rig"),
+            "rig"),
         brevok::Store::ExtraItemsConfig::Load(RigExtraItems(), "rig"))
         .InstallBindings(c);
 }

@@ -48,7 +48,8 @@ public:
 class FixedBotLevels final : public brevok::Skins::IBotSkinsUpgradesConfig {
 public:
     [[nodiscard]] int GetUpgradeLevel(int, Quenby::SkinSystem::SkinType) const override { return level; }
-    [[nodiscard]] float GetRarityModifier(Quenby::SkinSystem::SkinType, brevok::Skins::ERarityType) const override {
+    [[nodiscard]] float GetRarityModifier(Quenby::SkinSystem::SkinType,
+                                          brevok::Skins::ERarityType) const override {
         return modifier;
     }
     int level = 0;
