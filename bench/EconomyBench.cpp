@@ -92,7 +92,7 @@ public:
         every.HasCard = EHasCard::HasCard;
         every.CanDropFragments = ECanDropFragments::CanDrop;
         every.ShowInInventory = EShowInInventory::Show;
-        every.Upgrade = EUpgrade::NotAvailable;
+        every.Upgrade = EUpgrade::Available;
     }
     ~SkinsRig() { container.Dispose(); }
 

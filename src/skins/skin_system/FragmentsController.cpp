@@ -5,20 +5,26 @@
 
 namespace brevok::Skins {
 
+const std::string& FragmentsStorage::Key(std::string_view prefix, std::string_view skinId) const {
+    _key.assign(prefix);
+    _key.append(skinId);
+    return _key;
+}
+
 int FragmentsStorage::GetFragmentsFor(std::string_view skinId, int defaultValue) const {
-    return _store.GetInt("skin_fragments_" + std::string(skinId), defaultValue);
+    return _store.GetInt(Key("skin_fragments_", skinId), defaultValue);
 }
 
 int FragmentsStorage::GetFragmentsSavingsFor(std::string_view skinId, int defaultValue) const {
-    return _store.GetInt("skin_savings_fragments_" + std::string(skinId), defaultValue);
+    return _store.GetInt(Key("skin_savings_fragments_", skinId), defaultValue);
 }
 
 void FragmentsStorage::SetFragmentsFor(std::string_view skinId, int amount) {
-    _store.SetInt("skin_fragments_" + std::string(skinId), amount);
+    _store.SetInt(Key("skin_fragments_", skinId), amount);
 }
 
 void FragmentsStorage::SetFragmentsSavingsFor(std::string_view skinId, int amount) {
-    _store.SetInt("skin_savings_fragments_" + std::string(skinId), amount);
+    _store.SetInt(Key("skin_savings_fragments_", skinId), amount);
 }
 
 bool FragmentsController::TryEarnFor(const Quenby::SkinSystem::Skin& skin, int amount,

@@ -26,7 +26,11 @@ public:
     void SetFragmentsSavingsFor(std::string_view skinId, int amount);
 
 private:
+    // Builds the key in a reused buffer, so reads in queries do not allocate.
+    const std::string& Key(std::string_view prefix, std::string_view skinId) const;
+
     platform::ISettingsStore& _store;
+    mutable std::string _key;
 };
 
 class FragmentsController final {

@@ -7,17 +7,21 @@
 namespace brevok::Skins {
 
 int PlayerSkinsUpgradesDataProvider::GetLevel(std::string_view skinId) {
-    std::string id(skinId);
-    if (auto found = _levels.find(id); found != _levels.end()) {
+    if (auto found = _levels.find(skinId); found != _levels.end()) {
         return found->second;
     }
+    std::string id(skinId);
     const int level = _store.GetInt("skin_upgrade_level_" + id, 1);
     _levels.emplace(std::move(id), level);
     return level;
 }
 
 void PlayerSkinsUpgradesDataProvider::SetLevel(std::string_view skinId, int level) {
-    _levels[std::string(skinId)] = level;
+    if (auto found = _levels.find(skinId); found != _levels.end()) {
+        found->second = level;
+    } else {
+        _levels.emplace(std::string(skinId), level);
+    }
     _store.SetInt("skin_upgrade_level_" + std::string(skinId), level);
 }
 
@@ -55,13 +59,12 @@ bool SkinUpgradeAvailability::HasNextUpgrade(const BrevokSkin& skin) const {
 }
 
 bool SkinUpgradeAvailability::IsUpgradeByCurrencyAvailable(const BrevokSkin& skin) const {
-    const SkinUpgradePriceData price = _upgrades.GetUpgradePriceData(skin);
     Quenby::Currencies::Currency* currency = _upgrades.UpgradeCurrency();
-    return currency != nullptr && currency->IsEnough(static_cast<float>(price.CurrencyPrice));
+    return currency != nullptr && currency->IsEnough(static_cast<float>(_upgrades.GetCurrencyPrice(skin)));
 }
 
 bool SkinUpgradeAvailability::IsUpgradeByFragmentsAvailable(const BrevokSkin& skin) const {
-    return _fragments.IsEnough(skin.Id(), _upgrades.GetUpgradePriceData(skin).Fragments);
+    return _fragments.IsEnough(skin.Id(), _upgrades.GetFragmentsPrice(skin));
 }
 
 bool SkinUpgradeAvailability::IsUpgradeAvailable(const BrevokSkin& skin) const {

@@ -4,9 +4,9 @@
 // compensation that lifts unlocked card skins to the bots' level.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "battle/progress/ILevelProvider.h"
 #include "economy/currencies/CurrencyManager.h"
@@ -42,7 +42,7 @@ public:
 
 private:
     platform::ISettingsStore& _store;
-    std::unordered_map<std::string, int> _levels;
+    std::map<std::string, int, std::less<>> _levels;
 };
 
 struct SkinUpgradePriceData {
@@ -66,6 +66,13 @@ public:
     [[nodiscard]] Quenby::Currencies::Currency* UpgradeCurrency();
     [[nodiscard]] int GetLevel(const BrevokSkin& skin) { return _levels.GetLevel(skin.Id()); }
     [[nodiscard]] SkinUpgradePriceData GetUpgradePriceData(const BrevokSkin& skin);
+    // The two parts of the next upgrade's price, without building the price record.
+    [[nodiscard]] int GetCurrencyPrice(const BrevokSkin& skin) {
+        return _prices.GetSoftPrice(skin, GetLevel(skin));
+    }
+    [[nodiscard]] int GetFragmentsPrice(const BrevokSkin& skin) {
+        return _prices.GetFragmentsPrice(skin, GetLevel(skin));
+    }
     // Level + 1, written and announced; nothing is checked or spent here.
     int Upgrade(const BrevokSkin& skin);
     // max(level - 1, 0), written and announced.

@@ -149,6 +149,11 @@ SkinsFilterService::SkinsFilterService(SkinsConfigsCollection& collection, SkinL
                                        brevok::Gameplays::ILevelProvider& level,
                                        SkinUpgradeAvailability& upgrades)
     : _collection(collection), _lockState(lockState), _level(level) {
+    for (const auto& skin : _collection.Skins()) {
+        if (const auto* game = dynamic_cast<const BrevokSkin*>(skin.get())) {
+            _gameSkins.push_back(game);
+        }
+    }
     _filters.push_back(std::make_unique<TypesSkinsFilter>());
     _filters.push_back(std::make_unique<GroupsSkinsFilter>());
     _filters.push_back(std::make_unique<AvailabilitySkinsFilter>());
@@ -183,11 +188,7 @@ int SkinsFilterService::GetFilteredSkins(std::vector<const BrevokSkin*>& result,
     if (clearBefore) {
         result.clear();
     }
-    for (const auto& skin : _collection.Skins()) {
-        if (const auto* game = dynamic_cast<const BrevokSkin*>(skin.get())) {
-            result.push_back(game);
-        }
-    }
+    result.insert(result.end(), _gameSkins.begin(), _gameSkins.end());
     FilterSkins(result, filter);
     return static_cast<int>(result.size());
 }

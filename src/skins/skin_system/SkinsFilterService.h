@@ -47,6 +47,8 @@ public:
 
 private:
     Quenby::SkinSystem::SkinsConfigsCollection& _collection;
+    // The collection's game skins in its order; the collection does not change after loading.
+    std::vector<const BrevokSkin*> _gameSkins;
     std::vector<std::unique_ptr<ISkinsFilter>> _filters;
     SkinLockStateService& _lockState;
     brevok::Gameplays::ILevelProvider& _level;
