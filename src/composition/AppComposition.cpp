@@ -30,6 +30,7 @@
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
 #include "composition/demo/DemoFlow.h"
+#include "composition/economy/EconomyInstaller.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
 #include "composition/startup/StartupFlow.h"
@@ -215,6 +216,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         // Feature parsers join as their subsystems land; until then those features keep their
         // built-in values.
         BalanceSheets::CsvSheetParsers parsers{brevok::Gameplays::CampaignInstaller::SheetParsers()};
+        for (auto& parser : EconomyInstaller::SheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -223,11 +227,12 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     });
     AddDeviceServices(app);
     // The battle builds on the app's and the devices' bindings, so it joins after them.
-    app.Project().AddInstaller([](platform::di::Container& container) {
+    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root()](platform::di::Container& container) {
         namespace Gameplays = brevok::Gameplays;
         Gameplays::GameplayContextInstaller({}, {std::make_shared<Gameplays::FightersAssetInstaller>()})
             .InstallBindings(container);
         Gameplays::CampaignInstaller().InstallBindings(container);
+        EconomyInstaller(assetsRoot).InstallBindings(container);
     });
     for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs"}) {
         app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {

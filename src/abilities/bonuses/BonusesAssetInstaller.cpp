@@ -1,0 +1,25 @@
+#include "abilities/bonuses/BonusesAssetInstaller.h"
+
+#include <memory>
+#include "abilities/bonuses/BonusAmountService.h"
+#include "abilities/bonuses/BonusesConfigWrapper.h"
+#include "abilities/bonuses/BonusesService.h"
+
+#include "app/remote_configs/RemoteConfigStorageManager.h"
+#include "platform/di/Container.h"
+#include "platform/store/ISettingsStore.h"
+
+namespace brevok::Bonuses {
+
+void BonusesAssetInstaller::InstallBindings(platform::di::Container& container) {
+    container.Bind<BonusConfigs>()
+        .FromFactory([configs = _configs](platform::di::Container&) {
+            return std::make_unique<BonusConfigs>(configs);
+        })
+        .AsSingle();
+    container.Bind<BonusesService>().AsSingle().NonLazy();
+    container.Bind<BonusAmountService>().AsSingle().NonLazy();
+    container.Bind<BonusesConfigWrapper>().AsSingle();
+}
+
+}  // namespace brevok::Bonuses

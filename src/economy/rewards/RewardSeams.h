@@ -1,0 +1,67 @@
+// What the rewards need of features that live above the economy or land later. The economy owns
+// these interfaces; the skins module, the result screens and the albums bind their services to
+// them, and the composition binds stand-ins until they land.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "economy/rewards/RewardEntityData.h"
+
+namespace project::Rewards {
+
+// The per-level reward rate of a currency (the campaign's meta balance).
+class ILevelRewardRateProvider {
+public:
+    virtual ~ILevelRewardRateProvider() = default;
+    // The rate of currencyId at the absolute level number; 0 when there is none.
+    [[nodiscard]] virtual float GetRewardRate(std::string_view currencyId, int levelNumber) const = 0;
+};
+
+// Whether the skip currency is in play (exactly while rewarded ads are enabled).
+class ISkipitProvider {
+public:
+    virtual ~ISkipitProvider() = default;
+    [[nodiscard]] virtual bool IsSkipitsEnabled() const = 0;
+};
+
+// The skin collection as rewards reach it.
+class ISkinRewardsReceiver {
+public:
+    virtual ~ISkinRewardsReceiver() = default;
+    [[nodiscard]] virtual bool HasSkin(std::string_view skinId) const = 0;
+    // Unlocks a game skin and reports the unlock; false when no skin has the id.
+    virtual bool TryUnlockSkin(std::string_view skinId, std::string_view resourceType, int resourceAmount,
+                               std::string_view placement) = 0;
+    // Adds fragments (reporting them); false when no skin has the id.
+    virtual bool TryEarnFragments(std::string_view skinId, int amount, std::string_view resourceType,
+                                  int resourceAmount, std::string_view placement) = 0;
+    // Reports the cards gained by one grant: skin id to amount, in grant order.
+    virtual void TrackCardsEarned(std::span<const std::pair<std::string, int>> cards) = 0;
+};
+
+// The held booster packs.
+class IBoosterInventory {
+public:
+    virtual ~IBoosterInventory() = default;
+    // amount must be above 0.
+    virtual void Add(std::string_view boosterId, int amount) = 0;
+};
+
+// The saved queue of sticker packs waiting to be opened.
+class IStickerPackQueue {
+public:
+    virtual ~IStickerPackQueue() = default;
+    virtual void AddToQueue(std::string_view packId, std::string_view placement) = 0;
+};
+
+// The rewards popup; it shows rewards and never grants them.
+class IRewardsViewController {
+public:
+    virtual ~IRewardsViewController() = default;
+    virtual void Show(const RewardEntityData& reward) = 0;
+};
+
+}  // namespace project::Rewards

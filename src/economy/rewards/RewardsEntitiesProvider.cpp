@@ -1,0 +1,155 @@
+#include "economy/rewards/RewardsEntitiesProvider.h"
+
+#include "abilities/bonuses/EBonusType.h"
+#include "platform/core/Log.h"
+
+namespace project::Rewards {
+
+int RewardsEntitiesProvider::LevelScaledAmount(float rate, int factor) {
+    return static_cast<int>(rate * static_cast<float>(factor));
+}
+
+bool RewardsEntitiesProvider::TryParseCurrencyReward(std::string_view currencyId, int amount,
+                                                     RewardEntityData& reward) {
+    if (!HasCurrency(currencyId)) {
+        return Fail(reward);
+    }
+    reward = _factory.CreateCurrency(currencyId, amount);
+    return true;
+}
+
+bool RewardsEntitiesProvider::TryParseCurrencyByLevelReward(std::string_view currencyId, int factor,
+                                                            RewardEntityData& reward) {
+    return TryParseCurrencyByLevelReward(currencyId, factor, _level.AbsoluteLevelNum(), reward);
+}
+
+bool RewardsEntitiesProvider::TryParseCurrencyByLevelReward(std::string_view currencyId, int factor,
+                                                            int levelNumber, RewardEntityData& reward) {
+    if (!HasCurrency(currencyId)) {
+        return Fail(reward);
+    }
+    reward = _factory.CreateCurrency(
+        currencyId, LevelScaledAmount(_rates.GetRewardRate(currencyId, levelNumber), factor));
+    return true;
+}
+
+bool RewardsEntitiesProvider::TryParseNoAdsReward(std::string_view itemId, int amount,
+                                                  RewardEntityData& reward) {
+    reward = {ERewardType::NO_ADS, std::string(itemId), amount, nullptr};
+    return true;
+}
+
+bool RewardsEntitiesProvider::TryParseSkinReward(std::string_view skinId, RewardEntityData& reward) {
+    if (!_skins.HasSkin(skinId)) {
+        return Fail(reward);
+    }
+    reward = {ERewardType::SKIN, std::string(skinId), 1, nullptr};
+    return true;
+}
+
+bool RewardsEntitiesProvider::TryParseSkinFragmentsReward(std::string_view skinId, int amount,
+                                                          RewardEntityData& reward) {
+    if (!_skins.HasSkin(skinId)) {
+        return Fail(reward);
+    }
+    reward = {ERewardType::SKIN_FRAGMENTS, std::string(skinId), amount, nullptr};
+    return true;
+}
+
+bool RewardsEntitiesProvider::TryParseSkinsBoosterReward(std::string_view boosterId, int amount,
+                                                         RewardEntityData& reward) {
+    reward = {ERewardType::SKINS_BOOSTER, std::string(boosterId), amount, nullptr};
+    return true;
+}
+
+bool RewardsEntitiesProvider::TryParseConsumableReward(std::string_view id, int amount,
+                                                       RewardEntityData& reward) {
+    brevok::Bonuses::EBonusType type{};
+    if (!brevok::Bonuses::BonusTypeExtensions::TryParseExact(id, type)) {
+        return Fail(reward);
+    }
+    reward = {ERewardType::CONSUMABLE, std::string(id), amount, nullptr};
+    return true;
+}
+
+bool RewardsEntitiesProvider::TryParseStickerPackReward(std::string_view packId, int amount,
+                                                        RewardEntityData& reward) {
+    reward = {ERewardType::STICKERS_PACK, std::string(packId), amount, nullptr};
+    return true;
+}
+
+bool RewardsEntitiesProvider::TryParseReward(ERewardType type, std::string_view id, int amount,
+                                             RewardEntityData& reward) {
+    switch (type) {
+        case ERewardType::CURRENCY:
+            return TryParseCurrencyReward(id, amount, reward);
+        case ERewardType::CURRENCY_BY_LEVEL:
+            return TryParseCurrencyByLevelReward(id, amount, reward);
+        case ERewardType::NO_ADS:
+            return TryParseNoAdsReward(id, amount, reward);
+        case ERewardType::SKIN:
+            return TryParseSkinReward(id, reward);
+        case ERewardType::SKIN_FRAGMENTS:
+            return TryParseSkinFragmentsReward(id, amount, reward);
+        case ERewardType::SKINS_BOOSTER:
+            return TryParseSkinsBoosterReward(id, amount, reward);
+        case ERewardType::CONSUMABLE:
+            return TryParseConsumableReward(id, amount, reward);
+        case ERewardType::STICKERS_PACK:
+            return TryParseStickerPackReward(id, amount, reward);
+        default:
+            platform::Log::Info("RewardsEntitiesProvider", "TryParseReward",
+                                "Unsupported reward type: " + RewardTypeExtensions::MemberName(type));
+            return Fail(reward);
+    }
+}
+
+bool RewardsEntitiesProvider::TryParseReward(const BaseRewardData& data, RewardEntityData& reward) {
+    return TryParseReward(data, _level.AbsoluteLevelNum(), reward);
+}
+
+bool RewardsEntitiesProvider::TryParseReward(const BaseRewardData& data, int levelNumber,
+                                             RewardEntityData& reward) {
+    switch (data.RewardType()) {
+        case ERewardType::CURRENCY:
+            return TryParseCurrencyReward(data.RewardId(), data.RewardAmount(), reward);
+        case ERewardType::CURRENCY_BY_LEVEL:
+            return TryParseCurrencyByLevelReward(data.RewardId(), data.RewardAmount(), levelNumber, reward);
+        case ERewardType::SKINS_BOOSTER:
+            return TryParseSkinsBoosterReward(data.RewardId(), data.RewardAmount(), reward);
+        case ERewardType::SKIN_FRAGMENTS:
+            return TryParseSkinFragmentsReward(data.RewardId(), data.RewardAmount(), reward);
+        case ERewardType::CONSUMABLE:
+            return TryParseConsumableReward(data.RewardId(), data.RewardAmount(), reward);
+        case ERewardType::STICKERS_PACK:
+            return TryParseStickerPackReward(data.RewardId(), data.RewardAmount(), reward);
+        default:
+            platform::Log::Info("RewardsEntitiesProvider", "TryParseReward",
+                                "Unsupported reward data type: " + std::string(data.ClassName()));
+            return Fail(reward);
+    }
+}
+
+std::vector<RewardEntityData> RewardsEntitiesProvider::ParseRewards(const RewardDataList& rewards) {
+    return ParseRewards(rewards, _level.AbsoluteLevelNum());
+}
+
+std::vector<RewardEntityData> RewardsEntitiesProvider::ParseRewards(const RewardDataList& rewards,
+                                                                    int levelNumber) {
+    std::vector<RewardEntityData> parsed;
+    parsed.reserve(rewards.size());
+    for (const auto& data : rewards) {
+        RewardEntityData reward;
+        if (data != nullptr && TryParseReward(*data, levelNumber, reward)) {
+            parsed.push_back(std::move(reward));
+            continue;
+        }
+        platform::Log::Warning(
+            "RewardsEntitiesProvider", "ParseRewards",
+            "Failed to parse reward data: " + std::string(data != nullptr ? data->ClassName() : "null") +
+                " with id " + (data != nullptr ? data->RewardId() : std::string()) + ", skipping");
+    }
+    return parsed;
+}
+
+}  // namespace project::Rewards

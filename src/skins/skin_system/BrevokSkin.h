@@ -1,0 +1,109 @@
+// The game's skins: cards of the collection with rarity, upgrade range and price table, unlock,
+// drop and inventory rules and their unlock level; one class per skin kind. The balance sheet
+// replaces the balance values at start-up through SetBalance.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "skins/skin_system/Skin.h"
+
+namespace brevok::Skins {
+
+enum class ERarityType { COMMON = 0, UNCOMMON = 1, RARE = 2, EPIC = 3, LEGENDARY = 4 };
+enum class EUnlockRule { DISABLED = 0, ALWAYS = 1, BY_LEVEL_NUMBER = 2, HAS_FRAGMENTS = 3 };
+enum class EDropRule { BY_LEVEL_NUMBER = 0, UNLOCKED = 1, DISABLED = 2 };
+enum class EAvailabilityRule { SHOW_ALWAYS = 0, SHOW_UNLOCKED = 1, DISABLED = 2 };
+
+class RarityTypeExtensions {
+public:
+    static constexpr ERarityType All[] = {ERarityType::COMMON, ERarityType::UNCOMMON, ERarityType::RARE,
+                                          ERarityType::EPIC, ERarityType::LEGENDARY};
+    [[nodiscard]] static std::string_view MemberName(ERarityType rarity);
+    [[nodiscard]] static bool TryParse(std::string_view name, ERarityType& rarity);
+    // "inventory/card_rarity/<MEMBER>".
+    [[nodiscard]] static std::string GetLocalizedString(ERarityType rarity);
+};
+
+// The balance values, in the order SetBalance takes them.
+struct SkinBalance {
+    bool IsAvailable = true;
+    ERarityType Rarity = ERarityType::COMMON;
+    int UpgradesMaxLevel = 1;
+    std::string CostsId;
+    EDropRule DropRule = EDropRule::BY_LEVEL_NUMBER;
+    EAvailabilityRule AvailabilityRule = EAvailabilityRule::SHOW_ALWAYS;
+    EUnlockRule UnlockRule = EUnlockRule::ALWAYS;
+    int PlayerLevelUnlock = 0;
+};
+
+class BrevokSkin : public Quenby::SkinSystem::Skin {
+public:
+    struct Texts {
+        std::string TitleLocalizedString;
+        std::string DescriptionLocalizedString;
+    };
+
+    BrevokSkin(std::string id, std::vector<std::string> groups, Texts texts, SkinBalance balance,
+               bool hasCard, std::string sprite)
+        : Skin(std::move(id), std::move(groups)),
+          _texts(std::move(texts)),
+          _balance(std::move(balance)),
+          _hasCard(hasCard),
+          _sprite(std::move(sprite)) {}
+
+    [[nodiscard]] const std::string& TitleLocalizedString() const { return _texts.TitleLocalizedString; }
+    [[nodiscard]] const std::string& DescriptionLocalizedString() const {
+        return _texts.DescriptionLocalizedString;
+    }
+    [[nodiscard]] bool IsAvailable() const { return _balance.IsAvailable; }
+    [[nodiscard]] ERarityType Rarity() const { return _balance.Rarity; }
+    [[nodiscard]] int UpgradesMaxLevel() const { return _balance.UpgradesMaxLevel; }
+    [[nodiscard]] const std::string& CostsId() const { return _balance.CostsId; }
+    [[nodiscard]] bool HasCard() const { return _hasCard; }
+    [[nodiscard]] EDropRule DropRule() const { return _balance.DropRule; }
+    [[nodiscard]] EAvailabilityRule AvailabilityRule() const { return _balance.AvailabilityRule; }
+    [[nodiscard]] EUnlockRule UnlockRule() const { return _balance.UnlockRule; }
+    [[nodiscard]] int PlayerLevelUnlock() const { return _balance.PlayerLevelUnlock; }
+    // The asset key of the skin's picture (assets/images/skins/...).
+    [[nodiscard]] const std::string& Sprite() const { return _sprite; }
+
+    void SetBalance(SkinBalance balance) { _balance = std::move(balance); }
+
+private:
+    Texts _texts;
+    SkinBalance _balance;
+    bool _hasCard;
+    std::string _sprite;
+};
+
+template <Quenby::SkinSystem::SkinType Type>
+class TypedSkin : public BrevokSkin {
+public:
+    using BrevokSkin::BrevokSkin;
+    [[nodiscard]] Quenby::SkinSystem::SkinType GetSkinType() const override { return Type; }
+};
+
+using FighterSkin = TypedSkin<Quenby::SkinSystem::SkinType::Fighter>;
+using BuildingSkin = TypedSkin<Quenby::SkinSystem::SkinType::Building>;
+using StyleSkin = TypedSkin<Quenby::SkinSystem::SkinType::Style>;
+using LeaderSkin = TypedSkin<Quenby::SkinSystem::SkinType::Leader>;
+
+// A colour: locked until unlocked when built locked; colours ignore the unlock rule.
+class ColorSkin final : public BrevokSkin {
+public:
+    ColorSkin(std::string id, std::vector<std::string> groups, Texts texts, SkinBalance balance, bool hasCard,
+              std::string sprite, bool isLocked)
+        : BrevokSkin(std::move(id), std::move(groups), std::move(texts), std::move(balance), hasCard,
+                     std::move(sprite)),
+          _isLocked(isLocked) {}
+    [[nodiscard]] Quenby::SkinSystem::SkinType GetSkinType() const override {
+        return Quenby::SkinSystem::SkinType::Color;
+    }
+    [[nodiscard]] bool IsLocked() const { return _isLocked; }
+
+private:
+    bool _isLocked;
+};
+
+}  // namespace brevok::Skins

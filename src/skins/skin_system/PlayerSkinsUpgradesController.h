@@ -1,0 +1,110 @@
+// Skin levels ("skin_upgrade_level_<id>", default 1, cached), their prices in fragments and the
+// upgrade currency ("Supply" when the supply currency is on, else "Soft", decided once per run),
+// raising and lowering a level, the upgrade availability the filters ask, and the once-per-install
+// compensation that lifts unlocked card skins to the bots' level.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "battle/progress/ILevelProvider.h"
+#include "economy/currencies/CurrencyManager.h"
+#include "skins/skin_system/FragmentsController.h"
+#include "skins/skin_system/SkinUpgradeConfig.h"
+
+namespace brevok::Skins {
+
+// Whether skin upgrades cost "Supply" (the result-screens issue binds the real provider).
+class ISupplyCurrencyProvider {
+public:
+    virtual ~ISupplyCurrencyProvider() = default;
+    [[nodiscard]] virtual bool IsEnabled() const = 0;
+    // The supply currency; nullptr when there is none.
+    [[nodiscard]] virtual Quenby::Currencies::Currency* GetCurrency() const = 0;
+};
+
+// The bots' skin levels by campaign level, with a factor per skin type and rarity (Bots II binds it).
+class IBotSkinsUpgradesConfig {
+public:
+    virtual ~IBotSkinsUpgradesConfig() = default;
+    [[nodiscard]] virtual int GetUpgradeLevel(int levelNumber, Quenby::SkinSystem::SkinType type) const = 0;
+    [[nodiscard]] virtual float GetRarityModifier(Quenby::SkinSystem::SkinType type,
+                                                  ERarityType rarity) const = 0;
+};
+
+class PlayerSkinsUpgradesDataProvider final {
+public:
+    using Inject = platform::di::Inject<platform::ISettingsStore&>;
+    explicit PlayerSkinsUpgradesDataProvider(platform::ISettingsStore& store) : _store(store) {}
+    [[nodiscard]] int GetLevel(std::string_view skinId);
+    void SetLevel(std::string_view skinId, int level);
+
+private:
+    platform::ISettingsStore& _store;
+    std::map<std::string, int, std::less<>> _levels;
+};
+
+struct SkinUpgradePriceData {
+    std::string CurrencyId;
+    int CurrencyPrice = 0;
+    int Fragments = 0;
+};
+
+class PlayerSkinsUpgradesController final {
+public:
+    using Inject = platform::di::Inject<SkinUpgradeConfigWrapper&, PlayerSkinsUpgradesDataProvider&,
+                                        Quenby::Currencies::CurrencyManager&, ISupplyCurrencyProvider&>;
+    PlayerSkinsUpgradesController(SkinUpgradeConfigWrapper& prices, PlayerSkinsUpgradesDataProvider& levels,
+                                  Quenby::Currencies::CurrencyManager& currencies,
+                                  ISupplyCurrencyProvider& supply)
+        : _prices(prices), _levels(levels), _currencies(currencies), _supply(supply) {}
+    PlayerSkinsUpgradesController(const PlayerSkinsUpgradesController&) = delete;
+    PlayerSkinsUpgradesController& operator=(const PlayerSkinsUpgradesController&) = delete;
+
+    // Decided at the first call and kept for the run; nullptr when the currency is not configured.
+    [[nodiscard]] Quenby::Currencies::Currency* UpgradeCurrency();
+    [[nodiscard]] int GetLevel(const BrevokSkin& skin) { return _levels.GetLevel(skin.Id()); }
+    [[nodiscard]] SkinUpgradePriceData GetUpgradePriceData(const BrevokSkin& skin);
+    // The two parts of the next upgrade's price, without building the price record.
+    [[nodiscard]] int GetCurrencyPrice(const BrevokSkin& skin) {
+        return _prices.GetSoftPrice(skin, GetLevel(skin));
+    }
+    [[nodiscard]] int GetFragmentsPrice(const BrevokSkin& skin) {
+        return _prices.GetFragmentsPrice(skin, GetLevel(skin));
+    }
+    // Level + 1, written and announced; nothing is checked or spent here.
+    int Upgrade(const BrevokSkin& skin);
+    // max(level - 1, 0), written and announced.
+    int Downgrade(const BrevokSkin& skin);
+
+    platform::Event<const BrevokSkin&, int> Upgraded;
+
+private:
+    SkinUpgradeConfigWrapper& _prices;
+    PlayerSkinsUpgradesDataProvider& _levels;
+    Quenby::Currencies::CurrencyManager& _currencies;
+    ISupplyCurrencyProvider& _supply;
+    Quenby::Currencies::Currency* _upgradeCurrency = nullptr;
+    bool _currencyChosen = false;
+};
+
+// Whether a skin's next upgrade can be paid now (the inventory's rule, as the filters ask it).
+class SkinUpgradeAvailability final {
+public:
+    using Inject = platform::di::Inject<PlayerSkinsUpgradesController&, FragmentsController&>;
+    SkinUpgradeAvailability(PlayerSkinsUpgradesController& upgrades, FragmentsController& fragments)
+        : _upgrades(upgrades), _fragments(fragments) {}
+
+    [[nodiscard]] bool HasNextUpgrade(const BrevokSkin& skin) const;
+    [[nodiscard]] bool IsUpgradeByCurrencyAvailable(const BrevokSkin& skin) const;
+    [[nodiscard]] bool IsUpgradeByFragmentsAvailable(const BrevokSkin& skin) const;
+    // A next level exists and both parts of its price are held.
+    [[nodiscard]] bool IsUpgradeAvailable(const BrevokSkin& skin) const;
+
+private:
+    PlayerSkinsUpgradesController& _upgrades;
+    FragmentsController& _fragments;
+};
+
+}  // namespace brevok::Skins

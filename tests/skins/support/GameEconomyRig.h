@@ -1,0 +1,112 @@
+// The economy, the bonuses and the skins bound together over a given settings store, as the game
+// binds them, with a small content set: currencies Soft (clamped at 0, totals kept), Hard and
+// Skipit; skins of every type (knight and boss with cards); the bonus configs; one extra-items group.
+// Seams: the level rate, skip currency, supply currency, bots' levels, sticker queue and rewards
+// popup are doubles the test can set.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "abilities/bonuses/BonusesAssetInstaller.h"
+#include "app/info/IDateTimeProvider.h"
+#include "economy/currencies/CurrenciesAssetInstaller.h"
+#include "economy/rewards/RewardsAssetInstaller.h"
+#include "economy/rewards/RewardsCollector.h"
+#include "economy/store/StoreItemsConfigAssetInstaller.h"
+#include "economy/support/AnalyticsRecorder.h"
+#include "economy/support/FakeLevelProvider.h"
+#include "platform/core/Clock.h"
+#include "skins/SkinsAssetInstaller.h"
+#include "skins/skin_system/PlayerSkinsUpgradesController.h"
+
+namespace skins_testing {
+
+class FixedRates final : public project::Rewards::ILevelRewardRateProvider {
+public:
+    [[nodiscard]] float GetRewardRate(std::string_view currencyId, int levelNumber) const override {
+        auto found = rates.find({std::string(currencyId), levelNumber});
+        return found == rates.end() ? 0.0f : found->second;
+    }
+    std::map<std::pair<std::string, int>, float> rates;
+};
+
+class SwitchableSkipits final : public project::Rewards::ISkipitProvider {
+public:
+    [[nodiscard]] bool IsSkipitsEnabled() const override { return enabled; }
+    bool enabled = false;
+};
+
+class NoSupply final : public brevok::Skins::ISupplyCurrencyProvider {
+public:
+    [[nodiscard]] bool IsEnabled() const override { return false; }
+    [[nodiscard]] Quenby::Currencies::Currency* GetCurrency() const override { return nullptr; }
+};
+
+class FixedBotLevels final : public brevok::Skins::IBotSkinsUpgradesConfig {
+public:
+    [[nodiscard]] int GetUpgradeLevel(int, Quenby::SkinSystem::SkinType) const override { return level; }
+    [[nodiscard]] float GetRarityModifier(Quenby::SkinSystem::SkinType,
+                                          brevok::Skins::ERarityType) const override {
+        return modifier;
+    }
+    int level = 0;
+    float modifier = 1.0f;
+};
+
+class RecordingStickers final : public project::Rewards::IStickerPackQueue {
+public:
+    void AddToQueue(std::string_view packId, std::string_view) override { queued.emplace_back(packId); }
+    std::vector<std::string> queued;
+};
+
+class RecordingRewardsView final : public project::Rewards::IRewardsViewController {
+public:
+    void Show(const project::Rewards::RewardEntityData& reward) override { shown.push_back(reward); }
+    std::vector<project::Rewards::RewardEntityData> shown;
+};
+
+class ManualDateTime final : public Dravik::AppInfo::IDateTimeProvider {
+public:
+    [[nodiscard]] app::DateTime Now() const override { return now; }
+    app::DateTime now = app::DateTime::FromParts(2026, 3, 5, 10, 0, 0);
+};
+
+// The rig's content, as JSON texts.
+nlohmann::ordered_json RigCurrencies();
+nlohmann::ordered_json RigSkins();
+nlohmann::ordered_json RigExtraItems();
+
+class GameEconomyRig {
+public:
+    explicit GameEconomyRig(platform::ISettingsStore& store);
+    ~GameEconomyRig();
+    GameEconomyRig(const GameEconomyRig&) = delete;
+    GameEconomyRig& operator=(const GameEconomyRig&) = delete;
+
+    platform::di::Container& Start();
+    template <class T>
+    T& Get() {
+        return _container->Resolve<T>();
+    }
+    [[nodiscard]] platform::di::Container& Container() { return *_container; }
+
+    economy_testing::AnalyticsRecorder analytics;
+    economy_testing::FakeLevelProvider level;
+    FixedRates rates;
+    SwitchableSkipits skipits;
+    NoSupply supply;
+    FixedBotLevels bots;
+    RecordingStickers stickers;
+    RecordingRewardsView rewardsView;
+    ManualDateTime dateTime;
+    platform::Clock clock;
+
+private:
+    platform::ISettingsStore& _store;
+    std::unique_ptr<platform::di::Container> _container;
+};
+
+}  // namespace skins_testing
