@@ -22,7 +22,9 @@
 #include "menu/shell/UIGameStartButtonClickInvoker.h"
 #include "menu/shell/UIHideByBackButton.h"
 #include "menu/shell/UIInfoPopup.h"
+#include "menu/shell/UIDisableBackButtonWhileActive.h"
 #include "menu/shell/UIMainMenuView.h"
+#include "menu/shell/UIMainMenuVisibilitySwitchers.h"
 #include "menu/shell/UIRemoteConfigs.h"
 #include "menu/tutorials/TutorialsAssetInstaller.h"
 #include "menu/ui_kit/PaletteConfig.h"
@@ -104,6 +106,7 @@ void MenuShellInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<MenuEnterWindowsQueueRemoteConfig>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<MenuEnterWindowsQueueController>().AsSingle().NonLazy();
 
+    container.Bind<MenuOnboardingConfig>().AsSingle();
     container.Bind<platform::BaseDevToolHandler>().To<MenuDevTool>().AsSingle();
 }
 
@@ -113,7 +116,10 @@ void RegisterMenuComponents(platform::ComponentRegistry& registry, platform::di:
     UIErrorPopup::Register(registry, injectors);
     UILoadingPopup::Register(registry, injectors);
     UIScreenLockerPopup::Register(registry, injectors);
+    UIDisableBackButtonWhileActive::Register(registry, injectors);
     UIMainMenuView::Register(registry, injectors);
+    UIMainMenuElementsVisibilitySwitcher::Register(registry, injectors);
+    UIMainMenuContainersVisibilitySwitcher::Register(registry, injectors);
     UIGameStartButtonClickInvoker::Register(registry, injectors);
     UILevelNumberText::Register(registry, injectors);
     Dravik::Tooltips::UITooltipParams::Register(registry);

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "../MenuUiFixture.h"
+#include "../MenuTestSupport.h"
 #include "menu/shell/MenuDevTool.h"
+#include "menu/shell/UIWindowCompletion.h"
+#include "menu/shell/WindowsQueueController.h"
 #include "menu/shell/UIErrorPopup.h"
 #include "menu/shell/UIHideByBackButton.h"
 #include "menu/shell/UIInfoPopup.h"
@@ -150,6 +153,60 @@ TEST_F(BackButtonTest, TheInfoPopupHidesAfterItsTimeOrOnATap) {
     Tap({540.0f, 1920.0f - 260.0f - 120.0f});
     Frame();
     EXPECT_TRUE(tapped.IsCompleted());
+}
+
+// A menu window shown as the error popup; it completes however the popup goes away.
+class PopupWindow final : public IOrderedShowWindow {
+public:
+    PopupWindow(std::string id, IGamePopupDiSpawnService& spawner) : _id(std::move(id)), _spawner(spawner) {}
+    [[nodiscard]] const std::string& WindowOrderId() const override { return _id; }
+    [[nodiscard]] bool BreakTheQueueOnShow() const override { return false; }
+    [[nodiscard]] bool ShouldShowWindow(std::string_view) override { return true; }
+    void RequestShowWindow(std::function<void()> completed, std::string_view) override {
+        ++shows;
+        auto* popup = _spawner.SpawnPopup<UIErrorPopup>(UIErrorPopup::POPUP_NAME, true);
+        popup->Show(IAPErrorType::Default);
+        shown = platform::Ref<platform::Popup>(popup->GetGameObject().GetComponent<platform::Popup>());
+        UIWindowCompletion::Watch(*shown.Get(), std::move(completed));
+    }
+    platform::Ref<platform::Popup> shown;
+    int shows = 0;
+
+private:
+    std::string _id;
+    IGamePopupDiSpawnService& _spawner;
+};
+
+TEST_F(BackButtonTest, AQueueWindowHiddenByTheBackKeyOrDestroyedLetsTheQueueGoOn) {
+    WindowsQueueController queue;
+    PopupWindow first("first", *_spawner);
+    PopupWindow second("second", *_spawner);
+    queue.AddWindow(first, "menu_view");
+    queue.AddWindow(second, "menu_view");
+
+    platform::Task<bool> run = queue.RequestShow();
+    Seconds(0.5);
+    ASSERT_EQ(OpenPopups().size(), 1u);
+    Back();  // closes the first window's popup
+    Seconds(0.5);
+    EXPECT_EQ(second.shows, 1);
+    ASSERT_NE(second.shown.Get(), nullptr);
+    // Something else destroys the second popup outright.
+    platform::DestroyImmediate(second.shown.Get()->GetGameObject());
+    Frame(2);
+    ASSERT_TRUE(run.IsCompleted());
+    EXPECT_TRUE(menu_tests::ResultOf(run));
+    EXPECT_FALSE(queue.IsShowing());
+
+    platform::Task<bool> again = queue.RequestShow();
+    Seconds(0.5);
+    EXPECT_EQ(first.shows, 2);
+    EXPECT_FALSE(again.IsCompleted());
+    Back();
+    Seconds(0.5);
+    Back();
+    Seconds(0.5);
+    EXPECT_TRUE(again.IsCompleted());
 }
 
 TEST_F(BackButtonTest, TheDeveloperPageOpensTheShellsPopupsTwoAtATimeAndBackClosesTheNewestFirst) {
