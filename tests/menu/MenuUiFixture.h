@@ -75,8 +75,8 @@ protected:
         _container.Bind<brevok::Menu::InfoPopupService>().AsSingle();
         _container.BindInterfacesAndSelfTo<brevok::Menu::PopupDISpawnService>()
             .FromFactory([](platform::di::Container& owner) {
-                return std::make_unique<brevok::Menu::PopupDISpawnService>(owner.Resolve<platform::PopupService>(),
-                                                                           owner);
+                return std::make_unique<brevok::Menu::PopupDISpawnService>(
+                    owner.Resolve<platform::PopupService>(), owner);
             })
             .AsSingle();
     }
@@ -134,11 +134,13 @@ protected:
     platform::InMemorySettingsStore _store;
     platform::di::ObjectContext _objects;
     brevok::Menu::InfoPopupStylesConfig _infoStyles{
-        2.0f, {brevok::Menu::InfoPopupStyle{brevok::Menu::EInfoPopupStyleId::INFO}}, brevok::Menu::InfoPopupStyle{}};
-    brevok::Menu::ErrorPopupConfig _errors{brevok::Menu::IAPErrorType::Default,
-                                           {brevok::Menu::ErrorContent{brevok::Menu::IAPErrorType::Default, "",
-                                                                       "Popups/Error/DefaultTitle",
-                                                                       "Popups/Error/DefaultDescription"}}};
+        2.0f,
+        {brevok::Menu::InfoPopupStyle{brevok::Menu::EInfoPopupStyleId::INFO}},
+        brevok::Menu::InfoPopupStyle{}};
+    brevok::Menu::ErrorPopupConfig _errors{
+        brevok::Menu::IAPErrorType::Default,
+        {brevok::Menu::ErrorContent{brevok::Menu::IAPErrorType::Default, "", "Popups/Error/DefaultTitle",
+                                    "Popups/Error/DefaultDescription"}}};
     platform::di::Container _container{&_stepper.Loop()};
 };
 

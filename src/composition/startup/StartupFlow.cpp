@@ -76,7 +76,8 @@ void StartupFlow::BuildLoading(platform::Scene& scene) {
         view, services, config, std::move(phases), [this] {
             if (!_main) {
                 _main = std::make_unique<brevok::Menu::MainMenuScene>(
-                    _app.Ui(), _app.Scenes().PersistentScene(), _app.GetAssets(), _app.Project().GetContainer());
+                    _app.Ui(), _app.Scenes().PersistentScene(), _app.GetAssets(),
+                    _app.Project().GetContainer());
             }
         });
 }

@@ -1,7 +1,7 @@
 #include "menu/bottom_menu/BottomMenuAssetInstaller.h"
 
-#include "menu/bottom_menu/BottomMenuTabsController.h"
 #include "battle/signals/EventUIDispatcher.h"
+#include "menu/bottom_menu/BottomMenuTabsController.h"
 #include "platform/di/Container.h"
 
 namespace brevok::BottomMenu {

@@ -33,15 +33,17 @@ std::string_view TabName(ENavigationMenuTab tab) {
     return "";
 }
 
-BottomMenuTabsController::BottomMenuTabsController(brevok::Menu::IUINodeHandler& uiFlowHandler,
-                                                   IShowInterstitialOnLevelLoadService& showInterstitialOnLevelLoadService,
-                                                   brevok::Gameplays::EventUIDispatcher& dispatcher)
+BottomMenuTabsController::BottomMenuTabsController(
+    brevok::Menu::IUINodeHandler& uiFlowHandler,
+    IShowInterstitialOnLevelLoadService& showInterstitialOnLevelLoadService,
+    brevok::Gameplays::EventUIDispatcher& dispatcher)
     : _uiFlowHandler(uiFlowHandler),
       _showInterstitialOnLevelLoadService(showInterstitialOnLevelLoadService),
       _dispatcher(dispatcher) {}
 
 void BottomMenuTabsController::Initialize() {
-    _entered = _uiFlowHandler.NodeEntered.Subscribe([this](platform::FlowNode& node) { OnNodeEntered(node); });
+    _entered =
+        _uiFlowHandler.NodeEntered.Subscribe([this](platform::FlowNode& node) { OnNodeEntered(node); });
     _exited = _uiFlowHandler.NodeExited.Subscribe([this](platform::FlowNode& node) { OnNodeExited(node); });
     if (platform::FlowNode* current = _uiFlowHandler.CurrentNode()) {
         OnNodeEntered(*current);

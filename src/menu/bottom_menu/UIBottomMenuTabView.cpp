@@ -24,7 +24,8 @@ void UIBottomMenuTabView::Awake() {
         _widget = platform::Ref<UIBaseBottomMenuTabWidget>(widget->GetComponent<UIBaseBottomMenuTabWidget>());
     }
     if (platform::GameObject* locked = root.Find("locked")) {
-        _lockedWidget = platform::Ref<UIBaseBottomMenuTabWidget>(locked->GetComponent<UIBaseBottomMenuTabWidget>());
+        _lockedWidget =
+            platform::Ref<UIBaseBottomMenuTabWidget>(locked->GetComponent<UIBaseBottomMenuTabWidget>());
     }
     _currentWidget = _widget;
     for (const char* look : {"widget", "locked"}) {
@@ -39,8 +40,8 @@ void UIBottomMenuTabView::Awake() {
             }
         }
     }
-    _tabTooltipParams =
-        platform::Ref<Dravik::Tooltips::UITooltipParams>(root.GetComponent<Dravik::Tooltips::UITooltipParams>());
+    _tabTooltipParams = platform::Ref<Dravik::Tooltips::UITooltipParams>(
+        root.GetComponent<Dravik::Tooltips::UITooltipParams>());
     if (platform::Button* button = root.GetComponent<platform::Button>()) {
         _uiButton = platform::Ref<platform::Button>(button);
         _clicked = button->Clicked.Subscribe([this] { OnButtonClicked(); });

@@ -41,7 +41,9 @@ public:
     [[nodiscard]] bool IsAvailable() const { return _isAvailable; }
     [[nodiscard]] bool IsSelected() const;
     [[nodiscard]] platform::RectTransform& Rect() const;
-    [[nodiscard]] Dravik::Tooltips::UITooltipParams* TabTooltipParams() const { return _tabTooltipParams.Get(); }
+    [[nodiscard]] Dravik::Tooltips::UITooltipParams* TabTooltipParams() const {
+        return _tabTooltipParams.Get();
+    }
 
     void SetLockedState(ELockMode lockMode, int unlockLevel);
     void SetAvailableState(bool isAvailable);

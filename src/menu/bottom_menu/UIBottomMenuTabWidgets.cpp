@@ -39,7 +39,8 @@ void UISelectBottomMenuTabWidget::Register(platform::ComponentRegistry& registry
 
 void UISelectBottomMenuTabWidget::Awake() {
     platform::GameObject& root = GetGameObject();
-    _selectedBackImage = platform::Ref<platform::Image>(platform::FindPart<platform::Image>(root, "selected"));
+    _selectedBackImage =
+        platform::Ref<platform::Image>(platform::FindPart<platform::Image>(root, "selected"));
     _titlePanel = platform::Ref<platform::GameObject>(Child(root, "title"));
     _iconPanel = platform::Ref<platform::GameObject>(Child(root, "icon"));
     if (platform::GameObject* badges = root.Find("badges")) {
@@ -72,19 +73,20 @@ void UISelectBottomMenuTabWidget::UpdateContent() {
     }
 }
 
-void UISelectBottomMenuTabWidget::UpdateContentAnimated(platform::Sequence& sequence, platform::TweenManager& tweens) {
+void UISelectBottomMenuTabWidget::UpdateContentAnimated(platform::Sequence& sequence,
+                                                        platform::TweenManager& tweens) {
     const bool selected = IsSelected();
     if (platform::CanvasGroup* badges = _notifierPanel.Get()) {
         badges->GetGameObject().SetActive(!selected || !_hideNotifiersWhenSelected);
-        sequence.Insert(_showDelay, platform::UiTween::Fade(tweens, *badges,
-                                                            selected && _hideNotifiersWhenSelected ? 0.0f : 1.0f,
-                                                            _stepDuration));
+        sequence.Insert(_showDelay, platform::UiTween::Fade(
+                                        tweens, *badges, selected && _hideNotifiersWhenSelected ? 0.0f : 1.0f,
+                                        _stepDuration));
     }
     if (platform::GameObject* icon = _iconPanel.Get()) {
         sequence.Insert(_showDelay,
-                        platform::UiTween::AnchorPos(tweens, platform::RectTransform::Of(*icon),
-                                                     selected ? _iconPanelTargetPosition : _iconPanelStartPosition,
-                                                     _stepDuration));
+                        platform::UiTween::AnchorPos(
+                            tweens, platform::RectTransform::Of(*icon),
+                            selected ? _iconPanelTargetPosition : _iconPanelStartPosition, _stepDuration));
     }
     if (platform::GameObject* title = _titlePanel.Get()) {
         sequence.Insert(_showDelay, platform::UiTween::Scale(tweens, title->GetTransform(),
@@ -92,7 +94,8 @@ void UISelectBottomMenuTabWidget::UpdateContentAnimated(platform::Sequence& sequ
                                                              _stepDuration));
     }
     if (platform::Image* back = _selectedBackImage.Get()) {
-        sequence.Insert(_showDelay, platform::UiTween::Fade(tweens, *back, selected ? 1.0f : 0.0f, _stepDuration));
+        sequence.Insert(_showDelay,
+                        platform::UiTween::Fade(tweens, *back, selected ? 1.0f : 0.0f, _stepDuration));
     }
 }
 
@@ -117,7 +120,8 @@ void UISelectBottomMenuTabWidget::TryPlayPunchAnimation(platform::TweenManager& 
                 node->GetTransform().SetLocalScale(scale);
             }
         },
-        glm::vec2(_punchScaleStrength), _punchScaleDuration, platform::PunchOptions{_punchScaleVibrato, 1.0f});
+        glm::vec2(_punchScaleStrength), _punchScaleDuration,
+        platform::PunchOptions{_punchScaleVibrato, 1.0f});
 }
 
 void UIComingSoonBottomMenuTabWidget::Register(platform::ComponentRegistry& registry) {
@@ -151,8 +155,10 @@ void UIComingSoonBottomMenuTabWidget::UpdateContentAnimated(platform::Sequence& 
             shown->SetActive(true);
         }
         if (platform::Image* icon = _iconImage.Get()) {
-            sequence.Insert(_showDelay, platform::UiTween::ColorTo(tweens, *icon, _iconTargetColor, _stepDuration));
-            sequence.Insert(_hideDelay, platform::UiTween::ColorTo(tweens, *icon, _startIconImageColor, _stepDuration));
+            sequence.Insert(_showDelay,
+                            platform::UiTween::ColorTo(tweens, *icon, _iconTargetColor, _stepDuration));
+            sequence.Insert(_hideDelay,
+                            platform::UiTween::ColorTo(tweens, *icon, _startIconImageColor, _stepDuration));
         }
         sequence.InsertCallback(_hideDelay + 2.0f * _stepDuration, [panel] {
             if (platform::GameObject* hidden = panel.Get()) {

@@ -41,14 +41,15 @@ UIBottomMenuTabView* UIBottomMenuTabsView::FindTab(const std::string& path) cons
     platform::GameObject* node = GetGameObject().Find(path);
     UIBottomMenuTabView* tab = node != nullptr ? node->GetComponent<UIBottomMenuTabView>() : nullptr;
     if (tab == nullptr) {
-        platform::Log::Warning("UIBottomMenuTabsView", "Awake", GetGameObject().Path() + ": no tab at '" + path + "'");
+        platform::Log::Warning("UIBottomMenuTabsView", "Awake",
+                               GetGameObject().Path() + ": no tab at '" + path + "'");
     }
     return tab;
 }
 
 void UIBottomMenuTabsView::Awake() {
-    for (const std::string& path : {_mainTabPath, _storeTabPath, _inventoryTabPath, _coreUpgradesTabPath,
-                                    _albumsTabPath}) {
+    for (const std::string& path :
+         {_mainTabPath, _storeTabPath, _inventoryTabPath, _coreUpgradesTabPath, _albumsTabPath}) {
         if (UIBottomMenuTabView* tab = FindTab(path)) {
             _tabs.push_back(tab);
         }
@@ -61,7 +62,8 @@ void UIBottomMenuTabsView::Awake() {
 }
 
 UIBottomMenuTabsView::TabLock UIBottomMenuTabsView::LockFor(ENavigationMenuTab tab, int storeUnlockLevel,
-                                                            int inventoryUnlockLevel, bool coreUpgradesEnabled,
+                                                            int inventoryUnlockLevel,
+                                                            bool coreUpgradesEnabled,
                                                             int coreUpgradesFromLevel, bool albumsEnabled,
                                                             int albumsFromLevel) {
     switch (tab) {
@@ -103,8 +105,9 @@ void UIBottomMenuTabsView::Init() {
     _tabChanged = _controller->TabChanged.Subscribe(
         [this](ENavigationMenuTab tab) { SetCurrentTab(tab, true, false); });
     for (UIBottomMenuTabView* tab : _comingSoonTabs) {
-        _clickSubscriptions.emplace_back(
-            tab, tab->Clicked.Subscribe([this](UIBottomMenuTabView& clicked) { ShowUnavailableTooltip(clicked); }));
+        _clickSubscriptions.emplace_back(tab, tab->Clicked.Subscribe([this](UIBottomMenuTabView& clicked) {
+            ShowUnavailableTooltip(clicked);
+        }));
         tab->SetLockedState(ELockMode::LOCK_PERMANENT, 0);
         tab->SetAvailableState(false);
         tab->SetSelectedState(false);
@@ -112,10 +115,10 @@ void UIBottomMenuTabsView::Init() {
     for (UIBottomMenuTabView* tab : _tabs) {
         _clickSubscriptions.emplace_back(
             tab, tab->Clicked.Subscribe([this](UIBottomMenuTabView& clicked) { OnTabClicked(clicked); }));
-        const TabLock lock =
-            LockFor(tab->MenuTab(), _remoteConfigs->ui_unlock_menu_store_from_level(),
-                    _remoteConfigs->ui_unlock_menu_inventory_from_level(), _coreUpgrades->IsEnabled(),
-                    _coreUpgrades->AvailableFromLevel(), _albums->IsEnabled(), _albums->GetAvailableFromLevel());
+        const TabLock lock = LockFor(tab->MenuTab(), _remoteConfigs->ui_unlock_menu_store_from_level(),
+                                     _remoteConfigs->ui_unlock_menu_inventory_from_level(),
+                                     _coreUpgrades->IsEnabled(), _coreUpgrades->AvailableFromLevel(),
+                                     _albums->IsEnabled(), _albums->GetAvailableFromLevel());
         tab->SetLockedState(lock.mode, lock.unlockLevel);
         tab->SetAvailableState(false);
         tab->SetSelectedState(false);
@@ -215,8 +218,8 @@ void UIBottomMenuTabsView::ShowUnavailableTooltip(UIBottomMenuTabView& tab) {
         if (Dravik::Tooltips::UITooltipParams* params = tab.TabTooltipParams()) {
             _tooltipSystem->ShowTooltip(params->Params());
             platform::Log::Info("UIBottomMenuTabsView", "ShowUnavailableTooltip",
-                                std::string(TabName(tab.MenuTab())) + " tab is locked: " +
-                                    params->TooltipLocalizedString() + " (level " +
+                                std::string(TabName(tab.MenuTab())) +
+                                    " tab is locked: " + params->TooltipLocalizedString() + " (level " +
                                     std::to_string(tab.UnlockLevel()) + ")");
         }
     }

@@ -63,9 +63,9 @@ public:
     [[nodiscard]] UIBottomMenuTabView* CurrentTab() const { return _currentTab.Get(); }
 
     // The lock of a real tab given the "ui" unlock levels and the two features' gates.
-    [[nodiscard]] static TabLock LockFor(ENavigationMenuTab tab, int storeUnlockLevel, int inventoryUnlockLevel,
-                                         bool coreUpgradesEnabled, int coreUpgradesFromLevel, bool albumsEnabled,
-                                         int albumsFromLevel);
+    [[nodiscard]] static TabLock LockFor(ENavigationMenuTab tab, int storeUnlockLevel,
+                                         int inventoryUnlockLevel, bool coreUpgradesEnabled,
+                                         int coreUpgradesFromLevel, bool albumsEnabled, int albumsFromLevel);
     // Unlocked tabs always; by level from their unlock level on; permanently locked never.
     [[nodiscard]] static bool IsTabAvailable(const UIBottomMenuTabView& tab, int levelNumber);
     [[nodiscard]] static bool IsTabAvailable(ELockMode mode, int unlockLevel, int levelNumber);

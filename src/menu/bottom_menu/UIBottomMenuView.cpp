@@ -8,7 +8,8 @@
 
 namespace brevok::BottomMenu {
 
-void UIBottomMenuView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIBottomMenuView::Register(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIBottomMenuView>(registry, "UIBottomMenuView");
 }
 

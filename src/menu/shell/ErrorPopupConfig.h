@@ -20,8 +20,12 @@ struct ErrorContent {
 
     [[nodiscard]] IAPErrorType IapErrorType() const { return _iapErrorType; }
     [[nodiscard]] const std::string& Icon() const { return _icon; }
-    [[nodiscard]] const std::string& ErrorTypeTextLocalizedString() const { return _errorTypeTextLocalizedString; }
-    [[nodiscard]] const std::string& ErrorDescriptionLocalizedString() const { return _errorDescriptionLocalizedString; }
+    [[nodiscard]] const std::string& ErrorTypeTextLocalizedString() const {
+        return _errorTypeTextLocalizedString;
+    }
+    [[nodiscard]] const std::string& ErrorDescriptionLocalizedString() const {
+        return _errorDescriptionLocalizedString;
+    }
 };
 
 class ErrorPopupConfig {

@@ -18,7 +18,8 @@ platform::Task<void> InfoPopupService::Show(std::string text, float duration, EI
         platform::Log::Error("InfoPopupService", "Show", "the info popup could not be made");
         co_return;
     }
-    auto show = [popup](std::string shown, float seconds, InfoPopupStyle style, platform::CancellationToken cancel) {
+    auto show = [popup](std::string shown, float seconds, InfoPopupStyle style,
+                        platform::CancellationToken cancel) {
         return popup->Show(std::move(shown), seconds, style, std::move(cancel));
     };
     co_await show(std::move(text), duration, _styles.GetStyle(styleId), std::move(token));

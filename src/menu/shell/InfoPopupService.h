@@ -21,7 +21,8 @@ public:
     InfoPopupService(const InfoPopupService&) = delete;
     InfoPopupService& operator=(const InfoPopupService&) = delete;
 
-    platform::Task<void> Show(std::string text, EInfoPopupStyleId styleId, platform::CancellationToken token = {});
+    platform::Task<void> Show(std::string text, EInfoPopupStyleId styleId,
+                              platform::CancellationToken token = {});
     // Ends when the popup has hidden; at once (logged) when the popup cannot be made.
     platform::Task<void> Show(std::string text, float duration, EInfoPopupStyleId styleId,
                               platform::CancellationToken token = {});

@@ -68,8 +68,9 @@ const InfoPopupStyle& InfoPopupStylesConfig::GetStyle(EInfoPopupStyleId styleId)
             return style;
         }
     }
-    platform::Log::Warning("InfoPopupStylesConfig", "GetStyle",
-                           "Style with id " + std::string(InfoPopupStyleIdName(styleId)) + " not found. Using fallback style.");
+    platform::Log::Warning(
+        "InfoPopupStylesConfig", "GetStyle",
+        "Style with id " + std::string(InfoPopupStyleIdName(styleId)) + " not found. Using fallback style.");
     return _fallbackStyle;
 }
 

@@ -34,7 +34,8 @@ struct InfoPopupStyle {
 class InfoPopupStylesConfig {
 public:
     InfoPopupStylesConfig() = default;
-    InfoPopupStylesConfig(float defaultShowDuration, std::vector<InfoPopupStyle> styles, InfoPopupStyle fallback)
+    InfoPopupStylesConfig(float defaultShowDuration, std::vector<InfoPopupStyle> styles,
+                          InfoPopupStyle fallback)
         : _defaultShowDuration(defaultShowDuration), _styles(std::move(styles)), _fallbackStyle(fallback) {}
 
     static InfoPopupStylesConfig Load(const nlohmann::json& document, std::string_view source);

@@ -14,8 +14,9 @@ void MainMenuVisibilityService::Watch() {
     }
     Dispose();
     _view = platform::Ref<platform::View>(views.front());
-    _changed = views.front()->VisibilityChanged.Subscribe(
-        [this](platform::VisibilityState state) { _isVisible = state == platform::VisibilityState::Visible; });
+    _changed = views.front()->VisibilityChanged.Subscribe([this](platform::VisibilityState state) {
+        _isVisible = state == platform::VisibilityState::Visible;
+    });
     _isVisible = views.front()->IsVisible();
 }
 

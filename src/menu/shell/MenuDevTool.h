@@ -3,9 +3,9 @@
 // would close and whether it is strongly disabled. Bound as a page; made only with the panel.
 #pragma once
 
+#include "menu/shell/UIErrorPopup.h"
 #include "platform/devpanel/BaseDevToolHandler.h"
 #include "platform/di/Inject.h"
-#include "menu/shell/UIErrorPopup.h"
 #include "platform/scene/Ref.h"
 
 namespace brevok::Menu {
@@ -21,10 +21,12 @@ public:
     static constexpr const char* Tab = "UI";
     static constexpr const char* Title = "Menu";
 
-    using Inject = platform::di::Inject<platform::DevToolController*, InfoPopupService&, IGamePopupDiSpawnService&,
-                                        BackButtonWrapper&, HideByBackButtonService&>;
-    MenuDevTool(platform::DevToolController* controller, InfoPopupService& info, IGamePopupDiSpawnService& popups,
-                BackButtonWrapper& backButton, HideByBackButtonService& backStack);
+    using Inject =
+        platform::di::Inject<platform::DevToolController*, InfoPopupService&, IGamePopupDiSpawnService&,
+                             BackButtonWrapper&, HideByBackButtonService&>;
+    MenuDevTool(platform::DevToolController* controller, InfoPopupService& info,
+                IGamePopupDiSpawnService& popups, BackButtonWrapper& backButton,
+                HideByBackButtonService& backStack);
 
     // The page's body, public for tests that draw it with a recording GUI.
     void DrawPage(platform::IDevToolGui& gui) { DrawGUI(gui); }

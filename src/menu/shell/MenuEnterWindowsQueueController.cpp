@@ -9,8 +9,8 @@
 namespace brevok::Menu {
 
 std::optional<std::vector<std::string>> MenuEnterWindowsQueueRemoteConfig::windowsQueueData() const {
-    const std::string text = Quenby::RemoteConfigs::RemoteConfigsExtensions::GetString(_remoteConfigs.Storage(),
-                                                                                      windows_queue);
+    const std::string text =
+        Quenby::RemoteConfigs::RemoteConfigsExtensions::GetString(_remoteConfigs.Storage(), windows_queue);
     if (text.empty()) {
         platform::Log::Warning("MenuEnterWindowsQueueRemoteConfig", "GetWindowsQueueData",
                                "Remote config key '" + std::string(windows_queue) + "' is empty or null.");
@@ -30,11 +30,13 @@ std::optional<std::vector<std::string>> MenuEnterWindowsQueueRemoteConfig::windo
     }
 }
 
-MenuEnterWindowsQueueController::MenuEnterWindowsQueueController(WindowsQueueController& queue,
-                                                                 MenuEnterWindowsQueueRemoteConfig& remoteConfig,
-                                                                 Dravik::Tutorials::TutorialSystem& tutorialSystem,
-                                                                 std::vector<IOrderedShowWindow*> windows)
-    : _queue(queue), _remoteConfig(remoteConfig), _tutorialSystem(tutorialSystem), _windows(std::move(windows)) {}
+MenuEnterWindowsQueueController::MenuEnterWindowsQueueController(
+    WindowsQueueController& queue, MenuEnterWindowsQueueRemoteConfig& remoteConfig,
+    Dravik::Tutorials::TutorialSystem& tutorialSystem, std::vector<IOrderedShowWindow*> windows)
+    : _queue(queue),
+      _remoteConfig(remoteConfig),
+      _tutorialSystem(tutorialSystem),
+      _windows(std::move(windows)) {}
 
 void MenuEnterWindowsQueueController::Initialize() {
     _queue.SetupOrder(_remoteConfig.windowsQueueData().value_or(std::vector<std::string>{}));
@@ -52,7 +54,9 @@ platform::Task<bool> MenuEnterWindowsQueueController::RequestShow(platform::Canc
         platform::Log::Info("MenuEnterWindowsQueueController", "RequestShow", "a tutorial is active; no run");
         co_return false;
     }
-    auto request = [this](platform::CancellationToken runToken) { return _queue.RequestShow(std::move(runToken)); };
+    auto request = [this](platform::CancellationToken runToken) {
+        return _queue.RequestShow(std::move(runToken));
+    };
     const bool ran = co_await request(std::move(token));
     platform::Log::Info("MenuEnterWindowsQueueController", "RequestShow",
                         std::string("windows queue of ") + std::to_string(_queue.OrderedWindows().size()) +

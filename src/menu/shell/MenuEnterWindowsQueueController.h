@@ -26,11 +26,13 @@ namespace brevok::Menu {
 // The remote order of the menu's windows.
 class MenuEnterWindowsQueueRemoteConfig final {
 public:
-    static constexpr std::string_view windows_queue = UIRemoteConfigs::RemoteConfigsKeys::ui_menu_enter_windows_queue;
+    static constexpr std::string_view windows_queue =
+        UIRemoteConfigs::RemoteConfigsKeys::ui_menu_enter_windows_queue;
     static constexpr const char* Id = UIRemoteConfigs::RemoteConfigsKeys::Id;
 
     using Inject = platform::di::Inject<UIRemoteConfigs&>;
-    explicit MenuEnterWindowsQueueRemoteConfig(UIRemoteConfigs& remoteConfigs) : _remoteConfigs(remoteConfigs) {}
+    explicit MenuEnterWindowsQueueRemoteConfig(UIRemoteConfigs& remoteConfigs)
+        : _remoteConfigs(remoteConfigs) {}
 
     // The ids of the remote order; none (logged) when the value is empty or not valid JSON.
     [[nodiscard]] std::optional<std::vector<std::string>> windowsQueueData() const;
@@ -45,7 +47,8 @@ public:
 
     using Inject = platform::di::Inject<WindowsQueueController&, MenuEnterWindowsQueueRemoteConfig&,
                                         Dravik::Tutorials::TutorialSystem&, std::vector<IOrderedShowWindow*>>;
-    MenuEnterWindowsQueueController(WindowsQueueController& queue, MenuEnterWindowsQueueRemoteConfig& remoteConfig,
+    MenuEnterWindowsQueueController(WindowsQueueController& queue,
+                                    MenuEnterWindowsQueueRemoteConfig& remoteConfig,
                                     Dravik::Tutorials::TutorialSystem& tutorialSystem,
                                     std::vector<IOrderedShowWindow*> windows);
 

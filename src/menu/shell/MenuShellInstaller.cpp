@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/remote_configs/RemoteConfigStorageManager.h"
 #include "menu/bottom_menu/BottomMenuAssetInstaller.h"
 #include "menu/bottom_menu/UIBottomMenuTabView.h"
 #include "menu/bottom_menu/UIBottomMenuTabWidgets.h"
@@ -17,15 +18,16 @@
 #include "menu/shell/MenuEnterWindowsQueueController.h"
 #include "menu/shell/ModuleInstallers.h"
 #include "menu/shell/PopupDISpawnService.h"
+#include "menu/shell/UIDisableBackButtonWhileActive.h"
 #include "menu/shell/UIErrorPopup.h"
 #include "menu/shell/UIFlowHandler.h"
 #include "menu/shell/UIGameStartButtonClickInvoker.h"
 #include "menu/shell/UIHideByBackButton.h"
 #include "menu/shell/UIInfoPopup.h"
-#include "menu/shell/UIDisableBackButtonWhileActive.h"
 #include "menu/shell/UIMainMenuView.h"
 #include "menu/shell/UIMainMenuVisibilitySwitchers.h"
 #include "menu/shell/UIRemoteConfigs.h"
+#include "menu/tutorials/TutorialSystem.h"
 #include "menu/tutorials/TutorialsAssetInstaller.h"
 #include "menu/ui_kit/PaletteConfig.h"
 #include "menu/ui_kit/TooltipsAssetInstaller.h"
@@ -34,13 +36,11 @@
 #include "menu/ui_kit/UITooltipWidget.h"
 #include "platform/assets/Assets.h"
 #include "platform/devpanel/BaseDevToolHandler.h"
+#include "platform/devpanel/DevToolController.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/di/Container.h"
-#include "platform/ui/PopupService.h"
-#include "app/remote_configs/RemoteConfigStorageManager.h"
-#include "menu/tutorials/TutorialSystem.h"
 #include "platform/ui/BackButtonService.h"
-#include "platform/devpanel/DevToolController.h"
+#include "platform/ui/PopupService.h"
 
 namespace brevok::Menu {
 
@@ -62,7 +62,9 @@ nlohmann::json LoadJson(platform::Assets& assets, std::string_view key) {
 template <class T>
 void BindConfig(platform::di::Container& container, T config) {
     auto shared = std::make_shared<T>(std::move(config));
-    container.Bind<T>().FromFactory([shared](platform::di::Container&) { return std::make_unique<T>(*shared); }).AsSingle();
+    container.Bind<T>()
+        .FromFactory([shared](platform::di::Container&) { return std::make_unique<T>(*shared); })
+        .AsSingle();
 }
 
 }  // namespace
@@ -86,15 +88,18 @@ void MenuShellInstaller::InstallBindings(platform::di::Container& container) {
     container.BindInterfacesAndSelfTo<UIFlowHandler>().AsSingle().NonLazy();
 
     const nlohmann::json tutorials = LoadJson(_assets, TutorialsKey);
-    Dravik::Tutorials::TutorialsConfigs tutorialConfigs = Dravik::Tutorials::TutorialsConfigs::Load(tutorials, TutorialsKey);
+    Dravik::Tutorials::TutorialsConfigs tutorialConfigs =
+        Dravik::Tutorials::TutorialsConfigs::Load(tutorials, TutorialsKey);
     const std::vector<std::string> startersQueue = tutorialConfigs.MenuStartersQueue();
     Dravik::Tutorials::TutorialsAssetInstaller(
-        std::move(tutorialConfigs), {std::make_shared<Dravik::Tutorials::TutorialsAnalyticsAssetInstaller>(),
-                                     std::make_shared<Dravik::Tutorials::AppTutorialsModuleInstaller>(startersQueue)})
+        std::move(tutorialConfigs),
+        {std::make_shared<Dravik::Tutorials::TutorialsAnalyticsAssetInstaller>(),
+         std::make_shared<Dravik::Tutorials::AppTutorialsModuleInstaller>(startersQueue)})
         .InstallBindings(container);
 
-    Dravik::Tooltips::TooltipsAssetInstaller(Dravik::Tooltips::TooltipsConfig{},
-                                             {std::make_shared<Dravik::Tooltips::TooltipsUIFlowHandlerAssetInstaller>()})
+    Dravik::Tooltips::TooltipsAssetInstaller(
+        Dravik::Tooltips::TooltipsConfig{},
+        {std::make_shared<Dravik::Tooltips::TooltipsUIFlowHandlerAssetInstaller>()})
         .InstallBindings(container);
     BindConfig(container, brevok::UIKit::PaletteConfig::Load(LoadJson(_assets, PaletteKey), PaletteKey));
 
@@ -110,7 +115,8 @@ void MenuShellInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<platform::BaseDevToolHandler>().To<MenuDevTool>().AsSingle();
 }
 
-void RegisterMenuComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterMenuComponents(platform::ComponentRegistry& registry,
+                            platform::di::ComponentInjectors& injectors) {
     UIHideByBackButton::Register(registry, injectors);
     UIInfoPopup::Register(registry, injectors);
     UIErrorPopup::Register(registry, injectors);

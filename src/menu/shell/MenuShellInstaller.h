@@ -28,6 +28,7 @@ private:
     platform::Assets& _assets;
 };
 
-void RegisterMenuComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterMenuComponents(platform::ComponentRegistry& registry,
+                            platform::di::ComponentInjectors& injectors);
 
 }  // namespace brevok::Menu

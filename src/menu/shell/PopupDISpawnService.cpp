@@ -26,7 +26,8 @@ PopupDISpawnService::PopupDISpawnService(platform::PopupService& popups, platfor
 platform::Popup* PopupDISpawnService::SpawnPopup(std::string_view popupName, bool withInjection) {
     platform::Popup* popup = withInjection ? _popups.Spawn(popupName, _container) : _popups.Spawn(popupName);
     if (popup != nullptr && !popupName.empty()) {
-        AnnounceAtFrameEnd(PopupSpawned, std::string(popupName), platform::Ref<platform::Popup>(popup)).Forget();
+        AnnounceAtFrameEnd(PopupSpawned, std::string(popupName), platform::Ref<platform::Popup>(popup))
+            .Forget();
     }
     return popup;
 }

@@ -9,7 +9,8 @@
 
 namespace brevok::Menu {
 
-void UIErrorPopup::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIErrorPopup::Register(platform::ComponentRegistry& registry,
+                            platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIErrorPopup>(registry, "UIErrorPopup");
 }
 
@@ -64,14 +65,16 @@ void UIErrorPopup::OnDestroy() {
     }
 }
 
-void UILoadingPopup::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UILoadingPopup::Register(platform::ComponentRegistry& registry,
+                              platform::di::ComponentInjectors& injectors) {
     injectors.Register<UILoadingPopup>(registry, "UILoadingPopup");
 }
 
 void UILoadingPopup::Awake() {
     platform::GameObject& root = GetGameObject();
     _uiPopup = platform::Ref<platform::Popup>(root.GetComponent<platform::Popup>());
-    _closeButtonAnimator = platform::Ref<platform::View>(platform::FindPart<platform::View>(root, "panel/close"));
+    _closeButtonAnimator =
+        platform::Ref<platform::View>(platform::FindPart<platform::View>(root, "panel/close"));
     _uiHideByBackButton = platform::Ref<UIHideByBackButton>(root.GetComponent<UIHideByBackButton>());
 }
 

@@ -49,7 +49,8 @@ private:
     bool _currentLeft = false;
     platform::SubscriptionId _initialized = 0;
     platform::SubscriptionId _stateChanged = 0;
-    std::vector<std::pair<platform::FlowNode*, std::pair<platform::SubscriptionId, platform::SubscriptionId>>> _nodes;
+    std::vector<std::pair<platform::FlowNode*, std::pair<platform::SubscriptionId, platform::SubscriptionId>>>
+        _nodes;
 };
 
 }  // namespace brevok::Menu

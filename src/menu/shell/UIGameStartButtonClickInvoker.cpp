@@ -39,7 +39,8 @@ void UIGameStartButtonClickInvoker::OnDestroy() {
     }
 }
 
-void UILevelNumberText::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UILevelNumberText::Register(platform::ComponentRegistry& registry,
+                                 platform::di::ComponentInjectors& injectors) {
     injectors.Register<UILevelNumberText>(registry, "UILevelNumberText");
 }
 

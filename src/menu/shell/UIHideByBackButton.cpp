@@ -9,14 +9,16 @@
 
 namespace brevok::Menu {
 
-void UIHideByBackButton::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIHideByBackButton::Register(platform::ComponentRegistry& registry,
+                                  platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIHideByBackButton>(registry, "UIHideByBackButton")
         .Field("disableBackButton", &UIHideByBackButton::_disableBackButton)
         .Field("hideByBackButton", &UIHideByBackButton::_hideByBackButton)
         .Field("backButtons", &UIHideByBackButton::_backButtonPaths);
 }
 
-void UIHideByBackButton::Construct(HideByBackButtonService& hideByBackButtonService, BackButtonWrapper& backButton) {
+void UIHideByBackButton::Construct(HideByBackButtonService& hideByBackButtonService,
+                                   BackButtonWrapper& backButton) {
     _hideByBackButtonService = &hideByBackButtonService;
     _backButton = &backButton;
 }

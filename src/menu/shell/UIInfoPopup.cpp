@@ -12,7 +12,8 @@
 
 namespace brevok::Menu {
 
-void UIInfoPopup::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIInfoPopup::Register(platform::ComponentRegistry& registry,
+                           platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIInfoPopup>(registry, "UIInfoPopup");
 }
 
@@ -23,7 +24,8 @@ void UIInfoPopup::Awake() {
     _infoText = platform::Ref<platform::Text>(platform::FindPart<platform::Text>(root, "panel/text"));
     _mainGradient = platform::Ref<platform::Image>(platform::FindPart<platform::Image>(root, "panel"));
     _lineTop = platform::Ref<platform::Image>(platform::FindPart<platform::Image>(root, "panel/line_top"));
-    _lineBottom = platform::Ref<platform::Image>(platform::FindPart<platform::Image>(root, "panel/line_bottom"));
+    _lineBottom =
+        platform::Ref<platform::Image>(platform::FindPart<platform::Image>(root, "panel/line_bottom"));
     if (platform::Button* close = _closeButton.Get()) {
         _closeClicked = close->Clicked.Subscribe([this] {
             if (_showCS) {
@@ -60,7 +62,8 @@ platform::Task<void> UIInfoPopup::Show(std::string text, float duration, InfoPop
         done.TrySetResult();
     };
     delayedHide(shown, duration, linked).Forget();
-    platform::CancellationRegistration cancelShow = linked.Register([shown]() mutable { shown.TrySetCanceled(); });
+    platform::CancellationRegistration cancelShow =
+        linked.Register([shown]() mutable { shown.TrySetCanceled(); });
 
     co_await shown.Task();
     Hide();

@@ -6,7 +6,8 @@
 
 namespace brevok::Menu {
 
-void UIMainMenuView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIMainMenuView::Register(platform::ComponentRegistry& registry,
+                              platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIMainMenuView>(registry, "UIMainMenuView");
 }
 

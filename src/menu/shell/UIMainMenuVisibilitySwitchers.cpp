@@ -8,8 +8,8 @@
 namespace brevok::Menu {
 
 bool MenuOnboardingConfig::IsFirstColorDecisionEnabled() const {
-    return _skins != nullptr &&
-           Quenby::RemoteConfigs::RemoteConfigsExtensions::GetBool(*_skins, "skins_first_color_decision_enabled", false);
+    return _skins != nullptr && Quenby::RemoteConfigs::RemoteConfigsExtensions::GetBool(
+                                    *_skins, "skins_first_color_decision_enabled", false);
 }
 
 void UILevelSwitcherBase::Listen(brevok::Gameplays::ILevelProvider& levels) {
@@ -74,7 +74,8 @@ void UIMainMenuElementsVisibilitySwitcher::Check(int level) {
 
 void UIMainMenuContainersVisibilitySwitcher::Register(platform::ComponentRegistry& registry,
                                                       platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIMainMenuContainersVisibilitySwitcher>(registry, "UIMainMenuContainersVisibilitySwitcher")
+    injectors
+        .Register<UIMainMenuContainersVisibilitySwitcher>(registry, "UIMainMenuContainersVisibilitySwitcher")
         .Field("onboardingMenuContainer", &UIMainMenuContainersVisibilitySwitcher::_onboardingMenuContainer)
         .Field("fullMenuContainer", &UIMainMenuContainersVisibilitySwitcher::_fullMenuContainer);
 }

@@ -18,26 +18,35 @@ class UIRemoteConfigs final {
 public:
     struct RemoteConfigsKeys {
         static constexpr const char* Id = "ui";
-        static constexpr std::string_view ui_show_menu_pvp_elements_from_level = "ui_show_menu_pvp_elements_from_level";
+        static constexpr std::string_view ui_show_menu_pvp_elements_from_level =
+            "ui_show_menu_pvp_elements_from_level";
         static constexpr std::string_view ui_show_menu_coming_soon_elements_from_level =
             "ui_show_menu_coming_soon_elements_from_level";
-        static constexpr std::string_view ui_show_menu_navigation_from_level = "ui_show_menu_navigation_from_level";
-        static constexpr std::string_view ui_unlock_menu_inventory_from_level = "ui_unlock_menu_inventory_from_level";
+        static constexpr std::string_view ui_show_menu_navigation_from_level =
+            "ui_show_menu_navigation_from_level";
+        static constexpr std::string_view ui_unlock_menu_inventory_from_level =
+            "ui_unlock_menu_inventory_from_level";
         static constexpr std::string_view ui_unlock_menu_store_from_level = "ui_unlock_menu_store_from_level";
         static constexpr std::string_view ui_unlock_menu_perks_from_level = "ui_unlock_menu_perks_from_level";
-        static constexpr std::string_view ui_show_game_leave_button_from_level = "ui_show_game_leave_button_from_level";
-        static constexpr std::string_view ui_show_game_countdown_from_level = "ui_show_game_countdown_from_level";
+        static constexpr std::string_view ui_show_game_leave_button_from_level =
+            "ui_show_game_leave_button_from_level";
+        static constexpr std::string_view ui_show_game_countdown_from_level =
+            "ui_show_game_countdown_from_level";
         static constexpr std::string_view ui_level_win_show_multiply_from_level =
             "ui_level_win_show_multiply_from_level";
-        static constexpr std::string_view ui_level_win_show_continue_delay = "ui_level_win_show_continue_delay";
+        static constexpr std::string_view ui_level_win_show_continue_delay =
+            "ui_level_win_show_continue_delay";
         static constexpr std::string_view ui_level_win_simple_show_continue_delay =
             "ui_level_win_simple_show_continue_delay";
-        static constexpr std::string_view ui_show_skipits_intro_from_level = "ui_show_skipits_intro_from_level";
+        static constexpr std::string_view ui_show_skipits_intro_from_level =
+            "ui_show_skipits_intro_from_level";
         static constexpr std::string_view ui_menu_enter_windows_queue = "ui_menu_enter_windows_queue";
     };
 
-    using Inject = platform::di::Inject<platform::di::Id<"ui", Quenby::RemoteConfigs::RemoteConfigStorageManager&>>;
-    explicit UIRemoteConfigs(Quenby::RemoteConfigs::RemoteConfigStorageManager& storage) : _storage(storage) {}
+    using Inject =
+        platform::di::Inject<platform::di::Id<"ui", Quenby::RemoteConfigs::RemoteConfigStorageManager&>>;
+    explicit UIRemoteConfigs(Quenby::RemoteConfigs::RemoteConfigStorageManager& storage)
+        : _storage(storage) {}
     UIRemoteConfigs(const UIRemoteConfigs&) = delete;
     UIRemoteConfigs& operator=(const UIRemoteConfigs&) = delete;
 
@@ -54,7 +63,9 @@ public:
     [[nodiscard]] float ui_level_win_simple_show_continue_delay() const;
     [[nodiscard]] int ui_show_skipits_intro_from_level() const;
 
-    [[nodiscard]] const Quenby::RemoteConfigs::RemoteConfigStorageManager& Storage() const { return _storage; }
+    [[nodiscard]] const Quenby::RemoteConfigs::RemoteConfigStorageManager& Storage() const {
+        return _storage;
+    }
 
 private:
     [[nodiscard]] int Int(std::string_view key) const;

@@ -25,9 +25,22 @@ inline constexpr std::string_view RegionRushRaceIsOver = "region_rush_race_is_ov
 inline constexpr std::string_view RegionRushStart = "region_rush_start";
 inline constexpr std::string_view RegionProgress = "region_progress";
 
-inline constexpr std::array<std::string_view, 17> All{
-    SkipitsIntro, OfferSystem,     Banner,       Interstitial,         RouletteV1,    NewMenuElements,
-    IdleEarning,  BattlePassSeasonEnd, MenuTutorials, DailyOperations, Albums,        StickersPacksByLevel,
-    RateUs,       RegionRushLeaderboard, RegionRushRaceIsOver, RegionRushStart, RegionProgress};
+inline constexpr std::array<std::string_view, 17> All{SkipitsIntro,
+                                                      OfferSystem,
+                                                      Banner,
+                                                      Interstitial,
+                                                      RouletteV1,
+                                                      NewMenuElements,
+                                                      IdleEarning,
+                                                      BattlePassSeasonEnd,
+                                                      MenuTutorials,
+                                                      DailyOperations,
+                                                      Albums,
+                                                      StickersPacksByLevel,
+                                                      RateUs,
+                                                      RegionRushLeaderboard,
+                                                      RegionRushRaceIsOver,
+                                                      RegionRushStart,
+                                                      RegionProgress};
 
 }  // namespace brevok::Menu::WindowOrderIds

@@ -52,8 +52,9 @@ void WindowsQueueController::TryFillOrderedWindows(bool force) {
     _orderedWindows.clear();
     std::vector<IOrderedShowWindow*> rest = _allWindows;
     for (const std::string& id : _windowOrders) {
-        auto found = std::find_if(rest.begin(), rest.end(),
-                                  [&](const IOrderedShowWindow* window) { return window->WindowOrderId() == id; });
+        auto found = std::find_if(rest.begin(), rest.end(), [&](const IOrderedShowWindow* window) {
+            return window->WindowOrderId() == id;
+        });
         if (found != rest.end()) {
             _orderedWindows.push_back(*found);
             rest.erase(found);
@@ -120,7 +121,9 @@ platform::Task<bool> WindowsQueueController::TryShowWindow(IOrderedShowWindow& w
     if (!should) {
         co_return false;
     }
-    auto show = [this](IOrderedShowWindow& shown, const std::string& where) { return ShowWindow(shown, where); };
+    auto show = [this](IOrderedShowWindow& shown, const std::string& where) {
+        return ShowWindow(shown, where);
+    };
     co_await show(window, placement);
     co_return true;
 }
@@ -141,12 +144,15 @@ platform::Task<bool> WindowsQueueController::TryShowTutorialIfNeed(const std::st
     if (!should) {
         co_return false;
     }
-    auto show = [this](IOrderedShowWindow& shown, const std::string& where) { return ShowWindow(shown, where); };
+    auto show = [this](IOrderedShowWindow& shown, const std::string& where) {
+        return ShowWindow(shown, where);
+    };
     co_await show(tutorials, placement);
     co_return true;
 }
 
-platform::Task<void> WindowsQueueController::ShowWindow(IOrderedShowWindow& window, const std::string& placement) {
+platform::Task<void> WindowsQueueController::ShowWindow(IOrderedShowWindow& window,
+                                                        const std::string& placement) {
     platform::TaskCompletionSource<void> shown;
     try {
         window.RequestShowWindow([shown]() mutable { shown.TrySetResult(); }, placement);

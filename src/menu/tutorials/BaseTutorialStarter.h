@@ -55,8 +55,8 @@ public:
 
     [[nodiscard]] bool IsEnabled() const { return StarterConfig.IsEnabled(); }
     [[nodiscard]] bool CanStartTutorial(const std::string& tutorialId) const {
-        return IsEnabled() && !_tutorialSystem.IsTutorialActive() && !_tutorialSystem.IsTutorialFinished(tutorialId) &&
-               ShouldStart();
+        return IsEnabled() && !_tutorialSystem.IsTutorialActive() &&
+               !_tutorialSystem.IsTutorialFinished(tutorialId) && ShouldStart();
     }
 
 protected:
@@ -65,8 +65,11 @@ protected:
             [this](const TutorialConfig& config) { OnTutorialFinished(config); });
     }
     virtual void InternalDispose() { _tutorialSystem.TutorialFinished.Unsubscribe(_finished); }
-    [[nodiscard]] virtual std::string GetTutorialId(std::string_view) const { return StarterConfig.TutorialId(); }
-    virtual void StartTutorial(const std::string& tutorialId, std::string_view, std::function<void(bool)> completed) {
+    [[nodiscard]] virtual std::string GetTutorialId(std::string_view) const {
+        return StarterConfig.TutorialId();
+    }
+    virtual void StartTutorial(const std::string& tutorialId, std::string_view,
+                               std::function<void(bool)> completed) {
         _startedTutorialId = tutorialId;
         _completedCallback = std::move(completed);
         _started = _tutorialSystem.TryStart(tutorialId);

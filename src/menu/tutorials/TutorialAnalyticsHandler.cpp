@@ -42,7 +42,10 @@ void TutorialAnalytics::TrackStepEvent(int stepIndex, std::string_view stepId) {
 TutorialAnalyticsHandler::TutorialAnalyticsHandler(TutorialSystem& tutorialSystem,
                                                    TutorialStepSystem& tutorialStepSystem,
                                                    TutorialAnalytics& analytics, platform::Clock& clock)
-    : _tutorialSystem(tutorialSystem), _tutorialStepSystem(tutorialStepSystem), _analytics(analytics), _clock(clock) {}
+    : _tutorialSystem(tutorialSystem),
+      _tutorialStepSystem(tutorialStepSystem),
+      _analytics(analytics),
+      _clock(clock) {}
 
 void TutorialAnalyticsHandler::Initialize() {
     _started = _tutorialSystem.TutorialStarted.Subscribe([this](const TutorialConfig& config) {
@@ -58,7 +61,8 @@ void TutorialAnalyticsHandler::Initialize() {
             _analytics.TrackTutorialStepFinish(id, index, Elapsed());
         });
     _finished = _tutorialSystem.TutorialFinished.Subscribe([this](const TutorialConfig& config) {
-        _analytics.TrackTutorialFinish(config.Id(), static_cast<int>(config.TutorialSteps().size()), Elapsed());
+        _analytics.TrackTutorialFinish(config.Id(), static_cast<int>(config.TutorialSteps().size()),
+                                       Elapsed());
     });
 }
 

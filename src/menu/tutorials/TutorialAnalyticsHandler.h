@@ -52,7 +52,8 @@ private:
 
 class TutorialAnalyticsHandler final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<TutorialSystem&, TutorialStepSystem&, TutorialAnalytics&, platform::Clock&>;
+    using Inject =
+        platform::di::Inject<TutorialSystem&, TutorialStepSystem&, TutorialAnalytics&, platform::Clock&>;
     TutorialAnalyticsHandler(TutorialSystem& tutorialSystem, TutorialStepSystem& tutorialStepSystem,
                              TutorialAnalytics& analytics, platform::Clock& clock);
 

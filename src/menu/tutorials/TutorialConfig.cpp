@@ -8,8 +8,8 @@ namespace Dravik::Tutorials {
 
 namespace {
 
-void WarnUnknown(const nlohmann::json& record, std::initializer_list<std::string_view> known, std::string_view source,
-                 const std::string& where) {
+void WarnUnknown(const nlohmann::json& record, std::initializer_list<std::string_view> known,
+                 std::string_view source, const std::string& where) {
     if (!record.is_object()) {
         return;
     }
@@ -19,8 +19,9 @@ void WarnUnknown(const nlohmann::json& record, std::initializer_list<std::string
             found = found || key == name;
         }
         if (!found) {
-            platform::Log::Warning("TutorialConfig", "Load",
-                                   std::string(source) + ": " + where + ": unknown key '" + key + "'; skipped");
+            platform::Log::Warning(
+                "TutorialConfig", "Load",
+                std::string(source) + ": " + where + ": unknown key '" + key + "'; skipped");
         }
     }
 }
@@ -35,7 +36,8 @@ std::string Text(const nlohmann::json& record, const char* key) {
 TutorialConfig TutorialConfig::Load(const nlohmann::json& record, std::string_view source) {
     TutorialConfig config;
     if (!record.is_object()) {
-        platform::Log::Warning("TutorialConfig", "Load", std::string(source) + ": a tutorial must be an object");
+        platform::Log::Warning("TutorialConfig", "Load",
+                               std::string(source) + ": a tutorial must be an object");
         return config;
     }
     WarnUnknown(record, {"id", "steps"}, source, "tutorial");
@@ -64,14 +66,16 @@ TutorialConfig TutorialConfig::Load(const nlohmann::json& record, std::string_vi
             }
             step._uiElements.push_back(std::move(element));
         }
-        if (auto trigger = stepRecord.find("endTrigger"); trigger != stepRecord.end() && trigger->is_object()) {
+        if (auto trigger = stepRecord.find("endTrigger");
+            trigger != stepRecord.end() && trigger->is_object()) {
             step._endTrigger._id = Text(*trigger, "id");
             step._endTrigger._parameter = Text(*trigger, "parameter");
         }
         config._steps.push_back(std::move(step));
     }
     if (config._steps.empty()) {
-        platform::Log::Warning("TutorialConfig", "Load", std::string(source) + ": " + where + " has no steps");
+        platform::Log::Warning("TutorialConfig", "Load",
+                               std::string(source) + ": " + where + " has no steps");
     }
     return config;
 }

@@ -60,7 +60,8 @@ public:
     };
 
     TutorialConfig() = default;
-    TutorialConfig(std::string id, std::vector<TutorialStep> steps) : _id(std::move(id)), _steps(std::move(steps)) {}
+    TutorialConfig(std::string id, std::vector<TutorialStep> steps)
+        : _id(std::move(id)), _steps(std::move(steps)) {}
 
     // A config from its record; source names it in messages. A record without steps is logged.
     static TutorialConfig Load(const nlohmann::json& record, std::string_view source);

@@ -61,7 +61,8 @@ void TutorialStepSystem::Finish(const TutorialStep& step,
     }
 }
 
-bool TutorialStepSystem::IsElementInCurrentStep(std::string_view id, std::optional<std::string> parameter) const {
+bool TutorialStepSystem::IsElementInCurrentStep(std::string_view id,
+                                                std::optional<std::string> parameter) const {
     if (_config == nullptr) {
         return false;
     }

@@ -38,7 +38,8 @@ public:
     // Cancels, completing the tutorial when markAsCompleted; nothing while idle.
     void Deactivate(bool markAsCompleted);
     // Whether the current step lists the element (id and parameter, letter case respected).
-    [[nodiscard]] bool IsElementInCurrentStep(std::string_view id, std::optional<std::string> parameter) const;
+    [[nodiscard]] bool IsElementInCurrentStep(std::string_view id,
+                                              std::optional<std::string> parameter) const;
     // NONE while idle.
     [[nodiscard]] TutorialConfig::ESoftStepMode GetCurrentStepSoftMode() const;
 
@@ -47,8 +48,8 @@ public:
     platform::Event<const std::string&, const TutorialStep&, int> StepCanceled;
 
 private:
-    void Finish(const TutorialStep& step, platform::Event<const std::string&, const TutorialStep&, int>& event,
-                bool completed);
+    void Finish(const TutorialStep& step,
+                platform::Event<const std::string&, const TutorialStep&, int>& event, bool completed);
 
     const TutorialConfig* _config = nullptr;
     int _currentStepIndex = 0;

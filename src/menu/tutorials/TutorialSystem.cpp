@@ -27,7 +27,8 @@ bool TutorialSystem::TryStart(std::string_view id) {
     _config = config;
     TutorialStarted.Invoke(*config);
     std::string requested(id);
-    _tutorialStepSystem.Activate(*config, [this, requested](bool completed) { TryFinish(requested, completed); });
+    _tutorialStepSystem.Activate(*config,
+                                 [this, requested](bool completed) { TryFinish(requested, completed); });
     return true;
 }
 

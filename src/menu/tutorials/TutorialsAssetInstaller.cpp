@@ -4,8 +4,8 @@
 #include "menu/tutorials/TutorialStepSystem.h"
 #include "menu/tutorials/TutorialSystem.h"
 #include "menu/tutorials/TutorialsOrderedShowWindow.h"
-#include "platform/di/Container.h"
 #include "platform/core/Clock.h"
+#include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
 #include "services/analytics/core/Analytic.h"
 
@@ -14,7 +14,8 @@ namespace Dravik::Tutorials {
 void TutorialsAssetInstaller::InstallBindings(platform::di::Container& container) {
     TutorialsConfigs config = _config;
     container.Bind<TutorialsConfigs>()
-        .FromFactory([config](platform::di::Container&) { return std::make_unique<TutorialsConfigs>(config); })
+        .FromFactory(
+            [config](platform::di::Container&) { return std::make_unique<TutorialsConfigs>(config); })
         .AsSingle();
     container.Bind<TutorialSystem>().AsSingle().NonLazy();
     container.Bind<TutorialStepSystem>().AsSingle().NonLazy();
@@ -31,7 +32,8 @@ void TutorialsAnalyticsAssetInstaller::InstallBindings(platform::di::Container& 
 void AppTutorialsModuleInstaller::InstallBindings(platform::di::Container& container) {
     TutorialsMenuQueueConfig config{_startersQueue};
     container.Bind<TutorialsMenuQueueConfig>()
-        .FromFactory([config](platform::di::Container&) { return std::make_unique<TutorialsMenuQueueConfig>(config); })
+        .FromFactory(
+            [config](platform::di::Container&) { return std::make_unique<TutorialsMenuQueueConfig>(config); })
         .AsSingle();
     container.BindInterfacesTo<TutorialsOrderedShowWindow>().AsCached();
 }

@@ -18,7 +18,8 @@ public:
 
 class TutorialsAssetInstaller final : public platform::di::IInstaller {
 public:
-    TutorialsAssetInstaller(TutorialsConfigs config, std::vector<std::shared_ptr<BaseTutorialsModuleAssetInstaller>> installers)
+    TutorialsAssetInstaller(TutorialsConfigs config,
+                            std::vector<std::shared_ptr<BaseTutorialsModuleAssetInstaller>> installers)
         : _config(std::move(config)), _installers(std::move(installers)) {}
     void InstallBindings(platform::di::Container& container) override;
 
@@ -36,7 +37,8 @@ public:
 // The tutorials window of the menu queue with its starters' order.
 class AppTutorialsModuleInstaller final : public BaseTutorialsModuleAssetInstaller {
 public:
-    explicit AppTutorialsModuleInstaller(std::vector<std::string> startersQueue) : _startersQueue(std::move(startersQueue)) {}
+    explicit AppTutorialsModuleInstaller(std::vector<std::string> startersQueue)
+        : _startersQueue(std::move(startersQueue)) {}
     void InstallBindings(platform::di::Container& container) override;
 
 private:

@@ -35,7 +35,8 @@ bool TutorialsOrderedShowWindow::ShouldShowWindow(std::string_view placement) {
     return FindStarter(placement) != nullptr;
 }
 
-void TutorialsOrderedShowWindow::RequestShowWindow(std::function<void()> completed, std::string_view placement) {
+void TutorialsOrderedShowWindow::RequestShowWindow(std::function<void()> completed,
+                                                   std::string_view placement) {
     IUIMenuTutorialStarter* starter = FindStarter(placement);
     if (starter == nullptr) {
         completed();

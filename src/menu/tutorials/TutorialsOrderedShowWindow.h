@@ -24,7 +24,8 @@ public:
 
     using Interfaces = platform::di::Interfaces<brevok::Menu::IOrderedShowWindow>;
     using Inject = platform::di::Inject<std::vector<IUIMenuTutorialStarter*>, TutorialsMenuQueueConfig&>;
-    TutorialsOrderedShowWindow(std::vector<IUIMenuTutorialStarter*> starters, const TutorialsMenuQueueConfig& config);
+    TutorialsOrderedShowWindow(std::vector<IUIMenuTutorialStarter*> starters,
+                               const TutorialsMenuQueueConfig& config);
 
     [[nodiscard]] const std::string& WindowOrderId() const override { return _id; }
     [[nodiscard]] bool BreakTheQueueOnShow() const override { return true; }

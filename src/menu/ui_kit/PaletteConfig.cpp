@@ -16,7 +16,8 @@ platform::Color ReadColor(const nlohmann::json& record, const char* key, platfor
     }
     platform::Color color = fallback;
     if (!found->is_string() || !platform::Color::TryParseHex(found->get<std::string>(), color)) {
-        platform::Log::Warning("PaletteConfig", "Load", std::string(source) + ": '" + key + "' is not a colour");
+        platform::Log::Warning("PaletteConfig", "Load",
+                               std::string(source) + ": '" + key + "' is not a colour");
         return fallback;
     }
     return color;
@@ -48,13 +49,15 @@ PaletteConfig PaletteConfig::Load(const nlohmann::json& document, std::string_vi
             skin.Palette.Base = ReadPalette(palette.value("base", nlohmann::json::object()), source);
             skin.Palette.SpecialBuildingColor =
                 ReadColor(palette, "specialBuilding", skin.Palette.SpecialBuildingColor, source);
-            skin.Palette.SpecialLightColor = ReadColor(palette, "specialLight", skin.Palette.SpecialLightColor, source);
+            skin.Palette.SpecialLightColor =
+                ReadColor(palette, "specialLight", skin.Palette.SpecialLightColor, source);
             style.Palettes.push_back(std::move(skin));
         }
         config._palettes.push_back(std::move(style));
     }
     if (config._palettes.empty() || config._palettes.front().Palettes.empty()) {
-        platform::Log::Error("PaletteConfig", "Load", std::string(source) + ": the table needs a style with a colour");
+        platform::Log::Error("PaletteConfig", "Load",
+                             std::string(source) + ": the table needs a style with a colour");
     }
     return config;
 }
@@ -79,8 +82,9 @@ ColorPalette PaletteConfig::GetPaletteByStyleAndSkin(std::string_view style, std
     }
     auto styleEntry = _styleDict->find(style);
     if (styleEntry == _styleDict->end()) {
-        platform::Log::Error(TypeName, "GetPaletteByStyleAndSkin",
-                             std::string("[") + TypeName + "] Style " + std::string(style) + " not found in palette config");
+        platform::Log::Error(
+            TypeName, "GetPaletteByStyleAndSkin",
+            std::string("[") + TypeName + "] Style " + std::string(style) + " not found in palette config");
         styleEntry = _styleDict->find(_palettes.front().Style);
     }
     const auto& colors = styleEntry->second;

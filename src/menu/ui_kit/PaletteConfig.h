@@ -58,7 +58,8 @@ public:
 
 private:
     std::vector<StylePalettes> _palettes;
-    std::optional<std::map<std::string, std::map<std::string, ColorPalette, std::less<>>, std::less<>>> _styleDict;
+    std::optional<std::map<std::string, std::map<std::string, ColorPalette, std::less<>>, std::less<>>>
+        _styleDict;
 };
 
 }  // namespace brevok::UIKit

@@ -6,7 +6,8 @@ namespace Dravik::Tooltips {
 
 TooltipParams::TooltipParams(platform::RectTransform* buttonRectTransform, glm::vec2 targetPosition,
                              float screenBorderMargin, float stepDuration, float showDelay, float hideDelay,
-                             std::string tooltipLocalizedString, platform::LocalizationParameters localizationParams)
+                             std::string tooltipLocalizedString,
+                             platform::LocalizationParameters localizationParams)
     : _buttonRectTransform(buttonRectTransform),
       _screenBorderMargin(screenBorderMargin),
       _tooltipLocalizedString(std::move(tooltipLocalizedString)),

@@ -26,9 +26,9 @@ struct TooltipData {
 class TooltipParams {
 public:
     TooltipParams() = default;
-    TooltipParams(platform::RectTransform* buttonRectTransform, glm::vec2 targetPosition, float screenBorderMargin,
-                  float stepDuration, float showDelay, float hideDelay, std::string tooltipLocalizedString,
-                  platform::LocalizationParameters localizationParams);
+    TooltipParams(platform::RectTransform* buttonRectTransform, glm::vec2 targetPosition,
+                  float screenBorderMargin, float stepDuration, float showDelay, float hideDelay,
+                  std::string tooltipLocalizedString, platform::LocalizationParameters localizationParams);
 
     [[nodiscard]] platform::RectTransform* ButtonRectTransform() const { return _buttonRectTransform.Get(); }
     [[nodiscard]] float ScreenBorderMargin() const { return _screenBorderMargin; }
@@ -37,7 +37,9 @@ public:
     [[nodiscard]] glm::vec2 TargetPosition() const { return _targetPosition; }
     [[nodiscard]] float ShowDelay() const { return _showDelay; }
     [[nodiscard]] float HideDelay() const { return _hideDelay; }
-    [[nodiscard]] const platform::LocalizationParameters& LocalizationParams() const { return _localizationParams; }
+    [[nodiscard]] const platform::LocalizationParameters& LocalizationParams() const {
+        return _localizationParams;
+    }
 
 private:
     platform::Ref<platform::RectTransform> _buttonRectTransform;

@@ -11,7 +11,8 @@ void TooltipSystem::ShowTooltip(const TooltipParams& tooltipParams) {
     ShowTooltip(tooltipParams, {data});
 }
 
-void TooltipSystem::ShowTooltip(const TooltipParams& tooltipParams, const std::vector<TooltipData>& tooltipDatas) {
+void TooltipSystem::ShowTooltip(const TooltipParams& tooltipParams,
+                                const std::vector<TooltipData>& tooltipDatas) {
     if (_view == nullptr) {
         platform::Log::Warning("TooltipSystem", "ShowTooltip", "no tooltip view; nothing shown");
         return;

@@ -17,7 +17,8 @@ public:
 
 class TooltipsAssetInstaller final : public platform::di::IInstaller {
 public:
-    TooltipsAssetInstaller(TooltipsConfig config, std::vector<std::shared_ptr<BaseTooltipsModuleAssetInstaller>> installers)
+    TooltipsAssetInstaller(TooltipsConfig config,
+                           std::vector<std::shared_ptr<BaseTooltipsModuleAssetInstaller>> installers)
         : _config(std::move(config)), _installers(std::move(installers)) {}
     void InstallBindings(platform::di::Container& container) override;
 

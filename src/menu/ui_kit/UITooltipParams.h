@@ -27,7 +27,9 @@ public:
     [[nodiscard]] bool IsInitialized() const { return _initialized; }
 
     [[nodiscard]] const std::string& TooltipLocalizedString() const { return _tooltipLocalizedString; }
-    [[nodiscard]] const platform::LocalizationParameters& LocalizationParams() const { return _localizationParams; }
+    [[nodiscard]] const platform::LocalizationParameters& LocalizationParams() const {
+        return _localizationParams;
+    }
     [[nodiscard]] TooltipParams Params();
 
 protected:

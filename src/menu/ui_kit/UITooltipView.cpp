@@ -13,7 +13,8 @@
 
 namespace Dravik::Tooltips {
 
-void UITooltipView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UITooltipView::Register(platform::ComponentRegistry& registry,
+                             platform::di::ComponentInjectors& injectors) {
     injectors.Register<UITooltipView>(registry, "UITooltipView");
 }
 
@@ -71,12 +72,14 @@ void UITooltipView::ShowTooltip(const TooltipParams& params, const std::vector<T
     const glm::vec2 targetCenter = target != nullptr ? target->WorldRect().Center() : glm::vec2(0.0f);
     rect.SetPosition(targetCenter);
     const auto corners = rect.WorldCorners();
-    const float shift = ClampShift(corners[0].x, corners[2].x, params.ScreenBorderMargin(), _ui->ScreenSize().x);
+    const float shift =
+        ClampShift(corners[0].x, corners[2].x, params.ScreenBorderMargin(), _ui->ScreenSize().x);
     if (shift != 0.0f) {
         rect.SetPosition(rect.WorldRect().Center() + glm::vec2(shift, 0.0f));
     }
     // The arrow keeps pointing at the target, in the bubble's own units.
-    const float unitsPerPixel = rect.WorldRect().size.x > 0.0f ? rect.Size().x / rect.WorldRect().size.x : 1.0f;
+    const float unitsPerPixel =
+        rect.WorldRect().size.x > 0.0f ? rect.Size().x / rect.WorldRect().size.x : 1.0f;
     widget->SetArrowImageOffset((targetCenter.x - rect.WorldRect().Center().x) * unitsPerPixel);
 
     platform::Sequence sequence = tweens.NewSequence();
@@ -87,10 +90,13 @@ void UITooltipView::ShowTooltip(const TooltipParams& params, const std::vector<T
         body->SetAlpha(0.0f);
         platform::RectTransform& bodyRect = platform::RectTransform::Of(body->GetGameObject());
         bodyRect.SetAnchoredPosition(widget->TooltipStartPosition());
+        sequence.Insert(
+            params.ShowDelay(),
+            platform::UiTween::AnchorPos(tweens, bodyRect, params.TargetPosition(), params.StepDuration()));
         sequence.Insert(params.ShowDelay(),
-                        platform::UiTween::AnchorPos(tweens, bodyRect, params.TargetPosition(), params.StepDuration()));
-        sequence.Insert(params.ShowDelay(), platform::UiTween::Fade(tweens, *body, 1.0f, params.StepDuration()));
-        sequence.Insert(params.HideDelay(), platform::UiTween::Fade(tweens, *body, 0.0f, params.StepDuration()));
+                        platform::UiTween::Fade(tweens, *body, 1.0f, params.StepDuration()));
+        sequence.Insert(params.HideDelay(),
+                        platform::UiTween::Fade(tweens, *body, 0.0f, params.StepDuration()));
     }
     platform::Ref<UITooltipWidget> shown(widget);
     sequence.InsertCallback(2.0f * params.StepDuration() + params.HideDelay(), [shown] {

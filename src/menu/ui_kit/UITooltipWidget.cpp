@@ -72,9 +72,10 @@ void UITooltipWidget::Register(platform::ComponentRegistry& registry) {
 
 void UITooltipWidget::Awake() {
     platform::GameObject& root = GetGameObject();
-    _canvasGroup = platform::Ref<platform::CanvasGroup>(platform::FindPart<platform::CanvasGroup>(root, "body"));
-    _contentGridRectTransform =
-        platform::Ref<platform::RectTransform>(platform::FindPart<platform::RectTransform>(root, "body/content"));
+    _canvasGroup =
+        platform::Ref<platform::CanvasGroup>(platform::FindPart<platform::CanvasGroup>(root, "body"));
+    _contentGridRectTransform = platform::Ref<platform::RectTransform>(
+        platform::FindPart<platform::RectTransform>(root, "body/content"));
     _arrowImageRectTransform =
         platform::Ref<platform::RectTransform>(platform::FindPart<platform::RectTransform>(root, "arrow"));
     if (platform::CanvasGroup* body = _canvasGroup.Get()) {

@@ -47,7 +47,8 @@ public:
 
     // Fills the bubble with rows (made from entryTemplate through ui when more are needed) and
     // sizes it to them.
-    void SetData(const std::vector<TooltipData>& datas, platform::UiSystem& ui, const std::string& entryTemplate);
+    void SetData(const std::vector<TooltipData>& datas, platform::UiSystem& ui,
+                 const std::string& entryTemplate);
     void SetArrowImageOffset(float xOffset);
     // Returns every row to the bubble's spare list.
     void ReleaseEntities();
@@ -57,7 +58,9 @@ public:
     [[nodiscard]] platform::CanvasGroup* Body() const { return _canvasGroup.Get(); }
     [[nodiscard]] glm::vec2 TooltipStartPosition() const { return _tooltipStartPosition; }
     [[nodiscard]] glm::vec2 ArrowStartPosition() const { return _arrowStartPosition; }
-    [[nodiscard]] const std::vector<platform::Ref<UITooltipEntity>>& Entities() const { return _tooltipEntities; }
+    [[nodiscard]] const std::vector<platform::Ref<UITooltipEntity>>& Entities() const {
+        return _tooltipEntities;
+    }
 
 protected:
     void Awake() override;

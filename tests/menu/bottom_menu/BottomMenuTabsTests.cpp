@@ -27,18 +27,47 @@ TEST(BottomMenuTabLocks, LockModesFollowTheUnlockLevelsAndTheFeatures) {
         std::vector<std::pair<int, bool>> availableAtLevel;
     };
     const Case cases[] = {
-        {"main is always open", ENavigationMenuTab::MAIN, false, false, {ELockMode::UNLOCKED, 0}, {{1, true}}},
-        {"store by its level", ENavigationMenuTab::STORE, false, false, {ELockMode::LOCK_BY_LEVEL, 4},
+        {"main is always open",
+         ENavigationMenuTab::MAIN,
+         false,
+         false,
+         {ELockMode::UNLOCKED, 0},
+         {{1, true}}},
+        {"store by its level",
+         ENavigationMenuTab::STORE,
+         false,
+         false,
+         {ELockMode::LOCK_BY_LEVEL, 4},
          {{3, false}, {4, true}, {9, true}}},
-        {"inventory by its level", ENavigationMenuTab::INVENTORY, false, false, {ELockMode::LOCK_BY_LEVEL, 6},
+        {"inventory by its level",
+         ENavigationMenuTab::INVENTORY,
+         false,
+         false,
+         {ELockMode::LOCK_BY_LEVEL, 6},
          {{5, false}, {6, true}}},
-        {"core upgrades on: open at any level", ENavigationMenuTab::CORE_UPGRADES, true, false,
-         {ELockMode::UNLOCKED, 12}, {{1, true}}},
-        {"core upgrades off: locked for good", ENavigationMenuTab::CORE_UPGRADES, false, false,
-         {ELockMode::LOCK_PERMANENT, 0}, {{1, false}, {99, false}}},
-        {"albums on: by the album level", ENavigationMenuTab::ALBUMS, false, true, {ELockMode::LOCK_BY_LEVEL, 8},
+        {"core upgrades on: open at any level",
+         ENavigationMenuTab::CORE_UPGRADES,
+         true,
+         false,
+         {ELockMode::UNLOCKED, 12},
+         {{1, true}}},
+        {"core upgrades off: locked for good",
+         ENavigationMenuTab::CORE_UPGRADES,
+         false,
+         false,
+         {ELockMode::LOCK_PERMANENT, 0},
+         {{1, false}, {99, false}}},
+        {"albums on: by the album level",
+         ENavigationMenuTab::ALBUMS,
+         false,
+         true,
+         {ELockMode::LOCK_BY_LEVEL, 8},
          {{7, false}, {8, true}}},
-        {"albums off: locked for good", ENavigationMenuTab::ALBUMS, false, false, {ELockMode::LOCK_PERMANENT, 0},
+        {"albums off: locked for good",
+         ENavigationMenuTab::ALBUMS,
+         false,
+         false,
+         {ELockMode::LOCK_PERMANENT, 0},
          {{99, false}}},
     };
     for (const Case& c : cases) {
@@ -110,8 +139,8 @@ TEST_F(BottomMenuTabsControllerTest, ThePvpTabRaisesItsRequestAndLeavesTheCurren
 }
 
 TEST_F(BottomMenuTabsControllerTest, TabsWithoutAScreenAreRefused) {
-    for (ENavigationMenuTab tab : {ENavigationMenuTab::NONE, ENavigationMenuTab::PERKS,
-                                   static_cast<ENavigationMenuTab>(42)}) {
+    for (ENavigationMenuTab tab :
+         {ENavigationMenuTab::NONE, ENavigationMenuTab::PERKS, static_cast<ENavigationMenuTab>(42)}) {
         _controller->SetCurrentTab(tab, false);
         EXPECT_THROW(_controller->SelectCurrentTab(), std::out_of_range);
         EXPECT_EQ(_controller->CurrentTab(), ENavigationMenuTab::MAIN);

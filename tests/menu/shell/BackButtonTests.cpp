@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "../MenuUiFixture.h"
 #include "../MenuTestSupport.h"
+#include "../MenuUiFixture.h"
 #include "menu/shell/MenuDevTool.h"
-#include "menu/shell/UIWindowCompletion.h"
-#include "menu/shell/WindowsQueueController.h"
 #include "menu/shell/UIErrorPopup.h"
 #include "menu/shell/UIHideByBackButton.h"
 #include "menu/shell/UIInfoPopup.h"
+#include "menu/shell/UIWindowCompletion.h"
+#include "menu/shell/WindowsQueueController.h"
 #include "support/LogCapture.h"
 #include "support/RecordingDevToolGui.h"
 
@@ -57,9 +57,9 @@ TEST_F(BackButtonTest, TwoPopupsCloseNewestFirst) {
 TEST_F(BackButtonTest, BackKeyCases) {
     struct Case {
         const char* name;
-        bool block;          // the owner blocks the popup (SetDisableState)
-        bool hideByBack;     // the popup's hideByBackButton flag
-        bool strong;         // a tutorial holds the button
+        bool block;       // the owner blocks the popup (SetDisableState)
+        bool hideByBack;  // the popup's hideByBackButton flag
+        bool strong;      // a tutorial holds the button
         bool closes;
     };
     const Case cases[] = {

@@ -34,9 +34,10 @@ protected:
     std::string Run(const std::string& script, int frames) {
         std::ofstream(_folder.Path() / "script.txt") << script;
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + _binary + "' --headless --data-dir '" +
-                                    _data.string() + "' --frames " + std::to_string(frames) + " --input-script '" +
-                                    (_folder.Path() / "script.txt").string() + "' --remote-config '" +
-                                    (_folder.Path() / "remote.json").string() + "' 2>&1";
+                                    _data.string() + "' --frames " + std::to_string(frames) +
+                                    " --input-script '" + (_folder.Path() / "script.txt").string() +
+                                    "' --remote-config '" + (_folder.Path() / "remote.json").string() +
+                                    "' 2>&1";
         std::string output;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {
@@ -57,24 +58,26 @@ protected:
 };
 
 TEST_F(MainMenuScenarioTest, AfterLoadingTheMenuRunsItsQueueAndALockedTabShowsItsUnlockLevel) {
-    const std::string output = Run(
-        "frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 20\n"
-        "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n"
-        "frame 1 tap MenuCanvas/MainMenu/play timeout 30\n"
-        "frame 1 tap MenuCanvas/BottomMenu/bar/tabs/store timeout 30\n"
-        "frame 1 tap MenuCanvas/BottomMenu/bar/tabs/events timeout 30\n",
-        900);
+    const std::string output =
+        Run("frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 20\n"
+            "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n"
+            "frame 1 tap MenuCanvas/MainMenu/play timeout 30\n"
+            "frame 1 tap MenuCanvas/BottomMenu/bar/tabs/store timeout 30\n"
+            "frame 1 tap MenuCanvas/BottomMenu/bar/tabs/events timeout 30\n",
+            900);
     EXPECT_NE(output.find("MenuEnterWindowsQueueController->RequestShow: windows queue of 1 windows ran"),
               std::string::npos)
         << output;
-    EXPECT_NE(output.find("NotBuiltGameStarterService->StartLevel: no battle mode is built yet"), std::string::npos)
+    EXPECT_NE(output.find("NotBuiltGameStarterService->StartLevel: no battle mode is built yet"),
+              std::string::npos)
         << output;
     EXPECT_NE(output.find("UIBottomMenuTabsView->ShowUnavailableTooltip: STORE tab is locked: "
                           "Menu/Tabs/LockedByLevel (level 4)"),
               std::string::npos)
         << output;
-    EXPECT_NE(output.find("UIBottomMenuTabsView->ShowUnavailableTooltip: NONE tab is locked: Menu/Tabs/ComingSoon"),
-              std::string::npos)
+    EXPECT_NE(
+        output.find("UIBottomMenuTabsView->ShowUnavailableTooltip: NONE tab is locked: Menu/Tabs/ComingSoon"),
+        std::string::npos)
         << output;
     EXPECT_EQ(output.find("Error"), std::string::npos) << output;
 }

@@ -42,7 +42,8 @@ TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     (void)InfoPopupStylesConfig::Load(_assets.Load("ui/menu/info_popup_styles")->Json(), "styles");
     (void)ErrorPopupConfig::Load(_assets.Load("ui/menu/error_popup_config")->Json(), "errors");
     (void)Dravik::Tutorials::TutorialsConfigs::Load(_assets.Load("ui/menu/tutorials")->Json(), "tutorials");
-    auto palette = brevok::UIKit::PaletteConfig::Load(_assets.Load("ui/menu/palette_config")->Json(), "palette");
+    auto palette =
+        brevok::UIKit::PaletteConfig::Load(_assets.Load("ui/menu/palette_config")->Json(), "palette");
     (void)palette.GetPaletteByStyleAndSkin("default", "default");
     EXPECT_NE(_ui.LoadFlowGraph("ui/menu/flow"), nullptr);
 

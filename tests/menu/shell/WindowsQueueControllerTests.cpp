@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "../MenuTestSupport.h"
 #include "app/remote_configs/RemoteConfigStorageManager.h"
 #include "app/remote_configs/RemoteConfigsStateProvider.h"
 #include "menu/shell/MenuEnterWindowsQueueController.h"
-#include "platform/async/CancellationTokenSource.h"
 #include "menu/shell/WindowsQueueController.h"
 #include "menu/tutorials/TutorialStepSystem.h"
 #include "menu/tutorials/TutorialSystem.h"
-#include "../MenuTestSupport.h"
+#include "platform/async/CancellationTokenSource.h"
 #include "support/LogCapture.h"
 #include "support/TestContainer.h"
 
@@ -109,8 +109,8 @@ TEST_F(WindowsQueueControllerTest, RemoteOrderComesFirstThenRegistrationOrder) {
     const std::vector<Case> cases = {
         {{}, {"a", "b", "c", "d", "e"}},
         {{"d", "b"}, {"d", "b", "a", "c", "e"}},
-        {{"x", "c"}, {"c", "a", "b", "d", "e"}},          // an unknown id is skipped
-        {{"e", "e", "a"}, {"e", "a", "b", "c", "d"}},     // a repeated id finds nothing the second time
+        {{"x", "c"}, {"c", "a", "b", "d", "e"}},       // an unknown id is skipped
+        {{"e", "e", "a"}, {"e", "a", "b", "c", "d"}},  // a repeated id finds nothing the second time
     };
     for (const Case& c : cases) {
         WindowsQueueController queue;
@@ -156,8 +156,8 @@ TEST_F(WindowsQueueControllerTest, AnEarlyDecliningTutorialsWindowIsAskedAgainAf
     Add("c");
     Add("d");
     EXPECT_TRUE(Run());
-    EXPECT_EQ(_journal, (Journal{"ask:menu_tutorials", "ask:b", "ask:c", "show:c", "ask:menu_tutorials", "ask:d",
-                                 "show:d", "ask:menu_tutorials"}));
+    EXPECT_EQ(_journal, (Journal{"ask:menu_tutorials", "ask:b", "ask:c", "show:c", "ask:menu_tutorials",
+                                 "ask:d", "show:d", "ask:menu_tutorials"}));
 
     _journal.clear();
     tutorials.wants = true;
@@ -258,11 +258,12 @@ protected:
     void Build(const std::string& order) {
         Quenby::RemoteConfigs::RemoteConfigsStorage defaults;
         defaults.StringElements = {{"ui_menu_enter_windows_queue", order}};
-        _storage = std::make_unique<Quenby::RemoteConfigs::RemoteConfigStorageManager>("ui", defaults, _states);
+        _storage =
+            std::make_unique<Quenby::RemoteConfigs::RemoteConfigStorageManager>("ui", defaults, _states);
         _remote = std::make_unique<UIRemoteConfigs>(*_storage);
         _order = std::make_unique<MenuEnterWindowsQueueRemoteConfig>(*_remote);
-        _configs = Dravik::Tutorials::TutorialsConfigs(
-            {Dravik::Tutorials::TutorialConfig("intro", {Dravik::Tutorials::TutorialConfig::TutorialStep{}})});
+        _configs = Dravik::Tutorials::TutorialsConfigs({Dravik::Tutorials::TutorialConfig(
+            "intro", {Dravik::Tutorials::TutorialConfig::TutorialStep{}})});
         _tutorials = std::make_unique<Dravik::Tutorials::TutorialSystem>(_configs, _steps, _test.Store());
         for (const char* id : {"a", "b", "c"}) {
             _windows.push_back(std::make_unique<FakeWindow>(id, _journal, true));
@@ -299,7 +300,8 @@ protected:
     std::unique_ptr<MenuEnterWindowsQueueController> _menu;
 };
 
-TEST_F(MenuEnterWindowsQueueControllerTest, TheRemoteOrderDecidesAndBadOrMissingOrdersFallBackToBindingOrder) {
+TEST_F(MenuEnterWindowsQueueControllerTest,
+       TheRemoteOrderDecidesAndBadOrMissingOrdersFallBackToBindingOrder) {
     struct Case {
         std::string order;
         std::vector<std::string> shown;

@@ -13,6 +13,8 @@
 #include "app/info/issues/IssuesCatchersInstallers.h"
 #include "app/info/session/SessionInfoAssetInstaller.h"
 #include "app/info/versions/AppVersionsHandlerAssetInstaller.h"
+#include "menu/tutorials/TutorialAnalyticsHandler.h"
+#include "menu/tutorials/TutorialsAssetInstaller.h"
 #include "platform/runner/App.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "services/analytics/app_info/IdentifierAnalyticsModuleInstaller.h"
@@ -27,8 +29,6 @@
 #include "services/support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestContainer.h"
-#include "menu/tutorials/TutorialAnalyticsHandler.h"
-#include "menu/tutorials/TutorialsAssetInstaller.h"
 
 namespace Dravik::Analytics {
 using namespace Dravik::Tutorials;
@@ -82,7 +82,6 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& path) {
     return lines;
 }
 
-
 class TutorialAnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -131,8 +130,9 @@ protected:
             if (name == "tutorial") {
                 rows.push_back("tutorial " + params.value("step_name", ""));
             } else {
-                rows.push_back("tutorials " + params.value("id", "") + " " + std::to_string(params.value("step", -1)) +
-                               " " + std::to_string(params.value("time", -1)) + " " + params.value("action", ""));
+                rows.push_back("tutorials " + params.value("id", "") + " " +
+                               std::to_string(params.value("step", -1)) + " " +
+                               std::to_string(params.value("time", -1)) + " " + params.value("action", ""));
             }
         }
         return rows;
@@ -156,10 +156,14 @@ TEST_F(TutorialAnalyticsTest, ACompletedTwoStepTutorialWritesItsEightRowsWithTim
     steps.ProceedNextStep(steps.GetCurrentStep());
     _test.Step();
 
-    const std::vector<std::string> expected = {
-        "tutorials X 0 0 tutorial_start", "tutorials X 0 0 step_start",  "tutorials X 0 1 step_finish",
-        "tutorial 0_X",                   "tutorials X 1 1 step_start",  "tutorials X 1 2 step_finish",
-        "tutorial 1_X",                   "tutorials X 2 2 tutorial_finish"};
+    const std::vector<std::string> expected = {"tutorials X 0 0 tutorial_start",
+                                               "tutorials X 0 0 step_start",
+                                               "tutorials X 0 1 step_finish",
+                                               "tutorial 0_X",
+                                               "tutorials X 1 1 step_start",
+                                               "tutorials X 1 2 step_finish",
+                                               "tutorial 1_X",
+                                               "tutorials X 2 2 tutorial_finish"};
     EXPECT_EQ(Rows(platform::CloudAnalyticsSdk::FileName), expected);
     EXPECT_TRUE(Rows(platform::AttributionSdk::FileName).empty());
 }

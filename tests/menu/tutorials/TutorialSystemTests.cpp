@@ -27,25 +27,31 @@ TutorialConfig::TutorialStep Step(std::string id, std::string trigger) {
 class TutorialSystemTest : public ::testing::Test {
 protected:
     TutorialSystemTest()
-        : _configs({TutorialConfig("ability_use", {Step("tap", "ability_tapped"), Step("aim", "ability_used")}),
-                    TutorialConfig("single", {Step("only", "done")})}),
+        : _configs(
+              {TutorialConfig("ability_use", {Step("tap", "ability_tapped"), Step("aim", "ability_used")}),
+               TutorialConfig("single", {Step("only", "done")})}),
           _system(_configs, _steps, _store) {
         auto state = [this] {
-            return std::string(_system.IsTutorialActive() ? "T" : "t") + (_steps.IsTutorialActive() ? "S" : "s");
+            return std::string(_system.IsTutorialActive() ? "T" : "t") +
+                   (_steps.IsTutorialActive() ? "S" : "s");
         };
-        _system.TutorialStarted.Subscribe(
-            [this, state](const TutorialConfig& c) { _events.push_back("TutorialStarted " + c.Id() + " " + state()); });
+        _system.TutorialStarted.Subscribe([this, state](const TutorialConfig& c) {
+            _events.push_back("TutorialStarted " + c.Id() + " " + state());
+        });
         _system.TutorialFinished.Subscribe([this, state](const TutorialConfig& c) {
             _events.push_back("TutorialFinished " + c.Id() + " " + state() + " flag=" +
                               std::to_string(_store.GetInt(TutorialSystem::FinishedKey(c.Id()), 0)));
         });
-        _steps.StepStarted.Subscribe([this, state](const std::string& id, const TutorialConfig::TutorialStep& s, int i) {
+        _steps.StepStarted.Subscribe([this, state](const std::string& id,
+                                                   const TutorialConfig::TutorialStep& s, int i) {
             _events.push_back("StepStarted " + id + " " + s.Id() + " " + std::to_string(i) + " " + state());
         });
-        _steps.StepFinished.Subscribe([this, state](const std::string& id, const TutorialConfig::TutorialStep& s, int i) {
+        _steps.StepFinished.Subscribe([this, state](const std::string& id,
+                                                    const TutorialConfig::TutorialStep& s, int i) {
             _events.push_back("StepFinished " + id + " " + s.Id() + " " + std::to_string(i) + " " + state());
         });
-        _steps.StepCanceled.Subscribe([this, state](const std::string& id, const TutorialConfig::TutorialStep& s, int i) {
+        _steps.StepCanceled.Subscribe([this, state](const std::string& id,
+                                                    const TutorialConfig::TutorialStep& s, int i) {
             _events.push_back("StepCanceled " + id + " " + s.Id() + " " + std::to_string(i) + " " + state());
         });
     }
@@ -117,8 +123,9 @@ TEST_F(TutorialSystemTest, ARequestInAnotherLetterCaseKeepsTheFlagUnderTheConfig
 
 TEST_F(TutorialSystemTest, StartsAreRefusedWhileOneRunsAndUnknownIdsThrowWithoutChangingAnything) {
     std::vector<std::string> failed;
-    _system.TutorialStartFailed.Subscribe(
-        [&](const std::string& requested, const std::string& running) { failed.push_back(requested + "/" + running); });
+    _system.TutorialStartFailed.Subscribe([&](const std::string& requested, const std::string& running) {
+        failed.push_back(requested + "/" + running);
+    });
     EXPECT_THROW(_system.TryStart("nope"), std::invalid_argument);
     EXPECT_FALSE(_system.IsTutorialActive());
     EXPECT_TRUE(_events.empty());
@@ -137,7 +144,8 @@ TEST_F(TutorialSystemTest, AThrowingSubscriberStillLeavesBothSystemsIdle) {
     _steps.StepFinished.Subscribe([](const std::string&, const TutorialConfig::TutorialStep&, int) {
         throw std::runtime_error("handler failed");
     });
-    _system.TutorialFinished.Subscribe([](const TutorialConfig&) { throw std::runtime_error("handler failed"); });
+    _system.TutorialFinished.Subscribe(
+        [](const TutorialConfig&) { throw std::runtime_error("handler failed"); });
     ASSERT_TRUE(_system.TryStart("single"));
     Proceed();
     EXPECT_EQ(log.At(platform::LogLevel::Exception).size(), 2u);
@@ -147,10 +155,12 @@ TEST_F(TutorialSystemTest, AThrowingSubscriberStillLeavesBothSystemsIdle) {
 }
 
 // A menu starter whose own condition is a flag.
-class FlagStarter final : public BaseTutorialStarter<BaseTutorialStarterConfig>, public IUIMenuTutorialStarter {
+class FlagStarter final : public BaseTutorialStarter<BaseTutorialStarterConfig>,
+                          public IUIMenuTutorialStarter {
 public:
     FlagStarter(std::string starterId, std::string tutorialId, TutorialSystem& system, bool should)
-        : BaseTutorialStarter(BaseTutorialStarterConfig{true, std::move(starterId), std::move(tutorialId)}, system),
+        : BaseTutorialStarter(BaseTutorialStarterConfig{true, std::move(starterId), std::move(tutorialId)},
+                              system),
           should(should) {
         Initialize();
     }

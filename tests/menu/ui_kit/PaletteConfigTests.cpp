@@ -20,8 +20,7 @@ TEST(PaletteConfig, MissingStylesAndColoursFallBackToTheDefaultsWithOneErrorEach
         std::size_t errors;
     };
     const Case cases[] = {
-        {"default", "red", 2, 0},
-        {"night", "blue", 11, 0},
+        {"default", "red", 2, 0},     {"night", "blue", 11, 0},
         {"missing", "red", 2, 1},      // a missing style: that colour in the first style
         {"night", "missing", 10, 1},   // a missing colour: the default colour in that style
         {"missing", "missing", 1, 2},  // both: the first style's default colour
@@ -30,7 +29,8 @@ TEST(PaletteConfig, MissingStylesAndColoursFallBackToTheDefaultsWithOneErrorEach
                           StylePalettes{"night", {{"default", Colored(10)}, {"blue", Colored(11)}}}});
     for (const Case& c : cases) {
         testing_support::LogCapture log;
-        EXPECT_EQ(config.GetPaletteByStyleAndSkin(c.style, c.color).Area.Color.r, c.red) << c.style << "/" << c.color;
+        EXPECT_EQ(config.GetPaletteByStyleAndSkin(c.style, c.color).Area.Color.r, c.red)
+            << c.style << "/" << c.color;
         EXPECT_EQ(log.Errors().size(), c.errors) << c.style << "/" << c.color;
     }
 }

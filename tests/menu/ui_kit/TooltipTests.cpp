@@ -36,7 +36,8 @@ protected:
         _container.Bind<TooltipSystem>().AsSingle();
         _container.Start();
         _system = &_container.Resolve<TooltipSystem>();
-        platform::GameObject* layer = _ui.Instantiate("ui/menu/tooltip_layer", _canvas.GetGameObject(), &_container);
+        platform::GameObject* layer =
+            _ui.Instantiate("ui/menu/tooltip_layer", _canvas.GetGameObject(), &_container);
         ASSERT_NE(layer, nullptr);
         _view = layer->GetComponent<UITooltipView>();
         ASSERT_EQ(_system->View(), _view);
