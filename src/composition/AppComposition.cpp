@@ -29,11 +29,13 @@
 #include "battle/installers/CampaignInstaller.h"
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
-#include "composition/demo/DemoFlow.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
 #include "composition/startup/StartupFlow.h"
+#include "menu/bottom_menu/BottomMenuGates.h"
+#include "menu/shell/IGameStarterService.h"
+#include "menu/shell/MenuShellInstaller.h"
 #include "monetization/ads/GameAdsInstaller.h"
 #include "monetization/consent/ConsentAssetInstaller.h"
 #include "monetization/purchases/UnavailableIAPManager.h"
@@ -233,6 +235,16 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             .InstallBindings(container);
         Gameplays::CampaignInstaller().InstallBindings(container);
         EconomyInstaller(assetsRoot).InstallBindings(container);
+    });
+    // The menu shell on top of the battle. Until the battle loop, core upgrades, albums and the
+    // interstitial rules land, the play button and the bar's gates get stand-ins that say so.
+    brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
+    app.Project().AddInstaller([&assets = app.GetAssets()](platform::di::Container& container) {
+        brevok::Menu::MenuShellInstaller(assets).InstallBindings(container);
+        container.BindInterfacesTo<brevok::Menu::NotBuiltGameStarterService>().AsSingle();
+        container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
+        container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
+        container.BindInterfacesTo<brevok::BottomMenu::NoPendingInterstitial>().AsSingle();
     });
     for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs"}) {
         app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {

@@ -19,12 +19,13 @@ namespace project {
 // balance-sheet pipeline and the app-configs step, and the start-up road: SDK start-up, consent,
 // the purchases and ads start-up stand-ins, uninstall tracking and the step runner. Each start-up
 // scene gets the scene context installer. Also the physics world that the square grid samples,
-// the device services (sound, vibration, connectivity, with their developer pages) and the battle. appVersion is the build's version text that saved and
+// the device services (sound, vibration, connectivity, with their developer pages), the battle and the
+// menu shell (with stand-ins for the play button's game starter and the bottom bar's feature gates). appVersion is the build's version text that saved and
 // fetched configurations are checked against.
 void ComposeApp(platform::App& app, std::string appVersion);
 
 // The game for the runner: ComposeApp's bindings, then the start-up road (boot, loading screen,
-// main scene) as the first flow; the main scene shows the demo screens until the menu lands.
+// main scene) as the first flow; the main scene opens on the main menu.
 platform::Game ComposeGame(std::string appVersion);
 
 }  // namespace project

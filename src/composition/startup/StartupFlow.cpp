@@ -6,8 +6,8 @@
 #include "app/loading/UISceneLoadingView.h"
 #include "app/project/ProjectRoutinesRunner.h"
 #include "app/remote_configs/ITechnicalAnalytics.h"
-#include "composition/demo/DemoFlow.h"
 #include "composition/startup/LoadingSceneContext.h"
+#include "menu/shell/MainMenuScene.h"
 #include "platform/core/Log.h"
 #include "platform/runner/App.h"
 #include "platform/scene/GameObject.h"
@@ -35,7 +35,7 @@ void StartupFlow::RegisterScenes() {
     platform::SceneManager& scenes = _app.Scenes();
     scenes.Register(BootSceneIndex, "Boot", [this](platform::Scene& scene) { BuildBoot(scene); });
     scenes.Register(LoadingSceneIndex, "Loading", [this](platform::Scene& scene) { BuildLoading(scene); });
-    // The main scene holds the game; its screens live in the app's UI until the menu has a scene.
+    // The main scene holds the game; the menu's screens live in the app's UI.
     scenes.Register(MainSceneIndex, "Main", [](platform::Scene&) {});
     // The balance sheets are parsed by the app-wide app-configs step; the scene marks its place.
     scenes.Register(AppConfigsSceneIndex, "AppConfigs", [](platform::Scene&) {});
@@ -75,7 +75,9 @@ void StartupFlow::BuildLoading(platform::Scene& scene) {
     contextObject.AddComponent<LoadingSceneContext>().Construct(
         view, services, config, std::move(phases), [this] {
             if (!_main) {
-                _main = std::make_unique<DemoFlow>(_app);
+                _main = std::make_unique<brevok::Menu::MainMenuScene>(
+                    _app.Ui(), _app.Scenes().PersistentScene(), _app.GetAssets(),
+                    _app.Project().GetContainer());
             }
         });
 }

@@ -1,7 +1,7 @@
 // The game's first flow: the start-up road. It registers the start-up scenes and loads the boot
 // scene; the boot scene brings in the app-configs scene and the loading scene, whose launcher runs
 // the start-up steps while the main scene loads held, and activates the main scene when they
-// succeed. The main scene's content is the demo screens until the menu takes their place. A
+// succeed. The main scene opens on the main menu. A
 // required step that fails leaves the loading screen up with its bar stopped.
 //
 // Build it after App::Start and destroy it before the app. Main thread only.
@@ -17,9 +17,12 @@ class App;
 class Scene;
 }  // namespace platform
 
+namespace brevok::Menu {
+class MainMenuScene;
+}
+
 namespace project {
 
-class DemoFlow;
 class LoadingSceneContext;
 
 class StartupFlow final : public platform::GameFlow {
@@ -35,7 +38,7 @@ public:
     StartupFlow& operator=(const StartupFlow&) = delete;
 
     // The main scene's content once the main scene is active; null before.
-    [[nodiscard]] DemoFlow* Main() const { return _main.get(); }
+    [[nodiscard]] brevok::Menu::MainMenuScene* Main() const { return _main.get(); }
 
 private:
     void RegisterScenes();
@@ -43,7 +46,7 @@ private:
     void BuildLoading(platform::Scene& scene);
 
     platform::App& _app;
-    std::unique_ptr<DemoFlow> _main;
+    std::unique_ptr<brevok::Menu::MainMenuScene> _main;
 };
 
 }  // namespace project

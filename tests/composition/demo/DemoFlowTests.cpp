@@ -271,8 +271,9 @@ TEST_F(DemoFlowTest, ScreenshotsShowHomeThenShop) {
 }
 
 // The built game, headless, past the start-up road (the GDPR window and the consent form accepted by
-// name) onto the demo screens; a script that then taps Shop ends on the shop.
-TEST(DemoFlowSmokeTest, AScriptedTapOnShopEndsOnTheShopScreen) {
+// name) onto the main menu, which replaced the demo screens in the running game; a script that then
+// taps Play stays on the menu (no battle mode is built yet).
+TEST(MainMenuSmokeTest, TheRoadEndsOnTheMainMenuAndAScriptedTapOnPlayKeepsIt) {
     std::error_code error;
     const std::filesystem::path binary =
         std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "brevok";
@@ -286,28 +287,30 @@ TEST(DemoFlowSmokeTest, AScriptedTapOnShopEndsOnTheShopScreen) {
     const std::string consent = folder.File("consent.txt");
     std::ofstream(consent) << "frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 20\n"
                               "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n";
-    const std::string script = folder.File("shop.txt");
-    std::ofstream(script) << "frame 1 tap DemoCanvas/Home/buttons/shop timeout 20\n";
-    const std::string home = folder.File("home.png");
-    const std::string shop = folder.File("shop.png");
+    const std::string script = folder.File("play.txt");
+    std::ofstream(script) << "frame 1 tap MenuCanvas/MainMenu/play timeout 20\n";
+    const std::string first = folder.File("first.png");
+    const std::string second = folder.File("second.png");
     const std::string common = "ASAN_OPTIONS=detect_leaks=0 '" + path +
                                "' --headless --dt 0.02 --data-dir '" + folder.File("data") + "'";
 
-    ASSERT_EQ(std::system((common + " --frames 300 --input-script '" + consent + "' --screenshot '" + home +
+    ASSERT_EQ(std::system((common + " --frames 300 --input-script '" + consent + "' --screenshot '" + first +
                            "' >/dev/null 2>&1")
                               .c_str()),
               0);
-    ASSERT_EQ(std::system((common + " --frames 300 --input-script '" + script + "' --screenshot '" + shop +
+    ASSERT_EQ(std::system((common + " --frames 300 --input-script '" + script + "' --screenshot '" + second +
                            "' >/dev/null 2>&1")
                               .c_str()),
               0);
 
-    Surface homeShot = ReadArgb(home);
-    Surface shopShot = ReadArgb(shop);
-    ASSERT_NE(homeShot, nullptr);
-    ASSERT_NE(shopShot, nullptr);
-    EXPECT_TRUE(Near(PixelAt(*homeShot, {10.0f, 10.0f}), Color{0x1B, 0x24, 0x40, 255}));
-    EXPECT_TRUE(Near(PixelAt(*shopShot, {10.0f, 10.0f}), Color{0x20, 0x20, 0x3A, 255}));
+    for (const std::string& shot : {first, second}) {
+        Surface surface = ReadArgb(shot);
+        ASSERT_NE(surface, nullptr) << shot;
+        // The top bar's place, the menu's background and the play button (y up).
+        EXPECT_TRUE(Near(PixelAt(*surface, {10.0f, 950.0f}), Color{0x14, 0x1B, 0x33, 255})) << shot;
+        EXPECT_TRUE(Near(PixelAt(*surface, {10.0f, 480.0f}), Color{0x1B, 0x24, 0x40, 255})) << shot;
+        EXPECT_TRUE(Near(PixelAt(*surface, {270.0f, 370.0f}), Color{0x3F, 0xA3, 0x4D, 255})) << shot;
+    }
 }
 
 }  // namespace

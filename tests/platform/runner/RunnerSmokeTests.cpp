@@ -187,22 +187,18 @@ TEST_F(RunnerSmokeTest, BadOptionsExitTwoAndAnUnwritableScreenshotExitsOne) {
     EXPECT_EQ(result.exitCode, 1) << result.output;
 }
 
-// The screen backgrounds of the demo, as a screenshot shows them.
-constexpr long HomeBackground = 0x1B2440;
-constexpr long ShopBackground = 0x20203A;
+// The main menu's background, as a screenshot shows it.
+constexpr long MenuBackground = 0x1B2440;
 
-TEST_F(RunnerSmokeTest, AScriptTapsTheDemoButtonsByNameAndEndsOnTheShop) {
-    const std::string script = Script("flow.txt",
-                                      "frame 1 tap DemoCanvas/Home/buttons/info\n"
-                                      "frame 1 tap DemoCanvas/Popups/InfoPopup/card/close\n"
-                                      "frame 1 tap DemoCanvas/Home/buttons/shop\n"
-                                      "frame 1 tap DemoCanvas/Shop/back\n"
-                                      "frame 1 tap DemoCanvas/Home/buttons/shop\n");
+TEST_F(RunnerSmokeTest, AScriptTapsTheMenuByNameAndTheRunEndsOnTheMenu) {
+    const std::string script = Script("flow.txt", "frame 1 tap MenuCanvas/MainMenu/play\n"
+                                                  "frame 1 tap MenuCanvas/MainMenu/play\n");
     const std::string shot = _folder.File("flow.png");
     const RunResult result =
         Run("--headless --frames 200 --input-script '" + script + "' --screenshot '" + shot + "'");
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_EQ(PixelAt(shot, 10, 480), ShopBackground);
+    EXPECT_NE(result.output.find("no battle mode is built yet"), std::string::npos) << result.output;
+    EXPECT_EQ(PixelAt(shot, 10, 480), MenuBackground);
 }
 
 TEST_F(RunnerSmokeTest, ANamedStepThatNeverGetsReadyFailsTheRun) {
@@ -213,14 +209,13 @@ TEST_F(RunnerSmokeTest, ANamedStepThatNeverGetsReadyFailsTheRun) {
         const char* message;
     };
     const Case cases[] = {
-        {"time-out", "frame 1 tap DemoCanvas/Home/buttons/nope timeout 0.5\n", "100",
-         "line 1: tap 'DemoCanvas/Home/buttons/nope': not shown and interactable within 0.5 s (not found"},
-        {"covered by the popup",
-         "frame 1 tap DemoCanvas/Home/buttons/info\nframe 1 tap DemoCanvas/Home/buttons/shop timeout 1\n",
-         "200",
-         "line 2: tap 'DemoCanvas/Home/buttons/shop': not shown and interactable within 1 s (covered by"},
-        {"run ends first", "frame 1 tap DemoCanvas/Shop/back\n", "20",
-         "line 1: tap 'DemoCanvas/Shop/back': the run ended"},
+        {"time-out", "frame 1 tap MenuCanvas/MainMenu/nope timeout 0.5\n", "100",
+         "line 1: tap 'MenuCanvas/MainMenu/nope': not shown and interactable within 0.5 s (not found"},
+        // At level 1 the bottom bar is off, so its tabs never show.
+        {"hidden", "frame 1 tap MenuCanvas/BottomMenu/bar/tabs/store timeout 1\n", "200",
+         "line 1: tap 'MenuCanvas/BottomMenu/bar/tabs/store': not shown and interactable within 1 s (not shown"},
+        {"run ends first", "frame 1 tap MenuCanvas/MainMenu/play\n", "3",
+         "line 1: tap 'MenuCanvas/MainMenu/play': the run ended"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,8 +276,8 @@ TEST_F(RunnerSmokeTest, TheDeveloperPanelIsDrawnOnlyWhenAsked) {
         Run("--dev-panel --frames 30 --dt 0.02 --screenshot '" + panel + "'", "SDL_VIDEODRIVER=offscreen");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     // Inside the button, left of its text; the button's area is 5..167 x 77..125 pixels of a 540x960 window.
-    EXPECT_EQ(PixelAt(plain, 25, 95), HomeBackground);
-    EXPECT_NE(PixelAt(panel, 25, 95), HomeBackground);
+    EXPECT_EQ(PixelAt(plain, 25, 95), MenuBackground);
+    EXPECT_NE(PixelAt(panel, 25, 95), MenuBackground);
     EXPECT_EQ(PixelAt(panel, 500, 900), PixelAt(plain, 500, 900));
 }
 

@@ -1,0 +1,55 @@
+#include "menu/shell/UIRemoteConfigs.h"
+
+#include "app/remote_configs/RemoteConfigsExtensions.h"
+
+namespace brevok::Menu {
+
+namespace Extensions = Quenby::RemoteConfigs::RemoteConfigsExtensions;
+using Keys = UIRemoteConfigs::RemoteConfigsKeys;
+
+int UIRemoteConfigs::Int(std::string_view key) const {
+    return Extensions::GetInt(_storage, key, 0);
+}
+
+float UIRemoteConfigs::Float(std::string_view key) const {
+    return Extensions::GetFloat(_storage, key, 0.0f);
+}
+
+int UIRemoteConfigs::ui_show_menu_pvp_elements_from_level() const {
+    return Int(Keys::ui_show_menu_pvp_elements_from_level);
+}
+int UIRemoteConfigs::ui_show_menu_coming_soon_elements_from_level() const {
+    return Int(Keys::ui_show_menu_coming_soon_elements_from_level);
+}
+int UIRemoteConfigs::ui_show_menu_navigation_from_level() const {
+    return Int(Keys::ui_show_menu_navigation_from_level);
+}
+int UIRemoteConfigs::ui_unlock_menu_inventory_from_level() const {
+    return Int(Keys::ui_unlock_menu_inventory_from_level);
+}
+int UIRemoteConfigs::ui_unlock_menu_store_from_level() const {
+    return Int(Keys::ui_unlock_menu_store_from_level);
+}
+int UIRemoteConfigs::ui_unlock_menu_perks_from_level() const {
+    return Int(Keys::ui_unlock_menu_perks_from_level);
+}
+int UIRemoteConfigs::ui_show_game_leave_button_from_level() const {
+    return Int(Keys::ui_show_game_leave_button_from_level);
+}
+int UIRemoteConfigs::ui_show_game_countdown_from_level() const {
+    return Int(Keys::ui_show_game_countdown_from_level);
+}
+int UIRemoteConfigs::ui_level_win_show_multiply_from_level() const {
+    return Int(Keys::ui_level_win_show_multiply_from_level);
+}
+float UIRemoteConfigs::ui_level_win_show_continue_delay() const {
+    return Float(Keys::ui_level_win_show_continue_delay);
+}
+float UIRemoteConfigs::ui_level_win_simple_show_continue_delay() const {
+    return Float(Keys::ui_level_win_simple_show_continue_delay);
+}
+int UIRemoteConfigs::ui_show_skipits_intro_from_level() const {
+    return Int(Keys::ui_show_skipits_intro_from_level);
+}
+
+}  // namespace brevok::Menu

@@ -1,0 +1,86 @@
+// The main menu as a player meets it: the built game run headless with an input script that accepts
+// consent and then taps by name, on a remote configuration that shows the bottom bar from level 1.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/TempFolder.h"
+
+namespace brevok::Menu {
+namespace {
+
+class MainMenuScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::error_code error;
+        _binary = (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "brevok").string();
+        if (!std::filesystem::exists(_binary)) {
+            GTEST_SKIP() << "no brevok binary at " << _binary;
+        }
+        _data = _folder.Path() / "data";
+        std::filesystem::create_directories(_data);
+        const nlohmann::json remote = {
+            {"ui", {{"rc_min_app_version", "0.1.0"}, {"ui_show_menu_navigation_from_level", 1}}}};
+        std::ofstream(_folder.Path() / "remote.json") << remote.dump();
+    }
+
+    std::string Run(const std::string& script, int frames) {
+        std::ofstream(_folder.Path() / "script.txt") << script;
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + _binary + "' --headless --data-dir '" +
+                                    _data.string() + "' --frames " + std::to_string(frames) +
+                                    " --input-script '" + (_folder.Path() / "script.txt").string() +
+                                    "' --remote-config '" + (_folder.Path() / "remote.json").string() +
+                                    "' 2>&1";
+        std::string output;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            return output;
+        }
+        char buffer[1024];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            output += buffer;
+        }
+        const int status = pclose(pipe);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+        return output;
+    }
+
+    testing_support::TempFolder _folder;
+    std::filesystem::path _data;
+    std::string _binary;
+};
+
+TEST_F(MainMenuScenarioTest, AfterLoadingTheMenuRunsItsQueueAndALockedTabShowsItsUnlockLevel) {
+    const std::string output =
+        Run("frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 20\n"
+            "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n"
+            "frame 1 tap MenuCanvas/MainMenu/play timeout 30\n"
+            "frame 1 tap MenuCanvas/BottomMenu/bar/tabs/store timeout 30\n"
+            "frame 1 tap MenuCanvas/BottomMenu/bar/tabs/events timeout 30\n",
+            900);
+    EXPECT_NE(output.find("MenuEnterWindowsQueueController->RequestShow: windows queue of 1 windows ran"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("NotBuiltGameStarterService->StartLevel: no battle mode is built yet"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("UIBottomMenuTabsView->ShowUnavailableTooltip: STORE tab is locked: "
+                          "Menu/Tabs/LockedByLevel (level 4)"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(
+        output.find("UIBottomMenuTabsView->ShowUnavailableTooltip: NONE tab is locked: Menu/Tabs/ComingSoon"),
+        std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("Error"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace brevok::Menu

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "../MenuUiFixture.h"
+#include "menu/shell/ErrorPopupConfig.h"
+#include "menu/shell/InfoPopupStylesConfig.h"
+#include "menu/tutorials/TutorialsConfigs.h"
+#include "menu/ui_kit/PaletteConfig.h"
+#include "support/LogCapture.h"
+
+namespace brevok::Menu {
+namespace {
+
+class MenuAssetsTest : public menu_tests::MenuUiFixture {};
+
+// Every menu template builds without a problem, every menu config reads without one, and the flow
+// graph loads; a renamed node or a mistyped field shows up here.
+TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
+    testing_support::LogCapture log;
+    nlohmann::json manifest;
+    std::ifstream(_assets.Root() / "manifest.json") >> manifest;
+    int templates = 0;
+    for (const auto& [key, entry] : manifest["assets"].items()) {
+        if (key.rfind("ui/menu/", 0) != 0) {
+            continue;
+        }
+        if (entry["type"] == "template") {
+            platform::GameObject* made = _ui.Instantiate(key, _canvas.GetGameObject());
+            EXPECT_NE(made, nullptr) << key;
+            ++templates;
+        } else {
+            EXPECT_NE(_assets.Load(key), nullptr) << key;
+        }
+    }
+    EXPECT_GE(templates, 10);
+    Frame(2);
+
+    (void)InfoPopupStylesConfig::Load(_assets.Load("ui/menu/info_popup_styles")->Json(), "styles");
+    (void)ErrorPopupConfig::Load(_assets.Load("ui/menu/error_popup_config")->Json(), "errors");
+    (void)Dravik::Tutorials::TutorialsConfigs::Load(_assets.Load("ui/menu/tutorials")->Json(), "tutorials");
+    auto palette =
+        brevok::UIKit::PaletteConfig::Load(_assets.Load("ui/menu/palette_config")->Json(), "palette");
+    (void)palette.GetPaletteByStyleAndSkin("default", "default");
+    EXPECT_NE(_ui.LoadFlowGraph("ui/menu/flow"), nullptr);
+
+    EXPECT_TRUE(log.Warnings().empty()) << testing::PrintToString(log.Warnings());
+}
+
+}  // namespace
+}  // namespace brevok::Menu
