@@ -67,6 +67,8 @@ protected:
 
 TEST_F(BaseBotLogicTest, WithoutADebutTheFirstCalculationStartsAfterTheStartAndFirstDecisionDelays) {
     const double start = Now();
+    // A long period, so no second search follows however long the worker takes.
+    _logic->Period = 100.0f;
     _logic->Run();
 
     ASSERT_TRUE(StepUntil([&] { return !_logic->Started.empty(); }));
@@ -171,13 +173,18 @@ TEST_F(BaseBotLogicTest, StopDuringASearchRaisesNothingAndTheStaleSearchEndsAtIt
 }
 
 TEST_F(BaseBotLogicTest, PauseHoldsTheNextSearchUntilResume) {
+    _logic->Period = 0.5f;
     _logic->Run();
     ASSERT_TRUE(StepUntil([&] { return !_logic->Commands.empty(); }));
-    const std::size_t before = _logic->Started.size();
 
     _logic->Pause();
+    // A search already running finishes and is applied; then none starts.
+    ASSERT_TRUE(StepUntil([&] { return !_logic->IsCalculationInProgress(); }));
+    const std::size_t before = _logic->Started.size();
+    const std::size_t raised = _logic->Commands.size();
     _battle.Context.Step(300, Frame);
     EXPECT_EQ(_logic->Started.size(), before);
+    EXPECT_EQ(_logic->Commands.size(), raised);
 
     _logic->Resume();
     EXPECT_TRUE(StepUntil([&] { return _logic->Started.size() > before; }, 10));
