@@ -92,7 +92,8 @@ void BM_BotSnapshotCreate(benchmark::State& state) {
     const auto buildings = context.level->CurrentBuildings();
     for (auto _ : state) {
         const auto infos = utility.GetStateInfos(buildings);
-        BotSimulationState snapshot = utility.GenerateCurrentState(app::PlayerType::Second, buildings, infos, 1.0f);
+        BotSimulationState snapshot =
+            utility.GenerateCurrentState(app::PlayerType::Second, buildings, infos, 1.0f);
         benchmark::DoNotOptimize(snapshot.GroupsCount);
     }
 }
@@ -171,7 +172,8 @@ BotSimulationState CandidatesState(int own) {
         list.push_back({app::PlayerType::Second, 10.0f, static_cast<float>(i), 0.0f});
     }
     for (int i = 0; i < 12; ++i) {
-        list.push_back({i % 3 == 0 ? app::PlayerType::Player : app::PlayerType::Neutral, 5.0f, static_cast<float>(i), 5.0f});
+        list.push_back({i % 3 == 0 ? app::PlayerType::Player : app::PlayerType::Neutral, 5.0f,
+                        static_cast<float>(i), 5.0f});
     }
     return bots_testing::MakeState(list);
 }
@@ -188,7 +190,13 @@ void BM_BotCandidates_reference(benchmark::State& state) {
     }
     state.counters["candidates"] = static_cast<double>(commands.size());
 }
-BENCHMARK(BM_BotCandidates_reference)->Name("BM_BotCandidates/reference")->Arg(6)->Arg(10)->Arg(14)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BotCandidates_reference)
+    ->Name("BM_BotCandidates/reference")
+    ->Arg(6)
+    ->Arg(10)
+    ->Arg(14)
+    ->Arg(20)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BotCandidates_ours(benchmark::State& state) {
     const BotSimulationState snapshot = CandidatesState(static_cast<int>(state.range(0)));
@@ -197,13 +205,19 @@ void BM_BotCandidates_ours(benchmark::State& state) {
     brevok::Bots::BotCommandsGenerator::Scratch scratch;
     for (auto _ : state) {
         commands.clear();
-        brevok::Bots::BotCommandsGenerator::GeneratePossibleCommands(commands, snapshot, app::PlayerType::Second, 3,
-                                                                     interest, brevok::Bots::ECommandType::All, true,
-                                                                     scratch);
+        brevok::Bots::BotCommandsGenerator::GeneratePossibleCommands(
+            commands, snapshot, app::PlayerType::Second, 3, interest, brevok::Bots::ECommandType::All, true,
+            scratch);
         benchmark::DoNotOptimize(commands.data());
     }
     state.counters["candidates"] = static_cast<double>(commands.size());
 }
-BENCHMARK(BM_BotCandidates_ours)->Name("BM_BotCandidates/ours")->Arg(6)->Arg(10)->Arg(14)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BotCandidates_ours)
+    ->Name("BM_BotCandidates/ours")
+    ->Arg(6)
+    ->Arg(10)
+    ->Arg(14)
+    ->Arg(20)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 namespace brevok::Bots {
 
-const BotCommand BotCommand::WAIT{ECommandType::Wait, std::make_shared<const std::vector<int>>(), 0, -1, false,
-                                  1.0f};
+const BotCommand BotCommand::WAIT{
+    ECommandType::Wait, std::make_shared<const std::vector<int>>(), 0, -1, false, 1.0f};
 
 std::string_view ToString(ECommandType type) {
     switch (type) {

@@ -26,7 +26,8 @@ int BotCommandCombinationsHelper::GetAllCombinationsUsingBits(std::span<const bo
         }
     }
     const int m = static_cast<int>(marked.size());
-    assert(m <= MAX_MASK_BUILDINGS && "BotCommandCombinationsHelper->GetAllCombinationsUsingBits: too many marks");
+    assert(m <= MAX_MASK_BUILDINGS &&
+           "BotCommandCombinationsHelper->GetAllCombinationsUsingBits: too many marks");
     const unsigned int masks = 1u << m;
     if (masks < 2u) {
         return 0;

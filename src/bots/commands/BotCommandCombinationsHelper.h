@@ -42,8 +42,8 @@ public:
 
 template <class Visit>
 void BotCommandCombinationsHelper::ForEachCombination(std::span<const int> ids, int k,
-                                                      std::vector<int>& rankBuffer, std::vector<int>& idBuffer,
-                                                      Visit&& visit) {
+                                                      std::vector<int>& rankBuffer,
+                                                      std::vector<int>& idBuffer, Visit&& visit) {
     const int m = static_cast<int>(ids.size());
     if (k < 1 || k > m) {
         return;
@@ -56,12 +56,14 @@ void BotCommandCombinationsHelper::ForEachCombination(std::span<const int> ids, 
     rankBuffer[static_cast<std::size_t>(k)] = m;
     while (true) {
         for (int i = 0; i < k; ++i) {
-            idBuffer[static_cast<std::size_t>(i)] = ids[static_cast<std::size_t>(rankBuffer[static_cast<std::size_t>(i)])];
+            idBuffer[static_cast<std::size_t>(i)] =
+                ids[static_cast<std::size_t>(rankBuffer[static_cast<std::size_t>(i)])];
         }
         visit(std::span<const int>(idBuffer.data(), idBuffer.size()));
         // Next in colex order: raise the lowest rank that can move up, reset the ones below it.
         int j = 0;
-        while (j < k && rankBuffer[static_cast<std::size_t>(j)] + 1 == rankBuffer[static_cast<std::size_t>(j) + 1]) {
+        while (j < k &&
+               rankBuffer[static_cast<std::size_t>(j)] + 1 == rankBuffer[static_cast<std::size_t>(j) + 1]) {
             ++j;
         }
         if (j >= k) {

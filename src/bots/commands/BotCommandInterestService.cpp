@@ -26,7 +26,8 @@ float BotCommandInterestService::CalculateMultiplier(const BotSimulationState& s
         return 1.0f;
     }
     const float targetWeight = state.Buildings[static_cast<std::size_t>(target)].InterestWeight;
-    return targetWeight * std::exp(-SOURCE_WEIGHT_EXP_FACTOR * CalculateAvgSourceWeight(state, *sources, sourcesCount));
+    return targetWeight *
+           std::exp(-SOURCE_WEIGHT_EXP_FACTOR * CalculateAvgSourceWeight(state, *sources, sourcesCount));
 }
 
 float BotCommandInterestService::CalculateAvgSourceWeight(const BotSimulationState& state,
@@ -38,7 +39,8 @@ float BotCommandInterestService::CalculateAvgSourceWeight(const BotSimulationSta
     return sum / static_cast<float>(sourcesCount);
 }
 
-float BotCommandInterestService::ApplyInterestToScore(float score, float commandFactor, float interestMultiplier) {
+float BotCommandInterestService::ApplyInterestToScore(float score, float commandFactor,
+                                                      float interestMultiplier) {
     const float f = std::abs(score) * SanitizeFinite(commandFactor);
     const float m = SanitizeWeight(interestMultiplier);
     if (score >= 0.0f) {

@@ -27,12 +27,14 @@ public:
     BotCommandInterestService& operator=(const BotCommandInterestService&) = delete;
 
     // 1 times every modifier's sanitized weight, in registration order. Main thread.
-    [[nodiscard]] float CalculateBuildingWeight(app::PlayerType botOwner, const Gameplays::Building& building) const;
+    [[nodiscard]] float CalculateBuildingWeight(app::PlayerType botOwner,
+                                                const Gameplays::Building& building) const;
     // 1 with no sources; else target weight x exp(-1.5 x mean source weight).
     [[nodiscard]] float CalculateMultiplier(const BotSimulationState& state, const std::vector<int>* sources,
                                             int sourcesCount, int target) const;
     // Interest shrinks gains and magnifies losses of commands with a small multiplier.
-    [[nodiscard]] static float ApplyInterestToScore(float score, float commandFactor, float interestMultiplier);
+    [[nodiscard]] static float ApplyInterestToScore(float score, float commandFactor,
+                                                    float interestMultiplier);
     [[nodiscard]] static float CalculateAvgSourceWeight(const BotSimulationState& state,
                                                         const std::vector<int>& sources, int sourcesCount);
     // Not finite becomes 0, then at least 0.

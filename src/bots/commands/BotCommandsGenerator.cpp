@@ -16,7 +16,8 @@ void BotCommandsGenerator::GeneratePossibleCommands(std::vector<BotCommand>& com
                                                     int maxSources, const BotCommandInterestService& interest,
                                                     ECommandType mask, bool isPartialMoveEnabled) {
     Scratch scratch;
-    GeneratePossibleCommands(commands, state, botOwner, maxSources, interest, mask, isPartialMoveEnabled, scratch);
+    GeneratePossibleCommands(commands, state, botOwner, maxSources, interest, mask, isPartialMoveEnabled,
+                             scratch);
 }
 
 void BotCommandsGenerator::GeneratePossibleCommands(std::vector<BotCommand>& commands,
@@ -28,10 +29,12 @@ void BotCommandsGenerator::GeneratePossibleCommands(std::vector<BotCommand>& com
         GenerateWaitCommands(commands, state, interest);
     }
     if (HasAny(mask, ECommandType::Defence)) {
-        GenerateDefenceCommands(commands, state, botOwner, maxSources, interest, isPartialMoveEnabled, scratch);
+        GenerateDefenceCommands(commands, state, botOwner, maxSources, interest, isPartialMoveEnabled,
+                                scratch);
     }
     if (HasAny(mask, ECommandType::Attack)) {
-        GenerateAttackCommands(commands, state, botOwner, maxSources, interest, mask, isPartialMoveEnabled, scratch);
+        GenerateAttackCommands(commands, state, botOwner, maxSources, interest, mask, isPartialMoveEnabled,
+                               scratch);
     }
 }
 
@@ -45,7 +48,8 @@ ECommandType BotCommandsGenerator::GetAttackCommandType(app::PlayerType, app::Pl
     return ECommandType::Attack_EnemyBot;
 }
 
-void BotCommandsGenerator::GenerateWaitCommands(std::vector<BotCommand>& commands, const BotSimulationState& state,
+void BotCommandsGenerator::GenerateWaitCommands(std::vector<BotCommand>& commands,
+                                                const BotSimulationState& state,
                                                 const BotCommandInterestService& interest) {
     TryAddCommand(commands, state, interest, ECommandType::Wait, nullptr, -1, false);
 }
@@ -78,7 +82,8 @@ int BotCommandsGenerator::CollectOwned(const BotSimulationState& state, app::Pla
 void BotCommandsGenerator::CollectSubsets(int k, Scratch& scratch) {
     scratch.Subsets.clear();
     BotCommandCombinationsHelper::ForEachCombination(
-        std::span<const int>(scratch.Owned), k, scratch.Ranks, scratch.Ids, [&scratch](std::span<const int> ids) {
+        std::span<const int>(scratch.Owned), k, scratch.Ranks, scratch.Ids,
+        [&scratch](std::span<const int> ids) {
             scratch.Subsets.push_back(std::make_shared<const std::vector<int>>(ids.begin(), ids.end()));
         });
 }
@@ -111,7 +116,8 @@ void BotCommandsGenerator::GenerateDefenceCommands(std::vector<BotCommand>& comm
 void BotCommandsGenerator::GenerateAttackCommands(std::vector<BotCommand>& commands,
                                                   const BotSimulationState& state, app::PlayerType botOwner,
                                                   int maxSources, const BotCommandInterestService& interest,
-                                                  ECommandType mask, bool isPartialMoveEnabled, Scratch& scratch) {
+                                                  ECommandType mask, bool isPartialMoveEnabled,
+                                                  Scratch& scratch) {
     const int c = CollectOwned(state, botOwner, scratch);
     if (c == 0 || maxSources < 1) {
         return;
@@ -121,7 +127,8 @@ void BotCommandsGenerator::GenerateAttackCommands(std::vector<BotCommand>& comma
         CollectSubsets(n, scratch);
         for (int target = 0; target < state.BuildingsCount; ++target) {
             const app::PlayerType targetOwner = state.Buildings[static_cast<std::size_t>(target)].Owner;
-            const bool isTarget = withOthers ? targetOwner != botOwner : targetOwner == app::PlayerType::Neutral;
+            const bool isTarget =
+                withOthers ? targetOwner != botOwner : targetOwner == app::PlayerType::Neutral;
             if (!isTarget) {
                 continue;
             }
@@ -135,8 +142,8 @@ void BotCommandsGenerator::GenerateAttackCommands(std::vector<BotCommand>& comma
 
 void BotCommandsGenerator::AddMoveCommandVariants(std::vector<BotCommand>& commands,
                                                   const BotSimulationState& state,
-                                                  const BotCommandInterestService& interest, ECommandType type,
-                                                  const BotSourceIds& sources, int target,
+                                                  const BotCommandInterestService& interest,
+                                                  ECommandType type, const BotSourceIds& sources, int target,
                                                   bool isPartialMoveEnabled) {
     TryAddCommand(commands, state, interest, type, sources, target, false);
     if (isPartialMoveEnabled) {
@@ -152,8 +159,8 @@ void BotCommandsGenerator::TryAddCommand(std::vector<BotCommand>& commands, cons
     if (multiplier == 0.0f) {
         return;
     }
-    commands.push_back(BotCommand{type, sources ? sources : BotCommand::WAIT.Sources, count, target, isPartialMove,
-                                  multiplier});
+    commands.push_back(BotCommand{type, sources ? sources : BotCommand::WAIT.Sources, count, target,
+                                  isPartialMove, multiplier});
 }
 
 }  // namespace brevok::Bots

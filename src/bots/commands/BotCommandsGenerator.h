@@ -42,7 +42,8 @@ public:
                                          const BotCommandInterestService& interest, ECommandType mask,
                                          bool isPartialMoveEnabled);
 
-    [[nodiscard]] static ECommandType GetAttackCommandType(app::PlayerType botOwner, app::PlayerType targetOwner);
+    [[nodiscard]] static ECommandType GetAttackCommandType(app::PlayerType botOwner,
+                                                           app::PlayerType targetOwner);
 
 private:
     static void GenerateWaitCommands(std::vector<BotCommand>& commands, const BotSimulationState& state,

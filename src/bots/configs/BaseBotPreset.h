@@ -36,7 +36,9 @@ public:
     [[nodiscard]] glm::vec2 AbilityActivationDelay() const { return _abilityActivationDelay; }
     [[nodiscard]] bool IsPartialMoveEnabled() const { return _isPartialMoveEnabled; }
     [[nodiscard]] int FightersInSegment() const { return _fightersInSegment; }
-    [[nodiscard]] bool IsConsiderGroupToGroupIntersection() const { return _isConsiderGroupToGroupIntersection; }
+    [[nodiscard]] bool IsConsiderGroupToGroupIntersection() const {
+        return _isConsiderGroupToGroupIntersection;
+    }
     [[nodiscard]] SimulationBotPresetData SimulationData() const {
         return {_fightersInSegment, _isConsiderGroupToGroupIntersection};
     }

@@ -15,7 +15,7 @@ std::vector<const BaseBotPreset*> BotByStageConfigsProvider::GetBotsPresets(int 
 }
 
 std::vector<const BotBehaviourConfig*> BotByStageConfigsProvider::GetBotsBehaviours(std::string_view groupId,
-                                                                                   int maxCount) {
+                                                                                    int maxCount) {
     std::vector<const BotBehaviourConfig*> result;
     for (const std::string& id : _behaviours.GenerateIds(groupId, maxCount)) {
         result.push_back(id.empty() ? nullptr : _behaviours.GetBotBehaviour(id));
@@ -24,7 +24,7 @@ std::vector<const BotBehaviourConfig*> BotByStageConfigsProvider::GetBotsBehavio
 }
 
 std::vector<const BaseBotPreset*> BotByStageConfigsProvider::GetBotsPresets(std::string_view groupId,
-                                                                           int maxCount) {
+                                                                            int maxCount) {
     std::vector<const BaseBotPreset*> result;
     for (const std::string& id : _presets.GenerateIds(groupId, maxCount)) {
         result.push_back(id.empty() ? nullptr : _presets.GetBotPreset(id));

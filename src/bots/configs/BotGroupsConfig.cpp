@@ -10,8 +10,9 @@ const BaseBotGroupConfigData* BotGroupsConfig::GetGroupById(std::string_view id)
             return &group;
         }
     }
-    platform::Log::Warning(_className, "GetGroupById",
-                           "Group with id " + std::string(id) + " not found, returning last group as fallback");
+    platform::Log::Warning(
+        _className, "GetGroupById",
+        "Group with id " + std::string(id) + " not found, returning last group as fallback");
     return _groups.empty() ? nullptr : &_groups.back();
 }
 

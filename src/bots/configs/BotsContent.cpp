@@ -97,7 +97,8 @@ std::optional<EOwnerDebutActionType> ParseActionType(const std::string& name) {
     return std::nullopt;
 }
 
-std::unique_ptr<BaseDebutStepActionConfig> ReadStep(const json& record, const std::string& place, Reader& reader) {
+std::unique_ptr<BaseDebutStepActionConfig> ReadStep(const json& record, const std::string& place,
+                                                    Reader& reader) {
     if (!record.is_object() || !record.contains("type") || !record["type"].is_string()) {
         reader.Problem(place, "a step needs a \"type\"; step skipped");
         return nullptr;
@@ -193,7 +194,8 @@ bool StepDurationsAreValid(const json& settings) {
                     return false;
                 }
                 for (const json& bound : value) {
-                    if (!bound.is_number() || !std::isfinite(bound.get<float>()) || bound.get<float>() <= 0.0f) {
+                    if (!bound.is_number() || !std::isfinite(bound.get<float>()) ||
+                        bound.get<float>() <= 0.0f) {
                         return false;
                     }
                 }
@@ -220,7 +222,8 @@ bool BotsContent::LoadDebuts(const nlohmann::json& record, const std::string& so
             const json& item = (*presets)[i];
             const std::string place = "/presets/" + std::to_string(i);
             auto preset = std::make_unique<BotDebutPresetConfig>();
-            if (!item.is_object() || !item.contains("id") || !reader.String(item["id"], place + "/id", preset->Id)) {
+            if (!item.is_object() || !item.contains("id") ||
+                !reader.String(item["id"], place + "/id", preset->Id)) {
                 reader.Problem(place, "a debut preset needs an id; skipped");
                 continue;
             }
@@ -248,7 +251,8 @@ bool BotsContent::LoadDebuts(const nlohmann::json& record, const std::string& so
             const json& item = (*profiles)[i];
             const std::string place = "/profiles/" + std::to_string(i);
             auto profile = std::make_unique<BotDebutProfileConfig>();
-            if (!item.is_object() || !item.contains("id") || !reader.String(item["id"], place + "/id", profile->Id)) {
+            if (!item.is_object() || !item.contains("id") ||
+                !reader.String(item["id"], place + "/id", profile->Id)) {
                 reader.Problem(place, "a debut profile needs an id; skipped");
                 continue;
             }
@@ -258,8 +262,8 @@ bool BotsContent::LoadDebuts(const nlohmann::json& record, const std::string& so
                     const std::string at = place + "/entries/" + std::to_string(e);
                     BotDebutProfileConfig::WeightedDebutEntry weighted;
                     std::string presetId;
-                    if (entry.contains("preset") && reader.String(entry["preset"], at + "/preset", presetId) &&
-                        !presetId.empty()) {
+                    if (entry.contains("preset") &&
+                        reader.String(entry["preset"], at + "/preset", presetId) && !presetId.empty()) {
                         weighted._preset = Debuts.FindPreset(presetId);
                         if (weighted._preset == nullptr) {
                             reader.Problem(at, "unknown debut preset '" + presetId + "'; entry left empty");
@@ -284,7 +288,8 @@ bool BotsContent::LoadBehaviours(const nlohmann::json& record, const std::string
             const json& item = (*behaviours)[i];
             const std::string place = "/behaviours/" + std::to_string(i);
             auto behaviour = std::make_shared<BotBehaviourConfig>();
-            if (!item.is_object() || !item.contains("id") || !reader.String(item["id"], place + "/id", behaviour->Id)) {
+            if (!item.is_object() || !item.contains("id") ||
+                !reader.String(item["id"], place + "/id", behaviour->Id)) {
                 reader.Problem(place, "a behaviour needs an id; skipped");
                 continue;
             }
@@ -316,7 +321,8 @@ bool BotsContent::LoadPresets(const nlohmann::json& record, const std::string& s
             const json& item = (*presets)[i];
             const std::string place = "/presets/" + std::to_string(i);
             auto preset = std::make_shared<BaseBotPreset>();
-            if (!item.is_object() || !item.contains("id") || !reader.String(item["id"], place + "/id", preset->Id)) {
+            if (!item.is_object() || !item.contains("id") ||
+                !reader.String(item["id"], place + "/id", preset->Id)) {
                 reader.Problem(place, "a preset needs an id; skipped");
                 continue;
             }
@@ -414,7 +420,8 @@ bool BotsContent::LoadPresets(const nlohmann::json& record, const std::string& s
 
 bool BotsContent::LoadGroups(const nlohmann::json& record, const std::string& source) {
     Reader reader(source);
-    auto readGroups = [&](const char* key, BotGroupsConfig& config, const std::function<bool(const std::string&)>& known) {
+    auto readGroups = [&](const char* key, BotGroupsConfig& config,
+                          const std::function<bool(const std::string&)>& known) {
         const json* groups = reader.Array(record, key);
         if (groups == nullptr) {
             return;
@@ -424,7 +431,8 @@ bool BotsContent::LoadGroups(const nlohmann::json& record, const std::string& so
             const json& item = (*groups)[i];
             const std::string place = std::string("/") + key + "/" + std::to_string(i);
             BaseBotGroupConfigData group;
-            if (!item.is_object() || !item.contains("id") || !reader.String(item["id"], place + "/id", group._id)) {
+            if (!item.is_object() || !item.contains("id") ||
+                !reader.String(item["id"], place + "/id", group._id)) {
                 reader.Problem(place, "a group needs an id; skipped");
                 continue;
             }
@@ -434,7 +442,8 @@ bool BotsContent::LoadGroups(const nlohmann::json& record, const std::string& so
                     continue;
                 }
                 if (field == "selectionMode") {
-                    const auto mode = value.is_string() ? ParseSelectionMode(value.get<std::string>()) : std::nullopt;
+                    const auto mode =
+                        value.is_string() ? ParseSelectionMode(value.get<std::string>()) : std::nullopt;
                     if (mode) {
                         group._selectionMode = *mode;
                     } else {
@@ -466,7 +475,8 @@ bool BotsContent::LoadGroups(const nlohmann::json& record, const std::string& so
     };
     readGroups("behaviourGroups", BehaviourGroups,
                [this](const std::string& id) { return Behaviours.FindBehaviour(id) != nullptr; });
-    readGroups("presetGroups", PresetGroups, [this](const std::string& id) { return Presets.FindPreset(id) != nullptr; });
+    readGroups("presetGroups", PresetGroups,
+               [this](const std::string& id) { return Presets.FindPreset(id) != nullptr; });
     // Skin ids are checked against the skins registry when they are drawn.
     readGroups("skinGroups", SkinGroups, nullptr);
     for (const auto& [key, value] : record.items()) {

@@ -33,7 +33,8 @@ std::vector<const T*> Slots(const BotsDebugConfig& config, int maxCount, Pick pi
     std::vector<const T*> result(static_cast<std::size_t>(count), nullptr);
     for (int i = 0; i < count; ++i) {
         const BotDebugConfig* element = nullptr;
-        if (config.TryGetConfig(static_cast<app::PlayerType>(static_cast<int>(app::PlayerType::Second) + i), element)) {
+        if (config.TryGetConfig(static_cast<app::PlayerType>(static_cast<int>(app::PlayerType::Second) + i),
+                                element)) {
             result[static_cast<std::size_t>(i)] = pick(*element);
         }
     }
@@ -43,8 +44,8 @@ std::vector<const T*> Slots(const BotsDebugConfig& config, int maxCount, Pick pi
 }  // namespace
 
 std::vector<const BotBehaviourConfig*> BotsDebugConfigsProvider::GetBotsBehaviours(int maxCount) {
-    return Slots<BotBehaviourConfig>(_config, maxCount,
-                                     [](const BotDebugConfig& element) { return element._debugBehaviourConfig; });
+    return Slots<BotBehaviourConfig>(
+        _config, maxCount, [](const BotDebugConfig& element) { return element._debugBehaviourConfig; });
 }
 
 std::vector<const BaseBotPreset*> BotsDebugConfigsProvider::GetBotsPresets(int maxCount) {

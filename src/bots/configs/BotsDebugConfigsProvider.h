@@ -34,7 +34,9 @@ public:
     explicit BotsDebugConfigsProvider(const BotsDebugConfig& config) : _config(config) {}
 
     [[nodiscard]] bool IsActive() const override { return _config._isEnabled; }
-    [[nodiscard]] Gameplays::EGameMode ProviderKey() const override { return Gameplays::EGameMode::MAIN_SAGA; }
+    [[nodiscard]] Gameplays::EGameMode ProviderKey() const override {
+        return Gameplays::EGameMode::MAIN_SAGA;
+    }
     // maxCount (at most 7) entries.
     [[nodiscard]] std::vector<const BotBehaviourConfig*> GetBotsBehaviours(int maxCount) override;
     [[nodiscard]] std::vector<const BaseBotPreset*> GetBotsPresets(int maxCount) override;

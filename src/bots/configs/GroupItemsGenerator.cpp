@@ -31,9 +31,9 @@ void Shuffle(std::vector<std::string>& list) {
 
 }  // namespace
 
-std::vector<std::string> GroupItemsGenerator::GenerateItems(const BaseBotGroupConfigData& group, int count,
-                                                            std::string_view playerItem,
-                                                            const std::function<bool(const std::string&)>& keep) {
+std::vector<std::string> GroupItemsGenerator::GenerateItems(
+    const BaseBotGroupConfigData& group, int count, std::string_view playerItem,
+    const std::function<bool(const std::string&)>& keep) {
     std::vector<std::string> list = group.Items();
     const EGroupItemSelectionMode mode = group.SelectionMode();
     switch (mode) {

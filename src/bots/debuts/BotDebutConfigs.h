@@ -24,7 +24,8 @@ public:
 
     // A fresh action for one run of the step, built through the container so that its services are
     // injected, and handed this config (which must outlive it).
-    [[nodiscard]] virtual std::unique_ptr<IDebutStepAction> CreateLogic(platform::di::Container& instantiator) const = 0;
+    [[nodiscard]] virtual std::unique_ptr<IDebutStepAction> CreateLogic(
+        platform::di::Container& instantiator) const = 0;
 };
 
 class BotDebutPresetConfig {
@@ -34,7 +35,9 @@ public:
     std::vector<std::unique_ptr<BaseDebutStepActionConfig>> _steps;
 
     [[nodiscard]] bool IsEnabled() const { return _isEnabled; }
-    [[nodiscard]] const std::vector<std::unique_ptr<BaseDebutStepActionConfig>>& Steps() const { return _steps; }
+    [[nodiscard]] const std::vector<std::unique_ptr<BaseDebutStepActionConfig>>& Steps() const {
+        return _steps;
+    }
 };
 
 class BotDebutProfileConfig {

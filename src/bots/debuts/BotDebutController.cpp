@@ -11,7 +11,8 @@
 namespace brevok::Bots {
 
 bool BotDebutController::ShouldUseSimulation() const {
-    return _lifecycleState == EDebutLifecycleState::NOT_STARTED || _lifecycleState == EDebutLifecycleState::CANCELED ||
+    return _lifecycleState == EDebutLifecycleState::NOT_STARTED ||
+           _lifecycleState == EDebutLifecycleState::CANCELED ||
            _lifecycleState == EDebutLifecycleState::COMPLETED;
 }
 
@@ -102,7 +103,8 @@ platform::Task<EDebutRunResult> BotDebutController::RunStepsAsync(const DebutSte
             try {
                 completion = co_await action->ExecuteAsync(context, runToken);
             } catch (const platform::OperationCanceledError&) {
-                // A step's own attack guard cancels inside its waits: an abort, unless the run itself is over.
+                // A step's own attack guard cancels inside its waits: an abort, unless the run itself is
+                // over.
                 completion = EDebutStepActionCompletion::ABORTED;
             }
             if (runToken.IsCancellationRequested()) {

@@ -6,7 +6,8 @@
 
 namespace brevok::Bots {
 
-void BotDebutRuntimeSession::SetLevelInfo(app::PlayerType owner, std::span<Gameplays::Building* const> buildings,
+void BotDebutRuntimeSession::SetLevelInfo(app::PlayerType owner,
+                                          std::span<Gameplays::Building* const> buildings,
                                           const BotDebutProfileConfig* profile) {
     _owner = owner;
     _buildings.assign(buildings.begin(), buildings.end());

@@ -23,7 +23,8 @@ public:
     BotDebutRuntimeSession(BotsRandom& botsRandom, Gameplays::ForcesBalance& forcesBalance,
                            Gameplays::GameplayStateController& gameplayStateController,
                            platform::di::Container& instantiator)
-        : _controller(botsRandom, instantiator), _lifecycleTriggerRouter(forcesBalance, gameplayStateController) {}
+        : _controller(botsRandom, instantiator),
+          _lifecycleTriggerRouter(forcesBalance, gameplayStateController) {}
     BotDebutRuntimeSession(const BotDebutRuntimeSession&) = delete;
     BotDebutRuntimeSession& operator=(const BotDebutRuntimeSession&) = delete;
 
@@ -35,7 +36,8 @@ public:
                       const BotDebutProfileConfig* profile);
     // Picks this battle's debut and starts watching the owner's death and the battle's stop.
     void Start();
-    platform::Task<EDebutRunResult> RunPhaseAsync(IBotDecisionDispatcher& dispatcher, std::function<bool()> isPaused,
+    platform::Task<EDebutRunResult> RunPhaseAsync(IBotDecisionDispatcher& dispatcher,
+                                                  std::function<bool()> isPaused,
                                                   platform::CancellationToken token);
     void Pause() { _controller.Pause(); }
     void Resume() { _controller.Resume(); }

@@ -4,12 +4,13 @@
 
 namespace brevok::Bots {
 
-platform::Task<EDebutStepActionCompletion> DebutDecisionDispatcher::ScheduleAsync(BotCommand command,
-                                                                                  platform::CancellationToken token) {
+platform::Task<EDebutStepActionCompletion> DebutDecisionDispatcher::ScheduleAsync(
+    BotCommand command, platform::CancellationToken token) {
     _onCommandGenerated(command);
     _updateNextDecisionTime();
     co_await platform::NextFrame(token);
-    co_return token.IsCancellationRequested() ? EDebutStepActionCompletion::ABORTED : EDebutStepActionCompletion::SUCCESS;
+    co_return token.IsCancellationRequested() ? EDebutStepActionCompletion::ABORTED
+                                              : EDebutStepActionCompletion::SUCCESS;
 }
 
 }  // namespace brevok::Bots

@@ -12,7 +12,8 @@ class DebutDecisionDispatcher final : public IBotDecisionDispatcher {
 public:
     DebutDecisionDispatcher(std::function<void(const BotCommand&)> onCommandGenerated,
                             std::function<void()> updateNextDecisionTime)
-        : _onCommandGenerated(std::move(onCommandGenerated)), _updateNextDecisionTime(std::move(updateNextDecisionTime)) {}
+        : _onCommandGenerated(std::move(onCommandGenerated)),
+          _updateNextDecisionTime(std::move(updateNextDecisionTime)) {}
 
     // ABORTED when the token is cancelled by the end of the frame's wait, else SUCCESS.
     platform::Task<EDebutStepActionCompletion> ScheduleAsync(BotCommand command,

@@ -21,7 +21,10 @@ class DebutStepActionContext {
 public:
     DebutStepActionContext(app::PlayerType owner, std::span<Gameplays::Building* const> buildings,
                            IBotDecisionDispatcher& dispatcher, std::function<bool()> isPaused)
-        : _owner(owner), _buildings(buildings.begin(), buildings.end()), _dispatcher(dispatcher), _isPaused(std::move(isPaused)) {}
+        : _owner(owner),
+          _buildings(buildings.begin(), buildings.end()),
+          _dispatcher(dispatcher),
+          _isPaused(std::move(isPaused)) {}
 
     [[nodiscard]] app::PlayerType Owner() const { return _owner; }
     [[nodiscard]] std::span<Gameplays::Building* const> Buildings() const { return _buildings; }

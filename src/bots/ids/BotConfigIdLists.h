@@ -56,12 +56,15 @@ private:
 }  // namespace detail
 
 class BotBehavioursGroupsInspectorHelper
-    : public detail::BotIdsInspectorHelper<BotBehavioursGroupsConfig, &detail::GroupIds<BotBehavioursGroupsConfig>> {};
+    : public detail::BotIdsInspectorHelper<BotBehavioursGroupsConfig,
+                                           &detail::GroupIds<BotBehavioursGroupsConfig>> {};
 class BotBehavioursInspectorHelper
     : public detail::BotIdsInspectorHelper<BotBehaviourConfig, &detail::OwnId<BotBehaviourConfig>> {};
 class BotPresetsGroupsInspectorHelper
-    : public detail::BotIdsInspectorHelper<BotPresetsGroupsConfig, &detail::GroupIds<BotPresetsGroupsConfig>> {};
-class BotPresetsInspectorHelper : public detail::BotIdsInspectorHelper<BaseBotPreset, &detail::OwnId<BaseBotPreset>> {};
+    : public detail::BotIdsInspectorHelper<BotPresetsGroupsConfig,
+                                           &detail::GroupIds<BotPresetsGroupsConfig>> {};
+class BotPresetsInspectorHelper
+    : public detail::BotIdsInspectorHelper<BaseBotPreset, &detail::OwnId<BaseBotPreset>> {};
 class BotSkinsGroupsInspectorHelper
     : public detail::BotIdsInspectorHelper<BotSkinsGroupsConfig, &detail::GroupIds<BotSkinsGroupsConfig>> {};
 

@@ -61,7 +61,8 @@ void BaseBotLogic::SetLevelInfo(app::PlayerType owner, const Gameplays::Stage& s
     platform::Log::Info(TYPE_NAME + "->" + OwnerName(), "SetLevelInfo", "owner='" + NameOf(owner) + "'");
     _owner = owner;
     _currentLevelBuildings.assign(stage.Buildings().begin(), stage.Buildings().end());
-    _debutRuntimeSession.SetLevelInfo(owner, _currentLevelBuildings, _preset ? _preset->DebutProfile() : nullptr);
+    _debutRuntimeSession.SetLevelInfo(owner, _currentLevelBuildings,
+                                      _preset ? _preset->DebutProfile() : nullptr);
 }
 
 void BaseBotLogic::Run() {
@@ -163,8 +164,8 @@ platform::Task<> BaseBotLogic::DecisionFlowAsync(app::PlayerType owner, platform
     } else {
         EDebutRunResult result = EDebutRunResult::CANCELED;
         try {
-            result = co_await _debutRuntimeSession.RunPhaseAsync(_debutDecisionDispatcher, [this] { return IsPaused(); },
-                                                                 token);
+            result = co_await _debutRuntimeSession.RunPhaseAsync(
+                _debutDecisionDispatcher, [this] { return IsPaused(); }, token);
         } catch (const platform::OperationCanceledError&) {
             result = EDebutRunResult::CANCELED;
         }
@@ -197,11 +198,13 @@ platform::Task<> BaseBotLogic::DecisionFlowAsync(app::PlayerType owner, platform
     }
 }
 
-platform::Task<bool> BaseBotLogic::TryMakeDecisionAsync(app::PlayerType owner, platform::CancellationToken token) {
+platform::Task<bool> BaseBotLogic::TryMakeDecisionAsync(app::PlayerType owner,
+                                                        platform::CancellationToken token) {
     MarkCalculationInProgress(true);
     const float t0 = Now();
     const BuildingStateInfos infos = _botStateUtility.GetStateInfos(_currentLevelBuildings);
-    BotSimulationState startState = _botStateUtility.GenerateCurrentState(owner, _currentLevelBuildings, infos, t0);
+    BotSimulationState startState =
+        _botStateUtility.GenerateCurrentState(owner, _currentLevelBuildings, infos, t0);
     platform::Task<BotCalculationResult> task =
         Calculate(owner, infos, std::move(startState), NewSearchRandom(), token);
     const bool finished = co_await WaitForTaskCompletionAsync(task, token);

@@ -53,8 +53,8 @@ public:
 
     BaseBotLogic(std::string typeName, BotsRandom& botsRandom, BotStateUtility& botStateUtility,
                  Gameplays::BuildingsEventsBus& buildingsEvents, Gameplays::ForcesBalance& forcesBalance,
-                 Gameplays::GameplayStateController& gameplayStateController, platform::di::Container& instantiator,
-                 platform::Clock& clock);
+                 Gameplays::GameplayStateController& gameplayStateController,
+                 platform::di::Container& instantiator, platform::Clock& clock);
     ~BaseBotLogic() override;
     BaseBotLogic(const BaseBotLogic&) = delete;
     BaseBotLogic& operator=(const BaseBotLogic&) = delete;
@@ -79,8 +79,10 @@ public:
 protected:
     virtual void RaiseCommandGenerated(float weight, const BotCommand& command);
     // Called on the main thread with the snapshot and the search's own generator; returns at once.
-    virtual platform::Task<BotCalculationResult> Calculate(app::PlayerType owner, const BuildingStateInfos& infos,
-                                                           BotSimulationState startState, BotsRandom searchRandom,
+    virtual platform::Task<BotCalculationResult> Calculate(app::PlayerType owner,
+                                                           const BuildingStateInfos& infos,
+                                                           BotSimulationState startState,
+                                                           BotsRandom searchRandom,
                                                            platform::CancellationToken token) = 0;
     virtual float GetStartDelay();
     virtual float GetFirstDecisionDelay();
@@ -94,11 +96,12 @@ protected:
     platform::Task<bool> DelayScaledSecondsAsync(float seconds, platform::CancellationToken token);
     // Polls task once per frame; true when it finished, false when token was cancelled first.
     template <class T>
-    platform::Task<bool> WaitForTaskCompletionAsync(platform::Task<T> task, platform::CancellationToken token);
+    platform::Task<bool> WaitForTaskCompletionAsync(platform::Task<T> task,
+                                                    platform::CancellationToken token);
     // Runs search on the worker pool over the context; the task ends canceled when token is.
     template <class Search>
-    static platform::Task<BotCalculationResult> RunSearch(std::shared_ptr<BotSearchContext> context, Search search,
-                                                          platform::CancellationToken token);
+    static platform::Task<BotCalculationResult> RunSearch(std::shared_ptr<BotSearchContext> context,
+                                                          Search search, platform::CancellationToken token);
     [[nodiscard]] float Now() const;
     [[nodiscard]] const std::string& TypeName() const { return TYPE_NAME; }
 
@@ -145,7 +148,8 @@ platform::Task<bool> BaseBotLogic::WaitForTaskCompletionAsync(platform::Task<T> 
 }
 
 template <class Search>
-platform::Task<BotCalculationResult> BaseBotLogic::RunSearch(std::shared_ptr<BotSearchContext> context, Search search,
+platform::Task<BotCalculationResult> BaseBotLogic::RunSearch(std::shared_ptr<BotSearchContext> context,
+                                                             Search search,
                                                              platform::CancellationToken token) {
     return platform::RunOnWorker(
         platform::WorkerOptions{SEARCH_MEMORY_BUDGET},

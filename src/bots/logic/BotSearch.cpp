@@ -8,11 +8,10 @@ bool BotSearchContext::ChargeScratch() {
     if (Budget == nullptr) {
         return true;
     }
-    const std::size_t bytes = Candidates.capacity() * sizeof(BotCommand) +
-                              Decisions.capacity() * sizeof(BotDecisionData) +
-                              Scratch.Subsets.capacity() * sizeof(BotSourceIds) +
-                              Work.Groups.capacity() * sizeof(GroupModel) +
-                              Work.Buildings.capacity() * sizeof(BuildingModel);
+    const std::size_t bytes =
+        Candidates.capacity() * sizeof(BotCommand) + Decisions.capacity() * sizeof(BotDecisionData) +
+        Scratch.Subsets.capacity() * sizeof(BotSourceIds) + Work.Groups.capacity() * sizeof(GroupModel) +
+        Work.Buildings.capacity() * sizeof(BuildingModel);
     return Budget->Charge(bytes);
 }
 

@@ -31,7 +31,11 @@ class BotSearchContext {
 public:
     BotSearchContext(app::PlayerType owner, const BuildingStateInfos& infos, BotSimulationState startState,
                      BotsRandom random, platform::CancellationToken token)
-        : Owner(owner), Infos(infos), StartState(std::move(startState)), Random(random), Token(std::move(token)) {}
+        : Owner(owner),
+          Infos(infos),
+          StartState(std::move(startState)),
+          Random(random),
+          Token(std::move(token)) {}
 
     const app::PlayerType Owner;
     const BuildingStateInfos Infos;

@@ -26,7 +26,8 @@ void BotBuildingsUtility::CalculateBuildingsToGroupAmount(BotSimulationState& st
             continue;
         }
         const int a = std::min(
-            left, static_cast<int>(group.SpawnAmountFactor * static_cast<float>(std::min(left, group.StateInfo.MaxUnitsPerWave))));
+            left, static_cast<int>(group.SpawnAmountFactor *
+                                   static_cast<float>(std::min(left, group.StateInfo.MaxUnitsPerWave))));
         source.CurrentPopulation -= static_cast<float>(a);
         source.LastActionTimestamp = time;
         group.Amount += a;
@@ -45,7 +46,9 @@ void BotBuildingsUtility::CalculateGroupToBuildingsAmount(std::span<const Buildi
         float k = step / group.StateInfo.BurstDelay;
         k = std::isnan(k) ? 1.0f : std::max(k, 1.0f);
         const int burst = std::min(
-            group.Amount, static_cast<int>(group.SpawnAmountFactor * static_cast<float>(std::min(group.Amount, group.StateInfo.MaxUnitsPerWave))));
+            group.Amount,
+            static_cast<int>(group.SpawnAmountFactor *
+                             static_cast<float>(std::min(group.Amount, group.StateInfo.MaxUnitsPerWave))));
         const int m = std::min(static_cast<int>(k * static_cast<float>(burst)), group.Amount);
         group.Amount -= m;
         BuildingModel& target = state.Buildings[static_cast<std::size_t>(group.Target)];
@@ -73,7 +76,8 @@ void BotBuildingsUtility::UpdateSpawnBuildings(BotSimulationState& state, float 
         if (time < building.LastActionTimestamp + PRODUCTION_PAUSE_SECONDS) {
             continue;
         }
-        const float room = std::max(static_cast<float>(building.StateInfo.SpawnLimit) - building.CurrentPopulation, 0.0f);
+        const float room =
+            std::max(static_cast<float>(building.StateInfo.SpawnLimit) - building.CurrentPopulation, 0.0f);
         building.CurrentPopulation += std::min(building.StateInfo.SpawnRate * step, room);
     }
 }

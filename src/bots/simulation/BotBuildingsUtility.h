@@ -19,8 +19,8 @@ public:
     static constexpr float PRODUCTION_PAUSE_SECONDS = 0.5f;
 
     static void CalculateBuildingsToGroupAmount(BotSimulationState& state, float time);
-    static void CalculateGroupToBuildingsAmount(std::span<const BuildingStateInfo> infos, BotSimulationState& state,
-                                                float time, float step);
+    static void CalculateGroupToBuildingsAmount(std::span<const BuildingStateInfo> infos,
+                                                BotSimulationState& state, float time, float step);
     static void ChangeOwnerForBuilding(std::span<const BuildingStateInfo> infos, BuildingModel& target,
                                        const GroupModel& group, int arrivals);
     static void UpdateSpawnBuildings(BotSimulationState& state, float time, float step);

@@ -9,8 +9,9 @@
 
 namespace brevok::Bots::Extensions {
 
-void BotGroupsUtility::CalculateGroupsMoving(BotSimulationState& state, const SimulationBotPresetData& settings,
-                                             float time, float step) {
+void BotGroupsUtility::CalculateGroupsMoving(BotSimulationState& state,
+                                             const SimulationBotPresetData& settings, float time,
+                                             float step) {
     if (settings.IsConsiderGroupToGroupIntersection) {
         ConsiderGroupToGroupIntersection(state, time, step);
     }

@@ -57,7 +57,8 @@ int BotStateSimulator::Move(BotSimulationState& state, const BotCommand& command
                 break;
             }
         }
-        const int w = CalculateSendPopulation(static_cast<int>(source.CurrentPopulation), command.IsPartialMove);
+        const int w =
+            CalculateSendPopulation(static_cast<int>(source.CurrentPopulation), command.IsPartialMove);
         if (w == 0) {
             continue;
         }
@@ -65,8 +66,10 @@ int BotStateSimulator::Move(BotSimulationState& state, const BotCommand& command
             ++refused;
             continue;
         }
-        const float f = std::max(static_cast<float>(w) / static_cast<float>(source.StateInfo.MaxUnitsPerBurst), 1.0f);
-        const int b = std::min(w, static_cast<int>(f * static_cast<float>(std::min(w, source.StateInfo.MaxUnitsPerWave))));
+        const float f =
+            std::max(static_cast<float>(w) / static_cast<float>(source.StateInfo.MaxUnitsPerBurst), 1.0f);
+        const int b = std::min(
+            w, static_cast<int>(f * static_cast<float>(std::min(w, source.StateInfo.MaxUnitsPerWave))));
         const BuildingModel& target = state.Buildings[static_cast<std::size_t>(command.Target)];
         GroupModel& group = state.Groups[static_cast<std::size_t>(before + added)];
         group.IsSimulation = true;
@@ -100,7 +103,8 @@ bool BotStateSimulator::IsTargetReached(app::PlayerType owner, const BotSimulati
     }
     for (int g = 0; g < state.GroupsCount; ++g) {
         const GroupModel& group = state.Groups[static_cast<std::size_t>(g)];
-        if (group.Owner != owner || !group.IsSimulation || group.Target != command.Target || group.Amount == 0) {
+        if (group.Owner != owner || !group.IsSimulation || group.Target != command.Target ||
+            group.Amount == 0) {
             continue;
         }
         const float progress = group.GetFlyProgress(time);
@@ -131,7 +135,8 @@ float BotStateSimulator::TraceState(app::PlayerType owner, std::span<const Build
 }
 
 float BotStateSimulator::TraceState(app::PlayerType, std::span<const BuildingStateInfo> infos,
-                                    BotSimulationState& state, const SimulationBotPresetData& settings, float step) {
+                                    BotSimulationState& state, const SimulationBotPresetData& settings,
+                                    float step) {
     const float t = state.Timestamp + step;
     Extensions::BotGroupsUtility::CalculateGroupsMoving(state, settings, t, step);
     Extensions::BotBuildingsUtility::CalculateBuildingsToGroupAmount(state, t);

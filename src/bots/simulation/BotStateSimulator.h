@@ -25,14 +25,14 @@ public:
     // the number of sources that found no free group slot (0 normally).
     static int ExecuteCommand(BotSimulationState& state, const BotCommand& command);
     // Throws std::out_of_range for a type other than Wait and the sending kinds.
-    [[nodiscard]] static bool IsTargetReached(app::PlayerType owner, const BotSimulationState& state, float time,
-                                              const BotCommand& command);
+    [[nodiscard]] static bool IsTargetReached(app::PlayerType owner, const BotSimulationState& state,
+                                              float time, const BotCommand& command);
     // Whole steps until the accumulated time exceeds duration: floor(duration / step) + 1 steps; a
     // negative or NaN duration changes nothing. step must be positive and finite (presets are
     // checked when they load); otherwise nothing is traced. Returns the final Timestamp.
     static float TraceState(app::PlayerType owner, std::span<const BuildingStateInfo> infos,
-                            BotSimulationState& state, const SimulationBotPresetData& settings, float duration,
-                            float step);
+                            BotSimulationState& state, const SimulationBotPresetData& settings,
+                            float duration, float step);
     // One step.
     static float TraceState(app::PlayerType owner, std::span<const BuildingStateInfo> infos,
                             BotSimulationState& state, const SimulationBotPresetData& settings, float step);

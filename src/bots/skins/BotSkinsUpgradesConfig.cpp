@@ -47,7 +47,8 @@ float BotSkinRarityModifiersData::GetModifier(ERarityType rarity) const {
     }
     platform::Log::Warning("BotSkinRarityModifiersData", "GetModifier",
                            "modifier is not configured for _skinType=" + std::string(ToString(_skinType)) +
-                               " and rarityType=" + std::string(ToString(rarity)) + ". Returning default value 1.");
+                               " and rarityType=" + std::string(ToString(rarity)) +
+                               ". Returning default value 1.");
     return 1.0f;
 }
 

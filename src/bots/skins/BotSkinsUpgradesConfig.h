@@ -26,8 +26,12 @@ struct BotSkinRarityModifiersData {
 
 class BotSkinsUpgradesConfig {
 public:
-    void SetBalance(std::vector<BotSkinUpgradesGainBalances> balances) { _skinsUpgradesGainBalances = std::move(balances); }
-    void SetRarityModifiers(std::vector<BotSkinRarityModifiersData> modifiers) { _rarityModifiers = std::move(modifiers); }
+    void SetBalance(std::vector<BotSkinUpgradesGainBalances> balances) {
+        _skinsUpgradesGainBalances = std::move(balances);
+    }
+    void SetRarityModifiers(std::vector<BotSkinRarityModifiersData> modifiers) {
+        _rarityModifiers = std::move(modifiers);
+    }
 
     // The kind's level curve at the level number, truncated; 0 with a warning when not configured.
     [[nodiscard]] int GetUpgradeLevel(int levelNumber, SkinType type) const;

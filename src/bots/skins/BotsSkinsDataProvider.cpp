@@ -30,12 +30,15 @@ void BotsSkinsDataProvider::FillSkins(PlayerSkinsDictionary& skins, const BotsSk
             BotSkin skin;
             return _registry.TryGetSkinById(id, type, skin);
         };
-        return GroupItemsGenerator::GenerateItems(*group, n, hasPlayer ? std::string_view(playerSkin.Id) : std::string_view(),
-                                                  known);
+        return GroupItemsGenerator::GenerateItems(
+            *group, n, hasPlayer ? std::string_view(playerSkin.Id) : std::string_view(), known);
     };
-    const std::vector<std::string> buildings = drawIds(SkinType::Building, skinsData.BuildingGroupId, player.BuildingSkin);
-    const std::vector<std::string> fighters = drawIds(SkinType::Fighter, skinsData.FighterGroupId, player.FighterSkin);
-    const std::vector<std::string> leaders = drawIds(SkinType::Leader, skinsData.LeaderGroupId, player.LeaderSkin);
+    const std::vector<std::string> buildings =
+        drawIds(SkinType::Building, skinsData.BuildingGroupId, player.BuildingSkin);
+    const std::vector<std::string> fighters =
+        drawIds(SkinType::Fighter, skinsData.FighterGroupId, player.FighterSkin);
+    const std::vector<std::string> leaders =
+        drawIds(SkinType::Leader, skinsData.LeaderGroupId, player.LeaderSkin);
     auto lookUp = [this](const std::string& id, SkinType type) {
         BotSkin skin;
         if (id.empty() || !_registry.TryGetSkinById(id, type, skin)) {
@@ -59,7 +62,8 @@ void BotsSkinsDataProvider::FillSkins(PlayerSkinsDictionary& skins, const BotsSk
 int BotsSkinsDataProvider::GetSkinUpgradeLevel(app::PlayerType, const BotSkin& skin, int levelNumber,
                                                const PlayerSkinsModel&) {
     const int raw = _upgrades.GetUpgradeLevel(levelNumber, skin.Type);
-    return static_cast<int>(std::floor(_upgrades.GetRarityModifier(skin.Type, skin.Rarity) * static_cast<float>(raw)));
+    return static_cast<int>(
+        std::floor(_upgrades.GetRarityModifier(skin.Type, skin.Rarity) * static_cast<float>(raw)));
 }
 
 }  // namespace brevok::Bots

@@ -19,16 +19,17 @@ class BotsSkinsDataProvider {
 public:
     using Inject = platform::di::Inject<IBotsLevelStageSource&, IBotSkinsRegistry&, BotSkinsGroupsConfig&,
                                         BotSkinsUpgradesConfig&>;
-    BotsSkinsDataProvider(IBotsLevelStageSource& levels, IBotSkinsRegistry& registry, BotSkinsGroupsConfig& groups,
-                          BotSkinsUpgradesConfig& upgrades)
+    BotsSkinsDataProvider(IBotsLevelStageSource& levels, IBotSkinsRegistry& registry,
+                          BotSkinsGroupsConfig& groups, BotSkinsUpgradesConfig& upgrades)
         : _levels(levels), _registry(registry), _groups(groups), _upgrades(upgrades) {}
     virtual ~BotsSkinsDataProvider() = default;
 
     // The skins data of the campaign stage of levelNumber.
-    virtual void FillSkins(PlayerSkinsDictionary& skins, std::span<const app::PlayerType> bots, int levelNumber);
+    virtual void FillSkins(PlayerSkinsDictionary& skins, std::span<const app::PlayerType> bots,
+                           int levelNumber);
     // Bot i (the i-th owner given) gets the i-th drawn skin of each kind; replaces earlier entries.
-    void FillSkins(PlayerSkinsDictionary& skins, const BotsSkinsData& skinsData, std::span<const app::PlayerType> bots,
-                   int levelNumber);
+    void FillSkins(PlayerSkinsDictionary& skins, const BotsSkinsData& skinsData,
+                   std::span<const app::PlayerType> bots, int levelNumber);
 
 protected:
     // floor(rarity modifier x the kind's curve at the level number, truncated).

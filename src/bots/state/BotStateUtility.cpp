@@ -12,8 +12,10 @@
 
 namespace brevok::Bots {
 
-BotStateUtility::BotStateUtility(Gameplays::FighterGroupsSystem& groups, Gameplays::FightersBurstWaveCalculator& burst,
-                                 Gameplays::VisualStackingConfigWrapper& stacking, BotCommandInterestService& interest)
+BotStateUtility::BotStateUtility(Gameplays::FighterGroupsSystem& groups,
+                                 Gameplays::FightersBurstWaveCalculator& burst,
+                                 Gameplays::VisualStackingConfigWrapper& stacking,
+                                 BotCommandInterestService& interest)
     : _groups(groups), _burst(burst), _stacking(stacking), _interest(interest) {}
 
 BuildingStateInfos BotStateUtility::GetStateInfos(std::span<Gameplays::Building* const> buildings) const {
@@ -51,11 +53,13 @@ BotSimulationState BotStateUtility::GenerateCurrentState(app::PlayerType botOwne
     const int count = GenerateFightersGroupsState(groups, buildings, infos, _liveGroups);
     _liveGroups.clear();
     const std::vector<float> weights = CalculateBuildingInterestWeights(botOwner, buildings);
-    return BotSimulationState(GenerateBuildingsState(buildings, infos, weights), std::move(groups), count, time);
+    return BotSimulationState(GenerateBuildingsState(buildings, infos, weights), std::move(groups), count,
+                              time);
 }
 
 BuildingModel BotStateUtility::CreateBuildingModel(std::span<Gameplays::Building* const> buildings,
-                                                   const BuildingStateInfos& infos, int id, float interestWeight) {
+                                                   const BuildingStateInfos& infos, int id,
+                                                   float interestWeight) {
     const Gameplays::Building& building = *buildings[static_cast<std::size_t>(id)];
     BuildingModel model;
     model.Id = id;
@@ -78,9 +82,9 @@ std::vector<float> BotStateUtility::CalculateBuildingInterestWeights(
     return weights;
 }
 
-std::vector<BuildingModel> BotStateUtility::GenerateBuildingsState(std::span<Gameplays::Building* const> buildings,
-                                                                   const BuildingStateInfos& infos,
-                                                                   const std::vector<float>& weights) {
+std::vector<BuildingModel> BotStateUtility::GenerateBuildingsState(
+    std::span<Gameplays::Building* const> buildings, const BuildingStateInfos& infos,
+    const std::vector<float>& weights) {
     std::vector<BuildingModel> models;
     models.reserve(buildings.size());
     for (std::size_t i = 0; i < buildings.size(); ++i) {

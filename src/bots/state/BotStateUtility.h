@@ -31,8 +31,9 @@ class BotStateUtility final {
 public:
     static constexpr int MAX_UNITS_PER_WAVE = 5;
 
-    using Inject = platform::di::Inject<Gameplays::FighterGroupsSystem&, Gameplays::FightersBurstWaveCalculator&,
-                                        Gameplays::VisualStackingConfigWrapper&, BotCommandInterestService&>;
+    using Inject =
+        platform::di::Inject<Gameplays::FighterGroupsSystem&, Gameplays::FightersBurstWaveCalculator&,
+                             Gameplays::VisualStackingConfigWrapper&, BotCommandInterestService&>;
     BotStateUtility(Gameplays::FighterGroupsSystem& groups, Gameplays::FightersBurstWaveCalculator& burst,
                     Gameplays::VisualStackingConfigWrapper& stacking, BotCommandInterestService& interest);
     BotStateUtility(const BotStateUtility&) = delete;

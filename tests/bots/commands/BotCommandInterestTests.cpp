@@ -36,7 +36,8 @@ TEST(BotCommandInterestServiceTest, InterestShrinksGainsAndMagnifiesLosses) {
                           {10.0f, std::numeric_limits<float>::infinity(), 1.0f, 0.0f},
                           {10.0f, 1.0f, std::numeric_limits<float>::quiet_NaN(), 0.0f}};
     for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(BotCommandInterestService::ApplyInterestToScore(c.score, c.factor, c.multiplier), c.expected)
+        EXPECT_FLOAT_EQ(BotCommandInterestService::ApplyInterestToScore(c.score, c.factor, c.multiplier),
+                        c.expected)
             << c.score << " " << c.multiplier;
     }
 }
@@ -47,10 +48,14 @@ TEST(BotAggressionUtilityTest, TheBlendFactorFollowsTheRange) {
         glm::vec2 range;
         float expected;
     };
-    const Case cases[] = {{50.0f, {0, 100}, 0.5f}, {-20.0f, {0, 100}, 0.0f}, {150.0f, {0, 100}, 1.0f},
-                          {100.0f, {100, 100}, 1.0f}, {99.0f, {100, 100}, 0.0f}};
+    const Case cases[] = {{50.0f, {0, 100}, 0.5f},
+                          {-20.0f, {0, 100}, 0.0f},
+                          {150.0f, {0, 100}, 1.0f},
+                          {100.0f, {100, 100}, 1.0f},
+                          {99.0f, {100, 100}, 0.0f}};
     for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(BotAggressionUtility::CalculateAggressionLerpFactor(c.diff, c.range), c.expected) << c.diff;
+        EXPECT_FLOAT_EQ(BotAggressionUtility::CalculateAggressionLerpFactor(c.diff, c.range), c.expected)
+            << c.diff;
     }
     EXPECT_EQ(BotAggressionUtility::LerpInt(2, 3, 0.5f), 2);
     EXPECT_EQ(BotAggressionUtility::LerpInt(3, 4, 0.5f), 4);
@@ -63,8 +68,10 @@ TEST(BotAggressionUtilityTest, TheStrongestRivalIncludesNeutralAndTiesGoLow) {
                                                 {app::PlayerType::Neutral, 10.0f, 1.0f},
                                                 {app::PlayerType::Player, 10.0f, 2.0f},
                                                 {app::PlayerType::Third, 5.0f, 3.0f}});
-    EXPECT_EQ(BotAggressionUtility::GetStrongestEnemyOwner(app::PlayerType::Second, state), app::PlayerType::Neutral);
-    EXPECT_FLOAT_EQ(BotAggressionUtility::CalculateStrongestEnemyDiffPercent(app::PlayerType::Second, state), 200.0f);
+    EXPECT_EQ(BotAggressionUtility::GetStrongestEnemyOwner(app::PlayerType::Second, state),
+              app::PlayerType::Neutral);
+    EXPECT_FLOAT_EQ(BotAggressionUtility::CalculateStrongestEnemyDiffPercent(app::PlayerType::Second, state),
+                    200.0f);
 }
 
 TEST(BotCommandsUtilityTest, DecisionsFollowTheCommandsKind) {
@@ -79,8 +86,10 @@ TEST(BotCommandsUtilityTest, DecisionsFollowTheCommandsKind) {
     EXPECT_EQ(move.SourcesCount, 2);
     EXPECT_EQ(move.Target, 4);
     EXPECT_TRUE(move.IsPartialMove);
-    EXPECT_EQ(BotCommandsUtility::ConvertToDecision(bots_testing::Send(brevok::Bots::ECommandType::Defence, {1}, 2)).Type,
-              EBotDecisionType::Defence);
+    EXPECT_EQ(
+        BotCommandsUtility::ConvertToDecision(bots_testing::Send(brevok::Bots::ECommandType::Defence, {1}, 2))
+            .Type,
+        EBotDecisionType::Defence);
 }
 
 }  // namespace

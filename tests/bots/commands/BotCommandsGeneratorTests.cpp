@@ -24,8 +24,9 @@ using brevok::Bots::Commands::BotCommandCombinationData;
 using brevok::Bots::Commands::BotCommandCombinationsHelper;
 
 std::vector<int> Ids(const BotCommand& command) {
-    return command.Sources ? std::vector<int>(command.Sources->begin(), command.Sources->begin() + command.SourcesCount)
-                           : std::vector<int>{};
+    return command.Sources
+               ? std::vector<int>(command.Sources->begin(), command.Sources->begin() + command.SourcesCount)
+               : std::vector<int>{};
 }
 
 class BotCommandsGeneratorTest : public ::testing::Test {
@@ -33,8 +34,8 @@ protected:
     std::vector<BotCommand> Generate(const BotSimulationState& state, int maxSources, ECommandType mask,
                                      bool partial = false) {
         std::vector<BotCommand> commands;
-        BotCommandsGenerator::GeneratePossibleCommands(commands, state, PlayerType::Second, maxSources, _interest, mask,
-                                                       partial);
+        BotCommandsGenerator::GeneratePossibleCommands(commands, state, PlayerType::Second, maxSources,
+                                                       _interest, mask, partial);
         return commands;
     }
 
@@ -74,10 +75,12 @@ TEST_F(BotCommandsGeneratorTest, TheDirectEnumerationGivesTheMaskEnumerationsCan
             }
             BotSimulationState state = MakeState(buildings);
             state.Buildings[2].InterestWeight = 2.0f;
-            for (ECommandType mask : {ECommandType::All, ECommandType::Attack_Neutral | ECommandType::Defence}) {
+            for (ECommandType mask :
+                 {ECommandType::All, ECommandType::Attack_Neutral | ECommandType::Defence}) {
                 SCOPED_TRACE(testing::Message() << own << " own, " << maxSources << " sources");
                 std::vector<BotCommand> reference;
-                bots_testing::ReferenceGenerate(reference, state, PlayerType::Second, maxSources, _interest, mask, true);
+                bots_testing::ReferenceGenerate(reference, state, PlayerType::Second, maxSources, _interest,
+                                                mask, true);
 
                 const std::vector<BotCommand> ours = Generate(state, maxSources, mask, true);
 

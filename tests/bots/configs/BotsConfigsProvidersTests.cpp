@@ -78,8 +78,9 @@ TEST_F(BotsConfigsProvidersTest, AMissingGroupFallsBackToTheLastOneWithAWarning)
     const auto ids = _presetsProvider.GenerateIds("nope", 2);
 
     EXPECT_EQ(ids, (std::vector<std::string>{"p1", "p1"}));
-    EXPECT_TRUE(log.AnyWarningContains(
-        "BotPresetsGroupsConfig->GetGroupById: Group with id nope not found, returning last group as fallback"));
+    EXPECT_TRUE(
+        log.AnyWarningContains("BotPresetsGroupsConfig->GetGroupById: Group with id nope not found, "
+                               "returning last group as fallback"));
 }
 
 TEST_F(BotsConfigsProvidersTest, PvpGivesAtMostSevenEntriesAllTheLeagues) {
@@ -108,15 +109,17 @@ TEST_F(BotsConfigsProvidersTest, PresetLookupsFollowTheDebugAndFallbackSwitches)
 TEST_F(BotsConfigsProvidersTest, AnUnknownBehaviourIsLoggedAndEmpty) {
     testing_support::LogCapture log;
     EXPECT_EQ(_behaviours.GetBehaviourConfig("zz"), nullptr);
-    EXPECT_TRUE(log.AnyWarningContains("BotsBehavioursConfig->GetBehavioursContainer: behaviour with id 'zz' not found"));
+    EXPECT_TRUE(log.AnyWarningContains(
+        "BotsBehavioursConfig->GetBehavioursContainer: behaviour with id 'zz' not found"));
 }
 
 TEST_F(BotsConfigsProvidersTest, TheDebugOverrideFillsOnlyTheSlotsOfItsOwners) {
     BotsDebugConfig config;
     config._isEnabled = true;
-    config._configs = {{false, app::PlayerType::Second, _presets.FindPreset("p1"), _behaviours.FindBehaviour("b1")},
-                       {true, app::PlayerType::Fourth, _presets.FindPreset("p2"), _behaviours.FindBehaviour("b2")},
-                       {true, app::PlayerType::Fourth, _presets.FindPreset("p1"), nullptr}};
+    config._configs = {
+        {false, app::PlayerType::Second, _presets.FindPreset("p1"), _behaviours.FindBehaviour("b1")},
+        {true, app::PlayerType::Fourth, _presets.FindPreset("p2"), _behaviours.FindBehaviour("b2")},
+        {true, app::PlayerType::Fourth, _presets.FindPreset("p1"), nullptr}};
     BotsDebugConfigsProvider provider(config);
 
     const auto presets = provider.GetBotsPresets(4);

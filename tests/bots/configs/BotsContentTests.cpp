@@ -56,7 +56,8 @@ TEST(BotsContentTest, TheGroupsTheCampaignNamesAreAllThere) {
     };
     const Expected expected[] = {
         {content.PresetGroups, {"presets_tutorial", "presets_easy", "presets_normal", "presets_hard"}},
-        {content.BehaviourGroups, {"behaviours_tutorial", "behaviours_easy", "behaviours_normal", "behaviours_hard"}},
+        {content.BehaviourGroups,
+         {"behaviours_tutorial", "behaviours_easy", "behaviours_normal", "behaviours_hard"}},
         {content.SkinGroups, {"bot_buildings", "bot_fighters", "bot_leaders", "bot_colors"}},
     };
     for (const Expected& e : expected) {
@@ -99,13 +100,15 @@ TEST(BotsContentTest, PresetsWithAStepOfZeroOrBelowOrNotFiniteAreRejected) {
         const char* step;
         bool kept;
     };
-    const Case cases[] = {{"[0.5, 0.5]", true}, {"[0.0, 0.5]", false}, {"[0.5, -1.0]", false}, {"[1e39, 1.0]", false}};
+    const Case cases[] = {
+        {"[0.5, 0.5]", true}, {"[0.0, 0.5]", false}, {"[0.5, -1.0]", false}, {"[1e39, 1.0]", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         testing_support::LogCapture log;
         BotsContent content;
         const std::string text = std::string(R"({"presets": [{"id": "p", "logic": "V5", "settings":
-            {"baseCalculationSettings": {"stepDuration": )") + c.step + "}}}]}";
+            {"baseCalculationSettings": {"stepDuration": )") +
+                                 c.step + "}}}]}";
 
         content.LoadPresets(json::parse(text), "presets.json");
 

@@ -36,7 +36,8 @@ TEST_F(GroupItemsGeneratorTest, SequentialRepeatsItsLastItem) {
 
 TEST_F(GroupItemsGeneratorTest, UniqGivesAPermutationThenWrapsAround) {
     for (int round = 0; round < 20; ++round) {
-        const Items drawn = GroupItemsGenerator::GenerateItems(Group(EGroupItemSelectionMode::UNIQ, {"A", "B", "C"}), 5);
+        const Items drawn =
+            GroupItemsGenerator::GenerateItems(Group(EGroupItemSelectionMode::UNIQ, {"A", "B", "C"}), 5);
         ASSERT_EQ(drawn.size(), 5u);
         Items first(drawn.begin(), drawn.begin() + 3);
         std::sort(first.begin(), first.end());
@@ -66,11 +67,12 @@ TEST_F(GroupItemsGeneratorTest, ModesWithOneItemLeftGiveItToEveryBot) {
 }
 
 TEST_F(GroupItemsGeneratorTest, EmptyListsGiveEmptyEntriesAndRefusedIdsAreNeverDrawn) {
-    EXPECT_EQ(GroupItemsGenerator::GenerateItems(Group(EGroupItemSelectionMode::RANDOM, {}), 2), (Items{"", ""}));
+    EXPECT_EQ(GroupItemsGenerator::GenerateItems(Group(EGroupItemSelectionMode::RANDOM, {}), 2),
+              (Items{"", ""}));
     const auto known = [](const std::string& id) { return id != "missing"; };
     for (int round = 0; round < 20; ++round) {
-        const Items drawn =
-            GroupItemsGenerator::GenerateItems(Group(EGroupItemSelectionMode::RANDOM, {"missing", "A"}), 4, {}, known);
+        const Items drawn = GroupItemsGenerator::GenerateItems(
+            Group(EGroupItemSelectionMode::RANDOM, {"missing", "A"}), 4, {}, known);
         EXPECT_EQ(drawn, (Items{"A", "A", "A", "A"}));
     }
 }

@@ -5,18 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/waves/FightersWaveSpawner.h"
 #include "bots/configs/BaseBotPreset.h"
 #include "bots/configs/BotBehaviourConfig.h"
 #include "bots/debuts/BotDebutConfigs.h"
 #include "bots/debuts/BotDebutRuntimeSession.h"
 #include "bots/debuts/DebutDecisionDispatcher.h"
+#include "bots/debuts/DebutStepActionContext.h"
 #include "bots/debuts/steps/WaitAndSendDebutSteps.h"
 #include "bots/debuts/steps/WaitForPlayerActionDebutStep.h"
 #include "bots/debuts/steps/WaitSecondsDebutStep.h"
 #include "bots/random/BotsRandom.h"
 #include "bots/support/TestBotLogic.h"
-#include "battle/waves/FightersWaveSpawner.h"
-#include "bots/debuts/DebutStepActionContext.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ std::vector<std::unique_ptr<BaseDebutStepActionConfig>> One(std::unique_ptr<Base
 class BotDebutControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _battle.Play({{PlayerType::Second, 20, 1.0f, 40}, {PlayerType::Neutral, 6}, {PlayerType::Player, 10}});
+        _battle.Play(
+            {{PlayerType::Second, 20, 1.0f, 40}, {PlayerType::Neutral, 6}, {PlayerType::Player, 10}});
     }
 
     BotDebutController MakeController() {
@@ -104,7 +105,8 @@ TEST_F(BotDebutControllerTest, NoPresetADisabledOneOrNoStepsCompleteAtOnce) {
     controller.Initialize(&emptyProfile);
     EXPECT_EQ(controller.LifecycleState(), EDebutLifecycleState::RUNNING);
     DebutDecisionDispatcher dispatcher([](const BotCommand&) {}, [] {});
-    const DebutStepActionContext context(PlayerType::Second, _battle.Buildings(), dispatcher, [] { return false; });
+    const DebutStepActionContext context(PlayerType::Second, _battle.Buildings(), dispatcher,
+                                         [] { return false; });
     platform::Task<EDebutRunResult> run = controller.RunStepsAsync(context, {});
     ASSERT_TRUE(run.IsCompleted());
     EXPECT_EQ(controller.LifecycleState(), EDebutLifecycleState::COMPLETED);
@@ -114,10 +116,9 @@ TEST_F(BotDebutControllerTest, TheOwnersDeathOrTheBattlesStopCancelsOnlyARunning
     auto preset = Preset(One(Wait(5.0f)));
     BotDebutProfileConfig profile;
     profile._entries = {{preset.get(), 1}};
-    BotDebutRuntimeSession session(_battle.Context.Resolve<BotsRandom>(),
-                                   _battle.Context.Resolve<brevok::Gameplays::ForcesBalance>(),
-                                   _battle.Context.Resolve<brevok::Gameplays::GameplayStateController>(),
-                                   _battle.Context.Container());
+    BotDebutRuntimeSession session(
+        _battle.Context.Resolve<BotsRandom>(), _battle.Context.Resolve<brevok::Gameplays::ForcesBalance>(),
+        _battle.Context.Resolve<brevok::Gameplays::GameplayStateController>(), _battle.Context.Container());
     session.SetLevelInfo(PlayerType::Second, _battle.Buildings(), &profile);
     session.Start();
     auto& forces = _battle.Context.Resolve<brevok::Gameplays::ForcesBalance>();
@@ -146,7 +147,8 @@ TEST_F(BotDebutControllerTest, WaitSecondsOfThreeWithOneSecondPausedEndsAfterFou
     controller.Initialize(&profile);
     bool paused = false;
     DebutDecisionDispatcher dispatcher([](const BotCommand&) {}, [] {});
-    const DebutStepActionContext context(PlayerType::Second, _battle.Buildings(), dispatcher, [&] { return paused; });
+    const DebutStepActionContext context(PlayerType::Second, _battle.Buildings(), dispatcher,
+                                         [&] { return paused; });
     const double start = _battle.Context.Clock().Time();
 
     platform::Task<EDebutRunResult> run = controller.RunStepsAsync(context, {});
@@ -170,7 +172,8 @@ TEST_F(BotDebutControllerTest, PausingBetweenStepsHoldsTheNextStepUntilResume) {
     BotDebutController controller = MakeController();
     controller.Initialize(&profile);
     DebutDecisionDispatcher dispatcher([](const BotCommand&) {}, [] {});
-    const DebutStepActionContext context(PlayerType::Second, _battle.Buildings(), dispatcher, [] { return false; });
+    const DebutStepActionContext context(PlayerType::Second, _battle.Buildings(), dispatcher,
+                                         [] { return false; });
 
     platform::Task<EDebutRunResult> run = controller.RunStepsAsync(context, {});
     controller.Pause();
@@ -203,7 +206,8 @@ TEST_F(BotDebutControllerTest, AnAttackAbortsTheStepAndHandsTheBotToItsDecisionL
     ASSERT_EQ(logic.DebutController().LifecycleState(), EDebutLifecycleState::RUNNING);
 
     // The player sends towards the bot's building.
-    _battle.Context.Resolve<brevok::Gameplays::FightersWaveSpawner>().SpawnAndSend(_battle.At(2), _battle.At(0), false);
+    _battle.Context.Resolve<brevok::Gameplays::FightersWaveSpawner>().SpawnAndSend(_battle.At(2),
+                                                                                   _battle.At(0), false);
     _battle.Context.Step(2, Frame);
 
     EXPECT_EQ(logic.DebutController().LifecycleState(), EDebutLifecycleState::COMPLETED);

@@ -21,13 +21,18 @@ using namespace brevok::Bots;
 
 class DebutStepToolkitTest : public ::testing::Test {
 protected:
-    brevok::Gameplays::BuildingsEventsBus& Bus() { return _battle.Context.Resolve<brevok::Gameplays::BuildingsEventsBus>(); }
+    brevok::Gameplays::BuildingsEventsBus& Bus() {
+        return _battle.Context.Resolve<brevok::Gameplays::BuildingsEventsBus>();
+    }
 
     bots_testing::BotsBattle _battle;
 };
 
 TEST_F(DebutStepToolkitTest, OwnerActionWaitsCountOnlyTheOwnersTheyReactTo) {
-    _battle.Play({{PlayerType::Second, 10}, {PlayerType::Player, 10}, {PlayerType::Third, 10}, {PlayerType::Neutral, 3}});
+    _battle.Play({{PlayerType::Second, 10},
+                  {PlayerType::Player, 10},
+                  {PlayerType::Third, 10},
+                  {PlayerType::Neutral, 3}});
     struct Case {
         EOwnerDebutActionType action;
         int from;
@@ -77,30 +82,43 @@ TEST_F(DebutStepToolkitTest, ALostBuildingWaitIgnoresANeutralisedBuildingAndReac
 
 TEST_F(DebutStepToolkitTest, TargetSelectionFallsBackToTheMainEnemy) {
     // Second at 0 and 6, neutral at 12, Player at 18 (population 9) and 24 (population 4).
-    _battle.Play({{PlayerType::Second, 10}, {PlayerType::Second, 7}, {PlayerType::Neutral, 3},
-                  {PlayerType::Player, 9}, {PlayerType::Player, 4}});
+    _battle.Play({{PlayerType::Second, 10},
+                  {PlayerType::Second, 7},
+                  {PlayerType::Neutral, 3},
+                  {PlayerType::Player, 9},
+                  {PlayerType::Player, 4}});
     const auto buildings = _battle.Buildings();
 
-    EXPECT_EQ(BotDebutTargetSelector::FindNearestTargetIndex(buildings, PlayerType::Second, 0, 0, true, true, false), 2);
-    EXPECT_EQ(BotDebutTargetSelector::FindNearestTargetIndex(buildings, PlayerType::Second, 0, 2, true, true, false), 4);
+    EXPECT_EQ(BotDebutTargetSelector::FindNearestTargetIndex(buildings, PlayerType::Second, 0, 0, true, true,
+                                                             false),
+              2);
+    EXPECT_EQ(BotDebutTargetSelector::FindNearestTargetIndex(buildings, PlayerType::Second, 0, 2, true, true,
+                                                             false),
+              4);
     // Rank 2 with only two candidates: none, and the main enemy stands in.
-    EXPECT_EQ(BotDebutTargetSelector::FindNearestTargetIndex(buildings, PlayerType::Second, 0, 2, true, false, true), -1);
-    EXPECT_EQ(DebutSendCommandBuilder::ResolveTargetIndex(buildings, PlayerType::Second, 0, 2, false, false, true,
-                                                          false, true),
+    EXPECT_EQ(BotDebutTargetSelector::FindNearestTargetIndex(buildings, PlayerType::Second, 0, 2, true, false,
+                                                             true),
+              -1);
+    EXPECT_EQ(DebutSendCommandBuilder::ResolveTargetIndex(buildings, PlayerType::Second, 0, 2, false, false,
+                                                          true, false, true),
               3);
     EXPECT_EQ(BotDebutTargetSelector::FindMainEnemyBuildingIndex(buildings, PlayerType::Second), 3);
-    EXPECT_EQ(BotDebutTargetSelector::FindNearestTargetIndex(buildings, PlayerType::Second, 9, 0, true, true, true), -1);
+    EXPECT_EQ(
+        BotDebutTargetSelector::FindNearestTargetIndex(buildings, PlayerType::Second, 9, 0, true, true, true),
+        -1);
 
     // Three sources asked of two owned buildings: two written, and no command.
     std::array<int, 4> buffer{};
-    EXPECT_EQ(BotDebutTargetSelector::CollectStrongestOwnedBuildingIndices(buildings, PlayerType::Second, 3, buffer), 2);
+    EXPECT_EQ(BotDebutTargetSelector::CollectStrongestOwnedBuildingIndices(buildings, PlayerType::Second, 3,
+                                                                           buffer),
+              2);
     EXPECT_EQ(buffer[0], 0);
     EXPECT_EQ(buffer[1], 1);
     BotCommand command;
-    EXPECT_FALSE(DebutSendCommandBuilder::TryCreateSendCommand(buildings, PlayerType::Second, buffer, 3, 0, false, false,
-                                                               true, true, true, command));
-    ASSERT_TRUE(DebutSendCommandBuilder::TryCreateSendCommand(buildings, PlayerType::Second, buffer, 2, 0, false, false,
-                                                              true, true, true, command));
+    EXPECT_FALSE(DebutSendCommandBuilder::TryCreateSendCommand(buildings, PlayerType::Second, buffer, 3, 0,
+                                                               false, false, true, true, true, command));
+    ASSERT_TRUE(DebutSendCommandBuilder::TryCreateSendCommand(buildings, PlayerType::Second, buffer, 2, 0,
+                                                              false, false, true, true, true, command));
     EXPECT_EQ(command.Type, ECommandType::Attack_Neutral);
     EXPECT_EQ(command.SourcesCount, 2);
     EXPECT_EQ(command.Target, 2);
@@ -108,17 +126,22 @@ TEST_F(DebutStepToolkitTest, TargetSelectionFallsBackToTheMainEnemy) {
 
 TEST_F(DebutStepToolkitTest, NoOtherOwnerLeavesNoMainEnemy) {
     _battle.Play({{PlayerType::Second, 10}, {PlayerType::Neutral, 3}});
-    EXPECT_EQ(BotDebutTargetSelector::FindMainEnemyBuildingIndex(_battle.Buildings(), PlayerType::Second), -1);
+    EXPECT_EQ(BotDebutTargetSelector::FindMainEnemyBuildingIndex(_battle.Buildings(), PlayerType::Second),
+              -1);
 }
 
 TEST_F(DebutStepToolkitTest, DefenceWithTwoSourcesNeedsThreeBuildingsAndFeedsTheWeakest) {
-    _battle.Play({{PlayerType::Second, 10}, {PlayerType::Second, 3}, {PlayerType::Neutral, 3}, {PlayerType::Second, 8}});
+    _battle.Play({{PlayerType::Second, 10},
+                  {PlayerType::Second, 3},
+                  {PlayerType::Neutral, 3},
+                  {PlayerType::Second, 8}});
     WaitAndDefenceDebutStepActionConfig config;
     config._sourceCount = 2;
     config._abortWhenAttacked = false;
     std::vector<BotCommand> sent;
     DebutDecisionDispatcher dispatcher([&](const BotCommand& command) { sent.push_back(command); }, [] {});
-    const DebutStepActionContext context(PlayerType::Second, _battle.Buildings(), dispatcher, [] { return false; });
+    const DebutStepActionContext context(PlayerType::Second, _battle.Buildings(), dispatcher,
+                                         [] { return false; });
 
     auto action = config.CreateLogic(_battle.Context.Container());
     platform::Task<EDebutStepActionCompletion> run = action->ExecuteAsync(context, {});
@@ -132,13 +155,17 @@ TEST_F(DebutStepToolkitTest, DefenceWithTwoSourcesNeedsThreeBuildingsAndFeedsThe
 }
 
 TEST_F(DebutStepToolkitTest, AttackWithSixSourcesUsesFourAndWaitsForFourBuildings) {
-    _battle.Play({{PlayerType::Second, 10}, {PlayerType::Second, 10}, {PlayerType::Second, 10}, {PlayerType::Neutral, 2}});
+    _battle.Play({{PlayerType::Second, 10},
+                  {PlayerType::Second, 10},
+                  {PlayerType::Second, 10},
+                  {PlayerType::Neutral, 2}});
     WaitAndAttackDebutStepActionConfig config;
     config._sourceCount = 6;
     config._abortWhenAttacked = false;
     std::vector<BotCommand> sent;
     DebutDecisionDispatcher dispatcher([&](const BotCommand& command) { sent.push_back(command); }, [] {});
-    const DebutStepActionContext context(PlayerType::Second, _battle.Buildings(), dispatcher, [] { return false; });
+    const DebutStepActionContext context(PlayerType::Second, _battle.Buildings(), dispatcher,
+                                         [] { return false; });
     auto action = config.CreateLogic(_battle.Context.Container());
 
     platform::CancellationTokenSource cancel;
@@ -150,9 +177,13 @@ TEST_F(DebutStepToolkitTest, AttackWithSixSourcesUsesFourAndWaitsForFourBuilding
     _battle.Context.Step(1);
     EXPECT_NE(run.Status(), platform::TaskStatus::Pending);
 
-    _battle.Play({{PlayerType::Second, 10}, {PlayerType::Second, 10}, {PlayerType::Second, 10},
-                  {PlayerType::Second, 10}, {PlayerType::Neutral, 2}});
-    const DebutStepActionContext bigger(PlayerType::Second, _battle.Buildings(), dispatcher, [] { return false; });
+    _battle.Play({{PlayerType::Second, 10},
+                  {PlayerType::Second, 10},
+                  {PlayerType::Second, 10},
+                  {PlayerType::Second, 10},
+                  {PlayerType::Neutral, 2}});
+    const DebutStepActionContext bigger(PlayerType::Second, _battle.Buildings(), dispatcher,
+                                        [] { return false; });
     auto second = config.CreateLogic(_battle.Context.Container());
     platform::Task<EDebutStepActionCompletion> ready = second->ExecuteAsync(bigger, {});
     _battle.Context.Step(2);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -137,7 +138,8 @@ TEST_F(BaseBotLogicTest, TimeScaleZeroFreezesTheWaitsButARunningSearchIsStillApp
 TEST_F(BaseBotLogicTest, StopDuringASearchRaisesNothingAndTheStaleSearchEndsAtItsNextCandidate) {
     auto visited = std::make_shared<std::atomic<int>>(0);
     auto ended = std::make_shared<std::atomic<bool>>(false);
-    _logic->OnSearch = [visited, ended](std::shared_ptr<BotSearchContext> context, platform::CancellationToken token) {
+    _logic->OnSearch = [visited, ended](std::shared_ptr<BotSearchContext> context,
+                                        platform::CancellationToken token) {
         return TestBotLogic::RunSearch(
             std::move(context),
             [visited, ended](BotSearchContext& search) {
@@ -170,6 +172,21 @@ TEST_F(BaseBotLogicTest, StopDuringASearchRaisesNothingAndTheStaleSearchEndsAtIt
     _battle.Context.Step(120, Frame);
     EXPECT_TRUE(_logic->Commands.empty());
     EXPECT_EQ(log.Count(platform::LogLevel::Info, "calculation time"), 0);
+}
+
+TEST_F(BaseBotLogicTest, AFailedSearchRaisesNothingAndTheLoopGoesOn) {
+    _logic->Period = 0.5f;
+    _logic->OnSearch = [](std::shared_ptr<BotSearchContext> context, platform::CancellationToken token) {
+        return TestBotLogic::RunSearch(
+            std::move(context),
+            [](BotSearchContext&) -> BotCalculationResult { throw std::runtime_error("search broke"); }, token);
+    };
+    testing_support::LogCapture log;
+    _logic->Run();
+
+    ASSERT_TRUE(StepUntil([&] { return _logic->Started.size() >= 3; }));
+
+    EXPECT_TRUE(_logic->Commands.empty());
 }
 
 TEST_F(BaseBotLogicTest, PauseHoldsTheNextSearchUntilResume) {

@@ -30,7 +30,8 @@ TEST(BotStateSimulatorTest, SendPopulationFollowsTheTable) {
         bool partial;
         int sent;
     };
-    const Case cases[] = {{0, false, 0}, {1, false, 1}, {1, true, 1}, {3, true, 1}, {7, true, 3}, {7, false, 7}};
+    const Case cases[] = {{0, false, 0}, {1, false, 1}, {1, true, 1},
+                          {3, true, 1},  {7, true, 3},  {7, false, 7}};
     for (const Case& c : cases) {
         EXPECT_EQ(BotStateSimulator::CalculateSendPopulation(c.population, c.partial), c.sent)
             << c.population << (c.partial ? " partial" : "");
@@ -47,7 +48,8 @@ TEST(BotStateSimulatorTest, TheFirstBurstIsOneWaveOrTheWholeSendUnderAVisualCap)
     };
     const Case cases[] = {{std::numeric_limits<int>::max(), 5, 7}, {4, 12, 0}};
     for (const Case& c : cases) {
-        BotSimulationState state = MakeState({{PlayerType::Second, 12.0f, 0.0f}, {PlayerType::Neutral, 3.0f, 20.0f}}, c.cap);
+        BotSimulationState state =
+            MakeState({{PlayerType::Second, 12.0f, 0.0f}, {PlayerType::Neutral, 3.0f, 20.0f}}, c.cap);
 
         BotStateSimulator::ExecuteCommand(state, Send(ECommandType::Attack_Neutral, {0}, 1));
 
@@ -60,7 +62,8 @@ TEST(BotStateSimulatorTest, TheFirstBurstIsOneWaveOrTheWholeSendUnderAVisualCap)
 }
 
 TEST(BotStateSimulatorTest, BurstsLeaveEveryBurstDelayAndPauseWhileTheSourceIsLost) {
-    BotSimulationState state = MakeState({{PlayerType::Second, 12.0f, 0.0f}, {PlayerType::Neutral, 3.0f, 100.0f}});
+    BotSimulationState state =
+        MakeState({{PlayerType::Second, 12.0f, 0.0f}, {PlayerType::Neutral, 3.0f, 100.0f}});
     BotStateSimulator::ExecuteCommand(state, Send(ECommandType::Attack_Neutral, {0}, 1));
 
     Extensions::BotBuildingsUtility::CalculateBuildingsToGroupAmount(state, 0.1f);
@@ -89,12 +92,14 @@ TEST(BotStateSimulatorTest, ArrivalsEqualToTheDefendersLeaveTheOwnerOneMoreCaptu
     };
     const Case cases[] = {{5.0f, PlayerType::Neutral, 0.0f}, {4.0f, PlayerType::Second, 1.0f}};
     for (const Case& c : cases) {
-        BotSimulationState state = MakeState({{PlayerType::Second, 5.0f, 0.0f}, {PlayerType::Neutral, c.defenders, 1.0f}});
+        BotSimulationState state =
+            MakeState({{PlayerType::Second, 5.0f, 0.0f}, {PlayerType::Neutral, c.defenders, 1.0f}});
         BotStateSimulator::ExecuteCommand(state, Send(ECommandType::Attack_Neutral, {0}, 1));
         state.Buildings[1].StateInfo.SpawnRate = 0.0f;
 
         // 1 unit at speed 10 arrives within the first 0.1 s step.
-        BotStateSimulator::TraceState(PlayerType::Second, bots_testing::InfosOf(state), state, NoCollisions, 0.1f);
+        BotStateSimulator::TraceState(PlayerType::Second, bots_testing::InfosOf(state), state, NoCollisions,
+                                      0.1f);
 
         EXPECT_EQ(state.Buildings[1].Owner, c.owner);
         EXPECT_FLOAT_EQ(state.Buildings[1].CurrentPopulation, c.population);
@@ -109,7 +114,8 @@ TEST(BotStateSimulatorTest, ArrivalsEqualToTheDefendersLeaveTheOwnerOneMoreCaptu
 }
 
 TEST(BotStateSimulatorTest, OpposingGroupsThatCollideLoseTheSmallerAmountBoth) {
-    BotSimulationState state = MakeState({{PlayerType::Second, 0.0f, 0.0f}, {PlayerType::Player, 0.0f, 10.0f}});
+    BotSimulationState state =
+        MakeState({{PlayerType::Second, 0.0f, 0.0f}, {PlayerType::Player, 0.0f, 10.0f}});
     brevok::Bots::GroupModel a;
     a.Owner = PlayerType::Second;
     a.Source = 0;
@@ -151,13 +157,14 @@ TEST(BotStateSimulatorTest, TracingRunsFloorOfDurationOverStepPlusOneSteps) {
     }
     BotSimulationState state = MakeState({{PlayerType::Second, 3.0f, 0.0f}});
     // A step that is not positive traces nothing instead of looping forever.
-    EXPECT_EQ(BotStateSimulator::TraceState(PlayerType::Second, bots_testing::InfosOf(state), state, NoCollisions,
-                                            1.0f, 0.0f),
+    EXPECT_EQ(BotStateSimulator::TraceState(PlayerType::Second, bots_testing::InfosOf(state), state,
+                                            NoCollisions, 1.0f, 0.0f),
               0.0f);
 }
 
 TEST(BotStateSimulatorTest, ABuildingThatJustSentDoesNotProduceForHalfASecond) {
-    BotSimulationState state = MakeState({{PlayerType::Second, 10.0f, 0.0f}, {PlayerType::Neutral, 3.0f, 100.0f}});
+    BotSimulationState state =
+        MakeState({{PlayerType::Second, 10.0f, 0.0f}, {PlayerType::Neutral, 3.0f, 100.0f}});
     state.Buildings[0].StateInfo.SpawnRate = 2.0f;
     BotStateSimulator::ExecuteCommand(state, Send(ECommandType::Attack_Neutral, {0}, 1, true));
     const float afterSend = state.Buildings[0].CurrentPopulation;
@@ -189,7 +196,8 @@ TEST(BotStateSimulatorTest, WaitChangesNothingAndCountsAsReachedOtherTypesThrow)
 }
 
 TEST(BotStateSimulatorTest, AReachedTargetNeedsAnArrivedSimulatedGroupOfTheCommandsSources) {
-    BotSimulationState state = MakeState({{PlayerType::Second, 10.0f, 0.0f}, {PlayerType::Neutral, 30.0f, 10.0f}});
+    BotSimulationState state =
+        MakeState({{PlayerType::Second, 10.0f, 0.0f}, {PlayerType::Neutral, 30.0f, 10.0f}});
     const BotCommand command = Send(ECommandType::Attack_Neutral, {0}, 1);
     BotStateSimulator::ExecuteCommand(state, command);
 
@@ -208,7 +216,8 @@ TEST(BotStateSimulatorTest, ASendNeverWritesPastTheLastGroupSlot) {
         state.Groups[static_cast<std::size_t>(i)].Source = 2;
     }
 
-    const int refused = BotStateSimulator::ExecuteCommand(state, Send(ECommandType::Attack_Neutral, {0, 1}, 2));
+    const int refused =
+        BotStateSimulator::ExecuteCommand(state, Send(ECommandType::Attack_Neutral, {0, 1}, 2));
 
     EXPECT_EQ(refused, 1);
     EXPECT_EQ(state.GroupsCount, BotSimulationState::GROUPS_CAPACITY);
@@ -218,7 +227,8 @@ TEST(BotStateSimulatorTest, ASendNeverWritesPastTheLastGroupSlot) {
 }
 
 TEST(BotStateSimulatorTest, ANewSendEndsTheSourcesEarlierSending) {
-    BotSimulationState state = MakeState({{PlayerType::Second, 20.0f, 0.0f}, {PlayerType::Neutral, 3.0f, 100.0f}});
+    BotSimulationState state =
+        MakeState({{PlayerType::Second, 20.0f, 0.0f}, {PlayerType::Neutral, 3.0f, 100.0f}});
     BotStateSimulator::ExecuteCommand(state, Send(ECommandType::Attack_Neutral, {0}, 1));
     ASSERT_EQ(state.Groups[0].TargetAmount, 15);
 

@@ -27,7 +27,9 @@ public:
         }
         Add("default", SkinType::Leader, ERarityType::COMMON);
     }
-    void Add(const std::string& id, SkinType type, ERarityType rarity) { _skins[{id, type}] = {id, type, rarity}; }
+    void Add(const std::string& id, SkinType type, ERarityType rarity) {
+        _skins[{id, type}] = {id, type, rarity};
+    }
     bool TryGetSkinById(std::string_view id, SkinType type, BotSkin& skin) const override {
         auto it = _skins.find({std::string(id), type});
         if (it == _skins.end()) {
@@ -36,7 +38,9 @@ public:
         skin = it->second;
         return true;
     }
-    [[nodiscard]] BotSkin GetDefaultSkin(SkinType type) const override { return {"default", type, ERarityType::COMMON}; }
+    [[nodiscard]] BotSkin GetDefaultSkin(SkinType type) const override {
+        return {"default", type, ERarityType::COMMON};
+    }
 
 private:
     std::map<std::pair<std::string, SkinType>, BotSkin> _skins;
@@ -61,9 +65,10 @@ private:
 class BotsSkinsDataProviderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _groups.SetBalance({{"bot_buildings", EGroupItemSelectionMode::UNIQ_NO_PLAYER, {"building_tower", "building_dome"}},
-                            {"bot_fighters", EGroupItemSelectionMode::SEQUENTIAL, {"missing", "fighter_knight"}},
-                            {"bot_leaders", EGroupItemSelectionMode::RANDOM, {"default"}}});
+        _groups.SetBalance(
+            {{"bot_buildings", EGroupItemSelectionMode::UNIQ_NO_PLAYER, {"building_tower", "building_dome"}},
+             {"bot_fighters", EGroupItemSelectionMode::SEQUENTIAL, {"missing", "fighter_knight"}},
+             {"bot_leaders", EGroupItemSelectionMode::RANDOM, {"default"}}});
         _upgrades.SetBalance({{SkinType::Fighter, std::make_shared<Curve>(7.9f), nullptr},
                               {SkinType::Building, std::make_shared<Curve>(4.0f), nullptr}});
         _upgrades.SetRarityModifiers({{SkinType::Fighter, {{ERarityType::EPIC, 1.5f}}},
@@ -95,18 +100,21 @@ TEST_F(BotsSkinsDataProviderTest, BotsDrawSkinsWithoutThePlayersOwnAndWithoutUnk
         EXPECT_EQ(model.BuildingSkinLevel, 2);
         EXPECT_EQ(model.LeaderSkinLevel, 0);
     }
-    EXPECT_TRUE(log.AnyWarningContains(
-        "BotSkinsUpgradesConfig->GetSkinUpgradesGainBalances: balance is not configured for skinType=Leader"));
+    EXPECT_TRUE(
+        log.AnyWarningContains("BotSkinsUpgradesConfig->GetSkinUpgradesGainBalances: balance is not "
+                               "configured for skinType=Leader"));
 }
 
 TEST_F(BotsSkinsDataProviderTest, AMissingRarityModifierIsOneWithAWarning) {
     testing_support::LogCapture log;
     EXPECT_FLOAT_EQ(_upgrades.GetRarityModifier(SkinType::Fighter, ERarityType::COMMON), 1.0f);
-    EXPECT_TRUE(log.AnyWarningContains("BotSkinRarityModifiersData->GetModifier: modifier is not configured for "
-                                       "_skinType=Fighter and rarityType=COMMON. Returning default value 1."));
+    EXPECT_TRUE(
+        log.AnyWarningContains("BotSkinRarityModifiersData->GetModifier: modifier is not configured for "
+                               "_skinType=Fighter and rarityType=COMMON. Returning default value 1."));
     EXPECT_FLOAT_EQ(_upgrades.GetRarityModifier(SkinType::Leader, ERarityType::COMMON), 1.0f);
-    EXPECT_TRUE(log.AnyWarningContains("BotSkinsUpgradesConfig->GetRarityModifiersData: modifiers are not configured "
-                                       "for skinType=Leader. Returning default value."));
+    EXPECT_TRUE(
+        log.AnyWarningContains("BotSkinsUpgradesConfig->GetRarityModifiersData: modifiers are not configured "
+                               "for skinType=Leader. Returning default value."));
 }
 
 TEST(BotConfigIdListsTest, TheRunningGameListsNoneAlone) {

@@ -32,7 +32,8 @@ TEST_F(BotStateUtilityTest, TheSnapshotCopiesTheLiveStage) {
     const float now = static_cast<float>(_battle.Context.Clock().Time());
 
     const auto infos = utility.GetStateInfos(_battle.Buildings());
-    const BotSimulationState state = utility.GenerateCurrentState(PlayerType::Second, _battle.Buildings(), infos, now);
+    const BotSimulationState state =
+        utility.GenerateCurrentState(PlayerType::Second, _battle.Buildings(), infos, now);
 
     // Every building of an owner carries the figures of its first building.
     const auto& second = infos[static_cast<std::size_t>(PlayerType::Second)];
@@ -41,7 +42,8 @@ TEST_F(BotStateUtilityTest, TheSnapshotCopiesTheLiveStage) {
     EXPECT_EQ(second.SpawnLimit, _battle.At(0).GetPopulation().CurrentPopulationLimit());
     EXPECT_FLOAT_EQ(second.FighterSpeed, _battle.At(0).FightersSpeed());
     EXPECT_FLOAT_EQ(second.BurstDelay,
-                    _battle.Context.Resolve<brevok::Gameplays::FightersBurstWaveCalculator>().GetBurstDelay(_battle.At(0)));
+                    _battle.Context.Resolve<brevok::Gameplays::FightersBurstWaveCalculator>().GetBurstDelay(
+                        _battle.At(0)));
     EXPECT_EQ(second.MaxUnitsPerWave, 5);
     EXPECT_EQ(second.MaxUnitsPerBurst, std::numeric_limits<int>::max());
     EXPECT_EQ(state.Buildings[2].StateInfo.SpawnLimit, second.SpawnLimit);

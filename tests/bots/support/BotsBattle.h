@@ -53,7 +53,8 @@ public:
             x += spacing;
             entry.Settings.StartOwner = building.Owner;
             entry.Settings.PopulationStats.IsOverride = true;
-            entry.Settings.PopulationStats.Override = {building.SpawnSpeed, building.Population, building.Limit};
+            entry.Settings.PopulationStats.Override = {building.SpawnSpeed, building.Population,
+                                                       building.Limit};
             if (building.Owner == app::PlayerType::Player) {
                 entry.Spawn = SpawnPoint::ESpawnType::Player;
             }
@@ -72,8 +73,12 @@ public:
         return *Level;
     }
 
-    brevok::Gameplays::Building& At(int index) { return *Level->CurrentBuildings()[static_cast<std::size_t>(index)]; }
-    [[nodiscard]] std::span<brevok::Gameplays::Building* const> Buildings() const { return Level->CurrentBuildings(); }
+    brevok::Gameplays::Building& At(int index) {
+        return *Level->CurrentBuildings()[static_cast<std::size_t>(index)];
+    }
+    [[nodiscard]] std::span<brevok::Gameplays::Building* const> Buildings() const {
+        return Level->CurrentBuildings();
+    }
     [[nodiscard]] const brevok::Gameplays::Stage& CurrentStage() const { return *Level->CurrentStage(); }
 
     FakeLevelStageSource Levels;

@@ -14,8 +14,9 @@
 
 namespace bots_testing {
 
-inline void ReferenceGenerate(std::vector<brevok::Bots::BotCommand>& commands, const brevok::Bots::BotSimulationState& state,
-                              app::PlayerType owner, int maxSources, const brevok::Bots::BotCommandInterestService& interest,
+inline void ReferenceGenerate(std::vector<brevok::Bots::BotCommand>& commands,
+                              const brevok::Bots::BotSimulationState& state, app::PlayerType owner,
+                              int maxSources, const brevok::Bots::BotCommandInterestService& interest,
                               brevok::Bots::ECommandType mask, bool partial) {
     using namespace brevok::Bots;
     using Commands::BotCommandCombinationData;
@@ -24,7 +25,8 @@ inline void ReferenceGenerate(std::vector<brevok::Bots::BotCommand>& commands, c
         const int count = sources ? static_cast<int>(sources->size()) : 0;
         const float multiplier = interest.CalculateMultiplier(state, sources.get(), count, target);
         if (multiplier != 0.0f) {
-            commands.push_back({type, sources ? sources : BotCommand::WAIT.Sources, count, target, isPartial, multiplier});
+            commands.push_back(
+                {type, sources ? sources : BotCommand::WAIT.Sources, count, target, isPartial, multiplier});
         }
     };
     auto variants = [&](ECommandType type, const BotSourceIds& sources, int target) {
@@ -45,7 +47,8 @@ inline void ReferenceGenerate(std::vector<brevok::Bots::BotCommand>& commands, c
             std::vector<BotCommandCombinationData> combinations(
                 static_cast<std::size_t>(BotCommandCombinationsHelper::GetMaxCombinationsUsingBitsCount(c)));
             for (int n = std::min(c - 1, maxSources); n >= 1; --n) {
-                const int written = BotCommandCombinationsHelper::GetAllCombinationsUsingBits(marks, n, combinations);
+                const int written =
+                    BotCommandCombinationsHelper::GetAllCombinationsUsingBits(marks, n, combinations);
                 for (int target = state.BuildingsCount - 1; target >= 0; --target) {
                     if (!marks[static_cast<std::size_t>(target)]) {
                         continue;
@@ -53,7 +56,8 @@ inline void ReferenceGenerate(std::vector<brevok::Bots::BotCommand>& commands, c
                     for (int i = 0; i < written; ++i) {
                         const auto& ids = *combinations[static_cast<std::size_t>(i)].Combination;
                         if (std::find(ids.begin(), ids.end(), target) == ids.end()) {
-                            variants(ECommandType::Defence, combinations[static_cast<std::size_t>(i)].Combination, target);
+                            variants(ECommandType::Defence,
+                                     combinations[static_cast<std::size_t>(i)].Combination, target);
                         }
                     }
                 }
@@ -68,9 +72,11 @@ inline void ReferenceGenerate(std::vector<brevok::Bots::BotCommand>& commands, c
                 static_cast<std::size_t>(BotCommandCombinationsHelper::GetMaxCombinationsUsingBitsCount(c)));
             const bool others = HasAny(mask, ECommandType::Attack_Player);
             for (int n = std::min(c, maxSources); n >= 1; --n) {
-                const int written = BotCommandCombinationsHelper::GetAllCombinationsUsingBits(marks, n, combinations);
+                const int written =
+                    BotCommandCombinationsHelper::GetAllCombinationsUsingBits(marks, n, combinations);
                 for (int target = 0; target < state.BuildingsCount; ++target) {
-                    const app::PlayerType targetOwner = state.Buildings[static_cast<std::size_t>(target)].Owner;
+                    const app::PlayerType targetOwner =
+                        state.Buildings[static_cast<std::size_t>(target)].Owner;
                     if (others ? targetOwner == owner : targetOwner != app::PlayerType::Neutral) {
                         continue;
                     }

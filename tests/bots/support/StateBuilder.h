@@ -13,7 +13,8 @@
 
 namespace bots_testing {
 
-inline brevok::Bots::BuildingStateInfo Figures(app::PlayerType owner, int maxUnitsPerBurst = std::numeric_limits<int>::max()) {
+inline brevok::Bots::BuildingStateInfo Figures(app::PlayerType owner,
+                                               int maxUnitsPerBurst = std::numeric_limits<int>::max()) {
     brevok::Bots::BuildingStateInfo info;
     info.Owner = owner;
     info.SpawnRate = 1.0f;

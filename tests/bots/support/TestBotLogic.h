@@ -31,8 +31,8 @@ public:
                        battle.Context.Resolve<brevok::Bots::BotStateUtility>(),
                        battle.Context.Resolve<brevok::Gameplays::BuildingsEventsBus>(),
                        battle.Context.Resolve<brevok::Gameplays::ForcesBalance>(),
-                       battle.Context.Resolve<brevok::Gameplays::GameplayStateController>(), battle.Context.Container(),
-                       battle.Context.Clock()),
+                       battle.Context.Resolve<brevok::Gameplays::GameplayStateController>(),
+                       battle.Context.Container(), battle.Context.Clock()),
           _interest(battle.Context.Resolve<brevok::Bots::BotCommandInterestService>()) {
         CommandGenerated.Subscribe([this](const brevok::Bots::BotCommand& command) {
             Raised.push_back(Now());
@@ -42,12 +42,12 @@ public:
 
     // A worker search: every candidate simulated for two seconds, the one leaving the bot the most
     // forces wins. Stops at the next candidate once the loop is stopped.
-    static brevok::Bots::BotCalculationResult Simulate(brevok::Bots::BotSearchContext& search,
-                                                       const brevok::Bots::BotCommandInterestService& interest,
-                                                       std::atomic<int>* visited = nullptr) {
+    static brevok::Bots::BotCalculationResult Simulate(
+        brevok::Bots::BotSearchContext& search, const brevok::Bots::BotCommandInterestService& interest,
+        std::atomic<int>* visited = nullptr) {
         using namespace brevok::Bots;
-        BotCommandsGenerator::GeneratePossibleCommands(search.Candidates, search.StartState, search.Owner, 2, interest,
-                                                       ECommandType::All, false, search.Scratch);
+        BotCommandsGenerator::GeneratePossibleCommands(search.Candidates, search.StartState, search.Owner, 2,
+                                                       interest, ECommandType::All, false, search.Scratch);
         BotCalculationResult best{-1.0f, BotCommand::WAIT};
         for (std::size_t i = 0; i < search.Candidates.size(); ++i) {
             search.ThrowIfCancelled();
@@ -57,7 +57,8 @@ public:
             search.Work.CopyFrom(search.StartState);
             BotStateSimulator::ExecuteCommand(search.Work, search.Candidates[i]);
             BotStateSimulator::TraceState(search.Owner, search.Infos, search.Work, {10, true}, 2.0f, 0.25f);
-            const float forces = search.Work.GetMyForces(search.Owner, true, true) + search.Random.NextFloat() * 0.01f;
+            const float forces =
+                search.Work.GetMyForces(search.Owner, true, true) + search.Random.NextFloat() * 0.01f;
             search.Decisions.push_back({static_cast<int>(i), forces});
             if (forces > best.Weight) {
                 best = {forces, search.Candidates[i]};
@@ -74,11 +75,10 @@ public:
     std::vector<std::uint32_t> SearchSeeds;
 
 protected:
-    platform::Task<brevok::Bots::BotCalculationResult> Calculate(app::PlayerType owner,
-                                                                 const brevok::Bots::BuildingStateInfos& infos,
-                                                                 brevok::Bots::BotSimulationState startState,
-                                                                 brevok::Bots::BotsRandom searchRandom,
-                                                                 platform::CancellationToken token) override {
+    platform::Task<brevok::Bots::BotCalculationResult> Calculate(
+        app::PlayerType owner, const brevok::Bots::BuildingStateInfos& infos,
+        brevok::Bots::BotSimulationState startState, brevok::Bots::BotsRandom searchRandom,
+        platform::CancellationToken token) override {
         Started.push_back(Now());
         SearchSeeds.push_back(searchRandom.State());
         auto context = std::make_shared<brevok::Bots::BotSearchContext>(owner, infos, std::move(startState),
@@ -87,9 +87,10 @@ protected:
             return OnSearch(std::move(context), token);
         }
         const brevok::Bots::BotCommandInterestService* interest = &_interest;
-        return RunSearch(std::move(context),
-                         [interest](brevok::Bots::BotSearchContext& search) { return Simulate(search, *interest); },
-                         token);
+        return RunSearch(
+            std::move(context),
+            [interest](brevok::Bots::BotSearchContext& search) { return Simulate(search, *interest); },
+            token);
     }
     float GetNextDecisionDelay() override { return Period; }
 

@@ -4,7 +4,6 @@
 
 #include "battle/buildings/Building.h"
 #include "battle/events/BuildingsEventsBus.h"
-#include "battle/events/BuildingsEventsBus.h"
 #include "bots/debuts/DebutStepActionContext.h"
 #include "bots/debuts/toolkit/BotDebutTargetSelector.h"
 #include "bots/debuts/toolkit/DebutSendCommandBuilder.h"
@@ -46,8 +45,8 @@ bool WaitAndAttackDebutStepAction::IsReady(const DebutStepActionContext& context
     }
     const float targetPopulation =
         static_cast<float>(context.Buildings()[static_cast<std::size_t>(target)]->CurrentPopulation());
-    const float combined =
-        static_cast<float>(BotDebutTargetSelector::GetCombinedPopulation(context.Buildings(), _sourceBuffer, found));
+    const float combined = static_cast<float>(
+        BotDebutTargetSelector::GetCombinedPopulation(context.Buildings(), _sourceBuffer, found));
     return (_config->AdvantagePercent() + 1.0f) * targetPopulation <= combined;
 }
 
@@ -60,16 +59,16 @@ platform::Task<EDebutStepActionCompletion> WaitAndAttackDebutStepAction::Execute
     }
     BotCommand command;
     if (!DebutSendCommandBuilder::TryCreateSendCommand(
-            context.Buildings(), context.Owner(), _sourceBuffer, _config->SourceCount(), _config->NearestTargetRank(),
-            _config->UseMainEnemyAsTarget(), false, _config->IncludeNeutral(), _config->IncludePlayer(),
-            _config->IncludeEnemyBots(), command)) {
+            context.Buildings(), context.Owner(), _sourceBuffer, _config->SourceCount(),
+            _config->NearestTargetRank(), _config->UseMainEnemyAsTarget(), false, _config->IncludeNeutral(),
+            _config->IncludePlayer(), _config->IncludeEnemyBots(), command)) {
         co_return EDebutStepActionCompletion::SUCCESS;
     }
     co_return co_await context.Dispatcher().ScheduleAsync(command, guard.Token());
 }
 
-platform::Task<bool> WaitAndDefenceDebutStepAction::WaitForIncomingAttackAsync(const DebutStepActionContext& context,
-                                                                               platform::CancellationToken token) {
+platform::Task<bool> WaitAndDefenceDebutStepAction::WaitForIncomingAttackAsync(
+    const DebutStepActionContext& context, platform::CancellationToken token) {
     platform::TaskCompletionSource<bool> source;
     const app::PlayerType owner = context.Owner();
     const platform::SubscriptionId sent = _buildingsEvents.FightersSent.Subscribe(
@@ -78,7 +77,8 @@ platform::Task<bool> WaitAndDefenceDebutStepAction::WaitForIncomingAttackAsync(c
                 source.TrySetResult(true);
             }
         });
-    platform::CancellationRegistration registration = token.Register([source]() mutable { source.TrySetResult(false); });
+    platform::CancellationRegistration registration =
+        token.Register([source]() mutable { source.TrySetResult(false); });
     const bool result = co_await source.Task();
     _buildingsEvents.FightersSent.Unsubscribe(sent);
     co_return result;
@@ -91,12 +91,13 @@ bool WaitAndDefenceDebutStepAction::TryCreateDefenceCommand(const DebutStepActio
     if (BotDebutTargetSelector::CountOwnedBuildings(buildings, owner) < _config->SourceCount() + 1) {
         return false;
     }
-    const int found =
-        BotDebutTargetSelector::CollectStrongestOwnedBuildingIndices(buildings, owner, _config->SourceCount(), _sourceBuffer);
+    const int found = BotDebutTargetSelector::CollectStrongestOwnedBuildingIndices(
+        buildings, owner, _config->SourceCount(), _sourceBuffer);
     if (found == 0) {
         return false;
     }
-    const int target = BotDebutTargetSelector::FindWeakestOwnedBuildingIndex(buildings, owner, _sourceBuffer, found);
+    const int target =
+        BotDebutTargetSelector::FindWeakestOwnedBuildingIndex(buildings, owner, _sourceBuffer, found);
     if (target < 0) {
         return false;
     }

@@ -34,7 +34,8 @@ public:
     [[nodiscard]] bool IncludeNeutral() const { return _includeNeutral; }
     [[nodiscard]] bool IncludePlayer() const { return _includePlayer; }
     [[nodiscard]] bool IncludeEnemyBots() const { return _includeEnemyBots; }
-    [[nodiscard]] std::unique_ptr<IDebutStepAction> CreateLogic(platform::di::Container& instantiator) const override;
+    [[nodiscard]] std::unique_ptr<IDebutStepAction> CreateLogic(
+        platform::di::Container& instantiator) const override;
 };
 
 class WaitAndDefenceDebutStepActionConfig final : public BaseDebutStepActionConfig {
@@ -44,7 +45,8 @@ public:
 
     [[nodiscard]] int SourceCount() const { return _sourceCount; }
     [[nodiscard]] bool WaitForIncomingAttack() const { return _waitForIncomingAttack; }
-    [[nodiscard]] std::unique_ptr<IDebutStepAction> CreateLogic(platform::di::Container& instantiator) const override;
+    [[nodiscard]] std::unique_ptr<IDebutStepAction> CreateLogic(
+        platform::di::Container& instantiator) const override;
 };
 
 class WaitAndAttackDebutStepAction final : public IDebutStepAction {

@@ -25,12 +25,14 @@ public:
 
 class WaitForPlayerActionDebutStepActionConfig final : public OwnerActionStepConfig {
 public:
-    [[nodiscard]] std::unique_ptr<IDebutStepAction> CreateLogic(platform::di::Container& instantiator) const override;
+    [[nodiscard]] std::unique_ptr<IDebutStepAction> CreateLogic(
+        platform::di::Container& instantiator) const override;
 };
 
 class WaitAndAbortDebutStepActionConfig final : public OwnerActionStepConfig {
 public:
-    [[nodiscard]] std::unique_ptr<IDebutStepAction> CreateLogic(platform::di::Container& instantiator) const override;
+    [[nodiscard]] std::unique_ptr<IDebutStepAction> CreateLogic(
+        platform::di::Container& instantiator) const override;
 };
 
 class WaitForPlayerActionDebutStepAction : public IDebutStepAction {

@@ -21,14 +21,16 @@ platform::Task<EDebutStepActionCompletion> WaitPopulationLimitDebutStepAction::E
     const DebutStepActionContext& context, platform::CancellationToken token) {
     DebutStepAttackAbortScope guard(_config->AbortWhenAttacked(), _buildingsEvents, context.Owner(), token);
     auto isFull = [&context] {
-        const int strongest = BotDebutTargetSelector::FindStrongestOwnedBuildingIndex(context.Buildings(), context.Owner());
+        const int strongest =
+            BotDebutTargetSelector::FindStrongestOwnedBuildingIndex(context.Buildings(), context.Owner());
         if (strongest < 0) {
             return false;
         }
         const Gameplays::Building& building = *context.Buildings()[static_cast<std::size_t>(strongest)];
         return building.CurrentPopulation() >= building.GetPopulation().CurrentPopulationLimit();
     };
-    const bool held = co_await DebutStepActionExecutor::WaitUntilAsync(isFull, context.IsPaused(), guard.Token());
+    const bool held =
+        co_await DebutStepActionExecutor::WaitUntilAsync(isFull, context.IsPaused(), guard.Token());
     co_return held ? EDebutStepActionCompletion::SUCCESS : EDebutStepActionCompletion::ABORTED;
 }
 

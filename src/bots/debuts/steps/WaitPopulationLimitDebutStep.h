@@ -13,7 +13,8 @@ namespace brevok::Bots {
 
 class WaitPopulationLimitDebutStepActionConfig final : public BaseDebutStepActionConfig {
 public:
-    [[nodiscard]] std::unique_ptr<IDebutStepAction> CreateLogic(platform::di::Container& instantiator) const override;
+    [[nodiscard]] std::unique_ptr<IDebutStepAction> CreateLogic(
+        platform::di::Container& instantiator) const override;
 };
 
 class WaitPopulationLimitDebutStepAction final : public IDebutStepAction {

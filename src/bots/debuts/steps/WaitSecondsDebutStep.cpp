@@ -21,8 +21,8 @@ platform::Task<EDebutStepActionCompletion> WaitSecondsDebutStepAction::ExecuteAs
     const DebutStepActionContext& context, platform::CancellationToken token) {
     DebutStepAttackAbortScope guard(_config->AbortWhenAttacked(), _buildingsEvents, context.Owner(), token);
     const float seconds = _botsRandom.NextFloat(_config->WaitSeconds());
-    const bool elapsed = co_await DebutStepActionExecutor::WaitSecondsAsync(_clock, seconds, context.IsPaused(),
-                                                                            guard.Token());
+    const bool elapsed = co_await DebutStepActionExecutor::WaitSecondsAsync(
+        _clock, seconds, context.IsPaused(), guard.Token());
     co_return elapsed ? EDebutStepActionCompletion::SUCCESS : EDebutStepActionCompletion::ABORTED;
 }
 

@@ -24,7 +24,8 @@ public:
     // Shortest and longest wait, seconds.
     glm::vec2 _waitSeconds{3.0f, 4.0f};
     [[nodiscard]] glm::vec2 WaitSeconds() const { return _waitSeconds; }
-    [[nodiscard]] std::unique_ptr<IDebutStepAction> CreateLogic(platform::di::Container& instantiator) const override;
+    [[nodiscard]] std::unique_ptr<IDebutStepAction> CreateLogic(
+        platform::di::Container& instantiator) const override;
 };
 
 class WaitSecondsDebutStepAction final : public IDebutStepAction {

@@ -39,7 +39,8 @@ int BotDebutTargetSelector::FindSecondStrongestOwnedBuildingIndex(Buildings buil
         if (i == excludedIndex || building.Owner() != owner) {
             continue;
         }
-        if (best < 0 || building.CurrentPopulation() > buildings[static_cast<std::size_t>(best)]->CurrentPopulation()) {
+        if (best < 0 ||
+            building.CurrentPopulation() > buildings[static_cast<std::size_t>(best)]->CurrentPopulation()) {
             best = i;
         }
     }
@@ -47,14 +48,16 @@ int BotDebutTargetSelector::FindSecondStrongestOwnedBuildingIndex(Buildings buil
 }
 
 int BotDebutTargetSelector::FindWeakestOwnedBuildingIndex(Buildings buildings, app::PlayerType owner,
-                                                          std::span<const int> excludedIndices, int excludedCount) {
+                                                          std::span<const int> excludedIndices,
+                                                          int excludedCount) {
     int best = -1;
     for (int i = 0; i < static_cast<int>(buildings.size()); ++i) {
         const Gameplays::Building& building = *buildings[static_cast<std::size_t>(i)];
         if (building.Owner() != owner || Contains(excludedIndices, excludedCount, i)) {
             continue;
         }
-        if (best < 0 || building.CurrentPopulation() < buildings[static_cast<std::size_t>(best)]->CurrentPopulation()) {
+        if (best < 0 ||
+            building.CurrentPopulation() < buildings[static_cast<std::size_t>(best)]->CurrentPopulation()) {
             best = i;
         }
     }
@@ -72,8 +75,8 @@ int BotDebutTargetSelector::CollectStrongestOwnedBuildingIndices(Buildings build
             if (building.Owner() != owner || Contains(buffer, written, i)) {
                 continue;
             }
-            if (best < 0 ||
-                building.CurrentPopulation() > buildings[static_cast<std::size_t>(best)]->CurrentPopulation()) {
+            if (best < 0 || building.CurrentPopulation() >
+                                buildings[static_cast<std::size_t>(best)]->CurrentPopulation()) {
                 best = i;
             }
         }
@@ -86,9 +89,9 @@ int BotDebutTargetSelector::CollectStrongestOwnedBuildingIndices(Buildings build
     return written;
 }
 
-int BotDebutTargetSelector::FindNearestTargetIndex(Buildings buildings, app::PlayerType owner, int sourceIndex,
-                                                   int rank, bool includeNeutral, bool includePlayer,
-                                                   bool includeEnemyBots) {
+int BotDebutTargetSelector::FindNearestTargetIndex(Buildings buildings, app::PlayerType owner,
+                                                   int sourceIndex, int rank, bool includeNeutral,
+                                                   bool includePlayer, bool includeEnemyBots) {
     if (sourceIndex < 0 || sourceIndex >= static_cast<int>(buildings.size()) || rank < 0 || rank > 2) {
         return -1;
     }
@@ -135,7 +138,8 @@ int BotDebutTargetSelector::FindMainEnemyBuildingIndex(Buildings buildings, app:
         if (building.Owner() == owner || building.Owner() == app::PlayerType::Neutral) {
             continue;
         }
-        if (best < 0 || building.CurrentPopulation() > buildings[static_cast<std::size_t>(best)]->CurrentPopulation()) {
+        if (best < 0 ||
+            building.CurrentPopulation() > buildings[static_cast<std::size_t>(best)]->CurrentPopulation()) {
             best = i;
         }
     }

@@ -21,14 +21,15 @@ public:
     [[nodiscard]] static int FindSecondStrongestOwnedBuildingIndex(Buildings buildings, app::PlayerType owner,
                                                                    int excludedIndex);
     [[nodiscard]] static int FindWeakestOwnedBuildingIndex(Buildings buildings, app::PlayerType owner,
-                                                           std::span<const int> excludedIndices, int excludedCount);
+                                                           std::span<const int> excludedIndices,
+                                                           int excludedCount);
     // Up to min(sourceCount, buffer size) owned indices, strongest first; returns how many.
-    static int CollectStrongestOwnedBuildingIndices(Buildings buildings, app::PlayerType owner, int sourceCount,
-                                                    std::span<int> buffer);
+    static int CollectStrongestOwnedBuildingIndices(Buildings buildings, app::PlayerType owner,
+                                                    int sourceCount, std::span<int> buffer);
     // The nearest (rank 0), second (1) or third (2) allowed target from the source.
-    [[nodiscard]] static int FindNearestTargetIndex(Buildings buildings, app::PlayerType owner, int sourceIndex,
-                                                    int rank, bool includeNeutral, bool includePlayer,
-                                                    bool includeEnemyBots);
+    [[nodiscard]] static int FindNearestTargetIndex(Buildings buildings, app::PlayerType owner,
+                                                    int sourceIndex, int rank, bool includeNeutral,
+                                                    bool includePlayer, bool includeEnemyBots);
     // The most populated building of another non-neutral owner; else the first of Player; else -1.
     [[nodiscard]] static int FindMainEnemyBuildingIndex(Buildings buildings, app::PlayerType owner);
     // Indices outside the list are skipped.

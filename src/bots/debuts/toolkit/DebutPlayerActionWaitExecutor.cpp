@@ -9,8 +9,8 @@
 
 namespace brevok::Bots {
 
-bool DebutPlayerActionWaitExecutor::Counts(app::PlayerType owner, app::PlayerType debutOwner, bool reactToPlayer,
-                                           bool reactToEnemyBots) {
+bool DebutPlayerActionWaitExecutor::Counts(app::PlayerType owner, app::PlayerType debutOwner,
+                                           bool reactToPlayer, bool reactToEnemyBots) {
     if (owner == app::PlayerType::Neutral || owner == debutOwner) {
         return false;
     }
@@ -18,27 +18,31 @@ bool DebutPlayerActionWaitExecutor::Counts(app::PlayerType owner, app::PlayerTyp
 }
 
 platform::Task<bool> DebutPlayerActionWaitExecutor::WaitUntilPlayerActionAsync(
-    EOwnerDebutActionType waitForAction, bool reactToPlayer, bool reactToEnemyBots, app::PlayerType debutOwner,
-    Gameplays::BuildingsEventsBus& buildingsEvents, platform::CancellationToken token) {
+    EOwnerDebutActionType waitForAction, bool reactToPlayer, bool reactToEnemyBots,
+    app::PlayerType debutOwner, Gameplays::BuildingsEventsBus& buildingsEvents,
+    platform::CancellationToken token) {
     if (waitForAction == EOwnerDebutActionType::NONE) {
         co_return true;
     }
     if (!reactToPlayer && !reactToEnemyBots) {
-        throw std::logic_error("DebutPlayerActionWaitExecutor->WaitUntilPlayerActionAsync: No reaction owner is enabled.");
+        throw std::logic_error(
+            "DebutPlayerActionWaitExecutor->WaitUntilPlayerActionAsync: No reaction owner is enabled.");
     }
     platform::TaskCompletionSource<bool> source;
     platform::SubscriptionId sent = 0;
     platform::SubscriptionId changed = 0;
-    if (waitForAction == EOwnerDebutActionType::SENT_FIGHTERS || waitForAction == EOwnerDebutActionType::ATTACK_OWNER) {
-        sent = buildingsEvents.FightersSent.Subscribe([=](Gameplays::Building& from, Gameplays::Building& to, int) mutable {
-            if (!Counts(from.Owner(), debutOwner, reactToPlayer, reactToEnemyBots)) {
-                return;
-            }
-            if (waitForAction == EOwnerDebutActionType::ATTACK_OWNER && to.Owner() != debutOwner) {
-                return;
-            }
-            source.TrySetResult(true);
-        });
+    if (waitForAction == EOwnerDebutActionType::SENT_FIGHTERS ||
+        waitForAction == EOwnerDebutActionType::ATTACK_OWNER) {
+        sent = buildingsEvents.FightersSent.Subscribe(
+            [=](Gameplays::Building& from, Gameplays::Building& to, int) mutable {
+                if (!Counts(from.Owner(), debutOwner, reactToPlayer, reactToEnemyBots)) {
+                    return;
+                }
+                if (waitForAction == EOwnerDebutActionType::ATTACK_OWNER && to.Owner() != debutOwner) {
+                    return;
+                }
+                source.TrySetResult(true);
+            });
     } else {
         changed = buildingsEvents.BuildingOwnerChanged.Subscribe(
             [=](Gameplays::Building&, app::PlayerType newOwner, app::PlayerType oldOwner) mutable {

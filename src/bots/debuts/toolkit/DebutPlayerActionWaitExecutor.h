@@ -18,8 +18,9 @@ class DebutPlayerActionWaitExecutor {
 public:
     // True when the action happens (at once for NONE), false when the token is cancelled. Throws
     // std::logic_error when neither owner flag is set.
-    static platform::Task<bool> WaitUntilPlayerActionAsync(EOwnerDebutActionType waitForAction, bool reactToPlayer,
-                                                           bool reactToEnemyBots, app::PlayerType debutOwner,
+    static platform::Task<bool> WaitUntilPlayerActionAsync(EOwnerDebutActionType waitForAction,
+                                                           bool reactToPlayer, bool reactToEnemyBots,
+                                                           app::PlayerType debutOwner,
                                                            Gameplays::BuildingsEventsBus& buildingsEvents,
                                                            platform::CancellationToken token);
     [[nodiscard]] static bool Counts(app::PlayerType owner, app::PlayerType debutOwner, bool reactToPlayer,

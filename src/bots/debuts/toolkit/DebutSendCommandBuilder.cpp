@@ -8,18 +8,20 @@
 
 namespace brevok::Bots {
 
-int DebutSendCommandBuilder::ResolveTargetIndex(Buildings buildings, app::PlayerType owner, int primarySourceIndex,
-                                                int nearestTargetRank, bool useMainEnemyAsTarget,
+int DebutSendCommandBuilder::ResolveTargetIndex(Buildings buildings, app::PlayerType owner,
+                                                int primarySourceIndex, int nearestTargetRank,
+                                                bool useMainEnemyAsTarget,
                                                 bool useSecondStrongestOwnedAsTarget, bool includeNeutral,
                                                 bool includePlayer, bool includeEnemyBots) {
     if (useSecondStrongestOwnedAsTarget) {
-        return BotDebutTargetSelector::FindSecondStrongestOwnedBuildingIndex(buildings, owner, primarySourceIndex);
+        return BotDebutTargetSelector::FindSecondStrongestOwnedBuildingIndex(buildings, owner,
+                                                                             primarySourceIndex);
     }
     int target = -1;
     if (!useMainEnemyAsTarget) {
         target = BotDebutTargetSelector::FindNearestTargetIndex(buildings, owner, primarySourceIndex,
-                                                                nearestTargetRank, includeNeutral, includePlayer,
-                                                                includeEnemyBots);
+                                                                nearestTargetRank, includeNeutral,
+                                                                includePlayer, includeEnemyBots);
     }
     if (target == -1) {
         target = BotDebutTargetSelector::FindMainEnemyBuildingIndex(buildings, owner);
@@ -41,17 +43,18 @@ bool DebutSendCommandBuilder::TryCreateSendCommand(Buildings buildings, app::Pla
                                                    std::span<int> sourceBuffer, int sourceCount,
                                                    int nearestTargetRank, bool useMainEnemyAsTarget,
                                                    bool useSecondStrongestOwnedAsTarget, bool includeNeutral,
-                                                   bool includePlayer, bool includeEnemyBots, BotCommand& command) {
+                                                   bool includePlayer, bool includeEnemyBots,
+                                                   BotCommand& command) {
     command = BotCommand{};
     const int wanted = std::min(sourceCount, static_cast<int>(sourceBuffer.size()));
-    const int found =
-        BotDebutTargetSelector::CollectStrongestOwnedBuildingIndices(buildings, owner, sourceCount, sourceBuffer);
+    const int found = BotDebutTargetSelector::CollectStrongestOwnedBuildingIndices(buildings, owner,
+                                                                                   sourceCount, sourceBuffer);
     if (found < wanted || found == 0) {
         return false;
     }
-    const int target = ResolveTargetIndex(buildings, owner, sourceBuffer[0], nearestTargetRank, useMainEnemyAsTarget,
-                                          useSecondStrongestOwnedAsTarget, includeNeutral, includePlayer,
-                                          includeEnemyBots);
+    const int target =
+        ResolveTargetIndex(buildings, owner, sourceBuffer[0], nearestTargetRank, useMainEnemyAsTarget,
+                           useSecondStrongestOwnedAsTarget, includeNeutral, includePlayer, includeEnemyBots);
     if (target < 0 || target >= static_cast<int>(buildings.size())) {
         return false;
     }
@@ -67,8 +70,12 @@ bool DebutSendCommandBuilder::TryCreateSendCommand(Buildings buildings, app::Pla
         return false;
     }
     const int kept = static_cast<int>(sources->size());
-    command = BotCommand{TypeForTarget(buildings[static_cast<std::size_t>(target)]->Owner()), std::move(sources),
-                         kept, target, false, 1.0f};
+    command = BotCommand{TypeForTarget(buildings[static_cast<std::size_t>(target)]->Owner()),
+                         std::move(sources),
+                         kept,
+                         target,
+                         false,
+                         1.0f};
     return true;
 }
 

@@ -6,8 +6,8 @@
 namespace brevok::Bots {
 
 platform::Task<bool> DebutStepActionExecutor::WaitUntilAsync(std::function<bool()> condition,
-                                                              std::function<bool()>,
-                                                              platform::CancellationToken token) {
+                                                             std::function<bool()>,
+                                                             platform::CancellationToken token) {
     while (true) {
         // A cancelled wait ends false either way; checking first keeps the condition off a gone stage.
         if (token.IsCancellationRequested()) {
@@ -21,8 +21,8 @@ platform::Task<bool> DebutStepActionExecutor::WaitUntilAsync(std::function<bool(
 }
 
 platform::Task<bool> DebutStepActionExecutor::WaitSecondsAsync(const platform::Clock& clock, float seconds,
-                                                                std::function<bool()> isPaused,
-                                                                platform::CancellationToken token) {
+                                                               std::function<bool()> isPaused,
+                                                               platform::CancellationToken token) {
     if (!(seconds > 0.0f)) {
         co_return !token.IsCancellationRequested();
     }

@@ -17,11 +17,13 @@ namespace brevok::Bots {
 class DebutStepActionExecutor {
 public:
     // Each frame: true as soon as condition holds; the condition is evaluated while paused too.
-    static platform::Task<bool> WaitUntilAsync(std::function<bool()> condition, std::function<bool()> isPaused,
+    static platform::Task<bool> WaitUntilAsync(std::function<bool()> condition,
+                                               std::function<bool()> isPaused,
                                                platform::CancellationToken token);
     // seconds of game time that are not paused: each paused frame pushes the end back by its delta.
     static platform::Task<bool> WaitSecondsAsync(const platform::Clock& clock, float seconds,
-                                                 std::function<bool()> isPaused, platform::CancellationToken token);
+                                                 std::function<bool()> isPaused,
+                                                 platform::CancellationToken token);
 };
 
 }  // namespace brevok::Bots

@@ -15,19 +15,21 @@ DebutStepAttackAbortScope::DebutStepAttackAbortScope(bool abortWhenAttacked,
     }
     _isActive = true;
     _attackAbortCts.emplace();
-    _linkedCts.emplace(platform::CancellationTokenSource::CreateLinkedTokenSource({token, _attackAbortCts->Token()}));
+    _linkedCts.emplace(
+        platform::CancellationTokenSource::CreateLinkedTokenSource({token, _attackAbortCts->Token()}));
     _token = _linkedCts->Token();
-    _sent = _buildingsEvents.FightersSent.Subscribe([this](Gameplays::Building& source, Gameplays::Building& target, int) {
-        if (target.Owner() == _owner && source.Owner() != _owner) {
-            _attackAbortCts->Cancel();
-        }
-    });
-    _attacked = _buildingsEvents.BuildingAttacked.Subscribe([this](Gameplays::Building& building,
-                                                                   Gameplays::Fighter& fighter) {
-        if (building.Owner() == _owner && fighter.Owner() != _owner) {
-            _attackAbortCts->Cancel();
-        }
-    });
+    _sent = _buildingsEvents.FightersSent.Subscribe(
+        [this](Gameplays::Building& source, Gameplays::Building& target, int) {
+            if (target.Owner() == _owner && source.Owner() != _owner) {
+                _attackAbortCts->Cancel();
+            }
+        });
+    _attacked = _buildingsEvents.BuildingAttacked.Subscribe(
+        [this](Gameplays::Building& building, Gameplays::Fighter& fighter) {
+            if (building.Owner() == _owner && fighter.Owner() != _owner) {
+                _attackAbortCts->Cancel();
+            }
+        });
 }
 
 void DebutStepAttackAbortScope::Dispose() {
