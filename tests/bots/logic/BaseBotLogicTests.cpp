@@ -179,7 +179,8 @@ TEST_F(BaseBotLogicTest, AFailedSearchRaisesNothingAndTheLoopGoesOn) {
     _logic->OnSearch = [](std::shared_ptr<BotSearchContext> context, platform::CancellationToken token) {
         return TestBotLogic::RunSearch(
             std::move(context),
-            [](BotSearchContext&) -> BotCalculationResult { throw std::runtime_error("search broke"); }, token);
+            [](BotSearchContext&) -> BotCalculationResult { throw std::runtime_error("search broke"); },
+            token);
     };
     testing_support::LogCapture log;
     _logic->Run();
@@ -187,6 +188,50 @@ TEST_F(BaseBotLogicTest, AFailedSearchRaisesNothingAndTheLoopGoesOn) {
     ASSERT_TRUE(StepUntil([&] { return _logic->Started.size() >= 3; }));
 
     EXPECT_TRUE(_logic->Commands.empty());
+}
+
+TEST(BaseBotLogicBudgetTest, ASearchOnABigMapStaysWithinItsBudgetAndAnOverrunIsReported) {
+    bots_testing::BotsBattle battle;
+    std::vector<battle_testing::SceneBuilding> buildings;
+    for (int i = 0; i < 24; ++i) {
+        buildings.push_back({i < 20 ? PlayerType::Second : PlayerType::Neutral, 10, 1.0f, 40});
+    }
+    battle.Play(buildings, 2.0f);
+    BotBehaviourConfig behaviour;
+    BaseBotPreset preset;
+    auto overrun = std::make_shared<bool>(false);
+    TestBotLogic logic(battle);
+    logic.Period = 100.0f;
+    logic.OnSearch = [&battle, overrun](std::shared_ptr<BotSearchContext> context,
+                                        platform::CancellationToken token) {
+        auto& interest = battle.Context.Resolve<brevok::Bots::BotCommandInterestService>();
+        const bool wasteful = *overrun;
+        return TestBotLogic::RunSearch(
+            std::move(context),
+            [&interest, wasteful](BotSearchContext& search) {
+                if (wasteful) {
+                    search.Candidates.reserve(
+                        brevok::Bots::BaseBotLogic::SEARCH_MEMORY_BUDGET / sizeof(BotCommand) + 1);
+                }
+                return TestBotLogic::Simulate(search, interest);
+            },
+            token);
+    };
+    logic.Setup(behaviour, preset);
+    logic.SetLevelInfo(PlayerType::Second, battle.CurrentStage());
+    testing_support::LogCapture log;
+
+    for (bool wasteful : {false, true}) {
+        *overrun = wasteful;
+        logic.Commands.clear();
+        logic.Run();
+        for (int i = 0; i < 4000 && logic.Commands.empty(); ++i) {
+            battle.Context.Step(1, Frame);
+        }
+        ASSERT_FALSE(logic.Commands.empty());
+        EXPECT_EQ(log.Count(platform::LogLevel::Error, "over its budget"), wasteful ? 1 : 0);
+    }
+    logic.Stop();
 }
 
 TEST_F(BaseBotLogicTest, PauseHoldsTheNextSearchUntilResume) {
