@@ -225,8 +225,11 @@ TEST(BaseBotLogicBudgetTest, ASearchOnABigMapStaysWithinItsBudgetAndAnOverrunIsR
         *overrun = wasteful;
         logic.Commands.clear();
         logic.Run();
-        for (int i = 0; i < 4000 && logic.Commands.empty(); ++i) {
+        // The search takes real time on its worker (much more under a sanitizer): wait for it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (logic.Commands.empty() && std::chrono::steady_clock::now() < deadline) {
             battle.Context.Step(1, Frame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_FALSE(logic.Commands.empty());
         EXPECT_EQ(log.Count(platform::LogLevel::Error, "over its budget"), wasteful ? 1 : 0);
