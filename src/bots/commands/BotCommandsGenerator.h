@@ -1,0 +1,70 @@
+// Builds a bot's candidate commands from a snapshot: wait, then defence between its own non-empty
+// buildings, then attacks, each sending command from every subset of up to the maximum number of
+// sources, and twice (full, then partial) with the partial-move flag. Commands whose interest
+// multiplier is exactly 0 are dropped.
+//
+// The subsets come straight from the k-subset enumeration, so the work and memory grow with the
+// number of subsets of at most maxSources buildings, not with 2^c. At most MAX_SOURCE_BUILDINGS own
+// buildings are enumerated (the most populated, lowest id first on ties); up to that the candidates
+// are those of the mask enumeration, in the same order. Runs on a search's worker; reads only the
+// snapshot and the interest service's stateless operations.
+#pragma once
+
+#include <vector>
+
+#include "app/types/PlayerType.h"
+#include "bots/commands/BotCommand.h"
+
+namespace brevok::Bots {
+
+class BotCommandInterestService;
+class BotSimulationState;
+
+class BotCommandsGenerator {
+public:
+    static constexpr int MAX_SOURCE_BUILDINGS = 30;
+
+    // Scratch the generator reuses between calls of one search.
+    struct Scratch {
+        std::vector<bool> Marks;
+        std::vector<int> Owned;
+        std::vector<int> Ranks;
+        std::vector<int> Ids;
+        std::vector<BotSourceIds> Subsets;
+    };
+
+    static void GeneratePossibleCommands(std::vector<BotCommand>& commands, const BotSimulationState& state,
+                                         app::PlayerType botOwner, int maxSources,
+                                         const BotCommandInterestService& interest, ECommandType mask,
+                                         bool isPartialMoveEnabled, Scratch& scratch);
+    static void GeneratePossibleCommands(std::vector<BotCommand>& commands, const BotSimulationState& state,
+                                         app::PlayerType botOwner, int maxSources,
+                                         const BotCommandInterestService& interest, ECommandType mask,
+                                         bool isPartialMoveEnabled);
+
+    [[nodiscard]] static ECommandType GetAttackCommandType(app::PlayerType botOwner,
+                                                           app::PlayerType targetOwner);
+
+private:
+    static void GenerateWaitCommands(std::vector<BotCommand>& commands, const BotSimulationState& state,
+                                     const BotCommandInterestService& interest);
+    static void GenerateDefenceCommands(std::vector<BotCommand>& commands, const BotSimulationState& state,
+                                        app::PlayerType botOwner, int maxSources,
+                                        const BotCommandInterestService& interest, bool isPartialMoveEnabled,
+                                        Scratch& scratch);
+    static void GenerateAttackCommands(std::vector<BotCommand>& commands, const BotSimulationState& state,
+                                       app::PlayerType botOwner, int maxSources,
+                                       const BotCommandInterestService& interest, ECommandType mask,
+                                       bool isPartialMoveEnabled, Scratch& scratch);
+    static void AddMoveCommandVariants(std::vector<BotCommand>& commands, const BotSimulationState& state,
+                                       const BotCommandInterestService& interest, ECommandType type,
+                                       const BotSourceIds& sources, int target, bool isPartialMoveEnabled);
+    static void TryAddCommand(std::vector<BotCommand>& commands, const BotSimulationState& state,
+                              const BotCommandInterestService& interest, ECommandType type,
+                              const BotSourceIds& sources, int target, bool isPartialMove);
+    // The bot's non-empty buildings in id order, at most MAX_SOURCE_BUILDINGS of them.
+    static int CollectOwned(const BotSimulationState& state, app::PlayerType botOwner, Scratch& scratch);
+    static void CollectSubsets(int k, Scratch& scratch);
+};
+
+}  // namespace brevok::Bots

@@ -1,0 +1,29 @@
+// The debut steps' frame-by-frame waits, in scaled game time. A wait returns false when it finds
+// its token cancelled at a check; a cancel inside a one-frame wait ends it with
+// OperationCanceledError instead, which callers treat alike. Main thread.
+#pragma once
+
+#include <functional>
+
+#include "platform/async/CancellationToken.h"
+#include "platform/async/Task.h"
+
+namespace platform {
+class Clock;
+}
+
+namespace brevok::Bots {
+
+class DebutStepActionExecutor {
+public:
+    // Each frame: true as soon as condition holds; the condition is evaluated while paused too.
+    static platform::Task<bool> WaitUntilAsync(std::function<bool()> condition,
+                                               std::function<bool()> isPaused,
+                                               platform::CancellationToken token);
+    // seconds of game time that are not paused: each paused frame pushes the end back by its delta.
+    static platform::Task<bool> WaitSecondsAsync(const platform::Clock& clock, float seconds,
+                                                 std::function<bool()> isPaused,
+                                                 platform::CancellationToken token);
+};
+
+}  // namespace brevok::Bots
