@@ -221,7 +221,7 @@ TEST_F(RunnerSmokeTest, ANamedStepThatNeverGetsReadyFailsTheRun) {
         SCOPED_TRACE(c.name);
         const std::string script = Script("never.txt", c.script);
         const RunResult result =
-            Run(std::string("--headless --frames ") + c.frames + " --input-script '" + script + "'");
+            Run(std::string("--headless --dt 0.02 --frames ") + c.frames + " --input-script '" + script + "'");
         EXPECT_EQ(result.exitCode, 1) << result.output;
         EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output;
     }
