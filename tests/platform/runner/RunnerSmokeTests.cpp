@@ -212,8 +212,9 @@ TEST_F(RunnerSmokeTest, ANamedStepThatNeverGetsReadyFailsTheRun) {
         {"time-out", "frame 1 tap MenuCanvas/MainMenu/nope timeout 0.5\n", "100",
          "line 1: tap 'MenuCanvas/MainMenu/nope': not shown and interactable within 0.5 s (not found"},
         // At level 1 the bottom bar is off, so its tabs never show.
-        {"hidden", "frame 1 tap MenuCanvas/BottomMenu/bar/tabs/store timeout 1\n", "200",
-         "line 1: tap 'MenuCanvas/BottomMenu/bar/tabs/store': not shown and interactable within 1 s (not shown"},
+        // The wait outlasts the start-up even on a loaded machine, so the menu exists when it ends.
+        {"hidden", "frame 1 tap MenuCanvas/BottomMenu/bar/tabs/store timeout 6\n", "500",
+         "line 1: tap 'MenuCanvas/BottomMenu/bar/tabs/store': not shown and interactable within 6 s (not shown"},
         {"run ends first", "frame 1 tap MenuCanvas/MainMenu/play\n", "3",
          "line 1: tap 'MenuCanvas/MainMenu/play': the run ended"},
     };
