@@ -16,7 +16,7 @@ bool IsSkipit(std::string_view id) {
 }  // namespace
 
 RewardEntityData RewardEntityDataFactory::CreateCurrency(std::string_view currencyId, int amount,
-                                                         std::shared_ptr<const void> data) const {
+                                                         std::shared_ptr<const std::any> data) const {
     if (!_skipits.IsSkipitsEnabled() && IsSkipit(currencyId)) {
         return {ERewardType::CURRENCY, "Hard", amount * _configs.SkipitToHardRate, std::move(data)};
     }
@@ -24,7 +24,7 @@ RewardEntityData RewardEntityDataFactory::CreateCurrency(std::string_view curren
 }
 
 RewardEntityData RewardEntityDataFactory::Create(ERewardType type, std::string_view id, int amount,
-                                                 std::shared_ptr<const void> data) const {
+                                                 std::shared_ptr<const std::any> data) const {
     if (type == ERewardType::CURRENCY) {
         return CreateCurrency(id, amount, std::move(data));
     }
