@@ -275,10 +275,10 @@ TEST_F(RunnerSmokeTest, AScreenshotWhoseWriteFailsExitsOneAndIsNotSaved) {
 TEST_F(RunnerSmokeTest, TheDeveloperPanelIsDrawnOnlyWhenAsked) {
     const std::string plain = _folder.File("plain.png");
     const std::string panel = _folder.File("panel.png");
-    ASSERT_EQ(Run("--frames 30 --dt 0.02 --screenshot '" + plain + "'", "SDL_VIDEODRIVER=offscreen").exitCode,
+    ASSERT_EQ(Run("--frames 120 --dt 0.02 --screenshot '" + plain + "'", "SDL_VIDEODRIVER=offscreen").exitCode,
               0);
     const RunResult result =
-        Run("--dev-panel --frames 30 --dt 0.02 --screenshot '" + panel + "'", "SDL_VIDEODRIVER=offscreen");
+        Run("--dev-panel --frames 120 --dt 0.02 --screenshot '" + panel + "'", "SDL_VIDEODRIVER=offscreen");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     // Inside the button, left of its text; the button's area is 5..167 x 77..125 pixels of a 540x960 window.
     EXPECT_EQ(PixelAt(plain, 25, 95), HomeBackground);
