@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "abilities/bonuses/EBonusType.h"
+#include "battle/rewards/EBonusType.h"
 #include "platform/core/Event.h"
 #include "platform/di/Inject.h"
 

@@ -2,7 +2,7 @@
 // and price in "Hard". Filled from assets/configs/bonuses.json, then from the balance sheet.
 #pragma once
 
-#include "abilities/bonuses/EBonusType.h"
+#include "battle/rewards/EBonusType.h"
 
 namespace brevok::Bonuses {
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "abilities/bonuses/EBonusType.h"
 #include "app/balance/BaseSheetContainer.h"
 #include "app/balance/BaseSheetParsingProcessor.h"
 #include "app/balance/CsvSheetParser.h"
+#include "battle/rewards/EBonusType.h"
 #include "platform/di/Inject.h"
 
 namespace brevok::Bonuses {

@@ -26,7 +26,7 @@ public:
         _rewardsCollectionData.SetBalance(other._rewardsCollectionData.Rewards());
     }
     [[nodiscard]] bool Equals(const LevelStageRewardsData& other) const {
-        return _id == other._id && _rewardsCollectionData.Equals(&other._rewardsCollectionData.Rewards());
+        return _id == other._id && _rewardsCollectionData.Equals(other._rewardsCollectionData.Rewards());
     }
 
 private:

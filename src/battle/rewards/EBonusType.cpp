@@ -1,34 +1,27 @@
 #include "battle/rewards/EBonusType.h"
 
-#include <array>
-#include <utility>
-
 namespace brevok::Bonuses {
-namespace {
 
-constexpr std::array<std::pair<std::string_view, EBonusType>, 3> Names{
-    {{"EXTRA_BASE", EBonusType::EXTRA_BASE},
-     {"PRODUCE_SPEED", EBonusType::PRODUCE_SPEED},
-     {"MOVEMENT_SPEED", EBonusType::MOVEMENT_SPEED}}};
-
-}  // namespace
-
-std::string BonusTypeName(EBonusType type) {
-    for (const auto& [name, value] : Names) {
-        if (value == type) {
-            return std::string(name);
-        }
+std::string_view BonusTypeExtensions::MemberName(EBonusType type) {
+    switch (type) {
+        case EBonusType::EXTRA_BASE:
+            return "EXTRA_BASE";
+        case EBonusType::PRODUCE_SPEED:
+            return "PRODUCE_SPEED";
+        case EBonusType::MOVEMENT_SPEED:
+            return "MOVEMENT_SPEED";
     }
-    return std::to_string(static_cast<int>(type));
+    return {};
 }
 
-std::optional<EBonusType> TryParseBonusType(std::string_view text) {
-    for (const auto& [name, value] : Names) {
-        if (name == text) {
-            return value;
+bool BonusTypeExtensions::TryParseExact(std::string_view name, EBonusType& type) {
+    for (EBonusType candidate : All) {
+        if (MemberName(candidate) == name) {
+            type = candidate;
+            return true;
         }
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace brevok::Bonuses

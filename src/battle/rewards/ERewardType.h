@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/store/CsvBindReport.h"
 
@@ -19,9 +20,14 @@ enum class ERewardType {
     STICKERS_PACK = 60
 };
 
-// Every member by its name, as sheets write them.
-[[nodiscard]] platform::CsvEnumNames<ERewardType> RewardTypeNames();
-// The member's name; a value that is no member is written as its number.
-[[nodiscard]] std::string RewardTypeName(ERewardType type);
+class RewardTypeExtensions {
+public:
+    // Every member by its name, as sheets write them.
+    [[nodiscard]] static const platform::CsvEnumNames<ERewardType>& Names();
+    // The member name; a value that is no member is written as its number.
+    [[nodiscard]] static std::string MemberName(ERewardType type);
+    // The member of that exact name; false for any other text.
+    [[nodiscard]] static bool TryParse(std::string_view name, ERewardType& type);
+};
 
 }  // namespace project::Rewards

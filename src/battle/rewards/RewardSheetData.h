@@ -16,7 +16,7 @@ struct RewardSheetData {
 
     [[nodiscard]] static platform::CsvBinder<RewardSheetData> Binder() {
         platform::CsvBinder<RewardSheetData> binder;
-        binder.Column("type", &RewardSheetData::type, RewardTypeNames())
+        binder.Column("type", &RewardSheetData::type, RewardTypeExtensions::Names())
             .Column("id", &RewardSheetData::id)
             .Column("amount", &RewardSheetData::amount);
         return binder;

@@ -2,24 +2,20 @@
 
 namespace project::Rewards {
 
-void RewardsCollectionData::GetRewards(std::vector<RewardDataPtr>& list) const {
-    list.insert(list.end(), _rewards.begin(), _rewards.end());
-}
-
-bool RewardsCollectionData::Equals(const std::vector<RewardDataPtr>* rewards) const {
-    if (rewards == nullptr || rewards->size() != _rewards.size()) {
+bool RewardsCollectionData::Equals(const RewardDataList& other) const {
+    if (other.size() != _rewards.size()) {
         return false;
     }
-    for (std::size_t i = 0; i < _rewards.size(); ++i) {
-        if (!_rewards[i] || !(*rewards)[i] || !_rewards[i]->Equals((*rewards)[i].get())) {
+    for (std::size_t i = 0; i < other.size(); ++i) {
+        if (_rewards[i] == nullptr || other[i] == nullptr || !_rewards[i]->Equals(other[i].get())) {
             return false;
         }
     }
     return true;
 }
 
-void RewardsCollectionData::SetBalance(std::vector<RewardDataPtr> rewards) {
-    if (!Equals(&rewards)) {
+void RewardsCollectionData::SetBalance(RewardDataList rewards) {
+    if (!Equals(rewards)) {
         _rewards = std::move(rewards);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/rewards/ConsumableRewardData.h"
 #include "platform/core/Log.h"
 
 namespace project::Rewards {
@@ -17,15 +18,15 @@ RewardDataPtr RewardsSheetDataConverter::CreateRewardData(const RewardSheetData&
         case ERewardType::SKINS_BOOSTER:
             return std::make_shared<SkinsBoosterRewardData>(data.id, data.amount);
         case ERewardType::CONSUMABLE:
-            return std::make_shared<ConsumableRewardData>(data.id, data.amount);
+            return std::make_shared<ConsumableRewardData>(std::string_view(data.id), data.amount);
         case ERewardType::STICKERS_PACK:
             return std::make_shared<StickerPackRewardData>(data.id, data.amount);
         default:
             break;
     }
-    platform::Log::Error(
-        "RewardsSheetDataConverter", "CreateRewardData",
-        "Unsupported reward type '" + RewardTypeName(data.type) + "' for reward id '" + data.id + "'");
+    platform::Log::Error("RewardsSheetDataConverter", "CreateRewardData",
+                         "Unsupported reward type '" + RewardTypeExtensions::MemberName(data.type) +
+                             "' for reward id '" + data.id + "'");
     return nullptr;
 }
 

@@ -2,10 +2,11 @@
 // configured rate while skip currency is not enabled. The check runs when the record is built.
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string_view>
 
-#include "economy/rewards/RewardEntityData.h"
+#include "battle/rewards/RewardEntityData.h"
 #include "economy/rewards/RewardSeams.h"
 #include "economy/rewards/RewardsConfigs.h"
 #include "platform/di/Inject.h"
@@ -19,10 +20,10 @@ public:
         : _configs(configs), _skipits(skipits) {}
 
     [[nodiscard]] RewardEntityData CreateCurrency(std::string_view currencyId, int amount,
-                                                  std::shared_ptr<const void> data = nullptr) const;
+                                                  std::shared_ptr<const std::any> data = nullptr) const;
     // CURRENCY goes through CreateCurrency; any other type is built as given.
     [[nodiscard]] RewardEntityData Create(ERewardType type, std::string_view id, int amount,
-                                          std::shared_ptr<const void> data = nullptr) const;
+                                          std::shared_ptr<const std::any> data = nullptr) const;
 
 private:
     RewardsConfigs& _configs;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "economy/rewards/RewardEntityData.h"
+#include "battle/rewards/RewardEntityData.h"
 
 namespace project::Rewards {
 

@@ -1,6 +1,6 @@
 #include "economy/rewards/RewardsEntitiesProvider.h"
 
-#include "abilities/bonuses/EBonusType.h"
+#include "battle/rewards/EBonusType.h"
 #include "platform/core/Log.h"
 
 namespace project::Rewards {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "battle/progress/ILevelProvider.h"
+#include "battle/rewards/RewardsCollectionData.h"
 #include "economy/currencies/CurrencyManager.h"
 #include "economy/rewards/RewardEntityDataFactory.h"
-#include "economy/rewards/RewardsCollectionData.h"
 
 namespace project::Rewards {
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/types/ECostType.h"
-#include "economy/rewards/ERewardType.h"
+#include "battle/rewards/ERewardType.h"
 
 namespace brevok::Store {
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/rewards/ConsumableRewardData.h"
 #include "battle/rewards/RewardsCollectionData.h"
 #include "support/LogCapture.h"
 
@@ -55,21 +56,27 @@ TEST(RewardsSheetDataConverterTest, AConsumableNeedsTheExactBonusName) {
 }
 
 TEST(RewardsCollectionDataTest, EqualOnlyWithTheSameRewardsInTheSameOrder) {
+    using brevok::Bonuses::EBonusType;
     const RewardDataPtr soft = std::make_shared<CurrencyRewardData>("Soft", 10);
     const RewardDataPtr byLevel = std::make_shared<CurrencyByLevelRewardData>("Soft", 10);
-    RewardsCollectionData collection({soft, byLevel});
+    const RewardDataPtr consumable = std::make_shared<ConsumableRewardData>(EBonusType::EXTRA_BASE, 1);
+    RewardsCollectionData collection({soft, byLevel, consumable});
 
-    const std::vector<RewardDataPtr> same{std::make_shared<CurrencyRewardData>("Soft", 10),
-                                          std::make_shared<CurrencyByLevelRewardData>("Soft", 10)};
-    EXPECT_TRUE(collection.Equals(&same));
-    const std::vector<RewardDataPtr> swapped{byLevel, soft};
-    EXPECT_FALSE(collection.Equals(&swapped));
-    const std::vector<RewardDataPtr> withNull{soft, nullptr};
-    EXPECT_FALSE(collection.Equals(&withNull));
-    EXPECT_FALSE(collection.Equals(nullptr));
+    const RewardDataList same{std::make_shared<CurrencyRewardData>("Soft", 10),
+                              std::make_shared<CurrencyByLevelRewardData>("Soft", 10),
+                              std::make_shared<ConsumableRewardData>("EXTRA_BASE", 1)};
+    EXPECT_TRUE(collection.Equals(same));
+    const RewardDataList swapped{byLevel, soft, consumable};
+    EXPECT_FALSE(collection.Equals(swapped));
+    const RewardDataList otherBonus{soft, byLevel,
+                                    std::make_shared<ConsumableRewardData>("PRODUCE_SPEED", 1)};
+    EXPECT_FALSE(collection.Equals(otherBonus));
+    const RewardDataList withNull{soft, byLevel, nullptr};
+    EXPECT_FALSE(collection.Equals(withNull));
+    EXPECT_FALSE(collection.Equals({soft, byLevel}));
 
     collection.SetBalance(same);
-    EXPECT_EQ(collection.Rewards()[0], soft);  // equal content keeps the array
+    EXPECT_EQ(collection.Rewards()[0], soft);  // equal content keeps the list
     collection.SetBalance(swapped);
     EXPECT_EQ(collection.Rewards()[0], byLevel);
 }

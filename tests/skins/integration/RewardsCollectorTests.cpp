@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "abilities/bonuses/BonusAmountService.h"
-#include "economy/rewards/ConsumableRewardData.h"
 #include "economy/rewards/RewardsCollector.h"
 #include "economy/rewards/RewardsEntitiesProvider.h"
-#include "economy/rewards/RewardsSheetDataConverter.h"
 #include "skins/boosters/BoosterInventoryService.h"
 #include "skins/skin_system/SkinSystem.h"
 #include "skins/support/GameEconomyRig.h"
@@ -16,8 +14,6 @@
 
 namespace project::Rewards {
 namespace {
-
-using brevok::Bonuses::EBonusType;
 
 class RewardsCollectorTest : public ::testing::Test {
 protected:
@@ -158,24 +154,6 @@ TEST_F(RewardsCollectorTest, ParseRewardsSkipsWhatDoesNotResolve) {
     EXPECT_EQ(_log.Count(platform::LogLevel::Warning,
                          "Failed to parse reward data: SkinFragmentsRewardData with id ghost"),
               1);
-}
-
-TEST(RewardsSheetDataConverterTest, CellsBecomeRewardObjectsOrErrors) {
-    testing_support::LogCapture log;
-    EXPECT_NE(RewardsSheetDataConverter::CreateRewardData({ERewardType::CURRENCY, "Soft", 5}), nullptr);
-    EXPECT_EQ(RewardsSheetDataConverter::CreateRewardData({ERewardType::SKIN, "boss", 1}), nullptr);
-    EXPECT_EQ(RewardsSheetDataConverter::CreateRewardData({ERewardType::NO_ADS, "x", 1}), nullptr);
-    EXPECT_THROW((void)RewardsSheetDataConverter::CreateRewardData({ERewardType::CONSUMABLE, "10", 1}),
-                 std::invalid_argument);
-    EXPECT_TRUE(log.Has(
-        platform::LogLevel::Error,
-        "RewardsSheetDataConverter->CreateRewardData: Unsupported reward type 'SKIN' for reward id 'boss'"));
-    RewardsCollectionData collection({std::make_shared<CurrencyRewardData>("Soft", 5),
-                                      std::make_shared<ConsumableRewardData>(EBonusType::EXTRA_BASE, 1)});
-    EXPECT_TRUE(collection.Equals({std::make_shared<CurrencyRewardData>("Soft", 5),
-                                   std::make_shared<ConsumableRewardData>("EXTRA_BASE", 1)}));
-    EXPECT_FALSE(collection.Equals({std::make_shared<ConsumableRewardData>(EBonusType::EXTRA_BASE, 1),
-                                    std::make_shared<CurrencyRewardData>("Soft", 5)}));
 }
 
 }  // namespace

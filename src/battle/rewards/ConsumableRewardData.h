@@ -1,8 +1,8 @@
 // A consumable bonus reward: its id is the exact member name of the bonus type.
 #pragma once
 
-#include "abilities/bonuses/EBonusType.h"
-#include "economy/rewards/BaseRewardData.h"
+#include "battle/rewards/BaseRewardData.h"
+#include "battle/rewards/EBonusType.h"
 
 namespace project::Rewards {
 

@@ -1,4 +1,4 @@
-#include "economy/rewards/ConsumableRewardData.h"
+#include "battle/rewards/ConsumableRewardData.h"
 
 #include <stdexcept>
 
