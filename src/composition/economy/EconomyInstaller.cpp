@@ -5,7 +5,7 @@
 #include "app/balance/ShippedBalanceSheets.h"
 #include "app/info/IDateTimeProvider.h"
 #include "composition/economy/PendingEconomySeams.h"
-#include "composition/economy/CampaignSoftRate.h"
+#include "composition/economy/CampaignLevelRewards.h"
 #include "economy/currencies/CurrenciesAssetInstaller.h"
 #include "economy/rewards/RewardsAssetInstaller.h"
 #include "economy/store/StoreItemsConfigAssetInstaller.h"
@@ -54,7 +54,7 @@ void EconomyInstaller::InstallBindings(platform::di::Container& container) {
     if (!container.HasBinding(typeid(Dravik::AppInfo::IDateTimeProvider))) {
         container.BindInterfacesTo<Dravik::AppInfo::SystemDateTimeProvider>().AsSingle();
     }
-    container.BindInterfacesTo<CampaignSoftRate>().AsSingle();
+    container.BindInterfacesTo<CampaignLevelRewards>().AsSingle();
     container.BindInterfacesTo<PendingSkipitProvider>().AsSingle();
     container.BindInterfacesTo<PendingSupplyCurrencyProvider>().AsSingle();
     container.BindInterfacesTo<PendingBotSkinsUpgradesConfig>().AsSingle();

@@ -12,12 +12,13 @@
 
 namespace project::Rewards {
 
-// The per-level reward rate of a currency (the campaign's meta balance).
-class ILevelRewardRateProvider {
+// A reward that scales with the level: the campaign's meta balance computes it.
+class ILevelRewardCalculator {
 public:
-    virtual ~ILevelRewardRateProvider() = default;
-    // The rate of currencyId at the absolute level number; 0 when there is none.
-    [[nodiscard]] virtual float GetRewardRate(std::string_view currencyId, int levelNumber) const = 0;
+    virtual ~ILevelRewardCalculator() = default;
+    // The amount of currencyId that factor pays at the absolute level number; 0 when it has no rate.
+    [[nodiscard]] virtual int GetRewardWithFactor(std::string_view currencyId, int levelNumber,
+                                                  float factor) const = 0;
 };
 
 // Whether the skip currency is in play (exactly while rewarded ads are enabled).

@@ -92,8 +92,8 @@ void RewardsCollector::Grant(const RewardEntityData& reward, std::string_view re
                             resourceId, placement);
             break;
         case ERewardType::CURRENCY_BY_LEVEL: {
-            const int amount = RewardsEntitiesProvider::LevelScaledAmount(
-                _rates.GetRewardRate(reward.RewardId, _level.AbsoluteLevelNum()), reward.RewardAmount);
+            const int amount = _rates.GetRewardWithFactor(reward.RewardId, _level.AbsoluteLevelNum(),
+                                                          static_cast<float>(reward.RewardAmount));
             CollectCurrency(reward.RewardId, amount, " Currency with id ", resourceType, resourceId,
                             placement);
             break;

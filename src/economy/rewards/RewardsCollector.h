@@ -29,12 +29,12 @@ class RewardsCollector final {
 public:
     using Inject =
         platform::di::Inject<Quenby::Currencies::CurrencyManager&, IBoosterInventory&,
-                             ILevelRewardRateProvider&, brevok::Gameplays::ILevelProvider&,
+                             ILevelRewardCalculator&, brevok::Gameplays::ILevelProvider&,
                              ISkinRewardsReceiver&, RewardsAnalytics&, brevok::Bonuses::BonusAmountService&,
                              IStickerPackQueue&, Quenby::Currencies::CurrenciesAnalyticsBridge&,
                              Dravik::Analytics::CollectorAnalytics&, platform::ISettingsStore&>;
     RewardsCollector(Quenby::Currencies::CurrencyManager& currencies, IBoosterInventory& boosters,
-                     ILevelRewardRateProvider& rates, brevok::Gameplays::ILevelProvider& level,
+                     ILevelRewardCalculator& rates, brevok::Gameplays::ILevelProvider& level,
                      ISkinRewardsReceiver& skins, RewardsAnalytics& analytics,
                      brevok::Bonuses::BonusAmountService& bonuses, IStickerPackQueue& stickers,
                      Quenby::Currencies::CurrenciesAnalyticsBridge& currenciesAnalytics,
@@ -75,7 +75,7 @@ private:
 
     Quenby::Currencies::CurrencyManager& _currencies;
     IBoosterInventory& _boosters;
-    ILevelRewardRateProvider& _rates;
+    ILevelRewardCalculator& _rates;
     brevok::Gameplays::ILevelProvider& _level;
     ISkinRewardsReceiver& _skins;
     RewardsAnalytics& _analytics;

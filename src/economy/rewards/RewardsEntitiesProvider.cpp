@@ -5,10 +5,6 @@
 
 namespace project::Rewards {
 
-int RewardsEntitiesProvider::LevelScaledAmount(float rate, int factor) {
-    return static_cast<int>(rate * static_cast<float>(factor));
-}
-
 bool RewardsEntitiesProvider::TryParseCurrencyReward(std::string_view currencyId, int amount,
                                                      RewardEntityData& reward) {
     if (!HasCurrency(currencyId)) {
@@ -29,7 +25,7 @@ bool RewardsEntitiesProvider::TryParseCurrencyByLevelReward(std::string_view cur
         return Fail(reward);
     }
     reward = _factory.CreateCurrency(
-        currencyId, LevelScaledAmount(_rates.GetRewardRate(currencyId, levelNumber), factor));
+        currencyId, _rates.GetRewardWithFactor(currencyId, levelNumber, static_cast<float>(factor)));
     return true;
 }
 

@@ -16,16 +16,14 @@ namespace project::Rewards {
 
 class RewardsEntitiesProvider final {
 public:
-    using Inject = platform::di::Inject<ILevelRewardRateProvider&, brevok::Gameplays::ILevelProvider&,
+    using Inject = platform::di::Inject<ILevelRewardCalculator&, brevok::Gameplays::ILevelProvider&,
                                         RewardEntityDataFactory&, ISkinRewardsReceiver&,
                                         Quenby::Currencies::CurrencyManager&>;
-    RewardsEntitiesProvider(ILevelRewardRateProvider& rates, brevok::Gameplays::ILevelProvider& level,
+    RewardsEntitiesProvider(ILevelRewardCalculator& rates, brevok::Gameplays::ILevelProvider& level,
                             RewardEntityDataFactory& factory, ISkinRewardsReceiver& skins,
                             Quenby::Currencies::CurrencyManager& currencies)
         : _rates(rates), _level(level), _factory(factory), _skins(skins), _currencies(currencies) {}
 
-    // rate x factor in single precision, truncated toward zero.
-    [[nodiscard]] static int LevelScaledAmount(float rate, int factor);
 
     bool TryParseCurrencyReward(std::string_view currencyId, int amount, RewardEntityData& reward);
     bool TryParseCurrencyByLevelReward(std::string_view currencyId, int factor, RewardEntityData& reward);
@@ -55,7 +53,7 @@ private:
         return false;
     }
 
-    ILevelRewardRateProvider& _rates;
+    ILevelRewardCalculator& _rates;
     brevok::Gameplays::ILevelProvider& _level;
     RewardEntityDataFactory& _factory;
     ISkinRewardsReceiver& _skins;

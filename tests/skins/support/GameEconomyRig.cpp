@@ -44,7 +44,7 @@ GameEconomyRig::GameEconomyRig(platform::ISettingsStore& store)
     c.Bind<platform::ISettingsStore>().FromInstance(_store);
     c.Bind<platform::Clock>().FromInstance(clock);
     c.Bind<brevok::Gameplays::ILevelProvider>().FromInstance(level);
-    c.Bind<project::Rewards::ILevelRewardRateProvider>().FromInstance(rates);
+    c.Bind<project::Rewards::ILevelRewardCalculator>().FromInstance(rates);
     c.Bind<project::Rewards::ISkipitProvider>().FromInstance(skipits);
     c.Bind<brevok::Skins::ISupplyCurrencyProvider>().FromInstance(supply);
     c.Bind<brevok::Skins::IBotSkinsUpgradesConfig>().FromInstance(bots);

@@ -24,11 +24,12 @@
 
 namespace skins_testing {
 
-class FixedRates final : public project::Rewards::ILevelRewardRateProvider {
+// Rates by currency and level; the amount is the rate times the factor, cut to an int.
+class FixedRates final : public project::Rewards::ILevelRewardCalculator {
 public:
-    [[nodiscard]] float GetRewardRate(std::string_view currencyId, int levelNumber) const override {
+    [[nodiscard]] int GetRewardWithFactor(std::string_view currencyId, int levelNumber, float factor) const override {
         auto found = rates.find({std::string(currencyId), levelNumber});
-        return found == rates.end() ? 0.0f : found->second;
+        return found == rates.end() ? 0 : static_cast<int>(found->second * factor);
     }
     std::map<std::pair<std::string, int>, float> rates;
 };
