@@ -1,9 +1,7 @@
 #include "monetization/sdk/SdkAssetInstaller.h"
 
 #include <memory>
-#include <set>
 #include <string>
-#include <type_traits>
 
 #include "app/info/identifier/IIdentifierProvider.h"
 #include "app/remote_configs/ITechnicalAnalytics.h"
@@ -11,6 +9,7 @@
 #include "monetization/sdk/SdkInitializer.h"
 #include "monetization/sdk/SdkInitializers.h"
 #include "platform/core/Log.h"
+#include "platform/store/JsonRecordReader.h"
 #include "platform/di/Container.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/sdk/AnalyticsSdk.h"
@@ -25,54 +24,10 @@ void BindConfig(platform::di::Container& container, const Config& config) {
         [config](platform::di::Container&) { return std::make_unique<Config>(config); });
 }
 
-// Reads the fields of one record in turn, logging a wrong type or an unknown key.
-class RecordReader {
+class RecordReader final : public platform::JsonRecordReader {
 public:
     RecordReader(const nlohmann::json& record, std::string source)
-        : _record(record), _source(std::move(source)) {
-        if (!_record.is_object() && !_record.is_null()) {
-            platform::Log::Warning("SdkConfigs", "Load", _source + ": expected an object");
-        }
-    }
-    ~RecordReader() {
-        if (!_record.is_object()) {
-            return;
-        }
-        for (const auto& [key, value] : _record.items()) {
-            if (_known.count(key) == 0) {
-                platform::Log::Warning("SdkConfigs", "Load", _source + ": unknown key '" + key + "'");
-            }
-        }
-    }
-    RecordReader(const RecordReader&) = delete;
-    RecordReader& operator=(const RecordReader&) = delete;
-
-    template <class T>
-    void Read(const char* key, T& out) {
-        _known.insert(key);
-        if (!_record.is_object() || !_record.contains(key)) {
-            return;
-        }
-        const nlohmann::json& value = _record.at(key);
-        const bool fits = std::is_same_v<T, bool>          ? value.is_boolean()
-                          : std::is_same_v<T, std::string> ? value.is_string()
-                                                           : value.is_number();
-        if (!fits) {
-            platform::Log::Warning("SdkConfigs", "Load", _source + ": '" + key + "' has the wrong type");
-            return;
-        }
-        out = value.get<T>();
-    }
-    [[nodiscard]] const nlohmann::json& Child(const char* key) {
-        _known.insert(key);
-        static const nlohmann::json empty;
-        return _record.is_object() && _record.contains(key) ? _record.at(key) : empty;
-    }
-
-private:
-    const nlohmann::json& _record;
-    std::string _source;
-    std::set<std::string> _known;
+        : JsonRecordReader(record, std::move(source), "SdkConfigs") {}
 };
 
 void ReadBase(RecordReader& reader, BaseSdkConfig& config) {

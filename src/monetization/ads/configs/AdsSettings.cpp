@@ -1,75 +1,18 @@
 #include "monetization/ads/configs/AdsSettings.h"
 
-#include <set>
 #include <string>
-#include <type_traits>
 
 #include "platform/core/Log.h"
+#include "platform/store/JsonRecordReader.h"
 
 namespace Dravik::Ads {
 namespace {
 
-// Reads the fields of one object in turn; on leaving, every key it was not asked for is logged.
-class Fields {
+// Every record of the file is read by one of these; its warnings are the settings' own.
+class Fields final : public platform::JsonRecordReader {
 public:
-    Fields(const nlohmann::json& record, std::string source) : _record(record), _source(std::move(source)) {
-        if (!_record.is_object() && !_record.is_null()) {
-            platform::Log::Warning("AdsSettings", "Load", _source + ": expected an object");
-        }
-    }
-    ~Fields() {
-        if (!_record.is_object()) {
-            return;
-        }
-        for (const auto& [key, value] : _record.items()) {
-            if (_known.count(key) == 0) {
-                platform::Log::Warning("AdsSettings", "Load",
-                                       _source + ": unknown key '" + key + "' skipped");
-            }
-        }
-    }
-    Fields(const Fields&) = delete;
-    Fields& operator=(const Fields&) = delete;
-
-    template <class T>
-    void Read(const char* key, T& out) {
-        _known.insert(key);
-        if (!_record.is_object() || !_record.contains(key)) {
-            return;
-        }
-        const nlohmann::json& value = _record.at(key);
-        const bool fits = std::is_same_v<T, bool>          ? value.is_boolean()
-                          : std::is_same_v<T, std::string> ? value.is_string()
-                                                           : value.is_number();
-        if (!fits) {
-            platform::Log::Warning("AdsSettings", "Load",
-                                   _source + ": '" + key + "' has the wrong type; default kept");
-            return;
-        }
-        out = value.get<T>();
-    }
-    // A number that must not be negative.
-    void ReadSeconds(const char* key, double& out) {
-        double value = out;
-        Read(key, value);
-        if (value < 0.0) {
-            platform::Log::Warning("AdsSettings", "Load",
-                                   _source + ": '" + key + "' is negative; default kept");
-            return;
-        }
-        out = value;
-    }
-    [[nodiscard]] const nlohmann::json& Child(const char* key) {
-        _known.insert(key);
-        static const nlohmann::json empty;
-        return _record.is_object() && _record.contains(key) ? _record.at(key) : empty;
-    }
-    [[nodiscard]] const std::string& Source() const { return _source; }
-
-private:
-    const nlohmann::json& _record;
-    std::string _source;
-    std::set<std::string> _known;
+    Fields(const nlohmann::json& record, std::string source)
+        : JsonRecordReader(record, std::move(source), "AdsSettings") {}
 };
 
 void ReadMediation(Fields& fields, Mediation::MediationAdConfig& config) {
