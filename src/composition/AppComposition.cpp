@@ -29,6 +29,7 @@
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
+#include "battle/stacking/VisualStackingSheet.h"
 #include "composition/demo/DemoFlow.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
@@ -205,7 +206,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         Dravik::ABTesting::ABTestingAssetInstaller().InstallBindings(container);
         // Feature parsers join as their subsystems land; until then every feature keeps
         // its built-in values.
-        BalanceSheets::CsvSheetsParsingAssetInstaller(BalanceSheets::CsvSheetParsers{}, {dataFolder})
+        BalanceSheets::CsvSheetsParsingAssetInstaller(
+            BalanceSheets::CsvSheetParsers{{brevok::Gameplays::MakeVisualStackingSheetParser()}},
+            {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
         InstallStartup(container, sdkConfigs);

@@ -51,6 +51,10 @@ public:
     // Moves to the next path point; true when no point is left.
     bool MarkAsReachedDestination();
     void SetCurrentPathPointIndex(int index) { _data.CurrentPathPointIndex = index; }
+    // Moves the track's inner points (a duplicate sliding beside the fighter it copies).
+    void ShiftPath(glm::vec2 offset) { _data.Path.ShiftInnerPoints(offset); }
+    // The view's grow-in of a duplicate (isDuplicate) or the punch of the copied fighter.
+    void PlayDuplicationAnimations(glm::vec2 offset, bool isDuplicate);
     // Stores the amount and raises AmountChanged(new, old).
     void SetAmount(int amount);
     // Only while active and not died: becomes inactive and died and raises Died once.
@@ -75,11 +79,12 @@ public:
     platform::Event<Fighter&> Despawned;
 
 private:
-    float _collisionRadius = 0.0f;
+    // The record and the view first: the movement step reads and writes them every frame.
+    FighterModel _data;
     IFighterView* _view = nullptr;
+    float _collisionRadius = 0.0f;
     float _scale = 1.0f;
     int _poolIndex = -1;
-    FighterModel _data;
     bool _isVisibleByModifier = true;
 };
 
