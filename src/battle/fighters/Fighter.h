@@ -79,9 +79,10 @@ public:
     platform::Event<Fighter&> Despawned;
 
 private:
-    // The record and the view first: the movement step reads and writes them every frame.
-    FighterModel _data;
+    // The view beside the base's fields, the record on a cache line of its own: the movement step
+    // reads and writes both every frame.
     IFighterView* _view = nullptr;
+    alignas(64) FighterModel _data;
     float _collisionRadius = 0.0f;
     float _scale = 1.0f;
     int _poolIndex = -1;

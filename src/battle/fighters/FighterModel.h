@@ -11,16 +11,16 @@ namespace brevok::Gameplays {
 class Building;
 class CachedStat;
 
-// What the movement and collision steps read every frame comes first, so a fighter's hot data
-// shares as few cache lines as it can.
+// What the movement step reads every frame comes first: up to the fourth path point it fills one
+// 64-byte cache line.
 struct FighterModel {
     glm::vec2 Position2D{0.0f, 0.0f};
     float RotationZ = 0.0f;
     int CurrentPathPointIndex = 0;
-    float CollisionRadius = 0.0f;
-    app::PlayerType Owner = app::PlayerType::Neutral;
     CachedStat* SpeedStat = nullptr;
+    float CollisionRadius = 0.0f;
     FighterPath Path;
+    app::PlayerType Owner = app::PlayerType::Neutral;
     int Amount = 0;
     bool IsActive = false;
     bool IsDied = false;

@@ -39,8 +39,9 @@ public:
     }
 
 private:
-    std::array<glm::vec2, Capacity> _points{};
+    // The count before the points: with the first points it shares the fighter's hot cache line.
     int _count = 0;
+    std::array<glm::vec2, Capacity> _points{};
 };
 
 }  // namespace brevok::Gameplays
