@@ -28,7 +28,7 @@ void FighterCollisionGrid::Build(const CollisionInput& in) {
     // A contact is closer than twice the largest radius; the cell may grow to keep the grid at most
     // a few cells per fighter on sparse maps.
     float cell = std::max(2.0f * largestRadius * 1.001f, 1.0e-3f);
-    const float maxCells = 2.0f * static_cast<float>(std::max<std::size_t>(count, 1)) + 16.0f;
+    const float maxCells = 4.0f * static_cast<float>(std::max<std::size_t>(count, 1)) + 16.0f;
     while ((extent.x / cell + 1.0f) * (extent.y / cell + 1.0f) > maxCells) {
         cell *= 1.5f;
     }
@@ -43,9 +43,10 @@ void FighterCollisionGrid::Build(const CollisionInput& in) {
     _entries.resize(count);
     const auto columns = static_cast<std::uint32_t>(_columns);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t c = static_cast<std::uint32_t>(CellY(positions[i].y)) * columns +
-                                static_cast<std::uint32_t>(CellX(positions[i].x));
-        _cellOf[i] = c;
+        const std::int32_t x = CellX(positions[i].x);
+        const std::int32_t y = CellY(positions[i].y);
+        const std::uint32_t c = static_cast<std::uint32_t>(y) * columns + static_cast<std::uint32_t>(x);
+        _cellOf[i] = {c, x, y};
         ++_cellStart[c];
     }
     // Each cell's end, then rows placed from the back, last row first: every cell ends up at its
@@ -57,7 +58,7 @@ void FighterCollisionGrid::Build(const CollisionInput& in) {
     }
     _cellStart[cells] = static_cast<std::uint32_t>(count);
     for (std::size_t i = count; i-- > 0;) {
-        const std::uint32_t slot = --_cellStart[_cellOf[i]];
+        const std::uint32_t slot = --_cellStart[_cellOf[i].Index];
         _entries[slot] = {positions[i], in.Radii[i], static_cast<std::uint32_t>(i), in.Owners[i]};
     }
 }
@@ -71,17 +72,21 @@ std::int32_t FighterCollisionGrid::CellY(float y) const {
 }
 
 std::size_t FighterCollisionGrid::FirstContact(const CollisionInput& in, std::size_t row) const {
-    const std::uint32_t cell = _cellOf[row];
+    return Search(in.Positions[row], in.Radii[row], in.Owners[row], _cellOf[row]);
+}
+
+std::size_t FighterCollisionGrid::FirstContactOfEntry(std::size_t entry) const {
+    const Entry& self = _entries[entry];
+    return Search(self.Position, self.Radius, self.Owner, _cellOf[self.Row]);
+}
+
+std::size_t FighterCollisionGrid::Search(glm::vec2 position, float radius, app::PlayerType owner,
+                                         const Cell& cell) const {
     const auto columns = static_cast<std::uint32_t>(_columns);
-    const std::int32_t cx = static_cast<std::int32_t>(cell % columns);
-    const std::int32_t cy = static_cast<std::int32_t>(cell / columns);
-    const std::int32_t x0 = std::max(cx - 1, 0);
-    const std::int32_t x1 = std::min(cx + 1, _columns - 1);
-    const std::int32_t y0 = std::max(cy - 1, 0);
-    const std::int32_t y1 = std::min(cy + 1, _rows - 1);
-    const glm::vec2 position = in.Positions[row];
-    const float radius = in.Radii[row];
-    const app::PlayerType owner = in.Owners[row];
+    const std::int32_t x0 = std::max(cell.X - 1, 0);
+    const std::int32_t x1 = std::min(cell.X + 1, _columns - 1);
+    const std::int32_t y0 = std::max(cell.Y - 1, 0);
+    const std::int32_t y1 = std::min(cell.Y + 1, _rows - 1);
     const Entry* entries = _entries.data();
     // Rows are compared as 32 bits; NoContact stays above every row.
     std::uint32_t best = UINT32_MAX;
@@ -105,8 +110,9 @@ std::size_t FighterCollisionGrid::FirstContact(const CollisionInput& in, std::si
 
 void FighterCollisionKernels::WithGrid(const FighterCollisionGrid& grid, const CollisionInput& in,
                                        const CollisionOutput& out, std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-        Write(in, out, i, grid.FirstContact(in, i));
+    // In the grid's cell order: neighbours search neighbouring cells, which stay in cache.
+    for (std::size_t entry = begin; entry < end; ++entry) {
+        Write(in, out, grid.RowAt(entry), grid.FirstContactOfEntry(entry));
     }
 }
 

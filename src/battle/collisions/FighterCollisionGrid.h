@@ -25,6 +25,10 @@ public:
     void Build(const CollisionInput& in);
     // The earliest row of another owner whose circle overlaps row's strictly; NoContact when none.
     [[nodiscard]] std::size_t FirstContact(const CollisionInput& in, std::size_t row) const;
+    // The same for the fighter at place entry (0 .. rows - 1) of the cell order, and its row: every
+    // row has one place, so ranges of places split the rows among batches.
+    [[nodiscard]] std::size_t FirstContactOfEntry(std::size_t entry) const;
+    [[nodiscard]] std::size_t RowAt(std::size_t entry) const { return _entries[entry].Row; }
 
     [[nodiscard]] std::size_t CellsCount() const { return _cellStart.size() - 1; }
 
@@ -37,6 +41,15 @@ private:
         app::PlayerType Owner;
     };
 
+    // A row's cell: its index and its column and row in the grid.
+    struct Cell {
+        std::uint32_t Index;
+        std::int32_t X;
+        std::int32_t Y;
+    };
+
+    [[nodiscard]] std::size_t Search(glm::vec2 position, float radius, app::PlayerType owner,
+                                     const Cell& cell) const;
     [[nodiscard]] std::int32_t CellX(float x) const;
     [[nodiscard]] std::int32_t CellY(float y) const;
 
@@ -45,7 +58,7 @@ private:
     std::int32_t _columns = 1;
     std::int32_t _rows = 1;
     // Row -> its cell; cell c holds _entries[_cellStart[c] .. _cellStart[c + 1]).
-    std::vector<std::uint32_t> _cellOf;
+    std::vector<Cell> _cellOf;
     std::vector<std::uint32_t> _cellStart;
     std::vector<Entry> _entries;
 };

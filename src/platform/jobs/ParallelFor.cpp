@@ -21,9 +21,10 @@
 namespace platform::detail {
 namespace {
 
-// How long an idle thread keeps looking before it blocks: a frame's next parallel step usually
-// follows within this, and a blocked thread takes far longer to wake.
-constexpr auto SpinTime = std::chrono::microseconds(20);
+// How long an idle thread keeps looking before it blocks: a step's next parallel call usually
+// follows within this (after the serial work between, such as a grid build), and a blocked thread
+// takes far longer to wake.
+constexpr auto SpinTime = std::chrono::microseconds(50);
 
 inline void CpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
