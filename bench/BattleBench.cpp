@@ -1,7 +1,8 @@
 // Battle core costs on a 60-building map: setting up a stage (owners, spawn points and the lanes
 // between every pair of buildings) and one frame of production and forces balance. Fighters: the
-// movement step against a one-thread loop doing the same work, the collision step through the grid
-// against the all-pairs scan, and a send of 10,000 fighters in waves.
+// movement step (on the whole pool, on 8 threads and on one) against a one-thread loop doing the
+// same work on the fighters and against the arithmetic alone over plain arrays, the collision step
+// through the grid against the all-pairs scan, and a send of 10,000 fighters in waves.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <oneapi/tbb/global_control.h>
