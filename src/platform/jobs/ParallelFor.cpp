@@ -34,12 +34,14 @@ inline void CpuRelax() {
 #endif
 }
 
-// Spins until done() holds or SpinTime has passed; true when done() held.
+// Spins until done() holds or SpinTime has passed; true when done() held. Between short spins the
+// thread yields, so on a busy machine a waiting helper lends its core to the thread it waits for
+// (the caller doing the serial part of a step) instead of taking it.
 template <class Done>
 bool SpinUntil(Done&& done) {
     const auto until = std::chrono::steady_clock::now() + SpinTime;
     for (;;) {
-        for (int i = 0; i < 64; ++i) {
+        for (int i = 0; i < 16; ++i) {
             if (done()) {
                 return true;
             }
@@ -48,6 +50,7 @@ bool SpinUntil(Done&& done) {
         if (std::chrono::steady_clock::now() >= until) {
             return done();
         }
+        std::this_thread::yield();
     }
 }
 
