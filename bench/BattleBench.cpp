@@ -1,14 +1,19 @@
 // Battle core costs on a 60-building map: setting up a stage (owners, spawn points and the lanes
 // between every pair of buildings) and one frame of production and forces balance. Fighters: the
-// movement step against a one-thread loop doing the same work, the collision step through the grid
-// against the all-pairs scan, and a send of 10,000 fighters in waves.
+// movement step (on the whole pool, on 8 threads and on one) against a one-thread loop doing the
+// same work on the fighters and against the arithmetic alone over plain arrays, the collision step
+// through the grid against the all-pairs scan, and a send of 10,000 fighters in waves.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <oneapi/tbb/global_control.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "battle/buildings/Building.h"
@@ -22,6 +27,7 @@
 #include "battle/installers/GameplayContextInstaller.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelTemplateFactory.h"
+#include "battle/modes/GameplayConfig.h"
 #include "battle/movement/FighterMovementJobs.h"
 #include "battle/movement/FighterMovementSystem.h"
 #include "battle/population/PopulationProductionSystem.h"
@@ -65,7 +71,11 @@ struct BattleBenchContext {
             container.BindInstance<IMetaController>(meta);
             modules.push_back(std::make_shared<FightersAssetInstaller>());
         }
-        GameplayContextInstaller({}, std::move(modules)).InstallBindings(container);
+        // One fighter per unit: with visual stacking (on by default) a send of 10,000 leaves as 20 stacks.
+        GameplayConfig config;
+        config.RemoteConfigData.IgnoreRemoteConfig = true;
+        config.RemoteConfigData.IsVisualStackingEnabled = false;
+        GameplayContextInstaller(config, std::move(modules)).InstallBindings(container);
         container.Start();
     }
     ~BattleBenchContext() { container.Dispose(); }
@@ -148,15 +158,27 @@ struct MovingFighters {
     FighterStore store;
 };
 
+// The movement step as the game runs it: columns filled from the fighters, the jobs on the worker
+// pool (all of it, or as many threads as range(1) allows, the caller's included), the results
+// written back to the fighters.
 void BM_FighterMovementStep_ours(benchmark::State& state) {
     MovingFighters scene(static_cast<std::size_t>(state.range(0)));
+    std::optional<tbb::global_control> threads;
+    if (state.range(1) > 0) {
+        threads.emplace(tbb::global_control::max_allowed_parallelism,
+                        static_cast<std::size_t>(state.range(1)));
+    }
     for (auto _ : state) {
         FighterMovementSystem::MoveStore(scene.store, false, 1.0f / 60.0f);
     }
     benchmark::DoNotOptimize(scene.fighters.front()->Data().Position2D);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FighterMovementStep_ours)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FighterMovementStep_ours)
+    ->Name("BM_FighterMovementStep/ours")
+    ->ArgNames({"fighters", "threads"})
+    ->ArgsProduct({{500, 2000, 10000}, {0, 8, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The same reads, arithmetic and writes (the fighters' positions and headings, an arrival flag) in
 // one loop on one thread, with plain arrays for what the step keeps.
@@ -189,7 +211,62 @@ void BM_FighterMovementStep_reference(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FighterMovementStep_reference)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FighterMovementStep_reference)
+    ->Name("BM_FighterMovementStep/reference")
+    ->ArgName("fighters")
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The arithmetic alone over plain arrays already filled: no fighter is read or written.
+void BM_FighterMovementStep_referenceArrays(benchmark::State& state) {
+    MovingFighters scene(static_cast<std::size_t>(state.range(0)));
+    const std::size_t count = scene.fighters.size();
+    std::vector<glm::vec2> positions(count);
+    std::vector<float> rotations(count);
+    std::vector<glm::vec2> destinations(count);
+    std::vector<float> speeds(count);
+    std::vector<float> radii(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const FighterModel& model = scene.fighters[i]->Data();
+        positions[i] = model.Position2D;
+        rotations[i] = model.RotationZ;
+        destinations[i] = model.Path[model.CurrentPathPointIndex];
+        speeds[i] = model.SpeedStat->Value();
+        radii[i] = model.CollisionRadius;
+    }
+    std::vector<glm::vec2> nextPositions(count);
+    std::vector<float> nextRotations(count);
+    std::vector<std::uint8_t> reached(count);
+    const float dt = 1.0f / 60.0f;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const glm::vec2 toWaypoint = destinations[i] - positions[i];
+            const float lengthSquared = glm::dot(toWaypoint, toWaypoint);
+            const float length = std::sqrt(lengthSquared);
+            const glm::vec2 direction =
+                lengthSquared > std::numeric_limits<float>::min() ? toWaypoint / length : glm::vec2(0.0f);
+            const float wanted = std::atan2(direction.y, direction.x) * FighterMovementJobs::RadiansToDegrees;
+            const float move = std::min(speeds[i] * dt, length);
+            reached[i] = length <= radii[i] * 2.5f ? 1 : 0;
+            nextPositions[i] = positions[i] + direction * move;
+            nextRotations[i] =
+                rotations[i] + FighterMovementJobs::ShortestAngle(rotations[i], wanted) * (10.0f * dt);
+        }
+        benchmark::DoNotOptimize(reached.data());
+        benchmark::DoNotOptimize(nextPositions.data());
+        benchmark::DoNotOptimize(nextRotations.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FighterMovementStep_referenceArrays)
+    ->Name("BM_FighterMovementStep/reference_arrays")
+    ->ArgName("fighters")
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 // range(1): 0 no contact at all (two owners on a lattice, circles apart), 1 dense contacts (a crowd
 // of four owners in a small square).
@@ -239,7 +316,7 @@ void BM_FighterCollisionStep_ours(benchmark::State& state) {
     const CollisionInput in = scene.Input(WithAmounts);
     const CollisionOutput out = scene.Output(WithAmounts);
     for (auto _ : state) {
-        grid.Build(scene.positions, scene.radii);
+        grid.Build(in);
         platform::ParallelFor(scene.owners.size(), 64, [&](std::size_t begin, std::size_t end) {
             FighterCollisionKernels::WithGrid(grid, in, out, begin, end);
         });
@@ -310,8 +387,10 @@ void BM_SendOf10000FightersInWaves(benchmark::State& state) {
             sender.Tick();
         }
         if (spawner.ActiveFightersCount() != 10000) {
-            state.counters["fighters"] = spawner.ActiveFightersCount();
-            state.SkipWithError("the send did not put 10,000 fighters in play");
+            static std::string message;
+            message = fmt::format("the send put {} fighters in play, not 10,000 (source population {})",
+                                  spawner.ActiveFightersCount(), source.CurrentPopulation());
+            state.SkipWithError(message.c_str());
             break;
         }
         state.PauseTiming();

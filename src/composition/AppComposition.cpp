@@ -29,6 +29,7 @@
 #include "battle/installers/CampaignInstaller.h"
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
+#include "battle/stacking/VisualStackingSheet.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
@@ -218,6 +219,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         // Feature parsers join as their subsystems land; until then those features keep their
         // built-in values.
         BalanceSheets::CsvSheetParsers parsers{brevok::Gameplays::CampaignInstaller::SheetParsers()};
+        parsers.All.push_back(brevok::Gameplays::MakeVisualStackingSheetParser());
         for (auto& parser : EconomyInstaller::SheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }

@@ -3,21 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/common.hpp>
-
 #include "battle/collisions/FighterCollisionKernels.h"
 
 namespace brevok::Gameplays {
 
-void FighterCollisionGrid::Build(std::span<const glm::vec2> positions, std::span<const float> radii) {
+void FighterCollisionGrid::Build(const CollisionInput& in) {
+    const std::span<const glm::vec2> positions = in.Positions;
     const std::size_t count = positions.size();
     glm::vec2 low{0.0f, 0.0f};
     glm::vec2 high{0.0f, 0.0f};
     float largestRadius = 0.0f;
+    if (count > 0) {
+        low = positions[0];
+        high = positions[0];
+    }
     for (std::size_t i = 0; i < count; ++i) {
-        low = i == 0 ? positions[i] : glm::min(low, positions[i]);
-        high = i == 0 ? positions[i] : glm::max(high, positions[i]);
-        largestRadius = std::max(largestRadius, radii[i]);
+        low.x = std::min(low.x, positions[i].x);
+        low.y = std::min(low.y, positions[i].y);
+        high.x = std::max(high.x, positions[i].x);
+        high.y = std::max(high.y, positions[i].y);
+        largestRadius = std::max(largestRadius, in.Radii[i]);
     }
     const glm::vec2 extent = high - low;
     // A contact is closer than twice the largest radius; the cell may grow to keep the grid at most
@@ -36,24 +41,26 @@ void FighterCollisionGrid::Build(std::span<const glm::vec2> positions, std::span
     _cellOf.resize(count);
     _cellStart.assign(cells + 1, 0);
     _entries.resize(count);
+    const auto columns = static_cast<std::uint32_t>(_columns);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t c =
-            static_cast<std::uint32_t>(CellY(positions[i].y)) * static_cast<std::uint32_t>(_columns) +
-            static_cast<std::uint32_t>(CellX(positions[i].x));
-        _cellOf[i] = c;
-        ++_cellStart[c + 1];
+        const std::int32_t x = CellX(positions[i].x);
+        const std::int32_t y = CellY(positions[i].y);
+        const std::uint32_t c = static_cast<std::uint32_t>(y) * columns + static_cast<std::uint32_t>(x);
+        _cellOf[i] = {c, x, y};
+        ++_cellStart[c];
     }
+    // Each cell's end, then rows placed from the back, last row first: every cell ends up at its
+    // start with its rows in increasing order.
+    std::uint32_t running = 0;
     for (std::size_t c = 0; c < cells; ++c) {
-        _cellStart[c + 1] += _cellStart[c];
+        running += _cellStart[c];
+        _cellStart[c] = running;
     }
-    // Rows in increasing order within each cell: a counting sort keeps the input order.
-    for (std::size_t i = 0; i < count; ++i) {
-        _entries[_cellStart[_cellOf[i]]++] = static_cast<std::uint32_t>(i);
+    _cellStart[cells] = static_cast<std::uint32_t>(count);
+    for (std::size_t i = count; i-- > 0;) {
+        const std::uint32_t slot = --_cellStart[_cellOf[i].Index];
+        _entries[slot] = {positions[i], in.Radii[i], static_cast<std::uint32_t>(i), in.Owners[i]};
     }
-    for (std::size_t c = cells; c > 0; --c) {
-        _cellStart[c] = _cellStart[c - 1];
-    }
-    _cellStart[0] = 0;
 }
 
 std::int32_t FighterCollisionGrid::CellX(float x) const {
@@ -64,13 +71,48 @@ std::int32_t FighterCollisionGrid::CellY(float y) const {
     return std::clamp(static_cast<std::int32_t>((y - _origin.y) * _inverseCell), 0, _rows - 1);
 }
 
+std::size_t FighterCollisionGrid::FirstContact(const CollisionInput& in, std::size_t row) const {
+    return Search(in.Positions[row], in.Radii[row], in.Owners[row], _cellOf[row]);
+}
+
+std::size_t FighterCollisionGrid::FirstContactOfEntry(std::size_t entry) const {
+    const Entry& self = _entries[entry];
+    return Search(self.Position, self.Radius, self.Owner, _cellOf[self.Row]);
+}
+
+std::size_t FighterCollisionGrid::Search(glm::vec2 position, float radius, app::PlayerType owner,
+                                         const Cell& cell) const {
+    const auto columns = static_cast<std::uint32_t>(_columns);
+    const std::int32_t x0 = std::max(cell.X - 1, 0);
+    const std::int32_t x1 = std::min(cell.X + 1, _columns - 1);
+    const std::int32_t y0 = std::max(cell.Y - 1, 0);
+    const std::int32_t y1 = std::min(cell.Y + 1, _rows - 1);
+    const Entry* entries = _entries.data();
+    // Rows are compared as 32 bits; NoContact stays above every row.
+    std::uint32_t best = UINT32_MAX;
+    for (std::int32_t y = y0; y <= y1; ++y) {
+        const std::size_t rowStart = static_cast<std::size_t>(y) * columns;
+        // Cells x0..x1 of this grid row are one run of entries.
+        const std::uint32_t end = _cellStart[rowStart + static_cast<std::size_t>(x1) + 1];
+        for (std::uint32_t k = _cellStart[rowStart + static_cast<std::size_t>(x0)]; k < end; ++k) {
+            const Entry& other = entries[k];
+            // The same sums as the all-pairs test, so a touch reads the same in both. No branch:
+            // owners and contacts are too mixed for a prediction to pay.
+            const glm::vec2 d = position - other.Position;
+            const float reach = radius + other.Radius;
+            const bool contact = (other.Owner != owner) & (d.x * d.x + d.y * d.y < reach * reach);
+            const std::uint32_t candidate = contact ? other.Row : UINT32_MAX;
+            best = candidate < best ? candidate : best;
+        }
+    }
+    return best == UINT32_MAX ? NoContact : static_cast<std::size_t>(best);
+}
+
 void FighterCollisionKernels::WithGrid(const FighterCollisionGrid& grid, const CollisionInput& in,
                                        const CollisionOutput& out, std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-        const app::PlayerType owner = in.Owners[i];
-        const std::size_t first =
-            grid.FirstContact(i, [&](std::size_t j) { return in.Owners[j] != owner && Overlaps(in, i, j); });
-        Write(in, out, i, first);
+    // In the grid's cell order: neighbours search neighbouring cells, which stay in cache.
+    for (std::size_t entry = begin; entry < end; ++entry) {
+        Write(in, out, grid.RowAt(entry), grid.FirstContactOfEntry(entry));
     }
 }
 

@@ -39,7 +39,7 @@ void FightersCollisionsSystem::DetectCollisions(bool withAmounts) {
                             withAmounts ? std::span<const int>(amounts) : std::span<const int>()};
     const CollisionOutput out{store.Column<FighterColumn::Collided>(), store.Column<FighterColumn::Killer>(),
                               withAmounts ? store.Column<FighterColumn::OutAmount>() : std::span<int>()};
-    _grid.Build(positions, radii);
+    _grid.Build(in);
     platform::ParallelFor(count, BatchSize, [this, &in, &out](std::size_t begin, std::size_t end) {
         FighterCollisionKernels::WithGrid(_grid, in, out, begin, end);
     });

@@ -7,7 +7,7 @@
 namespace brevok::Gameplays {
 
 Fighter::Fighter(float collisionRadius, IFighterView* view)
-    : _collisionRadius(collisionRadius), _view(view) {}
+    : _view(view), _collisionRadius(collisionRadius) {}
 
 Fighter::~Fighter() {
     Cleared.Invoke(*this);
@@ -83,6 +83,12 @@ void Fighter::SetSpeedUpEffectActive(bool isActive) {
 void Fighter::SetFreezeEffectActive(bool isActive) {
     if (_view) {
         _view->SetFreezeActive(isActive);
+    }
+}
+
+void Fighter::PlayDuplicationAnimations(glm::vec2 offset, bool isDuplicate) {
+    if (_view) {
+        _view->PlayDuplicationAnimations(offset, isDuplicate);
     }
 }
 

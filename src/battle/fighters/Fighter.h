@@ -51,6 +51,10 @@ public:
     // Moves to the next path point; true when no point is left.
     bool MarkAsReachedDestination();
     void SetCurrentPathPointIndex(int index) { _data.CurrentPathPointIndex = index; }
+    // Moves the track's inner points (a duplicate sliding beside the fighter it copies).
+    void ShiftPath(glm::vec2 offset) { _data.Path.ShiftInnerPoints(offset); }
+    // The view's grow-in of a duplicate (isDuplicate) or the punch of the copied fighter.
+    void PlayDuplicationAnimations(glm::vec2 offset, bool isDuplicate);
     // Stores the amount and raises AmountChanged(new, old).
     void SetAmount(int amount);
     // Only while active and not died: becomes inactive and died and raises Died once.
@@ -75,11 +79,13 @@ public:
     platform::Event<Fighter&> Despawned;
 
 private:
-    float _collisionRadius = 0.0f;
+    // The view beside the base's fields, the record on a cache line of its own: the movement step
+    // reads and writes both every frame.
     IFighterView* _view = nullptr;
+    alignas(64) FighterModel _data;
+    float _collisionRadius = 0.0f;
     float _scale = 1.0f;
     int _poolIndex = -1;
-    FighterModel _data;
     bool _isVisibleByModifier = true;
 };
 

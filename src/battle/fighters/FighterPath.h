@@ -28,13 +28,20 @@ public:
     [[nodiscard]] glm::vec2 operator[](int index) const {
         return _points.at(static_cast<std::size_t>(index));
     }
+    // Moves every point but the first and the last.
+    void ShiftInnerPoints(glm::vec2 offset) {
+        for (int i = 1; i + 1 < _count; ++i) {
+            _points[static_cast<std::size_t>(i)] += offset;
+        }
+    }
     [[nodiscard]] std::span<const glm::vec2> Points() const {
         return {_points.data(), static_cast<std::size_t>(_count)};
     }
 
 private:
-    std::array<glm::vec2, Capacity> _points{};
+    // The count before the points: with the first points it shares the fighter's hot cache line.
     int _count = 0;
+    std::array<glm::vec2, Capacity> _points{};
 };
 
 }  // namespace brevok::Gameplays

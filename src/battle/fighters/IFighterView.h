@@ -16,6 +16,9 @@ public:
     virtual void SetCarnageActive(bool isActive) = 0;
     virtual void SetSpeedUpActive(bool isActive) = 0;
     virtual void SetFreezeActive(bool isActive) = 0;
+    // A duplicate grows back while sliding by offset; the copied fighter is punched. Both play their
+    // duplication effect.
+    virtual void PlayDuplicationAnimations(glm::vec2 /*offset*/, bool /*isDuplicate*/) {}
 };
 
 }  // namespace brevok::Gameplays

@@ -13,6 +13,7 @@
 #include "battle/movement/ITutorialSystem.h"
 #include "battle/occupation/BuildingOccupyService.h"
 #include "battle/stacking/FighterStackCalculator.h"
+#include "battle/stacking/FighterStackVisualConfigs.h"
 #include "battle/stacking/FighterStackTypeResolver.h"
 #include "battle/stacking/FighterStacksDistributor.h"
 #include "battle/stacking/VisualStackingConfig.h"
@@ -21,6 +22,7 @@
 #include "battle/waves/FighterWaveSystem.h"
 #include "battle/waves/FightersBurstWaveCalculator.h"
 #include "battle/waves/FightersWaveSpawner.h"
+#include "battle/waves/WaveFighterDuplicator.h"
 #include "platform/core/Clock.h"
 #include "platform/di/Container.h"
 
@@ -35,9 +37,11 @@ void FightersAssetInstaller::InstallBindings(platform::di::Container& container)
     container.BindInterfacesTo<FighterMovementSystem>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<FighterWaveSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<FighterGroupsSystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<WaveFighterDuplicator>().AsSingle();
 
     // Visual stacking.
     container.Bind<VisualStackingConfig>().AsSingle();
+    container.Bind<FighterStackVisualConfigs>().AsSingle();
     container.Bind<VisualStackingConfigWrapper>().AsSingle();
     container.BindInterfacesAndSelfTo<FighterStackCalculator>().AsSingle().NonLazy();
     container.Bind<FighterStacksDistributor>().AsSingle();

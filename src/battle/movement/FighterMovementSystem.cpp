@@ -19,11 +19,15 @@ namespace {
 
 constexpr const char* PausingTutorial = "ability_use";
 
+// Rows read ahead of the one being filled.
+constexpr std::size_t PrefetchDistance = 8;
+
 glm::vec2 Waypoint(const FighterModel& model) {
-    if (model.Path.Empty() || model.CurrentPathPointIndex >= model.Path.Count()) {
+    const int index = model.CurrentPathPointIndex;
+    if (index < 0 || index >= model.Path.Count()) {
         return model.Position2D;
     }
-    return model.Path[model.CurrentPathPointIndex];
+    return model.Path.Points()[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -79,6 +83,14 @@ void FighterMovementSystem::MoveStore(FighterStore& store, bool isPaused, float 
     const auto nextPositions = store.Column<FighterColumn::NextPosition>();
     const auto nextRotations = store.Column<FighterColumn::NextRotation>();
     for (std::size_t i = 0; i < count; ++i) {
+        // Fighters and their speed cells are scattered on the heap: ask for the fighter two steps
+        // ahead and for the speed cell of the one whose record the step before brought in.
+        if (i + 2 * PrefetchDistance < count) {
+            __builtin_prefetch(&fighters[i + 2 * PrefetchDistance]->Data());
+        }
+        if (i + PrefetchDistance < count) {
+            __builtin_prefetch(fighters[i + PrefetchDistance]->Data().SpeedStat);
+        }
         const FighterModel& model = fighters[i]->Data();
         destinations[i] = Waypoint(model);
         speeds[i] = isPaused || !model.SpeedStat ? 0.0f : model.SpeedStat->Value();
@@ -89,12 +101,19 @@ void FighterMovementSystem::MoveStore(FighterStore& store, bool isPaused, float 
 
     const FighterMovementJobs::CalculatePositionsJob move{
         positions, rotations, destinations, speeds, ROTATION_SPEED, deltaTime, nextPositions, nextRotations};
-    platform::ParallelFor(count, BatchSize, move);
     const FighterMovementJobs::CheckDestinationJob arrive{positions, destinations, radii, DISTANCE_TOLERANCE,
                                                           reached};
-    platform::ParallelFor(count, BatchSize, arrive);
+    // The arrival test reads only what the move leaves alone (the positions from before it), so a
+    // batch runs both back to back: one pass over the pool instead of two.
+    platform::ParallelFor(count, BatchSize, [&move, &arrive](std::size_t begin, std::size_t end) {
+        move(begin, end);
+        arrive(begin, end);
+    });
 
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + PrefetchDistance < count) {
+            __builtin_prefetch(&fighters[i + PrefetchDistance]->Data(), 1);
+        }
         fighters[i]->SetPositionAndRotation(nextPositions[i], nextRotations[i]);
     }
 }

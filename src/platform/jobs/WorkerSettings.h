@@ -1,11 +1,13 @@
 // The one worker pool behind ParallelFor and RunOnWorker, and its settings.
 //
-// Both run on one oneTBB set-up: a batch arena where ParallelFor's helpers
-// run, ahead of everything else, and a long-task arena where worker tasks run
-// (bot searches), at most longTaskConcurrency at once, so a frame's parallel
-// batch keeps its cores while long tasks run. Further tasks wait their turn.
-// The pool is built at its first use with the default settings unless
-// ConfigureWorkers came first.
+// ParallelFor has threads - 1 helper threads of its own, started at its first
+// call with work for them, that wait for batches between calls (so a call
+// allocates nothing and starts at once); worker tasks (bot searches) run in a
+// oneTBB long-task arena, at most longTaskConcurrency at once. Further tasks
+// wait their turn. The pool is built at its first use with the default
+// settings unless ConfigureWorkers came first. A oneTBB
+// max_allowed_parallelism below threads, while in force, also caps the
+// threads that work on one ParallelFor call.
 #pragma once
 
 namespace platform {

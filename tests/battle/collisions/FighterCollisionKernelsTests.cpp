@@ -43,7 +43,7 @@ Result Detect(const Scene& scene, bool grid, bool withAmounts) {
                               withAmounts ? std::span<int>(result.OutAmounts) : std::span<int>()};
     if (grid) {
         FighterCollisionGrid index;
-        index.Build(scene.Positions, scene.Radii);
+        index.Build(in);
         FighterCollisionKernels::WithGrid(index, in, out, 0, n);
     } else {
         FighterCollisionKernels::AllPairs(in, out, 0, n);

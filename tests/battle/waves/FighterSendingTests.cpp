@@ -303,8 +303,8 @@ TEST_F(FighterSendingTest, SteadyFramesAllocateNothing) {
         Spawner().Spawn(PlayerType::Player, right[0], 0.0f, &At(0), &At(1), right, 1);
         Spawner().Spawn(PlayerType::Second, left[0], 180.0f, &At(1), &At(0), left, 1);
     }
-    // A long warm-up: the worker pool's task storage grows to what this machine's load needs.
-    _battle.Context.Step(60);
+    // A few frames grow the step's reused buffers; the parallel batches themselves never allocate.
+    _battle.Context.Step(3);
     testing_support::AllocationCounter counter;
     counter.Start();
     _battle.Context.Step(30);

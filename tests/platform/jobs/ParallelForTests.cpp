@@ -14,6 +14,7 @@
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Random.h"
 #include "platform/jobs/Jobs.h"
+#include "support/AllocationCounter.h"
 #include "support/FrameStepper.h"
 
 namespace platform {
@@ -71,6 +72,27 @@ TEST(ParallelForTest, CoversEveryIndexOnceInAlignedBatches) {
             EXPECT_EQ(end, std::min(r.count, begin + batch));
         }
     }
+}
+
+TEST(ParallelForTest, CallsAllocateNothingOnceTheHelpersHaveStarted) {
+    if (!testing_support::AllocationCounter::Supported()) {
+        GTEST_SKIP() << "needs the sanitizers' allocation hooks";
+    }
+    std::vector<float> out(10000);
+    auto fill = [&out](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            out[i] = Work(i);
+        }
+    };
+    // The first call with work for helpers starts their threads.
+    ParallelFor(out.size(), fill);
+    testing_support::AllocationCounter counter;
+    counter.Start();
+    for (int call = 0; call < 200; ++call) {
+        ParallelFor(out.size(), fill);
+    }
+    EXPECT_EQ(counter.Stop(), 0u);
+    EXPECT_EQ(out[9999], Work(9999));
 }
 
 TEST(ParallelForTest, TheDefaultBatchIsSixtyFour) {

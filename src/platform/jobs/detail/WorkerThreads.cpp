@@ -31,14 +31,11 @@ struct Pool {
         : settings(resolved),
           parallelism(tbb::global_control::max_allowed_parallelism,
                       static_cast<std::size_t>(resolved.threads)),
-          // The caller of a batch works in it too but never joins the arena: its slot stays free.
-          batches(resolved.threads, 1, tbb::task_arena::priority::high),
           // No slot for a caller: the main thread never runs a long task itself.
           longTasks(resolved.longTaskConcurrency, 0, tbb::task_arena::priority::normal) {}
 
     WorkerSettings settings;
     tbb::global_control parallelism;
-    tbb::task_arena batches;
     tbb::task_arena longTasks;
 };
 
@@ -88,8 +85,11 @@ std::size_t BatchHelperCount() {
     return static_cast<std::size_t>(ThePool().settings.threads - 1);
 }
 
-void EnqueueBatchHelper(WorkerEntry entry) {
-    ThePool().batches.enqueue(entry);
+std::size_t BatchHelperLimit() {
+    const std::size_t helpers = BatchHelperCount();
+    const std::size_t allowed =
+        tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism);
+    return std::min(helpers, allowed > 0 ? allowed - 1 : 0);
 }
 
 void EnqueueLongTask(WorkerEntry entry) {
