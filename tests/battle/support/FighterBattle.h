@@ -1,7 +1,9 @@
 // A battle with the real fighter services on a row of buildings made in code: each entry gives an
-// owner and a start population (no production unless asked), 6 units apart on the x axis.
+// owner and a start population (no production unless asked), 6 units apart on the x axis unless
+// told otherwise.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "battle/modes/GameplayConfig.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/support/BattleTestContext.h"
+#include "platform/di/Container.h"
 
 namespace battle_testing {
 
@@ -33,12 +36,18 @@ inline brevok::Gameplays::GameplayConfig FighterConfig(bool stacking = false) {
 
 class FighterBattle {
 public:
-    explicit FighterBattle(bool stacking = false) : Context(FighterConfig(stacking), 7, true) {
+    explicit FighterBattle(bool stacking = false) : FighterBattle(stacking, {}) {}
+    // bind adds a test's own bindings before the container starts.
+    FighterBattle(bool stacking, const std::function<void(platform::di::Container&)>& bind)
+        : Context(FighterConfig(stacking), 7, true) {
+        if (bind) {
+            bind(Context.Container());
+        }
         Context.Start();
     }
     ~FighterBattle() { Context.LevelController.Unload(); }
 
-    brevok::Gameplays::LevelInfo& Play(const std::vector<SceneBuilding>& buildings) {
+    brevok::Gameplays::LevelInfo& Play(const std::vector<SceneBuilding>& buildings, float spacing = 6.0f) {
         using namespace brevok::Gameplays;
         LevelTemplate level;
         level.Name = "fighters";
@@ -48,7 +57,7 @@ public:
             LevelTemplate::BuildingEntry& entry = stage.Buildings.emplace_back();
             entry.Settings.Name = "b" + std::to_string(stage.Buildings.size());
             entry.Settings.Position = {x, 0.0f};
-            x += 6.0f;
+            x += spacing;
             entry.Settings.StartOwner = building.Owner;
             entry.Settings.PopulationStats.IsOverride = true;
             entry.Settings.PopulationStats.Override = {building.SpawnSpeed, building.Population,
