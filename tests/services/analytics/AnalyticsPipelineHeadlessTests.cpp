@@ -26,59 +26,13 @@
 #include "services/analytics/wrappers/AnalyticsWrapperInstallers.h"
 #include "services/analytics/wrappers/IAttributionSdkInitializer.h"
 #include "services/support/LogCapture.h"
+#include "services/support/StartingSdkInitializers.h"
 #include "support/TempFolder.h"
 #include "support/TestContainer.h"
 
 namespace Dravik::Analytics {
 namespace {
-
-// Starts its SDK stand-in when the container initializes it and reports the outcome.
-template <class Interface, class Sdk>
-class StartingSdkInitializer : public Interface, public platform::di::IInitializable {
-public:
-    using Interfaces = platform::di::Interfaces<Interface>;
-    using Inject = platform::di::Inject<Sdk&>;
-    explicit StartingSdkInitializer(Sdk& sdk) : _sdk(sdk) {}
-
-    void Initialize() override {
-        _sdk.Start([this](bool success) {
-            _initialized = true;
-            _success = success;
-            this->Initialized.Invoke(success);
-        });
-    }
-    [[nodiscard]] bool IsInitialized() const override { return _initialized; }
-    [[nodiscard]] bool IsInitializedSuccess() const override { return _success; }
-
-protected:
-    Sdk& _sdk;
-    bool _initialized = false;
-    bool _success = false;
-};
-
-class StartingAttributionInitializer final
-    : public StartingSdkInitializer<IAttributionSdkInitializer, platform::AttributionSdk> {
-public:
-    using StartingSdkInitializer::StartingSdkInitializer;
-    [[nodiscard]] bool HasConversionData() const override { return !_data.empty(); }
-    [[nodiscard]] const nlohmann::json& ConversionDataDictionary() const override { return _data; }
-
-private:
-    nlohmann::json _data = nlohmann::json::object();
-};
-
-using CloudInitializer = StartingSdkInitializer<ICloudSdkInitializer, platform::CloudAnalyticsSdk>;
-using SocialInitializer = StartingSdkInitializer<ISocialSdkInitializer, platform::SocialSdk>;
-using ShortVideoInitializer = StartingSdkInitializer<IShortVideoSdkInitializer, platform::ShortVideoSdk>;
-
-std::vector<nlohmann::json> ReadLines(const std::filesystem::path& path) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);) {
-        lines.push_back(nlohmann::json::parse(line));
-    }
-    return lines;
-}
+using namespace Testing;
 
 std::vector<nlohmann::json> Named(const std::vector<nlohmann::json>& lines, std::string_view name) {
     std::vector<nlohmann::json> found;
