@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace project {
@@ -21,10 +22,9 @@ namespace {
 class AdsScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::error_code error;
-        _binary = (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "brevok").string();
-        if (!std::filesystem::exists(_binary)) {
-            GTEST_SKIP() << "no brevok binary at " << _binary;
+        _binary = testing_support::GameBinary();
+        if (_binary.empty()) {
+            GTEST_SKIP() << "no brevok binary beside the tests";
         }
         _data = _folder.Path() / "data";
         std::filesystem::create_directories(_data);
@@ -39,17 +39,10 @@ protected:
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy '" + _binary + "' " +
                                     mode + " --dev-panel --data-dir '" + _data.string() + "' --frames " +
                                     std::to_string(frames) + " --dt 0.02 --input-script '" +
-                                    (_folder.Path() / "script.txt").string() + "' 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return -1;
-        }
-        char buffer[1024];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            output += buffer;
-        }
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                                    (_folder.Path() / "script.txt").string() + "'";
+        const testing_support::ProcessResult run = testing_support::RunCommand(command);
+        output += run.output;
+        return run.exitCode;
     }
 
     std::vector<nlohmann::json> Lines(const std::string& file) const {

@@ -15,6 +15,7 @@
 
 #include "platform/store/Base64.h"
 #include "platform/store/Gzip.h"
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace project {
@@ -28,18 +29,14 @@ std::string Read(const std::filesystem::path& path) {
 }
 
 TEST(CampaignSheetsScenarioTest, ARemoteSoftRatePageIsCachedAndPaysInTheRunningGame) {
-    std::error_code error;
-    const std::string binary =
-        (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "brevok").string();
-    if (!std::filesystem::exists(binary)) {
-        GTEST_SKIP() << "no brevok binary at " << binary;
+    const std::string binary = testing_support::GameBinary();
+    if (binary.empty()) {
+        GTEST_SKIP() << "no brevok binary beside the tests";
     }
     testing_support::TempFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
     std::filesystem::create_directories(data);
-    std::ofstream(folder.Path() / "script.txt")
-        << "frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 20\n"
-           "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n";
+    std::ofstream(folder.Path() / "script.txt") << testing_support::AcceptConsentScript;
     const std::string page = "id,value\n1,77\n10,99\n";
     const nlohmann::json remote = {
         {"ui", {{"rc_min_app_version", "0.1.0"}}},
@@ -49,16 +46,10 @@ TEST(CampaignSheetsScenarioTest, ARemoteSoftRatePageIsCachedAndPaysInTheRunningG
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + binary + "' --headless --data-dir '" +
                                 data.string() + "' --frames 600 --input-script '" +
                                 (folder.Path() / "script.txt").string() + "' --remote-config '" +
-                                (folder.Path() / "remote.json").string() + "' 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[1024];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        output += buffer;
-    }
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+                                (folder.Path() / "remote.json").string() + "'";
+    const testing_support::ProcessResult run = testing_support::RunCommand(command);
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
 
     EXPECT_EQ(Read(data / "balance" / "meta" / "soft_rate.csv"), page);
     EXPECT_TRUE(std::filesystem::exists(data / "balance" / "campaign" / "linear_stages.csv"));

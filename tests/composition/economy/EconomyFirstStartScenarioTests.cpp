@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace project {
@@ -39,30 +40,20 @@ std::map<std::string, std::string> ReadSettings(const std::filesystem::path& fil
 }
 
 TEST(EconomyFirstStartScenarioTest, TheCurrenciesDefaultsAreSavedAfterAFirstStart) {
-    std::error_code error;
-    const std::string binary =
-        (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "brevok").string();
-    if (!std::filesystem::exists(binary)) {
-        GTEST_SKIP() << "no brevok binary at " << binary;
+    const std::string binary = testing_support::GameBinary();
+    if (binary.empty()) {
+        GTEST_SKIP() << "no brevok binary beside the tests";
     }
     testing_support::TempFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
     std::filesystem::create_directories(data);
-    std::ofstream(folder.Path() / "script.txt")
-        << "frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 20\n"
-           "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n";
+    std::ofstream(folder.Path() / "script.txt") << testing_support::AcceptConsentScript;
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + binary +
                                 "' --headless --frames 240 --dt 0.05 --data-dir '" + data.string() +
-                                "' --input-script '" + (folder.Path() / "script.txt").string() + "' 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[1024];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        output += buffer;
-    }
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+                                "' --input-script '" + (folder.Path() / "script.txt").string() + "'";
+    const testing_support::ProcessResult run = testing_support::RunCommand(command);
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
 
     const auto settings = ReadSettings(data / "settings.db");
 

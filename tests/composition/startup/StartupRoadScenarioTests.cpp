@@ -17,23 +17,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace project {
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+using RunResult = testing_support::ProcessResult;
 
 class StartupRoadScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::error_code error;
-        _binary = (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "brevok").string();
-        if (!std::filesystem::exists(_binary)) {
-            GTEST_SKIP() << "no brevok binary at " << _binary;
+        _binary = testing_support::GameBinary();
+        if (_binary.empty()) {
+            GTEST_SKIP() << "no brevok binary beside the tests";
         }
         _data = _folder.Path() / "data";
         std::filesystem::create_directories(_data);
@@ -65,19 +62,8 @@ protected:
 
     RunResult Run(const std::string& arguments) {
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + _binary + "' --headless --data-dir '" +
-                                    _data.string() + "' " + arguments + " 2>&1";
-        RunResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return result;
-        }
-        char buffer[1024];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            result.output += buffer;
-        }
-        const int status = pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
+                                    _data.string() + "' " + arguments;
+        return testing_support::RunCommand(command);
     }
 
     // The text of a settings-store key, or empty.

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace brevok::Menu {
@@ -19,10 +20,9 @@ namespace {
 class MainMenuScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::error_code error;
-        _binary = (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "brevok").string();
-        if (!std::filesystem::exists(_binary)) {
-            GTEST_SKIP() << "no brevok binary at " << _binary;
+        _binary = testing_support::GameBinary();
+        if (_binary.empty()) {
+            GTEST_SKIP() << "no brevok binary beside the tests";
         }
         _data = _folder.Path() / "data";
         std::filesystem::create_directories(_data);
@@ -37,19 +37,10 @@ protected:
                                     _data.string() + "' --frames " + std::to_string(frames) +
                                     " --input-script '" + (_folder.Path() / "script.txt").string() +
                                     "' --remote-config '" + (_folder.Path() / "remote.json").string() +
-                                    "' 2>&1";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return output;
-        }
-        char buffer[1024];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            output += buffer;
-        }
-        const int status = pclose(pipe);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-        return output;
+                                    "'";
+        const testing_support::ProcessResult run = testing_support::RunCommand(command);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return run.output;
     }
 
     testing_support::TempFolder _folder;

@@ -13,15 +13,13 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 // Runs the built `brevok` with arguments; the exit code and everything it wrote.
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+using RunResult = testing_support::ProcessResult;
 
 class RunnerSmokeTest : public ::testing::Test {
 protected:
@@ -30,12 +28,9 @@ protected:
         if (binary != nullptr && *binary != '\0') {
             _binary = binary;
         } else {
-            // The tests are built next to the game.
-            std::error_code error;
-            _binary =
-                (std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "brevok").string();
+            _binary = testing_support::GameBinary();
         }
-        if (!std::filesystem::exists(_binary)) {
+        if (_binary.empty() || !std::filesystem::exists(_binary)) {
             GTEST_SKIP() << "no brevok binary at " << _binary << " (set BREVOK_BIN)";
         }
     }
@@ -55,19 +50,8 @@ protected:
         const std::string dataDir = arguments.find("--data-dir") == std::string::npos
                                         ? " --data-dir '" + _folder.File("data") + "'"
                                         : "";
-        const std::string command = environment + " '" + _binary + "'" + dataDir + " " + arguments + " 2>&1";
-        RunResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return result;
-        }
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            result.output += buffer;
-        }
-        const int status = pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
+        const std::string command = environment + " '" + _binary + "'" + dataDir + " " + arguments;
+        return testing_support::RunCommand(command);
     }
 
     // The pixel at x, y (top-left origin) of a PNG as 0xRRGGBB, or -1.
