@@ -347,27 +347,14 @@ void AdsMediationSdk::ShowMediationDebugger() {
 }
 
 void AdsMediationSdk::After(double delaySeconds, std::function<void()> run) {
-    _pending.push_back({Loop().GetClock().RealtimeSinceStartup() + delaySeconds, std::move(run)});
+    Schedule(delaySeconds, std::move(run));
 }
 
 void AdsMediationSdk::Poll() {
-    const double now = Loop().GetClock().RealtimeSinceStartup();
     if (_overlay.Get() != nullptr) {
         UpdateOverlay();
     }
-    // Callbacks may queue more; run only those due now, in order.
-    std::vector<Pending> due;
-    for (auto it = _pending.begin(); it != _pending.end();) {
-        if (it->due <= now + 1e-9) {
-            due.push_back(std::move(*it));
-            it = _pending.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (Pending& pending : due) {
-        pending.run();
-    }
+    RunDueCalls();
 }
 
 void AdsMediationSdk::OnStarted() {

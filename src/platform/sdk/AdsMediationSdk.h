@@ -159,10 +159,6 @@ public:
     BannerCallbacks Banner;
 
 private:
-    struct Pending {
-        double due = 0.0;
-        std::function<void()> run;
-    };
     struct ShownAd {
         bool active = false;
         bool displayed = false;
@@ -200,7 +196,6 @@ private:
     Scene* _scene = nullptr;
     Options _options;
     Configuration _configuration;
-    std::vector<Pending> _pending;
     std::vector<std::array<std::string, 3>> _early;
     std::map<std::string, AdInfo, std::less<>> _ready[2];
     std::map<std::string, BannerState, std::less<>> _banners;

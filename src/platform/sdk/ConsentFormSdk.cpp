@@ -146,24 +146,11 @@ void ConsentFormSdk::FinishForm(const std::string& error) {
 
 void ConsentFormSdk::After(std::function<void()> run, double delaySeconds) {
     const double delay = delaySeconds < 0.0 ? _options.answerDelaySeconds : delaySeconds;
-    _pending.push_back({Loop().GetClock().RealtimeSinceStartup() + delay, std::move(run)});
+    Schedule(delay, std::move(run));
 }
 
 void ConsentFormSdk::Poll() {
-    const double now = Loop().GetClock().RealtimeSinceStartup();
-    // Callbacks may queue more; run only those due now, in order.
-    std::vector<Pending> due;
-    for (auto it = _pending.begin(); it != _pending.end();) {
-        if (it->due <= now + 1e-9) {
-            due.push_back(std::move(*it));
-            it = _pending.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (Pending& pending : due) {
-        pending.run();
-    }
+    RunDueCalls();
 }
 
 void ConsentFormSdk::Journal(std::string_view type, std::string_view result) {

@@ -88,11 +88,6 @@ public:
     void SetLoadDelay(double seconds) { _options.loadDelaySeconds = seconds; }
 
 private:
-    struct Pending {
-        double due = 0.0;
-        std::function<void()> run;
-    };
-
     void After(std::function<void()> run, double delaySeconds = -1.0);
     void Poll();
     void Journal(std::string_view type, std::string_view result);
@@ -104,7 +99,6 @@ private:
     UiSystem* _ui = nullptr;
     Scene* _scene = nullptr;
     ConsentFormSdkOptions _options;
-    std::vector<Pending> _pending;
     Completed _onFormClosed;
     Ref<GameObject> _overlay;
     LoopCallbackId _poll = 0;

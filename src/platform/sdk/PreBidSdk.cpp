@@ -70,8 +70,7 @@ void PreBidSdk::Load(const Request& request, std::function<void(const Response&)
     if (_options.neverAnswer) {
         return;
     }
-    const double due = Loop().GetClock().RealtimeSinceStartup() + _options.bidDelaySeconds;
-    _pending.push_back({due, [this, request, success = std::move(success), failure = std::move(failure)] {
+    Schedule(_options.bidDelaySeconds, [this, request, success = std::move(success), failure = std::move(failure)] {
                             if (!IsStarted() || _options.failBids) {
                                 const Error error{IsStarted() ? 204 : -1,
                                                   IsStarted() ? "no bid" : "the SDK is not initialized"};
@@ -88,23 +87,11 @@ void PreBidSdk::Load(const Request& request, std::function<void(const Response&)
                             if (success) {
                                 success(response);
                             }
-                        }});
+                        });
 }
 
 void PreBidSdk::Poll() {
-    const double now = Loop().GetClock().RealtimeSinceStartup();
-    std::vector<Pending> due;
-    for (auto it = _pending.begin(); it != _pending.end();) {
-        if (it->due <= now + 1e-9) {
-            due.push_back(std::move(*it));
-            it = _pending.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (Pending& pending : due) {
-        pending.run();
-    }
+    RunDueCalls();
 }
 
 void PreBidSdk::OnStarted() {

@@ -78,11 +78,6 @@ public:
     void SetNeverAnswer(bool never) { _options.neverAnswer = never; }
 
 private:
-    struct Pending {
-        double due = 0.0;
-        std::function<void()> run;
-    };
-
     void Poll();
     void Journal(std::string_view type, std::string_view detail);
     // Calls made before the start has ended are written once it has.
@@ -90,7 +85,6 @@ private:
 
     Options _options;
     std::vector<Request> _requests;
-    std::vector<Pending> _pending;
     std::vector<std::pair<std::string, std::string>> _early;
     std::vector<std::string> _mraidVersions;
     LoopCallbackId _poll = 0;

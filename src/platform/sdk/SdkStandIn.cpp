@@ -102,4 +102,25 @@ bool SdkStandIn::EndCall() {
     return true;
 }
 
+void SdkStandIn::Schedule(double delaySeconds, std::function<void()> run) {
+    _queued.push_back({_loop.GetClock().RealtimeSinceStartup() + delaySeconds, std::move(run)});
+}
+
+void SdkStandIn::RunDueCalls() {
+    const double now = _loop.GetClock().RealtimeSinceStartup();
+    std::vector<QueuedCall> due;
+    for (auto it = _queued.begin(); it != _queued.end();) {
+        if (it->due <= now + 1e-9) {
+            due.push_back(std::move(*it));
+            it = _queued.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Nothing of this object is touched once the calls run: one of them may end it.
+    for (QueuedCall& call : due) {
+        call.run();
+    }
+}
+
 }  // namespace platform

@@ -66,6 +66,12 @@ protected:
     bool EndCall();
     // Runs after a successful start, before the start callbacks.
     virtual void OnStarted() {}
+    // Queues run for delaySeconds of real time from now, as an SDK answers later on its own thread;
+    // RunDueCalls runs it.
+    void Schedule(double delaySeconds, std::function<void()> run);
+    // Runs the queued calls now due, in the order they were queued; calls they queue wait for a
+    // later frame.
+    void RunDueCalls();
     [[nodiscard]] FrameLoop& Loop() { return _loop; }
 
 private:
@@ -74,7 +80,13 @@ private:
     void Poll();
     void Finish();
 
+    struct QueuedCall {
+        double due = 0.0;
+        std::function<void()> run;
+    };
+
     FrameLoop& _loop;
+    std::vector<QueuedCall> _queued;
     std::string _name;
     SdkStandInOptions _options;
     std::unique_ptr<detail::JsonLinesFile> _file;
