@@ -28,24 +28,13 @@
 #include "services/analytics/core/AnalyticsEventsExtensions.h"
 #include "services/analytics/revenue/AdRevenueAnalyticsEventData.h"
 #include "services/analytics/revenue/IapRevenueDispatcher.h"
+#include "support/TaskValue.h"
 #include "support/TestContainer.h"
 
 namespace ads_tests {
 
-template <class T>
-platform::Task<void> CopyInto(platform::Task<T> task, std::optional<T>& out) {
-    out = co_await task;
-}
-
-// The value of a task that has completed; a default value otherwise.
-template <class T>
-T ValueOf(const platform::Task<T>& task) {
-    std::optional<T> out;
-    if (task.IsCompleted()) {
-        CopyInto(task, out).Forget();
-    }
-    return out.value_or(T{});
-}
+using testing_support::CopyInto;
+using testing_support::ValueOf;
 
 class FakeConsentProvider final : public Dravik::Consents::IConsentProvider {
 public:

@@ -23,24 +23,13 @@
 #include "platform/sdk/DeviceLocale.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FindPart.h"
+#include "support/TaskValue.h"
 #include "support/TempFolder.h"
 
 namespace consent_tests {
 
-template <class T>
-platform::Task<void> CopyInto(platform::Task<T> task, std::optional<T>& out) {
-    out = co_await task;
-}
-
-// The value of a task that has completed; a default value otherwise.
-template <class T>
-T ValueOf(const platform::Task<T>& task) {
-    std::optional<T> out;
-    if (task.IsCompleted()) {
-        CopyInto(task, out).Forget();
-    }
-    return out.value_or(T{});
-}
+using testing_support::CopyInto;
+using testing_support::ValueOf;
 
 // Answers by URL; an unknown URL or one marked never stays pending until aborted.
 class FakeWebRequests final : public platform::IWebRequests {
