@@ -13,6 +13,7 @@
 #include "platform/async/Async.h"
 #include "platform/core/Log.h"
 #include "support/FrameStepper.h"
+#include "support/TaskValue.h"
 
 namespace platform::testing_async {
 
@@ -21,20 +22,13 @@ struct LoggedMessage {
     std::string text;
 };
 
-template <class T>
-Task<> CopyInto(Task<T> task, std::optional<T>& out) {
-    out = co_await task;
-}
+using testing_support::CopyInto;
 
 // The value of a task that has completed; a test failure (and a default value) otherwise.
 template <class T>
 T ValueOf(const Task<T>& task) {
-    std::optional<T> out;
-    if (task.IsCompleted()) {
-        CopyInto(task, out).Forget();
-    }
-    EXPECT_TRUE(out.has_value()) << "the task has not completed";
-    return out.value_or(T{});
+    EXPECT_TRUE(task.IsCompleted()) << "the task has not completed";
+    return testing_support::ValueOf(task);
 }
 
 class AsyncTest : public ::testing::Test {
