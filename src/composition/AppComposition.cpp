@@ -58,6 +58,8 @@
 #include "services/vibrations/ExtendedVibrationModuleInstaller.h"
 #include "services/vibrations/HapticsVibrationsInstaller.h"
 #include "services/vibrations/VibrationsAssetInstaller.h"
+#include "skins/manager/SkinsManagerInstaller.h"
+#include "skins/upgrades/UpgradesInstaller.h"
 
 namespace project {
 namespace {
@@ -235,6 +237,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             .InstallBindings(container);
         Gameplays::CampaignInstaller().InstallBindings(container);
         EconomyInstaller(assetsRoot).InstallBindings(container);
+        brevok::Skins::Upgrades::UpgradesInstaller().InstallBindings(container);
+        brevok::Skins::SkinsManagerInstaller().InstallBindings(container);
     });
     // The menu shell on top of the battle. Until the battle loop, core upgrades, albums and the
     // interstitial rules land, the play button and the bar's gates get stand-ins that say so.

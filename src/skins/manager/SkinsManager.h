@@ -1,0 +1,64 @@
+// Which building, fighter and leader skins every side of a battle uses, with their levels. The
+// player's come from the skin system's selection and the player's skin levels, re-read on every
+// selection and skin upgrade; bots get the default skins until the bots' level skins are bound.
+// Asking for a side without a model stores and returns the default one. Main thread.
+#pragma once
+
+#include <map>
+
+#include "app/types/PlayerType.h"
+#include "battle/stats/ISkinsManager.h"
+#include "platform/core/Event.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+#include "skins/skin_system/BrevokSkin.h"
+
+namespace Quenby::SkinSystem {
+class SkinSystem;
+}
+
+namespace brevok::Skins {
+
+class PlayerSkinsUpgradesController;
+
+struct PlayerSkinsModel {
+    const brevok::Skins::BuildingSkin* BuildingSkin = nullptr;
+    int BuildingSkinLevel = 0;
+    const brevok::Skins::FighterSkin* FighterSkin = nullptr;
+    int FighterSkinLevel = 0;
+    const brevok::Skins::LeaderSkin* LeaderSkin = nullptr;
+    int LeaderSkinLevel = 0;
+};
+
+class SkinsManager final : public Gameplays::ISkinsManager,
+                           public platform::di::IInitializable,
+                           public platform::di::IDisposable {
+public:
+    using Interfaces = platform::di::Interfaces<Gameplays::ISkinsManager>;
+    using Inject = platform::di::Inject<Quenby::SkinSystem::SkinSystem&, PlayerSkinsUpgradesController&>;
+    SkinsManager(Quenby::SkinSystem::SkinSystem& skinSystem, PlayerSkinsUpgradesController& upgrades);
+    SkinsManager(const SkinsManager&) = delete;
+    SkinsManager& operator=(const SkinsManager&) = delete;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    [[nodiscard]] bool IsInitialized() const override { return _isInitialized; }
+    [[nodiscard]] bool ContainsSkinsForPlayer(app::PlayerType owner) const { return _skins.contains(owner); }
+    [[nodiscard]] const PlayerSkinsModel& GetSkinsDataByPlayer(app::PlayerType owner);
+    // The bots of a battle: the other bots' models go, the given ones get theirs.
+    void SelectSkinsForBots(const std::vector<app::PlayerType>& bots);
+
+private:
+    [[nodiscard]] PlayerSkinsModel DefaultSkins() const;
+    void SelectPlayerSkins();
+
+    Quenby::SkinSystem::SkinSystem& _skinSystem;
+    PlayerSkinsUpgradesController& _upgrades;
+    std::map<app::PlayerType, PlayerSkinsModel> _skins;
+    bool _isInitialized = false;
+    platform::SubscriptionId _selectedSubscription = 0;
+    platform::SubscriptionId _upgradedSubscription = 0;
+};
+
+}  // namespace brevok::Skins
