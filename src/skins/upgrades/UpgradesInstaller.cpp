@@ -6,6 +6,7 @@
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/ILevelSystem.h"
 #include "battle/progress/ILevelProvider.h"
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
 #include "services/analytics/events/UpgradesAnalytics.h"
@@ -13,8 +14,21 @@
 #include "skins/upgrades/UpgradesConfigs.h"
 #include "skins/upgrades/UpgradesController.h"
 #include "skins/upgrades/UpgradesModeProviders.h"
+#include "app/balance/ShippedBalanceSheets.h"
+#include "skins/upgrades/UpgradesSheetParsingProcessor.h"
 
 namespace brevok::Skins::Upgrades {
+
+std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> UpgradesInstaller::SheetParsers() {
+    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
+    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
+    if (Quenby::BalanceSheets::TryFindShippedSheet("upgrades", sheet)) {
+        parsers.push_back(std::make_shared<UpgradesCsvSheetParser>(sheet));
+    } else {
+        platform::Log::Error("UpgradesInstaller", "SheetParsers", "the build lists no \"upgrades\" sheet");
+    }
+    return parsers;
+}
 
 void UpgradesInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<UpgradesConfigs>()
