@@ -20,12 +20,23 @@ void PlayerUpgradesConfig::SetBalance(std::vector<UpgradeGainBalances> upgrades,
                                       std::vector<UpgradeGainBalances> upgradesCosts) {
     _upgrades = std::move(upgrades);
     _upgradesCosts = std::move(upgradesCosts);
+    _valueCache.clear();
 }
 
 bool PlayerUpgradesConfig::TryGetUpgradeValue(EUpgradeType type, int level, float& value) const {
     const UpgradeGainBalances* upgrade = FindUpgrade(_upgrades, type);
-    value = upgrade != nullptr ? upgrade->GainBalances().GetValue(level) : 0.0f;
-    return upgrade != nullptr;
+    if (upgrade == nullptr) {
+        value = 0.0f;
+        return false;
+    }
+    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(type)) << 32U) |
+                              static_cast<std::uint32_t>(level);
+    auto [it, inserted] = _valueCache.try_emplace(key, 0.0f);
+    if (inserted) {
+        it->second = upgrade->GainBalances().GetValue(level);
+    }
+    value = it->second;
+    return true;
 }
 
 bool PlayerUpgradesConfig::TryGetUpgradeCost(EUpgradeType type, int level, int& cost) const {

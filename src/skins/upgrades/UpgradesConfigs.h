@@ -3,6 +3,8 @@
 // the balance sheets replace the arrays at start-up. Main thread.
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "app/types/EUpgradeType.h"
@@ -30,6 +32,8 @@ private:
 class PlayerUpgradesConfig {
 public:
     void SetBalance(std::vector<UpgradeGainBalances> upgrades, std::vector<UpgradeGainBalances> upgradesCosts);
+    // Values are kept per (type, level): past the table a value sums one increment per level, and
+    // the battle asks the same deep levels again and again.
     [[nodiscard]] bool TryGetUpgradeValue(app::EUpgradeType type, int level, float& value) const;
     // Present when the value array holds the type; the cost is 0 without a cost curve.
     [[nodiscard]] bool TryGetUpgradeCost(app::EUpgradeType type, int level, int& cost) const;
@@ -39,6 +43,7 @@ public:
 private:
     std::vector<UpgradeGainBalances> _upgrades;
     std::vector<UpgradeGainBalances> _upgradesCosts;
+    mutable std::unordered_map<std::uint64_t, float> _valueCache;
 };
 
 // A level curve over the absolute level number (the neutral side's and the bots' config).
