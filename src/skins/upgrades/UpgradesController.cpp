@@ -5,6 +5,7 @@
 
 #include "battle/debug/PlayersUpgradesDebugDataProvider.h"
 #include "battle/levels/ILevelController.h"
+#include "platform/di/Container.h"
 #include "services/analytics/events/UpgradesAnalytics.h"
 #include "skins/upgrades/PlayerUpgradesDataProvider.h"
 #include "skins/upgrades/UpgradesConfigs.h"
@@ -14,6 +15,37 @@ namespace brevok::Skins::Upgrades {
 
 using app::EUpgradeType;
 using app::PlayerType;
+
+UpgradesController::UpgradesController(PlayerUpgradesDataProvider& player, UpgradesConfigs& configs,
+                                       platform::di::Container& container,
+                                       std::vector<IUpgradesModeProvider*> modeProviders,
+                                       Gameplays::PlayersUpgradesDebugDataProvider* debug,
+                                       Dravik::Analytics::UpgradesAnalytics* analytics)
+    : _playerUpgradesDataProvider(player),
+      _upgradesConfigs(configs),
+      _container(&container),
+      _modeProviders(std::move(modeProviders)),
+      _playersUpgradesDebugDataProvider(debug),
+      _analytics(analytics) {}
+
+UpgradesController::UpgradesController(PlayerUpgradesDataProvider& player, UpgradesConfigs& configs,
+                                       Gameplays::ILevelController& levelController,
+                                       std::vector<IUpgradesModeProvider*> modeProviders,
+                                       Gameplays::PlayersUpgradesDebugDataProvider* debug,
+                                       Dravik::Analytics::UpgradesAnalytics* analytics)
+    : _playerUpgradesDataProvider(player),
+      _upgradesConfigs(configs),
+      _levelController(&levelController),
+      _modeProviders(std::move(modeProviders)),
+      _playersUpgradesDebugDataProvider(debug),
+      _analytics(analytics) {}
+
+Gameplays::ILevelController& UpgradesController::LevelController() const {
+    if (_levelController == nullptr) {
+        _levelController = &_container->Resolve<Gameplays::ILevelController>();
+    }
+    return *_levelController;
+}
 
 int UpgradesController::GetUpgradeLevel(PlayerType owner, EUpgradeType type) {
     int level = 0;
@@ -68,7 +100,7 @@ void UpgradesController::TrackUpgradeEvent(EUpgradeType type, std::string_view c
 }
 
 IUpgradesModeProvider& UpgradesController::ActiveModeProvider() const {
-    const Gameplays::EGameMode mode = _levelController.GameMode();
+    const Gameplays::EGameMode mode = LevelController().GameMode();
     for (IUpgradesModeProvider* provider : _modeProviders) {
         if (provider->ProviderKey() == mode) {
             return *provider;

@@ -16,6 +16,10 @@ namespace Dravik::Analytics {
 class UpgradesAnalytics;
 }
 
+namespace platform::di {
+class Container;
+}
+
 namespace brevok::Gameplays {
 class ILevelController;
 class PlayersUpgradesDebugDataProvider;
@@ -30,20 +34,19 @@ class UpgradesConfigs;
 class UpgradesController final : public Gameplays::IUpgradesController, public Gameplays::IUpgradeValuesController {
 public:
     using Interfaces = platform::di::Interfaces<Gameplays::IUpgradesController, Gameplays::IUpgradeValuesController>;
-    using Inject = platform::di::Inject<PlayerUpgradesDataProvider&, UpgradesConfigs&, Gameplays::ILevelController&,
+    // The level controller is looked up at the first call: it builds levels whose stats read here.
+    using Inject = platform::di::Inject<PlayerUpgradesDataProvider&, UpgradesConfigs&, platform::di::Container&,
                                         std::vector<IUpgradesModeProvider*>,
                                         Gameplays::PlayersUpgradesDebugDataProvider*,
                                         Dravik::Analytics::UpgradesAnalytics*>;
+    UpgradesController(PlayerUpgradesDataProvider& player, UpgradesConfigs& configs, platform::di::Container& container,
+                       std::vector<IUpgradesModeProvider*> modeProviders,
+                       Gameplays::PlayersUpgradesDebugDataProvider* debug,
+                       Dravik::Analytics::UpgradesAnalytics* analytics);
     UpgradesController(PlayerUpgradesDataProvider& player, UpgradesConfigs& configs,
                        Gameplays::ILevelController& levelController, std::vector<IUpgradesModeProvider*> modeProviders,
                        Gameplays::PlayersUpgradesDebugDataProvider* debug,
-                       Dravik::Analytics::UpgradesAnalytics* analytics)
-        : _playerUpgradesDataProvider(player),
-          _upgradesConfigs(configs),
-          _levelController(levelController),
-          _modeProviders(std::move(modeProviders)),
-          _playersUpgradesDebugDataProvider(debug),
-          _analytics(analytics) {}
+                       Dravik::Analytics::UpgradesAnalytics* analytics);
     UpgradesController(const UpgradesController&) = delete;
     UpgradesController& operator=(const UpgradesController&) = delete;
 
@@ -72,10 +75,12 @@ public:
 
 private:
     [[nodiscard]] IUpgradesModeProvider& ActiveModeProvider() const;
+    [[nodiscard]] Gameplays::ILevelController& LevelController() const;
 
     PlayerUpgradesDataProvider& _playerUpgradesDataProvider;
     UpgradesConfigs& _upgradesConfigs;
-    Gameplays::ILevelController& _levelController;
+    platform::di::Container* _container = nullptr;
+    mutable Gameplays::ILevelController* _levelController = nullptr;
     std::vector<IUpgradesModeProvider*> _modeProviders;
     Gameplays::PlayersUpgradesDebugDataProvider* _playersUpgradesDebugDataProvider = nullptr;
     Dravik::Analytics::UpgradesAnalytics* _analytics = nullptr;
