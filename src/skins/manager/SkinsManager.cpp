@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/types/PlayerTypeExtensions.h"
+#include "battle/levels/ILevelController.h"
 #include "platform/core/Log.h"
+#include "platform/di/Container.h"
 #include "skins/skin_system/BrevokSkin.h"
 #include "skins/skin_system/PlayerSkinsUpgradesController.h"
 #include "skins/skin_system/SkinSystem.h"
@@ -13,8 +15,9 @@ namespace brevok::Skins {
 using app::PlayerType;
 using Quenby::SkinSystem::SkinType;
 
-SkinsManager::SkinsManager(Quenby::SkinSystem::SkinSystem& skinSystem, PlayerSkinsUpgradesController& upgrades)
-    : _skinSystem(skinSystem), _upgrades(upgrades) {
+SkinsManager::SkinsManager(Quenby::SkinSystem::SkinSystem& skinSystem, PlayerSkinsUpgradesController& upgrades,
+                           platform::di::Container* container)
+    : _skinSystem(skinSystem), _upgrades(upgrades), _container(container) {
     const PlayerSkinsModel defaults = DefaultSkins();
     for (PlayerType owner : app::PlayerTypeExtensions::ALL_PLAYERS) {
         _skins[owner] = defaults;
@@ -28,13 +31,29 @@ void SkinsManager::Initialize() {
         }
     });
     _upgradedSubscription = _upgrades.Upgraded.Subscribe([this](const BrevokSkin&, int) { SelectPlayerSkins(); });
+    if (_container != nullptr) {
+        _levelController = _container->TryResolve<Gameplays::ILevelController>();
+    }
+    if (_levelController != nullptr) {
+        _levelLoadedSubscription =
+            _levelController->LevelLoaded.Subscribe([this](Gameplays::LevelInfo& level) { OnLevelLoaded(level); });
+    }
     SelectPlayerSkins();
     _isInitialized = true;
+}
+
+void SkinsManager::OnLevelLoaded(Gameplays::LevelInfo&) {
+    // The campaign's neutral buildings wear the default skins.
+    _skins[PlayerType::Neutral] = DefaultSkins();
+    SkinsChanged.Invoke(PlayerType::Neutral);
 }
 
 void SkinsManager::Dispose() {
     _skinSystem.SkinSelected.Unsubscribe(_selectedSubscription);
     _upgrades.Upgraded.Unsubscribe(_upgradedSubscription);
+    if (_levelController != nullptr) {
+        _levelController->LevelLoaded.Unsubscribe(_levelLoadedSubscription);
+    }
 }
 
 const PlayerSkinsModel& SkinsManager::GetSkinsDataByPlayer(PlayerType owner) {

@@ -1,7 +1,8 @@
 // Which building, fighter and leader skins every side of a battle uses, with their levels. The
 // player's come from the skin system's selection and the player's skin levels, re-read on every
 // selection and skin upgrade; bots get the default skins until the bots' level skins are bound.
-// Asking for a side without a model stores and returns the default one. Main thread.
+// The neutral side gets the default skins at every level load. Asking for a side without a model
+// stores and returns the default one. Main thread.
 #pragma once
 
 #include <map>
@@ -16,6 +17,15 @@
 namespace Quenby::SkinSystem {
 class SkinSystem;
 }
+
+namespace platform::di {
+class Container;
+}
+
+namespace brevok::Gameplays {
+class ILevelController;
+class LevelInfo;
+}  // namespace brevok::Gameplays
 
 namespace brevok::Skins {
 
@@ -35,8 +45,11 @@ class SkinsManager final : public Gameplays::ISkinsManager,
                            public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<Gameplays::ISkinsManager>;
-    using Inject = platform::di::Inject<Quenby::SkinSystem::SkinSystem&, PlayerSkinsUpgradesController&>;
-    SkinsManager(Quenby::SkinSystem::SkinSystem& skinSystem, PlayerSkinsUpgradesController& upgrades);
+    // The level controller is looked up at initialisation: its levels' stats read the skins.
+    using Inject = platform::di::Inject<Quenby::SkinSystem::SkinSystem&, PlayerSkinsUpgradesController&,
+                                        platform::di::Container*>;
+    SkinsManager(Quenby::SkinSystem::SkinSystem& skinSystem, PlayerSkinsUpgradesController& upgrades,
+                 platform::di::Container* container = nullptr);
     SkinsManager(const SkinsManager&) = delete;
     SkinsManager& operator=(const SkinsManager&) = delete;
 
@@ -52,9 +65,13 @@ public:
 private:
     [[nodiscard]] PlayerSkinsModel DefaultSkins() const;
     void SelectPlayerSkins();
+    void OnLevelLoaded(Gameplays::LevelInfo& level);
 
     Quenby::SkinSystem::SkinSystem& _skinSystem;
     PlayerSkinsUpgradesController& _upgrades;
+    platform::di::Container* _container = nullptr;
+    Gameplays::ILevelController* _levelController = nullptr;
+    platform::SubscriptionId _levelLoadedSubscription = 0;
     std::map<app::PlayerType, PlayerSkinsModel> _skins;
     bool _isInitialized = false;
     platform::SubscriptionId _selectedSubscription = 0;

@@ -1,6 +1,8 @@
 // Role stats summed over a side's skins, and the skins manager's models they read.
 #include <gtest/gtest.h>
 
+#include "battle/levels/ILevelController.h"
+#include "battle/levels/LevelInfo.h"
 #include "platform/store/InMemorySettingsStore.h"
 #include "skins/manager/RoleStatsController.h"
 #include "skins/manager/SkinsManager.h"
@@ -16,6 +18,12 @@ namespace {
 
 using app::EUpgradeType;
 using app::PlayerType;
+
+class FakeLevelController final : public Gameplays::ILevelController {
+public:
+    [[nodiscard]] Gameplays::LevelInfo* CurrentLevel() const override { return nullptr; }
+    [[nodiscard]] Gameplays::EGameMode GameMode() const override { return Gameplays::EGameMode::MAIN_SAGA; }
+};
 
 TEST(RoleStatsTest, StepLookupTakesTheLastStepAtOrBelowTheLevel) {
     const RoleStats steps({{1, 0.1f}, {5, 0.2f}, {9, 0.5f}});
@@ -33,6 +41,7 @@ protected:
     void SetUp() override {
         _rig = std::make_unique<skins_testing::GameEconomyRig>(_store);
         SkinsManagerInstaller().InstallBindings(_rig->Container());
+        _rig->Container().BindInstance<Gameplays::ILevelController>(_levelController);
         _rig->Start();
         Skin("hut").SetRoleStats(RoleStatsContainer(
             {{EUpgradeType::Spawn, RoleStats({{1, 0.1f}, {5, 0.2f}})}}));
@@ -48,6 +57,7 @@ protected:
 
     testing_support::LogCapture _log;
     platform::InMemorySettingsStore _store;
+    FakeLevelController _levelController;
     std::unique_ptr<skins_testing::GameEconomyRig> _rig;
 };
 
@@ -94,6 +104,21 @@ TEST_F(RoleStatsControllerTest, BotsLeftOutOfASetUpGetDefaultSkinsWithAWarning) 
     EXPECT_EQ(fourth.BuildingSkinLevel, 0);
     EXPECT_TRUE(_log.AnyWarningContains("No skins for owner Fourth, return default skins"));
     EXPECT_TRUE(manager.ContainsSkinsForPlayer(PlayerType::Fourth));
+}
+
+TEST_F(RoleStatsControllerTest, ALevelLoadGivesTheNeutralSideTheDefaultSkins) {
+    auto& manager = _rig->Get<SkinsManager>();
+    _rig->Get<Quenby::SkinSystem::SkinSystem>().SelectSkin(Skin("fort"), false);
+    std::vector<PlayerType> changed;
+    manager.SkinsChanged.Subscribe([&](PlayerType owner) { changed.push_back(owner); });
+
+    // The manager does not read the level; a stand-in address is enough.
+    alignas(Gameplays::LevelInfo) unsigned char level[sizeof(Gameplays::LevelInfo)];
+    _levelController.LevelLoaded.Invoke(*reinterpret_cast<Gameplays::LevelInfo*>(level));
+
+    EXPECT_EQ(changed, (std::vector<PlayerType>{PlayerType::Neutral}));
+    EXPECT_EQ(manager.GetSkinsDataByPlayer(PlayerType::Neutral).BuildingSkin, &Skin("hut"));
+    EXPECT_EQ(manager.GetSkinsDataByPlayer(PlayerType::Player).BuildingSkin, &Skin("fort"));
 }
 
 }  // namespace
