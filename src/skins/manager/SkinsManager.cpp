@@ -6,6 +6,7 @@
 #include "battle/levels/ILevelController.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "skins/debug/PlayersSkinsDebugDataProvider.h"
 #include "skins/skin_system/BrevokSkin.h"
 #include "skins/skin_system/PlayerSkinsUpgradesController.h"
 #include "skins/skin_system/SkinSystem.h"
@@ -16,8 +17,8 @@ using app::PlayerType;
 using Quenby::SkinSystem::SkinType;
 
 SkinsManager::SkinsManager(Quenby::SkinSystem::SkinSystem& skinSystem, PlayerSkinsUpgradesController& upgrades,
-                           platform::di::Container* container)
-    : _skinSystem(skinSystem), _upgrades(upgrades), _container(container) {
+                           platform::di::Container* container, PlayersSkinsDebugDataProvider* debug)
+    : _skinSystem(skinSystem), _upgrades(upgrades), _container(container), _debug(debug) {
     const PlayerSkinsModel defaults = DefaultSkins();
     for (PlayerType owner : app::PlayerTypeExtensions::ALL_PLAYERS) {
         _skins[owner] = defaults;
@@ -44,7 +45,7 @@ void SkinsManager::Initialize() {
 
 void SkinsManager::OnLevelLoaded(Gameplays::LevelInfo&) {
     // The campaign's neutral buildings wear the default skins.
-    _skins[PlayerType::Neutral] = DefaultSkins();
+    Store(PlayerType::Neutral, DefaultSkins());
     SkinsChanged.Invoke(PlayerType::Neutral);
 }
 
@@ -73,7 +74,7 @@ void SkinsManager::SelectSkinsForBots(const std::vector<PlayerType>& bots) {
     }
     // Default skins until the bots' level skins provider is bound.
     for (PlayerType bot : bots) {
-        _skins[bot] = DefaultSkins();
+        Store(bot, DefaultSkins());
         SkinsChanged.Invoke(bot);
     }
 }
@@ -92,8 +93,17 @@ void SkinsManager::SelectPlayerSkins() {
     model.BuildingSkinLevel = model.BuildingSkin != nullptr ? _upgrades.GetLevel(*model.BuildingSkin) : 0;
     model.FighterSkinLevel = model.FighterSkin != nullptr ? _upgrades.GetLevel(*model.FighterSkin) : 0;
     model.LeaderSkinLevel = model.LeaderSkin != nullptr ? _upgrades.GetLevel(*model.LeaderSkin) : 0;
-    _skins[PlayerType::Player] = model;
+    Store(PlayerType::Player, model);
     SkinsChanged.Invoke(PlayerType::Player);
+}
+
+void SkinsManager::Store(PlayerType owner, const PlayerSkinsModel& model) {
+    PlayerSkinsModel replacement;
+    if (_debug != nullptr && _debug->TryCreateDebugSkinsData(owner, model, replacement)) {
+        _skins[owner] = replacement;
+        return;
+    }
+    _skins[owner] = model;
 }
 
 }  // namespace brevok::Skins

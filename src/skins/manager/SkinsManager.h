@@ -30,6 +30,7 @@ class LevelInfo;
 namespace brevok::Skins {
 
 class PlayerSkinsUpgradesController;
+class PlayersSkinsDebugDataProvider;
 
 struct PlayerSkinsModel {
     const brevok::Skins::BuildingSkin* BuildingSkin = nullptr;
@@ -47,9 +48,9 @@ public:
     using Interfaces = platform::di::Interfaces<Gameplays::ISkinsManager>;
     // The level controller is looked up at initialisation: its levels' stats read the skins.
     using Inject = platform::di::Inject<Quenby::SkinSystem::SkinSystem&, PlayerSkinsUpgradesController&,
-                                        platform::di::Container*>;
+                                        platform::di::Container*, PlayersSkinsDebugDataProvider*>;
     SkinsManager(Quenby::SkinSystem::SkinSystem& skinSystem, PlayerSkinsUpgradesController& upgrades,
-                 platform::di::Container* container = nullptr);
+                 platform::di::Container* container = nullptr, PlayersSkinsDebugDataProvider* debug = nullptr);
     SkinsManager(const SkinsManager&) = delete;
     SkinsManager& operator=(const SkinsManager&) = delete;
 
@@ -62,14 +63,19 @@ public:
     // The bots of a battle: the other bots' models go, the given ones get theirs.
     void SelectSkinsForBots(const std::vector<app::PlayerType>& bots);
 
+    // The player's model from the current selection and skin levels (the developer override last).
+    void SelectPlayerSkins();
+
 private:
     [[nodiscard]] PlayerSkinsModel DefaultSkins() const;
-    void SelectPlayerSkins();
+    // Stores the model, or the developer's replacement of it.
+    void Store(app::PlayerType owner, const PlayerSkinsModel& model);
     void OnLevelLoaded(Gameplays::LevelInfo& level);
 
     Quenby::SkinSystem::SkinSystem& _skinSystem;
     PlayerSkinsUpgradesController& _upgrades;
     platform::di::Container* _container = nullptr;
+    PlayersSkinsDebugDataProvider* _debug = nullptr;
     Gameplays::ILevelController* _levelController = nullptr;
     platform::SubscriptionId _levelLoadedSubscription = 0;
     std::map<app::PlayerType, PlayerSkinsModel> _skins;

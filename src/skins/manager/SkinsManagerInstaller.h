@@ -1,5 +1,5 @@
-// Binds the skins manager (eager, so the player's skins are read at start) and the role stats the
-// battle's meta controller reads.
+// Binds the skins manager (eager, so the player's skins are read at start), the role stats the
+// battle's meta controller reads, and the developer's skins override with its panel page.
 #pragma once
 
 #include "platform/di/Installer.h"

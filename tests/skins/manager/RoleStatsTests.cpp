@@ -4,6 +4,7 @@
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"
 #include "platform/store/InMemorySettingsStore.h"
+#include "skins/debug/PlayersSkinsDebugDataProvider.h"
 #include "skins/manager/RoleStatsController.h"
 #include "skins/manager/SkinsManager.h"
 #include "skins/manager/SkinsManagerInstaller.h"
@@ -119,6 +120,28 @@ TEST_F(RoleStatsControllerTest, ALevelLoadGivesTheNeutralSideTheDefaultSkins) {
     EXPECT_EQ(changed, (std::vector<PlayerType>{PlayerType::Neutral}));
     EXPECT_EQ(manager.GetSkinsDataByPlayer(PlayerType::Neutral).BuildingSkin, &Skin("hut"));
     EXPECT_EQ(manager.GetSkinsDataByPlayer(PlayerType::Player).BuildingSkin, &Skin("fort"));
+}
+
+TEST_F(RoleStatsControllerTest, TheDevelopersOverrideReplacesAnOwnersSkinsOnlyWhileBothSwitchesAreOn) {
+    auto& manager = _rig->Get<SkinsManager>();
+    PlayersSkinsDebugConfig& config = _rig->Get<PlayersSkinsDebugDataProvider>().Config();
+    PlayerSkinsDebugConfig element;
+    element._isEnabled = true;
+    element._owner = PlayerType::Second;
+    element._buildingSkinConfig = {dynamic_cast<const BuildingSkin*>(&Skin("fort")), 3};
+    config._skinsDebugConfigs.push_back(element);
+
+    manager.SelectSkinsForBots({PlayerType::Second, PlayerType::Third});
+    EXPECT_EQ(manager.GetSkinsDataByPlayer(PlayerType::Second).BuildingSkin, &Skin("hut"));
+
+    config._isEnabled = true;
+    manager.SelectSkinsForBots({PlayerType::Second, PlayerType::Third});
+    const PlayerSkinsModel& second = manager.GetSkinsDataByPlayer(PlayerType::Second);
+    EXPECT_EQ(second.BuildingSkin, &Skin("fort"));
+    EXPECT_EQ(second.BuildingSkinLevel, 3);
+    // Skins the element leaves empty stay the owner's own.
+    EXPECT_EQ(second.FighterSkin, &Skin("scout"));
+    EXPECT_EQ(manager.GetSkinsDataByPlayer(PlayerType::Third).BuildingSkin, &Skin("hut"));
 }
 
 }  // namespace
