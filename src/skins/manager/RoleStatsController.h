@@ -14,7 +14,7 @@ namespace brevok::Skins {
 
 class BrevokSkin;
 class PlayerSkinsUpgradesDataProvider;
-class SkinsManager;
+class ISkinsDataSource;
 
 struct RoleStatInfo {
     app::EUpgradeType UpgradeType = app::EUpgradeType::None;
@@ -25,8 +25,8 @@ struct RoleStatInfo {
 class RoleStatsController final : public Gameplays::IRoleStatsController {
 public:
     using Interfaces = platform::di::Interfaces<Gameplays::IRoleStatsController>;
-    using Inject = platform::di::Inject<PlayerSkinsUpgradesDataProvider&, SkinsManager&>;
-    RoleStatsController(PlayerSkinsUpgradesDataProvider& levels, SkinsManager& skinsManager)
+    using Inject = platform::di::Inject<PlayerSkinsUpgradesDataProvider&, ISkinsDataSource&>;
+    RoleStatsController(PlayerSkinsUpgradesDataProvider& levels, ISkinsDataSource& skinsManager)
         : _playerSkinsUpgradesDataProvider(levels), _skinsManager(skinsManager) {}
     RoleStatsController(const RoleStatsController&) = delete;
     RoleStatsController& operator=(const RoleStatsController&) = delete;
@@ -39,7 +39,7 @@ private:
     [[nodiscard]] float SumOf(const BrevokSkin* skin, app::EUpgradeType type);
 
     PlayerSkinsUpgradesDataProvider& _playerSkinsUpgradesDataProvider;
-    SkinsManager& _skinsManager;
+    ISkinsDataSource& _skinsManager;
 };
 
 }  // namespace brevok::Skins

@@ -41,11 +41,19 @@ struct PlayerSkinsModel {
     int LeaderSkinLevel = 0;
 };
 
+// The sides' skins as role stats read them.
+class ISkinsDataSource {
+public:
+    virtual ~ISkinsDataSource() = default;
+    [[nodiscard]] virtual const PlayerSkinsModel& GetSkinsDataByPlayer(app::PlayerType owner) = 0;
+};
+
 class SkinsManager final : public Gameplays::ISkinsManager,
+                           public ISkinsDataSource,
                            public platform::di::IInitializable,
                            public platform::di::IDisposable {
 public:
-    using Interfaces = platform::di::Interfaces<Gameplays::ISkinsManager>;
+    using Interfaces = platform::di::Interfaces<Gameplays::ISkinsManager, ISkinsDataSource>;
     // The level controller is looked up at initialisation: its levels' stats read the skins.
     using Inject = platform::di::Inject<Quenby::SkinSystem::SkinSystem&, PlayerSkinsUpgradesController&,
                                         platform::di::Container*, PlayersSkinsDebugDataProvider*>;
@@ -59,7 +67,7 @@ public:
 
     [[nodiscard]] bool IsInitialized() const override { return _isInitialized; }
     [[nodiscard]] bool ContainsSkinsForPlayer(app::PlayerType owner) const { return _skins.contains(owner); }
-    [[nodiscard]] const PlayerSkinsModel& GetSkinsDataByPlayer(app::PlayerType owner);
+    [[nodiscard]] const PlayerSkinsModel& GetSkinsDataByPlayer(app::PlayerType owner) override;
     // The bots of a battle: the other bots' models go, the given ones get theirs.
     void SelectSkinsForBots(const std::vector<app::PlayerType>& bots);
 
