@@ -36,7 +36,9 @@ struct Level final : brevok::Gameplays::ILevelProvider {
 struct Stage final : brevok::Gameplays::ILevelSystem {
     [[nodiscard]] const brevok::Gameplays::LevelConfig* LevelConfig() const override { return nullptr; }
     [[nodiscard]] int StageIndex() const override { return 0; }
-    [[nodiscard]] const brevok::Gameplays::LevelStageConfig& LevelStageConfig() const override { return stage; }
+    [[nodiscard]] const brevok::Gameplays::LevelStageConfig& LevelStageConfig() const override {
+        return stage;
+    }
     brevok::Gameplays::LevelStageConfig stage;
 };
 struct Mode final : brevok::Gameplays::ILevelController {
@@ -50,8 +52,8 @@ struct Rig {
     Rig() {
         brevok::Gameplays::BotsStageData bots;
         bots.Upgrades.SetData({{EUpgradeType::Spawn, 1.2f}});
-        levelSystem.stage.SetBalance(brevok::Gameplays::EStageDifficulty::NONE, {{EUpgradeType::Start, 0.8f}}, bots,
-                                     "");
+        levelSystem.stage.SetBalance(brevok::Gameplays::EStageDifficulty::NONE, {{EUpgradeType::Start, 0.8f}},
+                                     bots, "");
         // The player deep in the campaign too.
         for (EUpgradeType type : app::UpgradeTypeExtensions::UPGRADABLE_UPGRADES) {
             store.SetInt(PlayerUpgradesDataProvider::KeyOf(type), DeepLevel / 2);
@@ -72,7 +74,8 @@ struct Rig {
 // The same rule as the controller, every curve evaluated anew.
 float ReferenceValue(Rig& rig, PlayerType owner, EUpgradeType type) {
     const int level = rig.controller.GetUpgradeLevel(owner, type);
-    const float raw = FindUpgrade(rig.configs.PlayerUpgradesConfig().Upgrades(), type)->GainBalances().GetValue(level);
+    const float raw =
+        FindUpgrade(rig.configs.PlayerUpgradesConfig().Upgrades(), type)->GainBalances().GetValue(level);
     if (owner == PlayerType::Player) {
         return raw;
     }

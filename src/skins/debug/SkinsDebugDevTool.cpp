@@ -46,8 +46,10 @@ void DrawSkinRow(platform::IDevToolGui& gui, const Quenby::SkinSystem::SkinsConf
 
 }  // namespace
 
-SkinsDebugDevTool::SkinsDebugDevTool(platform::DevToolController* controller, PlayersSkinsDebugDataProvider& debug,
-                                     Quenby::SkinSystem::SkinsConfigsCollection& collection, SkinsManager& manager)
+SkinsDebugDevTool::SkinsDebugDevTool(platform::DevToolController* controller,
+                                     PlayersSkinsDebugDataProvider& debug,
+                                     Quenby::SkinSystem::SkinsConfigsCollection& collection,
+                                     SkinsManager& manager)
     : BaseDevToolHandler(controller, Tab, Title, true, false),
       _debug(debug),
       _collection(collection),
@@ -67,7 +69,8 @@ void SkinsDebugDevTool::DrawGUI(platform::IDevToolGui& gui) {
         element = &config._skinsDebugConfigs.back();
         element->_owner = owner;
     }
-    element->_isEnabled = gui.Toggle(element->_isEnabled, "Override " + owners[static_cast<std::size_t>(_owner)]);
+    element->_isEnabled =
+        gui.Toggle(element->_isEnabled, "Override " + owners[static_cast<std::size_t>(_owner)]);
     DrawSkinRow(gui, _collection, "BUILDING", element->_buildingSkinConfig);
     DrawSkinRow(gui, _collection, "FIGHTER", element->_fighterSkinConfig);
     DrawSkinRow(gui, _collection, "LEADER", element->_leaderSkinConfig);
@@ -77,7 +80,8 @@ void SkinsDebugDevTool::DrawGUI(platform::IDevToolGui& gui) {
               std::to_string(current.BuildingSkinLevel) + ", " +
               (current.FighterSkin ? current.FighterSkin->Id() : "-") + " " +
               std::to_string(current.FighterSkinLevel) + ", " +
-              (current.LeaderSkin ? current.LeaderSkin->Id() : "-") + " " + std::to_string(current.LeaderSkinLevel));
+              (current.LeaderSkin ? current.LeaderSkin->Id() : "-") + " " +
+              std::to_string(current.LeaderSkinLevel));
     if (gui.Button(Apply)) {
         _manager.SelectPlayerSkins();
     }

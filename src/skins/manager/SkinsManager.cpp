@@ -16,8 +16,9 @@ namespace brevok::Skins {
 using app::PlayerType;
 using Quenby::SkinSystem::SkinType;
 
-SkinsManager::SkinsManager(Quenby::SkinSystem::SkinSystem& skinSystem, PlayerSkinsUpgradesController& upgrades,
-                           platform::di::Container* container, PlayersSkinsDebugDataProvider* debug)
+SkinsManager::SkinsManager(Quenby::SkinSystem::SkinSystem& skinSystem,
+                           PlayerSkinsUpgradesController& upgrades, platform::di::Container* container,
+                           PlayersSkinsDebugDataProvider* debug)
     : _skinSystem(skinSystem), _upgrades(upgrades), _container(container), _debug(debug) {
     const PlayerSkinsModel defaults = DefaultSkins();
     for (PlayerType owner : app::PlayerTypeExtensions::ALL_PLAYERS) {
@@ -31,13 +32,14 @@ void SkinsManager::Initialize() {
             SelectPlayerSkins();
         }
     });
-    _upgradedSubscription = _upgrades.Upgraded.Subscribe([this](const BrevokSkin&, int) { SelectPlayerSkins(); });
+    _upgradedSubscription =
+        _upgrades.Upgraded.Subscribe([this](const BrevokSkin&, int) { SelectPlayerSkins(); });
     if (_container != nullptr) {
         _levelController = _container->TryResolve<Gameplays::ILevelController>();
     }
     if (_levelController != nullptr) {
-        _levelLoadedSubscription =
-            _levelController->LevelLoaded.Subscribe([this](Gameplays::LevelInfo& level) { OnLevelLoaded(level); });
+        _levelLoadedSubscription = _levelController->LevelLoaded.Subscribe(
+            [this](Gameplays::LevelInfo& level) { OnLevelLoaded(level); });
     }
     SelectPlayerSkins();
     _isInitialized = true;
@@ -61,10 +63,11 @@ const PlayerSkinsModel& SkinsManager::GetSkinsDataByPlayer(PlayerType owner) {
     if (auto it = _skins.find(owner); it != _skins.end()) {
         return it->second;
     }
-    platform::Log::Warning("SkinsManager", "GetSkinsDataByPlayer",
-                           "No skins for owner " +
-                               std::string(app::PlayerTypeExtensions::ALL_PLAYERS_NAMES[static_cast<std::size_t>(owner)]) +
-                               ", return default skins");
+    platform::Log::Warning(
+        "SkinsManager", "GetSkinsDataByPlayer",
+        "No skins for owner " +
+            std::string(app::PlayerTypeExtensions::ALL_PLAYERS_NAMES[static_cast<std::size_t>(owner)]) +
+            ", return default skins");
     return _skins[owner] = DefaultSkins();
 }
 
@@ -81,8 +84,8 @@ void SkinsManager::SelectSkinsForBots(const std::vector<PlayerType>& bots) {
 
 PlayerSkinsModel SkinsManager::DefaultSkins() const {
     return {dynamic_cast<const BuildingSkin*>(_skinSystem.GetDefaultSkin(SkinType::Building)), 0,
-            dynamic_cast<const FighterSkin*>(_skinSystem.GetDefaultSkin(SkinType::Fighter)), 0,
-            dynamic_cast<const LeaderSkin*>(_skinSystem.GetDefaultSkin(SkinType::Leader)), 0};
+            dynamic_cast<const FighterSkin*>(_skinSystem.GetDefaultSkin(SkinType::Fighter)),   0,
+            dynamic_cast<const LeaderSkin*>(_skinSystem.GetDefaultSkin(SkinType::Leader)),     0};
 }
 
 void SkinsManager::SelectPlayerSkins() {

@@ -58,7 +58,8 @@ public:
     using Inject = platform::di::Inject<Quenby::SkinSystem::SkinSystem&, PlayerSkinsUpgradesController&,
                                         platform::di::Container*, PlayersSkinsDebugDataProvider*>;
     SkinsManager(Quenby::SkinSystem::SkinSystem& skinSystem, PlayerSkinsUpgradesController& upgrades,
-                 platform::di::Container* container = nullptr, PlayersSkinsDebugDataProvider* debug = nullptr);
+                 platform::di::Container* container = nullptr,
+                 PlayersSkinsDebugDataProvider* debug = nullptr);
     SkinsManager(const SkinsManager&) = delete;
     SkinsManager& operator=(const SkinsManager&) = delete;
 

@@ -5,11 +5,11 @@
 #include "platform/di/Container.h"
 #include "skins/debug/PlayersSkinsDebugDataProvider.h"
 #include "skins/debug/SkinsDebugDevTool.h"
-#include "skins/skin_system/SkinsConfigsCollection.h"
 #include "skins/manager/RoleStatsController.h"
 #include "skins/manager/SkinsManager.h"
 #include "skins/skin_system/PlayerSkinsUpgradesController.h"
 #include "skins/skin_system/SkinSystem.h"
+#include "skins/skin_system/SkinsConfigsCollection.h"
 
 namespace brevok::Skins {
 

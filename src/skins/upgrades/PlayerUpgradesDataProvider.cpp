@@ -19,12 +19,18 @@ constexpr std::array<std::string_view, 3> UpgradeKeys{"player-limit-level", "pla
 
 std::string TypeName(EUpgradeType type) {
     switch (type) {
-        case EUpgradeType::None: return "None";
-        case EUpgradeType::Limit: return "Limit";
-        case EUpgradeType::Start: return "Start";
-        case EUpgradeType::Spawn: return "Spawn";
-        case EUpgradeType::Speed: return "Speed";
-        case EUpgradeType::DuplicateOnSpawn: return "DuplicateOnSpawn";
+        case EUpgradeType::None:
+            return "None";
+        case EUpgradeType::Limit:
+            return "Limit";
+        case EUpgradeType::Start:
+            return "Start";
+        case EUpgradeType::Spawn:
+            return "Spawn";
+        case EUpgradeType::Speed:
+            return "Speed";
+        case EUpgradeType::DuplicateOnSpawn:
+            return "DuplicateOnSpawn";
     }
     return std::to_string(static_cast<int>(type));
 }
@@ -45,8 +51,10 @@ int PlayerUpgradesDataProvider::GetUpgradeLevel(EUpgradeType type) {
             return _coreUpgrades != nullptr && _coreUpgrades->IsEnabled() ? GetStoredLevel(type)
                                                                           : GetDefaultLevel(type);
         case EUpgradeType::Start:
-        case EUpgradeType::Spawn: return GetStoredLevel(type);
-        default: return GetDefaultLevel(type);
+        case EUpgradeType::Spawn:
+            return GetStoredLevel(type);
+        default:
+            return GetDefaultLevel(type);
     }
 }
 

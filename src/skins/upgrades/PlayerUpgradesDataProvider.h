@@ -32,8 +32,8 @@ class PlayerUpgradesDataProvider final {
 public:
     static constexpr int MIN_UPGRADE_LEVEL = 1;
 
-    using Inject = platform::di::Inject<platform::ISettingsStore&, UpgradesConfigs&, Gameplays::ILevelProvider&,
-                                        ICoreUpgradesGate*>;
+    using Inject = platform::di::Inject<platform::ISettingsStore&, UpgradesConfigs&,
+                                        Gameplays::ILevelProvider&, ICoreUpgradesGate*>;
     PlayerUpgradesDataProvider(platform::ISettingsStore& store, UpgradesConfigs& configs,
                                Gameplays::ILevelProvider& levels, ICoreUpgradesGate* coreUpgrades)
         : _store(store), _upgradesConfigs(configs), _levels(levels), _coreUpgrades(coreUpgrades) {}

@@ -31,7 +31,8 @@ private:
 
 class PlayerUpgradesConfig {
 public:
-    void SetBalance(std::vector<UpgradeGainBalances> upgrades, std::vector<UpgradeGainBalances> upgradesCosts);
+    void SetBalance(std::vector<UpgradeGainBalances> upgrades,
+                    std::vector<UpgradeGainBalances> upgradesCosts);
     // Values are kept per (type, level): past the table a value sums one increment per level, and
     // the battle asks the same deep levels again and again.
     [[nodiscard]] bool TryGetUpgradeValue(app::EUpgradeType type, int level, float& value) const;

@@ -94,8 +94,8 @@ bool UpgradesController::TryDowngrade(EUpgradeType type) {
 void UpgradesController::TrackUpgradeEvent(EUpgradeType type, std::string_view costType, int cost,
                                            std::string_view placement) {
     if (_analytics != nullptr) {
-        _analytics->TrackPlayerUpgradeEvent(type, _playerUpgradesDataProvider.GetUpgradeLevel(type), costType, cost,
-                                            placement);
+        _analytics->TrackPlayerUpgradeEvent(type, _playerUpgradesDataProvider.GetUpgradeLevel(type), costType,
+                                            cost, placement);
     }
 }
 

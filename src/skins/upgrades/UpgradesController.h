@@ -31,20 +31,23 @@ class IUpgradesModeProvider;
 class PlayerUpgradesDataProvider;
 class UpgradesConfigs;
 
-class UpgradesController final : public Gameplays::IUpgradesController, public Gameplays::IUpgradeValuesController {
+class UpgradesController final : public Gameplays::IUpgradesController,
+                                 public Gameplays::IUpgradeValuesController {
 public:
-    using Interfaces = platform::di::Interfaces<Gameplays::IUpgradesController, Gameplays::IUpgradeValuesController>;
+    using Interfaces =
+        platform::di::Interfaces<Gameplays::IUpgradesController, Gameplays::IUpgradeValuesController>;
     // The level controller is looked up at the first call: it builds levels whose stats read here.
-    using Inject = platform::di::Inject<PlayerUpgradesDataProvider&, UpgradesConfigs&, platform::di::Container&,
-                                        std::vector<IUpgradesModeProvider*>,
+    using Inject = platform::di::Inject<PlayerUpgradesDataProvider&, UpgradesConfigs&,
+                                        platform::di::Container&, std::vector<IUpgradesModeProvider*>,
                                         Gameplays::PlayersUpgradesDebugDataProvider*,
                                         Dravik::Analytics::UpgradesAnalytics*>;
-    UpgradesController(PlayerUpgradesDataProvider& player, UpgradesConfigs& configs, platform::di::Container& container,
-                       std::vector<IUpgradesModeProvider*> modeProviders,
+    UpgradesController(PlayerUpgradesDataProvider& player, UpgradesConfigs& configs,
+                       platform::di::Container& container, std::vector<IUpgradesModeProvider*> modeProviders,
                        Gameplays::PlayersUpgradesDebugDataProvider* debug,
                        Dravik::Analytics::UpgradesAnalytics* analytics);
     UpgradesController(PlayerUpgradesDataProvider& player, UpgradesConfigs& configs,
-                       Gameplays::ILevelController& levelController, std::vector<IUpgradesModeProvider*> modeProviders,
+                       Gameplays::ILevelController& levelController,
+                       std::vector<IUpgradesModeProvider*> modeProviders,
                        Gameplays::PlayersUpgradesDebugDataProvider* debug,
                        Dravik::Analytics::UpgradesAnalytics* analytics);
     UpgradesController(const UpgradesController&) = delete;
@@ -71,7 +74,8 @@ public:
     void Upgrade(app::EUpgradeType type, int deltaLevels);
     [[nodiscard]] bool TryDowngrade(app::EUpgradeType type);
     // Reports the upgrade with the player's own level after it.
-    void TrackUpgradeEvent(app::EUpgradeType type, std::string_view costType, int cost, std::string_view placement);
+    void TrackUpgradeEvent(app::EUpgradeType type, std::string_view costType, int cost,
+                           std::string_view placement);
 
 private:
     [[nodiscard]] IUpgradesModeProvider& ActiveModeProvider() const;

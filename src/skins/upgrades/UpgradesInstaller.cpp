@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/balance/ShippedBalanceSheets.h"
 #include "battle/debug/PlayersUpgradesDebugDataProvider.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/ILevelSystem.h"
@@ -14,7 +15,6 @@
 #include "skins/upgrades/UpgradesConfigs.h"
 #include "skins/upgrades/UpgradesController.h"
 #include "skins/upgrades/UpgradesModeProviders.h"
-#include "app/balance/ShippedBalanceSheets.h"
 #include "skins/upgrades/UpgradesSheetParsingProcessor.h"
 
 namespace brevok::Skins::Upgrades {

@@ -50,7 +50,8 @@ protected:
 
 class BotsUpgradesDataProvider final : public CampaignSideUpgradesDataProvider {
 public:
-    using Inject = platform::di::Inject<UpgradesConfigs&, Gameplays::ILevelProvider&, Gameplays::ILevelSystem&>;
+    using Inject =
+        platform::di::Inject<UpgradesConfigs&, Gameplays::ILevelProvider&, Gameplays::ILevelSystem&>;
     using CampaignSideUpgradesDataProvider::CampaignSideUpgradesDataProvider;
     [[nodiscard]] int GetUpgradeLevel(app::EUpgradeType type) const override;
 
@@ -60,7 +61,8 @@ protected:
 
 class NeutralUpgradesDataProvider final : public CampaignSideUpgradesDataProvider {
 public:
-    using Inject = platform::di::Inject<UpgradesConfigs&, Gameplays::ILevelProvider&, Gameplays::ILevelSystem&>;
+    using Inject =
+        platform::di::Inject<UpgradesConfigs&, Gameplays::ILevelProvider&, Gameplays::ILevelSystem&>;
     using CampaignSideUpgradesDataProvider::CampaignSideUpgradesDataProvider;
     [[nodiscard]] int GetUpgradeLevel(app::EUpgradeType type) const override;
 
@@ -76,7 +78,9 @@ public:
     MainSagaUpgradesModeProvider(BotsUpgradesDataProvider& bots, NeutralUpgradesDataProvider& neutral)
         : _bots(bots), _neutral(neutral) {}
 
-    [[nodiscard]] Gameplays::EGameMode ProviderKey() const override { return Gameplays::EGameMode::MAIN_SAGA; }
+    [[nodiscard]] Gameplays::EGameMode ProviderKey() const override {
+        return Gameplays::EGameMode::MAIN_SAGA;
+    }
     [[nodiscard]] int GetUpgradeLevel(app::PlayerType owner, app::EUpgradeType type) override;
     [[nodiscard]] float GetUpgradeValue(app::PlayerType owner, app::EUpgradeType type, int level) override;
 

@@ -18,12 +18,18 @@ platform::CsvEnumNames<EUpgradeType> UpgradeTypeNames() {
 
 int LevelOf(const UpgradesSheetContainer::NeutralLevels& levels, EUpgradeType type) {
     switch (type) {
-        case EUpgradeType::Limit: return levels.Limit;
-        case EUpgradeType::Start: return levels.Start;
-        case EUpgradeType::Spawn: return levels.Spawn;
-        case EUpgradeType::Speed: return levels.Speed;
-        case EUpgradeType::DuplicateOnSpawn: return levels.DuplicateOnSpawn;
-        default: return -1;
+        case EUpgradeType::Limit:
+            return levels.Limit;
+        case EUpgradeType::Start:
+            return levels.Start;
+        case EUpgradeType::Spawn:
+            return levels.Spawn;
+        case EUpgradeType::Speed:
+            return levels.Speed;
+        case EUpgradeType::DuplicateOnSpawn:
+            return levels.DuplicateOnSpawn;
+        default:
+            return -1;
     }
 }
 
@@ -50,11 +56,14 @@ std::vector<GainBalance> UpgradesSheetContainer::PlayerRow::Costs() const {
 UpgradesSheetContainer::UpgradesSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger)
     : BaseSheetContainer(logger) {
     platform::CsvBinder<PlayerBaseRow> base;
-    base.Column("id", &PlayerBaseRow::Id, UpgradeTypeNames()).Column("base_value", &PlayerBaseRow::base_value);
+    base.Column("id", &PlayerBaseRow::Id, UpgradeTypeNames())
+        .Column("base_value", &PlayerBaseRow::base_value);
     AddSheet("player_base", PlayerBase, base);
 
     platform::CsvBinder<PlayerStep> step;
-    step.Column("level", &PlayerStep::level).Column("value", &PlayerStep::value).Column("cost", &PlayerStep::cost);
+    step.Column("level", &PlayerStep::level)
+        .Column("value", &PlayerStep::value)
+        .Column("cost", &PlayerStep::cost);
     platform::CsvBinder<PlayerRow> player;
     player.Column("id", &PlayerRow::Id, UpgradeTypeNames()).List("steps", &PlayerRow::steps, step);
     AddSheet("player", Player, player);
@@ -81,7 +90,8 @@ UpgradesSheetContainer::UpgradesSheetContainer(Quenby::BalanceSheets::ISheetLogg
     AddSheet("neutral_extrapolations", NeutralExtrapolations, neutralExtrapolations);
 }
 
-std::vector<std::pair<EUpgradeType, std::vector<GainBalance>>> UpgradesSheetContainer::NeutralLevelsByType() const {
+std::vector<std::pair<EUpgradeType, std::vector<GainBalance>>> UpgradesSheetContainer::NeutralLevelsByType()
+    const {
     std::vector<std::pair<EUpgradeType, std::vector<GainBalance>>> levels;
     for (EUpgradeType type : app::UpgradeTypeExtensions::ALL_UPGRADES) {
         std::vector<GainBalance> points;

@@ -59,8 +59,8 @@ public:
     explicit UpgradesSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger);
 
     // Per type, in type value order, the points of the neutral rows that fill it, in page order.
-    [[nodiscard]] std::vector<std::pair<app::EUpgradeType, std::vector<Gameplays::GainBalance>>> NeutralLevelsByType()
-        const;
+    [[nodiscard]] std::vector<std::pair<app::EUpgradeType, std::vector<Gameplays::GainBalance>>>
+    NeutralLevelsByType() const;
 
     std::vector<PlayerBaseRow> PlayerBase;
     std::vector<PlayerRow> Player;

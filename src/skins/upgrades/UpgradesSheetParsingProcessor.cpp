@@ -23,8 +23,9 @@ const Row* FindRow(const std::vector<Row>& rows, EUpgradeType type) {
 }
 
 void LogMissing(const char* method, const char* page, EUpgradeType type) {
-    platform::Log::Error("BaseUpgradesSheetParsingProcessor", method,
-                         std::string("no row on ") + page + " for type " + std::to_string(static_cast<int>(type)));
+    platform::Log::Error(
+        "BaseUpgradesSheetParsingProcessor", method,
+        std::string("no row on ") + page + " for type " + std::to_string(static_cast<int>(type)));
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ platform::Task<bool> BaseUpgradesSheetParsingProcessor::TryProcess(UpgradesSheet
     // Both configs are tried even when one fails.
     const bool player = SetPlayerUpgradesConfig(container);
     const bool neutral = SetNeutralUpgradesConfig(container);
-    co_return player && neutral;
+    co_return player&& neutral;
 }
 
 bool BaseUpgradesSheetParsingProcessor::SetPlayerUpgradesConfig(const UpgradesSheetContainer& container) {
@@ -48,10 +49,12 @@ bool BaseUpgradesSheetParsingProcessor::SetPlayerUpgradesConfig(const UpgradesSh
         const auto* row = FindRow(container.Player, base.Id);
         const auto* formulas = FindRow(container.PlayerExtrapolations, base.Id);
         if (row == nullptr || formulas == nullptr) {
-            LogMissing("SetPlayerUpgradesConfig", row == nullptr ? "player" : "player_extrapolations", base.Id);
+            LogMissing("SetPlayerUpgradesConfig", row == nullptr ? "player" : "player_extrapolations",
+                       base.Id);
             return false;
         }
-        values.emplace_back(base.Id, GainBalances(row->Values(), formulas->value_formula.Convert(), base.base_value));
+        values.emplace_back(base.Id,
+                            GainBalances(row->Values(), formulas->value_formula.Convert(), base.base_value));
         costs.emplace_back(base.Id, GainBalances(row->Costs(), formulas->cost_formula.Convert()));
     }
     GetPlayerUpgradesConfig().SetBalance(std::move(values), std::move(costs));

@@ -28,7 +28,8 @@ public:
 
 TEST(RoleStatsTest, StepLookupTakesTheLastStepAtOrBelowTheLevel) {
     const RoleStats steps({{1, 0.1f}, {5, 0.2f}, {9, 0.5f}});
-    const std::pair<int, float> cases[] = {{0, 0.1f}, {1, 0.1f}, {4, 0.1f}, {5, 0.2f}, {8, 0.2f}, {9, 0.5f}, {40, 0.5f}};
+    const std::pair<int, float> cases[] = {{0, 0.1f}, {1, 0.1f}, {4, 0.1f}, {5, 0.2f},
+                                           {8, 0.2f}, {9, 0.5f}, {40, 0.5f}};
     for (const auto& [level, value] : cases) {
         EXPECT_FLOAT_EQ(steps.GetValue(level), value) << "level " << level;
     }
@@ -44,8 +45,8 @@ protected:
         SkinsManagerInstaller().InstallBindings(_rig->Container());
         _rig->Container().BindInstance<Gameplays::ILevelController>(_levelController);
         _rig->Start();
-        Skin("hut").SetRoleStats(RoleStatsContainer(
-            {{EUpgradeType::Spawn, RoleStats({{1, 0.1f}, {5, 0.2f}})}}));
+        Skin("hut").SetRoleStats(
+            RoleStatsContainer({{EUpgradeType::Spawn, RoleStats({{1, 0.1f}, {5, 0.2f}})}}));
         Skin("scout").SetRoleStats(RoleStatsContainer(
             {{EUpgradeType::Spawn, RoleStats({{1, 0.05f}})}, {EUpgradeType::Start, RoleStats({{1, 1.0f}})}}));
         // Repeated types all count.
@@ -53,7 +54,8 @@ protected:
             {{EUpgradeType::Spawn, RoleStats({{1, 0.3f}})}, {EUpgradeType::Spawn, RoleStats({{1, 0.3f}})}}));
     }
     BrevokSkin& Skin(const char* id) {
-        return *dynamic_cast<BrevokSkin*>(_rig->Get<Quenby::SkinSystem::SkinsConfigsCollection>().FindSkin(id));
+        return *dynamic_cast<BrevokSkin*>(
+            _rig->Get<Quenby::SkinSystem::SkinsConfigsCollection>().FindSkin(id));
     }
 
     testing_support::LogCapture _log;

@@ -130,13 +130,16 @@ TEST(UpgradesControllerTest, StageFactorsScaleBotsAndNeutralsButNeverThePlayer) 
     rig.levels.level = 10;
     Gameplays::BotsStageData bots;
     bots.Upgrades.SetData({{EUpgradeType::Spawn, 1.5f}, {EUpgradeType::Spawn, 9.0f}});
-    rig.levelSystem.stage.SetBalance(Gameplays::EStageDifficulty::NONE, {{EUpgradeType::Start, 0.5f}}, bots, "");
+    rig.levelSystem.stage.SetBalance(Gameplays::EStageDifficulty::NONE, {{EUpgradeType::Start, 0.5f}}, bots,
+                                     "");
 
-    ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Third, EUpgradeType::Spawn), 1.2f * 1.5f, "bot Spawn");
+    ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Third, EUpgradeType::Spawn), 1.2f * 1.5f,
+                "bot Spawn");
     ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Third, EUpgradeType::Start), 14.0f, "bot Start");
     ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Neutral, EUpgradeType::Start), 12.0f * 0.5f,
                 "neutral Start");
-    ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Neutral, EUpgradeType::Spawn), 1.1f, "neutral Spawn");
+    ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Neutral, EUpgradeType::Spawn), 1.1f,
+                "neutral Spawn");
     ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Player, EUpgradeType::Spawn, 5), 1.2f, "player");
 }
 
@@ -155,7 +158,8 @@ TEST(UpgradesControllerTest, UpgradesSaveThePlayersOwnLevelAndAnnounceIt) {
     EXPECT_TRUE(rig.controller.TryDowngrade(EUpgradeType::Start));
     EXPECT_EQ(rig.store.GetInt("player-start-population"), 2);
     EXPECT_FALSE(rig.controller.TryDowngrade(EUpgradeType::Spawn));
-    EXPECT_EQ(upgraded, (std::vector<EUpgradeType>{EUpgradeType::Start, EUpgradeType::Spawn, EUpgradeType::Start}));
+    EXPECT_EQ(upgraded,
+              (std::vector<EUpgradeType>{EUpgradeType::Start, EUpgradeType::Spawn, EUpgradeType::Start}));
 
     // Types the player cannot raise fail without a write or an announcement.
     EXPECT_THROW(rig.controller.Upgrade(EUpgradeType::Speed, 1), std::out_of_range);

@@ -38,8 +38,9 @@ protected:
 
 TEST_F(UpgradesSheetTest, PlayerPagesReplaceTheValueAndCostCurves) {
     EXPECT_EQ(Apply({{"player_base", "id,base_value\nSpawn,50\n"},
-                     {"player", "id,steps[0].level,steps[0].value,steps[0].cost,steps[1].level,steps[1].value,"
-                                "steps[1].cost\nSpawn,1,10,100,5,20,400\n"},
+                     {"player",
+                      "id,steps[0].level,steps[0].value,steps[0].cost,steps[1].level,steps[1].value,"
+                      "steps[1].cost\nSpawn,1,10,100,5,20,400\n"},
                      {"player_extrapolations", Extrapolations}}),
               Outcome::True);
 
@@ -60,11 +61,12 @@ TEST_F(UpgradesSheetTest, PlayerPagesReplaceTheValueAndCostCurves) {
 }
 
 TEST_F(UpgradesSheetTest, NeutralCurvesHavePointsOnlyWhereTheirColumnIsFilled) {
-    EXPECT_EQ(Apply({{"neutral", "id,upgrades.Limit,upgrades.Start\n1,1,2\n5,,4\n10,6,8\n"},
-                     {"neutral_extrapolations",
-                      "id,level_formula.type,level_formula.a,level_formula.b,level_formula.c,level_formula.d\n"
-                      "Limit,LINEAR,1,0,0,0\nStart,NONE,0,0,0,0\n"}}),
-              Outcome::True);
+    EXPECT_EQ(
+        Apply({{"neutral", "id,upgrades.Limit,upgrades.Start\n1,1,2\n5,,4\n10,6,8\n"},
+               {"neutral_extrapolations",
+                "id,level_formula.type,level_formula.a,level_formula.b,level_formula.c,level_formula.d\n"
+                "Limit,LINEAR,1,0,0,0\nStart,NONE,0,0,0,0\n"}}),
+        Outcome::True);
 
     // Limit: points 1 and 10; levels between are continued from level 1.
     EXPECT_EQ(_configs.GetNeutralUpgradeLevel(EUpgradeType::Limit, 5), 5);
@@ -87,7 +89,8 @@ TEST_F(UpgradesSheetTest, ATypeWithoutItsRowsFailsAndKeepsThatConfig) {
 TEST_F(UpgradesSheetTest, ShippedPagesMatchTheBuiltInCurves) {
     const std::filesystem::path folder = std::filesystem::path("assets/balance/upgrades");
     std::map<std::string, std::string> pages;
-    for (const char* page : {"player_base", "player", "player_extrapolations", "neutral", "neutral_extrapolations"}) {
+    for (const char* page :
+         {"player_base", "player", "player_extrapolations", "neutral", "neutral_extrapolations"}) {
         std::ifstream file(folder / (std::string(page) + ".csv"));
         ASSERT_TRUE(file) << page;
         std::stringstream text;
@@ -97,12 +100,13 @@ TEST_F(UpgradesSheetTest, ShippedPagesMatchTheBuiltInCurves) {
     const UpgradesConfigs builtIn = UpgradesConfigs::CreateDefault();
     _configs = UpgradesConfigs();
     ASSERT_EQ(Apply(pages), Outcome::True);
-    for (EUpgradeType type : {EUpgradeType::Limit, EUpgradeType::Start, EUpgradeType::Spawn, EUpgradeType::Speed,
-                              EUpgradeType::DuplicateOnSpawn}) {
+    for (EUpgradeType type : {EUpgradeType::Limit, EUpgradeType::Start, EUpgradeType::Spawn,
+                              EUpgradeType::Speed, EUpgradeType::DuplicateOnSpawn}) {
         for (int level : {1, 2, 10, 100, 1000}) {
             EXPECT_FLOAT_EQ(_configs.GetUpgradeValue(type, level), builtIn.GetUpgradeValue(type, level));
             EXPECT_EQ(_configs.GetUpgradeCost(type, level), builtIn.GetUpgradeCost(type, level));
-            EXPECT_EQ(_configs.GetNeutralUpgradeLevel(type, level), builtIn.GetNeutralUpgradeLevel(type, level));
+            EXPECT_EQ(_configs.GetNeutralUpgradeLevel(type, level),
+                      builtIn.GetNeutralUpgradeLevel(type, level));
         }
     }
 }
