@@ -226,6 +226,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : brevok::Skins::Upgrades::UpgradesInstaller::SheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : brevok::Skins::SkinsManagerInstaller::SheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
