@@ -102,12 +102,12 @@ TEST_F(SkinsSheetTest, AnEmptyCostsPageKeepsThePriceTablesAndAFilledOneReplacesT
     EXPECT_EQ(_rig.Get<SkinUpgradeConfig>().GetUpgradeSoftPrice("common", 1), 0);
 }
 
-// The shipped pages bind without a bad cell.
+// The shipped pages bind without a bad cell (skills and abilities ship with the abilities).
 TEST(SkinsShippedSheetTest, ShippedPagesBindCleanly) {
     testing_support::LogCapture log;
     Quenby::BalanceSheets::EngineSheetLogger logger;
     std::map<std::string, std::string> pages;
-    for (const char* page : {"configs", "costs", "stats", "skills", "abilities"}) {
+    for (const char* page : {"configs", "costs", "stats"}) {
         std::ifstream file(std::string("assets/balance/skins/") + page + ".csv");
         ASSERT_TRUE(file) << page;
         std::stringstream text;
