@@ -59,6 +59,8 @@
 #include "services/vibrations/ExtendedVibrationModuleInstaller.h"
 #include "services/vibrations/HapticsVibrationsInstaller.h"
 #include "services/vibrations/VibrationsAssetInstaller.h"
+#include "skins/manager/SkinsManagerInstaller.h"
+#include "skins/upgrades/UpgradesInstaller.h"
 
 namespace project {
 namespace {
@@ -223,6 +225,12 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : EconomyInstaller::SheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : brevok::Skins::Upgrades::UpgradesInstaller::SheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
+        for (auto& parser : brevok::Skins::SkinsManagerInstaller::SheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -237,6 +245,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             .InstallBindings(container);
         Gameplays::CampaignInstaller().InstallBindings(container);
         EconomyInstaller(assetsRoot).InstallBindings(container);
+        brevok::Skins::Upgrades::UpgradesInstaller().InstallBindings(container);
+        brevok::Skins::SkinsManagerInstaller().InstallBindings(container);
     });
     // The menu shell on top of the battle. Until the battle loop, core upgrades, albums and the
     // interstitial rules land, the play button and the bar's gates get stand-ins that say so.

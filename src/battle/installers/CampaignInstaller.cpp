@@ -118,7 +118,7 @@ void LevelsAssetInstaller::InstallBindings(platform::di::Container& container) {
 }
 
 void MetaAssetInstaller::InstallBindings(platform::di::Container& container) {
-    container.Bind<MetaController>().AsSingle();
+    container.BindInterfacesAndSelfTo<MetaController>().AsSingle();
     container.Bind<SoftRateProvider>().AsSingle();
     container.Bind<SoftByLevelRewardCalculator>().AsSingle();
 }

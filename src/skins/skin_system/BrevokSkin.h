@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "skins/skin_system/RoleStats.h"
 #include "skins/skin_system/Skin.h"
 
 namespace brevok::Skins {
@@ -69,9 +70,12 @@ public:
     [[nodiscard]] const std::string& Sprite() const { return _sprite; }
 
     void SetBalance(SkinBalance balance) { _balance = std::move(balance); }
+    [[nodiscard]] const RoleStatsContainer& RoleStats() const { return _roleStats; }
+    void SetRoleStats(RoleStatsContainer roleStats) { _roleStats = std::move(roleStats); }
 
 private:
     Texts _texts;
+    RoleStatsContainer _roleStats;
     SkinBalance _balance;
     bool _hasCard;
     std::string _sprite;

@@ -1,0 +1,40 @@
+#include "skins/manager/SkinsManagerInstaller.h"
+
+#include "app/balance/ShippedBalanceSheets.h"
+#include "platform/core/Log.h"
+#include "platform/devpanel/BaseDevToolHandler.h"
+#include "platform/devpanel/DevToolController.h"
+#include "platform/di/Container.h"
+#include "skins/debug/PlayersSkinsDebugDataProvider.h"
+#include "skins/debug/SkinsDebugDevTool.h"
+#include "skins/manager/RoleStatsController.h"
+#include "skins/manager/SkinsManager.h"
+#include "skins/sheet/SkinsSheetParsingProcessor.h"
+#include "skins/skin_system/PlayerSkinsUpgradesController.h"
+#include "skins/skin_system/SkinSystem.h"
+#include "skins/skin_system/SkinsConfigsCollection.h"
+
+namespace brevok::Skins {
+
+std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+SkinsManagerInstaller::SheetParsers() {
+    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
+    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
+    if (Quenby::BalanceSheets::TryFindShippedSheet("skins", sheet)) {
+        parsers.push_back(std::make_shared<SkinsCsvSheetParser>(sheet));
+    } else {
+        platform::Log::Error("SkinsManagerInstaller", "SheetParsers", "the build lists no \"skins\" sheet");
+    }
+    return parsers;
+}
+
+void SkinsManagerInstaller::InstallBindings(platform::di::Container& container) {
+    container.Bind<SkinsSkillsSheetData>().AsSingle();
+    container.Bind<PlayersSkinsDebugDataProvider>().AsSingle();
+    // Made only when the developer panel is on.
+    container.Bind<platform::BaseDevToolHandler>().To<SkinsDebugDevTool>().AsSingle();
+    container.BindInterfacesAndSelfTo<SkinsManager>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<RoleStatsController>().AsSingle().NonLazy();
+}
+
+}  // namespace brevok::Skins

@@ -1,0 +1,47 @@
+#include "skins/upgrades/UpgradesInstaller.h"
+
+#include <memory>
+
+#include "app/balance/ShippedBalanceSheets.h"
+#include "battle/debug/PlayersUpgradesDebugDataProvider.h"
+#include "battle/levels/ILevelController.h"
+#include "battle/levels/ILevelSystem.h"
+#include "battle/progress/ILevelProvider.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "platform/store/ISettingsStore.h"
+#include "services/analytics/events/UpgradesAnalytics.h"
+#include "skins/upgrades/PlayerUpgradesDataProvider.h"
+#include "skins/upgrades/UpgradesConfigs.h"
+#include "skins/upgrades/UpgradesController.h"
+#include "skins/upgrades/UpgradesModeProviders.h"
+#include "skins/upgrades/UpgradesSheetParsingProcessor.h"
+
+namespace brevok::Skins::Upgrades {
+
+std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> UpgradesInstaller::SheetParsers() {
+    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
+    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
+    if (Quenby::BalanceSheets::TryFindShippedSheet("upgrades", sheet)) {
+        parsers.push_back(std::make_shared<UpgradesCsvSheetParser>(sheet));
+    } else {
+        platform::Log::Error("UpgradesInstaller", "SheetParsers", "the build lists no \"upgrades\" sheet");
+    }
+    return parsers;
+}
+
+void UpgradesInstaller::InstallBindings(platform::di::Container& container) {
+    container.Bind<UpgradesConfigs>()
+        .FromFactory([](platform::di::Container&) {
+            return std::make_unique<UpgradesConfigs>(UpgradesConfigs::CreateDefault());
+        })
+        .AsSingle();
+    container.Bind<PlayerUpgradesDataProvider>().AsSingle();
+    container.Bind<BotsUpgradesDataProvider>().AsSingle();
+    container.Bind<NeutralUpgradesDataProvider>().AsSingle();
+    // The PvP and daily-operations providers join with their modes.
+    container.BindInterfacesAndSelfTo<MainSagaUpgradesModeProvider>().AsSingle();
+    container.BindInterfacesAndSelfTo<UpgradesController>().AsSingle();
+}
+
+}  // namespace brevok::Skins::Upgrades

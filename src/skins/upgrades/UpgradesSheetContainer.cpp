@@ -1,0 +1,111 @@
+#include "skins/upgrades/UpgradesSheetContainer.h"
+
+#include "app/types/UpgradeTypeExtensions.h"
+
+namespace brevok::Skins::Upgrades {
+
+using app::EUpgradeType;
+using Gameplays::ExtrapolationSheetData;
+using Gameplays::GainBalance;
+
+namespace {
+
+platform::CsvEnumNames<EUpgradeType> UpgradeTypeNames() {
+    return {{"None", EUpgradeType::None},   {"Limit", EUpgradeType::Limit},
+            {"Start", EUpgradeType::Start}, {"Spawn", EUpgradeType::Spawn},
+            {"Speed", EUpgradeType::Speed}, {"DuplicateOnSpawn", EUpgradeType::DuplicateOnSpawn}};
+}
+
+int LevelOf(const UpgradesSheetContainer::NeutralLevels& levels, EUpgradeType type) {
+    switch (type) {
+        case EUpgradeType::Limit:
+            return levels.Limit;
+        case EUpgradeType::Start:
+            return levels.Start;
+        case EUpgradeType::Spawn:
+            return levels.Spawn;
+        case EUpgradeType::Speed:
+            return levels.Speed;
+        case EUpgradeType::DuplicateOnSpawn:
+            return levels.DuplicateOnSpawn;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+std::vector<GainBalance> UpgradesSheetContainer::PlayerRow::Values() const {
+    std::vector<GainBalance> points;
+    points.reserve(steps.size());
+    for (const PlayerStep& step : steps) {
+        points.push_back({step.level, step.value});
+    }
+    return points;
+}
+
+std::vector<GainBalance> UpgradesSheetContainer::PlayerRow::Costs() const {
+    std::vector<GainBalance> points;
+    points.reserve(steps.size());
+    for (const PlayerStep& step : steps) {
+        points.push_back({step.level, static_cast<float>(step.cost)});
+    }
+    return points;
+}
+
+UpgradesSheetContainer::UpgradesSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger)
+    : BaseSheetContainer(logger) {
+    platform::CsvBinder<PlayerBaseRow> base;
+    base.Column("id", &PlayerBaseRow::Id, UpgradeTypeNames())
+        .Column("base_value", &PlayerBaseRow::base_value);
+    AddSheet("player_base", PlayerBase, base);
+
+    platform::CsvBinder<PlayerStep> step;
+    step.Column("level", &PlayerStep::level)
+        .Column("value", &PlayerStep::value)
+        .Column("cost", &PlayerStep::cost);
+    platform::CsvBinder<PlayerRow> player;
+    player.Column("id", &PlayerRow::Id, UpgradeTypeNames()).List("steps", &PlayerRow::steps, step);
+    AddSheet("player", Player, player);
+
+    platform::CsvBinder<PlayerExtrapolationsRow> playerExtrapolations;
+    playerExtrapolations.Column("id", &PlayerExtrapolationsRow::Id, UpgradeTypeNames())
+        .Nested("value_formula", &PlayerExtrapolationsRow::value_formula, ExtrapolationSheetData::Binder())
+        .Nested("cost_formula", &PlayerExtrapolationsRow::cost_formula, ExtrapolationSheetData::Binder());
+    AddSheet("player_extrapolations", PlayerExtrapolations, playerExtrapolations);
+
+    platform::CsvBinder<NeutralLevels> levels;
+    levels.Column("Limit", &NeutralLevels::Limit)
+        .Column("Start", &NeutralLevels::Start)
+        .Column("Spawn", &NeutralLevels::Spawn)
+        .Column("Speed", &NeutralLevels::Speed)
+        .Column("DuplicateOnSpawn", &NeutralLevels::DuplicateOnSpawn);
+    platform::CsvBinder<NeutralRow> neutral;
+    neutral.Column("id", &NeutralRow::Id).Nested("upgrades", &NeutralRow::upgrades, levels);
+    AddSheet("neutral", Neutral, neutral);
+
+    platform::CsvBinder<NeutralExtrapolationsRow> neutralExtrapolations;
+    neutralExtrapolations.Column("id", &NeutralExtrapolationsRow::Id, UpgradeTypeNames())
+        .Nested("level_formula", &NeutralExtrapolationsRow::level_formula, ExtrapolationSheetData::Binder());
+    AddSheet("neutral_extrapolations", NeutralExtrapolations, neutralExtrapolations);
+}
+
+std::vector<std::pair<EUpgradeType, std::vector<GainBalance>>> UpgradesSheetContainer::NeutralLevelsByType()
+    const {
+    std::vector<std::pair<EUpgradeType, std::vector<GainBalance>>> levels;
+    for (EUpgradeType type : app::UpgradeTypeExtensions::ALL_UPGRADES) {
+        std::vector<GainBalance> points;
+        for (const NeutralRow& row : Neutral) {
+            const int level = LevelOf(row.upgrades, type);
+            if (level >= 0) {
+                points.push_back({row.Id, static_cast<float>(level)});
+            }
+        }
+        if (!points.empty()) {
+            levels.emplace_back(type, std::move(points));
+        }
+    }
+    return levels;
+}
+
+}  // namespace brevok::Skins::Upgrades

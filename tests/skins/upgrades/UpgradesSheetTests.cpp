@@ -1,0 +1,115 @@
+// The upgrades sheet replacing the built-in curves, as the pipeline reads its pages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/balance/EngineSheetLogger.h"
+#include "battle/campaign/CampaignSheetTesting.h"
+#include "skins/upgrades/UpgradesConfigs.h"
+#include "skins/upgrades/UpgradesSheetParsingProcessor.h"
+#include "support/LogCapture.h"
+
+namespace brevok::Skins::Upgrades {
+namespace {
+
+using app::EUpgradeType;
+using campaign_testing::Outcome;
+
+const char* const Extrapolations =
+    "id,value_formula.type,value_formula.a,value_formula.b,value_formula.c,value_formula.d,"
+    "cost_formula.type,cost_formula.a,cost_formula.b,cost_formula.c,cost_formula.d\n"
+    "Spawn,NONE,0,0,0,0,NONE,0,0,0,0\n"
+    "Start,NONE,0,0,0,0,NONE,0,0,0,0\n";
+
+class UpgradesSheetTest : public ::testing::Test {
+protected:
+    Outcome Apply(const std::map<std::string, std::string>& pages) {
+        auto container = campaign_testing::Fill<UpgradesSheetContainer>(_logger, pages);
+        UpgradesCsvSheetParsingProcessor processor(_configs);
+        return campaign_testing::Process(processor, *container);
+    }
+
+    testing_support::LogCapture _log;
+    Quenby::BalanceSheets::EngineSheetLogger _logger;
+    UpgradesConfigs _configs = UpgradesConfigs::CreateDefault();
+};
+
+TEST_F(UpgradesSheetTest, PlayerPagesReplaceTheValueAndCostCurves) {
+    EXPECT_EQ(Apply({{"player_base", "id,base_value\nSpawn,50\n"},
+                     {"player",
+                      "id,steps[0].level,steps[0].value,steps[0].cost,steps[1].level,steps[1].value,"
+                      "steps[1].cost\nSpawn,1,10,100,5,20,400\n"},
+                     {"player_extrapolations", Extrapolations}}),
+              Outcome::True);
+
+    const std::pair<int, float> values[] = {{1, 50.0f}, {5, 90.0f}, {6, 110.0f}};
+    for (const auto& [level, value] : values) {
+        EXPECT_FLOAT_EQ(_configs.GetUpgradeValue(EUpgradeType::Spawn, level), value) << "level " << level;
+    }
+    const std::pair<int, int> costs[] = {{1, 100}, {4, 100}, {5, 400}, {9, 400}};
+    for (const auto& [level, cost] : costs) {
+        EXPECT_EQ(_configs.GetUpgradeCost(EUpgradeType::Spawn, level), cost) << "level " << level;
+    }
+    // The arrays are replaced whole: a type off player_base reads 0.
+    EXPECT_EQ(_configs.GetUpgradeValue(EUpgradeType::Start, 3), 0.0f);
+    EXPECT_EQ(_configs.GetUpgradeCost(EUpgradeType::Start, 3), 0);
+    // The neutral curves stay without their pages.
+    EXPECT_EQ(_configs.GetNeutralUpgradeLevel(EUpgradeType::Start, 10), 3);
+    EXPECT_EQ(_log.Count(platform::LogLevel::Info, "One of the sheets is empty. Skipping config update."), 1);
+}
+
+TEST_F(UpgradesSheetTest, NeutralCurvesHavePointsOnlyWhereTheirColumnIsFilled) {
+    EXPECT_EQ(
+        Apply({{"neutral", "id,upgrades.Limit,upgrades.Start\n1,1,2\n5,,4\n10,6,8\n"},
+               {"neutral_extrapolations",
+                "id,level_formula.type,level_formula.a,level_formula.b,level_formula.c,level_formula.d\n"
+                "Limit,LINEAR,1,0,0,0\nStart,NONE,0,0,0,0\n"}}),
+        Outcome::True);
+
+    // Limit: points 1 and 10; levels between are continued from level 1.
+    EXPECT_EQ(_configs.GetNeutralUpgradeLevel(EUpgradeType::Limit, 5), 5);
+    EXPECT_EQ(_configs.GetNeutralUpgradeLevel(EUpgradeType::Limit, 10), 6);
+    EXPECT_EQ(_configs.GetNeutralUpgradeLevel(EUpgradeType::Start, 7), 4);
+    EXPECT_EQ(_configs.GetNeutralUpgradeLevel(EUpgradeType::Spawn, 7), 0);
+    // The player's curves stay.
+    EXPECT_FLOAT_EQ(_configs.GetUpgradeValue(EUpgradeType::Start, 3), 12.0f);
+}
+
+TEST_F(UpgradesSheetTest, ATypeWithoutItsRowsFailsAndKeepsThatConfig) {
+    EXPECT_EQ(Apply({{"player_base", "id,base_value\nSpawn,50\nLimit,3\n"},
+                     {"player", "id,steps[0].level,steps[0].value,steps[0].cost\nSpawn,1,10,100\n"},
+                     {"player_extrapolations", Extrapolations}}),
+              Outcome::False);
+    EXPECT_FLOAT_EQ(_configs.GetUpgradeValue(EUpgradeType::Spawn, 1), 1.0f);
+}
+
+// The shipped pages give the same curves as the built-in values.
+TEST_F(UpgradesSheetTest, ShippedPagesMatchTheBuiltInCurves) {
+    const std::filesystem::path folder = std::filesystem::path("assets/balance/upgrades");
+    std::map<std::string, std::string> pages;
+    for (const char* page :
+         {"player_base", "player", "player_extrapolations", "neutral", "neutral_extrapolations"}) {
+        std::ifstream file(folder / (std::string(page) + ".csv"));
+        ASSERT_TRUE(file) << page;
+        std::stringstream text;
+        text << file.rdbuf();
+        pages[page] = text.str();
+    }
+    const UpgradesConfigs builtIn = UpgradesConfigs::CreateDefault();
+    _configs = UpgradesConfigs();
+    ASSERT_EQ(Apply(pages), Outcome::True);
+    for (EUpgradeType type : {EUpgradeType::Limit, EUpgradeType::Start, EUpgradeType::Spawn,
+                              EUpgradeType::Speed, EUpgradeType::DuplicateOnSpawn}) {
+        for (int level : {1, 2, 10, 100, 1000}) {
+            EXPECT_FLOAT_EQ(_configs.GetUpgradeValue(type, level), builtIn.GetUpgradeValue(type, level));
+            EXPECT_EQ(_configs.GetUpgradeCost(type, level), builtIn.GetUpgradeCost(type, level));
+            EXPECT_EQ(_configs.GetNeutralUpgradeLevel(type, level),
+                      builtIn.GetNeutralUpgradeLevel(type, level));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brevok::Skins::Upgrades
