@@ -1,6 +1,7 @@
 #include "bots/configs/BotsContent.h"
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <string>
 
@@ -45,26 +46,36 @@ TEST(BotsContentTest, TheShippedContentLoadsCleanAndEveryGroupItemExists) {
     EXPECT_TRUE(content.Presets._useBotFallback);
 }
 
-TEST(BotsContentTest, TheGroupsTheCampaignNamesAreAllThere) {
+// Every group id a shipped campaign stage names (its built-in stages equal the default sheet pages).
+TEST(BotsContentTest, EveryGroupTheCampaignStagesNameIsThere) {
     testing_support::LogCapture log;
     BotsContent content;
     ASSERT_TRUE(content.TryLoadShipped(platform::Assets::DefaultRoot()));
+    std::ifstream file(platform::Assets::DefaultRoot() / "configs" / "levels.json");
+    ASSERT_TRUE(file.good());
+    const json levels = json::parse(file);
 
-    struct Expected {
-        const brevok::Bots::BotGroupsConfig& config;
-        std::vector<std::string> ids;
+    int named = 0;
+    const auto expectGroup = [&](const brevok::Bots::BotGroupsConfig& config, const json& id, const std::string& where) {
+        ASSERT_TRUE(id.is_string()) << where;
+        const BaseBotGroupConfigData* group = config.GetGroupById(id.get<std::string>());
+        EXPECT_TRUE(group != nullptr && group->Id() == id.get<std::string>()) << where << ": " << id;
+        ++named;
     };
-    const Expected expected[] = {
-        {content.PresetGroups, {"presets_tutorial", "presets_easy", "presets_normal", "presets_hard"}},
-        {content.BehaviourGroups,
-         {"behaviours_tutorial", "behaviours_easy", "behaviours_normal", "behaviours_hard"}},
-        {content.SkinGroups, {"bot_buildings", "bot_fighters", "bot_leaders", "bot_colors"}},
-    };
-    for (const Expected& e : expected) {
-        for (const std::string& id : e.ids) {
-            EXPECT_EQ(e.config.GetGroupById(id)->Id(), id);
+    for (const json& level : levels.at("levels")) {
+        for (const char* kind : {"linearStages", "loopedStages"}) {
+            for (const json& stage : level.value(kind, json::array())) {
+                const json& bots = stage.at("bots");
+                const std::string where = level.at("id").get<std::string>() + " " + kind;
+                expectGroup(content.PresetGroups, bots.at("presetGroupId"), where);
+                expectGroup(content.BehaviourGroups, bots.at("behaviourGroupId"), where);
+                for (const auto& [skinKind, id] : bots.at("skins").items()) {
+                    expectGroup(content.SkinGroups, id, where + " " + skinKind);
+                }
+            }
         }
     }
+    EXPECT_GT(named, 0);
     for (const char* id : {"preset_easy", "preset_normal", "preset_hard"}) {
         EXPECT_NE(content.Presets.FindPreset(id), nullptr) << id;
     }
