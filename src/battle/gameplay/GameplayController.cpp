@@ -101,6 +101,9 @@ void GameplayController::OnGameStopped(StopType stopType) {
         default:
             break;
     }
+    platform::Log::Info("GameplayController", "OnGameStopped",
+                        "stop " + std::to_string(static_cast<int>(stopType)) + ", absolute level " +
+                            std::to_string(_gameplayDataController.AbsoluteLevelNum()));
     GameFinished.Invoke(stopType);
 }
 
