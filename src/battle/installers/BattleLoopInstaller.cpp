@@ -16,6 +16,8 @@
 #include "battle/state/GameplayStateController.h"
 #include "platform/scene/SceneManager.h"
 #include "battle/gameplay/GameplayController.h"
+#include "battle/gameplay/GameplaySoundsController.h"
+#include "platform/core/Clock.h"
 #include "battle/objectives/CombatObjectivesService.h"
 #include "battle/start/GameStarterService.h"
 #include "battle/start/GameplayModeScenesController.h"
@@ -30,6 +32,8 @@ void BattleLoopInstaller::InstallBindings(platform::di::Container& container) co
     container.BindInterfacesAndSelfTo<GameplayController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GameplayModeScenesController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GameStarterService>().AsSingle().NonLazy();
+    container.BindInterfacesTo<GameplaySoundsController>().AsSingle().NonLazy();
+    container.BindInterfacesTo<LevelTimer>().AsSingle().NonLazy();
 }
 
 }  // namespace brevok::Gameplays

@@ -13,7 +13,7 @@
 #include "platform/ui/FindPart.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/View.h"
-#include "services/audio/BaseAudioWrapper.h"
+#include "services/audio/AudioWrapper.h"
 
 namespace brevok::Gameplays {
 
@@ -23,11 +23,10 @@ void UICountdownView::Register(platform::ComponentRegistry& registry, platform::
 }
 
 void UICountdownView::Construct(GameplayModeScenesController& scenes, LevelController& levels,
-                                EventUIDispatcher& ui, Dravik::Audio::BaseAudioWrapper* audio) {
+                                EventUIDispatcher& ui) {
     _scenes = &scenes;
     _levels = &levels;
     _ui = &ui;
-    _audio = audio;
     if (platform::View* view = GetGameObject().GetComponent<platform::View>()) {
         _view = platform::Ref<platform::View>(view);
         _shown = view->ShowStarted.Subscribe([this] { OnShowStarted(); });
@@ -45,9 +44,7 @@ void UICountdownView::OnDestroy() {
 void UICountdownView::OnShowStarted() {
     _run.Cancel();
     _run = platform::CancellationTokenSource();
-    if (_audio != nullptr) {
-        _audio->PlaySound("go", 1.0f, std::nullopt, 0.0f, "", std::nullopt);
-    }
+    Dravik::Audio::AudioWrapper::PlaySoundAndForget("go");
     if (_scenes != nullptr && _levels != nullptr) {
         _scenes->LoadedSceneForGameMode(_levels->GameMode()).Forget();
     }

@@ -24,10 +24,6 @@ class ComponentInjectors;
 }
 }  // namespace platform
 
-namespace Dravik::Audio {
-class BaseAudioWrapper;
-}
-
 namespace brevok::Gameplays {
 
 class EndGameEventDispatcher;
@@ -39,8 +35,7 @@ class UICountdownView final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
-    void Construct(GameplayModeScenesController& scenes, LevelController& levels, EventUIDispatcher& ui,
-                   Dravik::Audio::BaseAudioWrapper* audio);
+    void Construct(GameplayModeScenesController& scenes, LevelController& levels, EventUIDispatcher& ui);
 
 protected:
     void OnDestroy() override;
@@ -54,7 +49,6 @@ private:
     GameplayModeScenesController* _scenes = nullptr;
     LevelController* _levels = nullptr;
     EventUIDispatcher* _ui = nullptr;
-    Dravik::Audio::BaseAudioWrapper* _audio = nullptr;
     platform::Ref<platform::View> _view;
     platform::Ref<platform::Text> _label;
     platform::CancellationTokenSource _run;
