@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/core/Event.h"
 #include "platform/di/Inject.h"
 
 namespace brevok::Gameplays {
@@ -16,6 +17,10 @@ public:
     [[nodiscard]] virtual bool IsOnSpawning() const = 0;
     // False when no offer may be made; otherwise shows it and later reports whether it was called.
     virtual bool TryCallReinforcement(std::function<void(bool called)> onResult) = 0;
+
+    // The offer began to show (game time stopped) / was hidden.
+    platform::Event<> ViewStarted;
+    platform::Event<> ViewEnded;
 };
 
 class IRegionRushProvider {

@@ -17,6 +17,8 @@
 #include "platform/scene/SceneManager.h"
 #include "battle/gameplay/GameplayController.h"
 #include "battle/gameplay/GameplaySoundsController.h"
+#include "battle/gameplay/MainMusicController.h"
+#include "platform/audio/SoundManager.h"
 #include "platform/core/Clock.h"
 #include "battle/objectives/CombatObjectivesService.h"
 #include "battle/start/GameStarterService.h"
@@ -34,6 +36,7 @@ void BattleLoopInstaller::InstallBindings(platform::di::Container& container) co
     container.BindInterfacesAndSelfTo<GameStarterService>().AsSingle().NonLazy();
     container.BindInterfacesTo<GameplaySoundsController>().AsSingle().NonLazy();
     container.BindInterfacesTo<LevelTimer>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<MainMusicController>().AsSingle().NonLazy();
 }
 
 }  // namespace brevok::Gameplays

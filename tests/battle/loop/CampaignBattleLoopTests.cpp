@@ -2,7 +2,10 @@
 // services, the objectives, the completion check, the game start and the mode scene. The UI flow
 // graph is played by the test: it answers GAME/BATTLE with CountdownFinished and Started, as the
 // countdown node does.
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,10 +61,32 @@ public:
     int MainTabRequests = 0;
 };
 
+// An offer that is always available; the test answers it.
+class FakeReinforcement final : public IFightersReinforcement {
+public:
+    [[nodiscard]] bool IsOnShowing() const override { return Showing; }
+    [[nodiscard]] bool IsOnSpawning() const override { return false; }
+    bool TryCallReinforcement(std::function<void(bool)> onResult) override {
+        ++Offers;
+        Showing = true;
+        Answer = std::move(onResult);
+        return true;
+    }
+    void Reply(bool called) {
+        Showing = false;
+        Answer(called);
+    }
+
+    bool Showing = false;
+    int Offers = 0;
+    std::function<void(bool)> Answer;
+};
+
 class CampaignBattle {
 public:
     // The strong side's meta makes it produce and fly faster; the others keep the defaults.
-    explicit CampaignBattle(PlayerType strongSide = PlayerType::Player)
+    explicit CampaignBattle(PlayerType strongSide = PlayerType::Player,
+                            IFightersReinforcement* reinforcement = nullptr)
         : _signals(_test.Stepper().Clock()),
           _assets(_test.Stepper().Loop(), _registry, platform::Assets::DefaultRoot()),
           _scenes(_test.Stepper().Loop()) {
@@ -75,7 +100,11 @@ public:
         container.BindInstance<IMetaController>(_meta);
         container.BindInstance<IUpgradesController>(_upgrades);
         container.BindInstance<IGameStartNavigation>(Navigation);
-        container.BindInterfacesTo<NoFightersReinforcement>().AsSingle();
+        if (reinforcement != nullptr) {
+            container.BindInstance<IFightersReinforcement>(*reinforcement);
+        } else {
+            container.BindInterfacesTo<NoFightersReinforcement>().AsSingle();
+        }
         container.BindInterfacesTo<NoRegionRush>().AsSingle();
         GameplayConfig config;
         config.RemoteConfigData.IgnoreRemoteConfig = true;
@@ -122,6 +151,9 @@ public:
         return count;
     }
 
+    // A digest of every building's owner and population, folded in once a second of the fight.
+    std::uint64_t Digest = 1469598103934665603ull;
+
     // Once a second, every building of `attacker` with fighters to spare sends them at the weakest
     // building it does not own; runs until the battle stops or the time is up.
     int Fight(PlayerType attacker, int maxSeconds = 300) {
@@ -130,6 +162,11 @@ public:
         int frames = 0;
         for (; frames < 60 * maxSeconds && state.IsGameStarted(); ++frames) {
             if (frames % 60 == 0) {
+                for (Building* building : Level().CurrentBuildings()) {
+                    for (int value : {frames, static_cast<int>(building->Owner()), building->CurrentPopulation()}) {
+                        Digest = (Digest ^ static_cast<std::uint32_t>(value)) * 1099511628211ull;
+                    }
+                }
                 Building* target = nullptr;
                 for (Building* building : Level().CurrentBuildings()) {
                     if (building->Owner() != attacker &&
@@ -235,6 +272,51 @@ TEST(CampaignBattleLoopTest, ALostCampaignBattleReloadsTheSameLevel) {
     battle.Step(5);
     EXPECT_EQ(battle.Resolve<LevelController>().CurrentLevelId(), "level_01");
     EXPECT_GT(battle.OwnedBy(PlayerType::Player), 0) << "the stage was set up again";
+}
+
+TEST(CampaignBattleLoopTest, ALossWithAnOfferWaitsForItsAnswerAndADeclineLoses) {
+    FakeReinforcement reinforcement;
+    CampaignBattle battle(PlayerType::Second, &reinforcement);
+    battle.Step(5);
+    battle.Resolve<GameStarterService>().StartLevel();
+    battle.Step(6);
+    battle.Fight(PlayerType::Second, 120);
+    ASSERT_EQ(reinforcement.Offers, 1) << "the loss showed the offer instead";
+    EXPECT_TRUE(battle.Stops.empty());
+    battle.Step(30);
+    EXPECT_EQ(reinforcement.Offers, 1) << "nothing is asked while the offer is on screen";
+    EXPECT_TRUE(battle.Stops.empty());
+    reinforcement.Reply(false);
+    EXPECT_EQ(battle.Stops, (std::vector<StopType>{StopType::Lose}));
+}
+
+TEST(CampaignBattleLoopTest, TheSameSeedAndStepGiveTheSameBattleTwice) {
+    std::vector<std::pair<int, std::uint64_t>> runs;
+    for (int run = 0; run < 2; ++run) {
+        CampaignBattle battle;
+        battle.Step(5);
+        battle.Resolve<GameStarterService>().StartLevel();
+        battle.Step(6);
+        const int frames = battle.Fight(PlayerType::Player);
+        ASSERT_EQ(battle.Stops, (std::vector<StopType>{StopType::Win}));
+        runs.emplace_back(frames, battle.Digest);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
+TEST(CampaignBattleLoopTest, ANewBattleWithinTheUnloadDelayKeepsItsModeScene) {
+    CampaignBattle battle;
+    battle.Step(5);
+    GameplayModeScenesController& scenes = battle.Resolve<GameplayModeScenesController>();
+    scenes.LoadedSceneForGameMode(EGameMode::MAIN_SAGA).Forget();
+    battle.Step(3);
+    ASSERT_EQ(scenes.LoadedScene(), std::optional<int>(ModeSceneIndex));
+    battle.SignalService().Raise("UI", "GoToMenu");
+    battle.StepSeconds(0.5);
+    scenes.LoadedSceneForGameMode(EGameMode::MAIN_SAGA).Forget();
+    battle.StepSeconds(2.0);
+    EXPECT_EQ(scenes.LoadedScene(), std::optional<int>(ModeSceneIndex)) << "the pending unload was cancelled";
+    EXPECT_NE(battle.Scenes().GetSceneByName("MainSagaGameplayScene"), nullptr);
 }
 
 TEST(CampaignBattleLoopTest, StartLevelAwayFromTheMainMenuWaitsForItAndStartsOnce) {
