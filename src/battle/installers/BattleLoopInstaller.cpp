@@ -18,6 +18,8 @@
 #include "battle/gameplay/GameplayController.h"
 #include "battle/gameplay/GameplaySoundsController.h"
 #include "battle/gameplay/MainMusicController.h"
+#include "battle/gameplay/NextLevelAssetPreloader.h"
+#include "platform/assets/Assets.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/core/Clock.h"
 #include "battle/objectives/CombatObjectivesService.h"
@@ -36,6 +38,7 @@ void BattleLoopInstaller::InstallBindings(platform::di::Container& container) co
     container.BindInterfacesAndSelfTo<GameStarterService>().AsSingle().NonLazy();
     container.BindInterfacesTo<GameplaySoundsController>().AsSingle().NonLazy();
     container.BindInterfacesTo<LevelTimer>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<NextLevelAssetPreloader>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<MainMusicController>().AsSingle().NonLazy();
 }
 

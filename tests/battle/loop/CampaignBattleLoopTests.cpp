@@ -15,6 +15,7 @@
 #include "battle/completion/GameplayCompleteHandler.h"
 #include "battle/completion/IFightersReinforcement.h"
 #include "battle/gameplay/GameplayController.h"
+#include "battle/gameplay/NextLevelAssetPreloader.h"
 #include "battle/installers/BattleLoopInstaller.h"
 #include "battle/installers/CampaignInstaller.h"
 #include "battle/installers/FightersAssetInstaller.h"
@@ -240,6 +241,8 @@ TEST(CampaignBattleLoopTest, AHeadlessCampaignBattleRunsToAWinAndAdvances) {
     EXPECT_EQ(data.WinsCount(), winsBefore + 1);
 
     // The result screen closes: the next stage loads; the menu returns and the mode scene goes 1 s later.
+    EXPECT_EQ(battle.Resolve<NextLevelAssetPreloader>().PreloadedKey(), "levels/campaign/level_02")
+        << "level 1 has one stage, so the next level was preloaded";
     battle.Resolve<EndGameEventDispatcher>().RaiseEndGameScreenReadyToClose();
     battle.Step(5);
     EXPECT_EQ(levels.CurrentLevelId(), "level_02");
