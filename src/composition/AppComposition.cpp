@@ -30,6 +30,8 @@
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
 #include "battle/stacking/VisualStackingSheet.h"
+#include "battle/ui/BattleUiComponents.h"
+#include "composition/battle/BattleLoopBindings.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
@@ -248,17 +250,22 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         brevok::Skins::Upgrades::UpgradesInstaller().InstallBindings(container);
         brevok::Skins::SkinsManagerInstaller().InstallBindings(container);
     });
-    // The menu shell on top of the battle. Until the battle loop, core upgrades, albums and the
-    // interstitial rules land, the play button and the bar's gates get stand-ins that say so.
+    // The menu shell on top of the battle, and the battle loop that its play button starts. Until
+    // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
-    app.Project().AddInstaller([&assets = app.GetAssets()](platform::di::Container& container) {
+    brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
+    const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
+    app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons](platform::di::Container& container) {
         brevok::Menu::MenuShellInstaller(assets).InstallBindings(container);
-        container.BindInterfacesTo<brevok::Menu::NotBuiltGameStarterService>().AsSingle();
+        InstallBattleLoop(container);
+        if (battleDevButtons) {
+            container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
+        }
         container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
         container.BindInterfacesTo<brevok::BottomMenu::NoPendingInterstitial>().AsSingle();
     });
-    for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs"}) {
+    for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene"}) {
         app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {
             app::SceneContextInstaller().InstallBindings(container);
         });

@@ -38,7 +38,8 @@ void LoadingSceneContext::Start() {
                                                                      _config, *view);
     _progress->StepChanged.Subscribe([this](const std::string& phase) { OnPhase(phase); });
     _launcher = std::make_unique<Loading::LoadingScreenLauncher>(*view, *_progress, _config, *_loader,
-                                                                 *_services.appInitialization);
+                                                                 *_services.appInitialization,
+                                                                 _services.isGameInitialized);
     _launcher->MainSceneActivated.Subscribe([this] {
         if (_mainSceneActivated) {
             _mainSceneActivated();

@@ -34,6 +34,8 @@ public:
     struct Services {
         Loading::AppInitializationController* appInitialization = nullptr;
         platform::SceneManager* scenes = nullptr;
+        // Whether the battle's first level is ready; asked when the config waits for it.
+        std::function<bool()> isGameInitialized;
         Quenby::RemoteConfigs::ITechnicalAnalytics* technicalAnalytics = nullptr;
     };
 

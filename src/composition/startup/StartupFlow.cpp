@@ -5,6 +5,7 @@
 #include "app/loading/LoadingConfig.h"
 #include "app/loading/UISceneLoadingView.h"
 #include "app/project/ProjectRoutinesRunner.h"
+#include "battle/gameplay/GameplayController.h"
 #include "app/remote_configs/ITechnicalAnalytics.h"
 #include "composition/startup/LoadingSceneContext.h"
 #include "menu/shell/MainMenuScene.h"
@@ -39,6 +40,9 @@ void StartupFlow::RegisterScenes() {
     scenes.Register(MainSceneIndex, "Main", [](platform::Scene&) {});
     // The balance sheets are parsed by the app-wide app-configs step; the scene marks its place.
     scenes.Register(AppConfigsSceneIndex, "AppConfigs", [](platform::Scene&) {});
+    // The campaign's mode scene, loaded beside the main scene for each battle; its scene container
+    // holds the campaign's result-screen services.
+    scenes.Register(MainSagaGameplaySceneIndex, "MainSagaGameplayScene", [](platform::Scene&) {});
 }
 
 void StartupFlow::BuildBoot(platform::Scene& scene) {
@@ -69,8 +73,9 @@ void StartupFlow::BuildLoading(platform::Scene& scene) {
     services.technicalAnalytics = container.TryResolve<Quenby::RemoteConfigs::ITechnicalAnalytics>();
     Loading::LoadingConfig config;
     config.SceneToLoad = MainSceneIndex;
-    // The battle's first level does not exist yet, so the launcher does not wait for it.
-    config.IsWaitForGameInit = false;
+    // The loading screen stays until the battle's first level is loaded.
+    config.IsWaitForGameInit = true;
+    services.isGameInitialized = [] { return brevok::Gameplays::GameplayController::IsInitialized(); };
     platform::GameObject& contextObject = scene.CreateObject("LoadingContext");
     contextObject.AddComponent<LoadingSceneContext>().Construct(
         view, services, config, std::move(phases), [this] {

@@ -31,6 +31,7 @@ public:
     static constexpr int LoadingSceneIndex = 1;
     static constexpr int MainSceneIndex = 2;
     static constexpr int AppConfigsSceneIndex = 3;
+    static constexpr int MainSagaGameplaySceneIndex = 4;
 
     explicit StartupFlow(platform::App& app);
     ~StartupFlow() override;

@@ -272,8 +272,8 @@ TEST_F(DemoFlowTest, ScreenshotsShowHomeThenShop) {
 
 // The built game, headless, past the start-up road (the GDPR window and the consent form accepted by
 // name) onto the main menu, which replaced the demo screens in the running game; a script that then
-// taps Play stays on the menu (no battle mode is built yet).
-TEST(MainMenuSmokeTest, TheRoadEndsOnTheMainMenuAndAScriptedTapOnPlayKeepsIt) {
+// taps Play leaves the menu for the battle. The first level's auto-start is off here.
+TEST(MainMenuSmokeTest, TheRoadEndsOnTheMainMenuAndAScriptedTapOnPlayStartsTheBattle) {
     std::error_code error;
     const std::filesystem::path binary =
         std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "brevok";
@@ -289,10 +289,12 @@ TEST(MainMenuSmokeTest, TheRoadEndsOnTheMainMenuAndAScriptedTapOnPlayKeepsIt) {
                               "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n";
     const std::string script = folder.File("play.txt");
     std::ofstream(script) << "frame 1 tap MenuCanvas/MainMenu/play timeout 20\n";
+    const std::string remote = folder.File("remote.json");
+    std::ofstream(remote) << R"({"levels": {"levels_auto_start_first_level": false}})";
     const std::string first = folder.File("first.png");
     const std::string second = folder.File("second.png");
-    const std::string common = "ASAN_OPTIONS=detect_leaks=0 '" + path +
-                               "' --headless --dt 0.02 --data-dir '" + folder.File("data") + "'";
+    const std::string common = "ASAN_OPTIONS=detect_leaks=0 '" + path + "' --headless --dt 0.02 --data-dir '" +
+                               folder.File("data") + "' --remote-config '" + remote + "'";
 
     ASSERT_EQ(std::system((common + " --frames 300 --input-script '" + consent + "' --screenshot '" + first +
                            "' >/dev/null 2>&1")
@@ -303,14 +305,15 @@ TEST(MainMenuSmokeTest, TheRoadEndsOnTheMainMenuAndAScriptedTapOnPlayKeepsIt) {
                               .c_str()),
               0);
 
-    for (const std::string& shot : {first, second}) {
-        Surface surface = ReadArgb(shot);
-        ASSERT_NE(surface, nullptr) << shot;
-        // The top bar's place, the menu's background and the play button (y up).
-        EXPECT_TRUE(Near(PixelAt(*surface, {10.0f, 950.0f}), Color{0x14, 0x1B, 0x33, 255})) << shot;
-        EXPECT_TRUE(Near(PixelAt(*surface, {10.0f, 480.0f}), Color{0x1B, 0x24, 0x40, 255})) << shot;
-        EXPECT_TRUE(Near(PixelAt(*surface, {270.0f, 370.0f}), Color{0x3F, 0xA3, 0x4D, 255})) << shot;
-    }
+    Surface menu = ReadArgb(first);
+    ASSERT_NE(menu, nullptr);
+    // The top bar's place, the menu's background and the play button (y up).
+    EXPECT_TRUE(Near(PixelAt(*menu, {10.0f, 950.0f}), Color{0x14, 0x1B, 0x33, 255}));
+    EXPECT_TRUE(Near(PixelAt(*menu, {10.0f, 480.0f}), Color{0x1B, 0x24, 0x40, 255}));
+    EXPECT_TRUE(Near(PixelAt(*menu, {270.0f, 370.0f}), Color{0x3F, 0xA3, 0x4D, 255}));
+    Surface battle = ReadArgb(second);
+    ASSERT_NE(battle, nullptr);
+    EXPECT_FALSE(Near(PixelAt(*battle, {270.0f, 370.0f}), Color{0x3F, 0xA3, 0x4D, 255})) << "the menu is gone";
 }
 
 }  // namespace

@@ -131,7 +131,9 @@ TEST_F(StartupRoadScenarioTest,
     const std::vector<std::string> phases = Phases(first.output);
     ASSERT_FALSE(phases.empty()) << first.output;
     EXPECT_EQ(phases.back(), "phase=done progress=100%");
-    EXPECT_TRUE(Contains(phases, "phase=remote_configs progress=63%"));
+    EXPECT_TRUE(Contains(phases, "phase=remote_configs progress=58%"));
+    // The bar waits for the battle's first level before it ends.
+    EXPECT_TRUE(Contains(phases, "phase=game_initialization progress=91%"));
     EXPECT_NE(first.output.find("LoadingSceneContext->OnFinished: loading finished at 100%"),
               std::string::npos);
     EXPECT_NE(first.output.find("GDPR window is shown"), std::string::npos);

@@ -27,7 +27,8 @@ protected:
         _data = _folder.Path() / "data";
         std::filesystem::create_directories(_data);
         const nlohmann::json remote = {
-            {"ui", {{"rc_min_app_version", "0.1.0"}, {"ui_show_menu_navigation_from_level", 1}}}};
+            {"ui", {{"rc_min_app_version", "0.1.0"}, {"ui_show_menu_navigation_from_level", 1}}},
+            {"levels", {{"levels_auto_start_first_level", false}}}};
         std::ofstream(_folder.Path() / "remote.json") << remote.dump();
     }
 
@@ -52,14 +53,10 @@ TEST_F(MainMenuScenarioTest, AfterLoadingTheMenuRunsItsQueueAndALockedTabShowsIt
     const std::string output =
         Run("frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 20\n"
             "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n"
-            "frame 1 tap MenuCanvas/MainMenu/play timeout 30\n"
             "frame 1 tap MenuCanvas/BottomMenu/bar/tabs/store timeout 30\n"
             "frame 1 tap MenuCanvas/BottomMenu/bar/tabs/events timeout 30\n",
             900);
     EXPECT_NE(output.find("MenuEnterWindowsQueueController->RequestShow: windows queue of 1 windows ran"),
-              std::string::npos)
-        << output;
-    EXPECT_NE(output.find("NotBuiltGameStarterService->StartLevel: no battle mode is built yet"),
               std::string::npos)
         << output;
     EXPECT_NE(output.find("UIBottomMenuTabsView->ShowUnavailableTooltip: STORE tab is locked: "

@@ -72,6 +72,11 @@ protected:
         return pixel;
     }
 
+    // Remote configuration that keeps the first level from starting by itself, so runs stay on the menu.
+    std::string NoAutoStart() {
+        return Script("no_auto_start.json", R"({"levels": {"levels_auto_start_first_level": false}})");
+    }
+
     std::string Script(const std::string& name, const std::string& text) {
         const std::string path = _folder.File(name);
         std::ofstream(path) << text;
@@ -175,14 +180,19 @@ TEST_F(RunnerSmokeTest, BadOptionsExitTwoAndAnUnwritableScreenshotExitsOne) {
 constexpr long MenuBackground = 0x1B2440;
 
 TEST_F(RunnerSmokeTest, AScriptTapsTheMenuByNameAndTheRunEndsOnTheMenu) {
-    const std::string script = Script("flow.txt", "frame 1 tap MenuCanvas/MainMenu/play\n"
-                                                  "frame 1 tap MenuCanvas/MainMenu/play\n");
+    // The first level does not start by itself here, so the menu stays until the play button is tapped.
+    const std::string script = Script("flow.txt", "frame 1 press MenuCanvas/MainMenu/play\n");
     const std::string shot = _folder.File("flow.png");
-    const RunResult result =
-        Run("--headless --frames 200 --input-script '" + script + "' --screenshot '" + shot + "'");
+    const RunResult result = Run("--headless --frames 200 --input-script '" + script + "' --screenshot '" + shot +
+                                 "' --remote-config '" + NoAutoStart() + "'");
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_NE(result.output.find("no battle mode is built yet"), std::string::npos) << result.output;
     EXPECT_EQ(PixelAt(shot, 10, 480), MenuBackground);
+    const std::string tapped = Script("tap.txt", "frame 1 tap MenuCanvas/MainMenu/play\n");
+    const RunResult started =
+        Run("--headless --frames 200 --input-script '" + tapped + "' --remote-config '" + NoAutoStart() + "'");
+    ASSERT_EQ(started.exitCode, 0) << started.output;
+    EXPECT_NE(started.output.find("GameStarterService->StartLevel: battle requested"), std::string::npos)
+        << started.output;
 }
 
 TEST_F(RunnerSmokeTest, ANamedStepThatNeverGetsReadyFailsTheRun) {
@@ -255,10 +265,11 @@ TEST_F(RunnerSmokeTest, AScreenshotWhoseWriteFailsExitsOneAndIsNotSaved) {
 TEST_F(RunnerSmokeTest, TheDeveloperPanelIsDrawnOnlyWhenAsked) {
     const std::string plain = _folder.File("plain.png");
     const std::string panel = _folder.File("panel.png");
-    ASSERT_EQ(Run("--frames 120 --dt 0.02 --screenshot '" + plain + "'", "SDL_VIDEODRIVER=offscreen").exitCode,
-              0);
-    const RunResult result =
-        Run("--dev-panel --frames 120 --dt 0.02 --screenshot '" + panel + "'", "SDL_VIDEODRIVER=offscreen");
+    const std::string config = " --remote-config '" + NoAutoStart() + "'";
+    ASSERT_EQ(
+        Run("--frames 120 --dt 0.02 --screenshot '" + plain + "'" + config, "SDL_VIDEODRIVER=offscreen").exitCode, 0);
+    const RunResult result = Run("--dev-panel --frames 120 --dt 0.02 --screenshot '" + panel + "'" + config,
+                                 "SDL_VIDEODRIVER=offscreen");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     // Inside the button, left of its text; the button's area is 5..167 x 77..125 pixels of a 540x960 window.
     EXPECT_EQ(PixelAt(plain, 25, 95), MenuBackground);

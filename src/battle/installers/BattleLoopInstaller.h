@@ -1,0 +1,16 @@
+// The battle loop on top of the battle services and the campaign's level services: the objectives,
+// the completion check, the game start, the mode scenes and the gameplay controller. Needs the
+// real level controller, so it runs after the campaign installer. The reinforcement offer, the
+// region race and the menu navigation are bound by whoever provides them (the composition root).
+#pragma once
+
+#include "platform/di/DiFwd.h"
+
+namespace brevok::Gameplays {
+
+class BattleLoopInstaller final {
+public:
+    void InstallBindings(platform::di::Container& container) const;
+};
+
+}  // namespace brevok::Gameplays

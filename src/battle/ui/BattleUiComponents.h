@@ -1,0 +1,102 @@
+// The battle's screens as scene components of the UI templates in ui/battle/: the countdown, which
+// steps its labels, plays "go", has the mode scene loaded and then raises CountdownFinished and
+// Started; and the plain result screen, whose continue button lets the level reload and goes back
+// to the menu. Each lives on an object with a View and gets its services through Construct.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/async/Async.h"
+#include "platform/async/CancellationTokenSource.h"
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/di/Inject.h"
+
+namespace platform {
+class Button;
+class ComponentRegistry;
+class Text;
+class View;
+namespace di {
+class ComponentInjectors;
+}
+}  // namespace platform
+
+namespace brevok::Gameplays {
+
+class EndGameEventDispatcher;
+class EventUIDispatcher;
+class GameplayModeScenesController;
+class LevelController;
+
+class UICountdownView final : public platform::Component {
+public:
+    static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+
+    void Construct(GameplayModeScenesController& scenes, LevelController& levels, EventUIDispatcher& ui);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnShowStarted();
+    platform::Task<void> Run(platform::CancellationToken token);
+
+    std::vector<std::string> _steps{"3", "2", "1", "GO!"};
+    float _stepSeconds = 0.7f;
+    GameplayModeScenesController* _scenes = nullptr;
+    LevelController* _levels = nullptr;
+    EventUIDispatcher* _ui = nullptr;
+    platform::Ref<platform::View> _view;
+    platform::Ref<platform::Text> _label;
+    platform::CancellationTokenSource _run;
+    platform::SubscriptionId _shown = 0;
+};
+
+class UIPlainResultScreen final : public platform::Component {
+public:
+    static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+
+    void Construct(EndGameEventDispatcher& endGame, EventUIDispatcher& ui);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    EndGameEventDispatcher* _endGame = nullptr;
+    EventUIDispatcher* _ui = nullptr;
+    platform::Ref<platform::Button> _button;
+    platform::SubscriptionId _clicked = 0;
+};
+
+// Bound only in development runs that no hand can play (headless or scripted, with --dev-panel):
+// the battle screen then offers buttons that decide the battle at once.
+class BattleDevOutcomeButtons final {
+public:
+    using Inject = platform::di::Inject<>;
+};
+
+class GameplayCompleteHandler;
+
+// The battle screen's development buttons "win" and "lose"; inactive unless the run enables them.
+class UIBattleDevOutcome final : public platform::Component {
+public:
+    static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+
+    void Construct(GameplayCompleteHandler& handler, BattleDevOutcomeButtons* enabled);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    platform::Ref<platform::Button> _win;
+    platform::Ref<platform::Button> _lose;
+    platform::SubscriptionId _winClicked = 0;
+    platform::SubscriptionId _loseClicked = 0;
+};
+
+void RegisterBattleUiComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+
+}  // namespace brevok::Gameplays

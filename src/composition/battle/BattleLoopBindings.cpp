@@ -1,0 +1,49 @@
+#include "composition/battle/BattleLoopBindings.h"
+
+#include "battle/completion/IFightersReinforcement.h"
+#include "battle/installers/BattleLoopInstaller.h"
+#include "battle/start/GameStarterService.h"
+#include "menu/bottom_menu/BottomMenuTabsController.h"
+#include "menu/shell/IUINodeHandler.h"
+#include "platform/di/Container.h"
+#include "platform/ui/FlowNode.h"
+
+namespace project {
+
+void MenuGameStartNavigation::Initialize() {
+    _entered = _nodes.NodeEntered.Subscribe([this](platform::FlowNode& node) { NodeEntered.Invoke(node.Name()); });
+    _menuEntered = _tabs.Entered.Subscribe([this] { MenuEntered.Invoke(); });
+}
+
+void MenuGameStartNavigation::Dispose() {
+    _nodes.NodeEntered.Unsubscribe(_entered);
+    _tabs.Entered.Unsubscribe(_menuEntered);
+    _entered = _menuEntered = 0;
+}
+
+std::string MenuGameStartNavigation::CurrentNodeName() const {
+    platform::FlowNode* node = _nodes.CurrentNode();
+    return node != nullptr ? node->Name() : std::string();
+}
+
+void MenuGameStartNavigation::SetMainTabImmediately() {
+    _tabs.SetCurrentTab(brevok::BottomMenu::ENavigationMenuTab::MAIN, true);
+}
+
+void MenuGameStartNavigation::SetPvpTabImmediately() {
+    _tabs.SetCurrentTab(brevok::BottomMenu::ENavigationMenuTab::PVP, true);
+}
+
+void BattleGameStarter::StartLevel() { _starter.StartLevel(); }
+void BattleGameStarter::StartPvpLevel() { _starter.StartPvpLevel(); }
+
+void InstallBattleLoop(platform::di::Container& container) {
+    // Until the reinforcement and region-race features land, a loss is a loss and a win moves no race.
+    container.BindInterfacesTo<brevok::Gameplays::NoFightersReinforcement>().AsSingle();
+    container.BindInterfacesTo<brevok::Gameplays::NoRegionRush>().AsSingle();
+    container.BindInterfacesAndSelfTo<MenuGameStartNavigation>().AsSingle().NonLazy();
+    brevok::Gameplays::BattleLoopInstaller().InstallBindings(container);
+    container.BindInterfacesTo<BattleGameStarter>().AsSingle();
+}
+
+}  // namespace project

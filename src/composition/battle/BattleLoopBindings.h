@@ -1,0 +1,64 @@
+// The battle loop in the game: the menu's flow handler and bottom menu seen as the battle's start
+// navigation, the menu's play button wired to the battle's game starter, and the seams of features
+// not built yet (no reinforcement offer, no region race). Main thread only.
+#pragma once
+
+#include <string>
+
+#include "battle/start/IGameStartNavigation.h"
+#include "menu/shell/IGameStarterService.h"
+#include "platform/di/DiFwd.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+
+namespace brevok::Menu {
+class IUINodeHandler;
+}
+namespace brevok::BottomMenu {
+class BottomMenuTabsController;
+}
+namespace brevok::Gameplays {
+class GameStarterService;
+}
+
+namespace project {
+
+class MenuGameStartNavigation final : public brevok::Gameplays::IGameStartNavigation,
+                                      public platform::di::IInitializable,
+                                      public platform::di::IDisposable {
+public:
+    using Interfaces = platform::di::Interfaces<brevok::Gameplays::IGameStartNavigation>;
+    using Inject = platform::di::Inject<brevok::Menu::IUINodeHandler&, brevok::BottomMenu::BottomMenuTabsController&>;
+    MenuGameStartNavigation(brevok::Menu::IUINodeHandler& nodes, brevok::BottomMenu::BottomMenuTabsController& tabs)
+        : _nodes(nodes), _tabs(tabs) {}
+
+    void Initialize() override;
+    void Dispose() override;
+
+    [[nodiscard]] std::string CurrentNodeName() const override;
+    void SetMainTabImmediately() override;
+    void SetPvpTabImmediately() override;
+
+private:
+    brevok::Menu::IUINodeHandler& _nodes;
+    brevok::BottomMenu::BottomMenuTabsController& _tabs;
+    platform::SubscriptionId _entered = 0;
+    platform::SubscriptionId _menuEntered = 0;
+};
+
+// The menu's play buttons start the battle through the battle's own starter.
+class BattleGameStarter final : public brevok::Menu::IGameStarterService {
+public:
+    using Interfaces = platform::di::Interfaces<brevok::Menu::IGameStarterService>;
+    using Inject = platform::di::Inject<brevok::Gameplays::GameStarterService&>;
+    explicit BattleGameStarter(brevok::Gameplays::GameStarterService& starter) : _starter(starter) {}
+    void StartLevel() override;
+    void StartPvpLevel() override;
+
+private:
+    brevok::Gameplays::GameStarterService& _starter;
+};
+
+void InstallBattleLoop(platform::di::Container& container);
+
+}  // namespace project

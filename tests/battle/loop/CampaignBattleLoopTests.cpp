@@ -1,0 +1,342 @@
+// Whole campaign battles on the battle loop: the real campaign levels loaded by key, the fighter
+// services, the objectives, the completion check, the game start and the mode scene. The UI flow
+// graph is played by the test: it answers GAME/BATTLE with CountdownFinished and Started, as the
+// countdown node does.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/buildings/Building.h"
+#include "battle/completion/GameplayCompleteHandler.h"
+#include "battle/completion/IFightersReinforcement.h"
+#include "battle/gameplay/GameplayController.h"
+#include "battle/gameplay/NextLevelAssetPreloader.h"
+#include "battle/installers/BattleLoopInstaller.h"
+#include "battle/installers/CampaignInstaller.h"
+#include "battle/installers/FightersAssetInstaller.h"
+#include "battle/installers/GameplayContextInstaller.h"
+#include "battle/levels/LevelController.h"
+#include "battle/levels/LevelInfo.h"
+#include "battle/levels/LevelSystem.h"
+#include "battle/objectives/CombatObjectivesService.h"
+#include "battle/progress/GameplayDataController.h"
+#include "battle/signals/EventUIDispatcher.h"
+#include "battle/start/GameStarterService.h"
+#include "battle/start/GameplayModeScenesController.h"
+#include "battle/start/IGameStartNavigation.h"
+#include "battle/state/EndGameEventDispatcher.h"
+#include "battle/state/GameplayStateController.h"
+#include "battle/support/BattleFakes.h"
+#include "battle/waves/FightersWaveSpawner.h"
+#include "platform/assets/Assets.h"
+#include "platform/di/Container.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/SignalService.h"
+#include "support/TestContainer.h"
+
+namespace brevok::Gameplays {
+namespace {
+
+using app::PlayerType;
+
+constexpr int ModeSceneIndex = 40;
+
+class FakeNavigation final : public IGameStartNavigation {
+public:
+    [[nodiscard]] std::string CurrentNodeName() const override { return Node; }
+    void SetMainTabImmediately() override { ++MainTabRequests; }
+    void SetPvpTabImmediately() override {}
+    void Enter(const std::string& node) {
+        Node = node;
+        NodeEntered.Invoke(Node);
+    }
+
+    std::string Node = "UIMainMenuNode";
+    int MainTabRequests = 0;
+};
+
+// An offer that is always available; the test answers it.
+class FakeReinforcement final : public IFightersReinforcement {
+public:
+    [[nodiscard]] bool IsOnShowing() const override { return Showing; }
+    [[nodiscard]] bool IsOnSpawning() const override { return false; }
+    bool TryCallReinforcement(std::function<void(bool)> onResult) override {
+        ++Offers;
+        Showing = true;
+        Answer = std::move(onResult);
+        return true;
+    }
+    void Reply(bool called) {
+        Showing = false;
+        Answer(called);
+    }
+
+    bool Showing = false;
+    int Offers = 0;
+    std::function<void(bool)> Answer;
+};
+
+class CampaignBattle {
+public:
+    // The strong side's meta makes it produce and fly faster; the others keep the defaults.
+    explicit CampaignBattle(PlayerType strongSide = PlayerType::Player,
+                            IFightersReinforcement* reinforcement = nullptr)
+        : _signals(_test.Stepper().Clock()),
+          _assets(_test.Stepper().Loop(), _registry, platform::Assets::DefaultRoot()),
+          _scenes(_test.Stepper().Loop()) {
+        _scenes.Register(ModeSceneIndex, "MainSagaGameplayScene", [](platform::Scene&) {});
+        platform::di::Container& container = _test.Container();
+        container.BindInstance(_signals);
+        container.BindInstance(_assets);
+        container.BindInstance(_scenes);
+        _meta.Set(strongSide, app::EUpgradeType::Spawn, 5.0f);
+        _meta.Set(strongSide, app::EUpgradeType::Speed, 4.0f);
+        container.BindInstance<IMetaController>(_meta);
+        container.BindInstance<IUpgradesController>(_upgrades);
+        container.BindInstance<IGameStartNavigation>(Navigation);
+        if (reinforcement != nullptr) {
+            container.BindInstance<IFightersReinforcement>(*reinforcement);
+        } else {
+            container.BindInterfacesTo<NoFightersReinforcement>().AsSingle();
+        }
+        container.BindInterfacesTo<NoRegionRush>().AsSingle();
+        GameplayConfig config;
+        config.RemoteConfigData.IgnoreRemoteConfig = true;
+        GameplayContextInstaller(config, {std::make_shared<FightersAssetInstaller>()}).InstallBindings(container);
+        CampaignInstaller().InstallBindings(container);
+        BattleLoopInstaller().InstallBindings(container);
+        // The flow graph's countdown: the battle view is shown, the countdown runs, the battle starts.
+        _signals.Subscribe("GAME", "BATTLE", [this] {
+            ++BattleRequests;
+            Navigation.Node = "UIBattleNode";
+            Resolve<GameplayModeScenesController>().LoadedSceneForGameMode(EGameMode::MAIN_SAGA).Forget();
+            Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::CountdownFinished, 3);
+            Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::Started, 4);
+        });
+        for (const char* name : {"CountdownFinished", "Started", "Win", "Lose", "GoToMenu"}) {
+            _signals.Subscribe("UI", name, [this, name] { Raised.push_back(name); });
+        }
+        _test.Start();
+        Resolve<GameplayStateController>().GameStopped.Subscribe(
+            [this](StopType type) { Stops.push_back(type); });
+    }
+
+    ~CampaignBattle() {
+        _test.Container().Dispose();
+    }
+
+    template <class T>
+    T& Resolve() {
+        return _test.Container().Resolve<T>();
+    }
+    void Step(int frames = 1) { _test.Step(frames); }
+    void StepSeconds(double seconds) { _test.StepSeconds(seconds); }
+    platform::SignalService& SignalService() { return _signals; }
+    platform::SceneManager& Scenes() { return _scenes; }
+    platform::InMemorySettingsStore& Store() { return _test.Store(); }
+
+    LevelInfo& Level() { return *Resolve<LevelController>().CurrentLevel(); }
+
+    int OwnedBy(PlayerType owner) {
+        int count = 0;
+        for (Building* building : Level().CurrentBuildings()) {
+            count += building->Owner() == owner ? 1 : 0;
+        }
+        return count;
+    }
+
+    // A digest of every building's owner and population, folded in once a second of the fight.
+    std::uint64_t Digest = 1469598103934665603ull;
+
+    // Once a second, every building of `attacker` with fighters to spare sends them at the weakest
+    // building it does not own; runs until the battle stops or the time is up.
+    int Fight(PlayerType attacker, int maxSeconds = 300) {
+        FightersWaveSpawner& sender = Resolve<FightersWaveSpawner>();
+        GameplayStateController& state = Resolve<GameplayStateController>();
+        int frames = 0;
+        for (; frames < 60 * maxSeconds && state.IsGameStarted(); ++frames) {
+            if (frames % 60 == 0) {
+                for (Building* building : Level().CurrentBuildings()) {
+                    for (int value : {frames, static_cast<int>(building->Owner()), building->CurrentPopulation()}) {
+                        Digest = (Digest ^ static_cast<std::uint32_t>(value)) * 1099511628211ull;
+                    }
+                }
+                Building* target = nullptr;
+                for (Building* building : Level().CurrentBuildings()) {
+                    if (building->Owner() != attacker &&
+                        (!target || building->CurrentPopulation() < target->CurrentPopulation())) {
+                        target = building;
+                    }
+                }
+                for (Building* building : Level().CurrentBuildings()) {
+                    if (target && building->Owner() == attacker && building->CurrentPopulation() > 8) {
+                        sender.SpawnAndSend(*building, *target, false);
+                    }
+                }
+            }
+            Step();
+        }
+        return frames;
+    }
+
+    FakeNavigation Navigation;
+    int BattleRequests = 0;
+    std::vector<std::string> Raised;
+    std::vector<StopType> Stops;
+
+private:
+    testing_support::TestContainer _test;
+    platform::SignalService _signals;
+    platform::ComponentRegistry _registry;
+    platform::Assets _assets;
+    platform::SceneManager _scenes;
+    battle_testing::FakeMetaController _meta;
+    battle_testing::FakeUpgradesController _upgrades;
+};
+
+TEST(CampaignBattleLoopTest, AHeadlessCampaignBattleRunsToAWinAndAdvances) {
+    CampaignBattle battle;
+    EXPECT_FALSE(GameplayController::IsInitialized());
+    battle.Step(5);
+    ASSERT_TRUE(GameplayController::IsInitialized());
+    LevelController& levels = battle.Resolve<LevelController>();
+    EXPECT_EQ(levels.CurrentLevelId(), "level_01");
+    GameplayDataController& data = battle.Resolve<GameplayDataController>();
+    EXPECT_EQ(data.AbsoluteLevelNum(), 1);
+    const int winsBefore = data.WinsCount();
+
+    int winsSeenByWin = -1;
+    battle.SignalService().Subscribe("UI", "Win", [&] { winsSeenByWin = data.WinsCount(); });
+    battle.Resolve<GameStarterService>().StartLevel();
+    EXPECT_EQ(battle.BattleRequests, 1);
+    battle.Step(6);
+    ASSERT_TRUE(battle.Resolve<GameplayStateController>().IsGameStarted());
+    ASSERT_EQ(battle.Raised, (std::vector<std::string>{"CountdownFinished", "Started"}));
+    ASSERT_TRUE(battle.Scenes().GetSceneByName("MainSagaGameplayScene") != nullptr);
+    EXPECT_GT(battle.OwnedBy(PlayerType::Player), 0);
+    EXPECT_GT(battle.OwnedBy(PlayerType::Second), 0);
+
+    const int frames = battle.Fight(PlayerType::Player);
+    ASSERT_EQ(battle.Stops, (std::vector<StopType>{StopType::Win})) << "after " << frames << " frames";
+    EXPECT_EQ(battle.OwnedBy(PlayerType::Second), 0);
+    EXPECT_EQ(battle.Raised.back(), "Win");
+    EXPECT_EQ(data.AbsoluteLevelNum(), 2);
+    EXPECT_EQ(battle.Store().GetInt("absolute-level-num", 0), 2);
+    EXPECT_EQ(data.WinsCount(), winsBefore + 1);
+    EXPECT_EQ(winsSeenByWin, winsBefore + 1) << "the listeners of Win see the new count";
+
+    // A second Win after the stop changes nothing.
+    battle.SignalService().Raise("UI", "Win");
+    battle.Resolve<GameplayCompleteHandler>().Win();
+    battle.Step(2);
+    EXPECT_EQ(battle.Stops.size(), 1u);
+    EXPECT_EQ(data.AbsoluteLevelNum(), 2);
+    EXPECT_EQ(data.WinsCount(), winsBefore + 1);
+
+    // The result screen closes: the next stage loads; the menu returns and the mode scene goes 1 s later.
+    EXPECT_EQ(battle.Resolve<NextLevelAssetPreloader>().PreloadedKey(), "levels/campaign/level_02")
+        << "level 1 has one stage, so the next level was preloaded";
+    battle.Resolve<EndGameEventDispatcher>().RaiseEndGameScreenReadyToClose();
+    battle.Step(5);
+    EXPECT_EQ(levels.CurrentLevelId(), "level_02");
+    battle.SignalService().Raise("UI", "GoToMenu");
+    battle.StepSeconds(0.9);
+    EXPECT_TRUE(battle.Scenes().GetSceneByName("MainSagaGameplayScene") != nullptr);
+    battle.StepSeconds(0.2);
+    battle.Step(2);
+    EXPECT_EQ(battle.Scenes().GetSceneByName("MainSagaGameplayScene"), nullptr);
+    EXPECT_FALSE(battle.Resolve<GameplayModeScenesController>().LoadedScene().has_value());
+}
+
+TEST(CampaignBattleLoopTest, ALostCampaignBattleReloadsTheSameLevel) {
+    CampaignBattle battle(PlayerType::Second);
+    battle.Step(5);
+    GameplayDataController& data = battle.Resolve<GameplayDataController>();
+    const int winsBefore = data.WinsCount();
+    battle.Resolve<GameStarterService>().StartLevel();
+    battle.Step(6);
+    ASSERT_TRUE(battle.Resolve<GameplayStateController>().IsGameStarted());
+
+    battle.Fight(PlayerType::Second);
+    ASSERT_EQ(battle.Stops, (std::vector<StopType>{StopType::Lose}));
+    EXPECT_EQ(battle.OwnedBy(PlayerType::Player), 0);
+    EXPECT_EQ(battle.Raised.back(), "Lose");
+    EXPECT_EQ(data.AbsoluteLevelNum(), 1);
+    EXPECT_EQ(data.WinsCount(), winsBefore);
+
+    battle.Resolve<EndGameEventDispatcher>().RaiseEndGameScreenReadyToClose();
+    battle.Step(5);
+    EXPECT_EQ(battle.Resolve<LevelController>().CurrentLevelId(), "level_01");
+    EXPECT_GT(battle.OwnedBy(PlayerType::Player), 0) << "the stage was set up again";
+}
+
+TEST(CampaignBattleLoopTest, ALossWithAnOfferWaitsForItsAnswerAndADeclineLoses) {
+    FakeReinforcement reinforcement;
+    CampaignBattle battle(PlayerType::Second, &reinforcement);
+    battle.Step(5);
+    battle.Resolve<GameStarterService>().StartLevel();
+    battle.Step(6);
+    battle.Fight(PlayerType::Second, 120);
+    ASSERT_EQ(reinforcement.Offers, 1) << "the loss showed the offer instead";
+    EXPECT_TRUE(battle.Stops.empty());
+    battle.Step(30);
+    EXPECT_EQ(reinforcement.Offers, 1) << "nothing is asked while the offer is on screen";
+    EXPECT_TRUE(battle.Stops.empty());
+    reinforcement.Reply(false);
+    EXPECT_EQ(battle.Stops, (std::vector<StopType>{StopType::Lose}));
+}
+
+TEST(CampaignBattleLoopTest, TheSameSeedAndStepGiveTheSameBattleTwice) {
+    std::vector<std::pair<int, std::uint64_t>> runs;
+    for (int run = 0; run < 2; ++run) {
+        CampaignBattle battle;
+        battle.Step(5);
+        battle.Resolve<GameStarterService>().StartLevel();
+        battle.Step(6);
+        const int frames = battle.Fight(PlayerType::Player);
+        ASSERT_EQ(battle.Stops, (std::vector<StopType>{StopType::Win}));
+        runs.emplace_back(frames, battle.Digest);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
+TEST(CampaignBattleLoopTest, ANewBattleWithinTheUnloadDelayKeepsItsModeScene) {
+    CampaignBattle battle;
+    battle.Step(5);
+    GameplayModeScenesController& scenes = battle.Resolve<GameplayModeScenesController>();
+    scenes.LoadedSceneForGameMode(EGameMode::MAIN_SAGA).Forget();
+    battle.Step(3);
+    ASSERT_EQ(scenes.LoadedScene(), std::optional<int>(ModeSceneIndex));
+    battle.SignalService().Raise("UI", "GoToMenu");
+    battle.StepSeconds(0.5);
+    scenes.LoadedSceneForGameMode(EGameMode::MAIN_SAGA).Forget();
+    battle.StepSeconds(2.0);
+    EXPECT_EQ(scenes.LoadedScene(), std::optional<int>(ModeSceneIndex)) << "the pending unload was cancelled";
+    EXPECT_NE(battle.Scenes().GetSceneByName("MainSagaGameplayScene"), nullptr);
+}
+
+TEST(CampaignBattleLoopTest, StartLevelAwayFromTheMainMenuWaitsForItAndStartsOnce) {
+    CampaignBattle battle;
+    battle.Step(5);
+    battle.Navigation.Node = "UIStoreNode";
+    GameStarterService& starter = battle.Resolve<GameStarterService>();
+    starter.StartLevel();
+    starter.StartLevel();
+    EXPECT_EQ(battle.BattleRequests, 0);
+    EXPECT_EQ(battle.Navigation.MainTabRequests, 2);
+    battle.Navigation.Enter("UINavigationMenuNode");
+    EXPECT_EQ(battle.BattleRequests, 0);
+    battle.Navigation.Enter("UIMainMenuNode");
+    battle.Navigation.Enter("UIMainMenuNode");
+    EXPECT_EQ(battle.BattleRequests, 1);
+}
+
+}  // namespace
+}  // namespace brevok::Gameplays
