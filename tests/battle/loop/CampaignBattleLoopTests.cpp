@@ -98,7 +98,8 @@ public:
         container.BindInstance(_scenes);
         _meta.Set(strongSide, app::EUpgradeType::Spawn, 5.0f);
         _meta.Set(strongSide, app::EUpgradeType::Speed, 4.0f);
-        container.BindInstance<IMetaController>(_meta);
+        container.BindInstance<IUpgradeValuesController>(_numbers);
+        container.BindInstance<IRoleStatsController>(_numbers);
         container.BindInstance<IUpgradesController>(_upgrades);
         container.BindInstance<IGameStartNavigation>(Navigation);
         if (reinforcement != nullptr) {
@@ -198,6 +199,7 @@ private:
     platform::Assets _assets;
     platform::SceneManager _scenes;
     battle_testing::FakeMetaController _meta;
+    battle_testing::FakeBattleNumbers _numbers{_meta};
     battle_testing::FakeUpgradesController _upgrades;
 };
 

@@ -20,6 +20,8 @@
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/stats/IMetaController.h"
+#include "battle/stats/IRoleStatsController.h"
+#include "battle/stats/IUpgradeValuesController.h"
 #include "battle/stats/IUpgradesController.h"
 
 namespace battle_testing {
@@ -164,5 +166,21 @@ private:
 };
 
 class FakeUpgradesController final : public brevok::Gameplays::IUpgradesController {};
+
+// The numbers the campaign's meta controller reads, from a fake table: every owner at level 1 with
+// the table's value and no role stats, so the meta controller answers the table.
+class FakeBattleNumbers final : public brevok::Gameplays::IUpgradeValuesController,
+                                public brevok::Gameplays::IRoleStatsController {
+public:
+    explicit FakeBattleNumbers(FakeMetaController& table) : _table(table) {}
+    [[nodiscard]] int GetUpgradeLevel(app::PlayerType, app::EUpgradeType) override { return 1; }
+    [[nodiscard]] float GetUpgradeValue(app::PlayerType owner, app::EUpgradeType type, int) override {
+        return _table.GetStatValue(owner, type);
+    }
+    [[nodiscard]] float GetActiveStatValue(app::PlayerType, app::EUpgradeType) override { return 0.0f; }
+
+private:
+    FakeMetaController& _table;
+};
 
 }  // namespace battle_testing

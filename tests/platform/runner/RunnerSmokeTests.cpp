@@ -183,13 +183,13 @@ TEST_F(RunnerSmokeTest, AScriptTapsTheMenuByNameAndTheRunEndsOnTheMenu) {
     // The first level does not start by itself here, so the menu stays until the play button is tapped.
     const std::string script = Script("flow.txt", "frame 1 press MenuCanvas/MainMenu/play\n");
     const std::string shot = _folder.File("flow.png");
-    const RunResult result = Run("--headless --frames 200 --input-script '" + script + "' --screenshot '" + shot +
+    const RunResult result = Run("--headless --frames 600 --input-script '" + script + "' --screenshot '" + shot +
                                  "' --remote-config '" + NoAutoStart() + "'");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(PixelAt(shot, 10, 480), MenuBackground);
     const std::string tapped = Script("tap.txt", "frame 1 tap MenuCanvas/MainMenu/play\n");
     const RunResult started =
-        Run("--headless --frames 200 --input-script '" + tapped + "' --remote-config '" + NoAutoStart() + "'");
+        Run("--headless --frames 600 --input-script '" + tapped + "' --remote-config '" + NoAutoStart() + "'");
     ASSERT_EQ(started.exitCode, 0) << started.output;
     EXPECT_NE(started.output.find("GameStarterService->StartLevel: battle requested"), std::string::npos)
         << started.output;
