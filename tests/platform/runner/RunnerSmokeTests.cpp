@@ -181,15 +181,17 @@ constexpr long MenuBackground = 0x1B2440;
 
 TEST_F(RunnerSmokeTest, AScriptTapsTheMenuByNameAndTheRunEndsOnTheMenu) {
     // The first level does not start by itself here, so the menu stays until the play button is tapped.
-    const std::string script = Script("flow.txt", "frame 1 press MenuCanvas/MainMenu/play\n");
+    // Headless frames are fixed steps while the start-up's worker tasks take wall time, so the waits
+    // and the runs are long enough for a loaded machine; a step plays as soon as its element is ready.
+    const std::string script = Script("flow.txt", "frame 1 press MenuCanvas/MainMenu/play timeout 60\n");
     const std::string shot = _folder.File("flow.png");
-    const RunResult result = Run("--headless --frames 600 --input-script '" + script + "' --screenshot '" + shot +
+    const RunResult result = Run("--headless --frames 4000 --input-script '" + script + "' --screenshot '" + shot +
                                  "' --remote-config '" + NoAutoStart() + "'");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(PixelAt(shot, 10, 480), MenuBackground);
-    const std::string tapped = Script("tap.txt", "frame 1 tap MenuCanvas/MainMenu/play\n");
+    const std::string tapped = Script("tap.txt", "frame 1 tap MenuCanvas/MainMenu/play timeout 60\n");
     const RunResult started =
-        Run("--headless --frames 600 --input-script '" + tapped + "' --remote-config '" + NoAutoStart() + "'");
+        Run("--headless --frames 4000 --input-script '" + tapped + "' --remote-config '" + NoAutoStart() + "'");
     ASSERT_EQ(started.exitCode, 0) << started.output;
     EXPECT_NE(started.output.find("GameStarterService->StartLevel: battle requested"), std::string::npos)
         << started.output;
@@ -206,9 +208,10 @@ TEST_F(RunnerSmokeTest, ANamedStepThatNeverGetsReadyFailsTheRun) {
         {"time-out", "frame 1 tap MenuCanvas/MainMenu/nope timeout 0.5\n", "100",
          "line 1: tap 'MenuCanvas/MainMenu/nope': not shown and interactable within 0.5 s (not found"},
         // At level 1 the bottom bar is off, so its tabs never show.
-        // The wait outlasts the start-up even on a loaded machine, so the menu exists when it ends.
-        {"hidden", "frame 1 tap MenuCanvas/BottomMenu/bar/tabs/store timeout 6\n", "500",
-         "line 1: tap 'MenuCanvas/BottomMenu/bar/tabs/store': not shown and interactable within 6 s (not shown"},
+        // The wait outlasts the start-up even on a loaded machine (headless frames are fixed steps,
+        // the start-up's worker tasks take wall time), so the menu exists when it ends.
+        {"hidden", "frame 1 tap MenuCanvas/BottomMenu/bar/tabs/store timeout 60\n", "4000",
+         "line 1: tap 'MenuCanvas/BottomMenu/bar/tabs/store': not shown and interactable within 60 s (not shown"},
         {"run ends first", "frame 1 tap MenuCanvas/MainMenu/play\n", "3",
          "line 1: tap 'MenuCanvas/MainMenu/play': the run ended"},
     };
