@@ -41,27 +41,7 @@ protected:
     void SetUp() override {
         auto& container = _test.Container();
         container.BindInstance(_data);
-        container.BindInterfacesAndSelfTo<StartingAttributionInitializer>().AsSingle();
-        container.BindInterfacesAndSelfTo<CloudInitializer>().AsSingle();
-        container.BindInterfacesAndSelfTo<SocialInitializer>().AsSingle();
-        container.BindInterfacesAndSelfTo<ShortVideoInitializer>().AsSingle();
-        platform::SdkStandInOptions sdkOptions;
-        sdkOptions.startDelaySeconds = 0.0;
-        AnalyticsSdkInstaller(sdkOptions).InstallBindings(container);
-        AppInfo::BuildInfoAssetInstaller().InstallBindings(container);
-        AppInfo::VexmarIdentifierAssetInstaller().InstallBindings(container);
-        IdentifierAnalyticsModuleInstaller().InstallBindings(container);
-        AttributionAnalyticsWrapperAssetInstaller attribution;
-        SocialAnalyticsWrapperAssetInstaller social;
-        CloudAnalyticsAssetInstaller cloud;
-        ShortVideoAnalyticsWrapperAssetInstaller shortVideo;
-        MediationAnalyticsAssetInstaller mediation;
-        AnalyticsAssetInstaller({&attribution, &social, &cloud, &shortVideo, &mediation})
-            .InstallBindings(container);
-        PlaytimeTrackerAppModuleInstaller().InstallBindings(container);
-        SessionInfoAnalyticsModuleInstaller sessionAnalytics;
-        AppInfo::SessionInfoAssetInstaller(AppInfo::SessionInfoConfig(300), {&sessionAnalytics})
-            .InstallBindings(container);
+        InstallAnalyticsPipeline(container, 0.0);
 
         TutorialConfig::TutorialStep first;
         first._id = "tap";

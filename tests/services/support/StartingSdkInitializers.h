@@ -10,10 +10,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/info/build_info/BuildInfoAssetInstaller.h"
+#include "app/info/identifier/VexmarIdentifierAssetInstaller.h"
+#include "app/info/session/SessionInfoAssetInstaller.h"
+#include "platform/di/Container.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Hooks.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "services/analytics/app_info/IdentifierAnalyticsModuleInstaller.h"
+#include "services/analytics/app_info/PlaytimeTrackerAppModuleInstaller.h"
+#include "services/analytics/app_info/SessionInfoAnalyticsModuleInstaller.h"
+#include "services/analytics/core/AnalyticsAssetInstaller.h"
 #include "services/analytics/wrappers/AnalyticsSdkInstaller.h"
+#include "services/analytics/wrappers/AnalyticsWrapperInstallers.h"
 #include "services/analytics/wrappers/IAttributionSdkInitializer.h"
 
 namespace Dravik::Analytics::Testing {
@@ -65,6 +74,32 @@ inline std::vector<nlohmann::json> ReadLines(const std::filesystem::path& path) 
         lines.push_back(nlohmann::json::parse(line));
     }
     return lines;
+}
+
+// The analytics pipeline as the app builds it, on a test container whose data folder is bound: the
+// four starting initializers and SDK stand-ins, build info, identifier, the analytics facade with its
+// five wrappers, playtime and session info.
+inline void InstallAnalyticsPipeline(platform::di::Container& container, double sdkStartDelaySeconds) {
+    container.BindInterfacesAndSelfTo<StartingAttributionInitializer>().AsSingle();
+    container.BindInterfacesAndSelfTo<CloudInitializer>().AsSingle();
+    container.BindInterfacesAndSelfTo<SocialInitializer>().AsSingle();
+    container.BindInterfacesAndSelfTo<ShortVideoInitializer>().AsSingle();
+    platform::SdkStandInOptions sdkOptions;
+    sdkOptions.startDelaySeconds = sdkStartDelaySeconds;
+    AnalyticsSdkInstaller(sdkOptions).InstallBindings(container);
+    AppInfo::BuildInfoAssetInstaller().InstallBindings(container);
+    AppInfo::VexmarIdentifierAssetInstaller().InstallBindings(container);
+    IdentifierAnalyticsModuleInstaller().InstallBindings(container);
+    AttributionAnalyticsWrapperAssetInstaller attribution;
+    SocialAnalyticsWrapperAssetInstaller social;
+    CloudAnalyticsAssetInstaller cloud;
+    ShortVideoAnalyticsWrapperAssetInstaller shortVideo;
+    MediationAnalyticsAssetInstaller mediation;
+    AnalyticsAssetInstaller({&attribution, &social, &cloud, &shortVideo, &mediation}).InstallBindings(container);
+    PlaytimeTrackerAppModuleInstaller().InstallBindings(container);
+    SessionInfoAnalyticsModuleInstaller sessionAnalytics;
+    AppInfo::SessionInfoAssetInstaller(AppInfo::SessionInfoConfig(300), {&sessionAnalytics})
+        .InstallBindings(container);
 }
 
 }  // namespace Dravik::Analytics::Testing
