@@ -13,52 +13,12 @@
 #include "services/analytics/events/BoostersAnalytics.h"
 #include "services/analytics/events/CollectorAnalytics.h"
 #include "services/analytics/revenue/IapRevenueDispatcher.h"
+#include "services/support/RecordingAnalyticsWrapper.h"
 
 namespace economy_testing {
 
-struct SentEvent {
-    std::string name;
-    std::map<std::string, std::string> parameters;
-};
-
-class RecordingWrapper final : public Dravik::Analytics::IAnalyticsWrapper {
-public:
-    [[nodiscard]] Dravik::Analytics::EAnalytic Analytic() const override {
-        return Dravik::Analytics::EAnalytic::CLOUD;
-    }
-    [[nodiscard]] bool IsInitialized() const override { return true; }
-    [[nodiscard]] bool IsInitializedSuccess() const override { return true; }
-    bool TrackEvent(std::string_view eventName) override {
-        sent.push_back({std::string(eventName), {}});
-        return true;
-    }
-    bool TrackEvent(std::string_view eventName, Dravik::Analytics::AnalyticsEventsView eventsData) override {
-        Dravik::Analytics::AnalyticsParameters data;
-        Dravik::Analytics::AnalyticsEventsExtensions::GetData(eventsData, data);
-        SentEvent event{std::string(eventName), {}};
-        for (const auto& entry : data) {
-            event.parameters[entry.name] = Dravik::Analytics::ToText(entry.value);
-        }
-        sent.push_back(event);
-        return true;
-    }
-    void TrackAdvRevenue(const Dravik::Analytics::AdRevenueAnalyticsEventData&) override {}
-    bool TrackIapRevenue(const Dravik::Analytics::IapRevenueAnalyticsEventData&) override { return true; }
-    void FlushBuffer() override {}
-
-    // The events of that name, in order.
-    [[nodiscard]] std::vector<SentEvent> Named(const std::string& name) const {
-        std::vector<SentEvent> events;
-        for (const SentEvent& event : sent) {
-            if (event.name == name) {
-                events.push_back(event);
-            }
-        }
-        return events;
-    }
-
-    std::vector<SentEvent> sent;
-};
+using SentEvent = Dravik::Analytics::Testing::SentEvent;
+using RecordingWrapper = Dravik::Analytics::Testing::RecordingAnalyticsWrapper;
 
 class AnalyticsRecorder {
 public:

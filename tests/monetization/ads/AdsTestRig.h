@@ -28,6 +28,7 @@
 #include "services/analytics/core/AnalyticsEventsExtensions.h"
 #include "services/analytics/revenue/AdRevenueAnalyticsEventData.h"
 #include "services/analytics/revenue/IapRevenueDispatcher.h"
+#include "services/support/RecordingAnalyticsWrapper.h"
 #include "support/TaskValue.h"
 #include "support/TestContainer.h"
 
@@ -70,43 +71,7 @@ public:
     std::vector<std::string> steps;
 };
 
-// A back end that records every event with its parameters as text, and every ad revenue.
-class RecordingWrapper final : public Dravik::Analytics::IAnalyticsWrapper {
-public:
-    struct Sent {
-        std::string name;
-        std::map<std::string, std::string> parameters;
-    };
-    explicit RecordingWrapper(Dravik::Analytics::EAnalytic bit) : _bit(bit) {}
-    [[nodiscard]] Dravik::Analytics::EAnalytic Analytic() const override { return _bit; }
-    [[nodiscard]] bool IsInitialized() const override { return true; }
-    [[nodiscard]] bool IsInitializedSuccess() const override { return true; }
-    bool TrackEvent(std::string_view eventName) override {
-        sent.push_back({std::string(eventName), {}});
-        return true;
-    }
-    bool TrackEvent(std::string_view eventName, Dravik::Analytics::AnalyticsEventsView eventsData) override {
-        Dravik::Analytics::AnalyticsParameters data;
-        Dravik::Analytics::AnalyticsEventsExtensions::GetData(eventsData, data);
-        Sent event{std::string(eventName), {}};
-        for (const auto& entry : data) {
-            event.parameters[entry.name] = Dravik::Analytics::ToText(entry.value);
-        }
-        sent.push_back(event);
-        return true;
-    }
-    void TrackAdvRevenue(const Dravik::Analytics::AdRevenueAnalyticsEventData& eventData) override {
-        revenue.push_back(eventData);
-    }
-    bool TrackIapRevenue(const Dravik::Analytics::IapRevenueAnalyticsEventData&) override { return true; }
-    void FlushBuffer() override {}
-
-    std::vector<Sent> sent;
-    std::vector<Dravik::Analytics::AdRevenueAnalyticsEventData> revenue;
-
-private:
-    Dravik::Analytics::EAnalytic _bit;
-};
+using RecordingWrapper = Dravik::Analytics::Testing::RecordingAnalyticsWrapper;
 
 struct AdsRigOptions {
     // The remote switch "ads_interstitial_instead_of_rewarded_if_profitable".
