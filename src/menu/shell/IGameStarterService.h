@@ -2,8 +2,6 @@
 // the main-menu node is current) or go to the PvP tab. The battle loop implements it.
 #pragma once
 
-#include "platform/di/Inject.h"
-
 namespace brevok::Menu {
 
 class IGameStarterService {
@@ -11,14 +9,6 @@ public:
     virtual ~IGameStarterService() = default;
     virtual void StartLevel() = 0;
     virtual void StartPvpLevel() = 0;
-};
-
-// Until a battle mode exists: says so in the log and starts nothing.
-class NotBuiltGameStarterService final : public IGameStarterService {
-public:
-    using Interfaces = platform::di::Interfaces<IGameStarterService>;
-    void StartLevel() override;
-    void StartPvpLevel() override;
 };
 
 }  // namespace brevok::Menu
