@@ -15,22 +15,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/render/Color.h"
+#include "battle/stats/ColorPalette.h"
 
 namespace brevok::UIKit {
 
-struct Palette {
-    bool UseMaterial = false;
-    platform::Color Color{255, 255, 255, 255};
-    std::string Material;
-};
-
-struct ColorPalette {
-    Palette Area;
-    Palette Base;
-    platform::Color SpecialBuildingColor{255, 255, 255, 255};
-    platform::Color SpecialLightColor{255, 255, 255, 255};
-};
+using Palette = Gameplays::Palette;
+using ColorPalette = Gameplays::ColorPalette;
 
 struct SkinPalette {
     std::string ColorSkin;

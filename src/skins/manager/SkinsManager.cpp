@@ -71,6 +71,18 @@ const PlayerSkinsModel& SkinsManager::GetSkinsDataByPlayer(PlayerType owner) {
     return _skins[owner] = DefaultSkins();
 }
 
+const Gameplays::PlayerColorSkinModel& SkinsManager::GetColorDataByPlayer(PlayerType owner) {
+    if (auto it = _colors.find(owner); it != _colors.end()) {
+        return it->second;
+    }
+    platform::Log::Warning(
+        "SkinsManager", "GetColorDataByPlayer",
+        "No color skin for owner " +
+            std::string(app::PlayerTypeExtensions::ALL_PLAYERS_NAMES[static_cast<std::size_t>(owner)]) +
+            ", return default color skin");
+    return _colors[owner] = Gameplays::PlayerColorSkinModel{};
+}
+
 void SkinsManager::SelectSkinsForBots(const std::vector<PlayerType>& bots) {
     for (auto it = _skins.begin(); it != _skins.end();) {
         it = it->first >= PlayerType::Second ? _skins.erase(it) : std::next(it);

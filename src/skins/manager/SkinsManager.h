@@ -69,6 +69,7 @@ public:
     [[nodiscard]] bool IsInitialized() const override { return _isInitialized; }
     [[nodiscard]] bool ContainsSkinsForPlayer(app::PlayerType owner) const { return _skins.contains(owner); }
     [[nodiscard]] const PlayerSkinsModel& GetSkinsDataByPlayer(app::PlayerType owner) override;
+    [[nodiscard]] const Gameplays::PlayerColorSkinModel& GetColorDataByPlayer(app::PlayerType owner) override;
     // The bots of a battle: the other bots' models go, the given ones get theirs.
     void SelectSkinsForBots(const std::vector<app::PlayerType>& bots);
 
@@ -88,6 +89,7 @@ private:
     Gameplays::ILevelController* _levelController = nullptr;
     platform::SubscriptionId _levelLoadedSubscription = 0;
     std::map<app::PlayerType, PlayerSkinsModel> _skins;
+    std::map<app::PlayerType, Gameplays::PlayerColorSkinModel> _colors;
     bool _isInitialized = false;
     platform::SubscriptionId _selectedSubscription = 0;
     platform::SubscriptionId _upgradedSubscription = 0;
