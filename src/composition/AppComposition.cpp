@@ -26,11 +26,18 @@
 #include "app/remote_configs/RemoteConfigsAsset.h"
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
+#include "battle/debug/BattleDevAutoplay.h"
+#include "battle/debug/BattleStateDigest.h"
+#include "battle/events/BuildingsEventsBus.h"
+#include "battle/fighters/FightersSpawner.h"
 #include "battle/installers/CampaignInstaller.h"
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
+#include "battle/levels/LevelController.h"
 #include "battle/stacking/VisualStackingSheet.h"
+#include "battle/state/GameplayStateController.h"
 #include "battle/ui/BattleUiComponents.h"
+#include "battle/waves/FightersWaveSpawner.h"
 #include "composition/battle/BattleLoopBindings.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/startup/ConsentStepAdapter.h"
@@ -255,11 +262,14 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
-    app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons](platform::di::Container& container) {
+    app.Project().AddInstaller([&assets = app.GetAssets(),
+                                battleDevButtons](platform::di::Container& container) {
         brevok::Menu::MenuShellInstaller(assets).InstallBindings(container);
         InstallBattleLoop(container);
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
+            container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleDevAutoplay>().AsSingle().NonLazy();
+            container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleStateDigest>().AsSingle().NonLazy();
         }
         container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();

@@ -10,9 +10,9 @@
 #include "platform/async/Async.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/core/Event.h"
+#include "platform/di/Inject.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/di/Inject.h"
 
 namespace platform {
 class Button;
@@ -78,14 +78,17 @@ public:
     using Inject = platform::di::Inject<>;
 };
 
+class BattleDevAutoplay;
 class GameplayCompleteHandler;
 
-// The battle screen's development buttons "win" and "lose"; inactive unless the run enables them.
+// The battle screen's development buttons "win", "lose" and "autoplay" (the player's side plays by
+// itself); inactive unless the run enables them.
 class UIBattleDevOutcome final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
-    void Construct(GameplayCompleteHandler& handler, BattleDevOutcomeButtons* enabled);
+    void Construct(GameplayCompleteHandler& handler, BattleDevOutcomeButtons* enabled,
+                   BattleDevAutoplay* autoplay);
 
 protected:
     void OnDestroy() override;
@@ -93,10 +96,13 @@ protected:
 private:
     platform::Ref<platform::Button> _win;
     platform::Ref<platform::Button> _lose;
+    platform::Ref<platform::Button> _autoplay;
     platform::SubscriptionId _winClicked = 0;
     platform::SubscriptionId _loseClicked = 0;
+    platform::SubscriptionId _autoplayClicked = 0;
 };
 
-void RegisterBattleUiComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterBattleUiComponents(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors);
 
 }  // namespace brevok::Gameplays

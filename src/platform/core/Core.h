@@ -1,4 +1,4 @@
-// The core module: log, events, clock and random numbers. See each header's
+// The core module: log, events, clock, random numbers and state digests. See each header's
 // contract; everything here is usable before any container exists.
 #pragma once
 
@@ -7,4 +7,5 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/RandomScope.h"
+#include "platform/core/StateDigest.h"
 #include "platform/core/Text.h"

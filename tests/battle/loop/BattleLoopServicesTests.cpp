@@ -16,42 +16,13 @@
 #include "battle/state/GameplayStateController.h"
 #include "platform/core/Clock.h"
 #include "services/audio/AudioWrapper.h"
-#include "services/audio/BaseAudioWrapper.h"
 #include "battle/levels/LevelsConfigsProvider.h"
 #include "platform/ui/SignalService.h"
+#include "battle/support/RecordingAudio.h"
 #include "support/FrameStepper.h"
 
 namespace brevok::Gameplays {
 namespace {
-
-class RecordingAudio final : public Dravik::Audio::BaseAudioWrapper {
-public:
-    [[nodiscard]] float GetBusVolume(std::string_view) const override { return 0.8f; }
-    void SetBusVolume(std::string_view, float) override {}
-    void FadeBusVolume(std::string_view bus, float target, float time) override {
-        log.push_back("fade " + std::string(bus) + " " + std::to_string(target) + " " + std::to_string(time));
-    }
-    [[nodiscard]] float GetSoundsVolume() const override { return 1.0f; }
-    void StopAllSound(std::string_view) override {}
-    void SetSoundsVolume(float) override {}
-    void PlaySound(std::string_view sound, float volume, std::optional<float>, float, std::string_view,
-                   std::optional<double>) override {
-        log.push_back("play " + std::string(sound) + " " + std::to_string(volume));
-    }
-    std::optional<Dravik::Audio::SoundEntityWrapper> PlayAndGetSoundWrapper(std::string_view, float,
-                                                                            std::optional<float>, float,
-                                                                            std::string_view,
-                                                                            std::optional<double>) override {
-        return std::nullopt;
-    }
-    void Unmute(std::string_view) override {}
-    void Mute(std::string_view) override {}
-    void MuteAllPlaylist(bool) override {}
-    void MutePlaylist(std::string_view) override {}
-    void UnmutePlaylist(std::string_view) override {}
-
-    std::vector<std::string> log;
-};
 
 class BattleSignals : public ::testing::Test {
 protected:
@@ -119,7 +90,7 @@ protected:
     SoundsTest() { _audio.Initialize(); }
     ~SoundsTest() override { _audio.Dispose(); }
 
-    RecordingAudio _backend;
+    battle_testing::RecordingAudio _backend;
     Dravik::Audio::AudioWrapper _audio{_backend};
     LevelsConfigsProvider _levels{nullptr, nullptr};
 };

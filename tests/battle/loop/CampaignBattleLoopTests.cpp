@@ -32,13 +32,19 @@
 #include "battle/state/EndGameEventDispatcher.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/support/BattleFakes.h"
+#include "battle/support/RecordingAudio.h"
+#include "battle/ui/BattleUiComponents.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "platform/assets/Assets.h"
 #include "platform/di/Container.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/SignalService.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/View.h"
+#include "services/audio/AudioWrapper.h"
 #include "support/TestContainer.h"
 
 namespace brevok::Gameplays {
@@ -110,7 +116,8 @@ public:
         container.BindInterfacesTo<NoRegionRush>().AsSingle();
         GameplayConfig config;
         config.RemoteConfigData.IgnoreRemoteConfig = true;
-        GameplayContextInstaller(config, {std::make_shared<FightersAssetInstaller>()}).InstallBindings(container);
+        GameplayContextInstaller(config, {std::make_shared<FightersAssetInstaller>()})
+            .InstallBindings(container);
         CampaignInstaller().InstallBindings(container);
         BattleLoopInstaller().InstallBindings(container);
         // The flow graph's countdown: the battle view is shown, the countdown runs, the battle starts.
@@ -129,9 +136,7 @@ public:
             [this](StopType type) { Stops.push_back(type); });
     }
 
-    ~CampaignBattle() {
-        _test.Container().Dispose();
-    }
+    ~CampaignBattle() { _test.Container().Dispose(); }
 
     template <class T>
     T& Resolve() {
@@ -165,7 +170,8 @@ public:
         for (; frames < 60 * maxSeconds && state.IsGameStarted(); ++frames) {
             if (frames % 60 == 0) {
                 for (Building* building : Level().CurrentBuildings()) {
-                    for (int value : {frames, static_cast<int>(building->Owner()), building->CurrentPopulation()}) {
+                    for (int value :
+                         {frames, static_cast<int>(building->Owner()), building->CurrentPopulation()}) {
                         Digest = (Digest ^ static_cast<std::uint32_t>(value)) * 1099511628211ull;
                     }
                 }
@@ -277,6 +283,18 @@ TEST(CampaignBattleLoopTest, ALostCampaignBattleReloadsTheSameLevel) {
     battle.Step(5);
     EXPECT_EQ(battle.Resolve<LevelController>().CurrentLevelId(), "level_01");
     EXPECT_GT(battle.OwnedBy(PlayerType::Player), 0) << "the stage was set up again";
+
+    // A second Lose after the stop changes nothing; the mode scene goes 1 s after the return.
+    battle.Resolve<GameplayCompleteHandler>().Lose();
+    battle.Step(2);
+    EXPECT_EQ(battle.Stops.size(), 1u);
+    ASSERT_NE(battle.Scenes().GetSceneByName("MainSagaGameplayScene"), nullptr);
+    battle.SignalService().Raise("UI", "GoToMenu");
+    battle.StepSeconds(0.9);
+    EXPECT_NE(battle.Scenes().GetSceneByName("MainSagaGameplayScene"), nullptr);
+    battle.StepSeconds(0.2);
+    battle.Step(2);
+    EXPECT_EQ(battle.Scenes().GetSceneByName("MainSagaGameplayScene"), nullptr);
 }
 
 TEST(CampaignBattleLoopTest, ALossWithAnOfferWaitsForItsAnswerAndADeclineLoses) {
@@ -307,6 +325,50 @@ TEST(CampaignBattleLoopTest, TheSameSeedAndStepGiveTheSameBattleTwice) {
         runs.emplace_back(frames, battle.Digest);
     }
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+// The countdown view as the flow shows it before a battle: "go" at once, the labels 3, 2, 1, GO!
+// a step apart, the mode scene loaded meanwhile, then CountdownFinished and Started, which bring
+// the battle's sound bus back and start the battle.
+TEST(CampaignBattleLoopTest, TheCountdownPlaysGoStepsThreeTwoOneGoAndThenStartsTheBattle) {
+    battle_testing::RecordingAudio backend;
+    Dravik::Audio::AudioWrapper audio{backend};
+    audio.Initialize();
+    {
+        CampaignBattle battle;
+        battle.Step(5);
+        platform::Scene& scene = battle.Scenes().CreateScene("countdown");
+        platform::GameObject& root = scene.CreateObject("CountdownScreen");
+        platform::View& view = root.AddComponent<platform::View>();
+        platform::Text& label = scene.CreateObject("label", &root).AddComponent<platform::Text>();
+        view.Hide(true);
+        UICountdownView& countdown = root.AddComponent<UICountdownView>();
+        countdown.Construct(battle.Resolve<GameplayModeScenesController>(), battle.Resolve<LevelController>(),
+                            battle.Resolve<EventUIDispatcher>());
+        backend.log.clear();
+
+        view.Show(true);
+        EXPECT_EQ(backend.log, (std::vector<std::string>{"play go 1.000000"}));
+        std::vector<std::pair<std::string, int>> steps;
+        int frame = 0;
+        for (; frame < 300 && battle.Raised.empty(); ++frame) {
+            if (steps.empty() || steps.back().first != label.DisplayedText()) {
+                steps.emplace_back(label.DisplayedText(), frame);
+            }
+            battle.Step();
+        }
+        // 0.7 s a step at 60 frames a second.
+        EXPECT_EQ(steps,
+                  (std::vector<std::pair<std::string, int>>{{"3", 0}, {"2", 42}, {"1", 84}, {"GO!", 126}}));
+        EXPECT_EQ(frame, 168);
+        EXPECT_EQ(battle.Raised, (std::vector<std::string>{"CountdownFinished", "Started"}));
+        EXPECT_EQ(backend.log,
+                  (std::vector<std::string>{"play go 1.000000", "fade GameplaySounds 0.800000 1.000000"}));
+        EXPECT_NE(battle.Scenes().GetSceneByName("MainSagaGameplayScene"), nullptr);
+        battle.Step();
+        EXPECT_TRUE(battle.Resolve<GameplayStateController>().IsGameStarted());
+    }
+    audio.Dispose();
 }
 
 TEST(CampaignBattleLoopTest, ANewBattleWithinTheUnloadDelayKeepsItsModeScene) {

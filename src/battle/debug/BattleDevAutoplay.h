@@ -1,0 +1,52 @@
+// Development runs only (the battle screen's "autoplay" button): once switched on, a scripted
+// sender plays every side but the neutral one, in every battle for the rest of the run, so that a
+// run without a hand (and without bots playing) still fights and captures. Once a second of the
+// battle, counted in frames from its start (so a run with a fixed --dt plays the same whenever it
+// was switched on within that second), each non-neutral building in the stage's order picks the
+// building with the fewest units among those its side does not own (the first such on a tie):
+// a player building sends all its units there when it has more than the target's units plus
+// StrikeMargin; another side's building looks at neutral buildings first and sends whenever it has
+// more than MinUnitsToSend units. Main thread only.
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+
+namespace brevok::Gameplays {
+
+class FightersWaveSpawner;
+class GameplayStateController;
+class LevelController;
+
+class BattleDevAutoplay final : public platform::di::IInitializable,
+                                public platform::di::ITickable,
+                                public platform::di::IDisposable {
+public:
+    static constexpr int FramesBetweenSends = 60;
+    static constexpr int MinUnitsToSend = 8;
+    static constexpr int StrikeMargin = 2;
+
+    using Inject = platform::di::Inject<GameplayStateController&, LevelController&, FightersWaveSpawner&>;
+    BattleDevAutoplay(GameplayStateController& state, LevelController& levels, FightersWaveSpawner& sender)
+        : _state(state), _levels(levels), _sender(sender) {}
+
+    void Initialize() override;
+    void Tick() override;
+    void Dispose() override;
+
+    void Enable();
+    [[nodiscard]] bool IsEnabled() const { return _enabled; }
+
+private:
+    void SendOnce();
+
+    GameplayStateController& _state;
+    LevelController& _levels;
+    FightersWaveSpawner& _sender;
+    platform::SubscriptionBag _subscriptions;
+    int _battleFrame = 0;
+    bool _enabled = false;
+};
+
+}  // namespace brevok::Gameplays
