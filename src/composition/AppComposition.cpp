@@ -26,12 +26,17 @@
 #include "app/remote_configs/RemoteConfigsAsset.h"
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
+#include "battle/input/BattleInputInstaller.h"
 #include "battle/installers/CampaignInstaller.h"
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
+#include "battle/partial_move/PartialMoveGameplayModuleInstaller.h"
 #include "battle/stacking/VisualStackingSheet.h"
+#include "battle/tutorials/LevelTutorialAssetInstaller.h"
+#include "battle/tutorials/UILevelTutorialPopup.h"
 #include "battle/ui/BattleUiComponents.h"
 #include "composition/battle/BattleLoopBindings.h"
+#include "composition/battle/LevelTutorialPopupSpawner.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
@@ -39,6 +44,7 @@
 #include "menu/bottom_menu/BottomMenuGates.h"
 #include "menu/shell/IGameStarterService.h"
 #include "menu/shell/MenuShellInstaller.h"
+#include "menu/shell/PopupDISpawnService.h"
 #include "monetization/ads/GameAdsInstaller.h"
 #include "monetization/consent/ConsentAssetInstaller.h"
 #include "monetization/purchases/UnavailableIAPManager.h"
@@ -243,7 +249,11 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // The battle builds on the app's and the devices' bindings, so it joins after them.
     app.Project().AddInstaller([assetsRoot = app.GetAssets().Root()](platform::di::Container& container) {
         namespace Gameplays = brevok::Gameplays;
-        Gameplays::GameplayContextInstaller({}, {std::make_shared<Gameplays::FightersAssetInstaller>()})
+        Gameplays::GameplayContextInstaller(
+            {}, {std::make_shared<Gameplays::FightersAssetInstaller>(),
+                 std::make_shared<Gameplays::PartialMoveGameplayModuleInstaller>(),
+                 std::make_shared<Gameplays::LevelTutorialAssetInstaller>(),
+                 std::make_shared<Gameplays::BattleInputInstaller>()})
             .InstallBindings(container);
         Gameplays::CampaignInstaller().InstallBindings(container);
         EconomyInstaller(assetsRoot).InstallBindings(container);
@@ -254,17 +264,21 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
+    brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
-    app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons](platform::di::Container& container) {
-        brevok::Menu::MenuShellInstaller(assets).InstallBindings(container);
-        InstallBattleLoop(container);
-        if (battleDevButtons) {
-            container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
-        }
-        container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
-        container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
-        container.BindInterfacesTo<brevok::BottomMenu::NoPendingInterstitial>().AsSingle();
-    });
+    app.Project().AddInstaller(
+        [&assets = app.GetAssets(), battleDevButtons](platform::di::Container& container) {
+            brevok::Menu::MenuShellInstaller(assets).InstallBindings(container);
+            InstallBattleLoop(container);
+            // The level tutorial's popup comes from the menu's popup spawner.
+            container.BindInterfacesTo<LevelTutorialPopupSpawner>().AsSingle();
+            if (battleDevButtons) {
+                container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
+            }
+            container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
+            container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
+            container.BindInterfacesTo<brevok::BottomMenu::NoPendingInterstitial>().AsSingle();
+        });
     for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene"}) {
         app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {
             app::SceneContextInstaller().InstallBindings(container);

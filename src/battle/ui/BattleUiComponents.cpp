@@ -2,6 +2,7 @@
 
 #include "battle/completion/GameplayCompleteHandler.h"
 #include "battle/levels/LevelController.h"
+#include "battle/partial_move/UIPartialMoveView.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/start/GameplayModeScenesController.h"
 #include "battle/state/EndGameEventDispatcher.h"
@@ -17,7 +18,8 @@
 
 namespace brevok::Gameplays {
 
-void UICountdownView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UICountdownView::Register(platform::ComponentRegistry& registry,
+                               platform::di::ComponentInjectors& injectors) {
     injectors.Register<UICountdownView>(registry, "UICountdownView")
         .Field("stepSeconds", &UICountdownView::_stepSeconds);
 }
@@ -123,10 +125,12 @@ void UIBattleDevOutcome::OnDestroy() {
     }
 }
 
-void RegisterBattleUiComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterBattleUiComponents(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors) {
     UICountdownView::Register(registry, injectors);
     UIBattleDevOutcome::Register(registry, injectors);
     UIPlainResultScreen::Register(registry, injectors);
+    UIPartialMoveView::Register(registry, injectors);
 }
 
 }  // namespace brevok::Gameplays
