@@ -13,6 +13,7 @@
 #include "battle/events/BuildingsEventsBus.h"
 #include "battle/input/TargetArrow.h"
 #include "battle/partial_move/PartialMoveController.h"
+#include "battle/state/GameplayStateController.h"
 #include "battle/support/InputBattle.h"
 #include "battle/waves/FightersWaveSpawner.h"
 

@@ -23,12 +23,17 @@ public:
     int level = 1;
 };
 
+Quenby::RemoteConfigs::RemoteConfigConsumerParams GameplayStorage(bool enabled, int showFrom) {
+    Quenby::RemoteConfigs::RemoteConfigConsumerParams gameplay;
+    gameplay.Id = "gameplay";
+    gameplay.Default.BoolElements = {{"gameplay_partial_move_enabled", enabled}};
+    gameplay.Default.IntElements = {{"gameplay_partial_move_show_from_level", showFrom}};
+    return gameplay;
+}
+
+// The "gameplay" storage with the toggle's two keys, as the remote configuration serves it.
 struct Gate {
-    explicit Gate(bool enabled, int showFrom) {
-        gameplay.Id = "gameplay";
-        gameplay.Default.BoolElements = {{"gameplay_partial_move_enabled", enabled}};
-        gameplay.Default.IntElements = {{"gameplay_partial_move_show_from_level", showFrom}};
-    }
+    Gate(bool enabled, int showFrom) : gameplay(GameplayStorage(enabled, showFrom)) {}
     Quenby::RemoteConfigs::RemoteConfigConsumerParams gameplay;
     Quenby::RemoteConfigs::RemoteConfigsStateProvider states;
     Quenby::RemoteConfigs::RemoteConfigStorageManagers storages{std::span(&gameplay, 1), states};

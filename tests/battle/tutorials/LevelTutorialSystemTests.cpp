@@ -10,6 +10,7 @@
 #include "battle/buildings/Building.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/support/InputBattle.h"
+#include "battle/waves/FightersWaveSpawner.h"
 
 namespace brevok::Gameplays {
 namespace {
@@ -87,7 +88,10 @@ TEST_F(LevelTutorialSystemTest, TheTutorialStartsAFrameAfterTheBattleAndItsFirst
         EXPECT_TRUE(local.LevelActions().empty());
 
         local.Step(1);
-        EXPECT_EQ(local.LevelActions(), std::vector<std::string>{"tutorial_start"}) << "delay " << delay;
+        const std::vector<std::string> afterAFrame =
+            delay == 0.0f ? std::vector<std::string>{"tutorial_start", "1_start"}
+                          : std::vector<std::string>{"tutorial_start"};
+        EXPECT_EQ(local.LevelActions(), afterAFrame) << "a zero wait starts the first step in the same frame";
         local.Step(static_cast<int>(delay * 60.0f) + 2);
 
         EXPECT_EQ(local.LevelActions(), (std::vector<std::string>{"tutorial_start", "1_start"}))
