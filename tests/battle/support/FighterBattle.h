@@ -73,6 +73,7 @@ public:
             }
         }
         stage.Tutorial = tutorial;
+        stage.HasCustomTutorial = tutorial.has_value();
         Context.LevelController.Unload();
         Level = Context.Resolve<LevelTemplateFactory>().Instantiate(level);
         int stageIndex = 0;
