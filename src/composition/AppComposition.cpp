@@ -30,15 +30,20 @@
 #include "battle/debug/BattleStateDigest.h"
 #include "battle/events/BuildingsEventsBus.h"
 #include "battle/fighters/FightersSpawner.h"
+#include "battle/input/BattleInputInstaller.h"
 #include "battle/installers/CampaignInstaller.h"
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
 #include "battle/levels/LevelController.h"
+#include "battle/partial_move/PartialMoveGameplayModuleInstaller.h"
 #include "battle/stacking/VisualStackingSheet.h"
 #include "battle/state/GameplayStateController.h"
+#include "battle/tutorials/LevelTutorialAssetInstaller.h"
+#include "battle/tutorials/UILevelTutorialPopup.h"
 #include "battle/ui/BattleUiComponents.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "composition/battle/BattleLoopBindings.h"
+#include "composition/battle/LevelTutorialPopupSpawner.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
@@ -46,6 +51,7 @@
 #include "menu/bottom_menu/BottomMenuGates.h"
 #include "menu/shell/IGameStarterService.h"
 #include "menu/shell/MenuShellInstaller.h"
+#include "menu/shell/PopupDISpawnService.h"
 #include "monetization/ads/GameAdsInstaller.h"
 #include "monetization/consent/ConsentAssetInstaller.h"
 #include "monetization/purchases/UnavailableIAPManager.h"
@@ -250,7 +256,11 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // The battle builds on the app's and the devices' bindings, so it joins after them.
     app.Project().AddInstaller([assetsRoot = app.GetAssets().Root()](platform::di::Container& container) {
         namespace Gameplays = brevok::Gameplays;
-        Gameplays::GameplayContextInstaller({}, {std::make_shared<Gameplays::FightersAssetInstaller>()})
+        Gameplays::GameplayContextInstaller(
+            {}, {std::make_shared<Gameplays::FightersAssetInstaller>(),
+                 std::make_shared<Gameplays::PartialMoveGameplayModuleInstaller>(),
+                 std::make_shared<Gameplays::LevelTutorialAssetInstaller>(),
+                 std::make_shared<Gameplays::BattleInputInstaller>()})
             .InstallBindings(container);
         Gameplays::CampaignInstaller().InstallBindings(container);
         EconomyInstaller(assetsRoot).InstallBindings(container);
@@ -261,11 +271,14 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
+    brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(),
                                 battleDevButtons](platform::di::Container& container) {
         brevok::Menu::MenuShellInstaller(assets).InstallBindings(container);
         InstallBattleLoop(container);
+        // The level tutorial's popup comes from the menu's popup spawner.
+        container.BindInterfacesTo<LevelTutorialPopupSpawner>().AsSingle();
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleDevAutoplay>().AsSingle().NonLazy();

@@ -112,6 +112,27 @@ def layout(rng, count, bots):
     return size, buildings
 
 
+def first_battle_tutorial(buildings):
+    """The first send shown by the hand (the player's building to the nearest neutral one), then two
+    captures the teacher asks for: another neutral building and the enemy's base."""
+    player = next(b for b in buildings if b.get("spawn") == "Player")
+    bot = next(b for b in buildings if b.get("spawn") == "Bot")
+    px, py = player["position"]
+    neutrals = sorted((b for b in buildings if "spawn" not in b),
+                      key=lambda b: math.hypot(b["position"][0] - px, b["position"][1] - py))
+    return {
+        "tutorialId": "level_01",
+        "delayBeforeStart": 0.5,
+        "tutorialSteps": [
+            {"isNecessaryToUseSources": True, "source": [player["name"]],
+             "isNecessaryToUseTarget": True, "target": neutrals[0]["name"],
+             "description": "Tutorial/Level1/Send", "isShowHandTutorial": True, "isShowTeacher": True},
+            {"target": neutrals[1]["name"], "description": "Tutorial/Level1/Grow", "isShowTeacher": True},
+            {"target": bot["name"], "description": "Tutorial/Level1/Capture", "isShowTeacher": True},
+        ],
+    }
+
+
 def upgrades(pairs):
     return [(name, value) for name, value in pairs if value is not None]
 
@@ -208,10 +229,14 @@ def main():
             stages.append({"camera": {"position": [0, 0, -10], "size": round(size, 2)},
                            "buildings": buildings})
         if n == 1:
-            # The first battle shows its tutorial hint on the nearest neutral building.
-            stages[0]["hasCustomTutorial"] = False
+            # The first battle teaches by playing: its stage carries the level tutorial.
+            stages[0]["hasCustomTutorial"] = True
+            stages[0]["tutorial"] = first_battle_tutorial(stages[0]["buildings"])
         template = {"name": level_id, "camera": {"position": [0, 0, -10], "size": round(max(sizes), 2)},
                     "stages": stages}
+        if n == 2:
+            # The first battle without a tutorial shows the basic move with the hand hint.
+            template["handHint"] = {"showDelay": 1.5}
         with open(os.path.join(assets, "levels", "campaign", level_id + ".json"), "w") as file:
             json.dump(template, file, indent=1)
             file.write("\n")

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ public:
     [[nodiscard]] int StagesCount() const { return static_cast<int>(_stages.size()); }
     [[nodiscard]] Stage& GetStage(int index) const { return *_stages.at(static_cast<std::size_t>(index)); }
     [[nodiscard]] const CameraSettings& CurrentCameraSettings() const { return _cameraSettings; }
+    // Seconds after the pre-start before the hand hint shows the first move; none when the level
+    // carries no hint.
+    [[nodiscard]] std::optional<float> HandHintDelay() const { return _handHintDelay; }
+    void SetHandHintDelay(std::optional<float> delay) { _handHintDelay = delay; }
 
     // The stage set-up; stageIndex is clamped to the stages and written back. maxBots above 7 counts as 7.
     void ChangeCurrentStage(int& stageIndex, int maxBots);
@@ -67,6 +72,7 @@ private:
     Stage* _currentStage = nullptr;
     int _currentStageIndex = 0;
     std::vector<StatImpactHandlePtr> _impactHandles;
+    std::optional<float> _handHintDelay;
 };
 
 }  // namespace brevok::Gameplays

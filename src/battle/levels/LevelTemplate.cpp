@@ -243,7 +243,7 @@ public:
             Warn(place, "not an object");
             return false;
         }
-        CheckKeys(value, place, {"camera", "hasCustomTutorial", "tutorialBuilding", "buildings"});
+        CheckKeys(value, place, {"camera", "hasCustomTutorial", "tutorialBuilding", "buildings", "tutorial"});
         out.Camera = Camera(value, place);
         out.HasCustomTutorial = Bool(value, "hasCustomTutorial", place, false);
         out.TutorialBuilding = String(value, "tutorialBuilding", place, "");
@@ -273,6 +273,13 @@ public:
                  "no building \"" + out.TutorialBuilding + "\" in the stage, ignored");
             out.TutorialBuilding.clear();
         }
+        if (value.contains("tutorial")) {
+            LevelTutorialTemplate tutorial;
+            if (LevelTutorialTemplate::Load(value["tutorial"], _source, place + ".tutorial", names,
+                                            tutorial)) {
+                out.Tutorial = std::move(tutorial);
+            }
+        }
         return true;
     }
 
@@ -288,10 +295,23 @@ bool LevelTemplate::Load(const nlohmann::json& document, std::string_view source
         reader.Warn("(root)", "a level template is an object");
         return false;
     }
-    reader.CheckKeys(document, "(root)", {"name", "camera", "stages"});
+    reader.CheckKeys(document, "(root)", {"name", "camera", "stages", "handHint"});
     LevelTemplate level;
     level.Name = reader.String(document, "name", "(root)", std::string(source));
     level.Camera = reader.Camera(document, "");
+    if (document.contains("handHint")) {
+        const json& hint = document["handHint"];
+        if (!hint.is_object()) {
+            reader.Warn("handHint", "not an object, ignored");
+        } else {
+            reader.CheckKeys(hint, "handHint", {"showDelay"});
+            const float delay = reader.Float(hint, "showDelay", "handHint", 1.0f);
+            if (delay < 0.0f) {
+                reader.Warn("handHint.showDelay", "below 0; 1 used");
+            }
+            level.HandHintDelay = delay < 0.0f ? 1.0f : delay;
+        }
+    }
     if (!document.contains("stages") || !document["stages"].is_array() || document["stages"].empty()) {
         reader.Warn("stages", "a level needs at least one stage");
         return false;

@@ -3,6 +3,9 @@
 //
 //   {
 //     "name": "meadow",                                     the template's name (analytics, tools)
+//     "handHint": {"showDelay": 1.5},                       optional: the looping hand that shows the
+//                                                           first move, that many seconds after the
+//                                                           pre-start (>= 0; default 1)
 //     "camera": {"position": [x, y, z], "size": 5,          the level's camera (all fields optional;
 //                "useRelativeSize": false, "minSize": 0,     defaults: (0, 0, -10), 5, false, 0, 0)
 //                "maxSize": 0},
@@ -11,7 +14,9 @@
 //         "camera": {...},                                  the stage's camera, as above
 //         "hasCustomTutorial": false,                       the stage has its own tutorial
 //         "tutorialBuilding": "b2",                         optional: a building name of this stage
-//         "buildings": [                                    in template order; at least one
+//         "tutorial": {...},                                optional: its level tutorial
+//         (LevelTutorialData.h) "buildings": [                                    in template order; at least
+//         one
 //           {
 //             "name": "b1",                                 unique in the stage
 //             "position": [x, y],                           world position
@@ -48,6 +53,7 @@
 #include "battle/buildings/BuildingSettings.h"
 #include "battle/levels/CameraSettings.h"
 #include "battle/levels/SpawnPoint.h"
+#include "battle/tutorials/LevelTutorialData.h"
 
 namespace brevok::Gameplays {
 
@@ -61,11 +67,15 @@ struct LevelTemplate {
         bool HasCustomTutorial = false;
         std::string TutorialBuilding;
         std::vector<BuildingEntry> Buildings;
+        // The stage's scripted tutorial (see LevelTutorialData.h), by building names.
+        std::optional<LevelTutorialTemplate> Tutorial;
     };
 
     std::string Name;
     CameraSettings Camera;
     std::vector<StageEntry> Stages;
+    // The hand hint's delay in seconds; none: the level shows no hint.
+    std::optional<float> HandHintDelay;
 
     // Reads document into out; source names it in the log. False (logged) when it is no usable level.
     [[nodiscard]] static bool Load(const nlohmann::json& document, std::string_view source,

@@ -60,9 +60,14 @@ std::unique_ptr<LevelInfo> LevelTemplateFactory::Instantiate(const LevelTemplate
         }
         stages.push_back(std::make_unique<Stage>(stageEntry.Camera, stageEntry.HasCustomTutorial,
                                                  std::move(buildings), std::move(spawns), tutorialBuilding));
+        if (stageEntry.Tutorial) {
+            stages.back()->SetTutorial(*stageEntry.Tutorial);
+        }
     }
-    return std::make_unique<LevelInfo>(level.Name, level.Camera, std::move(stages), _statsController,
-                                       _random);
+    auto info =
+        std::make_unique<LevelInfo>(level.Name, level.Camera, std::move(stages), _statsController, _random);
+    info->SetHandHintDelay(level.HandHintDelay);
+    return info;
 }
 
 }  // namespace brevok::Gameplays

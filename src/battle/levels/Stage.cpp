@@ -153,3 +153,44 @@ void Stage::ShowCurrentBuildings() {
 }
 
 }  // namespace brevok::Gameplays
+
+namespace brevok::Gameplays {
+
+void Stage::SetTutorial(const LevelTutorialTemplate& tutorial) {
+    auto byName = [this](const std::string& name) -> Building* {
+        for (Building* building : _buildingList) {
+            if (building->Settings().Name == name) {
+                return building;
+            }
+        }
+        return nullptr;
+    };
+    auto list = [&byName](const std::vector<std::string>& names) {
+        std::vector<Building*> buildings;
+        for (const std::string& name : names) {
+            if (Building* building = byName(name)) {
+                buildings.push_back(building);
+            }
+        }
+        return buildings;
+    };
+    LevelTutorialData data;
+    data.TutorialId = tutorial.TutorialId;
+    data.DelayBeforeStart = tutorial.DelayBeforeStart;
+    data.BuildingsToHideBeforeTutorial = list(tutorial.BuildingsToHideBeforeTutorial);
+    for (const LevelTutorialTemplate::Step& entry : tutorial.TutorialSteps) {
+        LevelTutorialStepData& step = data.TutorialSteps.emplace_back();
+        step.BuildingsToHideBeforeTutorial = list(entry.BuildingsToHideBeforeTutorial);
+        step.BuildingsToShowBeforeTutorial = list(entry.BuildingsToShowBeforeTutorial);
+        step.IsNecessaryToUseSources = entry.IsNecessaryToUseSources;
+        step.Source = list(entry.Source);
+        step.IsNecessaryToUseTarget = entry.IsNecessaryToUseTarget;
+        step.Target = byName(entry.Target);
+        step.DescriptionLocalizedString = entry.DescriptionLocalizedString;
+        step.IsShowHandTutorial = entry.IsShowHandTutorial;
+        step.IsShowTeacher = entry.IsShowTeacher;
+    }
+    _tutorialData = std::move(data);
+}
+
+}  // namespace brevok::Gameplays

@@ -10,6 +10,7 @@
 #include "battle/levels/SpawnPoint.h"
 #include "battle/levels/StageState.h"
 #include "battle/stats/StatImpact.h"
+#include "battle/tutorials/LevelTutorialData.h"
 #include "platform/core/Event.h"
 
 namespace brevok::Gameplays {
@@ -55,6 +56,12 @@ public:
     [[nodiscard]] Building* GetNearestTutorialBuilding() const;
     // Pops in every building that has an owner.
     void ShowCurrentBuildings();
+    // The stage's level tutorial bound to its buildings; null when it has none.
+    [[nodiscard]] const LevelTutorialData* TutorialData() const {
+        return _tutorialData.TutorialSteps.empty() ? nullptr : &_tutorialData;
+    }
+    // Binds the template's tutorial to this stage's buildings by name (names were checked on load).
+    void SetTutorial(const LevelTutorialTemplate& tutorial);
 
     platform::Event<bool> StateChanged;
 
@@ -65,6 +72,7 @@ private:
     std::vector<Building*> _buildingList;
     std::vector<SpawnPoint> _spawns;
     Building* _overrideTutorialBuilding = nullptr;
+    LevelTutorialData _tutorialData;
 };
 
 }  // namespace brevok::Gameplays

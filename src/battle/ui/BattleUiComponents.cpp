@@ -3,6 +3,7 @@
 #include "battle/completion/GameplayCompleteHandler.h"
 #include "battle/debug/BattleDevAutoplay.h"
 #include "battle/levels/LevelController.h"
+#include "battle/partial_move/UIPartialMoveView.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/start/GameplayModeScenesController.h"
 #include "battle/state/EndGameEventDispatcher.h"
@@ -141,6 +142,7 @@ void RegisterBattleUiComponents(platform::ComponentRegistry& registry,
     UICountdownView::Register(registry, injectors);
     UIBattleDevOutcome::Register(registry, injectors);
     UIPlainResultScreen::Register(registry, injectors);
+    UIPartialMoveView::Register(registry, injectors);
 }
 
 }  // namespace brevok::Gameplays

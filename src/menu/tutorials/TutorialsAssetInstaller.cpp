@@ -1,5 +1,6 @@
 #include "menu/tutorials/TutorialsAssetInstaller.h"
 
+#include "menu/tutorials/BattleTutorialsRelay.h"
 #include "menu/tutorials/TutorialAnalyticsHandler.h"
 #include "menu/tutorials/TutorialStepSystem.h"
 #include "menu/tutorials/TutorialSystem.h"
@@ -19,6 +20,8 @@ void TutorialsAssetInstaller::InstallBindings(platform::di::Container& container
         .AsSingle();
     container.Bind<TutorialSystem>().AsSingle().NonLazy();
     container.Bind<TutorialStepSystem>().AsSingle().NonLazy();
+    // The battle's fighters and hand hint hear of menu tutorials through it.
+    container.BindInterfacesTo<BattleTutorialsRelay>().AsSingle().NonLazy();
     for (const auto& installer : _installers) {
         installer->InstallBindings(container);
     }

@@ -120,19 +120,27 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
     } else {
         return fmt::format("unknown action '{}' (down, move, up, back, press, release or tap)", action);
     }
-    if (words.size() < 5 || words.size() > 6) {
+    // "world" shifts X, Y and the finger one word on.
+    step.world = words.size() > 3 && words[3] == "world";
+    const std::size_t at = step.world ? 4 : 3;
+    if (words.size() < at + 2 || words.size() > at + 3) {
         return fmt::format("'{}' needs X Y and an optional finger index", action);
     }
     float x = 0.0f;
     float y = 0.0f;
-    if (!ParseNumber(words[3], x) || !ParseNumber(words[4], y) || !(x >= 0.0f && x <= 1.0f) ||
-        !(y >= 0.0f && y <= 1.0f)) {
+    if (step.world) {
+        if (!ParseNumber(words[at], x) || !ParseNumber(words[at + 1], y) || !std::isfinite(x) ||
+            !std::isfinite(y)) {
+            return "world X and Y must be numbers";
+        }
+    } else if (!ParseNumber(words[at], x) || !ParseNumber(words[at + 1], y) || !(x >= 0.0f && x <= 1.0f) ||
+               !(y >= 0.0f && y <= 1.0f)) {
         return "X and Y must be fractions of the screen from 0 to 1";
     }
     step.event.position = glm::vec2(x, y);
     step.event.finger = 0;
-    if (words.size() == 6 && (!ParseNumber(words[5], step.event.finger) || step.event.finger < 0 ||
-                              step.event.finger >= InputSystem::MaxFingers)) {
+    if (words.size() == at + 3 && (!ParseNumber(words[at + 2], step.event.finger) || step.event.finger < 0 ||
+                                   step.event.finger >= InputSystem::MaxFingers)) {
         return fmt::format("finger index must be 0 to {}", InputSystem::MaxFingers - 1);
     }
     return {};

@@ -6,8 +6,10 @@
 //   frame 31 move 0.55 0.3 1    finger 1
 //   time 2.5 back
 //   frame 40 tap DemoCanvas/Home/buttons/info timeout 5
+//   frame 50 down world -0.5 -4.5 finger 0 at a world point, through the camera
 //
-// Positions are fractions of the screen (x right, y up from the bottom-left);
+// Positions are fractions of the screen (x right, y up from the bottom-left)
+// or, after "world", world units;
 // press, release and tap name a UI element by its path from a canvas root
 // and wait for it (InputScriptPlayer). Parse reports every bad line with its
 // number and keeps the good ones. TryLoad reads regular files only, up to
@@ -32,8 +34,11 @@ struct InputScriptStep {
     Trigger trigger = Trigger::Frame;
     std::int64_t frame = 1;  // 1 is the first frame
     double time = 0.0;       // unscaled seconds since the start
-    // Position as fractions of the screen; for a named step only the finger counts.
+    // Position as fractions of the screen (or world units when world); for a named step only the
+    // finger counts.
     InputEvent event;
+    // The position is a world point, placed on the screen through the camera when played.
+    bool world = false;
     Target target = Target::None;
     // Names from a canvas root, "Canvas/Popup/card/close".
     std::string path;

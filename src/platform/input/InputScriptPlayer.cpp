@@ -89,7 +89,11 @@ void InputScriptPlayer::Feed(std::int64_t frame, double unscaledTime) {
             return;
         }
         InputEvent event = step.event;
-        event.position *= _input.ScreenSize();
+        if (!step.world) {
+            event.position *= _input.ScreenSize();
+        } else if (_worldToScreen) {
+            event.position = _worldToScreen(event.position);
+        }
         _input.Push(event);
         _due.pop_front();
         --_remaining;

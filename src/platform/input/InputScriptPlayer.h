@@ -5,7 +5,8 @@
 // first frame) or unscaled time reaches its trigger; due steps play in the
 // order they became due, those of one frame in file order. Steps wait in two
 // cursors sorted by trigger, so a frame costs what it plays, however long the
-// script. Positions scale to the input system's screen size at that moment.
+// script. Positions scale to the input system's screen size at that moment;
+// world positions go through the world-to-screen conversion instead.
 //
 // A named step (press, release, tap) waits, holding back every step after
 // it, until the target finder reports its element ready; then it presses or
@@ -19,6 +20,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +40,11 @@ public:
 
     // Where named steps look for their elements; without one they wait until their time-out.
     void SetTargetFinder(const IInputTargetFinder* finder) { _finder = finder; }
+    // Places world positions on the screen (the camera's conversion) when a step is played; without
+    // one a world position is played as screen pixels.
+    void SetWorldToScreen(std::function<glm::vec2(glm::vec2)> worldToScreen) {
+        _worldToScreen = std::move(worldToScreen);
+    }
 
     // Pushes every step due at frame and unscaledTime that is not held back.
     void Feed(std::int64_t frame, double unscaledTime);
@@ -76,6 +83,7 @@ private:
     std::size_t _remaining = 0;
     InputSystem& _input;
     const IInputTargetFinder* _finder = nullptr;
+    std::function<glm::vec2(glm::vec2)> _worldToScreen;
     std::optional<PendingRelease> _pendingRelease;
     bool _waiting = false;
     double _waitStart = 0.0;

@@ -128,6 +128,9 @@ private:
         if (_scriptPlayer) {
             _elementFinder = std::make_unique<UiElementFinder>(_app->Ui());
             _scriptPlayer->SetTargetFinder(_elementFinder.get());
+            // World points land where the game's camera shows them at that moment.
+            _scriptPlayer->SetWorldToScreen(
+                [this](glm::vec2 world) { return _services.draw.MainCamera().WorldToScreen(world); });
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct SceneBuilding {
     int Population = 0;
     float SpawnSpeed = 0.0f;
     int Limit = 100;
+    float Scale = 1.0f;
 };
 
 inline brevok::Gameplays::GameplayConfig FighterConfig(bool stacking = false) {
@@ -47,7 +49,10 @@ public:
     }
     ~FighterBattle() { Context.LevelController.Unload(); }
 
-    brevok::Gameplays::LevelInfo& Play(const std::vector<SceneBuilding>& buildings, float spacing = 6.0f) {
+    // tutorial: the stage's level tutorial, by the buildings' names ("b1", "b2", ...).
+    brevok::Gameplays::LevelInfo& Play(
+        const std::vector<SceneBuilding>& buildings, float spacing = 6.0f,
+        const std::optional<brevok::Gameplays::LevelTutorialTemplate>& tutorial = {}) {
         using namespace brevok::Gameplays;
         LevelTemplate level;
         level.Name = "fighters";
@@ -59,6 +64,7 @@ public:
             entry.Settings.Position = {x, 0.0f};
             x += spacing;
             entry.Settings.StartOwner = building.Owner;
+            entry.Settings.Scale = building.Scale;
             entry.Settings.PopulationStats.IsOverride = true;
             entry.Settings.PopulationStats.Override = {building.SpawnSpeed, building.Population,
                                                        building.Limit};
@@ -66,6 +72,8 @@ public:
                 entry.Spawn = SpawnPoint::ESpawnType::Player;
             }
         }
+        stage.Tutorial = tutorial;
+        stage.HasCustomTutorial = tutorial.has_value();
         Context.LevelController.Unload();
         Level = Context.Resolve<LevelTemplateFactory>().Instantiate(level);
         int stageIndex = 0;

@@ -97,6 +97,11 @@ TEST(InputScriptTest, ReportsEachBadLineWithItsNumber) {
         "frame 3 press Canvas/ok timeout -1",
         "frame 3 release Canvas/ok 1 timeout 2 3",
         "frame 3 tap Canvas/ok soon",
+        "frame 3 down world 0.5",
+        "frame 3 down world nan 1",
+        "frame 3 down world a b",
+        "frame 3 down world 1 2 3 4",
+        "frame 3 move world 1 2 10",
     };
     std::string text = "frame 1 down 0.5 0.5\n";
     for (const char* line : bad) {
@@ -245,6 +250,42 @@ TEST_F(InputScriptReplayTest, ProducesTheFingersOfEachFrame) {
         EXPECT_EQ(seen[i].wentUp, expected[i].wentUp) << i;
     }
     EXPECT_EQ(backFrames, 1);
+}
+
+TEST(InputScriptWorldTest, WorldPointsArePlacedThroughTheConversionOfTheMomentTheyPlay) {
+    std::vector<InputScriptError> errors;
+    const InputScript script = InputScript::Parse(
+        "frame 1 down world -2.5 40\n"
+        "frame 2 move world 10 -7\n"
+        "frame 3 up world 10 -7\n"
+        "frame 9 down world 1 1 3\n",
+        errors);
+    ASSERT_TRUE(errors.empty());
+    ASSERT_TRUE(script.Steps()[0].world);
+    EXPECT_FALSE(InputScript::Parse("frame 1 down 0.5 0.5", errors).Steps()[0].world);
+    EXPECT_EQ(script.Steps()[3].event.finger, 3);
+    testing_support::FrameStepper stepper;
+    InputSystem input;
+    input.SetScreenSize({200.0f, 400.0f});
+    InputScriptPlayer player(script, input);
+    float offset = 100.0f;
+    player.SetWorldToScreen([&offset](glm::vec2 world) { return world * 2.0f + glm::vec2(offset, 0.0f); });
+    input.Attach(stepper.Loop());
+    player.Attach(stepper.Loop());
+    std::vector<glm::vec2> seen;
+    stepper.Loop().Add(FramePhase::Update, [&] {
+        for (const Finger& f : input.Fingers()) {
+            seen.push_back(f.screenPosition);
+        }
+        offset = 0.0f;  // the camera moved after the first frame
+    });
+
+    stepper.Step(1);
+    stepper.Step(1);
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], glm::vec2(95.0f, 80.0f));
+    EXPECT_EQ(seen[1], glm::vec2(20.0f, -14.0f)) << "the move is placed with the camera of its own frame";
 }
 
 // Steps out of file order play by trigger; a waiting tap holds back what follows it.

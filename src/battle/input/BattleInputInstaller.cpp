@@ -1,0 +1,27 @@
+#include "battle/input/BattleInputInstaller.h"
+
+#include "battle/input/InputManager.h"
+#include "battle/input/TargetArrow.h"
+#include "battle/levels/ILevelController.h"
+#include "battle/movement/ITutorialSystem.h"
+#include "battle/partial_move/PartialMoveController.h"
+#include "battle/state/GameplayStateController.h"
+#include "battle/stats/ISkinsManager.h"
+#include "battle/tutorials/LevelTutorialSystem.h"
+#include "battle/tutorials/SimpleTutorial.h"
+#include "battle/waves/FightersWaveSpawner.h"
+#include "platform/core/Clock.h"
+#include "platform/di/Container.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/DrawQueue.h"
+#include "services/vibrations/VibrationsController.h"
+
+namespace brevok::Gameplays {
+
+void BattleInputInstaller::InstallBindings(platform::di::Container& container) {
+    container.BindInterfacesAndSelfTo<InputManager>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<TargetArrow>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<SimpleTutorial>().AsSingle().NonLazy();
+}
+
+}  // namespace brevok::Gameplays

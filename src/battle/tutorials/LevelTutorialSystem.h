@@ -1,0 +1,127 @@
+// Plays the scripted tutorial a level's stage carries (LevelTutorialData): at the battle's start it
+// waits the tutorial's delay, shows the tutorial popup and runs the steps in order. A step names
+// the sources the player must send from and the target to capture; it is done when the first source
+// sends to the target (when sources are required) and over when the player owns the target, and
+// the next step follows. While it runs, the battle input asks the predicates below, so only the
+// step's moves are possible. Nothing is saved: every battle on the stage runs it again. A stop of
+// the battle ends it, unfinished. Progress goes to analytics as "level_action" events. Main thread
+// only; lives as long as the battle container.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "app/types/PlayerType.h"
+#include "battle/tutorials/LevelTutorialData.h"
+#include "platform/async/CancellationTokenSource.h"
+#include "platform/async/Task.h"
+#include "platform/core/Event.h"
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+
+namespace platform {
+class Clock;
+}
+
+namespace brevok::Gameplays {
+
+class Building;
+class BuildingsEventsBus;
+class GameplayStateController;
+class ILevelController;
+class ILevelTutorialPopup;
+class ILevelTutorialPopupSpawner;
+class LevelInfo;
+class LevelTutorialsAnalytics;
+
+class LevelTutorialSystem final : public platform::di::IInitializable, public platform::di::IDisposable {
+public:
+    using Inject =
+        platform::di::Inject<ILevelTutorialPopupSpawner*, ILevelController&, GameplayStateController&,
+                             platform::Clock&, BuildingsEventsBus&, LevelTutorialsAnalytics&>;
+    // The spawner may be null (no popup is shown; the steps still run).
+    LevelTutorialSystem(ILevelTutorialPopupSpawner* popupSpawner, ILevelController& levelController,
+                        GameplayStateController& gameplayStateController, platform::Clock& clock,
+                        BuildingsEventsBus& buildingsEvents, LevelTutorialsAnalytics& analytics);
+    ~LevelTutorialSystem() override;
+    LevelTutorialSystem(const LevelTutorialSystem&) = delete;
+    LevelTutorialSystem& operator=(const LevelTutorialSystem&) = delete;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    // A tutorial runs, from the battle's start until its last capture or the battle's stop.
+    [[nodiscard]] bool IsActivated() const { return _isActivated; }
+    void SetActivated(bool isActivated) { _isActivated = isActivated; }
+    // Takes over a stage's tutorial: its buildings to hide go inactive and are locked so until the
+    // start delay ends. data must outlive the tutorial (it is the stage's).
+    void Setup(const std::string& tutorialId, const LevelTutorialData& data);
+
+    // Input predicates, for the current step; meaningful only while IsActivated.
+    [[nodiscard]] bool CouldBeSelected(const Building& building) const;
+    [[nodiscard]] bool CouldBeSource(const Building& building, bool onlyAsFirst) const;
+    // The whole selection: exactly the step's sources, in any order.
+    [[nodiscard]] bool CouldBeSource(std::span<Building* const> buildings) const;
+    [[nodiscard]] bool CouldBeTarget(const Building& building) const;
+
+    [[nodiscard]] int GetStepsCount() const;
+    [[nodiscard]] bool IsLastStep(int index) const { return index + 1 == GetStepsCount(); }
+    [[nodiscard]] int CurrentStepIndex() const { return _currentStepIndex; }
+    [[nodiscard]] bool IsCurrentStepFinished() const { return _isCurrentStepFinished; }
+    void PauseCurrentStep();
+    void ResumeCurrentStep();
+    void TrackTutorialStart();
+    void TrackTutorialFinish();
+
+private:
+    void OnLevelLoaded(LevelInfo& level);
+    void Activate();
+    platform::Task<void> StartRoutine(platform::CancellationToken token);
+    // The popup, spawned when there is none (or it was destroyed).
+    ILevelTutorialPopup* GetPopup();
+    [[nodiscard]] ILevelTutorialPopup* ExistingPopup() const;
+    void ActivateStep(int index);
+    void SubscribeStep(const LevelTutorialStepData& step);
+    void UnsubscribeStep();
+    void FinishCurrentStep();
+    void ActivateNextStep();
+    void FinishTutorial(bool completed);
+    void StopStartRoutine();
+    // Whole scaled seconds since the last step event, which it becomes.
+    int TakeStepTime();
+    [[nodiscard]] const LevelTutorialStepData* CurrentStep() const;
+
+    ILevelTutorialPopupSpawner* _popupSpawner = nullptr;
+    ILevelController& _levelController;
+    GameplayStateController& _gameplayStateController;
+    platform::Clock& _clock;
+    BuildingsEventsBus& _buildingsEvents;
+    LevelTutorialsAnalytics& _analytics;
+
+    bool _isActivated = false;
+    bool _isCurrentLevelSetupForTutorial = false;
+    std::string _tutorialId;
+    const LevelTutorialData* _tutorialData = nullptr;
+    int _currentStepIndex = 0;
+    bool _isCurrentStepFinished = true;
+    double _tutorialTime = 0.0;
+    double _tutorialStepTime = 0.0;
+    ILevelTutorialPopup* _uiLevelTutorialPopup = nullptr;
+    std::weak_ptr<const void> _popupLife;
+    std::unique_ptr<platform::CancellationTokenSource> _activateRoutine;
+
+    // The current step's subscriptions.
+    Building* _stepFirstSource = nullptr;
+    Building* _stepTarget = nullptr;
+    platform::SubscriptionId _fightersSent = 0;
+    platform::SubscriptionId _selectedStateChanged = 0;
+    platform::SubscriptionId _ownerChanged = 0;
+
+    platform::SubscriptionId _levelLoaded = 0;
+    platform::SubscriptionId _levelUnloaded = 0;
+    platform::SubscriptionId _gameStarted = 0;
+    platform::SubscriptionId _gameStopped = 0;
+};
+
+}  // namespace brevok::Gameplays

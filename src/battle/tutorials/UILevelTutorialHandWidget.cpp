@@ -1,0 +1,204 @@
+#include "battle/tutorials/UILevelTutorialHandWidget.h"
+
+#include <exception>
+#include <string>
+
+#include "battle/buildings/Building.h"
+#include "battle/tutorials/LevelTutorialData.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/di/ComponentInjectors.h"
+#include "platform/render/DrawQueue.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+
+namespace brevok::Gameplays {
+
+namespace {
+
+constexpr int MaxArrows = 8;
+
+float CanvasScale(platform::RectTransform& rect) {
+    const platform::Canvas* canvas = rect.GetCanvas();
+    const float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+    return scale > 0.0f ? scale : 1.0f;
+}
+
+}  // namespace
+
+void UILevelTutorialHandWidget::Register(platform::ComponentRegistry& registry,
+                                         platform::di::ComponentInjectors& injectors) {
+    injectors.Register<UILevelTutorialHandWidget>(registry, "UILevelTutorialHandWidget");
+}
+
+void UILevelTutorialHandWidget::Construct(platform::DrawQueue& draw, platform::Clock& clock) {
+    _draw = &draw;
+    _clock = &clock;
+}
+
+void UILevelTutorialHandWidget::Awake() {
+    platform::GameObject& root = GetGameObject();
+    _hand = platform::Ref<platform::GameObject>(root.Find("hand"));
+    for (int i = 0; i < MaxArrows; ++i) {
+        platform::GameObject* arrow = root.Find("arrows/arrow" + std::to_string(i));
+        if (arrow == nullptr) {
+            break;
+        }
+        _arrows.emplace_back(arrow);
+    }
+    Hide();
+}
+
+void UILevelTutorialHandWidget::ActivateStep(const LevelTutorialStepData& step) {
+    Subscribe(step);
+    PlayHandTween(step);
+}
+
+void UILevelTutorialHandWidget::FinishStep(const LevelTutorialStepData&) {
+    Unsubscribe();
+    StopHandTween();
+    _containerShown = false;
+    Apply();
+}
+
+void UILevelTutorialHandWidget::PauseStep() {
+    _containerShown = false;
+    ClearArrows();
+    _paused = true;
+    Apply();
+}
+
+void UILevelTutorialHandWidget::ResumeStep() {
+    _containerShown = true;
+    _paused = false;
+    if (_clock != nullptr) {
+        _startTime = _clock->Time();
+    }
+    Apply();
+}
+
+void UILevelTutorialHandWidget::Finish(bool) {
+    Unsubscribe();
+    StopHandTween();
+    _containerShown = false;
+    Apply();
+}
+
+void UILevelTutorialHandWidget::Hide() {
+    _containerShown = false;
+    Apply();
+}
+
+void UILevelTutorialHandWidget::Subscribe(const LevelTutorialStepData& step) {
+    Unsubscribe();
+    for (Building* source : step.Source) {
+        const platform::SubscriptionId id =
+            source->SelectedStateChanged.Subscribe([this](Building&, bool selected) {
+                _containerShown = !selected;
+                Apply();
+            });
+        _sourceSubscriptions.emplace_back(source, id);
+    }
+}
+
+void UILevelTutorialHandWidget::Unsubscribe() {
+    for (auto& [source, id] : _sourceSubscriptions) {
+        source->SelectedStateChanged.Unsubscribe(id);
+    }
+    _sourceSubscriptions.clear();
+}
+
+void UILevelTutorialHandWidget::PlayHandTween(const LevelTutorialStepData& step) {
+    StopHandTween();
+    if (!step.IsShowHandTutorial || step.Source.empty() || step.Target == nullptr || _draw == nullptr) {
+        return;
+    }
+    const platform::Camera& camera = _draw->MainCamera();
+    std::vector<glm::vec2> sources;
+    for (const Building* source : step.Source) {
+        sources.push_back(camera.WorldToScreen(source->Position2D()));
+    }
+    _timeline.emplace(sources, camera.WorldToScreen(step.Target->Position2D()), _timings);
+    _startTime = _clock != nullptr ? _clock->Time() : 0.0;
+    _paused = false;
+    _containerShown = true;
+    _arrowsInUse = std::min(static_cast<int>(sources.size()), static_cast<int>(_arrows.size()));
+    Apply();
+}
+
+void UILevelTutorialHandWidget::StopHandTween() {
+    _timeline.reset();
+    _paused = false;
+    ClearArrows();
+}
+
+void UILevelTutorialHandWidget::ClearArrows() {
+    try {
+        for (const auto& ref : _arrows) {
+            if (platform::GameObject* arrow = ref.Get()) {
+                arrow->SetActive(false);
+            }
+        }
+    } catch (const std::exception& exception) {
+        platform::Log::Error("UILevelTutorialHandWidget", "ClearArrows", exception.what());
+    }
+    _arrowsInUse = 0;
+}
+
+void UILevelTutorialHandWidget::Update() {
+    Apply();
+}
+
+void UILevelTutorialHandWidget::OnDisable() {
+    StopHandTween();
+}
+
+void UILevelTutorialHandWidget::OnDestroy() {
+    Unsubscribe();
+}
+
+void UILevelTutorialHandWidget::Apply() {
+    platform::GameObject* hand = _hand.Get();
+    if (hand == nullptr) {
+        return;
+    }
+    auto* group = hand->GetComponent<platform::CanvasGroup>();
+    if (!_timeline || _paused) {
+        if (group != nullptr) {
+            group->SetAlpha(0.0f);
+        }
+        return;
+    }
+    const float time = static_cast<float>((_clock != nullptr ? _clock->Time() : 0.0) - _startTime);
+    const LevelTutorialHandTimeline::Frame frame = _timeline->HandAt(time);
+    auto* rect = hand->GetComponent<platform::RectTransform>();
+    if (rect != nullptr) {
+        rect->SetPosition(frame.HandPosition);
+    }
+    hand->GetTransform().SetLocalScale({frame.HandScale, frame.HandScale});
+    if (group != nullptr) {
+        group->SetAlpha(_containerShown ? frame.HandAlpha : 0.0f);
+    }
+    for (int i = 0; i < static_cast<int>(_arrows.size()); ++i) {
+        platform::GameObject* arrow = _arrows[static_cast<std::size_t>(i)].Get();
+        if (arrow == nullptr) {
+            continue;
+        }
+        const LevelTutorialHandTimeline::Arrow state =
+            i < _arrowsInUse ? _timeline->ArrowAt(i, time) : LevelTutorialHandTimeline::Arrow{};
+        const bool visible = state.Visible && _containerShown && state.Length > 0.5f;
+        arrow->SetActive(visible);
+        if (!visible) {
+            continue;
+        }
+        if (auto* arrowRect = arrow->GetComponent<platform::RectTransform>()) {
+            arrowRect->SetPosition(state.Origin);
+            arrowRect->SetSizeDelta({state.Length / CanvasScale(*arrowRect), arrowRect->SizeDelta().y});
+        }
+        arrow->GetTransform().SetLocalRotation(state.RotationDegrees);
+    }
+}
+
+}  // namespace brevok::Gameplays
