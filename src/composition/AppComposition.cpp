@@ -33,6 +33,7 @@
 #include "battle/ui/BattleUiComponents.h"
 #include "composition/battle/BattleLoopBindings.h"
 #include "composition/economy/EconomyInstaller.h"
+#include "composition/skins/LevelSkinsBindings.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
 #include "composition/startup/StartupFlow.h"
@@ -49,6 +50,7 @@
 #include "platform/core/Log.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/sdk/RemoteConfigService.h"
+#include "platform/store/Json.h"
 #include "services/analytics/app_info/IdentifierAnalyticsModuleInstaller.h"
 #include "services/analytics/app_info/PlaytimeTrackerAppModuleInstaller.h"
 #include "services/analytics/app_info/SessionInfoAnalyticsModuleInstaller.h"
@@ -248,23 +250,34 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         Gameplays::CampaignInstaller().InstallBindings(container);
         EconomyInstaller(assetsRoot).InstallBindings(container);
         brevok::Skins::Upgrades::UpgradesInstaller().InstallBindings(container);
-        brevok::Skins::SkinsManagerInstaller().InstallBindings(container);
+        nlohmann::json skinsConfig;
+        const std::filesystem::path skinsConfigPath = assetsRoot / "configs" / "skins_config.json";
+        if (!platform::Json::TryParseFile(skinsConfigPath.string(), skinsConfig)) {
+            platform::Log::Error(
+                "AppComposition", "ComposeApp",
+                skinsConfigPath.string() + " could not be read; the neutral skins are the defaults");
+        }
+        brevok::Skins::SkinsManagerInstaller(
+            brevok::Skins::SkinsConfigData::Load(skinsConfig, skinsConfigPath.string()))
+            .InstallBindings(container);
+        InstallLevelSkins(container, assetsRoot);
     });
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
-    app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons](platform::di::Container& container) {
-        brevok::Menu::MenuShellInstaller(assets).InstallBindings(container);
-        InstallBattleLoop(container);
-        if (battleDevButtons) {
-            container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
-        }
-        container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
-        container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
-        container.BindInterfacesTo<brevok::BottomMenu::NoPendingInterstitial>().AsSingle();
-    });
+    app.Project().AddInstaller(
+        [&assets = app.GetAssets(), battleDevButtons](platform::di::Container& container) {
+            brevok::Menu::MenuShellInstaller(assets).InstallBindings(container);
+            InstallBattleLoop(container);
+            if (battleDevButtons) {
+                container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
+            }
+            container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
+            container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
+            container.BindInterfacesTo<brevok::BottomMenu::NoPendingInterstitial>().AsSingle();
+        });
     for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene"}) {
         app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {
             app::SceneContextInstaller().InstallBindings(container);
