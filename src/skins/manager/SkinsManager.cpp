@@ -137,13 +137,16 @@ void SkinsManager::SelectColorSkins() {
         }
     }
     _levelSkinsDataProvider.FillColorSkins(_colors, bots, style, _levels.AbsoluteLevelNum());
-    ColorSkinChanged.Invoke(PlayerType::Player);
+    std::string selected = "Player=" + _colors[PlayerType::Player].ColorSkin;
     std::vector<PlayerType> others;
     for (const auto& [owner, color] : _colors) {
         if (owner != PlayerType::Player) {
             others.push_back(owner);
+            selected += ", " + OwnerName(owner) + "=" + color.ColorSkin;
         }
     }
+    platform::Log::Info("SkinsManager", "SelectColorSkins", "colours: " + selected);
+    ColorSkinChanged.Invoke(PlayerType::Player);
     for (PlayerType owner : others) {
         ColorSkinChanged.Invoke(owner);
     }
