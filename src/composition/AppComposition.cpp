@@ -45,6 +45,7 @@
 #include "composition/battle/BattleLoopBindings.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
 #include "composition/economy/EconomyInstaller.h"
+#include "composition/skins/LevelSkinsBindings.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
 #include "composition/startup/StartupFlow.h"
@@ -62,6 +63,7 @@
 #include "platform/core/Log.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/sdk/RemoteConfigService.h"
+#include "platform/store/Json.h"
 #include "services/analytics/app_info/IdentifierAnalyticsModuleInstaller.h"
 #include "services/analytics/app_info/PlaytimeTrackerAppModuleInstaller.h"
 #include "services/analytics/app_info/SessionInfoAnalyticsModuleInstaller.h"
@@ -265,7 +267,17 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         Gameplays::CampaignInstaller().InstallBindings(container);
         EconomyInstaller(assetsRoot).InstallBindings(container);
         brevok::Skins::Upgrades::UpgradesInstaller().InstallBindings(container);
-        brevok::Skins::SkinsManagerInstaller().InstallBindings(container);
+        nlohmann::json skinsConfig;
+        const std::filesystem::path skinsConfigPath = assetsRoot / "configs" / "skins_config.json";
+        if (!platform::Json::TryParseFile(skinsConfigPath.string(), skinsConfig)) {
+            platform::Log::Error(
+                "AppComposition", "ComposeApp",
+                skinsConfigPath.string() + " could not be read; the neutral skins are the defaults");
+        }
+        brevok::Skins::SkinsManagerInstaller(
+            brevok::Skins::SkinsConfigData::Load(skinsConfig, skinsConfigPath.string()))
+            .InstallBindings(container);
+        InstallLevelSkins(container, assetsRoot);
     });
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.

@@ -59,6 +59,37 @@ void BotsSkinsDataProvider::FillSkins(PlayerSkinsDictionary& skins, const BotsSk
     }
 }
 
+void BotsSkinsDataProvider::FillColorSkins(BotColorSkinsDictionary& colors,
+                                           std::span<const app::PlayerType> bots, int levelNumber) {
+    FillColorSkins(colors, _levels.GetStageBots(levelNumber).Skins, bots, levelNumber);
+}
+
+void BotsSkinsDataProvider::FillColorSkins(BotColorSkinsDictionary& colors, const BotsSkinsData& skinsData,
+                                           std::span<const app::PlayerType> bots, int) {
+    if (bots.empty()) {
+        return;
+    }
+    const BaseBotGroupConfigData* group = _groups.GetGroupById(skinsData.ColorGroupId);
+    if (group == nullptr) {
+        return;
+    }
+    const auto player = colors.find(app::PlayerType::Player);
+    auto known = [this](const std::string& id) {
+        BotSkin skin;
+        return _registry.TryGetSkinById(id, SkinType::Color, skin);
+    };
+    const std::vector<std::string> ids = GroupItemsGenerator::GenerateItems(
+        *group, static_cast<int>(bots.size()),
+        player != colors.end() ? std::string_view(player->second.Id) : std::string_view(), known);
+    for (std::size_t i = 0; i < bots.size(); ++i) {
+        BotSkin skin;
+        if (ids[i].empty() || !_registry.TryGetSkinById(ids[i], SkinType::Color, skin)) {
+            skin = _registry.GetDefaultSkin(SkinType::Color);
+        }
+        colors[bots[i]] = skin;
+    }
+}
+
 int BotsSkinsDataProvider::GetSkinUpgradeLevel(app::PlayerType, const BotSkin& skin, int levelNumber,
                                                const PlayerSkinsModel&) {
     const int raw = _upgrades.GetUpgradeLevel(levelNumber, skin.Type);

@@ -1,8 +1,11 @@
 // Chooses the bots' building, fighter and leader skins from the skin groups of the campaign stage
 // (the player's own skin left out in the NO_PLAYER modes, ids the registry lacks never drawn) and
-// their upgrade levels from the level curves corrected by rarity. Main thread, at the bot set-up.
+// their upgrade levels from the level curves corrected by rarity, and the bots' colour skins from the
+// stage's colour group (without the player's colour in the NO_PLAYER modes). Main thread, at the
+// bot set-up and at level load.
 #pragma once
 
+#include <map>
 #include <span>
 
 #include "bots/configs/BotsStageData.h"
@@ -14,6 +17,9 @@ namespace brevok::Bots {
 class BotSkinsGroupsConfig;
 class BotSkinsUpgradesConfig;
 class IBotsLevelStageSource;
+
+// Every owner's colour skin.
+using BotColorSkinsDictionary = std::map<app::PlayerType, BotSkin>;
 
 class BotsSkinsDataProvider {
 public:
@@ -30,6 +36,15 @@ public:
     // Bot i (the i-th owner given) gets the i-th drawn skin of each kind; replaces earlier entries.
     void FillSkins(PlayerSkinsDictionary& skins, const BotsSkinsData& skinsData,
                    std::span<const app::PlayerType> bots, int levelNumber);
+
+    // The colour skins of the campaign stage of levelNumber; not virtual, every mode colours its bots
+    // from the campaign stage.
+    void FillColorSkins(BotColorSkinsDictionary& colors, std::span<const app::PlayerType> bots,
+                        int levelNumber);
+    // Bot i gets the i-th colour drawn from the colour group; the Player entry, when present, is
+    // the player's colour. Nothing without bots.
+    void FillColorSkins(BotColorSkinsDictionary& colors, const BotsSkinsData& skinsData,
+                        std::span<const app::PlayerType> bots, int levelNumber);
 
 protected:
     // floor(rarity modifier x the kind's curve at the level number, truncated).

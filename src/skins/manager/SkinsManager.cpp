@@ -4,9 +4,12 @@
 
 #include "app/types/PlayerTypeExtensions.h"
 #include "battle/levels/ILevelController.h"
+#include "battle/progress/ILevelProvider.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "skins/debug/PlayersSkinsDebugDataProvider.h"
+#include "skins/level_skins/LevelSkinsDataProvider.h"
+#include "skins/level_skins/SkinsConfig.h"
 #include "skins/skin_system/BrevokSkin.h"
 #include "skins/skin_system/PlayerSkinsUpgradesController.h"
 #include "skins/skin_system/SkinSystem.h"
@@ -16,19 +19,38 @@ namespace brevok::Skins {
 using app::PlayerType;
 using Quenby::SkinSystem::SkinType;
 
+namespace {
+
+std::string OwnerName(PlayerType owner) {
+    return std::string(app::PlayerTypeExtensions::ALL_PLAYERS_NAMES[static_cast<std::size_t>(owner)]);
+}
+
+}  // namespace
+
 SkinsManager::SkinsManager(Quenby::SkinSystem::SkinSystem& skinSystem,
-                           PlayerSkinsUpgradesController& upgrades, platform::di::Container* container,
-                           PlayersSkinsDebugDataProvider* debug)
-    : _skinSystem(skinSystem), _upgrades(upgrades), _container(container), _debug(debug) {
+                           PlayerSkinsUpgradesController& upgrades, LevelSkinsDataProvider& levelSkins,
+                           SkinsConfig& config, Gameplays::ILevelProvider& levels,
+                           platform::di::Container* container, PlayersSkinsDebugDataProvider* debug)
+    : _skinSystem(skinSystem),
+      _upgrades(upgrades),
+      _levelSkinsDataProvider(levelSkins),
+      _skinsConfig(config),
+      _levels(levels),
+      _container(container),
+      _debug(debug) {
     const PlayerSkinsModel defaults = DefaultSkins();
+    const Gameplays::PlayerColorSkinModel color = DefaultColor();
     for (PlayerType owner : app::PlayerTypeExtensions::ALL_PLAYERS) {
         _skins[owner] = defaults;
+        _colors[owner] = color;
     }
 }
 
 void SkinsManager::Initialize() {
     _selectedSubscription = _skinSystem.SkinSelected.Subscribe([this](Quenby::SkinSystem::Skin& skin) {
-        if (skin.GetSkinType() != SkinType::Color) {
+        if (skin.GetSkinType() == SkinType::Color) {
+            SelectColorSkins();
+        } else {
             SelectPlayerSkins();
         }
     });
@@ -45,12 +67,6 @@ void SkinsManager::Initialize() {
     _isInitialized = true;
 }
 
-void SkinsManager::OnLevelLoaded(Gameplays::LevelInfo&) {
-    // The campaign's neutral buildings wear the default skins.
-    Store(PlayerType::Neutral, DefaultSkins());
-    SkinsChanged.Invoke(PlayerType::Neutral);
-}
-
 void SkinsManager::Dispose() {
     _skinSystem.SkinSelected.Unsubscribe(_selectedSubscription);
     _upgrades.Upgraded.Unsubscribe(_upgradedSubscription);
@@ -59,15 +75,21 @@ void SkinsManager::Dispose() {
     }
 }
 
+void SkinsManager::OnLevelLoaded(Gameplays::LevelInfo&) {
+    _levelSkinsDataProvider.FillNeutralSkins(_skins);
+    if (auto it = _skins.find(PlayerType::Neutral); it != _skins.end()) {
+        Store(PlayerType::Neutral, it->second);
+    }
+    SkinsChanged.Invoke(PlayerType::Neutral);
+    SelectColorSkins();
+}
+
 const PlayerSkinsModel& SkinsManager::GetSkinsDataByPlayer(PlayerType owner) {
     if (auto it = _skins.find(owner); it != _skins.end()) {
         return it->second;
     }
-    platform::Log::Warning(
-        "SkinsManager", "GetSkinsDataByPlayer",
-        "No skins for owner " +
-            std::string(app::PlayerTypeExtensions::ALL_PLAYERS_NAMES[static_cast<std::size_t>(owner)]) +
-            ", return default skins");
+    platform::Log::Warning("SkinsManager", "GetSkinsDataByPlayer",
+                           "No skins for owner " + OwnerName(owner) + ", return default skins");
     return _skins[owner] = DefaultSkins();
 }
 
@@ -75,22 +97,58 @@ const Gameplays::PlayerColorSkinModel& SkinsManager::GetColorDataByPlayer(Player
     if (auto it = _colors.find(owner); it != _colors.end()) {
         return it->second;
     }
-    platform::Log::Warning(
-        "SkinsManager", "GetColorDataByPlayer",
-        "No color skin for owner " +
-            std::string(app::PlayerTypeExtensions::ALL_PLAYERS_NAMES[static_cast<std::size_t>(owner)]) +
-            ", return default color skin");
-    return _colors[owner] = Gameplays::PlayerColorSkinModel{};
+    platform::Log::Warning("SkinsManager", "GetColorDataByPlayer",
+                           "No color skin for owner " + OwnerName(owner) + ", return default color skin");
+    return _colors[owner] = DefaultColor();
+}
+
+Gameplays::ColorPalette SkinsManager::GetColorBySkin(const ColorSkin& color) const {
+    return _skinsConfig.GetPaletteByStyleAndSkin(CurrentStyle(), &color);
+}
+
+Gameplays::ColorPalette SkinsManager::GetPlayerColor() const {
+    return _skinsConfig.GetPaletteByStyleAndSkin(
+        CurrentStyle(), dynamic_cast<const ColorSkin*>(_skinSystem.GetCurrent(SkinType::Color)));
 }
 
 void SkinsManager::SelectSkinsForBots(const std::vector<PlayerType>& bots) {
     for (auto it = _skins.begin(); it != _skins.end();) {
         it = it->first >= PlayerType::Second ? _skins.erase(it) : std::next(it);
     }
-    // Default skins until the bots' level skins provider is bound.
+    _levelSkinsDataProvider.FillBotsSkins(_skins, bots, _levels.AbsoluteLevelNum());
     for (PlayerType bot : bots) {
-        Store(bot, DefaultSkins());
+        if (auto it = _skins.find(bot); it != _skins.end()) {
+            Store(bot, it->second);
+        }
         SkinsChanged.Invoke(bot);
+    }
+    SelectColorSkins();
+}
+
+void SkinsManager::SelectColorSkins() {
+    const StyleSkin* style = CurrentStyle();
+    _colors.clear();
+    _colors[PlayerType::Player] = _skinsConfig.CreateColorModel(
+        dynamic_cast<const ColorSkin*>(_skinSystem.GetCurrent(SkinType::Color)), style);
+    std::vector<PlayerType> bots;
+    for (PlayerType bot : app::PlayerTypeExtensions::BOTS) {
+        if (_skins.contains(bot)) {
+            bots.push_back(bot);
+        }
+    }
+    _levelSkinsDataProvider.FillColorSkins(_colors, bots, style, _levels.AbsoluteLevelNum());
+    std::string selected = "Player=" + _colors[PlayerType::Player].ColorSkin;
+    std::vector<PlayerType> others;
+    for (const auto& [owner, color] : _colors) {
+        if (owner != PlayerType::Player) {
+            others.push_back(owner);
+            selected += ", " + OwnerName(owner) + "=" + color.ColorSkin;
+        }
+    }
+    platform::Log::Info("SkinsManager", "SelectColorSkins", "colours: " + selected);
+    ColorSkinChanged.Invoke(PlayerType::Player);
+    for (PlayerType owner : others) {
+        ColorSkinChanged.Invoke(owner);
     }
 }
 
@@ -98,6 +156,15 @@ PlayerSkinsModel SkinsManager::DefaultSkins() const {
     return {dynamic_cast<const BuildingSkin*>(_skinSystem.GetDefaultSkin(SkinType::Building)), 0,
             dynamic_cast<const FighterSkin*>(_skinSystem.GetDefaultSkin(SkinType::Fighter)),   0,
             dynamic_cast<const LeaderSkin*>(_skinSystem.GetDefaultSkin(SkinType::Leader)),     0};
+}
+
+Gameplays::PlayerColorSkinModel SkinsManager::DefaultColor() const {
+    return _skinsConfig.CreateColorModel(
+        dynamic_cast<const ColorSkin*>(_skinSystem.GetDefaultSkin(SkinType::Color)), CurrentStyle());
+}
+
+const StyleSkin* SkinsManager::CurrentStyle() const {
+    return dynamic_cast<const StyleSkin*>(_skinSystem.GetCurrent(SkinType::Style));
 }
 
 void SkinsManager::SelectPlayerSkins() {

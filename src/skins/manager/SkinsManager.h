@@ -1,18 +1,20 @@
-// Which building, fighter and leader skins every side of a battle uses, with their levels. The
-// player's come from the skin system's selection and the player's skin levels, re-read on every
-// selection and skin upgrade; bots get the default skins until the bots' level skins are bound.
-// The neutral side gets the default skins at every level load. Asking for a side without a model
-// stores and returns the default one. Main thread.
+// Which skins and which colour every owner of a battle uses. The player's skins come from the skin
+// system's selection and the player's skin levels, re-read on every selection and skin upgrade;
+// the neutral buildings' skins and every owner's colour are filled at each level load, the bots'
+// skins when the bots of a battle are set up, all through the level skins of the current game
+// mode at the campaign's absolute level number. A bot left out of the set-up has no model and
+// gets the default skins (with a warning) when asked. Every change is announced. Main thread.
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "app/types/PlayerType.h"
 #include "battle/stats/ISkinsManager.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "skins/skin_system/BrevokSkin.h"
+#include "skins/manager/PlayerSkinsModel.h"
 
 namespace Quenby::SkinSystem {
 class SkinSystem;
@@ -24,22 +26,16 @@ class Container;
 
 namespace brevok::Gameplays {
 class ILevelController;
+class ILevelProvider;
 class LevelInfo;
 }  // namespace brevok::Gameplays
 
 namespace brevok::Skins {
 
+class LevelSkinsDataProvider;
 class PlayerSkinsUpgradesController;
 class PlayersSkinsDebugDataProvider;
-
-struct PlayerSkinsModel {
-    const brevok::Skins::BuildingSkin* BuildingSkin = nullptr;
-    int BuildingSkinLevel = 0;
-    const brevok::Skins::FighterSkin* FighterSkin = nullptr;
-    int FighterSkinLevel = 0;
-    const brevok::Skins::LeaderSkin* LeaderSkin = nullptr;
-    int LeaderSkinLevel = 0;
-};
+class SkinsConfig;
 
 // The sides' skins as role stats read them.
 class ISkinsDataSource {
@@ -56,8 +52,11 @@ public:
     using Interfaces = platform::di::Interfaces<Gameplays::ISkinsManager, ISkinsDataSource>;
     // The level controller is looked up at initialisation: its levels' stats read the skins.
     using Inject = platform::di::Inject<Quenby::SkinSystem::SkinSystem&, PlayerSkinsUpgradesController&,
+                                        LevelSkinsDataProvider&, SkinsConfig&, Gameplays::ILevelProvider&,
                                         platform::di::Container*, PlayersSkinsDebugDataProvider*>;
+    // Every owner starts with the default skins (levels 0) and the default colour.
     SkinsManager(Quenby::SkinSystem::SkinSystem& skinSystem, PlayerSkinsUpgradesController& upgrades,
+                 LevelSkinsDataProvider& levelSkins, SkinsConfig& config, Gameplays::ILevelProvider& levels,
                  platform::di::Container* container = nullptr,
                  PlayersSkinsDebugDataProvider* debug = nullptr);
     SkinsManager(const SkinsManager&) = delete;
@@ -68,28 +67,45 @@ public:
 
     [[nodiscard]] bool IsInitialized() const override { return _isInitialized; }
     [[nodiscard]] bool ContainsSkinsForPlayer(app::PlayerType owner) const { return _skins.contains(owner); }
+    // The stored model; an owner without one gets the default skins (levels 0), stored, with a warning.
     [[nodiscard]] const PlayerSkinsModel& GetSkinsDataByPlayer(app::PlayerType owner) override;
+    // The stored colour; an owner without one gets the default colour, stored, with a warning.
     [[nodiscard]] const Gameplays::PlayerColorSkinModel& GetColorDataByPlayer(app::PlayerType owner) override;
-    // The bots of a battle: the other bots' models go, the given ones get theirs.
-    void SelectSkinsForBots(const std::vector<app::PlayerType>& bots);
+    // The palette of the colour skin under the current style skin.
+    [[nodiscard]] Gameplays::ColorPalette GetColorBySkin(const ColorSkin& color) const;
+    // The palette of the current colour skin under the current style skin.
+    [[nodiscard]] Gameplays::ColorPalette GetPlayerColor() const;
 
+    // The bots of a battle: the other bots' models go, the given ones are filled by the current
+    // mode's level skins (the developer override last), then every colour is selected again.
+    void SelectSkinsForBots(const std::vector<app::PlayerType>& bots);
     // The player's model from the current selection and skin levels (the developer override last).
     void SelectPlayerSkins();
+    // The player's colour, then the neutral side's and the bots' (those with a skins model).
+    void SelectColorSkins();
+
+    // An owner's colour was selected again.
+    platform::Event<app::PlayerType> ColorSkinChanged;
 
 private:
     [[nodiscard]] PlayerSkinsModel DefaultSkins() const;
+    [[nodiscard]] Gameplays::PlayerColorSkinModel DefaultColor() const;
+    [[nodiscard]] const StyleSkin* CurrentStyle() const;
     // Stores the model, or the developer's replacement of it.
     void Store(app::PlayerType owner, const PlayerSkinsModel& model);
     void OnLevelLoaded(Gameplays::LevelInfo& level);
 
     Quenby::SkinSystem::SkinSystem& _skinSystem;
     PlayerSkinsUpgradesController& _upgrades;
+    LevelSkinsDataProvider& _levelSkinsDataProvider;
+    SkinsConfig& _skinsConfig;
+    Gameplays::ILevelProvider& _levels;
     platform::di::Container* _container = nullptr;
     PlayersSkinsDebugDataProvider* _debug = nullptr;
     Gameplays::ILevelController* _levelController = nullptr;
     platform::SubscriptionId _levelLoadedSubscription = 0;
-    std::map<app::PlayerType, PlayerSkinsModel> _skins;
-    std::map<app::PlayerType, Gameplays::PlayerColorSkinModel> _colors;
+    PlayerSkinsDictionary _skins;
+    PlayerColorSkinsDictionary _colors;
     bool _isInitialized = false;
     platform::SubscriptionId _selectedSubscription = 0;
     platform::SubscriptionId _upgradedSubscription = 0;

@@ -6,12 +6,15 @@
 #include "battle/debug/PlayersUpgradesDebugDataProvider.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/ILevelSystem.h"
+#include "battle/meta/MetaController.h"
 #include "battle/progress/ILevelProvider.h"
+#include "economy/currencies/CurrencyManager.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
 #include "services/analytics/events/UpgradesAnalytics.h"
 #include "skins/upgrades/PlayerUpgradesDataProvider.h"
+#include "skins/upgrades/UpgradeItemDataProvider.h"
 #include "skins/upgrades/UpgradesConfigs.h"
 #include "skins/upgrades/UpgradesController.h"
 #include "skins/upgrades/UpgradesModeProviders.h"
@@ -42,6 +45,14 @@ void UpgradesInstaller::InstallBindings(platform::di::Container& container) {
     // The PvP and daily-operations providers join with their modes.
     container.BindInterfacesAndSelfTo<MainSagaUpgradesModeProvider>().AsSingle();
     container.BindInterfacesAndSelfTo<UpgradesController>().AsSingle();
+    // The mini shop and the upgrade screens' ads gate answer "not available" until they land.
+    if (!container.HasBinding(typeid(IMiniShopPopupController))) {
+        container.BindInterfacesTo<NoMiniShopPopupController>().AsSingle();
+    }
+    if (!container.HasBinding(typeid(IUpgradeRewardedAds))) {
+        container.BindInterfacesTo<NoUpgradeRewardedAds>().AsSingle();
+    }
+    container.Bind<UpgradeItemDataProvider>().AsSingle().NonLazy();
 }
 
 }  // namespace brevok::Skins::Upgrades

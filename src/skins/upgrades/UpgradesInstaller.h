@@ -1,6 +1,7 @@
 // Binds the upgrade curves (built-in values, replaced by the sheets at start-up), the player's
-// levels, the campaign's side providers and mode provider, and the controller under its own type
-// and the battle's upgrade interfaces.
+// levels, the campaign's side providers and mode provider, the controller under its own type and
+// the battle's upgrade interfaces, and the upgrade cards' data (eager; it needs the meta controller
+// and the currencies bound).
 #pragma once
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -103,6 +104,32 @@ TEST_F(BotsSkinsDataProviderTest, BotsDrawSkinsWithoutThePlayersOwnAndWithoutUnk
     EXPECT_TRUE(
         log.AnyWarningContains("BotSkinsUpgradesConfig->GetSkinUpgradesGainBalances: balance is not "
                                "configured for skinType=Leader"));
+}
+
+TEST_F(BotsSkinsDataProviderTest, BotsDrawDistinctColoursWithoutThePlayersAndWithoutUnknownIds) {
+    for (const char* id : {"blue", "red", "green", "gold"}) {
+        _registry.Add(id, SkinType::Color, ERarityType::COMMON);
+    }
+    _groups.SetBalance({{"bot_colors",
+                         EGroupItemSelectionMode::UNIQ_NO_PLAYER,
+                         {"blue", "red", "missing", "green", "gold"}}});
+    BotColorSkinsDictionary colors;
+    colors[PlayerType::Player] = {"red", SkinType::Color, ERarityType::COMMON};
+    const PlayerType bots[] = {PlayerType::Second, PlayerType::Third, PlayerType::Fifth};
+
+    _provider.FillColorSkins(colors, bots, 3);
+
+    std::set<std::string> drawn;
+    for (PlayerType bot : bots) {
+        drawn.insert(colors.at(bot).Id);
+    }
+    EXPECT_EQ(drawn, (std::set<std::string>{"blue", "green", "gold"}));
+    EXPECT_EQ(colors.at(PlayerType::Player).Id, "red");
+    EXPECT_FALSE(colors.contains(PlayerType::Fourth));
+
+    BotColorSkinsDictionary none;
+    _provider.FillColorSkins(none, std::span<const PlayerType>(), 3);
+    EXPECT_TRUE(none.empty());
 }
 
 TEST_F(BotsSkinsDataProviderTest, AMissingRarityModifierIsOneWithAWarning) {

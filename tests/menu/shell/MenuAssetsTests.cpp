@@ -44,7 +44,7 @@ TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     (void)Dravik::Tutorials::TutorialsConfigs::Load(_assets.Load("ui/menu/tutorials")->Json(), "tutorials");
     auto palette =
         brevok::UIKit::PaletteConfig::Load(_assets.Load("ui/menu/palette_config")->Json(), "palette");
-    (void)palette.GetPaletteByStyleAndSkin("default", "default");
+    (void)palette.GetPaletteByStyleAndSkin("classic", "blue");
     EXPECT_NE(_ui.LoadFlowGraph("ui/menu/flow"), nullptr);
 
     EXPECT_TRUE(log.Warnings().empty()) << testing::PrintToString(log.Warnings());

@@ -12,6 +12,7 @@
 #include "skins/skin_system/PlayerSkinsUpgradesController.h"
 #include "skins/skin_system/SkinSystem.h"
 #include "skins/support/GameEconomyRig.h"
+#include "skins/support/LevelSkinsFakes.h"
 #include "support/LogCapture.h"
 
 namespace brevok::Skins {
@@ -42,9 +43,12 @@ class RoleStatsControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _rig = std::make_unique<skins_testing::GameEconomyRig>(_store);
-        SkinsManagerInstaller().InstallBindings(_rig->Container());
+        SkinsManagerInstaller({"hut", "red"}).InstallBindings(_rig->Container());
         _rig->Container().BindInstance<Gameplays::ILevelController>(_levelController);
+        _rig->Container().BindInstance<IPaletteConfig>(_palettes);
+        _rig->Container().BindInstance<IBotsSkinsDataProvider>(_bots);
         _rig->Start();
+        _bots.Attach(_rig->Get<Quenby::SkinSystem::SkinsConfigsCollection>());
         Skin("hut").SetRoleStats(
             RoleStatsContainer({{EUpgradeType::Spawn, RoleStats({{1, 0.1f}, {5, 0.2f}})}}));
         Skin("scout").SetRoleStats(RoleStatsContainer(
@@ -61,6 +65,8 @@ protected:
     testing_support::LogCapture _log;
     platform::InMemorySettingsStore _store;
     FakeLevelController _levelController;
+    skins_testing::FakePalettes _palettes;
+    skins_testing::FakeBotsSkins _bots;
     std::unique_ptr<skins_testing::GameEconomyRig> _rig;
 };
 
