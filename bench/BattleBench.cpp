@@ -1,8 +1,8 @@
 // Battle core costs on a 60-building map: setting up a stage (owners, spawn points and the lanes
 // between every pair of buildings) and one frame of production and forces balance. Fighters: the
-// movement step (on the whole pool, on 8 threads and on one) against a one-thread loop doing the
-// same work on the fighters and against the arithmetic alone over plain arrays, the collision step
-// through the grid against the all-pairs scan, and a send of 10,000 fighters in waves.
+// movement step (on the whole pool, on 8 threads and on one) against the same arithmetic and writes
+// over plain arrays in one loop on one thread, the collision step through the grid against the
+// all-pairs scan, and a send of 10,000 fighters in waves.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <oneapi/tbb/global_control.h>
@@ -133,7 +133,8 @@ void BM_ProductionAndForcesFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ProductionAndForcesFrame)->Arg(60);
 
-// Fighters flying long straight tracks in a square, each with its own speed cell.
+// Fighters in play in a fighter store, each with its own speed cell, flying from a square towards
+// points far enough away that no run of the bench brings one there.
 struct MovingFighters {
     explicit MovingFighters(std::size_t count) {
         std::mt19937 random(11);
@@ -142,14 +143,22 @@ struct MovingFighters {
         for (std::size_t i = 0; i < count; ++i) {
             auto& fighter = fighters.emplace_back(std::make_unique<Fighter>(0.2f));
             speeds.emplace_back(std::make_unique<CachedStat>(1.0f + static_cast<float>(i % 7) * 0.1f));
-            const glm::vec2 path[] = {{coordinate(random), coordinate(random)},
-                                      {coordinate(random), coordinate(random)},
-                                      {coordinate(random), coordinate(random)}};
+            const glm::vec2 start{coordinate(random), coordinate(random)};
+            const glm::vec2 far{coordinate(random) * 100.0f - 10000.0f,
+                                coordinate(random) * 100.0f - 10000.0f};
+            const glm::vec2 path[] = {start, far, start};
+            fighter->SetPositionAndRotation(start, coordinate(random) * 1.8f - 180.0f);
             fighter->Initialize(app::PlayerType::Player, 1, nullptr, path, speeds.back().get());
             fighter->SetCurrentPathPointIndex(1);
             fighter->Activate();
-            store.PushBack(fighter.get(), app::PlayerType::Player, {}, 0.0f, {}, 0.0f, 0.0f, 1, 0, {}, 0.0f,
-                           0, {}, 0);
+            const std::size_t row =
+                store.PushBack(nullptr, app::PlayerType::Player, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0, {}, 0);
+            fighter->AttachToRow(store, row);
+        }
+    }
+    ~MovingFighters() {
+        for (auto& fighter : fighters) {
+            fighter->DetachFromRow();
         }
     }
 
@@ -158,9 +167,9 @@ struct MovingFighters {
     FighterStore store;
 };
 
-// The movement step as the game runs it: columns filled from the fighters, the jobs on the worker
-// pool (all of it, or as many threads as range(1) allows, the caller's included), the results
-// written back to the fighters.
+// The movement step as the game runs it: both jobs over the fighter store on the worker pool (all
+// of it, or as many threads as range(1) allows, the caller's included); the store's position and
+// heading are the fighters' own, so the jobs' writes are the results.
 void BM_FighterMovementStep_ours(benchmark::State& state) {
     MovingFighters scene(static_cast<std::size_t>(state.range(0)));
     std::optional<tbb::global_control> threads;
@@ -170,57 +179,21 @@ void BM_FighterMovementStep_ours(benchmark::State& state) {
     }
     for (auto _ : state) {
         FighterMovementSystem::MoveStore(scene.store, false, 1.0f / 60.0f);
+        benchmark::ClobberMemory();
     }
-    benchmark::DoNotOptimize(scene.fighters.front()->Data().Position2D);
+    benchmark::DoNotOptimize(scene.fighters.front()->Position2D());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FighterMovementStep_ours)
     ->Name("BM_FighterMovementStep/ours")
     ->ArgNames({"fighters", "threads"})
     ->ArgsProduct({{500, 2000, 10000}, {0, 8, 1}})
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
-// The same reads, arithmetic and writes (the fighters' positions and headings, an arrival flag) in
-// one loop on one thread, with plain arrays for what the step keeps.
+// What one would write instead: the same arithmetic and the same writes (positions and headings in
+// place, an arrival flag) over plain arrays, in one loop on one thread.
 void BM_FighterMovementStep_reference(benchmark::State& state) {
-    MovingFighters scene(static_cast<std::size_t>(state.range(0)));
-    const std::size_t count = scene.fighters.size();
-    std::vector<std::uint8_t> reached(count);
-    const float dt = 1.0f / 60.0f;
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < count; ++i) {
-            Fighter& fighter = *scene.fighters[i];
-            const FighterModel& model = fighter.Data();
-            const glm::vec2 position = model.Position2D;
-            const glm::vec2 destination = model.CurrentPathPointIndex < model.Path.Count()
-                                              ? model.Path[model.CurrentPathPointIndex]
-                                              : position;
-            const glm::vec2 toWaypoint = destination - position;
-            const float lengthSquared = glm::dot(toWaypoint, toWaypoint);
-            const float length = std::sqrt(lengthSquared);
-            const glm::vec2 direction =
-                lengthSquared > std::numeric_limits<float>::min() ? toWaypoint / length : glm::vec2(0.0f);
-            const float wanted = std::atan2(direction.y, direction.x) * FighterMovementJobs::RadiansToDegrees;
-            const float move = std::min(model.SpeedStat->Value() * dt, length);
-            reached[i] = length <= model.CollisionRadius * 2.5f ? 1 : 0;
-            fighter.SetPositionAndRotation(
-                position + direction * move,
-                model.RotationZ + FighterMovementJobs::ShortestAngle(model.RotationZ, wanted) * (10.0f * dt));
-        }
-        benchmark::DoNotOptimize(reached.data());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_FighterMovementStep_reference)
-    ->Name("BM_FighterMovementStep/reference")
-    ->ArgName("fighters")
-    ->Arg(500)
-    ->Arg(2000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMicrosecond);
-
-// The arithmetic alone over plain arrays already filled: no fighter is read or written.
-void BM_FighterMovementStep_referenceArrays(benchmark::State& state) {
     MovingFighters scene(static_cast<std::size_t>(state.range(0)));
     const std::size_t count = scene.fighters.size();
     std::vector<glm::vec2> positions(count);
@@ -229,20 +202,20 @@ void BM_FighterMovementStep_referenceArrays(benchmark::State& state) {
     std::vector<float> speeds(count);
     std::vector<float> radii(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const FighterModel& model = scene.fighters[i]->Data();
-        positions[i] = model.Position2D;
-        rotations[i] = model.RotationZ;
-        destinations[i] = model.Path[model.CurrentPathPointIndex];
-        speeds[i] = model.SpeedStat->Value();
-        radii[i] = model.CollisionRadius;
+        const Fighter& fighter = *scene.fighters[i];
+        positions[i] = fighter.Position2D();
+        rotations[i] = fighter.RotationZ();
+        destinations[i] = fighter.Waypoint();
+        speeds[i] = fighter.Data().SpeedStat->Value();
+        radii[i] = fighter.Data().CollisionRadius;
     }
-    std::vector<glm::vec2> nextPositions(count);
-    std::vector<float> nextRotations(count);
     std::vector<std::uint8_t> reached(count);
     const float dt = 1.0f / 60.0f;
     for (auto _ : state) {
         for (std::size_t i = 0; i < count; ++i) {
-            const glm::vec2 toWaypoint = destinations[i] - positions[i];
+            const glm::vec2 position = positions[i];
+            const float rotation = rotations[i];
+            const glm::vec2 toWaypoint = destinations[i] - position;
             const float lengthSquared = glm::dot(toWaypoint, toWaypoint);
             const float length = std::sqrt(lengthSquared);
             const glm::vec2 direction =
@@ -250,22 +223,23 @@ void BM_FighterMovementStep_referenceArrays(benchmark::State& state) {
             const float wanted = std::atan2(direction.y, direction.x) * FighterMovementJobs::RadiansToDegrees;
             const float move = std::min(speeds[i] * dt, length);
             reached[i] = length <= radii[i] * 2.5f ? 1 : 0;
-            nextPositions[i] = positions[i] + direction * move;
-            nextRotations[i] =
-                rotations[i] + FighterMovementJobs::ShortestAngle(rotations[i], wanted) * (10.0f * dt);
+            positions[i] = position + direction * move;
+            rotations[i] = rotation + FighterMovementJobs::ShortestAngle(rotation, wanted) * (10.0f * dt);
         }
-        benchmark::DoNotOptimize(reached.data());
-        benchmark::DoNotOptimize(nextPositions.data());
-        benchmark::DoNotOptimize(nextRotations.data());
+        benchmark::ClobberMemory();
     }
+    benchmark::DoNotOptimize(reached.data());
+    benchmark::DoNotOptimize(positions.data());
+    benchmark::DoNotOptimize(rotations.data());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FighterMovementStep_referenceArrays)
-    ->Name("BM_FighterMovementStep/reference_arrays")
+BENCHMARK(BM_FighterMovementStep_reference)
+    ->Name("BM_FighterMovementStep/reference")
     ->ArgName("fighters")
     ->Arg(500)
     ->Arg(2000)
     ->Arg(10000)
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
 // range(1): 0 no contact at all (two owners on a lattice, circles apart), 1 dense contacts (a crowd
@@ -347,7 +321,7 @@ void CollisionArgs(benchmark::internal::Benchmark* bench) {
             bench->Args({count, dense});
         }
     }
-    bench->Unit(benchmark::kMicrosecond);
+    bench->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 BENCHMARK(BM_FighterCollisionStep_ours<false>)
     ->Name("BM_FighterCollisionStep/plain/ours")

@@ -41,18 +41,13 @@ inline bool Overlaps(const CollisionInput& in, std::size_t i, std::size_t j) {
 }
 
 inline void Write(const CollisionInput& in, const CollisionOutput& out, std::size_t i, std::size_t j) {
-    if (j == NoContact) {
-        out.Collisions[i] = 0;
-        out.Killers[i] = app::PlayerType::Neutral;
-        if (!out.OutAmounts.empty()) {
-            out.OutAmounts[i] = 0;
-        }
-        return;
-    }
-    out.Collisions[i] = 1;
-    out.Killers[i] = in.Owners[j];
+    // Without a branch on the contact: in a crowd contacts come and go unpredictably.
+    const bool hit = j != NoContact;
+    const std::size_t other = hit ? j : i;
+    out.Collisions[i] = hit ? 1 : 0;
+    out.Killers[i] = hit ? in.Owners[other] : app::PlayerType::Neutral;
     if (!out.OutAmounts.empty()) {
-        out.OutAmounts[i] = in.InAmounts[i] - in.InAmounts[j];
+        out.OutAmounts[i] = hit ? in.InAmounts[i] - in.InAmounts[other] : 0;
     }
 }
 

@@ -23,19 +23,10 @@ void FightersCollisionsSystem::DetectCollisions(bool withAmounts) {
     if (count == 0) {
         return;
     }
-    const auto fighters = store.Column<FighterColumn::TheFighter>();
-    const auto owners = store.Column<FighterColumn::Owner>();
-    const auto positions = store.Column<FighterColumn::Position>();
-    const auto radii = store.Column<FighterColumn::Radius>();
+    // The owners, positions, radii and amounts are the fighters' own, kept in the store.
     const auto amounts = store.Column<FighterColumn::Amount>();
-    for (std::size_t i = 0; i < count; ++i) {
-        const FighterModel& model = fighters[i]->Data();
-        owners[i] = model.Owner;
-        positions[i] = model.Position2D;
-        radii[i] = model.CollisionRadius;
-        amounts[i] = model.Amount;
-    }
-    const CollisionInput in{owners, positions, radii,
+    const CollisionInput in{store.Column<FighterColumn::Owner>(), store.Column<FighterColumn::Position>(),
+                            store.Column<FighterColumn::Radius>(),
                             withAmounts ? std::span<const int>(amounts) : std::span<const int>()};
     const CollisionOutput out{store.Column<FighterColumn::Collided>(), store.Column<FighterColumn::Killer>(),
                               withAmounts ? store.Column<FighterColumn::OutAmount>() : std::span<int>()};

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "battle/fighters/IFighterView.h"
+#include "battle/stats/CachedStat.h"
 
 namespace brevok::Gameplays {
 
@@ -10,23 +11,123 @@ Fighter::Fighter(float collisionRadius, IFighterView* view)
     : _view(view), _collisionRadius(collisionRadius) {}
 
 Fighter::~Fighter() {
+    // The store may be gone already; only the cell's listener is left to undo.
+    if (_store && _data.SpeedStat) {
+        _data.SpeedStat->ValueUpdated.Unsubscribe(_speedSubscription);
+    }
     Cleared.Invoke(*this);
 }
 
 void Fighter::Initialize(app::PlayerType owner, int amount, Building* target, std::span<const glm::vec2> path,
                          CachedStat* speedStat) {
     assert(!path.empty() && "Fighter->Initialize: the path needs a point");
-    const float rotation = _data.RotationZ;
+    SetStats(nullptr);
     _data = FighterModel{};
     _data.Owner = owner;
     _data.CollisionRadius = _collisionRadius * _scale;
     _data.Amount = amount;
     _data.Target = target;
     _data.Path = FighterPath(path);
-    _data.SpeedStat = speedStat;
-    _data.Position2D = path.front();
-    _data.RotationZ = rotation;
+    // The heading stays as it was placed.
+    _position = path.front();
+    if (_store) {
+        _store->Column<FighterColumn::Owner>()[_row] = owner;
+        _store->Column<FighterColumn::Position>()[_row] = _position;
+        _store->Column<FighterColumn::Radius>()[_row] = _data.CollisionRadius;
+        _store->Column<FighterColumn::Amount>()[_row] = amount;
+    }
+    SetStats(speedStat);
+    WriteWaypoint();
     AmountChanged.Invoke(*this, amount, 0);
+}
+
+glm::vec2 Fighter::Position2D() const {
+    return _store ? _store->Column<FighterColumn::Position>()[_row] : _position;
+}
+
+float Fighter::RotationZ() const {
+    return _store ? _store->Column<FighterColumn::Rotation>()[_row] : _rotation;
+}
+
+glm::vec2 Fighter::Waypoint() const {
+    const int index = _data.CurrentPathPointIndex;
+    if (index < 0 || index >= _data.Path.Count()) {
+        return Position2D();
+    }
+    return _data.Path.Points()[static_cast<std::size_t>(index)];
+}
+
+void Fighter::AttachToRow(FighterStore& store, std::size_t row) {
+    if (_store) {
+        DetachFromRow();
+    }
+    _store = &store;
+    _row = row;
+    store.Column<FighterColumn::TheFighter>()[row] = this;
+    store.Column<FighterColumn::Owner>()[row] = _data.Owner;
+    store.Column<FighterColumn::Position>()[row] = _position;
+    store.Column<FighterColumn::Rotation>()[row] = _rotation;
+    store.Column<FighterColumn::Radius>()[row] = _data.CollisionRadius;
+    store.Column<FighterColumn::Amount>()[row] = _data.Amount;
+    FollowSpeed();
+    WriteWaypoint();
+}
+
+void Fighter::DetachFromRow() {
+    if (!_store) {
+        return;
+    }
+    _position = Position2D();
+    _rotation = RotationZ();
+    if (_data.SpeedStat) {
+        _data.SpeedStat->ValueUpdated.Unsubscribe(_speedSubscription);
+    }
+    _speedSubscription = 0;
+    _store = nullptr;
+    _row = 0;
+}
+
+void Fighter::SyncView() const {
+    if (_view) {
+        _view->SetPositionAndRotation(Position2D(), RotationZ());
+    }
+}
+
+void Fighter::SetStats(CachedStat* speedStat) {
+    if (_store && _data.SpeedStat) {
+        _data.SpeedStat->ValueUpdated.Unsubscribe(_speedSubscription);
+        _speedSubscription = 0;
+    }
+    _data.SpeedStat = speedStat;
+    FollowSpeed();
+}
+
+void Fighter::FollowSpeed() {
+    if (!_store) {
+        return;
+    }
+    _store->Column<FighterColumn::Speed>()[_row] = _data.SpeedStat ? _data.SpeedStat->Value() : 0.0f;
+    if (_data.SpeedStat && _speedSubscription == 0) {
+        // The cell changes rarely (impacts come and go); the column keeps its value for the jobs.
+        _speedSubscription = _data.SpeedStat->ValueUpdated.Subscribe(
+            [this](float value) { _store->Column<FighterColumn::Speed>()[_row] = value; });
+    }
+}
+
+void Fighter::WriteWaypoint() {
+    if (_store) {
+        _store->Column<FighterColumn::Destination>()[_row] = Waypoint();
+    }
+}
+
+void Fighter::SetCurrentPathPointIndex(int index) {
+    _data.CurrentPathPointIndex = index;
+    WriteWaypoint();
+}
+
+void Fighter::ShiftPath(glm::vec2 offset) {
+    _data.Path.ShiftInnerPoints(offset);
+    WriteWaypoint();
 }
 
 void Fighter::Activate() {
@@ -35,8 +136,15 @@ void Fighter::Activate() {
 }
 
 void Fighter::SetPositionAndRotation(glm::vec2 position, float rotationZ) {
-    _data.Position2D = position;
-    _data.RotationZ = rotationZ;
+    if (_store) {
+        _store->Column<FighterColumn::Position>()[_row] = position;
+        _store->Column<FighterColumn::Rotation>()[_row] = rotationZ;
+        // Past the last point the waypoint is where the fighter stands.
+        WriteWaypoint();
+    } else {
+        _position = position;
+        _rotation = rotationZ;
+    }
     if (_view) {
         _view->SetPositionAndRotation(position, rotationZ);
     }
@@ -44,12 +152,16 @@ void Fighter::SetPositionAndRotation(glm::vec2 position, float rotationZ) {
 
 bool Fighter::MarkAsReachedDestination() {
     ++_data.CurrentPathPointIndex;
+    WriteWaypoint();
     return _data.CurrentPathPointIndex >= _data.Path.Count();
 }
 
 void Fighter::SetAmount(int amount) {
     const int previous = _data.Amount;
     _data.Amount = amount;
+    if (_store) {
+        _store->Column<FighterColumn::Amount>()[_row] = amount;
+    }
     AmountChanged.Invoke(*this, amount, previous);
 }
 
@@ -110,16 +222,22 @@ void Fighter::OnTakenFromPool() {
     _isVisibleByModifier = true;
     Cleared.Clear();
     Died.Clear();
+    DetachFromRow();
     _data = FighterModel{};
+    _position = {0.0f, 0.0f};
+    _rotation = 0.0f;
 }
 
 void Fighter::OnReturnedToPool() {
     if (_view) {
         _view->ResetSkillEffects();
     }
+    DetachFromRow();
     Despawned.Invoke(*this);
     Cleared.Invoke(*this);
     _data = FighterModel{};
+    _position = {0.0f, 0.0f};
+    _rotation = 0.0f;
 }
 
 }  // namespace brevok::Gameplays

@@ -2,14 +2,19 @@
 // pooled: the spawner takes one, initialises and activates it, and returns it when it lands, dies
 // or the battle is cleared. This is the fighter's record, its events and its effect switches;
 // movement and collisions drive it from outside. A stat target: it raises Cleared when it returns
-// to the pool (and when destroyed). Main thread only.
+// to the pool (and when destroyed). While in play its position, heading, waypoint, speed, radius,
+// owner and amount live in its row of the fighter store, where the movement and collision jobs
+// read and write them: the fighter writes its changes there and reads its position and heading
+// back, so every reader sees what the last step left. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include <glm/vec2.hpp>
 
 #include "battle/fighters/FighterModel.h"
+#include "battle/fighters/FighterStore.h"
 #include "battle/stats/IImpactable.h"
 #include "platform/core/Event.h"
 
@@ -34,10 +39,28 @@ public:
     [[nodiscard]] int RemainingPathPoints() const { return _data.Path.Count() - _data.CurrentPathPointIndex; }
     [[nodiscard]] bool IsVisibleByModifier() const { return _isVisibleByModifier; }
     [[nodiscard]] const FighterModel& Data() const { return _data; }
+    [[nodiscard]] glm::vec2 Position2D() const;
+    // Degrees about the depth axis.
+    [[nodiscard]] float RotationZ() const;
+    // Where the fighter flies now: its current path point, or where it stands when none is left.
+    [[nodiscard]] glm::vec2 Waypoint() const;
+    [[nodiscard]] bool HasView() const { return _view != nullptr; }
 
     // The spawner's slot for this object, fixed for the object's lifetime (-1 outside a spawner).
     [[nodiscard]] int PoolIndex() const { return _poolIndex; }
     void SetPoolIndex(int index) { _poolIndex = index; }
+
+    // Puts the fighter's hot state into row of store (the store's Speed column then follows the
+    // Speed cell's value) and reads it from there. MoveToRow follows the row when the store
+    // squeezes out empty rows; Detach copies position and heading back to the fighter. Detach
+    // before the store or the Speed cell goes.
+    void AttachToRow(FighterStore& store, std::size_t row);
+    void MoveToRow(std::size_t row) { _row = row; }
+    void DetachFromRow();
+    [[nodiscard]] bool IsAttached() const { return _store != nullptr; }
+    [[nodiscard]] std::size_t Row() const { return _row; }
+    // Shows the position and heading on the view: the movement moves them in the store only.
+    void SyncView() const;
 
     // The x scale and heading the spawner placed the fighter with.
     void SetScale(float scale) { _scale = scale; }
@@ -45,14 +68,14 @@ public:
     // AmountChanged(amount, 0). The path must hold at least one point.
     void Initialize(app::PlayerType owner, int amount, Building* target, std::span<const glm::vec2> path,
                     CachedStat* speedStat);
-    void SetStats(CachedStat* speedStat) { _data.SpeedStat = speedStat; }
+    void SetStats(CachedStat* speedStat);
     void Activate();
     void SetPositionAndRotation(glm::vec2 position, float rotationZ);
     // Moves to the next path point; true when no point is left.
     bool MarkAsReachedDestination();
-    void SetCurrentPathPointIndex(int index) { _data.CurrentPathPointIndex = index; }
+    void SetCurrentPathPointIndex(int index);
     // Moves the track's inner points (a duplicate sliding beside the fighter it copies).
-    void ShiftPath(glm::vec2 offset) { _data.Path.ShiftInnerPoints(offset); }
+    void ShiftPath(glm::vec2 offset);
     // The view's grow-in of a duplicate (isDuplicate) or the punch of the copied fighter.
     void PlayDuplicationAnimations(glm::vec2 offset, bool isDuplicate);
     // Stores the amount and raises AmountChanged(new, old).
@@ -79,10 +102,17 @@ public:
     platform::Event<Fighter&> Despawned;
 
 private:
-    // The view beside the base's fields, the record on a cache line of its own: the movement step
-    // reads and writes both every frame.
+    void WriteWaypoint();
+    void FollowSpeed();
+
     IFighterView* _view = nullptr;
-    alignas(64) FighterModel _data;
+    FighterModel _data;
+    // Position and heading while not attached.
+    glm::vec2 _position{0.0f, 0.0f};
+    float _rotation = 0.0f;
+    FighterStore* _store = nullptr;
+    std::size_t _row = 0;
+    platform::SubscriptionId _speedSubscription = 0;
     float _collisionRadius = 0.0f;
     float _scale = 1.0f;
     int _poolIndex = -1;

@@ -11,11 +11,9 @@ namespace brevok::Gameplays {
 class Building;
 class CachedStat;
 
-// What the movement step reads every frame comes first: up to the fourth path point it fills one
-// 64-byte cache line.
+// The position and heading are not here: the movement moves them in the fighter store (see
+// Fighter::Position2D).
 struct FighterModel {
-    glm::vec2 Position2D{0.0f, 0.0f};
-    float RotationZ = 0.0f;
     int CurrentPathPointIndex = 0;
     CachedStat* SpeedStat = nullptr;
     float CollisionRadius = 0.0f;

@@ -1,7 +1,10 @@
 // The live fighters as columns, one row per fighter in spawn order, kept across frames so a step
 // allocates nothing once the capacity has grown. Rows of fighters that left play are marked empty
-// (null fighter) and squeezed out, order kept, before the next step reads the table. The movement
-// and collision jobs read and write only these columns. Main thread, except the jobs' disjoint rows.
+// (null fighter) and squeezed out, order kept, before the next step reads the table. The owner,
+// position, heading, waypoint, speed, radius and amount of a row are the fighter's own state (the
+// fighter writes and reads them there); the flags and results after them are each step's output.
+// The movement and collision jobs read and write only these columns. Main thread, except the jobs'
+// disjoint rows.
 #pragma once
 
 #include <cstdint>
@@ -26,16 +29,13 @@ enum : std::size_t {
     Radius,
     Amount,
     Reached,
-    NextPosition,
-    NextRotation,
     Collided,
     Killer,
     OutAmount,
 };
 }  // namespace FighterColumn
 
-using FighterStore =
-    platform::SoaBuffer<Fighter*, app::PlayerType, glm::vec2, float, glm::vec2, float, float, int,
-                        std::uint8_t, glm::vec2, float, std::uint8_t, app::PlayerType, int>;
+using FighterStore = platform::SoaBuffer<Fighter*, app::PlayerType, glm::vec2, float, glm::vec2, float, float,
+                                         int, std::uint8_t, std::uint8_t, app::PlayerType, int>;
 
 }  // namespace brevok::Gameplays

@@ -18,7 +18,14 @@ FightersSpawner::FightersSpawner(FighterTemplate fighterTemplate, StatsControlle
     Reserve(256);
 }
 
-FightersSpawner::~FightersSpawner() = default;
+FightersSpawner::~FightersSpawner() {
+    // Fighters outlive the store as members; they must not read it once it is gone.
+    for (Fighter* fighter : _store.Column<FighterColumn::TheFighter>()) {
+        if (fighter) {
+            fighter->DetachFromRow();
+        }
+    }
+}
 
 void FightersSpawner::Initialize() {
     if (_levelController) {
@@ -64,10 +71,10 @@ FighterSpawnInfo& FightersSpawner::Spawn(app::PlayerType owner, glm::vec2 positi
     fighter.Died.Unsubscribe(slot.DiedSubscription);
     slot.DiedSubscription = fighter.Died.Subscribe([this](Fighter& died, app::PlayerType) { Remove(died); });
     slot.Info = &info;
-    const FighterModel& model = fighter.Data();
-    slot.Row = _store.PushBack(&fighter, owner, model.Position2D, model.RotationZ, model.Position2D, 0.0f,
-                               model.CollisionRadius, amount, 0, model.Position2D, model.RotationZ, 0,
-                               app::PlayerType::Neutral, 0);
+    const std::size_t row =
+        _store.PushBack(nullptr, owner, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0, app::PlayerType::Neutral, 0);
+    fighter.AttachToRow(_store, row);
+    _viewedCount += fighter.HasView() ? 1 : 0;
     ++_activeCount;
 
     if (owner == app::PlayerType::Player && _fightersFXManager) {
@@ -149,9 +156,12 @@ void FightersSpawner::Remove(Fighter& fighter) {
     }
     FighterSpawnInfo* info = slot.Info;
     slot.Info = nullptr;
-    _store.Column<FighterColumn::TheFighter>()[slot.Row] = nullptr;
+    // Detached first: whatever the listeners below do to the store, the fighter keeps its state.
+    _store.Column<FighterColumn::TheFighter>()[fighter.Row()] = nullptr;
+    fighter.DetachFromRow();
     _hasEmptyRows = true;
     --_activeCount;
+    _viewedCount -= fighter.HasView() ? 1 : 0;
     fighter.Died.Unsubscribe(slot.DiedSubscription);
     slot.DiedSubscription = 0;
 
@@ -178,10 +188,15 @@ void FightersSpawner::Compact() {
         }
         if (kept != row) {
             fighters[kept] = fighter;
-            _store.Column<FighterColumn::Owner>()[kept] = _store.Column<FighterColumn::Owner>()[row];
-            _store.Column<FighterColumn::Amount>()[kept] = _store.Column<FighterColumn::Amount>()[row];
+            MoveRow<FighterColumn::Owner>(row, kept);
+            MoveRow<FighterColumn::Position>(row, kept);
+            MoveRow<FighterColumn::Rotation>(row, kept);
+            MoveRow<FighterColumn::Destination>(row, kept);
+            MoveRow<FighterColumn::Speed>(row, kept);
+            MoveRow<FighterColumn::Radius>(row, kept);
+            MoveRow<FighterColumn::Amount>(row, kept);
+            fighter->MoveToRow(kept);
         }
-        _slots[static_cast<std::size_t>(fighter->PoolIndex())].Row = kept;
         ++kept;
     }
     _store.Resize(kept);

@@ -64,11 +64,12 @@ public:
     [[nodiscard]] FighterStore& Store();
     // Room for this many fighters without allocating.
     void Reserve(std::size_t fighters);
+    // Whether a live fighter has a view to show the movement on.
+    [[nodiscard]] bool HasFighterViews() const { return _viewedCount > 0; }
 
 private:
     struct Slot {
         FighterSpawnInfo* Info = nullptr;
-        std::size_t Row = 0;
         platform::SubscriptionId DiedSubscription = 0;
     };
 
@@ -76,6 +77,11 @@ private:
     FighterSpawnInfo& TakeInfo();
     void Remove(Fighter& fighter);
     void Compact();
+    template <std::size_t Column>
+    void MoveRow(std::size_t from, std::size_t to) {
+        const auto column = _store.Column<Column>();
+        column[to] = column[from];
+    }
 
     FighterTemplate _fighterTemplate;
     StatsController& _statsController;
@@ -88,6 +94,7 @@ private:
     std::vector<FighterSpawnInfo*> _freeInfos;
     FighterStore _store;
     int _activeCount = 0;
+    int _viewedCount = 0;
     bool _hasEmptyRows = false;
     platform::SubscriptionId _levelDestroyedSubscription = 0;
 };

@@ -28,21 +28,25 @@ struct CalculatePositionsJob {
     std::span<const float> LinearSpeeds;
     float RotationSpeed = 10.0f;
     float DeltaTime = 0.0f;
+    // May be the current columns themselves: each row is read before it is written.
     std::span<glm::vec2> NextPositions;
     std::span<float> NextRotations;
+    // 0 while movement is paused (fighters still turn).
+    float LinearSpeedScale = 1.0f;
 
     void operator()(std::size_t begin, std::size_t end) const {
         for (std::size_t i = begin; i < end; ++i) {
-            const glm::vec2 toWaypoint = Destinations[i] - CurrentPositions[i];
+            const glm::vec2 position = CurrentPositions[i];
+            const float rotation = CurrentRotations[i];
+            const glm::vec2 toWaypoint = Destinations[i] - position;
             const float lengthSquared = glm::dot(toWaypoint, toWaypoint);
             const float length = std::sqrt(lengthSquared);
             const glm::vec2 direction =
                 lengthSquared > std::numeric_limits<float>::min() ? toWaypoint / length : glm::vec2(0.0f);
             const float wanted = std::atan2(direction.y, direction.x) * RadiansToDegrees;
-            const float move = std::min(LinearSpeeds[i] * DeltaTime, length);
-            NextPositions[i] = CurrentPositions[i] + direction * move;
-            NextRotations[i] = CurrentRotations[i] +
-                               ShortestAngle(CurrentRotations[i], wanted) * (RotationSpeed * DeltaTime);
+            const float move = std::min(LinearSpeeds[i] * LinearSpeedScale * DeltaTime, length);
+            NextPositions[i] = position + direction * move;
+            NextRotations[i] = rotation + ShortestAngle(rotation, wanted) * (RotationSpeed * DeltaTime);
         }
     }
 };

@@ -1,5 +1,7 @@
 #include "battle/movement/FighterMovementSystem.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "battle/buildings/Building.h"
@@ -10,7 +12,6 @@
 #include "battle/movement/FighterMovementJobs.h"
 #include "battle/movement/ITutorialSystem.h"
 #include "battle/occupation/BuildingOccupyService.h"
-#include "battle/stats/CachedStat.h"
 #include "platform/core/Clock.h"
 #include "platform/jobs/ParallelFor.h"
 
@@ -18,17 +19,6 @@ namespace brevok::Gameplays {
 namespace {
 
 constexpr const char* PausingTutorial = "ability_use";
-
-// Rows read ahead of the one being filled.
-constexpr std::size_t PrefetchDistance = 8;
-
-glm::vec2 Waypoint(const FighterModel& model) {
-    const int index = model.CurrentPathPointIndex;
-    if (index < 0 || index >= model.Path.Count()) {
-        return model.Position2D;
-    }
-    return model.Path.Points()[static_cast<std::size_t>(index)];
-}
 
 }  // namespace
 
@@ -73,49 +63,29 @@ void FighterMovementSystem::Tick() {
 
 void FighterMovementSystem::MoveStore(FighterStore& store, bool isPaused, float deltaTime) {
     const std::size_t count = store.Size();
-    const auto fighters = store.Column<FighterColumn::TheFighter>();
     const auto positions = store.Column<FighterColumn::Position>();
     const auto rotations = store.Column<FighterColumn::Rotation>();
     const auto destinations = store.Column<FighterColumn::Destination>();
-    const auto speeds = store.Column<FighterColumn::Speed>();
-    const auto radii = store.Column<FighterColumn::Radius>();
-    const auto reached = store.Column<FighterColumn::Reached>();
-    const auto nextPositions = store.Column<FighterColumn::NextPosition>();
-    const auto nextRotations = store.Column<FighterColumn::NextRotation>();
-    for (std::size_t i = 0; i < count; ++i) {
-        // Fighters and their speed cells are scattered on the heap: ask for the fighter two steps
-        // ahead and for the speed cell of the one whose record the step before brought in.
-        if (i + 2 * PrefetchDistance < count) {
-            __builtin_prefetch(&fighters[i + 2 * PrefetchDistance]->Data());
-        }
-        if (i + PrefetchDistance < count) {
-            __builtin_prefetch(fighters[i + PrefetchDistance]->Data().SpeedStat);
-        }
-        const FighterModel& model = fighters[i]->Data();
-        destinations[i] = Waypoint(model);
-        speeds[i] = isPaused || !model.SpeedStat ? 0.0f : model.SpeedStat->Value();
-        positions[i] = model.Position2D;
-        rotations[i] = model.RotationZ;
-        radii[i] = model.CollisionRadius;
-    }
-
-    const FighterMovementJobs::CalculatePositionsJob move{
-        positions, rotations, destinations, speeds, ROTATION_SPEED, deltaTime, nextPositions, nextRotations};
-    const FighterMovementJobs::CheckDestinationJob arrive{positions, destinations, radii, DISTANCE_TOLERANCE,
-                                                          reached};
-    // The arrival test reads only what the move leaves alone (the positions from before it), so a
-    // batch runs both back to back: one pass over the pool instead of two.
+    // Each row is read before it is written, and only by its own batch, so the move writes its
+    // results over its inputs: the store's position and heading are the fighters' own.
+    const FighterMovementJobs::CalculatePositionsJob move{positions,
+                                                          rotations,
+                                                          destinations,
+                                                          store.Column<FighterColumn::Speed>(),
+                                                          ROTATION_SPEED,
+                                                          deltaTime,
+                                                          positions,
+                                                          rotations,
+                                                          isPaused ? 0.0f : 1.0f};
+    const FighterMovementJobs::CheckDestinationJob arrive{
+        positions, destinations, store.Column<FighterColumn::Radius>(), DISTANCE_TOLERANCE,
+        store.Column<FighterColumn::Reached>()};
+    // The arrival test reads the positions from before the move, so a batch tests its rows first
+    // and then moves them: one pass over the pool instead of two.
     platform::ParallelFor(count, BatchSize, [&move, &arrive](std::size_t begin, std::size_t end) {
-        move(begin, end);
         arrive(begin, end);
+        move(begin, end);
     });
-
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + PrefetchDistance < count) {
-            __builtin_prefetch(&fighters[i + PrefetchDistance]->Data(), 1);
-        }
-        fighters[i]->SetPositionAndRotation(nextPositions[i], nextRotations[i]);
-    }
 }
 
 void FighterMovementSystem::ProcessMovement(float deltaTime) {
@@ -125,9 +95,23 @@ void FighterMovementSystem::ProcessMovement(float deltaTime) {
         return;
     }
     MoveStore(store, _isPaused, deltaTime);
+    if (_fightersSpawner.HasFighterViews()) {
+        for (Fighter* fighter : store.Column<FighterColumn::TheFighter>()) {
+            fighter->SyncView();
+        }
+    }
     // Arrivals may remove fighters (their rows are emptied, not moved) and start sends (rows are
-    // added past count), so the columns are read again each time.
+    // added past count), so the columns are read again each time. Arrivals are few: the flags are
+    // skipped eight at a time.
     for (std::size_t i = 0; i < count; ++i) {
+        if (i % 8 == 0 && i + 8 <= count) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, store.Column<FighterColumn::Reached>().data() + i, sizeof(eight));
+            if (eight == 0) {
+                i += 7;
+                continue;
+            }
+        }
         if (store.Column<FighterColumn::Reached>()[i] == 0) {
             continue;
         }

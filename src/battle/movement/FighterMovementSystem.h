@@ -1,7 +1,8 @@
-// Moves every fighter along its own track each frame: the positions and headings, then the arrival
-// tests, run as jobs in batches of 64 over the fighter store's columns; the results are written back
-// to the fighters on the main thread, and fighters at the end of their track are handed to the
-// arrival rule and removed. During the "ability_use" tutorial fighters stand still (arrivals go on).
+// Moves every fighter along its own track each frame: the arrival tests and the positions and
+// headings run as jobs in batches of 64 over the fighter store's columns, which hold the fighters'
+// own position and heading, so the jobs' writes are the results (views are shown them after); then
+// fighters at the end of their track are handed to the arrival rule and removed. During the "ability_use"
+// tutorial fighters stand still (arrivals go on).
 #pragma once
 
 #include "battle/fighters/FighterStore.h"
@@ -46,8 +47,8 @@ public:
 
     // One movement step of dt scaled seconds (what Tick runs with the frame's delta).
     void ProcessMovement(float deltaTime);
-    // The step without arrivals: fills the columns from the fighters, runs both jobs and writes the
-    // new positions and headings back; the store's Reached column holds the arrival flags.
+    // The step without views and arrivals: both jobs over the store, which then holds the new
+    // positions and headings and, in its Reached column, the arrival flags.
     static void MoveStore(FighterStore& store, bool isPaused, float deltaTime);
     [[nodiscard]] bool IsPaused() const { return _isPaused; }
 

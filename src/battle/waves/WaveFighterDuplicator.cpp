@@ -37,8 +37,8 @@ FighterSpawnInfo& WaveFighterDuplicator::Duplicate(FighterSpawnInfo& original, b
     std::array<glm::vec2, FighterPath::Capacity> path{};
     const std::span<const glm::vec2> points = model.Path.Points();
     std::copy(points.begin(), points.end(), path.begin());
-    const glm::vec2 position = model.Position2D;
-    const float rotation = model.RotationZ;
+    const glm::vec2 position = copied.Position2D();
+    const float rotation = copied.RotationZ();
     const FighterSpawnInfo source = original;
 
     FighterSpawnInfo& duplicateInfo =

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/collisions/FighterCollisionGrid.h"
+#include "platform/jobs/ParallelFor.h"
 
 namespace brevok::Gameplays {
 namespace {
@@ -34,7 +35,8 @@ struct Result {
     bool operator==(const Result&) const = default;
 };
 
-Result Detect(const Scene& scene, bool grid, bool withAmounts) {
+// reused: a grid kept from earlier scenes, as the collisions system keeps its own.
+Result Detect(const Scene& scene, bool grid, bool withAmounts, FighterCollisionGrid* reused = nullptr) {
     const std::size_t n = scene.Owners.size();
     Result result{std::vector<std::uint8_t>(n), std::vector<PlayerType>(n), std::vector<int>(n)};
     const CollisionInput in{scene.Owners, scene.Positions, scene.Radii,
@@ -42,9 +44,12 @@ Result Detect(const Scene& scene, bool grid, bool withAmounts) {
     const CollisionOutput out{result.Collisions, result.Killers,
                               withAmounts ? std::span<int>(result.OutAmounts) : std::span<int>()};
     if (grid) {
-        FighterCollisionGrid index;
+        FighterCollisionGrid fresh;
+        FighterCollisionGrid& index = reused ? *reused : fresh;
         index.Build(in);
-        FighterCollisionKernels::WithGrid(index, in, out, 0, n);
+        platform::ParallelFor(n, 64, [&index, &in, &out](std::size_t begin, std::size_t end) {
+            FighterCollisionKernels::WithGrid(index, in, out, begin, end);
+        });
     } else {
         FighterCollisionKernels::AllPairs(in, out, 0, n);
     }
@@ -101,6 +106,7 @@ TEST(FighterCollisionKernelsTest, WithAmountsEachSideLosesTheAmountOfItsFirstEne
 // Random scenes, sparse to dense, several owners and radii: the grid finds what the all-pairs scan finds.
 TEST(FighterCollisionKernelsTest, GridMatchesAllPairsOnRandomScenes) {
     std::mt19937 random(20261228);
+    FighterCollisionGrid reused;
     for (int round = 0; round < 40; ++round) {
         const int count = std::uniform_int_distribution<int>(1, 3000)(random);
         const float side = std::uniform_real_distribution<float>(1.0f, 200.0f)(random);
@@ -123,6 +129,7 @@ TEST(FighterCollisionKernelsTest, GridMatchesAllPairsOnRandomScenes) {
         }
         const Result expected = Detect(scene, false, true);
         EXPECT_EQ(Detect(scene, true, true), expected) << "round " << round << ", " << count << " fighters";
+        EXPECT_EQ(Detect(scene, true, true, &reused), expected) << "round " << round << ", reused grid";
         EXPECT_EQ(Detect(scene, true, false).Collisions, Detect(scene, false, false).Collisions);
     }
 }

@@ -1,9 +1,11 @@
 #include "battle/fighters/Fighter.h"
 
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "battle/fighters/FighterStore.h"
 #include "battle/fighters/IFighterView.h"
 
 namespace brevok::Gameplays {
@@ -11,7 +13,9 @@ namespace {
 
 class RecordingFighterView final : public IFighterView {
 public:
-    void SetPositionAndRotation(glm::vec2, float) override {}
+    void SetPositionAndRotation(glm::vec2 position, float rotation) override {
+        poses.emplace_back(position, rotation);
+    }
     void SetVisibleByModifier(bool isVisible, float) override { visibility.push_back(isVisible); }
     void ResetSkillEffects() override { ++resets; }
     void SetBerserkerActive(bool) override {}
@@ -20,6 +24,7 @@ public:
     void SetFreezeActive(bool) override {}
 
     std::vector<bool> visibility;
+    std::vector<std::pair<glm::vec2, float>> poses;
     int resets = 0;
 };
 
@@ -72,8 +77,47 @@ TEST_F(FighterTest, InitializingScalesTheRadiusStartsAtThePathAndAnnouncesTheAmo
     _fighter.SetAmount(5);
 
     EXPECT_FLOAT_EQ(_fighter.Data().CollisionRadius, 0.5f);
-    EXPECT_EQ(_fighter.Data().Position2D, glm::vec2(1.0f, 2.0f));
+    EXPECT_EQ(_fighter.Position2D(), glm::vec2(1.0f, 2.0f));
     EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{3, 0}, {5, 3}}));
+}
+
+// In play the movement writes the store row, not the fighter: the fighter reads it back, its own
+// changes go there, and the view is shown the row's values when asked.
+TEST_F(FighterTest, AnAttachedFighterLivesInItsStoreRow) {
+    Start(3);
+    _fighter.SetPositionAndRotation({5.0f, 6.0f}, 30.0f);
+    FighterStore store;
+    const std::size_t row =
+        store.PushBack(nullptr, app::PlayerType::Neutral, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0, {}, 0);
+    _fighter.AttachToRow(store, row);
+    EXPECT_EQ(store.Column<FighterColumn::TheFighter>()[row], &_fighter);
+    EXPECT_EQ(store.Column<FighterColumn::Position>()[row], glm::vec2(5.0f, 6.0f));
+    EXPECT_EQ(store.Column<FighterColumn::Owner>()[row], app::PlayerType::Second);
+    EXPECT_EQ(store.Column<FighterColumn::Amount>()[row], 3);
+    EXPECT_FLOAT_EQ(store.Column<FighterColumn::Radius>()[row], 0.25f);
+    EXPECT_EQ(store.Column<FighterColumn::Speed>()[row], 0.0f) << "no speed cell";
+
+    _view.poses.clear();
+    store.Column<FighterColumn::Position>()[row] = {7.0f, 8.0f};
+    store.Column<FighterColumn::Rotation>()[row] = 45.0f;
+    EXPECT_EQ(_fighter.Position2D(), glm::vec2(7.0f, 8.0f));
+    EXPECT_EQ(_fighter.RotationZ(), 45.0f);
+    EXPECT_TRUE(_view.poses.empty());
+    _fighter.SyncView();
+    ASSERT_EQ(_view.poses.size(), 1u);
+    EXPECT_EQ(_view.poses[0].first, glm::vec2(7.0f, 8.0f));
+    EXPECT_EQ(_view.poses[0].second, 45.0f);
+
+    // Past the last point the waypoint is where the fighter stands, and follows it.
+    _fighter.SetAmount(9);
+    EXPECT_EQ(store.Column<FighterColumn::Amount>()[row], 9);
+    _fighter.SetCurrentPathPointIndex(3);
+    _fighter.SetPositionAndRotation({1.0f, 1.0f}, 0.0f);
+    EXPECT_EQ(store.Column<FighterColumn::Destination>()[row], glm::vec2(1.0f, 1.0f));
+
+    _fighter.DetachFromRow();
+    store.Column<FighterColumn::Position>()[row] = {0.0f, 0.0f};
+    EXPECT_EQ(_fighter.Position2D(), glm::vec2(1.0f, 1.0f));
 }
 
 TEST_F(FighterTest, HidingTwiceFadesOnce) {

@@ -1,5 +1,6 @@
 // Whole battles with the real fighter services: scripted owners send, fighters fly their lanes,
 // collide and capture.
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,36 @@ TEST(ScriptedBattleTest, AHeadlessBattleBetweenTwoScriptedOwnersRunsToACapture) 
     }
 }
 
+// The arrival flags are read eight at a time: arrivals at either end of a group of eight, and in
+// a short group at the end, are all handed on.
+TEST(ScriptedBattleTest, EveryFighterThatArrivesIsHandedOn) {
+    FighterBattle battle;
+    battle.Play({{PlayerType::Player, 0}, {PlayerType::Player, 0}});
+    FightersSpawner& spawner = battle.Context.Resolve<FightersSpawner>();
+    const std::vector<int> arriving = {0, 7, 8, 15, 16, 20};
+    std::vector<Fighter*> fighters;
+    for (int i = 0; i < 21; ++i) {
+        const float y = 3.0f * static_cast<float>(i);
+        const bool arrives = std::find(arriving.begin(), arriving.end(), i) != arriving.end();
+        const glm::vec2 path[] = {{0.0f, y}, {arrives ? 0.1f : 50.0f, y}};
+        Fighter& fighter =
+            *spawner.Spawn(PlayerType::Player, path[0], 0.0f, &battle.At(0), &battle.At(1), path, 1)
+                 .TheFighter;
+        fighter.SetCurrentPathPointIndex(1);
+        fighters.push_back(&fighter);
+    }
+    battle.Context.Step();
+    std::vector<Fighter*> expected;
+    for (int i = 0; i < 21; ++i) {
+        if (std::find(arriving.begin(), arriving.end(), i) == arriving.end()) {
+            expected.push_back(fighters[static_cast<std::size_t>(i)]);
+        }
+    }
+    std::vector<Fighter*> active;
+    spawner.GetActiveFighters(active);
+    EXPECT_EQ(active, expected);
+}
+
 class FakeTutorials final : public ITutorialSystem {};
 
 TEST(ScriptedBattleTest, TheAbilityTutorialHoldsFightersButArrivalsGoOn) {
@@ -90,13 +121,13 @@ TEST(ScriptedBattleTest, TheAbilityTutorialHoldsFightersButArrivalsGoOn) {
     flying.SetCurrentPathPointIndex(1);
 
     tutorials.TutorialStarted.Invoke("ability_use");
-    const glm::vec2 before = flying.Data().Position2D;
+    const glm::vec2 before = flying.Position2D();
     context.Step(3);
-    EXPECT_EQ(flying.Data().Position2D, before);
+    EXPECT_EQ(flying.Position2D(), before);
     EXPECT_EQ(spawner.ActiveFightersCount(), 1) << "the one within reach of its last point still arrived";
     tutorials.TutorialFinished.Invoke("ability_use");
     context.Step(3);
-    EXPECT_GT(flying.Data().Position2D.x, before.x);
+    EXPECT_GT(flying.Position2D().x, before.x);
     context.Container().Dispose();
 }
 

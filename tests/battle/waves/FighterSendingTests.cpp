@@ -7,10 +7,12 @@
 #include "battle/events/BuildingsEventsBus.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterEvents.h"
+#include "battle/fighters/FighterStore.h"
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/groups/FighterGroup.h"
 #include "battle/groups/FighterGroupsSystem.h"
 #include "battle/occupation/BuildingOccupyService.h"
+#include "battle/stats/CachedStat.h"
 #include "battle/support/FighterBattle.h"
 #include "battle/waves/FighterWaveSystem.h"
 #include "battle/waves/FightersWaveSpawner.h"
@@ -122,6 +124,57 @@ TEST_F(FighterSendingTest, FightersKeepSpawnOrderAcrossRemovals) {
     Spawner().GetActiveFighters(active);
     EXPECT_EQ(active, expected);
     EXPECT_EQ(Spawner().ActiveFightersCount(), 5);
+}
+
+// A fighter's position, heading, waypoint, speed, radius, owner and amount live in its store row,
+// which the movement and collision jobs read and write: the row must follow it when removals
+// squeeze the store, and its own changes must reach it.
+TEST_F(FighterSendingTest, AFightersStoreRowFollowsItAcrossRemovals) {
+    _battle.Play({{PlayerType::Player, 0}, {PlayerType::Second, 0}});
+    std::vector<Fighter*> spawned;
+    for (int i = 0; i < 8; ++i) {
+        Fighter& fighter = SpawnAt(At(0), At(1), 1 + i);
+        fighter.SetPositionAndRotation({static_cast<float>(i), 40.0f + static_cast<float>(i)},
+                                       10.0f * static_cast<float>(i));
+        spawned.push_back(&fighter);
+    }
+    Spawner().DespawnFighter(*spawned[0]);
+    spawned[3]->Die(PlayerType::Second);
+    Spawner().DespawnFighter(*spawned[6]);
+    spawned[4]->SetAmount(40);
+    spawned[5]->SetCurrentPathPointIndex(1);
+    spawned[7]->Data().SpeedStat->UpdateValue(9.0f);
+
+    FighterStore& store = Spawner().Store();
+    ASSERT_EQ(store.Size(), 5u);
+    for (int i : {1, 2, 4, 5, 7}) {
+        const Fighter& fighter = *spawned[static_cast<std::size_t>(i)];
+        const std::size_t row = fighter.Row();
+        SCOPED_TRACE(i);
+        EXPECT_EQ(store.Column<FighterColumn::TheFighter>()[row], &fighter);
+        EXPECT_EQ(store.Column<FighterColumn::Position>()[row],
+                  glm::vec2(static_cast<float>(i), 40.0f + static_cast<float>(i)));
+        EXPECT_EQ(fighter.Position2D(), store.Column<FighterColumn::Position>()[row]);
+        EXPECT_EQ(store.Column<FighterColumn::Rotation>()[row], 10.0f * static_cast<float>(i));
+        EXPECT_EQ(store.Column<FighterColumn::Destination>()[row], fighter.Waypoint());
+        EXPECT_EQ(store.Column<FighterColumn::Speed>()[row], fighter.Data().SpeedStat->Value());
+        EXPECT_EQ(store.Column<FighterColumn::Radius>()[row], fighter.Data().CollisionRadius);
+        EXPECT_EQ(store.Column<FighterColumn::Owner>()[row], PlayerType::Player);
+        EXPECT_EQ(store.Column<FighterColumn::Amount>()[row], fighter.Amount());
+    }
+    EXPECT_EQ(spawned[5]->Waypoint(), At(1).Position2D());
+    EXPECT_EQ(store.Column<FighterColumn::Speed>()[spawned[7]->Row()], 9.0f);
+    EXPECT_EQ(store.Column<FighterColumn::Amount>()[spawned[4]->Row()], 40);
+
+    // A removed fighter keeps what it had when it left the store until its record is reset.
+    Fighter& leaving = *spawned[2];
+    std::vector<glm::vec2> seen;
+    const platform::SubscriptionId watching = Spawner().Despawned.Subscribe(
+        [&seen](const FighterSpawnInfo& info) { seen.push_back(info.TheFighter->Position2D()); });
+    Spawner().DespawnFighter(leaving);
+    Spawner().Despawned.Unsubscribe(watching);
+    EXPECT_EQ(seen, std::vector<glm::vec2>{glm::vec2(2.0f, 42.0f)});
+    EXPECT_FALSE(leaving.IsAttached());
 }
 
 TEST_F(FighterSendingTest, ADestroyedLevelDespawnsFightersAndReleasesTheirWaves) {

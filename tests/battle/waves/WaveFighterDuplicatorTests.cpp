@@ -45,7 +45,7 @@ TEST_F(WaveFighterDuplicatorTest, ACopyLeavesFromTheOriginalThenSlidesOneStepToI
 
         FighterSpawnInfo& copy = Duplicator().Duplicate(original, isLeft);
         const Fighter& duplicate = *copy.TheFighter;
-        EXPECT_EQ(duplicate.Data().Position2D, copied.Data().Position2D) << isLeft;
+        EXPECT_EQ(duplicate.Position2D(), copied.Position2D()) << isLeft;
         EXPECT_EQ(duplicate.CurrentPathPointIndex(), copied.CurrentPathPointIndex());
         EXPECT_EQ(duplicate.Owner(), copied.Owner());
         EXPECT_EQ(duplicate.Amount(), copied.Amount());
