@@ -112,6 +112,15 @@ void UIBattleDevOutcome::Construct(GameplayCompleteHandler& handler, BattleDevOu
         _lose = platform::Ref<platform::Button>(button);
         _loseClicked = button->Clicked.Subscribe([target] { target->Lose(); });
     }
+    // A loss as the objective would report it: the reinforcement offer comes first when it may.
+    if (platform::Button* button = platform::FindPart<platform::Button>(GetGameObject(), "offer")) {
+        _offer = platform::Ref<platform::Button>(button);
+        _offerClicked = button->Clicked.Subscribe([target] {
+            if (!target->TryCallReinforcement()) {
+                target->Lose();
+            }
+        });
+    }
 }
 
 void UIBattleDevOutcome::OnDestroy() {
@@ -120,6 +129,9 @@ void UIBattleDevOutcome::OnDestroy() {
     }
     if (platform::Button* button = _lose.Get()) {
         button->Clicked.Unsubscribe(_loseClicked);
+    }
+    if (platform::Button* button = _offer.Get()) {
+        button->Clicked.Unsubscribe(_offerClicked);
     }
 }
 

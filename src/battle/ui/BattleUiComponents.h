@@ -80,7 +80,8 @@ public:
 
 class GameplayCompleteHandler;
 
-// The battle screen's development buttons "win" and "lose"; inactive unless the run enables them.
+// The battle screen's development buttons "win", "lose" (at once) and "offer" (a loss as the objective
+// reports it, so the reinforcement offer shows first when it may); inactive unless the run enables them.
 class UIBattleDevOutcome final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
@@ -95,6 +96,8 @@ private:
     platform::Ref<platform::Button> _lose;
     platform::SubscriptionId _winClicked = 0;
     platform::SubscriptionId _loseClicked = 0;
+    platform::Ref<platform::Button> _offer;
+    platform::SubscriptionId _offerClicked = 0;
 };
 
 void RegisterBattleUiComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);

@@ -1,5 +1,6 @@
 #include "composition/battle/BattleLoopBindings.h"
 
+#include "composition/battle/ReinforcementBindings.h"
 #include "battle/completion/IFightersReinforcement.h"
 #include "battle/installers/BattleLoopInstaller.h"
 #include "battle/start/GameStarterService.h"
@@ -38,8 +39,8 @@ void BattleGameStarter::StartLevel() { _starter.StartLevel(); }
 void BattleGameStarter::StartPvpLevel() { _starter.StartPvpLevel(); }
 
 void InstallBattleLoop(platform::di::Container& container) {
-    // Until the reinforcement and region-race features land, a loss is a loss and a win moves no race.
-    container.BindInterfacesTo<brevok::Gameplays::NoFightersReinforcement>().AsSingle();
+    // Until the region race lands, a win moves no race.
+    InstallReinforcements(container);
     container.BindInterfacesTo<brevok::Gameplays::NoRegionRush>().AsSingle();
     container.BindInterfacesAndSelfTo<MenuGameStartNavigation>().AsSingle().NonLazy();
     brevok::Gameplays::BattleLoopInstaller().InstallBindings(container);

@@ -1,6 +1,6 @@
 // The battle loop in the game: the menu's flow handler and bottom menu seen as the battle's start
-// navigation, the menu's play button wired to the battle's game starter, and the seams of features
-// not built yet (no reinforcement offer, no region race). Main thread only.
+// navigation, the menu's play button wired to the battle's game starter, the reinforcement offer, and
+// the seam of the region race not built yet. Main thread only.
 #pragma once
 
 #include <string>
