@@ -13,6 +13,7 @@
 #include "battle/levels/ILevelController.h"
 #include "battle/reinforcements/IReinforcementPopups.h"
 #include "battle/reinforcements/ReinforcementTargetsSorter.h"
+#include "battle/stats/ColorPalette.h"
 #include "battle/stats/ISkinsManager.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/async/OperationCanceledError.h"
@@ -45,9 +46,11 @@ void ReinforcementService::CreateAndSendFighters(app::PlayerType owner, std::spa
     float endDelay = 0.0f;
     if (withPlanes) {
         startDelay = endDelay = 1.0f;
-        if (_popupSpawner == nullptr || _skinsManager == nullptr ||
-            !_popupSpawner->ShowPlanes(data, _skinsManager->GetColorDataByPlayer(owner).ColorPalette,
-                                       data.size() == 1)) {
+        // Without the skins the planes fly in the default colours.
+        static const ColorPalette defaultPalette;
+        const ColorPalette& palette =
+            _skinsManager != nullptr ? _skinsManager->GetColorDataByPlayer(owner).ColorPalette : defaultPalette;
+        if (_popupSpawner == nullptr || !_popupSpawner->ShowPlanes(data, palette, data.size() == 1)) {
             platform::Log::Warning("ReinforcementService", "CreateAndSendFighters", "the planes popup was not shown");
         }
     }

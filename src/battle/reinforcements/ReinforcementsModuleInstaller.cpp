@@ -1,6 +1,15 @@
 #include "battle/reinforcements/ReinforcementsModuleInstaller.h"
 
+#include "battle/core/BattleRandom.h"
+#include "battle/debug/AutoBattlerSystem.h"
+#include "battle/fighters/FightersSpawner.h"
+#include "battle/levels/ILevelController.h"
 #include "battle/reinforcements/FightersReinforcement.h"
+#include "battle/reinforcements/IReinforcementPopups.h"
+#include "battle/signals/EventUIDispatcher.h"
+#include "battle/state/GameplayStateController.h"
+#include "battle/stats/ISkinsManager.h"
+#include "platform/core/Clock.h"
 #include "battle/reinforcements/ReinforcementService.h"
 #include "platform/di/Container.h"
 

@@ -2,8 +2,10 @@
 
 #include "battle/reinforcements/ReinforcementsModuleInstaller.h"
 #include "menu/reinforcements/ReinforcementPopupSpawner.h"
+#include "menu/shell/PopupDISpawnService.h"
 #include "monetization/ads/rewards/AdsRewardsService.h"
 #include "platform/di/Container.h"
+#include "platform/render/DrawQueue.h"
 
 namespace project {
 

@@ -101,16 +101,16 @@ void UIReinforcementPopup::OnDestroy() {
     }
     _buttonSubscriptions.clear();
     // A popup destroyed before its answer reports a refusal rather than leaving its caller waiting.
-    _showingCompletionSource.TrySetResult(false);
+    TrySetAnswer(false);
 }
 
 platform::Task<bool> UIReinforcementPopup::Show() {
-    _showingCompletionSource = platform::TaskCompletionSource<bool>();
-    platform::Task<bool> answer = _showingCompletionSource.Task();
+    _showingCompletionSource.emplace();
+    platform::Task<bool> answer = _showingCompletionSource->Task();
     if (platform::Popup* popup = _uiPopup.Get()) {
         popup->Show();
     } else {
-        _showingCompletionSource.TrySetResult(false);
+        TrySetAnswer(false);
     }
     return answer;
 }
@@ -177,11 +177,11 @@ void UIReinforcementPopup::OnRewardGranted() {
     Dravik::Audio::AudioWrapper::StopAllSound(AskForHelp);
     Dravik::Audio::AudioWrapper::StopAllSound(AskForHelpNegative);
     Dravik::Audio::AudioWrapper::PlaySoundAndForget(AskForHelpReceived);
-    _showingCompletionSource.TrySetResult(true);
+    TrySetAnswer(true);
 }
 
 void UIReinforcementPopup::Refuse() {
-    if (!_showingCompletionSource.TrySetResult(false)) {
+    if (!TrySetAnswer(false)) {
         return;
     }
     SetButtonsEnabled(false);
@@ -207,6 +207,10 @@ void UIReinforcementPopup::OnTimeEnded() {
     } else {
         Refuse();
     }
+}
+
+bool UIReinforcementPopup::TrySetAnswer(bool granted) {
+    return _showingCompletionSource.has_value() && _showingCompletionSource->TrySetResult(granted);
 }
 
 void UIReinforcementPopup::FillBar(float value) {

@@ -6,6 +6,7 @@
 // noThanksContainer, noThanksButton, noThanksButtonAnimation (node paths), hideAfterSec.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,7 @@ private:
     void OnRewardGranted();
     void Refuse();
     void OnTimeEnded();
+    bool TrySetAnswer(bool granted);
     void FillBar(float value);
     void ShowNoThanks(bool shown);
     [[nodiscard]] platform::TweenManager* Tweens() const;
@@ -68,7 +70,8 @@ private:
     std::string _noThanksButtonAnimation;
     platform::Ref<platform::Popup> _uiPopup;
     float _showingTimeProgress = 0.0f;
-    platform::TaskCompletionSource<bool> _showingCompletionSource;
+    // Made at each Show; the first answer wins.
+    std::optional<platform::TaskCompletionSource<bool>> _showingCompletionSource;
     struct ButtonSubscriptions {
         platform::Ref<UIReinforcementRewardButton> Button;
         platform::SubscriptionId Requested = 0;
