@@ -42,6 +42,15 @@ platform::GameObject* UIReinforcementActivationPopup::Node(const std::string& pa
 }
 
 void UIReinforcementActivationPopup::Awake() {
+    Wire();
+}
+
+// A spawned popup stays inactive until its first show, so Show wires it too.
+void UIReinforcementActivationPopup::Wire() {
+    if (_wired) {
+        return;
+    }
+    _wired = true;
     if (auto* popup = GetGameObject().GetComponent<platform::Popup>()) {
         _uiPopup = platform::Ref<platform::Popup>(*popup);
         _showFinished = popup->ShowFinished.Subscribe([this] { OnShowFinished(); });
@@ -89,6 +98,7 @@ void UIReinforcementActivationPopup::ReturnPlanes() {
 void UIReinforcementActivationPopup::Show(std::span<Gameplays::Reinforcements::ReinforcementData> data,
                                           const Gameplays::ColorPalette& palette, bool dynamic,
                                           const WorldToScreen& worldToScreen) {
+    Wire();
     ReturnPlanes();
     platform::GameObject* planes = Node(_planesContainer);
     platform::GameObject* staticPlanes = Node(_staticPlanesContainer);

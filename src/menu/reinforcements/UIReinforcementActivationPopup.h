@@ -54,6 +54,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Wire();
     void OnShowFinished();
     void ReturnPlanes();
     [[nodiscard]] platform::GameObject* Node(const std::string& path) const;
@@ -73,6 +74,7 @@ private:
     platform::Tween _flyTween;
     platform::SubscriptionId _showFinished = 0;
     platform::SubscriptionId _hideFinished = 0;
+    bool _wired = false;
 };
 
 }  // namespace brevok::Menu

@@ -54,6 +54,15 @@ std::vector<UIReinforcementRewardButton*> UIReinforcementPopup::RewardButtons() 
 }
 
 void UIReinforcementPopup::Awake() {
+    Wire();
+}
+
+// A spawned popup stays inactive until its first show, so Show wires it too.
+void UIReinforcementPopup::Wire() {
+    if (_wired) {
+        return;
+    }
+    _wired = true;
     if (auto* popup = GetGameObject().GetComponent<platform::Popup>()) {
         _uiPopup = platform::Ref<platform::Popup>(*popup);
         _showStarted = popup->ShowStarted.Subscribe([this] { OnShowStarted(); });
@@ -105,6 +114,7 @@ void UIReinforcementPopup::OnDestroy() {
 }
 
 platform::Task<bool> UIReinforcementPopup::Show() {
+    Wire();
     _showingCompletionSource.emplace();
     platform::Task<bool> answer = _showingCompletionSource->Task();
     if (platform::Popup* popup = _uiPopup.Get()) {

@@ -48,6 +48,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Wire();
     void OnShowStarted();
     void OnHideStarted();
     void SetButtonsEnabled(bool enabled);
@@ -83,6 +84,7 @@ private:
     platform::SubscriptionId _refused = 0;
     platform::SubscriptionId _showStarted = 0;
     platform::SubscriptionId _hideStarted = 0;
+    bool _wired = false;
 };
 
 }  // namespace brevok::Menu

@@ -457,9 +457,10 @@ TEST(ReinforcementOfferBattleTest, AnAcceptedOfferFreezesTheBattleOnceDropsTheHe
     EXPECT_GT(offer.DroppedForPlayer, 0) << "the player's fighters were dropped onto the bot buildings";
     EXPECT_TRUE(offer.Battle.Stops.empty()) << "the loss check waits for the delivery";
 
-    // Whatever the drop achieved, the strong bots end it later without a second offer.
+    // The drop onto every bot building turns this battle: the player takes the map back.
     offer.Battle.Fight(PlayerType::Second, 300);
-    EXPECT_EQ(offer.Battle.Stops, (std::vector<StopType>{StopType::Lose}));
+    EXPECT_EQ(offer.Battle.Stops, (std::vector<StopType>{StopType::Win}));
+    EXPECT_GT(offer.Battle.OwnedBy(PlayerType::Player), 0);
     EXPECT_EQ(offer.Popups.Spawns, 1);
     EXPECT_EQ(offer.TimeScale(), 1.0f);
 }

@@ -9,6 +9,9 @@
 #include <glm/vec2.hpp>
 
 #include "battle/buildings/Building.h"
+#include "battle/core/BattleRandom.h"
+#include "battle/levels/ILevelController.h"
+#include "battle/stats/ISkinsManager.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/levels/LevelTemplateFactory.h"

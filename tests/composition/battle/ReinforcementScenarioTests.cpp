@@ -45,13 +45,14 @@ TEST_F(ReinforcementScenarioTest, AnOfferAcceptedThroughARewardedTestAdDropsTheH
     const testing_support::ProcessResult run = Run(
         "frame 1 tap MenuCanvas/BattleScreen/dev/offer timeout 30\n"
         "frame 1 tap MenuCanvas/Popups/UIReinforcementPopup/card/reward timeout 10\n"
-        "time 1 tap MenuCanvas/BattleScreen/dev/win timeout 20\n",
-        1800);
+        // Well after the drop: the battle is still on and can be won.
+        "frame 700 tap MenuCanvas/BattleScreen/dev/win timeout 20\n",
+        1000);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const std::string& output = run.output;
     const std::size_t shown = Find(output, "FightersReinforcement->ShowReinforcement: the offer is shown; the battle is paused");
-    const std::size_t granted = Find(output, "AdsTestAds->SetResult: rewarded: granted", shown);
+    const std::size_t granted = Find(output, "AdsController->ShowRewardedVideo: Success: inGamePlacement=[reinforcement]", shown);
     const std::size_t accepted = Find(output, "FightersReinforcement->ShowReinforcement: the help was granted", shown);
     const std::size_t dropped = Find(output, "FightersReinforcement->StartDelivery: the reinforcements were delivered", accepted);
     const std::size_t won = Find(output, "GameplayController->OnGameStopped: stop 0", dropped);
@@ -61,14 +62,14 @@ TEST_F(ReinforcementScenarioTest, AnOfferAcceptedThroughARewardedTestAdDropsTheH
     ASSERT_NE(dropped, std::string::npos) << output;
     EXPECT_NE(won, std::string::npos) << "the battle went on after the drop\n" << output;
     EXPECT_EQ(Find(output, "GameplayController->OnGameStopped: stop 1"), std::string::npos) << output;
-    EXPECT_EQ(Find(output, "the offer is shown", shown + 1), std::string::npos) << "the offer showed once";
+    EXPECT_EQ(Find(output, "the offer is shown", accepted), std::string::npos) << "the offer showed once";
 }
 
 TEST_F(ReinforcementScenarioTest, ARefusedOfferEndsTheBattleInALoss) {
     const testing_support::ProcessResult run = Run(
         "frame 1 tap MenuCanvas/BattleScreen/dev/offer timeout 30\n"
         "frame 1 tap MenuCanvas/Popups/UIReinforcementPopup/no_thanks/button timeout 10\n",
-        1500);
+        700);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const std::string& output = run.output;

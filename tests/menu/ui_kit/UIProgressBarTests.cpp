@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "../MenuUiFixture.h"
 #include "battle/forces/ForcesBalance.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/stats/ISkinsManager.h"
-#include "battle/support/FighterBattle.h"
+#include "battle/buildings/Building.h"
+#include "battle/installers/GameplayContextInstaller.h"
+#include "battle/levels/LevelInfo.h"
+#include "battle/levels/LevelTemplate.h"
+#include "battle/levels/LevelTemplateFactory.h"
+#include "battle/modes/GameplayConfig.h"
 #include "menu/ui_kit/UIPlayerUnitsFiller.h"
 #include "menu/ui_kit/UIProgressBar.h"
 #include "support/AllocationCounter.h"
@@ -34,24 +42,54 @@ private:
 class UIProgressBarTest : public menu_tests::MenuUiFixture {
 protected:
     void SetUp() override {
-        _battle.Play({{PlayerType::Player, 30}, {PlayerType::Second, 10}, {PlayerType::Third, 20}});
+        // The battle's own services on the fixture's clock: a stage of three owners whose forces are
+        // their populations.
+        _container.BindInstance(_assets);
+        Gameplays::GameplayConfig config;
+        config.RemoteConfigData.IgnoreRemoteConfig = true;
+        Gameplays::GameplayContextInstaller(config, {}).InstallBindings(_container);
         _container.Start();
+        Gameplays::LevelTemplate level;
+        level.Name = "bar";
+        Gameplays::LevelTemplate::StageEntry& stage = level.Stages.emplace_back();
+        const struct {
+            PlayerType owner;
+            int population;
+        } buildings[] = {{PlayerType::Player, 30}, {PlayerType::Second, 10}, {PlayerType::Third, 20}};
+        for (const auto& building : buildings) {
+            Gameplays::LevelTemplate::BuildingEntry& entry = stage.Buildings.emplace_back();
+            entry.Settings.Name = "b" + std::to_string(stage.Buildings.size());
+            entry.Settings.Position = {6.0f * static_cast<float>(stage.Buildings.size()), 0.0f};
+            entry.Settings.StartOwner = building.owner;
+            entry.Settings.PopulationStats.IsOverride = true;
+            entry.Settings.PopulationStats.Override = {0.0f, building.population, 100};
+        }
+        _level = _container.Resolve<Gameplays::LevelTemplateFactory>().Instantiate(level);
+        int stageIndex = 0;
+        _level->ChangeCurrentStage(stageIndex, 0);
+        for (std::size_t i = 0; i < std::size(buildings); ++i) {
+            _level->CurrentBuildings()[i]->SetStartOwner(buildings[i].owner);
+        }
+        Forces().OnLevelLoaded(*_level);
         platform::GameObject& node = _scene.CreateObject("force_bar", &_canvas.GetGameObject());
         auto& rect = platform::RectTransform::Of(node);
         rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
         rect.SetSizeDelta({0.0f, 50.0f});
         node.AddComponent<platform::HorizontalLayoutGroup>().SetControlChildSize(true, true);
         _bar = &node.AddComponent<UIProgressBar>();
-        _bar->Construct(Forces(), _skins, _battle.Context.Resolve<Gameplays::GameplayStateController>(),
+        _bar->Construct(Forces(), _skins, _container.Resolve<Gameplays::GameplayStateController>(),
                         _stepper.Clock());
     }
 
-    // The bar listens to the battle's services, which go before the fixture's canvas.
-    void TearDown() override { platform::DestroyImmediate(_bar->GetGameObject()); }
+    // The bar goes before the level and the container it listens to.
+    void TearDown() override {
+        platform::DestroyImmediate(_bar->GetGameObject());
+        _level.reset();
+    }
 
-    Gameplays::ForcesBalance& Forces() { return _battle.Context.Resolve<Gameplays::ForcesBalance>(); }
+    Gameplays::ForcesBalance& Forces() { return _container.Resolve<Gameplays::ForcesBalance>(); }
 
-    battle_testing::FighterBattle _battle;
+    std::unique_ptr<Gameplays::LevelInfo> _level;
     ColoursByOwner _skins;
     UIProgressBar* _bar = nullptr;
 };
@@ -99,7 +137,7 @@ TEST_F(UIProgressBarTest, AnOwnerAppearingTwiceHasOneSegmentAndAStopEmptiesTheBa
     EXPECT_EQ(_bar->FillerCount(), 2);
     EXPECT_EQ(_bar->Filler(PlayerType::Third), nullptr);
 
-    _battle.Context.Resolve<Gameplays::GameplayStateController>().GameStopped.Invoke(Gameplays::StopType::Lose);
+    _container.Resolve<Gameplays::GameplayStateController>().GameStopped.Invoke(Gameplays::StopType::Lose);
     EXPECT_EQ(_bar->FillerCount(), 0);
     EXPECT_EQ(_bar->GetGameObject().ChildCount(), 0);
 }
