@@ -49,7 +49,8 @@ private:
 // The straightforward bar: a map of segments and a vector of shares built every frame.
 class MapForceBar final : public platform::Component {
 public:
-    void Setup(Gameplays::ForcesBalance& forces, platform::Clock& clock, std::map<PlayerType, UIKit::UIPlayerUnitsFiller*> fillers) {
+    void Setup(Gameplays::ForcesBalance& forces, platform::Clock& clock,
+               std::map<PlayerType, UIKit::UIPlayerUnitsFiller*> fillers) {
         _forces = &forces;
         _clock = &clock;
         _fillers = std::move(fillers);
@@ -123,7 +124,8 @@ struct ForceBarBench {
         return true;
     }();
     platform::Assets assets{stepper.Loop(), registry, platform::Assets::DefaultRoot()};
-    platform::UiSystem ui{platform::UiServices{stepper.Loop(), input, draw, layers, text, textures, tweens, &assets}};
+    platform::UiSystem ui{
+        platform::UiServices{stepper.Loop(), input, draw, layers, text, textures, tweens, &assets}};
     platform::SceneManager scenes{stepper.Loop()};
     platform::Scene& scene = scenes.CreateScene("bench");
     platform::SignalService signals{stepper.Clock()};
@@ -147,8 +149,12 @@ void Run(benchmark::State& state, bool ours) {
         static_cast<double>(made) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 
-void BM_ForceBarFrame_reference(benchmark::State& state) { Run(state, false); }
-void BM_ForceBarFrame_ours(benchmark::State& state) { Run(state, true); }
+void BM_ForceBarFrame_reference(benchmark::State& state) {
+    Run(state, false);
+}
+void BM_ForceBarFrame_ours(benchmark::State& state) {
+    Run(state, true);
+}
 BENCHMARK(BM_ForceBarFrame_reference);
 BENCHMARK(BM_ForceBarFrame_ours);
 

@@ -20,8 +20,9 @@
 namespace brevok::Gameplays::Reinforcements {
 
 FightersReinforcement::FightersReinforcement(GameplayStateController& state, ILevelController& levels,
-                                             IReinforcementPopupSpawner& popups, ReinforcementService& reinforcements,
-                                             IRewardedAdsState& ads, EventUIDispatcher& ui, platform::Clock& clock,
+                                             IReinforcementPopupSpawner& popups,
+                                             ReinforcementService& reinforcements, IRewardedAdsState& ads,
+                                             EventUIDispatcher& ui, platform::Clock& clock,
                                              AutoBattlerSystem* autoBattler)
     : _gameplayStateController(state),
       _levelController(levels),
@@ -72,7 +73,8 @@ platform::Task<void> FightersReinforcement::ShowReinforcement(std::function<void
                                                               platform::CancellationToken token) {
     _isOnShowing = true;
     _clock.SetTimeScale(0.0f);
-    platform::Log::Info("FightersReinforcement", "ShowReinforcement", "the offer is shown; the battle is paused");
+    platform::Log::Info("FightersReinforcement", "ShowReinforcement",
+                        "the offer is shown; the battle is paused");
     ViewStarted.Invoke();
     _uiDispatcher.RaiseStreamSignal(Signals::UI::Reinforcement);
     bool answer = false;
@@ -80,8 +82,9 @@ platform::Task<void> FightersReinforcement::ShowReinforcement(std::function<void
     try {
         IReinforcementOfferPopup* popup = _popupDiSpawnService.SpawnOfferPopup();
         if (popup == nullptr) {
-            platform::Log::Error("FightersReinforcement", "ShowReinforcement",
-                                 "the popup UIReinforcementPopup could not be spawned; the offer is not called");
+            platform::Log::Error(
+                "FightersReinforcement", "ShowReinforcement",
+                "the popup UIReinforcementPopup could not be spawned; the offer is not called");
         } else {
             auto show = popup->Show();
             answer = co_await show;
@@ -94,8 +97,9 @@ platform::Task<void> FightersReinforcement::ShowReinforcement(std::function<void
                                  "the offer popup went without an answer; the offer is not called");
         }
     } catch (const std::exception& error) {
-        platform::Log::Error("FightersReinforcement", "ShowReinforcement",
-                             std::string("the offer popup failed: ") + error.what() + "; the offer is not called");
+        platform::Log::Error(
+            "FightersReinforcement", "ShowReinforcement",
+            std::string("the offer popup failed: ") + error.what() + "; the offer is not called");
     }
     if (token.IsCancellationRequested()) {
         // Dispose has already let the battle run again.
@@ -159,7 +163,9 @@ void FightersReinforcement::CreateReinforcementData(std::span<Building* const> b
     for (std::size_t i = 0; i < count; ++i) {
         float multiplier = ADVANTAGE_PERCENT;
         if (count >= 3) {
-            multiplier = i == 0 ? DISADVANTAGE_PERCENT_FIRST : i == 1 ? DISADVANTAGE_PERCENT_SECOND : ADVANTAGE_PERCENT;
+            multiplier = i == 0   ? DISADVANTAGE_PERCENT_FIRST
+                         : i == 1 ? DISADVANTAGE_PERCENT_SECOND
+                                  : ADVANTAGE_PERCENT;
         } else if (i == 0) {
             multiplier = DISADVANTAGE_PERCENT_SECOND;
         }

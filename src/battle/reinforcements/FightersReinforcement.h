@@ -48,12 +48,14 @@ public:
     static constexpr float DISADVANTAGE_PERCENT_SECOND = 0.5f;
 
     using Interfaces = platform::di::Interfaces<IFightersReinforcement>;
-    using Inject = platform::di::Inject<GameplayStateController&, ILevelController&, IReinforcementPopupSpawner&,
-                                        ReinforcementService&, IRewardedAdsState&, EventUIDispatcher&,
-                                        platform::Clock&, AutoBattlerSystem*>;
-    FightersReinforcement(GameplayStateController& state, ILevelController& levels, IReinforcementPopupSpawner& popups,
-                          ReinforcementService& reinforcements, IRewardedAdsState& ads, EventUIDispatcher& ui,
-                          platform::Clock& clock, AutoBattlerSystem* autoBattler);
+    using Inject =
+        platform::di::Inject<GameplayStateController&, ILevelController&, IReinforcementPopupSpawner&,
+                             ReinforcementService&, IRewardedAdsState&, EventUIDispatcher&, platform::Clock&,
+                             AutoBattlerSystem*>;
+    FightersReinforcement(GameplayStateController& state, ILevelController& levels,
+                          IReinforcementPopupSpawner& popups, ReinforcementService& reinforcements,
+                          IRewardedAdsState& ads, EventUIDispatcher& ui, platform::Clock& clock,
+                          AutoBattlerSystem* autoBattler);
     FightersReinforcement(const FightersReinforcement&) = delete;
     FightersReinforcement& operator=(const FightersReinforcement&) = delete;
 
@@ -77,10 +79,12 @@ public:
 
     // The drops for the given buildings (the bots' among them, weakest first): their next
     // OCCUPY_DURATION seconds of production and their population, scaled by their rank.
-    static void CreateReinforcementData(std::span<Building* const> buildings, std::vector<ReinforcementData>& data);
+    static void CreateReinforcementData(std::span<Building* const> buildings,
+                                        std::vector<ReinforcementData>& data);
 
 private:
-    platform::Task<void> ShowReinforcement(std::function<void(bool)> onResult, platform::CancellationToken token);
+    platform::Task<void> ShowReinforcement(std::function<void(bool)> onResult,
+                                           platform::CancellationToken token);
     void StartDelivery();
     void EndShowing();
 

@@ -21,9 +21,14 @@
 
 namespace brevok::Gameplays::Reinforcements {
 
-ReinforcementService::ReinforcementService(FightersSpawner& spawner, BattleRandom& random, ILevelController& levels,
-                                           IReinforcementPopupSpawner* popups, ISkinsManager* skins)
-    : _fightersSpawner(spawner), _random(random), _levelController(levels), _popupSpawner(popups), _skinsManager(skins) {
+ReinforcementService::ReinforcementService(FightersSpawner& spawner, BattleRandom& random,
+                                           ILevelController& levels, IReinforcementPopupSpawner* popups,
+                                           ISkinsManager* skins)
+    : _fightersSpawner(spawner),
+      _random(random),
+      _levelController(levels),
+      _popupSpawner(popups),
+      _skinsManager(skins) {
     _amounts.reserve(FIGHTERS_LIMIT);
 }
 
@@ -48,10 +53,12 @@ void ReinforcementService::CreateAndSendFighters(app::PlayerType owner, std::spa
         startDelay = endDelay = 1.0f;
         // Without the skins the planes fly in the default colours.
         static const ColorPalette defaultPalette;
-        const ColorPalette& palette =
-            _skinsManager != nullptr ? _skinsManager->GetColorDataByPlayer(owner).ColorPalette : defaultPalette;
+        const ColorPalette& palette = _skinsManager != nullptr
+                                          ? _skinsManager->GetColorDataByPlayer(owner).ColorPalette
+                                          : defaultPalette;
         if (_popupSpawner == nullptr || !_popupSpawner->ShowPlanes(data, palette, data.size() == 1)) {
-            platform::Log::Warning("ReinforcementService", "CreateAndSendFighters", "the planes popup was not shown");
+            platform::Log::Warning("ReinforcementService", "CreateAndSendFighters",
+                                   "the planes popup was not shown");
         }
     }
     // Positions do not move during a delivery, so sorting now gives the drop order the flow serves.
@@ -61,8 +68,8 @@ void ReinforcementService::CreateAndSendFighters(app::PlayerType owner, std::spa
         .Forget();
 }
 
-void ReinforcementService::CreateAndSendFighters(app::PlayerType owner, ReinforcementData data, bool withPlanes,
-                                                 std::function<void()> onComplete) {
+void ReinforcementService::CreateAndSendFighters(app::PlayerType owner, ReinforcementData data,
+                                                 bool withPlanes, std::function<void()> onComplete) {
     std::array<ReinforcementData, 1> one{data};
     CreateAndSendFighters(owner, std::span<ReinforcementData>(one), withPlanes, std::move(onComplete));
 }
@@ -123,7 +130,8 @@ void ReinforcementService::DeliverToTarget(app::PlayerType owner, const Reinforc
         const float heading =
             std::atan2(center.y - point.y, center.x - point.x) * 180.0f / std::numbers::pi_v<float>;
         const std::array<glm::vec2, 2> path{point, target.Position2D()};
-        FighterSpawnInfo& info = _fightersSpawner.Spawn(owner, point, heading, nullptr, &target, path, amount);
+        FighterSpawnInfo& info =
+            _fightersSpawner.Spawn(owner, point, heading, nullptr, &target, path, amount);
         info.Amount = amount;
     }
 }

@@ -58,7 +58,8 @@ public:
 
 private:
     platform::Task<void> Deliver(app::PlayerType owner, std::vector<ReinforcementData> data, float startDelay,
-                                 float endDelay, std::function<void()> onComplete, platform::CancellationToken token);
+                                 float endDelay, std::function<void()> onComplete,
+                                 platform::CancellationToken token);
     void DeliverToTarget(app::PlayerType owner, const ReinforcementData& entry);
 
     FightersSpawner& _fightersSpawner;

@@ -9,7 +9,9 @@
 namespace brevok::Gameplays::Reinforcements::Tools {
 namespace {
 
-bool IsBelow(glm::vec2 a, glm::vec2 b) { return a.y < b.y || (a.y == b.y && a.x < b.x); }
+bool IsBelow(glm::vec2 a, glm::vec2 b) {
+    return a.y < b.y || (a.y == b.y && a.x < b.x);
+}
 
 void QuickSort(std::span<ReinforcementData> data, int left, int right) {
     while (left < right) {

@@ -6,11 +6,11 @@
 #include "battle/levels/ILevelController.h"
 #include "battle/reinforcements/FightersReinforcement.h"
 #include "battle/reinforcements/IReinforcementPopups.h"
+#include "battle/reinforcements/ReinforcementService.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/stats/ISkinsManager.h"
 #include "platform/core/Clock.h"
-#include "battle/reinforcements/ReinforcementService.h"
 #include "platform/di/Container.h"
 
 namespace brevok::Gameplays::Reinforcements {

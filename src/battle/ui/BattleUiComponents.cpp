@@ -17,7 +17,8 @@
 
 namespace brevok::Gameplays {
 
-void UICountdownView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UICountdownView::Register(platform::ComponentRegistry& registry,
+                               platform::di::ComponentInjectors& injectors) {
     injectors.Register<UICountdownView>(registry, "UICountdownView")
         .Field("stepSeconds", &UICountdownView::_stepSeconds);
 }
@@ -135,7 +136,8 @@ void UIBattleDevOutcome::OnDestroy() {
     }
 }
 
-void RegisterBattleUiComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterBattleUiComponents(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors) {
     UICountdownView::Register(registry, injectors);
     UIBattleDevOutcome::Register(registry, injectors);
     UIPlainResultScreen::Register(registry, injectors);

@@ -10,9 +10,9 @@
 #include "platform/async/Async.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/core/Event.h"
+#include "platform/di/Inject.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/di/Inject.h"
 
 namespace platform {
 class Button;
@@ -100,6 +100,7 @@ private:
     platform::SubscriptionId _offerClicked = 0;
 };
 
-void RegisterBattleUiComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterBattleUiComponents(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors);
 
 }  // namespace brevok::Gameplays

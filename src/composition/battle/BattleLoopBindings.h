@@ -28,8 +28,10 @@ class MenuGameStartNavigation final : public brevok::Gameplays::IGameStartNaviga
                                       public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<brevok::Gameplays::IGameStartNavigation>;
-    using Inject = platform::di::Inject<brevok::Menu::IUINodeHandler&, brevok::BottomMenu::BottomMenuTabsController&>;
-    MenuGameStartNavigation(brevok::Menu::IUINodeHandler& nodes, brevok::BottomMenu::BottomMenuTabsController& tabs)
+    using Inject =
+        platform::di::Inject<brevok::Menu::IUINodeHandler&, brevok::BottomMenu::BottomMenuTabsController&>;
+    MenuGameStartNavigation(brevok::Menu::IUINodeHandler& nodes,
+                            brevok::BottomMenu::BottomMenuTabsController& tabs)
         : _nodes(nodes), _tabs(tabs) {}
 
     void Initialize() override;

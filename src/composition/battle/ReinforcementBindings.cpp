@@ -9,9 +9,13 @@
 
 namespace project {
 
-bool ReinforcementRewardedAds::IsEnabled() const { return _ads.IsEnabled(); }
+bool ReinforcementRewardedAds::IsEnabled() const {
+    return _ads.IsEnabled();
+}
 
-bool ReinforcementRewardedAds::IsAvailable() const { return _ads.IsAvailable(); }
+bool ReinforcementRewardedAds::IsAvailable() const {
+    return _ads.IsAvailable();
+}
 
 void ReinforcementRewardedAds::ShowRewarded(std::string_view placement, std::function<void(bool)> callback) {
     // The service answers exactly once, failures included, so the callback goes straight through.

@@ -118,7 +118,8 @@ void UIFirstImpressionMenuElement::PlayAnimation() {
     _tween = tweens.NewSequence();
     _tween.AppendInterval(_animationDelay)
         .Append(platform::UiTween::AnchorPos(tweens, rect, _targetPosition, _animationTime))
-        .Join(platform::UiTween::Scale(tweens, container->GetTransform(), _targetScale, _animationTime).SetEase(curve));
+        .Join(platform::UiTween::Scale(tweens, container->GetTransform(), _targetScale, _animationTime)
+                  .SetEase(curve));
     platform::GameObject* groupNode = Node(_canvasGroup);
     if (auto* group = groupNode != nullptr ? groupNode->GetComponent<platform::CanvasGroup>() : nullptr) {
         _tween.Join(platform::UiTween::Fade(tweens, *group, _targetOpacity, _animationTime));

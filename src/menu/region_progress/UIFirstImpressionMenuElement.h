@@ -57,8 +57,12 @@ protected:
     void OnDisable() override;
 
 private:
-    [[nodiscard]] AnimationState InitialState() const { return {_initialPosition, _initialScale, _initialOpacity}; }
-    [[nodiscard]] AnimationState TargetState() const { return {_targetPosition, _targetScale, _targetOpacity}; }
+    [[nodiscard]] AnimationState InitialState() const {
+        return {_initialPosition, _initialScale, _initialOpacity};
+    }
+    [[nodiscard]] AnimationState TargetState() const {
+        return {_targetPosition, _targetScale, _targetOpacity};
+    }
     [[nodiscard]] platform::GameObject* Node(const std::string& path) const;
 
     bool _useCustomId = false;

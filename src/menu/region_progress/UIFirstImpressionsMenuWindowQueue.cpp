@@ -18,7 +18,8 @@ bool UIFirstImpressionsMenuWindowQueue::ShouldShowWindow(std::string_view) {
 void UIFirstImpressionsMenuWindowQueue::RequestShowWindow(std::function<void()> completed, std::string_view) {
     for (const std::string& path : _containers) {
         platform::GameObject* node = path.empty() ? &GetGameObject() : GetGameObject().Find(path);
-        if (auto* container = node != nullptr ? node->GetComponent<UIFirstImpressionMenuContainer>() : nullptr) {
+        if (auto* container =
+                node != nullptr ? node->GetComponent<UIFirstImpressionMenuContainer>() : nullptr) {
             container->RequestToShow();
         }
     }

@@ -22,7 +22,8 @@ void UIStageDifficultyLabelController::Register(platform::ComponentRegistry& reg
         .Field("difficultyLabelWidgets", &UIStageDifficultyLabelController::_difficultyLabelWidgets);
 }
 
-void UIStageDifficultyLabelController::Construct(Gameplays::StageDifficultyDataProvider& stageDifficultyDataProvider) {
+void UIStageDifficultyLabelController::Construct(
+    Gameplays::StageDifficultyDataProvider& stageDifficultyDataProvider) {
     _stageDifficultyDataProvider = &stageDifficultyDataProvider;
     _isInjected = true;
     if (_isEnabled) {

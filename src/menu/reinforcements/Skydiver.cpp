@@ -38,9 +38,10 @@ void Skydiver::OnPopupShowStarted(float seconds) {
         pendulum->StartFx();
     }
     if (platform::UiSystem* ui = platform::UiSystem::Of(GetGameObject())) {
-        _flyingTween = platform::UiTween::AnchorPos(ui->Tweens(), rect, _startPos - glm::vec2(0.0f, 400.0f), seconds)
-                           .SetEase(platform::Ease::Linear)
-                           .SetUpdate(true);
+        _flyingTween =
+            platform::UiTween::AnchorPos(ui->Tweens(), rect, _startPos - glm::vec2(0.0f, 400.0f), seconds)
+                .SetEase(platform::Ease::Linear)
+                .SetUpdate(true);
     }
 }
 
@@ -53,9 +54,9 @@ void Skydiver::OnPopupTimeEnded() {
     StopFlight();
     platform::RectTransform& rect = platform::RectTransform::Of(GetGameObject());
     if (platform::UiSystem* ui = platform::UiSystem::Of(GetGameObject())) {
-        _flyingTween =
-            platform::UiTween::AnchorPos(ui->Tweens(), rect, rect.AnchoredPosition() - glm::vec2(0.0f, 2000.0f), 0.5f)
-                .SetEase(platform::Ease::InQuad)
-                .SetUpdate(true);
+        _flyingTween = platform::UiTween::AnchorPos(ui->Tweens(), rect,
+                                                    rect.AnchoredPosition() - glm::vec2(0.0f, 2000.0f), 0.5f)
+                           .SetEase(platform::Ease::InQuad)
+                           .SetUpdate(true);
     }
 }

@@ -171,16 +171,17 @@ void UIReinforcementActivationPopup::OnShowFinished() {
     platform::Transform& transform = planes->GetTransform();
     transform.SetLocalPosition(start->GetTransform().LocalPosition());
     const glm::vec2 to = end->GetTransform().LocalPosition();
-    _flyTween = ui->Tweens()
-                    .To([&transform] { return transform.LocalPosition(); },
-                        [&transform](glm::vec2 position) { transform.SetLocalPosition(position); }, to, _flyDuration)
-                    .SetEase(platform::Ease::Linear)
-                    .SetTarget(this)
-                    .OnComplete([this] {
-                        if (platform::Popup* popup = _uiPopup.Get()) {
-                            popup->Hide();
-                        }
-                    });
+    _flyTween =
+        ui->Tweens()
+            .To([&transform] { return transform.LocalPosition(); },
+                [&transform](glm::vec2 position) { transform.SetLocalPosition(position); }, to, _flyDuration)
+            .SetEase(platform::Ease::Linear)
+            .SetTarget(this)
+            .OnComplete([this] {
+                if (platform::Popup* popup = _uiPopup.Get()) {
+                    popup->Hide();
+                }
+            });
 }
 
 }  // namespace brevok::Menu

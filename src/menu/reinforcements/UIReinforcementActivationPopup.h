@@ -44,8 +44,8 @@ public:
     UIReinforcementActivationPopup();
     ~UIReinforcementActivationPopup() override;
 
-    void Show(std::span<Gameplays::Reinforcements::ReinforcementData> data, const Gameplays::ColorPalette& palette,
-              bool dynamic, const WorldToScreen& worldToScreen);
+    void Show(std::span<Gameplays::Reinforcements::ReinforcementData> data,
+              const Gameplays::ColorPalette& palette, bool dynamic, const WorldToScreen& worldToScreen);
     [[nodiscard]] int DynamicPlanesCount() const { return static_cast<int>(_createdPlanes.size()); }
 
 protected:

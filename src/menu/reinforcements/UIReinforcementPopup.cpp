@@ -135,12 +135,13 @@ void UIReinforcementPopup::OnShowStarted() {
     _showingTimeProgress = 0.0f;
     if (platform::TweenManager* tweens = Tweens()) {
         tweens->Kill(this);
-        tweens->To([this] { return _showingTimeProgress; },
-                   [this](float progress) {
-                       _showingTimeProgress = progress;
-                       FillBar(1.0f - progress);
-                   },
-                   1.0f, _hideAfterSec)
+        tweens
+            ->To([this] { return _showingTimeProgress; },
+                 [this](float progress) {
+                     _showingTimeProgress = progress;
+                     FillBar(1.0f - progress);
+                 },
+                 1.0f, _hideAfterSec)
             .SetEase(platform::Ease::Linear)
             .SetUpdate(true)
             .SetTarget(this)
@@ -230,7 +231,8 @@ void UIReinforcementPopup::FillBar(float value) {
 }
 
 void UIReinforcementPopup::ShowNoThanks(bool shown) {
-    if (platform::GameObject* container = _noThanksContainer.empty() ? nullptr : GetGameObject().Find(_noThanksContainer)) {
+    if (platform::GameObject* container =
+            _noThanksContainer.empty() ? nullptr : GetGameObject().Find(_noThanksContainer)) {
         container->SetActive(shown);
     }
 }

@@ -10,14 +10,16 @@ namespace brevok::UIKit {
 PlayerFillerSpawner::PlayerFillerSpawner() = default;
 PlayerFillerSpawner::~PlayerFillerSpawner() = default;
 
-UIPlayerUnitsFiller* PlayerFillerSpawner::Spawn(std::string_view fillerTemplate, platform::GameObject& parent) {
+UIPlayerUnitsFiller* PlayerFillerSpawner::Spawn(std::string_view fillerTemplate,
+                                                platform::GameObject& parent) {
     if (_pool == nullptr) {
         platform::UiSystem* ui = platform::UiSystem::Of(parent);
         if (ui == nullptr) {
             return nullptr;
         }
         _pool = std::make_unique<platform::ObjectPool>(
-            parent.GetScene(), [ui](std::string_view key, platform::GameObject* under) -> platform::GameObject* {
+            parent.GetScene(),
+            [ui](std::string_view key, platform::GameObject* under) -> platform::GameObject* {
                 return under != nullptr ? ui->Instantiate(key, *under) : nullptr;
             });
     }

@@ -30,7 +30,8 @@ void TextDigitUIElementAnimation::Initialize() {
 std::string TextDigitUIElementAnimation::Format(float value) const {
     std::string shown = _format;
     const std::string number = std::to_string(static_cast<int>(value));
-    for (std::size_t at = shown.find("{0}"); at != std::string::npos; at = shown.find("{0}", at + number.size())) {
+    for (std::size_t at = shown.find("{0}"); at != std::string::npos;
+         at = shown.find("{0}", at + number.size())) {
         shown.replace(at, 3, number);
     }
     return shown;

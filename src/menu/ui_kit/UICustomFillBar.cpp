@@ -47,7 +47,8 @@ void UICustomFillBar::Fill(float value) {
 platform::Color UICustomFillBar::GradientAt(float t) const {
     const float k = std::clamp(t, 0.0f, 1.0f);
     auto mix = [k](std::uint8_t a, std::uint8_t b) {
-        return static_cast<std::uint8_t>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * k));
+        return static_cast<std::uint8_t>(
+            std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * k));
     };
     return platform::Color{mix(_gradientStart.r, _gradientEnd.r), mix(_gradientStart.g, _gradientEnd.g),
                            mix(_gradientStart.b, _gradientEnd.b), mix(_gradientStart.a, _gradientEnd.a)};

@@ -25,7 +25,8 @@
 
 namespace brevok::UIKit {
 
-void RegisterUIKitComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterUIKitComponents(platform::ComponentRegistry& registry,
+                             platform::di::ComponentInjectors& injectors) {
     UIContainerAnimation::Register(registry);
     UIScrollTextAnimWidget::Register(registry);
     TextDigitUIElementAnimation::Register(registry);

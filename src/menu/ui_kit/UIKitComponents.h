@@ -11,6 +11,7 @@ class ComponentInjectors;
 
 namespace brevok::UIKit {
 
-void RegisterUIKitComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterUIKitComponents(platform::ComponentRegistry& registry,
+                             platform::di::ComponentInjectors& injectors);
 
 }  // namespace brevok::UIKit

@@ -18,8 +18,9 @@ void UIObjectiveTypeVisibilityController::Register(platform::ComponentRegistry& 
         .Field("objectives", &UIObjectiveTypeVisibilityController::_objectives);
 }
 
-void UIObjectiveTypeVisibilityController::Construct(Gameplays::CombatObjectivesService& combatObjectivesService,
-                                                    Gameplays::GameplayStateController& gameplayStateController) {
+void UIObjectiveTypeVisibilityController::Construct(
+    Gameplays::CombatObjectivesService& combatObjectivesService,
+    Gameplays::GameplayStateController& gameplayStateController) {
     _combatObjectivesService = &combatObjectivesService;
     _gameplayStateController = &gameplayStateController;
     _isInjected = true;
@@ -47,7 +48,8 @@ void UIObjectiveTypeVisibilityController::OnInjectedEnable() {
     _subscriptions.Clear();
     _subscriptions.Add(_combatObjectivesService->ObjectiveChanged, [this] { Refresh(); });
     _subscriptions.Add(_gameplayStateController->GamePreStarted, [this] { Refresh(); });
-    _subscriptions.Add(_gameplayStateController->GameStopped, [this](Gameplays::StopType) { SetTargetsActive(true); });
+    _subscriptions.Add(_gameplayStateController->GameStopped,
+                       [this](Gameplays::StopType) { SetTargetsActive(true); });
     Refresh();
 }
 

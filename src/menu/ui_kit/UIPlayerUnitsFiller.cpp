@@ -11,7 +11,8 @@
 namespace brevok::UIKit {
 
 void UIPlayerUnitsFiller::Register(platform::ComponentRegistry& registry) {
-    registry.Register<UIPlayerUnitsFiller>("UIPlayerUnitsFiller").Field("fillSpeed", &UIPlayerUnitsFiller::_fillSpeed);
+    registry.Register<UIPlayerUnitsFiller>("UIPlayerUnitsFiller")
+        .Field("fillSpeed", &UIPlayerUnitsFiller::_fillSpeed);
 }
 
 void UIPlayerUnitsFiller::Awake() {

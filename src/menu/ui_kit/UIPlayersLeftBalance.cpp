@@ -32,7 +32,8 @@ void UIPlayersLeftBalance::Start() {
     }
     _subscriptions.Add(_levelController->LevelChanged,
                        [this](const std::string&, Gameplays::LevelInfo&) { OnLevelChanged(); });
-    _subscriptions.Add(_forcesBalance->PlayerCountChanged, [this](int count) { OnPlayerCountChanged(count); });
+    _subscriptions.Add(_forcesBalance->PlayerCountChanged,
+                       [this](int count) { OnPlayerCountChanged(count); });
     if (_levelController->CurrentLevel() != nullptr) {
         OnLevelChanged();
     }
@@ -58,8 +59,8 @@ void UIPlayersLeftBalance::Show(int sliderSteps, int enemies) {
     _sliderSteps = sliderSteps;
     if (platform::GameObject* node = GetGameObject().Find(_slider)) {
         if (auto* slider = node->GetComponent<platform::ProgressIndicator>()) {
-            slider->SetValue(_maxPlayers > 0 ? static_cast<float>(sliderSteps) / static_cast<float>(_maxPlayers)
-                                             : 0.0f);
+            slider->SetValue(
+                _maxPlayers > 0 ? static_cast<float>(sliderSteps) / static_cast<float>(_maxPlayers) : 0.0f);
         }
     }
     if (platform::GameObject* node = GetGameObject().Find(_label)) {

@@ -12,14 +12,16 @@
 
 namespace brevok::UIKit {
 
-void UIProgressBar::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIProgressBar::Register(platform::ComponentRegistry& registry,
+                             platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIProgressBar>(registry, "UIProgressBar")
         .Field("container", &UIProgressBar::_container)
         .Field("fillerTemplate", &UIProgressBar::_fillerTemplate);
 }
 
 void UIProgressBar::Construct(Gameplays::ForcesBalance& forcesBalance, Gameplays::ISkinsManager& skinsManager,
-                              Gameplays::GameplayStateController& gameplayStateController, platform::Clock& clock) {
+                              Gameplays::GameplayStateController& gameplayStateController,
+                              platform::Clock& clock) {
     _forcesBalance = &forcesBalance;
     _skinsManager = &skinsManager;
     _gameplayStateController = &gameplayStateController;
@@ -49,7 +51,8 @@ void UIProgressBar::OnDestroy() {
 void UIProgressBar::OnInjectedEnable() {
     _subscriptions.Clear();
     _subscriptions.Add(_forcesBalance->PlayerAppeared, [this](app::PlayerType owner) { AddPlayer(owner); });
-    _subscriptions.Add(_forcesBalance->PlayerDisappeared, [this](app::PlayerType owner) { RemovePlayer(owner); });
+    _subscriptions.Add(_forcesBalance->PlayerDisappeared,
+                       [this](app::PlayerType owner) { RemovePlayer(owner); });
     _subscriptions.Add(_gameplayStateController->GameStopped, [this](Gameplays::StopType) { Clear(); });
     Clear();
     for (const app::PlayerType owner : _forcesBalance->ActivePlayers()) {

@@ -55,8 +55,9 @@ void UIScrollTextAnimWidget::StartLoop() {
     textRect.SetAnchoredPosition({pass.Distance, y});
     platform::TweenManager& tweens = ui->Tweens();
     _sequence = tweens.NewSequence();
-    _sequence.Append(platform::UiTween::AnchorPos(tweens, textRect, {-pass.Distance, y}, pass.Duration)
-                         .SetEase(platform::Ease::Linear))
+    _sequence
+        .Append(platform::UiTween::AnchorPos(tweens, textRect, {-pass.Distance, y}, pass.Duration)
+                    .SetEase(platform::Ease::Linear))
         .AppendInterval(pass.Pause);
     _sequence.SetLoops(-1, platform::LoopType::Restart).SetTarget(this);
 }

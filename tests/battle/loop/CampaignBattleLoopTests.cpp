@@ -16,6 +16,8 @@
 #include "battle/buildings/Building.h"
 #include "battle/completion/GameplayCompleteHandler.h"
 #include "battle/completion/IFightersReinforcement.h"
+#include "battle/fighters/FighterSpawnInfo.h"
+#include "battle/fighters/FightersSpawner.h"
 #include "battle/gameplay/GameplayController.h"
 #include "battle/gameplay/NextLevelAssetPreloader.h"
 #include "battle/installers/BattleLoopInstaller.h"
@@ -30,15 +32,13 @@
 #include "battle/reinforcements/FightersReinforcement.h"
 #include "battle/reinforcements/IReinforcementPopups.h"
 #include "battle/reinforcements/ReinforcementsModuleInstaller.h"
-#include "battle/fighters/FightersSpawner.h"
-#include "battle/fighters/FighterSpawnInfo.h"
 #include "battle/signals/EventUIDispatcher.h"
-#include "battle/stats/ColorPalette.h"
 #include "battle/start/GameStarterService.h"
 #include "battle/start/GameplayModeScenesController.h"
 #include "battle/start/IGameStartNavigation.h"
 #include "battle/state/EndGameEventDispatcher.h"
 #include "battle/state/GameplayStateController.h"
+#include "battle/stats/ColorPalette.h"
 #include "battle/support/BattleFakes.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "platform/assets/Assets.h"
@@ -164,7 +164,8 @@ public:
         container.BindInterfacesTo<NoRegionRush>().AsSingle();
         GameplayConfig config;
         config.RemoteConfigData.IgnoreRemoteConfig = true;
-        GameplayContextInstaller(config, {std::make_shared<FightersAssetInstaller>()}).InstallBindings(container);
+        GameplayContextInstaller(config, {std::make_shared<FightersAssetInstaller>()})
+            .InstallBindings(container);
         CampaignInstaller().InstallBindings(container);
         BattleLoopInstaller().InstallBindings(container);
         // The flow graph's countdown: the battle view is shown, the countdown runs, the battle starts.
@@ -175,7 +176,8 @@ public:
             Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::CountdownFinished, 3);
             Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::Started, 4);
         });
-        for (const char* name : {"CountdownFinished", "Started", "Win", "Lose", "GoToMenu", "Reinforcement", "Accept"}) {
+        for (const char* name :
+             {"CountdownFinished", "Started", "Win", "Lose", "GoToMenu", "Reinforcement", "Accept"}) {
             _signals.Subscribe("UI", name, [this, name] { Raised.push_back(name); });
         }
         _test.Start();
@@ -183,9 +185,7 @@ public:
             [this](StopType type) { Stops.push_back(type); });
     }
 
-    ~CampaignBattle() {
-        _test.Container().Dispose();
-    }
+    ~CampaignBattle() { _test.Container().Dispose(); }
 
     template <class T>
     T& Resolve() {
@@ -219,7 +219,8 @@ public:
         for (; frames < 60 * maxSeconds && state.IsGameStarted() && !(until && until()); ++frames) {
             if (frames % 60 == 0) {
                 for (Building* building : Level().CurrentBuildings()) {
-                    for (int value : {frames, static_cast<int>(building->Owner()), building->CurrentPopulation()}) {
+                    for (int value :
+                         {frames, static_cast<int>(building->Owner()), building->CurrentPopulation()}) {
                         Digest = (Digest ^ static_cast<std::uint32_t>(value)) * 1099511628211ull;
                     }
                 }
@@ -418,7 +419,9 @@ public:
     void LoseUntilTheOffer() {
         Battle.Fight(PlayerType::Second, 120, [this] { return Popups.Spawns > 0; });
     }
-    Reinforcements::FightersReinforcement& Offer() { return Battle.Resolve<Reinforcements::FightersReinforcement>(); }
+    Reinforcements::FightersReinforcement& Offer() {
+        return Battle.Resolve<Reinforcements::FightersReinforcement>();
+    }
     float TimeScale() { return Battle.Resolve<platform::Clock>().TimeScale(); }
 
     FakeOfferPopups Popups;
@@ -452,7 +455,8 @@ TEST(ReinforcementOfferBattleTest, AnAcceptedOfferFreezesTheBattleOnceDropsTheHe
     EXPECT_EQ(offer.ViewsEnded, 1);
     EXPECT_EQ(offer.Popups.Planes, 1) << "the drop comes with planes";
     EXPECT_GT(offer.Popups.Drops, 0);
-    EXPECT_NE(std::find(offer.Battle.Raised.begin(), offer.Battle.Raised.end(), "Accept"), offer.Battle.Raised.end());
+    EXPECT_NE(std::find(offer.Battle.Raised.begin(), offer.Battle.Raised.end(), "Accept"),
+              offer.Battle.Raised.end());
     offer.Battle.StepSeconds(1.0 + 0.1 * offer.Popups.Drops + 0.2);
     EXPECT_GT(offer.DroppedForPlayer, 0) << "the player's fighters were dropped onto the bot buildings";
     EXPECT_TRUE(offer.Battle.Stops.empty()) << "the loss check waits for the delivery";

@@ -10,10 +10,9 @@
 
 #include "battle/buildings/Building.h"
 #include "battle/core/BattleRandom.h"
-#include "battle/levels/ILevelController.h"
-#include "battle/stats/ISkinsManager.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FightersSpawner.h"
+#include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelTemplateFactory.h"
 #include "battle/reinforcements/FightersReinforcement.h"
 #include "battle/reinforcements/IReinforcementPopups.h"
@@ -21,6 +20,7 @@
 #include "battle/reinforcements/ReinforcementTargetsSorter.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/stats/ColorPalette.h"
+#include "battle/stats/ISkinsManager.h"
 #include "battle/support/FighterBattle.h"
 
 namespace brevok::Gameplays::Reinforcements {
@@ -119,12 +119,18 @@ TEST_F(ReinforcementServiceTest, DropsAreSizedByTheBotBuildingsRankWeakestFirst)
         {"two bot buildings of 10 and 30 get 7 and 49",
          {{PlayerType::Player, 10, 1.0f}, {PlayerType::Third, 30, 1.0f}, {PlayerType::Second, 10, 1.0f}},
          {7, 49}},
-        {"one bot building gets half its strength", {{PlayerType::Player, 10}, {PlayerType::Second, 10, 1.0f}}, {7}},
+        {"one bot building gets half its strength",
+         {{PlayerType::Player, 10}, {PlayerType::Second, 10, 1.0f}},
+         {7}},
         {"three or more: a fifth, a half, then 1.4 times",
-         {{PlayerType::Second, 20, 1.0f}, {PlayerType::Third, 3, 2.0f}, {PlayerType::Fourth, 10, 1.0f},
+         {{PlayerType::Second, 20, 1.0f},
+          {PlayerType::Third, 3, 2.0f},
+          {PlayerType::Fourth, 10, 1.0f},
           {PlayerType::Fifth, 30, 0.0f}},
          {2, 7, 35, 42}},
-        {"neutral and own buildings get nothing", {{PlayerType::Player, 30, 1.0f}, {PlayerType::Neutral, 5, 0.0f}}, {}},
+        {"neutral and own buildings get nothing",
+         {{PlayerType::Player, 30, 1.0f}, {PlayerType::Neutral, 5, 0.0f}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +160,8 @@ TEST(ReinforcementStacksTest, ADropIsSpreadOverAtMostTwentyStacksSmallerSharesFi
         {45, fortyFive},
         {7, std::vector<int>(7, 1)},
         {20, std::vector<int>(20, 1)},
-        {21, [] {
+        {21,
+         [] {
              std::vector<int> stacks(19, 1);
              stacks.push_back(2);
              return stacks;
@@ -170,9 +177,9 @@ TEST(ReinforcementStacksTest, ADropIsSpreadOverAtMostTwentyStacksSmallerSharesFi
 }
 
 TEST_F(ReinforcementServiceTest, TargetsAreServedFromTheBottomLeft) {
-    std::span<Building* const> buildings =
-        Play({{PlayerType::Second, 5, 0.0f, {0, 5}}, {PlayerType::Second, 5, 0.0f, {3, 1}},
-              {PlayerType::Second, 5, 0.0f, {-2, 1}}});
+    std::span<Building* const> buildings = Play({{PlayerType::Second, 5, 0.0f, {0, 5}},
+                                                 {PlayerType::Second, 5, 0.0f, {3, 1}},
+                                                 {PlayerType::Second, 5, 0.0f, {-2, 1}}});
     std::vector<ReinforcementData> data{{buildings[0], 1}, {buildings[1], 1}, {buildings[2], 1}};
 
     Tools::ReinforcementTargetsSorter::SortBottomLeft(data);
@@ -185,14 +192,16 @@ TEST_F(ReinforcementServiceTest, TargetsAreServedFromTheBottomLeft) {
 }
 
 TEST_F(ReinforcementServiceTest, ADeliveryDropsEveryStackOntoItsTargetAndCallsBackAfterTheDelays) {
-    std::span<Building* const> buildings =
-        Play({{PlayerType::Player, 10}, {PlayerType::Second, 5, 0.0f, {6, 6}}, {PlayerType::Third, 5, 0.0f, {6, 0}}});
+    std::span<Building* const> buildings = Play({{PlayerType::Player, 10},
+                                                 {PlayerType::Second, 5, 0.0f, {6, 6}},
+                                                 {PlayerType::Third, 5, 0.0f, {6, 0}}});
     std::vector<ReinforcementData> data{{buildings[1], 45}, {buildings[2], 3}};
     int completions = 0;
 
     Service().CreateAndSendFighters(PlayerType::Player, data, true, [&] { ++completions; });
 
-    EXPECT_EQ(_planes.Shown, (std::vector<RecordingPlanes::Show>{{2, false}})) << "two targets: the fixed planes";
+    EXPECT_EQ(_planes.Shown, (std::vector<RecordingPlanes::Show>{{2, false}}))
+        << "two targets: the fixed planes";
     EXPECT_EQ(data[0].Target, buildings[2]) << "the caller's entries were sorted in place";
     _battle.Context.Step(1);
     EXPECT_TRUE(Spawned.empty()) << "nothing drops during the planes' start delay";

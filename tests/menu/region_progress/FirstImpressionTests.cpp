@@ -51,15 +51,18 @@ protected:
             platform::DestroyImmediate(*_part);
         }
         platform::Templates templates(_registry);
-        _part = templates.Instantiate(*_template, _scene, &_canvas.GetGameObject(),
-                                      [this](platform::Component& component) { _injectors.Inject(component, _container); });
+        _part = templates.Instantiate(
+            *_template, _scene, &_canvas.GetGameObject(),
+            [this](platform::Component& component) { _injectors.Inject(component, _container); });
         Frame(2);
         return *_part;
     }
     UIFirstImpressionMenuElement& Element() {
         return *_part->Find("group/pvp_button")->GetComponent<UIFirstImpressionMenuElement>();
     }
-    UIFirstImpressionsMenuWindowQueue& Window() { return *_part->GetComponent<UIFirstImpressionsMenuWindowQueue>(); }
+    UIFirstImpressionsMenuWindowQueue& Window() {
+        return *_part->GetComponent<UIFirstImpressionsMenuWindowQueue>();
+    }
     glm::vec2 Position() { return platform::RectTransform::Of(Element().GetGameObject()).AnchoredPosition(); }
     float Opacity() { return Element().GetGameObject().GetComponent<platform::CanvasGroup>()->Alpha(); }
     void RunWindow() {

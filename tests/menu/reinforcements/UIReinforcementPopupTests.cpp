@@ -95,7 +95,8 @@ TEST_F(UIReinforcementPopupTest, TheBarDrainsInRealTimeAndRunningOutRefusesHalfA
     const float width = bar->StartWidth();
     ASSERT_GT(width, 0.0f);
     Seconds(4.5);
-    EXPECT_NEAR(_popup->ShowingTimeProgress(), 0.5f, 0.03f) << "the time scale is 0, the offer's clock is real";
+    EXPECT_NEAR(_popup->ShowingTimeProgress(), 0.5f, 0.03f)
+        << "the time scale is 0, the offer's clock is real";
     EXPECT_NEAR(Part("card/timer/fill").GetComponent<platform::RectTransform>()->AnchoredPosition().x,
                 -0.5f * width, 0.03f * width);
 

@@ -108,7 +108,8 @@ TEST_F(UIKitWidgetsTest, AMarqueePassCrossesTheContainerAndPausesWithinItsBounds
     }
     const float start = platform::RectTransform::Of(*node.Find("label")).AnchoredPosition().x;
     Seconds(0.5);
-    EXPECT_LT(platform::RectTransform::Of(*node.Find("label")).AnchoredPosition().x, start) << "it scrolls left";
+    EXPECT_LT(platform::RectTransform::Of(*node.Find("label")).AnchoredPosition().x, start)
+        << "it scrolls left";
 }
 
 TEST_F(UIKitWidgetsTest, ACountUpShowsTruncatedValuesAndItsTargetAtTheEnd) {

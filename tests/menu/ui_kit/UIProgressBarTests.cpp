@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "../MenuUiFixture.h"
-#include "battle/forces/ForcesBalance.h"
-#include "battle/state/GameplayStateController.h"
-#include "battle/stats/ISkinsManager.h"
 #include "battle/buildings/Building.h"
+#include "battle/forces/ForcesBalance.h"
 #include "battle/installers/GameplayContextInstaller.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelTemplate.h"
 #include "battle/levels/LevelTemplateFactory.h"
 #include "battle/modes/GameplayConfig.h"
+#include "battle/state/GameplayStateController.h"
+#include "battle/stats/ISkinsManager.h"
 #include "menu/ui_kit/UIPlayerUnitsFiller.h"
 #include "menu/ui_kit/UIProgressBar.h"
 #include "support/AllocationCounter.h"
@@ -31,7 +31,8 @@ class ColoursByOwner final : public Gameplays::ISkinsManager {
 public:
     [[nodiscard]] bool IsInitialized() const override { return true; }
     const Gameplays::PlayerColorSkinModel& GetColorDataByPlayer(PlayerType owner) override {
-        _model.ColorPalette.Area.Color = platform::Color{static_cast<std::uint8_t>(20 * static_cast<int>(owner)), 0, 0, 255};
+        _model.ColorPalette.Area.Color =
+            platform::Color{static_cast<std::uint8_t>(20 * static_cast<int>(owner)), 0, 0, 255};
         return _model;
     }
 
@@ -100,7 +101,8 @@ TEST_F(UIProgressBarTest, SegmentWidthsEaseTowardEachOwnersFightersAtTenPerSecon
         PlayerType owner;
         float target;
     };
-    const Case owners[] = {{PlayerType::Player, 30.0f}, {PlayerType::Second, 10.0f}, {PlayerType::Third, 20.0f}};
+    const Case owners[] = {
+        {PlayerType::Player, 30.0f}, {PlayerType::Second, 10.0f}, {PlayerType::Third, 20.0f}};
     for (const Case& c : owners) {
         EXPECT_FLOAT_EQ(_bar->Filler(c.owner)->TargetAmount(), c.target);
         EXPECT_FLOAT_EQ(_bar->Filler(c.owner)->Width(), 0.0f);
