@@ -90,15 +90,19 @@ struct ForceBarBench {
             for (int owner = 0; owner < 9; ++owner) {
                 forces.PlayerAppeared.Invoke(static_cast<PlayerType>(owner));
             }
+            segments = progress.FillerCount();
         } else {
             std::map<PlayerType, UIKit::UIPlayerUnitsFiller*> fillers;
             for (int owner = 0; owner < 9; ++owner) {
                 fillers[static_cast<PlayerType>(owner)] = &Segment(bar);
             }
+            segments = static_cast<int>(fillers.size());
             bar.AddComponent<MapForceBar>().Setup(forces, stepper.Clock(), std::move(fillers));
         }
         ui.UpdateLayout();
-        stepper.Step(30, 1.0 / 60.0);
+        for (int frame = 0; frame < 30; ++frame) {
+            stepper.Loop().Step(1.0 / 60.0);
+        }
     }
 
     UIKit::UIPlayerUnitsFiller& Segment(platform::GameObject& bar) {
@@ -135,16 +139,18 @@ struct ForceBarBench {
     Gameplays::GameplayConfigProvider configProvider{config, nullptr};
     Gameplays::ForcesBalance forces{state, configProvider, nullptr, nullptr};
     Palettes palettes;
+    int segments = 0;
 };
 
 void Run(benchmark::State& state, bool ours) {
     ForceBarBench bench(ours);
     const std::size_t before = bench_support::HeapAllocations();
     for (auto _ : state) {
-        bench.stepper.Step(1, 1.0 / 60.0);
+        bench.stepper.Loop().Step(1.0 / 60.0);
         bench.ui.LayoutAndDraw();
     }
     const std::size_t made = bench_support::HeapAllocations() - before;
+    state.counters["segments"] = bench.segments;
     state.counters["allocs_per_frame"] =
         static_cast<double>(made) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
