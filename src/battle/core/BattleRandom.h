@@ -27,6 +27,8 @@ public:
     [[nodiscard]] int Range(int minInclusive, int maxExclusive) {
         return _random.Range(minInclusive, maxExclusive);
     }
+    // A draw in [min, max].
+    [[nodiscard]] float Range(float min, float max) { return _random.Range(min, max); }
 
     // Shuffles items in place so that, with two or more items, none keeps its place (a random
     // cyclic permutation); allocates nothing.

@@ -123,6 +123,15 @@ void UIBattleDevOutcome::Construct(GameplayCompleteHandler& handler, BattleDevOu
     } else if (button != nullptr) {
         button->GetGameObject().SetActive(false);
     }
+    // A loss as the objective would report it: the reinforcement offer comes first when it may.
+    if (platform::Button* offerButton = platform::FindPart<platform::Button>(GetGameObject(), "offer")) {
+        _offer = platform::Ref<platform::Button>(offerButton);
+        _offerClicked = offerButton->Clicked.Subscribe([target] {
+            if (!target->TryCallReinforcement()) {
+                target->Lose();
+            }
+        });
+    }
 }
 
 void UIBattleDevOutcome::OnDestroy() {
@@ -134,6 +143,9 @@ void UIBattleDevOutcome::OnDestroy() {
     }
     if (platform::Button* button = _autoplay.Get()) {
         button->Clicked.Unsubscribe(_autoplayClicked);
+    }
+    if (platform::Button* button = _offer.Get()) {
+        button->Clicked.Unsubscribe(_offerClicked);
     }
 }
 

@@ -81,8 +81,9 @@ public:
 class BattleDevAutoplay;
 class GameplayCompleteHandler;
 
-// The battle screen's development buttons "win", "lose" and "autoplay" (the player's side plays by
-// itself); inactive unless the run enables them.
+// The battle screen's development buttons "win", "lose" (at once), "offer" (a loss as the objective
+// reports it, so the reinforcement offer shows first when it may) and "autoplay" (the player's side
+// plays by itself); inactive unless the run enables them.
 class UIBattleDevOutcome final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
@@ -100,6 +101,8 @@ private:
     platform::SubscriptionId _winClicked = 0;
     platform::SubscriptionId _loseClicked = 0;
     platform::SubscriptionId _autoplayClicked = 0;
+    platform::Ref<platform::Button> _offer;
+    platform::SubscriptionId _offerClicked = 0;
 };
 
 void RegisterBattleUiComponents(platform::ComponentRegistry& registry,

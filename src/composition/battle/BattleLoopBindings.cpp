@@ -3,6 +3,7 @@
 #include "battle/completion/IFightersReinforcement.h"
 #include "battle/installers/BattleLoopInstaller.h"
 #include "battle/start/GameStarterService.h"
+#include "composition/battle/ReinforcementBindings.h"
 #include "menu/bottom_menu/BottomMenuTabsController.h"
 #include "menu/shell/IUINodeHandler.h"
 #include "platform/di/Container.h"
@@ -11,7 +12,8 @@
 namespace project {
 
 void MenuGameStartNavigation::Initialize() {
-    _entered = _nodes.NodeEntered.Subscribe([this](platform::FlowNode& node) { NodeEntered.Invoke(node.Name()); });
+    _entered =
+        _nodes.NodeEntered.Subscribe([this](platform::FlowNode& node) { NodeEntered.Invoke(node.Name()); });
     _menuEntered = _tabs.Entered.Subscribe([this] { MenuEntered.Invoke(); });
 }
 
@@ -34,12 +36,16 @@ void MenuGameStartNavigation::SetPvpTabImmediately() {
     _tabs.SetCurrentTab(brevok::BottomMenu::ENavigationMenuTab::PVP, true);
 }
 
-void BattleGameStarter::StartLevel() { _starter.StartLevel(); }
-void BattleGameStarter::StartPvpLevel() { _starter.StartPvpLevel(); }
+void BattleGameStarter::StartLevel() {
+    _starter.StartLevel();
+}
+void BattleGameStarter::StartPvpLevel() {
+    _starter.StartPvpLevel();
+}
 
 void InstallBattleLoop(platform::di::Container& container) {
-    // Until the reinforcement and region-race features land, a loss is a loss and a win moves no race.
-    container.BindInterfacesTo<brevok::Gameplays::NoFightersReinforcement>().AsSingle();
+    // Until the region race lands, a win moves no race.
+    InstallReinforcements(container);
     container.BindInterfacesTo<brevok::Gameplays::NoRegionRush>().AsSingle();
     container.BindInterfacesAndSelfTo<MenuGameStartNavigation>().AsSingle().NonLazy();
     brevok::Gameplays::BattleLoopInstaller().InstallBindings(container);

@@ -1,6 +1,6 @@
 // The battle loop in the game: the menu's flow handler and bottom menu seen as the battle's start
-// navigation, the menu's play button wired to the battle's game starter, and the seams of features
-// not built yet (no reinforcement offer, no region race). Main thread only.
+// navigation, the menu's play button wired to the battle's game starter, the reinforcement offer, and
+// the seam of the region race not built yet. Main thread only.
 #pragma once
 
 #include <string>
@@ -28,8 +28,10 @@ class MenuGameStartNavigation final : public brevok::Gameplays::IGameStartNaviga
                                       public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<brevok::Gameplays::IGameStartNavigation>;
-    using Inject = platform::di::Inject<brevok::Menu::IUINodeHandler&, brevok::BottomMenu::BottomMenuTabsController&>;
-    MenuGameStartNavigation(brevok::Menu::IUINodeHandler& nodes, brevok::BottomMenu::BottomMenuTabsController& tabs)
+    using Inject =
+        platform::di::Inject<brevok::Menu::IUINodeHandler&, brevok::BottomMenu::BottomMenuTabsController&>;
+    MenuGameStartNavigation(brevok::Menu::IUINodeHandler& nodes,
+                            brevok::BottomMenu::BottomMenuTabsController& tabs)
         : _nodes(nodes), _tabs(tabs) {}
 
     void Initialize() override;

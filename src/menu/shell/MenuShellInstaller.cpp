@@ -31,6 +31,7 @@
 #include "menu/tutorials/TutorialsAssetInstaller.h"
 #include "menu/ui_kit/PaletteConfig.h"
 #include "menu/ui_kit/TooltipsAssetInstaller.h"
+#include "menu/ui_kit/UIKitComponents.h"
 #include "menu/ui_kit/UITooltipParams.h"
 #include "menu/ui_kit/UITooltipView.h"
 #include "menu/ui_kit/UITooltipWidget.h"
@@ -137,6 +138,7 @@ void RegisterMenuComponents(platform::ComponentRegistry& registry,
     brevok::BottomMenu::UIBottomMenuTabsView::Register(registry, injectors);
     brevok::BottomMenu::UIBottomMenuView::Register(registry, injectors);
     brevok::BottomMenu::UINavigationMenuVisibilitySwitcher::Register(registry, injectors);
+    brevok::UIKit::RegisterUIKitComponents(registry, injectors);
 }
 
 }  // namespace brevok::Menu

@@ -1,5 +1,6 @@
 #include "menu/shell/UIMainMenuView.h"
 
+#include "menu/region_progress/UIFirstImpressionsMenuWindowQueue.h"
 #include "menu/shell/MenuEnterWindowsQueueController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/View.h"
@@ -23,6 +24,18 @@ void UIMainMenuView::Awake() {
     _view = platform::Ref<platform::View>(view);
     _shown = view->ShowFinished.Subscribe([this] { SetupAfterShow(); });
     _hiding = view->HideStarted.Subscribe([this] { CancelShow(); });
+}
+
+void UIMainMenuView::Start() {
+    // The first-impression window is a part of the view, handed to the queue after the bound windows.
+    if (_windowsQueueController == nullptr || _firstImpressionsAdded) {
+        return;
+    }
+    if (auto* window =
+            GetGameObject().GetComponentInChildren<UIKit::UIFirstImpressionsMenuWindowQueue>(true)) {
+        _windowsQueueController->AddWindowToQueue(*window);
+        _firstImpressionsAdded = true;
+    }
 }
 
 void UIMainMenuView::SetupAfterShow() {

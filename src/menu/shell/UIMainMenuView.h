@@ -1,7 +1,8 @@
 // The main menu's behaviour: every time its view (MENU/MAIN, on the same object) has finished
 // showing it runs the menu's windows queue with a fresh token, and raises ShowFinished when that run
 // ends uncancelled (also when the queue refused: a tutorial was active or a run was in progress).
-// The view's hide start or the component's disabling cancels the latest run's token.
+// The view's hide start or the component's disabling cancels the latest run's token. A first-impression
+// window on the view's tree joins the queue when the view starts.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<platform::CancellationTokenSource> _showCTS;
     platform::SubscriptionId _shown = 0;
     platform::SubscriptionId _hiding = 0;
+    bool _firstImpressionsAdded = false;
 };
 
 }  // namespace brevok::Menu

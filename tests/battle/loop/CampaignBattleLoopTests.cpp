@@ -2,10 +2,12 @@
 // services, the objectives, the completion check, the game start and the mode scene. The UI flow
 // graph is played by the test: it answers GAME/BATTLE with CountdownFinished and Started, as the
 // countdown node does.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "battle/buildings/Building.h"
 #include "battle/completion/GameplayCompleteHandler.h"
 #include "battle/completion/IFightersReinforcement.h"
+#include "battle/fighters/FighterSpawnInfo.h"
+#include "battle/fighters/FightersSpawner.h"
 #include "battle/gameplay/GameplayController.h"
 #include "battle/gameplay/NextLevelAssetPreloader.h"
 #include "battle/installers/BattleLoopInstaller.h"
@@ -25,17 +29,23 @@
 #include "battle/levels/LevelSystem.h"
 #include "battle/objectives/CombatObjectivesService.h"
 #include "battle/progress/GameplayDataController.h"
+#include "battle/reinforcements/FightersReinforcement.h"
+#include "battle/reinforcements/IReinforcementPopups.h"
+#include "battle/reinforcements/ReinforcementsModuleInstaller.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/start/GameStarterService.h"
 #include "battle/start/GameplayModeScenesController.h"
 #include "battle/start/IGameStartNavigation.h"
 #include "battle/state/EndGameEventDispatcher.h"
 #include "battle/state/GameplayStateController.h"
+#include "battle/stats/ColorPalette.h"
 #include "battle/support/BattleFakes.h"
 #include "battle/support/RecordingAudio.h"
 #include "battle/ui/BattleUiComponents.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "platform/assets/Assets.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/core/Clock.h"
 #include "platform/di/Container.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -89,11 +99,53 @@ public:
     std::function<void(bool)> Answer;
 };
 
+// The offer's popup as the player answers it; the test gives the answer.
+class FakeOfferPopup final : public Reinforcements::IReinforcementOfferPopup {
+public:
+    platform::Task<bool> Show() override {
+        ++Shows;
+        _answer.emplace();
+        return _answer->Task();
+    }
+    void Hide() override { ++Hides; }
+    void Answer(bool granted) { _answer->TrySetResult(granted); }
+
+    int Shows = 0;
+    int Hides = 0;
+
+private:
+    std::optional<platform::TaskCompletionSource<bool>> _answer;
+};
+
+class FakeOfferPopups final : public Reinforcements::IReinforcementPopupSpawner,
+                              public Reinforcements::IRewardedAdsState {
+public:
+    Reinforcements::IReinforcementOfferPopup* SpawnOfferPopup() override {
+        ++Spawns;
+        return FailToSpawn ? nullptr : &Popup;
+    }
+    bool ShowPlanes(std::span<Reinforcements::ReinforcementData> data, const ColorPalette&, bool) override {
+        ++Planes;
+        Drops = static_cast<int>(data.size());
+        return true;
+    }
+    [[nodiscard]] bool IsEnabled() const override { return AdsEnabled; }
+
+    FakeOfferPopup Popup;
+    bool FailToSpawn = false;
+    bool AdsEnabled = true;
+    int Spawns = 0;
+    int Planes = 0;
+    int Drops = 0;
+};
+
 class CampaignBattle {
 public:
     // The strong side's meta makes it produce and fly faster; the others keep the defaults.
+    // bindReinforcement, when given, binds the offer in place of reinforcement.
     explicit CampaignBattle(PlayerType strongSide = PlayerType::Player,
-                            IFightersReinforcement* reinforcement = nullptr)
+                            IFightersReinforcement* reinforcement = nullptr,
+                            const std::function<void(platform::di::Container&)>& bindReinforcement = {})
         : _signals(_test.Stepper().Clock()),
           _assets(_test.Stepper().Loop(), _registry, platform::Assets::DefaultRoot()),
           _scenes(_test.Stepper().Loop()) {
@@ -108,7 +160,9 @@ public:
         container.BindInstance<IRoleStatsController>(_numbers);
         container.BindInstance<IUpgradesController>(_upgrades);
         container.BindInstance<IGameStartNavigation>(Navigation);
-        if (reinforcement != nullptr) {
+        if (bindReinforcement) {
+            bindReinforcement(container);
+        } else if (reinforcement != nullptr) {
             container.BindInstance<IFightersReinforcement>(*reinforcement);
         } else {
             container.BindInterfacesTo<NoFightersReinforcement>().AsSingle();
@@ -128,7 +182,8 @@ public:
             Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::CountdownFinished, 3);
             Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::Started, 4);
         });
-        for (const char* name : {"CountdownFinished", "Started", "Win", "Lose", "GoToMenu"}) {
+        for (const char* name :
+             {"CountdownFinished", "Started", "Win", "Lose", "GoToMenu", "Reinforcement", "Accept"}) {
             _signals.Subscribe("UI", name, [this, name] { Raised.push_back(name); });
         }
         _test.Start();
@@ -162,12 +217,12 @@ public:
     std::uint64_t Digest = 1469598103934665603ull;
 
     // Once a second, every building of `attacker` with fighters to spare sends them at the weakest
-    // building it does not own; runs until the battle stops or the time is up.
-    int Fight(PlayerType attacker, int maxSeconds = 300) {
+    // building it does not own; runs until the battle stops, the time is up or until holds.
+    int Fight(PlayerType attacker, int maxSeconds = 300, const std::function<bool()>& until = {}) {
         FightersWaveSpawner& sender = Resolve<FightersWaveSpawner>();
         GameplayStateController& state = Resolve<GameplayStateController>();
         int frames = 0;
-        for (; frames < 60 * maxSeconds && state.IsGameStarted(); ++frames) {
+        for (; frames < 60 * maxSeconds && state.IsGameStarted() && !(until && until()); ++frames) {
             if (frames % 60 == 0) {
                 for (Building* building : Level().CurrentBuildings()) {
                     for (int value :
@@ -400,6 +455,120 @@ TEST(CampaignBattleLoopTest, StartLevelAwayFromTheMainMenuWaitsForItAndStartsOnc
     battle.Navigation.Enter("UIMainMenuNode");
     battle.Navigation.Enter("UIMainMenuNode");
     EXPECT_EQ(battle.BattleRequests, 1);
+}
+
+// A campaign battle the player is losing, with the real reinforcement offer and air drops.
+class ReinforcementOfferBattle {
+public:
+    ReinforcementOfferBattle()
+        : Battle(PlayerType::Second, nullptr, [this](platform::di::Container& container) {
+              container.BindInstance<Reinforcements::IReinforcementPopupSpawner>(Popups);
+              container.BindInstance<Reinforcements::IRewardedAdsState>(Popups);
+              Reinforcements::ReinforcementsModuleInstaller().InstallBindings(container);
+          }) {
+        IFightersReinforcement& offer = Battle.Resolve<IFightersReinforcement>();
+        offer.ViewStarted.Subscribe([this] { ++ViewsStarted; });
+        offer.ViewEnded.Subscribe([this] { ++ViewsEnded; });
+        Battle.Resolve<FightersSpawner>().Spawned.Subscribe([this](const FighterSpawnInfo& info) {
+            DroppedForPlayer += info.Owner == PlayerType::Player && info.Spawner == nullptr ? 1 : 0;
+        });
+        Battle.Step(5);
+        Battle.Resolve<GameStarterService>().StartLevel();
+        Battle.Step(6);
+    }
+
+    // Fights for the strong bots until the offer is up or the battle ends.
+    void LoseUntilTheOffer() {
+        Battle.Fight(PlayerType::Second, 120, [this] { return Popups.Spawns > 0; });
+    }
+    Reinforcements::FightersReinforcement& Offer() {
+        return Battle.Resolve<Reinforcements::FightersReinforcement>();
+    }
+    float TimeScale() { return Battle.Resolve<platform::Clock>().TimeScale(); }
+
+    FakeOfferPopups Popups;
+    CampaignBattle Battle;
+    int ViewsStarted = 0;
+    int ViewsEnded = 0;
+    int DroppedForPlayer = 0;
+};
+
+TEST(ReinforcementOfferBattleTest, AnAcceptedOfferFreezesTheBattleOnceDropsTheHelpAndTheBattleGoesOn) {
+    ReinforcementOfferBattle offer;
+
+    offer.LoseUntilTheOffer();
+    ASSERT_EQ(offer.Popups.Spawns, 1) << "the loss showed the offer";
+    EXPECT_EQ(offer.Popups.Popup.Shows, 1);
+    EXPECT_EQ(offer.TimeScale(), 0.0f);
+    EXPECT_TRUE(offer.Offer().IsOnShowing());
+    EXPECT_EQ(offer.ViewsStarted, 1) << "the music hears the view start";
+    EXPECT_TRUE(offer.Battle.Stops.empty());
+    offer.Battle.StepSeconds(5.0);
+    EXPECT_EQ(offer.Popups.Spawns, 1) << "nothing more is asked while it shows";
+    EXPECT_EQ(offer.TimeScale(), 0.0f);
+
+    offer.Popups.Popup.Answer(true);
+    offer.Battle.Step(2);
+    EXPECT_EQ(offer.TimeScale(), 1.0f);
+    EXPECT_FALSE(offer.Offer().IsOnShowing());
+    EXPECT_TRUE(offer.Offer().IsOnSpawning());
+    EXPECT_EQ(offer.Offer().RequestsCount(), 1);
+    EXPECT_EQ(offer.Popups.Popup.Hides, 1);
+    EXPECT_EQ(offer.ViewsEnded, 1);
+    EXPECT_EQ(offer.Popups.Planes, 1) << "the drop comes with planes";
+    EXPECT_GT(offer.Popups.Drops, 0);
+    EXPECT_NE(std::find(offer.Battle.Raised.begin(), offer.Battle.Raised.end(), "Accept"),
+              offer.Battle.Raised.end());
+    offer.Battle.StepSeconds(1.0 + 0.1 * offer.Popups.Drops + 0.2);
+    EXPECT_GT(offer.DroppedForPlayer, 0) << "the player's fighters were dropped onto the bot buildings";
+    EXPECT_TRUE(offer.Battle.Stops.empty()) << "the loss check waits for the delivery";
+
+    // The drop onto every bot building turns this battle: the player takes the map back.
+    offer.Battle.Fight(PlayerType::Second, 300);
+    EXPECT_EQ(offer.Battle.Stops, (std::vector<StopType>{StopType::Win}));
+    EXPECT_GT(offer.Battle.OwnedBy(PlayerType::Player), 0);
+    EXPECT_EQ(offer.Popups.Spawns, 1);
+    EXPECT_EQ(offer.TimeScale(), 1.0f);
+}
+
+TEST(ReinforcementOfferBattleTest, ARefusedOfferEndsTheBattleInALoss) {
+    ReinforcementOfferBattle offer;
+    offer.LoseUntilTheOffer();
+    ASSERT_EQ(offer.Popups.Spawns, 1);
+
+    offer.Popups.Popup.Answer(false);
+    offer.Battle.Step(2);
+
+    EXPECT_EQ(offer.Battle.Stops, (std::vector<StopType>{StopType::Lose}));
+    EXPECT_EQ(offer.TimeScale(), 1.0f);
+    EXPECT_EQ(offer.Offer().RequestsCount(), 0) << "a refusal is not counted";
+    EXPECT_EQ(offer.Popups.Planes, 0);
+    EXPECT_EQ(offer.DroppedForPlayer, 0);
+}
+
+TEST(ReinforcementOfferBattleTest, APopupThatCannotBeSpawnedLeavesTheBattleRunningAndLoses) {
+    ReinforcementOfferBattle offer;
+    offer.Popups.FailToSpawn = true;
+
+    offer.LoseUntilTheOffer();
+    offer.Battle.Step(2);
+
+    ASSERT_EQ(offer.Popups.Spawns, 1);
+    EXPECT_EQ(offer.TimeScale(), 1.0f) << "the battle never stays frozen";
+    EXPECT_FALSE(offer.Offer().IsOnShowing());
+    EXPECT_EQ(offer.ViewsStarted, 1);
+    EXPECT_EQ(offer.ViewsEnded, 1) << "the music comes back";
+    EXPECT_EQ(offer.Battle.Stops, (std::vector<StopType>{StopType::Lose}));
+}
+
+TEST(ReinforcementOfferBattleTest, WithRewardedAdsOffTheLossComesWithoutAnOffer) {
+    ReinforcementOfferBattle offer;
+    offer.Popups.AdsEnabled = false;
+
+    offer.LoseUntilTheOffer();
+
+    EXPECT_EQ(offer.Popups.Spawns, 0);
+    EXPECT_EQ(offer.Battle.Stops, (std::vector<StopType>{StopType::Lose}));
 }
 
 }  // namespace
