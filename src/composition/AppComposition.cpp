@@ -1,8 +1,12 @@
 #include "composition/AppComposition.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/ab_tests/ABTestingAssetInstaller.h"
 #include "app/balance/CsvSheetsParsingAssetInstaller.h"
@@ -26,12 +30,19 @@
 #include "app/remote_configs/RemoteConfigsAsset.h"
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
+#include "battle/core/BattleRandom.h"
+#include "battle/debug/BattleDevAutoSender.h"
+#include "battle/levels/ILevelController.h"
+#include "battle/state/GameplayStateController.h"
+#include "battle/waves/FightersWaveSpawner.h"
+#include "battle/installers/BattleViewsInstaller.h"
 #include "battle/installers/CampaignInstaller.h"
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
 #include "battle/stacking/VisualStackingSheet.h"
 #include "battle/ui/BattleUiComponents.h"
 #include "composition/battle/BattleLoopBindings.h"
+#include "composition/battle/BattleSkinsSource.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
@@ -74,6 +85,18 @@ constexpr std::string_view AdsConfigKey = "configs/ads";
 constexpr double SessionTimeoutSeconds = 300.0;
 
 // The analytics pipeline with its four back ends, in the order back ends receive events.
+// The battle camera's values from the shipped config; a missing or broken file keeps the defaults.
+brevok::Gameplays::BattleCameraConfig LoadBattleCameraConfig(const std::filesystem::path& assetsRoot) {
+    const std::filesystem::path file = assetsRoot / "configs" / "battle_camera.json";
+    std::ifstream stream(file);
+    const nlohmann::json document = nlohmann::json::parse(stream, nullptr, false, true);
+    if (!stream || document.is_discarded()) {
+        platform::Log::Error("AppComposition", "LoadBattleCameraConfig", "cannot read " + file.string());
+        return {};
+    }
+    return brevok::Gameplays::BattleCameraConfig::Load(document, "configs/battle_camera.json");
+}
+
 void InstallAnalytics(platform::di::Container& container) {
     using namespace Dravik::Analytics;
     AttributionAnalyticsWrapperAssetInstaller attribution;
@@ -249,6 +272,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         EconomyInstaller(assetsRoot).InstallBindings(container);
         brevok::Skins::Upgrades::UpgradesInstaller().InstallBindings(container);
         brevok::Skins::SkinsManagerInstaller().InstallBindings(container);
+        // The battlefield is drawn under the menu's and battle's screens; the camera's values are content.
+        container.BindInterfacesTo<BattleSkinsSource>().AsSingle();
+        Gameplays::BattleViewsInstaller(LoadBattleCameraConfig(assetsRoot)).InstallBindings(container);
     });
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
@@ -260,6 +286,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         InstallBattleLoop(container);
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
+            container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleDevAutoSender>().AsSingle();
         }
         container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();

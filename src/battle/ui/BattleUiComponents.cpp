@@ -1,6 +1,7 @@
 #include "battle/ui/BattleUiComponents.h"
 
 #include "battle/completion/GameplayCompleteHandler.h"
+#include "battle/debug/BattleDevAutoSender.h"
 #include "battle/levels/LevelController.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/start/GameplayModeScenesController.h"
@@ -17,7 +18,8 @@
 
 namespace brevok::Gameplays {
 
-void UICountdownView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UICountdownView::Register(platform::ComponentRegistry& registry,
+                               platform::di::ComponentInjectors& injectors) {
     injectors.Register<UICountdownView>(registry, "UICountdownView")
         .Field("stepSeconds", &UICountdownView::_stepSeconds);
 }
@@ -98,7 +100,8 @@ void UIBattleDevOutcome::Register(platform::ComponentRegistry& registry,
     injectors.Register<UIBattleDevOutcome>(registry, "UIBattleDevOutcome");
 }
 
-void UIBattleDevOutcome::Construct(GameplayCompleteHandler& handler, BattleDevOutcomeButtons* enabled) {
+void UIBattleDevOutcome::Construct(GameplayCompleteHandler& handler, BattleDevOutcomeButtons* enabled,
+                                   BattleDevAutoSender* sender) {
     if (enabled == nullptr) {
         GetGameObject().SetActive(false);
         return;
@@ -112,6 +115,17 @@ void UIBattleDevOutcome::Construct(GameplayCompleteHandler& handler, BattleDevOu
         _lose = platform::Ref<platform::Button>(button);
         _loseClicked = button->Clicked.Subscribe([target] { target->Lose(); });
     }
+    platform::Button* send = platform::FindPart<platform::Button>(GetGameObject(), "send");
+    if (send != nullptr && sender == nullptr) {
+        send->GetGameObject().SetActive(false);
+    } else if (send != nullptr) {
+        _send = platform::Ref<platform::Button>(send);
+        platform::GameObject* strip = &GetGameObject();
+        _sendClicked = send->Clicked.Subscribe([sender, strip] {
+            sender->SetEnabled(true);
+            strip->SetActive(false);
+        });
+    }
 }
 
 void UIBattleDevOutcome::OnDestroy() {
@@ -121,9 +135,13 @@ void UIBattleDevOutcome::OnDestroy() {
     if (platform::Button* button = _lose.Get()) {
         button->Clicked.Unsubscribe(_loseClicked);
     }
+    if (platform::Button* button = _send.Get()) {
+        button->Clicked.Unsubscribe(_sendClicked);
+    }
 }
 
-void RegisterBattleUiComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterBattleUiComponents(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors) {
     UICountdownView::Register(registry, injectors);
     UIBattleDevOutcome::Register(registry, injectors);
     UIPlainResultScreen::Register(registry, injectors);

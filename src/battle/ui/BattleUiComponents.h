@@ -10,9 +10,9 @@
 #include "platform/async/Async.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/core/Event.h"
+#include "platform/di/Inject.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "platform/di/Inject.h"
 
 namespace platform {
 class Button;
@@ -78,6 +78,7 @@ public:
     using Inject = platform::di::Inject<>;
 };
 
+class BattleDevAutoSender;
 class GameplayCompleteHandler;
 
 // The battle screen's development buttons "win" and "lose"; inactive unless the run enables them.
@@ -85,7 +86,9 @@ class UIBattleDevOutcome final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
-    void Construct(GameplayCompleteHandler& handler, BattleDevOutcomeButtons* enabled);
+    // "send" switches the development sender on and hides the strip (for clean captures).
+    void Construct(GameplayCompleteHandler& handler, BattleDevOutcomeButtons* enabled,
+                   BattleDevAutoSender* sender);
 
 protected:
     void OnDestroy() override;
@@ -93,10 +96,13 @@ protected:
 private:
     platform::Ref<platform::Button> _win;
     platform::Ref<platform::Button> _lose;
+    platform::Ref<platform::Button> _send;
     platform::SubscriptionId _winClicked = 0;
     platform::SubscriptionId _loseClicked = 0;
+    platform::SubscriptionId _sendClicked = 0;
 };
 
-void RegisterBattleUiComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterBattleUiComponents(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors);
 
 }  // namespace brevok::Gameplays
