@@ -129,10 +129,10 @@ void BattleWorldRenderer::DrawBackground() {
     _draw.DrawRoundedRect({centre - size, size * 2.0f}, 0.0f, style);
     // A soft light in the middle of the field and a faint dotted grid give the plain field depth.
     const float radius = std::max(size.x, size.y) * 0.55f;
-    for (int ring = 0; ring < 4; ++ring) {
+    for (int ring = 0; ring < 2; ++ring) {
         style.order = 1 + ring;
-        style.color = ToBytes(WithAlpha(ToLinear(BackgroundGlow), 0.22f));
-        _draw.DrawCircle(centre, radius * (1.0f - 0.2f * static_cast<float>(ring)), style);
+        style.color = ToBytes(WithAlpha(ToLinear(BackgroundGlow), 0.3f));
+        _draw.DrawCircle(centre, radius * (1.0f - 0.35f * static_cast<float>(ring)), style);
     }
     style.order = 10;
     style.color = platform::Color{255, 255, 255, 10};
@@ -305,6 +305,7 @@ void BattleWorldRenderer::DrawFighters() {
     const auto destinations = store.Column<FighterColumn::Destination>();
     platform::DrawStyle style;
     style.layer = _fightersLayer;
+    const float pixelsPerUnit = _draw.MainCamera().PixelsPerUnit();
     for (std::size_t row = 0; row < store.Size(); ++row) {
         const Fighter* fighter = fighters[row];
         if (!fighter) {
@@ -322,15 +323,15 @@ void BattleWorldRenderer::DrawFighters() {
         glm::vec2 heading = destinations[row] - position;
         const float length = std::sqrt(heading.x * heading.x + heading.y * heading.y);
         heading = length > 1e-4f ? heading / length : glm::vec2(0.0f, 1.0f);
-        style.order = 0;
-        style.color = ToBytes(Darker(color, 0.35f));
-        _draw.DrawCircle(position - heading * radius * 0.55f, radius * 0.75f, style);
+        // A body with a light nose ahead shows where it heads; below a few pixels the nose goes.
         style.order = 1;
         style.color = ToBytes(color);
         _draw.DrawCircle(position, radius, style);
-        style.order = 2;
-        style.color = ToBytes(Lighter(color, 0.55f));
-        _draw.DrawCircle(position + heading * radius * 0.45f, radius * 0.45f, style);
+        if (radius * pixelsPerUnit >= 3.0f) {
+            style.order = 2;
+            style.color = ToBytes(Lighter(color, 0.55f));
+            _draw.DrawCircle(position + heading * radius * 0.45f, radius * 0.45f, style);
+        }
     }
 }
 
