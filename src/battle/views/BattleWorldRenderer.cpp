@@ -125,18 +125,14 @@ void BattleWorldRenderer::DrawBackground() {
     const glm::vec2 centre = camera.Position();
     platform::DrawStyle style;
     style.layer = _backgroundLayer;
-    style.color = Background;
-    _draw.DrawRoundedRect({centre - size, size * 2.0f}, 0.0f, style);
-    // A soft light in the middle of the field and a faint dotted grid give the plain field depth.
+    // The clear colour is the field; a soft light in its middle and a faint dotted grid give it depth.
     const float radius = std::max(size.x, size.y) * 0.55f;
-    for (int ring = 0; ring < 2; ++ring) {
-        style.order = 1 + ring;
-        style.color = ToBytes(WithAlpha(ToLinear(BackgroundGlow), 0.3f));
-        _draw.DrawCircle(centre, radius * (1.0f - 0.35f * static_cast<float>(ring)), style);
-    }
+    style.order = 1;
+    style.color = ToBytes(WithAlpha(ToLinear(BackgroundGlow), 0.45f));
+    _draw.DrawCircle(centre, radius, style);
     style.order = 10;
     style.color = platform::Color{255, 255, 255, 10};
-    const float step = 1.0f;
+    const float step = 1.25f;
     const float left = std::floor((centre.x - size.x) / step) * step;
     const float bottom = std::floor((centre.y - size.y) / step) * step;
     for (float x = left; x <= centre.x + size.x; x += step) {
