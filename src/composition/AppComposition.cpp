@@ -1,8 +1,12 @@
 #include "composition/AppComposition.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/ab_tests/ABTestingAssetInstaller.h"
 #include "app/balance/CsvSheetsParsingAssetInstaller.h"
@@ -26,11 +30,16 @@
 #include "app/remote_configs/RemoteConfigsAsset.h"
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
+#include "battle/core/BattleRandom.h"
 #include "battle/debug/BattleDevAutoplay.h"
 #include "battle/debug/BattleStateDigest.h"
 #include "battle/events/BuildingsEventsBus.h"
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/input/BattleInputInstaller.h"
+#include "battle/installers/BattleViewsInstaller.h"
+#include "battle/levels/ILevelController.h"
+#include "battle/state/GameplayStateController.h"
+#include "battle/waves/FightersWaveSpawner.h"
 #include "battle/installers/CampaignInstaller.h"
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
@@ -43,6 +52,7 @@
 #include "battle/ui/BattleUiComponents.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "composition/battle/BattleLoopBindings.h"
+#include "composition/battle/BattleSkinsSource.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/skins/LevelSkinsBindings.h"
@@ -89,6 +99,18 @@ constexpr std::string_view AdsConfigKey = "configs/ads";
 constexpr double SessionTimeoutSeconds = 300.0;
 
 // The analytics pipeline with its four back ends, in the order back ends receive events.
+// The battle camera's values from the shipped config; a missing or broken file keeps the defaults.
+brevok::Gameplays::BattleCameraConfig LoadBattleCameraConfig(const std::filesystem::path& assetsRoot) {
+    const std::filesystem::path file = assetsRoot / "configs" / "battle_camera.json";
+    std::ifstream stream(file);
+    const nlohmann::json document = nlohmann::json::parse(stream, nullptr, false, true);
+    if (!stream || document.is_discarded()) {
+        platform::Log::Error("AppComposition", "LoadBattleCameraConfig", "cannot read " + file.string());
+        return {};
+    }
+    return brevok::Gameplays::BattleCameraConfig::Load(document, "configs/battle_camera.json");
+}
+
 void InstallAnalytics(platform::di::Container& container) {
     using namespace Dravik::Analytics;
     AttributionAnalyticsWrapperAssetInstaller attribution;
@@ -278,6 +300,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             brevok::Skins::SkinsConfigData::Load(skinsConfig, skinsConfigPath.string()))
             .InstallBindings(container);
         InstallLevelSkins(container, assetsRoot);
+        // The battlefield is drawn under the menu's and battle's screens; the camera's values are content.
+        container.BindInterfacesTo<BattleSkinsSource>().AsSingle();
+        Gameplays::BattleViewsInstaller(LoadBattleCameraConfig(assetsRoot)).InstallBindings(container);
     });
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.

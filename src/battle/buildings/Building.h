@@ -57,6 +57,8 @@ public:
     void Init() { Deselect(); }
 
     [[nodiscard]] app::PlayerType Owner() const override { return _owner; }
+    // The view given at Start, or null.
+    [[nodiscard]] IBuildingView* View() const { return _view; }
     [[nodiscard]] bool IsFirstPlayer() const { return _owner == app::PlayerType::Player; }
     [[nodiscard]] Population& GetPopulation() { return *_population; }
     [[nodiscard]] const Population& GetPopulation() const { return *_population; }

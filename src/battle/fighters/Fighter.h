@@ -62,6 +62,11 @@ public:
     // Shows the position and heading on the view: the movement moves them in the store only.
     void SyncView() const;
 
+    // The view the fighter tells of its looks (null for none); it must outlive the fighter or be
+    // replaced first.
+    void SetView(IFighterView* view) { _view = view; }
+    [[nodiscard]] IFighterView* View() const { return _view; }
+    [[nodiscard]] float Scale() const { return _scale; }
     // The x scale and heading the spawner placed the fighter with.
     void SetScale(float scale) { _scale = scale; }
     // Builds the record (radius scaled, at the first path point, index 0, inactive) and raises

@@ -1,5 +1,6 @@
 #include "battle/installers/GameplayContextInstaller.h"
 
+#include "battle/buildings/IBuildingViewsFactory.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/events/BuildingAreasSystem.h"
 #include "battle/events/BuildingsEventsBus.h"

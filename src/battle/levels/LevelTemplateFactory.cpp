@@ -2,6 +2,7 @@
 
 #include "app/assets/AsyncAssetsLoader.h"
 #include "battle/buildings/Building.h"
+#include "battle/buildings/IBuildingViewsFactory.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelTemplate.h"
 #include "platform/assets/Assets.h"
@@ -12,14 +13,16 @@ namespace brevok::Gameplays {
 LevelTemplateFactory::LevelTemplateFactory(platform::Assets& assets, StatsController& stats,
                                            BuildingsEventsBus& buildingsEvents, platform::Clock& clock,
                                            BattleRandom& random, IUpgradesController* upgrades,
-                                           Dravik::Vibrations::ExtendedVibration* extendedVibration)
+                                           Dravik::Vibrations::ExtendedVibration* extendedVibration,
+                                           IBuildingViewsFactory* views)
     : _assets(assets),
       _statsController(stats),
       _buildingsEvents(buildingsEvents),
       _clock(clock),
       _random(random),
       _upgradesController(upgrades),
-      _extendedVibration(extendedVibration) {}
+      _extendedVibration(extendedVibration),
+      _views(views) {}
 
 void LevelTemplateFactory::LoadAsync(std::string key,
                                      std::function<void(std::unique_ptr<LevelInfo>)> callback) {
@@ -49,7 +52,8 @@ std::unique_ptr<LevelInfo> LevelTemplateFactory::Instantiate(const LevelTemplate
         for (const LevelTemplate::BuildingEntry& entry : stageEntry.Buildings) {
             auto building = std::make_unique<Building>(entry.Settings, _statsController, _buildingsEvents,
                                                        _clock, _upgradesController, _extendedVibration);
-            building->Start();
+            const BuildingViews views = _views ? _views->CreateViews(*building) : BuildingViews{};
+            building->Start(views.View, views.StatusView);
             if (entry.Spawn) {
                 spawns.emplace_back(*entry.Spawn, *building);
             }

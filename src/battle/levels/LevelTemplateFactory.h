@@ -23,6 +23,7 @@ namespace brevok::Gameplays {
 
 class BattleRandom;
 class BuildingsEventsBus;
+class IBuildingViewsFactory;
 class IUpgradesController;
 class LevelInfo;
 struct LevelTemplate;
@@ -30,13 +31,14 @@ class StatsController;
 
 class LevelTemplateFactory final {
 public:
-    using Inject =
-        platform::di::Inject<platform::Assets&, StatsController&, BuildingsEventsBus&, platform::Clock&,
-                             BattleRandom&, IUpgradesController*, Dravik::Vibrations::ExtendedVibration*>;
+    using Inject = platform::di::Inject<platform::Assets&, StatsController&, BuildingsEventsBus&,
+                                        platform::Clock&, BattleRandom&, IUpgradesController*,
+                                        Dravik::Vibrations::ExtendedVibration*, IBuildingViewsFactory*>;
     LevelTemplateFactory(platform::Assets& assets, StatsController& stats,
                          BuildingsEventsBus& buildingsEvents, platform::Clock& clock, BattleRandom& random,
                          IUpgradesController* upgrades,
-                         Dravik::Vibrations::ExtendedVibration* extendedVibration);
+                         Dravik::Vibrations::ExtendedVibration* extendedVibration,
+                         IBuildingViewsFactory* views = nullptr);
     LevelTemplateFactory(const LevelTemplateFactory&) = delete;
     LevelTemplateFactory& operator=(const LevelTemplateFactory&) = delete;
 
@@ -54,6 +56,7 @@ private:
     BattleRandom& _random;
     IUpgradesController* _upgradesController = nullptr;
     Dravik::Vibrations::ExtendedVibration* _extendedVibration = nullptr;
+    IBuildingViewsFactory* _views = nullptr;
 };
 
 }  // namespace brevok::Gameplays

@@ -119,7 +119,12 @@ void UIBattleDevOutcome::Construct(GameplayCompleteHandler& handler, BattleDevOu
     platform::Button* button = platform::FindPart<platform::Button>(GetGameObject(), "autoplay");
     if (button != nullptr && autoplay != nullptr) {
         _autoplay = platform::Ref<platform::Button>(button);
-        _autoplayClicked = button->Clicked.Subscribe([autoplay] { autoplay->Enable(); });
+        // The strip goes too, so captures of the battle are clean.
+        platform::GameObject* strip = &GetGameObject();
+        _autoplayClicked = button->Clicked.Subscribe([autoplay, strip] {
+            autoplay->Enable();
+            strip->SetActive(false);
+        });
     } else if (button != nullptr) {
         button->GetGameObject().SetActive(false);
     }

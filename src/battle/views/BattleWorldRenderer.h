@@ -1,0 +1,68 @@
+// Draws the battlefield each frame through the battle camera, below the UI: a soft background, the
+// current stage's buildings (when the camera shows them), the fighters in flight and the effect
+// bursts. Reads the battle's state and the views; allocates nothing per frame once the battle's
+// buffers have grown. Main thread only.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/TextStyle.h"
+
+namespace platform {
+class Clock;
+class DrawQueue;
+}  // namespace platform
+
+namespace brevok::Gameplays {
+
+class BuildingView;
+class CapitalCrownView;
+class CameraController_v2;
+class FighterViewsSystem;
+class FightersFXManager;
+class FightersSpawner;
+class ILevelController;
+class ISkinsManager;
+
+class BattleWorldRenderer final : public platform::di::ILateTickable {
+public:
+    using Inject = platform::di::Inject<platform::DrawQueue&, platform::SortingLayers&, platform::Clock&,
+                                        ILevelController&, CameraController_v2*, FightersSpawner&,
+                                        FighterViewsSystem&, FightersFXManager&, ISkinsManager&>;
+    BattleWorldRenderer(platform::DrawQueue& draw, platform::SortingLayers& layers, platform::Clock& clock,
+                        ILevelController& levelController, CameraController_v2* camera,
+                        FightersSpawner& spawner, FighterViewsSystem& fighterViews,
+                        FightersFXManager& effects, ISkinsManager& skinsManager);
+    BattleWorldRenderer(const BattleWorldRenderer&) = delete;
+    BattleWorldRenderer& operator=(const BattleWorldRenderer&) = delete;
+
+    void LateTick() override;
+    // Submits one frame's world draws (the late tick does this after advancing the views).
+    void Draw();
+
+private:
+    void DrawBackground();
+    void DrawBuilding(const BuildingView& view);
+    void DrawCrown(const CapitalCrownView& crown, glm::vec2 buildingCentre, float bump);
+    void DrawFighters();
+
+    platform::DrawQueue& _draw;
+    platform::Clock& _clock;
+    ILevelController& _levelController;
+    // Without one (benchmarks) the buildings are always drawn.
+    CameraController_v2* _camera = nullptr;
+    FightersSpawner& _spawner;
+    FighterViewsSystem& _fighterViews;
+    FightersFXManager& _effects;
+    ISkinsManager& _skinsManager;
+    platform::SortingLayerId _backgroundLayer = 0;
+    platform::SortingLayerId _buildingsLayer = 0;
+    platform::SortingLayerId _fightersLayer = 0;
+    platform::SortingLayerId _effectsLayer = 0;
+    platform::TextStyle _counterStyle;
+};
+
+}  // namespace brevok::Gameplays

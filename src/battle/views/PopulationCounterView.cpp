@@ -1,0 +1,90 @@
+#include "battle/views/PopulationCounterView.h"
+
+#include <algorithm>
+
+#include "battle/buildings/Building.h"
+#include "battle/views/IPopulationVisibilityRule.h"
+#include "battle/views/PopulationTextFormatter.h"
+#include "platform/tween/TweenManager.h"
+
+namespace brevok::Gameplays {
+
+PopulationCounterView::PopulationCounterView(platform::TweenManager& tweens,
+                                             const IPopulationVisibilityRule* visibility, float fadeDuration,
+                                             bool showMaxValue)
+    : _tweens(tweens), _visibility(visibility), _fadeDuration(fadeDuration), _showMaxValue(showMaxValue) {}
+
+PopulationCounterView::~PopulationCounterView() {
+    _populationTextFadeTween.Kill(false);
+    Detach();
+}
+
+void PopulationCounterView::Start(Building& building) {
+    Detach();
+    _building = &building;
+    _populationSubscription =
+        building.GetPopulation().PopulationUpdated.Subscribe([this](int amount) { Write(amount); });
+    _activeSubscription = building.ActiveStateChanged.Subscribe([this](Building&, bool isActive) {
+        _isBuildingActive = isActive;
+        if (isActive) {
+            ApplyModifierVisibility(false);
+        } else {
+            _populationTextFadeTween.Kill(false);
+        }
+    });
+    _modifierSubscription = building.PopulationCounterVisibleByModifierChanged.Subscribe(
+        [this](Building&, bool isVisible) { SetVisibleByModifier(isVisible); });
+    _isVisibleByModifier = building.IsPopulationCounterVisibleByModifier();
+    _isBuildingActive = building.IsActive();
+    ApplyModifierVisibility(false);
+    Write(building.CurrentPopulation());
+}
+
+void PopulationCounterView::Detach() {
+    if (_building) {
+        _building->GetPopulation().PopulationUpdated.Unsubscribe(_populationSubscription);
+        _building->ActiveStateChanged.Unsubscribe(_activeSubscription);
+        _building->PopulationCounterVisibleByModifierChanged.Unsubscribe(_modifierSubscription);
+    }
+    _populationSubscription = _activeSubscription = _modifierSubscription = 0;
+    _building = nullptr;
+}
+
+void PopulationCounterView::Write(int amount) {
+    _text = PopulationTextFormatter::FormatAbbreviated(amount);
+    if (!_showMaxValue || !_building) {
+        return;
+    }
+    const int limit = _building->GetPopulation().CurrentPopulationLimit();
+    if (amount < limit) {
+        _fill =
+            limit > 0 ? std::clamp(static_cast<float>(amount) / static_cast<float>(limit), 0.0f, 1.0f) : 0.0f;
+    }
+}
+
+bool PopulationCounterView::IsVisible() const {
+    return _isVisibleByModifier &&
+           (!_visibility || !_building || _visibility->IsPopulationVisible(*_building));
+}
+
+void PopulationCounterView::SetVisibleByModifier(bool isVisible) {
+    _isVisibleByModifier = isVisible;
+    ApplyModifierVisibility(_isBuildingActive);
+}
+
+void PopulationCounterView::ApplyModifierVisibility(bool animated) {
+    if (!_isBuildingActive) {
+        return;
+    }
+    const float target = IsVisible() ? 1.0f : 0.0f;
+    _populationTextFadeTween.Kill(false);
+    _populationTextFadeTween = {};
+    if (!animated) {
+        _textAlpha = target;
+        return;
+    }
+    _populationTextFadeTween = _tweens.To([this] { return _textAlpha; },
+                                          [this](float value) { _textAlpha = value; }, target, _fadeDuration);
+}
+
+}  // namespace brevok::Gameplays

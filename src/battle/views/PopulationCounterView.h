@@ -1,0 +1,62 @@
+// The number in the middle of a building and its fill bar towards the limit. The text is written
+// only when the count changes; under fog of war (a modifier, or the visibility rule) the number
+// fades out and a placeholder shows. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Event.h"
+#include "platform/tween/Tween.h"
+
+namespace platform {
+class TweenManager;
+}
+
+namespace brevok::Gameplays {
+
+class Building;
+class IPopulationVisibilityRule;
+
+class PopulationCounterView final {
+public:
+    PopulationCounterView(platform::TweenManager& tweens, const IPopulationVisibilityRule* visibility,
+                          float fadeDuration = 0.2f, bool showMaxValue = true);
+    ~PopulationCounterView();
+    PopulationCounterView(const PopulationCounterView&) = delete;
+    PopulationCounterView& operator=(const PopulationCounterView&) = delete;
+
+    void Start(Building& building);
+    void Detach();
+    // Forgets the building without touching it (it may be gone already).
+    void Abandon() { _building = nullptr; }
+    void SetVisibleByModifier(bool isVisible);
+
+    [[nodiscard]] const std::string& Text() const { return _text; }
+    // 0..1 towards the limit; keeps its last value below the limit once full.
+    [[nodiscard]] float Fill() const { return _fill; }
+    [[nodiscard]] float TextAlpha() const { return _textAlpha; }
+    [[nodiscard]] bool IsContainerShown() const { return _isBuildingActive; }
+    [[nodiscard]] bool IsFogPlaceholderShown() const { return _isBuildingActive && _textAlpha < 0.5f; }
+
+private:
+    void Write(int amount);
+    void ApplyModifierVisibility(bool animated);
+    [[nodiscard]] bool IsVisible() const;
+
+    platform::TweenManager& _tweens;
+    const IPopulationVisibilityRule* _visibility = nullptr;
+    float _fadeDuration = 0.2f;
+    bool _showMaxValue = true;
+    Building* _building = nullptr;
+    std::string _text;
+    float _fill = 0.0f;
+    float _textAlpha = 1.0f;
+    bool _isBuildingActive = true;
+    bool _isVisibleByModifier = true;
+    platform::Tween _populationTextFadeTween;
+    platform::SubscriptionId _populationSubscription = 0;
+    platform::SubscriptionId _activeSubscription = 0;
+    platform::SubscriptionId _modifierSubscription = 0;
+};
+
+}  // namespace brevok::Gameplays
