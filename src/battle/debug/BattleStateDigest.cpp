@@ -52,8 +52,8 @@ void BattleStateDigest::LateTick() {
         const FighterModel& data = fighter->Data();
         _digest.Add(data.Owner);
         _digest.Add(data.Amount);
-        _digest.Add(data.Position2D.x);
-        _digest.Add(data.Position2D.y);
+        _digest.Add(fighter->Position2D().x);
+        _digest.Add(fighter->Position2D().y);
     }
 }
 

@@ -27,7 +27,7 @@ FighterViewsSystem::FighterViewsSystem(FightersSpawner& spawner, FighterSkinSett
         FighterView& view = ViewAt(fighter.PoolIndex());
         view.Disable();
         fighter.SetView(&view);
-        view.SetPositionAndRotation(fighter.Data().Position2D, fighter.Data().RotationZ);
+        view.SetPositionAndRotation(fighter.Position2D(), fighter.RotationZ());
         _skinSetter.SetSkin(fighter);
     });
     _despawnedSubscription = _spawner.Despawned.Subscribe([this](const FighterSpawnInfo& info) {

@@ -87,7 +87,7 @@ void FightersFXManager::PlayEffect(Fighter& fighter, EFighterFXEffect effect) {
     settings.startSize = glm::vec2(0.12f, 0.22f) * scale;
     settings.startSpeed = glm::vec2(0.4f, 1.0f) * config->Speed * scale;
     settings.lifetime = {config->Lifetime * 0.6f, config->Lifetime};
-    emitter->SetPosition(fighter.Data().Position2D);
+    emitter->SetPosition(fighter.Position2D());
     emitter->Emit(config->Particles);
     _active.push_back(emitter);
 }
