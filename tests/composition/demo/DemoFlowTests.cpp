@@ -285,10 +285,12 @@ TEST(MainMenuSmokeTest, TheRoadEndsOnTheMainMenuAndAScriptedTapOnPlayStartsTheBa
     }
     testing_support::TempFolder folder;
     const std::string consent = folder.File("consent.txt");
-    std::ofstream(consent) << "frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 20\n"
-                              "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n";
+    // Headless frames are fixed steps while the start-up's worker tasks take wall time, so the waits
+    // and the runs are long enough for a loaded machine; a step plays as soon as its element is ready.
+    std::ofstream(consent) << "frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 60\n"
+                              "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 60\n";
     const std::string script = folder.File("play.txt");
-    std::ofstream(script) << "frame 1 tap MenuCanvas/MainMenu/play timeout 20\n";
+    std::ofstream(script) << "frame 1 tap MenuCanvas/MainMenu/play timeout 60\n";
     const std::string remote = folder.File("remote.json");
     std::ofstream(remote) << R"({"levels": {"levels_auto_start_first_level": false}})";
     const std::string first = folder.File("first.png");
@@ -296,11 +298,11 @@ TEST(MainMenuSmokeTest, TheRoadEndsOnTheMainMenuAndAScriptedTapOnPlayStartsTheBa
     const std::string common = "ASAN_OPTIONS=detect_leaks=0 '" + path + "' --headless --dt 0.02 --data-dir '" +
                                folder.File("data") + "' --remote-config '" + remote + "'";
 
-    ASSERT_EQ(std::system((common + " --frames 300 --input-script '" + consent + "' --screenshot '" + first +
+    ASSERT_EQ(std::system((common + " --frames 4000 --input-script '" + consent + "' --screenshot '" + first +
                            "' >/dev/null 2>&1")
                               .c_str()),
               0);
-    ASSERT_EQ(std::system((common + " --frames 300 --input-script '" + script + "' --screenshot '" + second +
+    ASSERT_EQ(std::system((common + " --frames 3000 --input-script '" + script + "' --screenshot '" + second +
                            "' >/dev/null 2>&1")
                               .c_str()),
               0);
