@@ -32,6 +32,8 @@
 #include "battle/stacking/VisualStackingSheet.h"
 #include "battle/ui/BattleUiComponents.h"
 #include "composition/battle/BattleLoopBindings.h"
+#include "composition/battle/BotsBindings.h"
+#include "composition/battle/BotsSheet.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
@@ -233,6 +235,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : brevok::Skins::SkinsManagerInstaller::SheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : BotsSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -241,7 +246,10 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     });
     AddDeviceServices(app);
     // The battle builds on the app's and the devices' bindings, so it joins after them.
-    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root()](platform::di::Container& container) {
+    // Bots take their searches' results on fixed frames when the run is repeatable.
+    brevok::Bots::BotSearchTiming botTiming;
+    botTiming.IsFixedFrames = run.seed.has_value() && run.fixedDt.has_value();
+    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root(), botTiming](platform::di::Container& container) {
         namespace Gameplays = brevok::Gameplays;
         Gameplays::GameplayContextInstaller({}, {std::make_shared<Gameplays::FightersAssetInstaller>()})
             .InstallBindings(container);
@@ -249,6 +257,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         EconomyInstaller(assetsRoot).InstallBindings(container);
         brevok::Skins::Upgrades::UpgradesInstaller().InstallBindings(container);
         brevok::Skins::SkinsManagerInstaller().InstallBindings(container);
+        InstallBots(container, assetsRoot, botTiming);
     });
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
