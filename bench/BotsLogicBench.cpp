@@ -27,7 +27,8 @@ BotSimulationState Stage(int own) {
     std::vector<bots_testing::StateBuilding> buildings;
     int i = 0;
     const auto add = [&](PlayerType owner, float population) {
-        buildings.push_back({owner, population, 7.0f * static_cast<float>(i % 8), 7.0f * static_cast<float>(i / 8)});
+        buildings.push_back(
+            {owner, population, 7.0f * static_cast<float>(i % 8), 7.0f * static_cast<float>(i / 8)});
         ++i;
     };
     for (int k = 0; k < own; ++k) {
@@ -106,14 +107,14 @@ void BM_BotSearch(benchmark::State& state) {
         if constexpr (Version == 5) {
             const auto settings = V5Settings(partial);
             result = BotV5::BotCalculationLogicV5::Calculate(
-                PlayerType::Second, BotAggressionUtility::GetStrongestEnemyOwner(PlayerType::Second, start), settings,
-                infos, start, interest, random, scratch, token);
+                PlayerType::Second, BotAggressionUtility::GetStrongestEnemyOwner(PlayerType::Second, start),
+                settings, infos, start, interest, random, scratch, token);
         } else if constexpr (Version == 4) {
-            result = V4::BotCalculationLogicV4::Calculate(PlayerType::Second, V4Settings(partial), infos, start,
-                                                          interest, scratch, token);
+            result = V4::BotCalculationLogicV4::Calculate(PlayerType::Second, V4Settings(partial), infos,
+                                                          start, interest, scratch, token);
         } else {
-            result = V3::BotCalculationLogicV3::Calculate(PlayerType::Second, V3Settings(partial), infos, start,
-                                                          interest, random, scratch, token);
+            result = V3::BotCalculationLogicV3::Calculate(PlayerType::Second, V3Settings(partial), infos,
+                                                          start, interest, random, scratch, token);
         }
         benchmark::DoNotOptimize(result);
         bytes = std::max(bytes, scratch.Bytes());

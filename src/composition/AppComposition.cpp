@@ -249,31 +249,33 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // Bots take their searches' results on fixed frames when the run is repeatable.
     brevok::Bots::BotSearchTiming botTiming;
     botTiming.IsFixedFrames = run.seed.has_value() && run.fixedDt.has_value();
-    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root(), botTiming](platform::di::Container& container) {
-        namespace Gameplays = brevok::Gameplays;
-        Gameplays::GameplayContextInstaller({}, {std::make_shared<Gameplays::FightersAssetInstaller>()})
-            .InstallBindings(container);
-        Gameplays::CampaignInstaller().InstallBindings(container);
-        EconomyInstaller(assetsRoot).InstallBindings(container);
-        brevok::Skins::Upgrades::UpgradesInstaller().InstallBindings(container);
-        brevok::Skins::SkinsManagerInstaller().InstallBindings(container);
-        InstallBots(container, assetsRoot, botTiming);
-    });
+    app.Project().AddInstaller(
+        [assetsRoot = app.GetAssets().Root(), botTiming](platform::di::Container& container) {
+            namespace Gameplays = brevok::Gameplays;
+            Gameplays::GameplayContextInstaller({}, {std::make_shared<Gameplays::FightersAssetInstaller>()})
+                .InstallBindings(container);
+            Gameplays::CampaignInstaller().InstallBindings(container);
+            EconomyInstaller(assetsRoot).InstallBindings(container);
+            brevok::Skins::Upgrades::UpgradesInstaller().InstallBindings(container);
+            brevok::Skins::SkinsManagerInstaller().InstallBindings(container);
+            InstallBots(container, assetsRoot, botTiming);
+        });
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
-    app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons](platform::di::Container& container) {
-        brevok::Menu::MenuShellInstaller(assets).InstallBindings(container);
-        InstallBattleLoop(container);
-        if (battleDevButtons) {
-            container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
-        }
-        container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
-        container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
-        container.BindInterfacesTo<brevok::BottomMenu::NoPendingInterstitial>().AsSingle();
-    });
+    app.Project().AddInstaller(
+        [&assets = app.GetAssets(), battleDevButtons](platform::di::Container& container) {
+            brevok::Menu::MenuShellInstaller(assets).InstallBindings(container);
+            InstallBattleLoop(container);
+            if (battleDevButtons) {
+                container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
+            }
+            container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
+            container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
+            container.BindInterfacesTo<brevok::BottomMenu::NoPendingInterstitial>().AsSingle();
+        });
     for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene"}) {
         app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {
             app::SceneContextInstaller().InstallBindings(container);

@@ -60,7 +60,8 @@ void BaseBotsSheetParsingProcessor::ParseGroups(BotGroupsConfig& config, const B
 bool BaseBotsSheetParsingProcessor::ParseSkinsRarities(BotSkinsUpgradesConfig& config,
                                                        const BotsSkinsRaritiesSheet& sheet) {
     if (!sheet.IsValid()) {
-        platform::Log::Info("BotsSkinsRaritiesSheetsParser", "Parse", "sheet is empty. Skipping config update.");
+        platform::Log::Info("BotsSkinsRaritiesSheetsParser", "Parse",
+                            "sheet is empty. Skipping config update.");
         return true;
     }
     std::vector<BotSkinRarityModifiersData> modifiers;
@@ -74,7 +75,8 @@ bool BaseBotsSheetParsingProcessor::ParseSkinsRarities(BotSkinsUpgradesConfig& c
 bool BaseBotsSheetParsingProcessor::ParseBotsUpgrades(const BotsUpgradesSheet& sheet,
                                                       const BotsUpgradesExtrapolationsSheet& extrapolations) {
     if (sheet.Rows.empty() || extrapolations.Rows.empty()) {
-        platform::Log::Info("BotsUpgradesSheetsParser", "Parse", "One of the sheets is empty. Skipping config update.");
+        platform::Log::Info("BotsUpgradesSheetsParser", "Parse",
+                            "One of the sheets is empty. Skipping config update.");
         return true;
     }
     std::vector<std::pair<app::EUpgradeType, Gameplays::GainBalances>> upgrades;
@@ -98,9 +100,9 @@ bool BaseBotsSheetParsingProcessor::ParseBotsUpgrades(const BotsUpgradesSheet& s
     return true;
 }
 
-bool BaseBotsSheetParsingProcessor::ParseSkinsUpgrades(BotSkinsUpgradesConfig& config,
-                                                       const BotsSkinsUpgradesSheet& sheet,
-                                                       const BotsSkinsUpgradesExtrapolationsSheet& extrapolations) {
+bool BaseBotsSheetParsingProcessor::ParseSkinsUpgrades(
+    BotSkinsUpgradesConfig& config, const BotsSkinsUpgradesSheet& sheet,
+    const BotsSkinsUpgradesExtrapolationsSheet& extrapolations) {
     if (sheet.Rows.empty() || extrapolations.Rows.empty()) {
         platform::Log::Info("BotsSkinsUpgradesSheetsParser", "Parse",
                             "One of the sheets is empty. Skipping config update.");

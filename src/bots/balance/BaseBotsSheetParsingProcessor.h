@@ -34,11 +34,13 @@ public:
     [[nodiscard]] virtual BotSkinsGroupsConfig& GetBotSkinsGroupsConfig() = 0;
     [[nodiscard]] virtual BotSkinsUpgradesConfig& GetBotSkinsUpgradesConfig() = 0;
     // Replaces the bots' upgrade curves with these, in this order.
-    virtual void SetBotsUpgrades(std::vector<std::pair<app::EUpgradeType, Gameplays::GainBalances>> upgrades) = 0;
+    virtual void SetBotsUpgrades(
+        std::vector<std::pair<app::EUpgradeType, Gameplays::GainBalances>> upgrades) = 0;
 
     // The three upgrade steps alone; false when a type lacks its extrapolation row.
     static bool ParseSkinsRarities(BotSkinsUpgradesConfig& config, const BotsSkinsRaritiesSheet& sheet);
-    bool ParseBotsUpgrades(const BotsUpgradesSheet& sheet, const BotsUpgradesExtrapolationsSheet& extrapolations);
+    bool ParseBotsUpgrades(const BotsUpgradesSheet& sheet,
+                           const BotsUpgradesExtrapolationsSheet& extrapolations);
     static bool ParseSkinsUpgrades(BotSkinsUpgradesConfig& config, const BotsSkinsUpgradesSheet& sheet,
                                    const BotsSkinsUpgradesExtrapolationsSheet& extrapolations);
 

@@ -62,7 +62,8 @@ int ValueOf(const BotsUpgradesSheet::Values& values, EUpgradeType type) {
     return BotsUpgradesSheet::NONE;
 }
 
-const BotsSkinsUpgradesSheet::LevelsData& ValueOf(const BotsSkinsUpgradesSheet::Values& values, SkinType type) {
+const BotsSkinsUpgradesSheet::LevelsData& ValueOf(const BotsSkinsUpgradesSheet::Values& values,
+                                                  SkinType type) {
     switch (type) {
         case SkinType::Fighter:
             return values.Fighter;
@@ -97,8 +98,8 @@ std::vector<std::pair<ERarityType, float>> BotsSkinsRaritiesSheet::Row::Modifier
 
 std::vector<std::pair<EUpgradeType, std::vector<GainBalance>>> BotsUpgradesSheet::Levels() const {
     std::vector<std::pair<EUpgradeType, std::vector<GainBalance>>> levels;
-    for (EUpgradeType type : {EUpgradeType::None, EUpgradeType::Limit, EUpgradeType::Start, EUpgradeType::Spawn,
-                              EUpgradeType::Speed, EUpgradeType::DuplicateOnSpawn}) {
+    for (EUpgradeType type : {EUpgradeType::None, EUpgradeType::Limit, EUpgradeType::Start,
+                              EUpgradeType::Spawn, EUpgradeType::Speed, EUpgradeType::DuplicateOnSpawn}) {
         std::vector<GainBalance>* slots = nullptr;
         std::size_t next = 0;
         for (const Row& row : Rows) {
@@ -107,7 +108,9 @@ std::vector<std::pair<EUpgradeType, std::vector<GainBalance>>> BotsUpgradesSheet
                 continue;
             }
             if (slots == nullptr) {
-                slots = &levels.emplace_back(type, std::vector<GainBalance>(Rows.size(), GainBalance{0, 0.0f})).second;
+                slots =
+                    &levels.emplace_back(type, std::vector<GainBalance>(Rows.size(), GainBalance{0, 0.0f}))
+                         .second;
             }
             (*slots)[next++] = {row.Id, static_cast<float>(value)};
         }
@@ -117,7 +120,8 @@ std::vector<std::pair<EUpgradeType, std::vector<GainBalance>>> BotsUpgradesSheet
 
 std::vector<BotsSkinsUpgradesSheet::SkinLevels> BotsSkinsUpgradesSheet::Levels() const {
     std::vector<SkinLevels> result;
-    for (SkinType type : {SkinType::Fighter, SkinType::Building, SkinType::Color, SkinType::Style, SkinType::Leader}) {
+    for (SkinType type :
+         {SkinType::Fighter, SkinType::Building, SkinType::Color, SkinType::Style, SkinType::Leader}) {
         SkinLevels levels;
         levels.Type = type;
         for (const Row& row : Rows) {
@@ -126,7 +130,8 @@ std::vector<BotsSkinsUpgradesSheet::SkinLevels> BotsSkinsUpgradesSheet::Levels()
                 continue;
             }
             levels.Levels.push_back({row.Id, static_cast<float>(data.level == NONE ? 0 : data.level)});
-            levels.Promotions.push_back({row.Id, static_cast<float>(data.promotion == NONE ? 0 : data.promotion)});
+            levels.Promotions.push_back(
+                {row.Id, static_cast<float>(data.promotion == NONE ? 0 : data.promotion)});
         }
         if (!levels.Levels.empty()) {
             result.push_back(std::move(levels));
@@ -190,7 +195,8 @@ BotsPresetsSheetContainer::BotsPresetsSheetContainer(Quenby::BalanceSheets::IShe
         .Column("Speed", &Values::Speed)
         .Column("DuplicateOnSpawn", &Values::DuplicateOnSpawn);
     platform::CsvBinder<BotsUpgradesSheet::Row> upgradeRow;
-    upgradeRow.Column("id", &BotsUpgradesSheet::Row::Id).Nested("upgrades", &BotsUpgradesSheet::Row::upgrades, values);
+    upgradeRow.Column("id", &BotsUpgradesSheet::Row::Id)
+        .Nested("upgrades", &BotsUpgradesSheet::Row::upgrades, values);
     AddSheet("upgrades", upgrades.Rows, upgradeRow);
 
     platform::CsvBinder<BotsUpgradesExtrapolationsSheet::Row> upgradeFormula;

@@ -49,7 +49,9 @@ struct BotsBehavioursSheet {
         MinMax start_calculation_delay;
         MinMax sending_delay;
 
-        [[nodiscard]] glm::vec2 StartCalculationDelay() const { return {start_calculation_delay.min, start_calculation_delay.max}; }
+        [[nodiscard]] glm::vec2 StartCalculationDelay() const {
+            return {start_calculation_delay.min, start_calculation_delay.max};
+        }
         [[nodiscard]] glm::vec2 SendingDelay() const { return {sending_delay.min, sending_delay.max}; }
     };
     std::vector<Row> Rows;
@@ -93,7 +95,8 @@ struct BotsUpgradesSheet {
     std::vector<Row> Rows;
 
     // Per type in type value order, one slot per row, filled from the front by the rows holding it.
-    [[nodiscard]] std::vector<std::pair<app::EUpgradeType, std::vector<Gameplays::GainBalance>>> Levels() const;
+    [[nodiscard]] std::vector<std::pair<app::EUpgradeType, std::vector<Gameplays::GainBalance>>> Levels()
+        const;
 };
 
 struct BotsUpgradesExtrapolationsSheet {

@@ -25,8 +25,8 @@ float BotCommandInterestService::CalculateMultiplier(const BotSimulationState& s
     if (sources == nullptr || sourcesCount <= 0) {
         return 1.0f;
     }
-    return CalculateMultiplier(state, std::span<const int>(sources->data(), static_cast<std::size_t>(sourcesCount)),
-                               target);
+    return CalculateMultiplier(
+        state, std::span<const int>(sources->data(), static_cast<std::size_t>(sourcesCount)), target);
 }
 
 float BotCommandInterestService::CalculateMultiplier(const BotSimulationState& state,
@@ -40,8 +40,8 @@ float BotCommandInterestService::CalculateMultiplier(const BotSimulationState& s
 
 float BotCommandInterestService::CalculateAvgSourceWeight(const BotSimulationState& state,
                                                           const std::vector<int>& sources, int sourcesCount) {
-    return CalculateAvgSourceWeight(state,
-                                    std::span<const int>(sources.data(), static_cast<std::size_t>(sourcesCount)));
+    return CalculateAvgSourceWeight(
+        state, std::span<const int>(sources.data(), static_cast<std::size_t>(sourcesCount)));
 }
 
 float BotCommandInterestService::CalculateAvgSourceWeight(const BotSimulationState& state,

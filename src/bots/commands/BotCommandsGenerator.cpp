@@ -120,8 +120,8 @@ void BotCommandsGenerator::GenerateDefenceCommands(std::vector<BotCommand>& comm
                 if (std::find(first, first + scratch.SubsetSize, target) != first + scratch.SubsetSize) {
                     continue;
                 }
-                AddMoveCommandVariants(commands, state, interest, ECommandType::Defence, scratch, start, target,
-                                       isPartialMoveEnabled);
+                AddMoveCommandVariants(commands, state, interest, ECommandType::Defence, scratch, start,
+                                       target, isPartialMoveEnabled);
             }
         }
     }
@@ -163,7 +163,8 @@ void BotCommandsGenerator::AddMoveCommandVariants(std::vector<BotCommand>& comma
     const BotSourceIds sources = scratch.Flat;
     TryAddCommand(commands, state, interest, type, sources, subsetStart, scratch.SubsetSize, target, false);
     if (isPartialMoveEnabled) {
-        TryAddCommand(commands, state, interest, type, sources, subsetStart, scratch.SubsetSize, target, true);
+        TryAddCommand(commands, state, interest, type, sources, subsetStart, scratch.SubsetSize, target,
+                      true);
     }
 }
 
@@ -179,8 +180,9 @@ void BotCommandsGenerator::TryAddCommand(std::vector<BotCommand>& commands, cons
     if (multiplier == 0.0f) {
         return;
     }
-    BotCommand command{type, sources ? sources : BotCommand::WAIT.Sources, sources ? count : 0, target,
-                       isPartialMove, multiplier};
+    BotCommand command{
+        type,      sources ? sources : BotCommand::WAIT.Sources, sources ? count : 0, target, isPartialMove,
+        multiplier};
     command.SourcesOffset = sources ? offset : 0;
     commands.push_back(std::move(command));
 }

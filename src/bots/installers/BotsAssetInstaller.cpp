@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "battle/groups/FighterGroupsSystem.h"
 #include "battle/stacking/VisualStackingConfigWrapper.h"
 #include "battle/waves/FightersBurstWaveCalculator.h"
@@ -11,7 +12,6 @@
 #include "bots/configs/BotsContent.h"
 #include "bots/configs/BotsPresetsProvider.h"
 #include "bots/configs/BotsStageData.h"
-#include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "bots/logic/PartialMoveConfigProvider.h"
 #include "bots/logic/v3/BotPresetV3DataFactory.h"
 #include "bots/logic/v4/BotPresetV4DataFactory.h"
@@ -42,7 +42,9 @@ void BotsAssetInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<BotV5::BotPresetV5DataFactory>().AsSingle();
     container.Bind<PartialMoveConfigProvider>().AsSingle();
     container.Bind<BotSearchTiming>()
-        .FromFactory([timing = _timing](platform::di::Container&) { return std::make_unique<BotSearchTiming>(timing); })
+        .FromFactory([timing = _timing](platform::di::Container&) {
+            return std::make_unique<BotSearchTiming>(timing);
+        })
         .AsSingle();
 }
 

@@ -6,9 +6,9 @@
 #include "bots/configs/IBotsConfigsProvider.h"
 #include "bots/random/BotsRandom.h"
 #include "bots/setup/BotLogicFactory.h"
-#include "bots/setup/IBotsSkinsSelector.h"
 #include "bots/setup/BotsInitializator.h"
 #include "bots/setup/IBotLeaderAbilityUsageLogic.h"
+#include "bots/setup/IBotsSkinsSelector.h"
 #include "platform/di/Container.h"
 
 namespace brevok::Bots {

@@ -21,7 +21,8 @@ std::size_t BotSearchScratch::Bytes() const {
            Order.capacity() * sizeof(int) + Generator.Subsets.capacity() * sizeof(int) +
            (Generator.Flat ? Generator.Flat->capacity() * sizeof(int) : 0) +
            Generator.Owned.capacity() * sizeof(int) + Generator.Ids.capacity() * sizeof(int) +
-           Generator.Ranks.capacity() * sizeof(int) + Generator.Marks.capacity() / 8 + state(Base) + state(Work);
+           Generator.Ranks.capacity() * sizeof(int) + Generator.Marks.capacity() / 8 + state(Base) +
+           state(Work);
 }
 
 }  // namespace brevok::Bots

@@ -122,9 +122,9 @@ const json* BotSettingsReader::Array(const char* key) {
 }
 
 bool BotSettingsReader::TryParseCommandType(const std::string& text, ECommandType& type) {
-    for (ECommandType candidate : {ECommandType::None, ECommandType::Wait, ECommandType::Attack_Neutral,
-                                   ECommandType::Attack_Player, ECommandType::Attack_EnemyBot,
-                                   ECommandType::Defence, ECommandType::Attack, ECommandType::All}) {
+    for (ECommandType candidate :
+         {ECommandType::None, ECommandType::Wait, ECommandType::Attack_Neutral, ECommandType::Attack_Player,
+          ECommandType::Attack_EnemyBot, ECommandType::Defence, ECommandType::Attack, ECommandType::All}) {
         if (ToString(candidate) == text) {
             type = candidate;
             return true;

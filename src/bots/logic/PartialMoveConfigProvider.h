@@ -15,7 +15,8 @@ public:
     static constexpr bool DEFAULT_ENABLED = true;
 
     using Inject = platform::di::Inject<Quenby::RemoteConfigs::RemoteConfigStorageManagers*>;
-    explicit PartialMoveConfigProvider(Quenby::RemoteConfigs::RemoteConfigStorageManagers* storages = nullptr);
+    explicit PartialMoveConfigProvider(
+        Quenby::RemoteConfigs::RemoteConfigStorageManagers* storages = nullptr);
     PartialMoveConfigProvider(const PartialMoveConfigProvider&) = delete;
     PartialMoveConfigProvider& operator=(const PartialMoveConfigProvider&) = delete;
 

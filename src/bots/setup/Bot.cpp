@@ -52,8 +52,8 @@ void Bot::Setup(app::PlayerType owner, const BaseBotPreset& preset, const BotBeh
         _botLogic->Stop();
     }
     _botLogic = std::move(logic);
-    _commandSubscription =
-        _botLogic->CommandGenerated.Subscribe([this](const BotCommand& command) { OnCommandGenerated(command); });
+    _commandSubscription = _botLogic->CommandGenerated.Subscribe(
+        [this](const BotCommand& command) { OnCommandGenerated(command); });
     if (_botAbilityUseLogicProvider) {
         _botAbilityUseLogicProvider->Stop();
     }
@@ -90,7 +90,8 @@ void Bot::Resume() {
 }
 
 void Bot::Move(BotSourceIds sources, int sourcesCount, int target, bool isPartialMove) {
-    ExecuteDecision(BotDecision{EBotDecisionType::Move, std::move(sources), sourcesCount, target, isPartialMove});
+    ExecuteDecision(
+        BotDecision{EBotDecisionType::Move, std::move(sources), sourcesCount, target, isPartialMove});
 }
 
 void Bot::OnCommandGenerated(const BotCommand& command) {

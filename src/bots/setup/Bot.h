@@ -50,7 +50,8 @@ public:
 
     // Called at each level change; the old logic is dropped (the battle's stop has stopped it).
     void Setup(app::PlayerType owner, const BaseBotPreset& preset, const BotBehaviourConfig& behaviour,
-               std::unique_ptr<BaseBotLogic> logic, std::unique_ptr<IBotLeaderAbilityUsageLogicProvider> abilities);
+               std::unique_ptr<BaseBotLogic> logic,
+               std::unique_ptr<IBotLeaderAbilityUsageLogicProvider> abilities);
     void SetLevelInfo(const Gameplays::Stage& stage);
     void Run();
     // isPause: the logic pauses and the sends in progress are dropped; the ability logic goes on.

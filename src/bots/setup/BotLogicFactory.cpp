@@ -9,12 +9,12 @@
 #include "bots/configs/BaseBotPreset.h"
 #include "bots/logic/BotSearchTiming.h"
 #include "bots/logic/PartialMoveConfigProvider.h"
-#include "bots/random/BotsRandom.h"
-#include "bots/state/BotStateUtility.h"
-#include "platform/core/Clock.h"
 #include "bots/logic/v3/BotLogicV3.h"
 #include "bots/logic/v4/BotLogicV4.h"
 #include "bots/logic/v5/BotLogicV5.h"
+#include "bots/random/BotsRandom.h"
+#include "bots/state/BotStateUtility.h"
+#include "platform/core/Clock.h"
 #include "platform/di/Container.h"
 
 namespace brevok::Bots {

@@ -5,12 +5,12 @@
 #include <stdexcept>
 
 #include "battle/buildings/Building.h"
-#include "battle/waves/FightersWaveSpawner.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/Stage.h"
 #include "battle/modes/EGameMode.h"
 #include "battle/state/GameplayStateController.h"
+#include "battle/waves/FightersWaveSpawner.h"
 #include "bots/configs/BaseBotPreset.h"
 #include "bots/configs/BotBehaviourConfig.h"
 #include "bots/configs/BotsDebugConfigsProvider.h"
@@ -45,7 +45,8 @@ std::string ModeName(Gameplays::EGameMode mode) {
 BotsInitializator::BotsInitializator(Gameplays::ILevelController& levelController,
                                      Gameplays::GameplayStateController& gameplayStateController,
                                      std::vector<IBotsConfigsProvider*> providers,
-                                     BotsDebugConfigsProvider* debugProvider, BotLogicFactory& botLogicFactory,
+                                     BotsDebugConfigsProvider* debugProvider,
+                                     BotLogicFactory& botLogicFactory,
                                      IBotsLeaderAbilitiesFactory& abilitiesFactory, BotsRandom& botsRandom,
                                      IBotsSkinsSelector& skinsManager, platform::di::Container& instantiator)
     : _levelController(levelController),
@@ -67,8 +68,8 @@ BotsInitializator::~BotsInitializator() {
 void BotsInitializator::Initialize() {
     _levelChanged = _levelController.LevelChanged.Subscribe(
         [this](const std::string& id, Gameplays::LevelInfo& level) { OnLevelChanged(id, level); });
-    _gameStopped = _gameplayStateController.GameStopped.Subscribe(
-        [this](Gameplays::StopType) { StopBots(false); });
+    _gameStopped =
+        _gameplayStateController.GameStopped.Subscribe([this](Gameplays::StopType) { StopBots(false); });
     _gameStarted = _gameplayStateController.GameStarted.Subscribe([this] { RunBots(); });
 }
 
@@ -124,8 +125,9 @@ void BotsInitializator::OnLevelChanged(const std::string&, Gameplays::LevelInfo&
         }
         PrepareBots(*level.CurrentStage());
     } catch (const std::exception& error) {
-        platform::Log::Error("BotsInitializator", "OnLevelChanged",
-                             std::string(error.what()).empty() ? "the bots could not be set up" : error.what());
+        platform::Log::Error(
+            "BotsInitializator", "OnLevelChanged",
+            std::string(error.what()).empty() ? "the bots could not be set up" : error.what());
         CreateOrDestroyBotsForLevel(0);
     }
 }
@@ -162,8 +164,9 @@ void BotsInitializator::CreateOrDestroyBotsForLevel(std::size_t count) {
 
 void BotsInitializator::SetupBotsConfigs(const std::vector<app::PlayerType>& owners) {
     const int n = static_cast<int>(_activeBots.size());
-    IBotsConfigsProvider& source = IsDebugBotActivated() ? static_cast<IBotsConfigsProvider&>(*_botsDebugConfigsProvider)
-                                                         : *_currentBotsConfigsProvider;
+    IBotsConfigsProvider& source = IsDebugBotActivated()
+                                       ? static_cast<IBotsConfigsProvider&>(*_botsDebugConfigsProvider)
+                                       : *_currentBotsConfigsProvider;
     const std::vector<const BotBehaviourConfig*> behaviours = source.GetBotsBehaviours(n);
     const std::vector<const BaseBotPreset*> presets = source.GetBotsPresets(n);
     for (int i = 0; i < n; ++i) {
@@ -171,8 +174,8 @@ void BotsInitializator::SetupBotsConfigs(const std::vector<app::PlayerType>& own
         const BaseBotPreset* preset = index < presets.size() ? presets[index] : nullptr;
         const BotBehaviourConfig* behaviour = index < behaviours.size() ? behaviours[index] : nullptr;
         if (preset == nullptr || behaviour == nullptr) {
-            throw std::invalid_argument("BotsInitializator->SetupBotsConfigs: no preset or behaviour for bot " +
-                                        std::to_string(i));
+            throw std::invalid_argument(
+                "BotsInitializator->SetupBotsConfigs: no preset or behaviour for bot " + std::to_string(i));
         }
         std::unique_ptr<BaseBotLogic> logic = _botLogicFactory.CreateBotLogic(preset, *behaviour);
         auto abilities = _botsLeaderAbilitiesFactory.CreateBotAbilityUseLogic(*preset, owners[index]);

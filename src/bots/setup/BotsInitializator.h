@@ -48,7 +48,8 @@ public:
                       Gameplays::GameplayStateController& gameplayStateController,
                       std::vector<IBotsConfigsProvider*> providers, BotsDebugConfigsProvider* debugProvider,
                       BotLogicFactory& botLogicFactory, IBotsLeaderAbilitiesFactory& abilitiesFactory,
-                      BotsRandom& botsRandom, IBotsSkinsSelector& skinsManager, platform::di::Container& instantiator);
+                      BotsRandom& botsRandom, IBotsSkinsSelector& skinsManager,
+                      platform::di::Container& instantiator);
     ~BotsInitializator() override;
     BotsInitializator(const BotsInitializator&) = delete;
     BotsInitializator& operator=(const BotsInitializator&) = delete;

@@ -16,13 +16,15 @@ namespace project {
 namespace {
 
 struct BotsContentHolder {
-    explicit BotsContentHolder(std::shared_ptr<brevok::Bots::BotsContent> content) : Content(std::move(content)) {}
+    explicit BotsContentHolder(std::shared_ptr<brevok::Bots::BotsContent> content)
+        : Content(std::move(content)) {}
     std::shared_ptr<brevok::Bots::BotsContent> Content;
 };
 
 }  // namespace
 
-brevok::Bots::BotsStageData CampaignBotsLevelStageSource::Convert(const brevok::Gameplays::BotsStageData& stage) {
+brevok::Bots::BotsStageData CampaignBotsLevelStageSource::Convert(
+    const brevok::Gameplays::BotsStageData& stage) {
     brevok::Bots::BotsStageData bots;
     bots.MaxCount = stage.MaxCount;
     bots.PresetGroupId = stage.PresetGroupId;
@@ -55,7 +57,8 @@ void InstallBots(platform::di::Container& container, const std::filesystem::path
     }
     // The binding's factory holds the content, so it lives as long as the container.
     container.Bind<BotsContentHolder>()
-        .FromFactory([content](platform::di::Container&) { return std::make_unique<BotsContentHolder>(content); })
+        .FromFactory(
+            [content](platform::di::Container&) { return std::make_unique<BotsContentHolder>(content); })
         .AsSingle();
     container.BindInterfacesTo<CampaignBotsLevelStageSource>().AsSingle();
     container.BindInterfacesTo<SkinsManagerBotsSkinsSelector>().AsSingle();

@@ -9,7 +9,8 @@
 
 namespace project {
 
-brevok::Bots::BotBehaviourConfig* BotsCsvSheetParsingProcessor::GetBehavioursContainer(const std::string& behaviourId) {
+brevok::Bots::BotBehaviourConfig* BotsCsvSheetParsingProcessor::GetBehavioursContainer(
+    const std::string& behaviourId) {
     // The lookup logs an unknown id itself.
     return const_cast<brevok::Bots::BotBehaviourConfig*>(_behavioursConfig.GetBehaviourConfig(behaviourId));
 }

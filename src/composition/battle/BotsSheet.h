@@ -17,10 +17,11 @@ namespace project {
 
 class BotsCsvSheetParsingProcessor final : public brevok::Bots::BaseBotsSheetParsingProcessor {
 public:
-    using Inject = platform::di::Inject<brevok::Bots::BotsBehavioursConfig&, brevok::Bots::BotPresetsGroupsConfig&,
-                                        brevok::Bots::BotBehavioursGroupsConfig&, brevok::Bots::BotSkinsGroupsConfig&,
-                                        brevok::Skins::Upgrades::UpgradesConfigs&,
-                                        brevok::Bots::BotSkinsUpgradesConfig&>;
+    using Inject =
+        platform::di::Inject<brevok::Bots::BotsBehavioursConfig&, brevok::Bots::BotPresetsGroupsConfig&,
+                             brevok::Bots::BotBehavioursGroupsConfig&, brevok::Bots::BotSkinsGroupsConfig&,
+                             brevok::Skins::Upgrades::UpgradesConfigs&,
+                             brevok::Bots::BotSkinsUpgradesConfig&>;
     BotsCsvSheetParsingProcessor(brevok::Bots::BotsBehavioursConfig& behaviours,
                                  brevok::Bots::BotPresetsGroupsConfig& presetsGroups,
                                  brevok::Bots::BotBehavioursGroupsConfig& behavioursGroups,
@@ -35,12 +36,16 @@ public:
           _skinsUpgradesConfig(skinsUpgrades) {}
 
     brevok::Bots::BotBehaviourConfig* GetBehavioursContainer(const std::string& behaviourId) override;
-    brevok::Bots::BotPresetsGroupsConfig& GetBotPresetsGroupsConfig() override { return _presetsGroupsConfig; }
+    brevok::Bots::BotPresetsGroupsConfig& GetBotPresetsGroupsConfig() override {
+        return _presetsGroupsConfig;
+    }
     brevok::Bots::BotBehavioursGroupsConfig& GetBotBehavioursGroupsConfig() override {
         return _behavioursGroupsConfig;
     }
     brevok::Bots::BotSkinsGroupsConfig& GetBotSkinsGroupsConfig() override { return _skinsGroupsConfig; }
-    brevok::Bots::BotSkinsUpgradesConfig& GetBotSkinsUpgradesConfig() override { return _skinsUpgradesConfig; }
+    brevok::Bots::BotSkinsUpgradesConfig& GetBotSkinsUpgradesConfig() override {
+        return _skinsUpgradesConfig;
+    }
     void SetBotsUpgrades(
         std::vector<std::pair<app::EUpgradeType, brevok::Gameplays::GainBalances>> upgrades) override;
 

@@ -35,7 +35,9 @@ public:
         return const_cast<brevok::Bots::BotBehaviourConfig*>(Behaviours.FindBehaviour(id));
     }
     brevok::Bots::BotPresetsGroupsConfig& GetBotPresetsGroupsConfig() override { return PresetGroups; }
-    brevok::Bots::BotBehavioursGroupsConfig& GetBotBehavioursGroupsConfig() override { return BehaviourGroups; }
+    brevok::Bots::BotBehavioursGroupsConfig& GetBotBehavioursGroupsConfig() override {
+        return BehaviourGroups;
+    }
     brevok::Bots::BotSkinsGroupsConfig& GetBotSkinsGroupsConfig() override { return SkinGroups; }
     brevok::Bots::BotSkinsUpgradesConfig& GetBotSkinsUpgradesConfig() override { return SkinsUpgrades; }
     void SetBotsUpgrades(std::vector<std::pair<EUpgradeType, GainBalances>> upgrades) override {
@@ -59,10 +61,12 @@ protected:
         behaviour->Id = "calm";
         _processor.Behaviours._behaviours.push_back(behaviour);
         _processor.PresetGroups.SetBalance({BaseBotGroupConfigData{"built_in", {}, {"preset_a"}}});
-        _sheet.upgrades_extrapolation.Rows = {{EUpgradeType::Limit, {EExtrapolationType::LINEAR, 1.0f, 0.0f, 0.0f, 0.0f}},
-                                              {EUpgradeType::Speed, {EExtrapolationType::LINEAR, 0.5f, 0.0f, 0.0f, 0.0f}}};
-        _sheet.skins_upgrades_extrapolations.Rows = {{SkinType::Fighter, {{"level", {EExtrapolationType::LINEAR, 1.0f, 0.0f, 0.0f, 0.0f}}}},
-                                                     {SkinType::Leader, {{"level", {}}, {"promotion", {}}}}};
+        _sheet.upgrades_extrapolation.Rows = {
+            {EUpgradeType::Limit, {EExtrapolationType::LINEAR, 1.0f, 0.0f, 0.0f, 0.0f}},
+            {EUpgradeType::Speed, {EExtrapolationType::LINEAR, 0.5f, 0.0f, 0.0f, 0.0f}}};
+        _sheet.skins_upgrades_extrapolations.Rows = {
+            {SkinType::Fighter, {{"level", {EExtrapolationType::LINEAR, 1.0f, 0.0f, 0.0f, 0.0f}}}},
+            {SkinType::Leader, {{"level", {}}, {"promotion", {}}}}};
     }
     bool Process() { return testing_support::ValueOf(_processor.TryProcess(_sheet)); }
 
@@ -81,7 +85,8 @@ TEST_F(BaseBotsSheetParsingProcessorTest, AnUnknownBehaviourIsSkippedAndTheOther
     EXPECT_EQ(calm->SendingDelay(), glm::vec2(0.1f, 0.2f));
 }
 
-TEST_F(BaseBotsSheetParsingProcessorTest, AGroupPageWithoutRowsKeepsTheBuiltInGroupsAndOneWithRowsReplacesThemAll) {
+TEST_F(BaseBotsSheetParsingProcessorTest,
+       AGroupPageWithoutRowsKeepsTheBuiltInGroupsAndOneWithRowsReplacesThemAll) {
     ASSERT_TRUE(Process());
     ASSERT_EQ(_processor.PresetGroups.Groups().size(), 1u);
     EXPECT_EQ(_processor.PresetGroups.Groups()[0].Id(), "built_in");
@@ -110,12 +115,13 @@ TEST_F(BaseBotsSheetParsingProcessorTest, ATypeMissingFromOneLevelLeavesAnEmptyS
     const int levels[] = {1, 2, 4, 5, 0};
     const float values[] = {10.0f, 20.0f, 40.0f, 50.0f, 0.0f};
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(speed[i].Level, levels[i]);
-        EXPECT_FLOAT_EQ(speed[i].Value, values[i]);
+        EXPECT_EQ(speed[i].Level(), levels[i]);
+        EXPECT_FLOAT_EQ(speed[i].Value(), values[i]);
     }
 }
 
-TEST_F(BaseBotsSheetParsingProcessorTest, AnEmptyExtrapolationPageSkipsTheBotsUpgradesAndAMissingRowFailsTheSheet) {
+TEST_F(BaseBotsSheetParsingProcessorTest,
+       AnEmptyExtrapolationPageSkipsTheBotsUpgradesAndAMissingRowFailsTheSheet) {
     _sheet.upgrades.Rows.resize(1);
     _sheet.upgrades.Rows[0].Id = 1;
     _sheet.upgrades.Rows[0].upgrades.Limit = 2;
@@ -156,8 +162,9 @@ TEST_F(BaseBotsSheetParsingProcessorTest, RarityModifiersFollowTheFilledCells) {
     row.rarities.EPIC = 0.5f;
     _sheet.skins_rarities.Rows = {row};
     ASSERT_TRUE(Process());
-    EXPECT_FLOAT_EQ(_processor.SkinsUpgrades.GetRarityModifier(SkinType::Building, brevok::Bots::ERarityType::EPIC),
-                    0.5f);
+    EXPECT_FLOAT_EQ(
+        _processor.SkinsUpgrades.GetRarityModifier(SkinType::Building, brevok::Bots::ERarityType::EPIC),
+        0.5f);
 }
 
 }  // namespace

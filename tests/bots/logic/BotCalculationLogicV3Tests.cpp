@@ -35,15 +35,17 @@ TEST(BotCalculationLogicV3Test, AttackPermissionFollowsThePlayersBuildingCount) 
         {4, ECommandType::Wait | ECommandType::Attack | ECommandType::Defence},
     };
     for (const Case& c : cases) {
-        std::vector<StateBuilding> buildings{{PlayerType::Second, 10.0f, 0.0f}, {PlayerType::Second, 10.0f, 6.0f},
+        std::vector<StateBuilding> buildings{{PlayerType::Second, 10.0f, 0.0f},
+                                             {PlayerType::Second, 10.0f, 6.0f},
                                              {PlayerType::Neutral, 5.0f, 100.0f}};
         for (int i = 0; i < c.playerBuildings; ++i) {
             buildings.push_back({PlayerType::Player, 5.0f, 12.0f + 6.0f * static_cast<float>(i)});
         }
         BotPresetV3Data settings;
         settings.AlivePlayerBuildingsLimit = 3;
-        EXPECT_EQ(BotCalculationLogicV3::GetAvailableCommands(PlayerType::Second, settings, MakeState(buildings)),
-                  c.mask)
+        EXPECT_EQ(
+            BotCalculationLogicV3::GetAvailableCommands(PlayerType::Second, settings, MakeState(buildings)),
+            c.mask)
             << c.playerBuildings;
     }
 }
@@ -58,9 +60,11 @@ TEST(BotCalculationLogicV3Test, ANeutralAttackScoresTwiceAnEqualPlayerAttack) {
     settings.BuildingsBalanceFactor = 0.0f;
     BotSimulationState work;
     const float neutral = BotCalculationLogicV3::CalculateCommandScore(
-        PlayerType::Second, settings, infos, state, Send(ECommandType::Attack_Neutral, {0}, 1), 2.0f, 0.5f, work);
+        PlayerType::Second, settings, infos, state, Send(ECommandType::Attack_Neutral, {0}, 1), 2.0f, 0.5f,
+        work);
     const float player = BotCalculationLogicV3::CalculateCommandScore(
-        PlayerType::Second, settings, infos, state, Send(ECommandType::Attack_Player, {0}, 2), 2.0f, 0.5f, work);
+        PlayerType::Second, settings, infos, state, Send(ECommandType::Attack_Player, {0}, 2), 2.0f, 0.5f,
+        work);
     ASSERT_NE(player, 0.0f);
     // Same sources and equally weighted targets: the same interest, so the ratio stays 2.
     EXPECT_NEAR(neutral / player, 2.0f, 1e-4f);
@@ -74,13 +78,13 @@ TEST(BotCalculationLogicV3Test, AWaitReachesAtOnceAndGetsTheWholeBoost) {
     BotPresetV3Data settings;
     settings.TargetReachedTimeBoost = 0.5f;
     // +5 of 10: 0.5; reach 0 adds 0.5 x 0.5.
-    EXPECT_NEAR(BotCalculationLogicV3::CalculateStateScore(PlayerType::Second, settings, start, end, 0.0f), 0.75f,
-                1e-6f);
+    EXPECT_NEAR(BotCalculationLogicV3::CalculateStateScore(PlayerType::Second, settings, start, end, 0.0f),
+                0.75f, 1e-6f);
     // Reach at 2 of Timestamp 64.
     EXPECT_NEAR(BotCalculationLogicV3::CalculateStateScore(PlayerType::Second, settings, start, end, 2.0f),
                 0.5f + (1.0f - 2.0f / 64.0f) * 0.5f * 0.5f, 1e-6f);
-    EXPECT_NEAR(BotCalculationLogicV3::CalculateStateScore(PlayerType::Second, settings, start, end, -1.0f), 0.5f,
-                1e-6f);
+    EXPECT_NEAR(BotCalculationLogicV3::CalculateStateScore(PlayerType::Second, settings, start, end, -1.0f),
+                0.5f, 1e-6f);
 }
 
 TEST(BotCalculationLogicV3Test, ATraceOfThreeSecondsInStepsOfOneEndsFourStepsOn) {
@@ -89,8 +93,8 @@ TEST(BotCalculationLogicV3Test, ATraceOfThreeSecondsInStepsOfOneEndsFourStepsOn)
     const auto infos = bots_testing::InfosOf(start);
     BotPresetV3Data settings;
     BotSimulationState work;
-    (void)BotCalculationLogicV3::CalculateCommandScore(PlayerType::Second, settings, infos, start, BotCommand::WAIT,
-                                                       3.0f, 1.0f, work);
+    (void)BotCalculationLogicV3::CalculateCommandScore(PlayerType::Second, settings, infos, start,
+                                                       BotCommand::WAIT, 3.0f, 1.0f, work);
     EXPECT_FLOAT_EQ(work.Timestamp, 64.0f);
 }
 

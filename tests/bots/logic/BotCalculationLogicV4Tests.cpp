@@ -41,7 +41,8 @@ TEST(BotCalculationLogicV4Test, BuildingLimitsDecideWhatMayBeAttacked) {
         {2, 2, 0, 1, ECommandType::Wait | ECommandType::Attack | ECommandType::Defence},
     };
     for (const Case& c : cases) {
-        std::vector<StateBuilding> buildings{{PlayerType::Second, 10.0f, 0.0f}, {PlayerType::Second, 10.0f, 6.0f}};
+        std::vector<StateBuilding> buildings{{PlayerType::Second, 10.0f, 0.0f},
+                                             {PlayerType::Second, 10.0f, 6.0f}};
         for (int i = 0; i < c.playerBuildings; ++i) {
             buildings.push_back({PlayerType::Player, 5.0f, 12.0f + 6.0f * static_cast<float>(i)});
         }
@@ -63,8 +64,9 @@ TEST(BotCalculationLogicV4Test, BuildingLimitsDecideWhatMayBeAttacked) {
 
 TEST(BotCalculationLogicV4Test, AnAttackNeedsTheDrawnFighterAdvantage) {
     // 6 + 5 = 11 sent against 10.
-    const BotSimulationState state = MakeState(
-        {{PlayerType::Second, 6.0f, 0.0f}, {PlayerType::Second, 5.0f, 6.0f}, {PlayerType::Player, 10.0f, 12.0f}});
+    const BotSimulationState state = MakeState({{PlayerType::Second, 6.0f, 0.0f},
+                                                {PlayerType::Second, 5.0f, 6.0f},
+                                                {PlayerType::Player, 10.0f, 12.0f}});
     struct Case {
         float advantage;
         std::size_t kept;
@@ -97,7 +99,8 @@ TEST(BotCalculationLogicV4Test, LateArrivalCostsAShareOfTheScorePerStep) {
     EXPECT_NEAR(std::pow(0.9f, 1.0f / 0.5f), 0.81f, 1e-6f);
     EXPECT_NEAR(BotCalculationLogicV4::ApplyGoalReachPenalty(10.0f, 0.81f), 8.1f, 1e-5f);
     EXPECT_NEAR(BotCalculationLogicV4::ApplyGoalReachPenalty(-10.0f, 0.81f), -11.9f, 1e-5f);
-    const BotSimulationState start = MakeState({{PlayerType::Second, 10.0f, 0.0f}, {PlayerType::Second, 10.0f, 6.0f}});
+    const BotSimulationState start =
+        MakeState({{PlayerType::Second, 10.0f, 0.0f}, {PlayerType::Second, 10.0f, 6.0f}});
     BotSimulationState end = start;
     end.Buildings[0].CurrentPopulation = 20.0f;
     BotPresetV4Data settings;
@@ -105,13 +108,16 @@ TEST(BotCalculationLogicV4Test, LateArrivalCostsAShareOfTheScorePerStep) {
     settings.GoalReachPenaltyPercent = 10.0f;
     settings.StepDuration = 0.5f;
     // +10 of 20 forces, x2: 1; reached at 1 s keeps 0.81; never reached keeps all.
-    EXPECT_NEAR(BotCalculationLogicV4::CalculateStateScore(PlayerType::Second, settings, start, end, 1.0f, false),
-                0.81f, 1e-5f);
-    EXPECT_NEAR(BotCalculationLogicV4::CalculateStateScore(PlayerType::Second, settings, start, end, -1.0f, false),
-                1.0f, 1e-5f);
+    EXPECT_NEAR(
+        BotCalculationLogicV4::CalculateStateScore(PlayerType::Second, settings, start, end, 1.0f, false),
+        0.81f, 1e-5f);
+    EXPECT_NEAR(
+        BotCalculationLogicV4::CalculateStateScore(PlayerType::Second, settings, start, end, -1.0f, false),
+        1.0f, 1e-5f);
     // A virtual capture counts one building more: +1 of 2, x1.
-    EXPECT_NEAR(BotCalculationLogicV4::CalculateStateScore(PlayerType::Second, settings, start, end, -1.0f, true),
-                1.5f, 1e-5f);
+    EXPECT_NEAR(
+        BotCalculationLogicV4::CalculateStateScore(PlayerType::Second, settings, start, end, -1.0f, true),
+        1.5f, 1e-5f);
 }
 
 TEST(BotCalculationLogicV4Test, AWaitReachesAtOnceAndKeepsItsWholeScore) {
@@ -120,8 +126,8 @@ TEST(BotCalculationLogicV4Test, AWaitReachesAtOnceAndKeepsItsWholeScore) {
     BotPresetV4Data settings;
     settings.GoalReachPenaltyPercent = 50.0f;
     BotSimulationState work;
-    const float wait = BotCalculationLogicV4::CalculateCommandScore(PlayerType::Second, settings, infos, state,
-                                                                    BotCommand::WAIT, 2.0f, 0.5f, work);
+    const float wait = BotCalculationLogicV4::CalculateCommandScore(
+        PlayerType::Second, settings, infos, state, BotCommand::WAIT, 2.0f, 0.5f, work);
     const float plain =
         BotCalculationLogicV4::CalculateStateScore(PlayerType::Second, settings, state, work, -1.0f, false);
     EXPECT_NEAR(wait, plain, 1e-5f);

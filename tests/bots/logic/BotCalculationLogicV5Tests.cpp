@@ -90,7 +90,8 @@ TEST(BotCalculationLogicV5Test, TheRankedDrawFollowsCommandInDecisionOrder) {
     for (int commandInDecisionOrder : {0, 1}) {
         for (std::uint32_t seed = 1; seed <= 30; ++seed) {
             BotsRandom random(seed);
-            EXPECT_EQ(BotCalculationLogicV5::GetBestDecision(decisions, order, commandInDecisionOrder, random), 1);
+            EXPECT_EQ(
+                BotCalculationLogicV5::GetBestDecision(decisions, order, commandInDecisionOrder, random), 1);
         }
     }
     bool sawSecond = false;
@@ -160,18 +161,21 @@ TEST(BotCalculationLogicV5Test, AVirtualCaptureMovesABuildingAndItsSpawnBetweenC
                                                 {PlayerType::Player, 10.0f, 12.0f},
                                                 {PlayerType::Third, 10.0f, 18.0f}});
     BotPresetV5Data settings = Settings();
-    const float none = BotCalculationLogicV5::CalculateStateScore(state, state, PlayerType::Second,
-                                                                  PlayerType::Player, settings, VirtualCapture{});
+    const float none = BotCalculationLogicV5::CalculateStateScore(
+        state, state, PlayerType::Second, PlayerType::Player, settings, VirtualCapture{});
     EXPECT_FLOAT_EQ(none, 0.0f);
     // A neutral building: +1 building, +1 spawn for the bot, -1 and -1 for the neutral camp.
-    const float neutral = BotCalculationLogicV5::CalculateStateScore(
-        state, state, PlayerType::Second, PlayerType::Player, settings, VirtualCapture{true, PlayerType::Neutral, 1.0f});
+    const float neutral =
+        BotCalculationLogicV5::CalculateStateScore(state, state, PlayerType::Second, PlayerType::Player,
+                                                   settings, VirtualCapture{true, PlayerType::Neutral, 1.0f});
     EXPECT_NEAR(neutral, 1.25f + 0.05f, 1e-5f);
     // The main enemy's building weighs more than another bot's.
-    const float main = BotCalculationLogicV5::CalculateStateScore(
-        state, state, PlayerType::Second, PlayerType::Player, settings, VirtualCapture{true, PlayerType::Player, 1.0f});
-    const float other = BotCalculationLogicV5::CalculateStateScore(
-        state, state, PlayerType::Second, PlayerType::Player, settings, VirtualCapture{true, PlayerType::Third, 1.0f});
+    const float main =
+        BotCalculationLogicV5::CalculateStateScore(state, state, PlayerType::Second, PlayerType::Player,
+                                                   settings, VirtualCapture{true, PlayerType::Player, 1.0f});
+    const float other =
+        BotCalculationLogicV5::CalculateStateScore(state, state, PlayerType::Second, PlayerType::Player,
+                                                   settings, VirtualCapture{true, PlayerType::Third, 1.0f});
     EXPECT_NEAR(main, 1.25f + 1.25f, 1e-5f);
     EXPECT_NEAR(other, 1.25f + 0.625f, 1e-5f);
 }
@@ -182,15 +186,15 @@ TEST(BotCalculationLogicV5Test, WaitBearsTheFullTimePenaltyAndAMoveThatArrivesEa
     const auto infos = InfosOf(state);
     BotPresetV5Data settings = Settings();
     BotSimulationState work;
-    const float wait = BotCalculationLogicV5::CalculateCommandScore(PlayerType::Second, infos, state, BotCommand::WAIT,
-                                                                    PlayerType::Neutral, settings, 4.0f, 0.5f, work);
+    const float wait = BotCalculationLogicV5::CalculateCommandScore(
+        PlayerType::Second, infos, state, BotCommand::WAIT, PlayerType::Neutral, settings, 4.0f, 0.5f, work);
     // Nothing changes in a wait but production; the penalty is the whole factor.
-    const float waitState = BotCalculationLogicV5::CalculateStateScore(state, work, PlayerType::Second,
-                                                                       PlayerType::Neutral, settings, VirtualCapture{});
+    const float waitState = BotCalculationLogicV5::CalculateStateScore(
+        state, work, PlayerType::Second, PlayerType::Neutral, settings, VirtualCapture{});
     EXPECT_NEAR(wait, BotCommandInterestService::ApplyInterestToScore(waitState - 0.1f, 1.0f, 1.0f), 1e-5f);
     const float attack = BotCalculationLogicV5::CalculateCommandScore(
-        PlayerType::Second, infos, state, Send(ECommandType::Attack_Neutral, {0}, 1), PlayerType::Neutral, settings,
-        4.0f, 0.5f, work);
+        PlayerType::Second, infos, state, Send(ECommandType::Attack_Neutral, {0}, 1), PlayerType::Neutral,
+        settings, 4.0f, 0.5f, work);
     // The capture of the neutral building outweighs the wait.
     EXPECT_GT(attack, wait);
 }
@@ -211,13 +215,15 @@ TEST(BotCalculationLogicV5Test, ASearchIsTheSameForTheSameSnapshotSettingsAndSee
     for (std::uint32_t seed = 1; seed <= 5; ++seed) {
         BotsRandom first(seed);
         scratch.Reset();
-        const auto a = BotCalculationLogicV5::Calculate(PlayerType::Second, PlayerType::Player, settings, infos, state,
-                                                        interest, first, scratch, platform::CancellationToken{});
+        const auto a =
+            BotCalculationLogicV5::Calculate(PlayerType::Second, PlayerType::Player, settings, infos, state,
+                                             interest, first, scratch, platform::CancellationToken{});
         EXPECT_EQ(scratch.Decisions.size(), 6u);
         BotsRandom second(seed);
         scratch.Reset();
-        const auto b = BotCalculationLogicV5::Calculate(PlayerType::Second, PlayerType::Player, settings, infos, state,
-                                                        interest, second, scratch, platform::CancellationToken{});
+        const auto b =
+            BotCalculationLogicV5::Calculate(PlayerType::Second, PlayerType::Player, settings, infos, state,
+                                             interest, second, scratch, platform::CancellationToken{});
         EXPECT_EQ(a.Weight, b.Weight);
         EXPECT_EQ(a.Command.Type, b.Command.Type);
         EXPECT_EQ(a.Command.Target, b.Command.Target);

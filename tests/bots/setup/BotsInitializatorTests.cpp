@@ -56,7 +56,9 @@ TEST_F(BotsInitializatorTest, AStageOfOnlyNeutralAndPlayerHasNoBotsAndFewerOwner
     ASSERT_EQ(Bots().ActiveBots().size(), 3u);
     const Bot* first = Bots().ActiveBots()[0].get();
 
-    _battle.Play({{PlayerType::Third, 10, 1.0f, 40}, {PlayerType::Sixth, 10, 1.0f, 40}, {PlayerType::Player, 10, 1.0f, 40}});
+    _battle.Play({{PlayerType::Third, 10, 1.0f, 40},
+                  {PlayerType::Sixth, 10, 1.0f, 40},
+                  {PlayerType::Player, 10, 1.0f, 40}});
     ASSERT_EQ(Bots().ActiveBots().size(), 2u);
     EXPECT_EQ(Bots().ActiveBots()[0].get(), first);
     EXPECT_EQ(Bots().ActiveBots()[0]->Owner(), PlayerType::Third);

@@ -49,8 +49,9 @@ int BattlesToPlay() {
 
 std::vector<SceneBuilding> LargeStage() {
     std::vector<SceneBuilding> buildings;
-    const PlayerType owners[] = {PlayerType::Player, PlayerType::Second, PlayerType::Third,  PlayerType::Fourth,
-                                 PlayerType::Fifth,  PlayerType::Sixth,  PlayerType::Seventh, PlayerType::Eighth};
+    const PlayerType owners[] = {PlayerType::Player,  PlayerType::Second, PlayerType::Third,
+                                 PlayerType::Fourth,  PlayerType::Fifth,  PlayerType::Sixth,
+                                 PlayerType::Seventh, PlayerType::Eighth};
     for (int i = 0; i < 32; ++i) {
         // Owners on the rim, neutral buildings in between.
         if (i % 4 == 0) {
@@ -76,7 +77,8 @@ void PlayerTurn(bots_testing::BotsSetupBattle& battle) {
         }
     }
     if (source != nullptr && target != nullptr && source->CurrentPopulation() >= 4) {
-        battle.Context.Resolve<brevok::Gameplays::FightersWaveSpawner>().SpawnAndSend(*source, *target, false);
+        battle.Context.Resolve<brevok::Gameplays::FightersWaveSpawner>().SpawnAndSend(*source, *target,
+                                                                                      false);
     }
 }
 
@@ -133,7 +135,8 @@ TEST(BotsSoakTest, EveryBattleOfSevenMixedBotsEndsInAWinOrALossAndRepeatsForItsS
             EXPECT_EQ(first, second) << "seed " << seed << ": " << first.Frames << " vs " << second.Frames;
         }
         std::printf("soak battle %d seed %llu: %s after %.1f s, %d bot sends\n", i,
-                    static_cast<unsigned long long>(seed), first.Won ? "win" : (first.Decided ? "loss" : "undecided"),
+                    static_cast<unsigned long long>(seed),
+                    first.Won ? "win" : (first.Decided ? "loss" : "undecided"),
                     static_cast<double>(first.Frames) * Dt, first.Sends);
     }
     std::printf("soak: %d battles, %d wins, %d losses\n", battles, wins, battles - wins);

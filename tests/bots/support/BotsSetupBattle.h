@@ -48,8 +48,8 @@ public:
           }) {}
 
     // Buildings in a grid of columns, spacing apart; the battle starts.
-    brevok::Gameplays::LevelInfo& PlayGrid(const std::vector<battle_testing::SceneBuilding>& buildings, int columns,
-                                           float spacing) {
+    brevok::Gameplays::LevelInfo& PlayGrid(const std::vector<battle_testing::SceneBuilding>& buildings,
+                                           int columns, float spacing) {
         using namespace brevok::Gameplays;
         LevelTemplate level;
         level.Name = "bots";
@@ -62,7 +62,8 @@ public:
                                        spacing * static_cast<float>(static_cast<int>(i) / columns)};
             entry.Settings.StartOwner = building.Owner;
             entry.Settings.PopulationStats.IsOverride = true;
-            entry.Settings.PopulationStats.Override = {building.SpawnSpeed, building.Population, building.Limit};
+            entry.Settings.PopulationStats.Override = {building.SpawnSpeed, building.Population,
+                                                       building.Limit};
             if (building.Owner == app::PlayerType::Player) {
                 entry.Spawn = SpawnPoint::ESpawnType::Player;
             }

@@ -32,32 +32,33 @@ public:
     BotCalculationLogicV3(const BotCommandInterestService& interest, const BotSearchTiming& timing)
         : _botCommandInterestService(interest), _timing(timing) {}
 
-    [[nodiscard]] platform::Task<BotCalculationResult> Calculate(app::PlayerType owner, BotPresetV3Data settings,
-                                                                 const BuildingStateInfos& infos,
-                                                                 BotSimulationState startState, BotsRandom searchRandom,
-                                                                 platform::CancellationToken token) const;
-    [[nodiscard]] static BotCalculationResult Calculate(app::PlayerType owner, const BotPresetV3Data& settings,
-                                                        const BuildingStateInfos& infos,
-                                                        const BotSimulationState& startState,
-                                                        const BotCommandInterestService& interest, BotsRandom& random,
-                                                        BotSearchScratch& scratch,
-                                                        const platform::CancellationToken& token);
+    [[nodiscard]] platform::Task<BotCalculationResult> Calculate(
+        app::PlayerType owner, BotPresetV3Data settings, const BuildingStateInfos& infos,
+        BotSimulationState startState, BotsRandom searchRandom, platform::CancellationToken token) const;
+    [[nodiscard]] static BotCalculationResult Calculate(
+        app::PlayerType owner, const BotPresetV3Data& settings, const BuildingStateInfos& infos,
+        const BotSimulationState& startState, const BotCommandInterestService& interest, BotsRandom& random,
+        BotSearchScratch& scratch, const platform::CancellationToken& token);
 
-    [[nodiscard]] static ECommandType GetAvailableCommands(app::PlayerType owner, const BotPresetV3Data& settings,
+    [[nodiscard]] static ECommandType GetAvailableCommands(app::PlayerType owner,
+                                                           const BotPresetV3Data& settings,
                                                            const BotSimulationState& state);
     [[nodiscard]] static bool CanAttack(const BotPresetV3Data& settings, const BotSimulationState& state);
-    [[nodiscard]] static bool CanAttackPlayer(const BotPresetV3Data& settings, const BotSimulationState& state);
+    [[nodiscard]] static bool CanAttackPlayer(const BotPresetV3Data& settings,
+                                              const BotSimulationState& state);
     [[nodiscard]] static bool CanDefence(app::PlayerType owner, const BotSimulationState& state);
     [[nodiscard]] static float CalculateCommandScore(app::PlayerType owner, const BotPresetV3Data& settings,
-                                                     const BuildingStateInfos& infos, const BotSimulationState& start,
+                                                     const BuildingStateInfos& infos,
+                                                     const BotSimulationState& start,
                                                      const BotCommand& command, float duration, float step,
                                                      BotSimulationState& work);
     [[nodiscard]] static float CalculateStateScore(app::PlayerType owner, const BotPresetV3Data& settings,
-                                                   const BotSimulationState& start, const BotSimulationState& end,
-                                                   float reach);
+                                                   const BotSimulationState& start,
+                                                   const BotSimulationState& end, float reach);
     // The index into decisions of the pick; decisions must not be empty.
-    [[nodiscard]] static int GetBestDecision(const std::vector<BotDecisionData>& decisions, std::vector<int>& order,
-                                             glm::ivec2 commandInDecisionOrder, BotsRandom& random);
+    [[nodiscard]] static int GetBestDecision(const std::vector<BotDecisionData>& decisions,
+                                             std::vector<int>& order, glm::ivec2 commandInDecisionOrder,
+                                             BotsRandom& random);
 
 private:
     const BotCommandInterestService& _botCommandInterestService;

@@ -7,10 +7,12 @@
 namespace brevok::Bots::V3 {
 
 BotLogicV3::BotLogicV3(BotsRandom& botsRandom, BotStateUtility& botStateUtility,
-                       Gameplays::BuildingsEventsBus& buildingsEvents, Gameplays::ForcesBalance& forcesBalance,
+                       Gameplays::BuildingsEventsBus& buildingsEvents,
+                       Gameplays::ForcesBalance& forcesBalance,
                        Gameplays::GameplayStateController& gameplayStateController,
                        platform::di::Container& instantiator, platform::Clock& clock,
-                       BotPresetV3DataFactory& dataFactory, PartialMoveConfigProvider& partialMoveConfigProvider,
+                       BotPresetV3DataFactory& dataFactory,
+                       PartialMoveConfigProvider& partialMoveConfigProvider,
                        BotCommandInterestService& interest, BotSearchTiming& timing)
     : BaseBotLogic("BotLogicV3", botsRandom, botStateUtility, buildingsEvents, forcesBalance,
                    gameplayStateController, instantiator, clock),
@@ -30,12 +32,15 @@ void BotLogicV3::Setup(const BotBehaviourConfig& behaviourConfig, const BaseBotP
     _cachedPresetData = _botPresetV3DataFactory.CreateData(_presetV3, 0.0f, IsBotPartialMoveEnabled());
 }
 
-platform::Task<BotCalculationResult> BotLogicV3::Calculate(app::PlayerType owner, const BuildingStateInfos& infos,
-                                                           BotSimulationState startState, BotsRandom searchRandom,
+platform::Task<BotCalculationResult> BotLogicV3::Calculate(app::PlayerType owner,
+                                                           const BuildingStateInfos& infos,
+                                                           BotSimulationState startState,
+                                                           BotsRandom searchRandom,
                                                            platform::CancellationToken token) {
     const float d = BotAggressionUtility::CalculateStrongestEnemyDiffPercent(owner, startState);
     _cachedPresetData = _botPresetV3DataFactory.CreateData(_presetV3, d, IsBotPartialMoveEnabled());
-    return _logic->Calculate(owner, _cachedPresetData, infos, std::move(startState), searchRandom, std::move(token));
+    return _logic->Calculate(owner, _cachedPresetData, infos, std::move(startState), searchRandom,
+                             std::move(token));
 }
 
 float BotLogicV3::GetNextDecisionDelay() {

@@ -20,15 +20,17 @@ namespace brevok::Bots::V3 {
 
 class BotLogicV3 final : public BaseBotLogic {
 public:
-    using Inject = platform::di::Inject<BotsRandom&, BotStateUtility&, Gameplays::BuildingsEventsBus&,
-                                        Gameplays::ForcesBalance&, Gameplays::GameplayStateController&,
-                                        platform::di::Container&, platform::Clock&, BotPresetV3DataFactory&,
-                                        PartialMoveConfigProvider&, BotCommandInterestService&, BotSearchTiming&>;
-    BotLogicV3(BotsRandom& botsRandom, BotStateUtility& botStateUtility, Gameplays::BuildingsEventsBus& buildingsEvents,
-               Gameplays::ForcesBalance& forcesBalance, Gameplays::GameplayStateController& gameplayStateController,
-               platform::di::Container& instantiator, platform::Clock& clock, BotPresetV3DataFactory& dataFactory,
-               PartialMoveConfigProvider& partialMoveConfigProvider, BotCommandInterestService& interest,
-               BotSearchTiming& timing);
+    using Inject =
+        platform::di::Inject<BotsRandom&, BotStateUtility&, Gameplays::BuildingsEventsBus&,
+                             Gameplays::ForcesBalance&, Gameplays::GameplayStateController&,
+                             platform::di::Container&, platform::Clock&, BotPresetV3DataFactory&,
+                             PartialMoveConfigProvider&, BotCommandInterestService&, BotSearchTiming&>;
+    BotLogicV3(BotsRandom& botsRandom, BotStateUtility& botStateUtility,
+               Gameplays::BuildingsEventsBus& buildingsEvents, Gameplays::ForcesBalance& forcesBalance,
+               Gameplays::GameplayStateController& gameplayStateController,
+               platform::di::Container& instantiator, platform::Clock& clock,
+               BotPresetV3DataFactory& dataFactory, PartialMoveConfigProvider& partialMoveConfigProvider,
+               BotCommandInterestService& interest, BotSearchTiming& timing);
 
     void Setup(const BotBehaviourConfig& behaviourConfig, const BaseBotPreset& preset) override;
 

@@ -25,7 +25,8 @@ BotPresetV3 BotPresetV3::Load(const BaseBotPreset& preset) {
     result.Base = &preset;
     BotSettingsReader reader(preset.VersionSettings.get(), "presets/" + preset.Id + "/settings");
     {
-        BotSettingsReader base(reader.Record("baseCalculationSettings"), reader.Where() + "/baseCalculationSettings");
+        BotSettingsReader base(reader.Record("baseCalculationSettings"),
+                               reader.Where() + "/baseCalculationSettings");
         LoadSettings(base, result._baseCalculationSettings);
     }
     reader.Bool("isAggressionEnabled", result._isAggressionEnabled);

@@ -45,7 +45,9 @@ public:
     CalculationSettings _aggressiveCalculationSettings;
     const BaseBotPreset* Base = nullptr;
 
-    [[nodiscard]] const CalculationSettings& BaseCalculationSettings() const { return _baseCalculationSettings; }
+    [[nodiscard]] const CalculationSettings& BaseCalculationSettings() const {
+        return _baseCalculationSettings;
+    }
     [[nodiscard]] bool IsAggressionEnabled() const { return _isAggressionEnabled; }
     [[nodiscard]] glm::vec2 AggressionDiffPercentRange() const { return _aggressionDiffPercentRange; }
     [[nodiscard]] const CalculationSettings& AggressiveCalculationSettings() const {

@@ -14,7 +14,8 @@ public:
     BotPresetV3DataFactory(const BotPresetV3DataFactory&) = delete;
     BotPresetV3DataFactory& operator=(const BotPresetV3DataFactory&) = delete;
 
-    [[nodiscard]] BotPresetV3Data CreateData(const BotPresetV3& preset, float d, bool isPartialMoveEnabled) const;
+    [[nodiscard]] BotPresetV3Data CreateData(const BotPresetV3& preset, float d,
+                                             bool isPartialMoveEnabled) const;
     [[nodiscard]] static BotPresetV3::CalculationSettings LerpSettings(const BotPresetV3& preset, float d);
 };
 

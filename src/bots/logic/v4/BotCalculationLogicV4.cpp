@@ -14,10 +14,9 @@ namespace brevok::Bots::V4 {
 
 using BotV5::BotCalculationLogicV5;
 
-platform::Task<BotCalculationResult> BotCalculationLogicV4::Calculate(app::PlayerType owner, BotPresetV4Data settings,
-                                                                      const BuildingStateInfos& infos,
-                                                                      BotSimulationState startState,
-                                                                      platform::CancellationToken token) const {
+platform::Task<BotCalculationResult> BotCalculationLogicV4::Calculate(
+    app::PlayerType owner, BotPresetV4Data settings, const BuildingStateInfos& infos,
+    BotSimulationState startState, platform::CancellationToken token) const {
     const BotCommandInterestService* interest = &_botCommandInterestService;
     return BotSearchRunner::Run(
         _timing,
@@ -35,30 +34,35 @@ BotCalculationResult BotCalculationLogicV4::Calculate(app::PlayerType owner, con
                                                       const platform::CancellationToken& token) {
     std::vector<BotCommand>& commands = scratch.Commands;
     const ECommandType mask = GetAvailableCommands(owner, settings, startState);
-    BotCommandsGenerator::GeneratePossibleCommands(commands, startState, owner, settings.MaxBuildingsMove, interest,
-                                                   mask, settings.IsPartialMoveEnabled, scratch.Generator);
+    BotCommandsGenerator::GeneratePossibleCommands(commands, startState, owner, settings.MaxBuildingsMove,
+                                                   interest, mask, settings.IsPartialMoveEnabled,
+                                                   scratch.Generator);
     ValidateCommands(commands, settings, startState);
     for (int i = 0; i < static_cast<int>(commands.size()); ++i) {
         token.ThrowIfCancellationRequested();
-        const float score = CalculateCommandScore(owner, settings, infos, startState, commands[static_cast<std::size_t>(i)],
-                                                  settings.TraceDuration, settings.StepDuration, scratch.Work);
+        const float score =
+            CalculateCommandScore(owner, settings, infos, startState, commands[static_cast<std::size_t>(i)],
+                                  settings.TraceDuration, settings.StepDuration, scratch.Work);
         scratch.Decisions.push_back({i, score});
     }
     if (scratch.Decisions.empty()) {
         return {0.0f, BotCommand::WAIT};
     }
-    const BotDecisionData& best = scratch.Decisions[static_cast<std::size_t>(GetBestDecision(scratch.Decisions))];
+    const BotDecisionData& best =
+        scratch.Decisions[static_cast<std::size_t>(GetBestDecision(scratch.Decisions))];
     return {best.Weight, commands[static_cast<std::size_t>(best.CommandIndex)].Detached()};
 }
 
-ECommandType BotCalculationLogicV4::GetAvailableCommands(app::PlayerType owner, const BotPresetV4Data& settings,
+ECommandType BotCalculationLogicV4::GetAvailableCommands(app::PlayerType owner,
+                                                         const BotPresetV4Data& settings,
                                                          const BotSimulationState& state) {
     if (state.GroupsCount >= BotCalculationLogicV5::MAX_GROUPS_FOR_COMMANDS) {
         return ECommandType::Wait;
     }
     ECommandType mask = ECommandType::Wait;
     if (CanAttack(settings, state)) {
-        mask = CanAttackPlayer(settings, state) ? mask | ECommandType::Attack : mask | ECommandType::Attack_Neutral;
+        mask = CanAttackPlayer(settings, state) ? mask | ECommandType::Attack
+                                                : mask | ECommandType::Attack_Neutral;
     }
     if (CanDefence(owner, state)) {
         mask = mask | ECommandType::Defence;
@@ -75,7 +79,8 @@ bool BotCalculationLogicV4::CanAttack(const BotPresetV4Data& settings, const Bot
     return alive > settings.AliveBuildingsLimit;
 }
 
-bool BotCalculationLogicV4::CanAttackPlayer(const BotPresetV4Data& settings, const BotSimulationState& state) {
+bool BotCalculationLogicV4::CanAttackPlayer(const BotPresetV4Data& settings,
+                                            const BotSimulationState& state) {
     return !settings.UseCapturedBuildingsLimit ||
            state.GetMyBuildingsCount(app::PlayerType::Player) > settings.AlivePlayerBuildingsLimit;
 }
@@ -90,13 +95,15 @@ bool BotCalculationLogicV4::CanAttack(const BotPresetV4Data& settings, const Bot
     for (int id : command.SourceIds()) {
         const int population =
             static_cast<int>(state.Buildings[static_cast<std::size_t>(id)].CurrentPopulation);
-        send += static_cast<float>(BotStateSimulator::CalculateSendPopulation(population, command.IsPartialMove));
+        send +=
+            static_cast<float>(BotStateSimulator::CalculateSendPopulation(population, command.IsPartialMove));
     }
     const float p = state.Buildings[static_cast<std::size_t>(command.Target)].CurrentPopulation;
     return send >= p + p * settings.FightersAdvantagePercent;
 }
 
-void BotCalculationLogicV4::ValidateCommands(std::vector<BotCommand>& commands, const BotPresetV4Data& settings,
+void BotCalculationLogicV4::ValidateCommands(std::vector<BotCommand>& commands,
+                                             const BotPresetV4Data& settings,
                                              const BotSimulationState& state) {
     // One pass that keeps the order, as removing from the back one by one would.
     std::size_t kept = 0;
@@ -116,9 +123,9 @@ void BotCalculationLogicV4::ValidateCommands(std::vector<BotCommand>& commands, 
 }
 
 float BotCalculationLogicV4::CalculateCommandScore(app::PlayerType owner, const BotPresetV4Data& settings,
-                                                   const BuildingStateInfos& infos, const BotSimulationState& start,
-                                                   const BotCommand& command, float duration, float step,
-                                                   BotSimulationState& s) {
+                                                   const BuildingStateInfos& infos,
+                                                   const BotSimulationState& start, const BotCommand& command,
+                                                   float duration, float step, BotSimulationState& s) {
     s.CopyFrom(start);
     bool hostile = false;
     if (command.Target >= 0 && command.Target < start.BuildingsCount &&
@@ -142,10 +149,12 @@ float BotCalculationLogicV4::CalculateCommandScore(app::PlayerType owner, const 
             if (firstContact < 0.0f && BotStateSimulator::IsTargetReached(owner, s, t, command)) {
                 firstContact = elapsed;
                 if (hostile) {
-                    populationAtContact = s.Buildings[static_cast<std::size_t>(command.Target)].CurrentPopulation;
+                    populationAtContact =
+                        s.Buildings[static_cast<std::size_t>(command.Target)].CurrentPopulation;
                 }
             }
-            if (hostile && captured < 0.0f && s.Buildings[static_cast<std::size_t>(command.Target)].Owner == owner) {
+            if (hostile && captured < 0.0f &&
+                s.Buildings[static_cast<std::size_t>(command.Target)].Owner == owner) {
                 captured = elapsed;
             }
             elapsed += step;
@@ -154,28 +163,32 @@ float BotCalculationLogicV4::CalculateCommandScore(app::PlayerType owner, const 
     bool virtualCapture = false;
     if (hostile && captured < 0.0f && settings.CaptureExtrapolationDuration > 0.0f &&
         BotCalculationLogicV5::IsTargetDecreasingAtEnd(previous, last) && firstContact >= 0.0f) {
-        const float expected =
-            BotCalculationLogicV5::EstimateExpectedCaptureTime(duration, firstContact, populationAtContact, last);
-        virtualCapture =
-            BotCalculationLogicV5::IsExpectedCaptureInRange(expected, duration, settings.CaptureExtrapolationDuration);
+        const float expected = BotCalculationLogicV5::EstimateExpectedCaptureTime(duration, firstContact,
+                                                                                  populationAtContact, last);
+        virtualCapture = BotCalculationLogicV5::IsExpectedCaptureInRange(
+            expected, duration, settings.CaptureExtrapolationDuration);
     }
     return BotCommandInterestService::ApplyInterestToScore(
-        CalculateStateScore(owner, settings, start, s, firstContact, virtualCapture), 1.0f, command.InterestMultiplier);
+        CalculateStateScore(owner, settings, start, s, firstContact, virtualCapture), 1.0f,
+        command.InterestMultiplier);
 }
 
 float BotCalculationLogicV4::CalculateStateScore(app::PlayerType owner, const BotPresetV4Data& settings,
-                                                 const BotSimulationState& start, const BotSimulationState& end,
-                                                 float reachTime, bool virtualCapture) {
+                                                 const BotSimulationState& start,
+                                                 const BotSimulationState& end, float reachTime,
+                                                 bool virtualCapture) {
     const float f0 = start.GetMyForces(owner, true, true);
     const float f1 = end.GetMyForces(owner, true, true);
     float score = settings.ForcesBalanceFactor * (f1 - f0) / (f0 == 0.0f ? 1.0f : f0);
     const int c0 = start.GetMyBuildingsCount(owner);
     const int c1 = virtualCapture ? c0 + 1 : end.GetMyBuildingsCount(owner);
-    score += settings.BuildingsBalanceFactor * static_cast<float>(c1 - c0) / static_cast<float>(c0 == 0 ? 1 : c0);
+    score +=
+        settings.BuildingsBalanceFactor * static_cast<float>(c1 - c0) / static_cast<float>(c0 == 0 ? 1 : c0);
     if (reachTime < 0.0f) {
         return score;
     }
-    const float kept = std::pow(1.0f - settings.GoalReachPenaltyPercent / 100.0f, reachTime / settings.StepDuration);
+    const float kept =
+        std::pow(1.0f - settings.GoalReachPenaltyPercent / 100.0f, reachTime / settings.StepDuration);
     return ApplyGoalReachPenalty(score, kept);
 }
 
@@ -186,7 +199,8 @@ float BotCalculationLogicV4::ApplyGoalReachPenalty(float score, float kept) {
 int BotCalculationLogicV4::GetBestDecision(const std::vector<BotDecisionData>& decisions) {
     int best = 0;
     for (int i = 1; i < static_cast<int>(decisions.size()); ++i) {
-        if (decisions[static_cast<std::size_t>(i)].Weight > decisions[static_cast<std::size_t>(best)].Weight) {
+        if (decisions[static_cast<std::size_t>(i)].Weight >
+            decisions[static_cast<std::size_t>(best)].Weight) {
             best = i;
         }
     }

@@ -32,33 +32,36 @@ public:
     BotCalculationLogicV4(const BotCommandInterestService& interest, const BotSearchTiming& timing)
         : _botCommandInterestService(interest), _timing(timing) {}
 
-    [[nodiscard]] platform::Task<BotCalculationResult> Calculate(app::PlayerType owner, BotPresetV4Data settings,
+    [[nodiscard]] platform::Task<BotCalculationResult> Calculate(app::PlayerType owner,
+                                                                 BotPresetV4Data settings,
                                                                  const BuildingStateInfos& infos,
                                                                  BotSimulationState startState,
                                                                  platform::CancellationToken token) const;
-    [[nodiscard]] static BotCalculationResult Calculate(app::PlayerType owner, const BotPresetV4Data& settings,
-                                                        const BuildingStateInfos& infos,
-                                                        const BotSimulationState& startState,
-                                                        const BotCommandInterestService& interest,
-                                                        BotSearchScratch& scratch,
-                                                        const platform::CancellationToken& token);
+    [[nodiscard]] static BotCalculationResult Calculate(
+        app::PlayerType owner, const BotPresetV4Data& settings, const BuildingStateInfos& infos,
+        const BotSimulationState& startState, const BotCommandInterestService& interest,
+        BotSearchScratch& scratch, const platform::CancellationToken& token);
 
-    [[nodiscard]] static ECommandType GetAvailableCommands(app::PlayerType owner, const BotPresetV4Data& settings,
+    [[nodiscard]] static ECommandType GetAvailableCommands(app::PlayerType owner,
+                                                           const BotPresetV4Data& settings,
                                                            const BotSimulationState& state);
     [[nodiscard]] static bool CanAttack(const BotPresetV4Data& settings, const BotSimulationState& state);
     [[nodiscard]] static bool CanAttack(const BotPresetV4Data& settings, const BotSimulationState& state,
                                         const BotCommand& command);
-    [[nodiscard]] static bool CanAttackPlayer(const BotPresetV4Data& settings, const BotSimulationState& state);
+    [[nodiscard]] static bool CanAttackPlayer(const BotPresetV4Data& settings,
+                                              const BotSimulationState& state);
     [[nodiscard]] static bool CanDefence(app::PlayerType owner, const BotSimulationState& state);
     static void ValidateCommands(std::vector<BotCommand>& commands, const BotPresetV4Data& settings,
                                  const BotSimulationState& state);
     [[nodiscard]] static float CalculateCommandScore(app::PlayerType owner, const BotPresetV4Data& settings,
-                                                     const BuildingStateInfos& infos, const BotSimulationState& start,
+                                                     const BuildingStateInfos& infos,
+                                                     const BotSimulationState& start,
                                                      const BotCommand& command, float duration, float step,
                                                      BotSimulationState& work);
     [[nodiscard]] static float CalculateStateScore(app::PlayerType owner, const BotPresetV4Data& settings,
-                                                   const BotSimulationState& start, const BotSimulationState& end,
-                                                   float reachTime, bool virtualCapture);
+                                                   const BotSimulationState& start,
+                                                   const BotSimulationState& end, float reachTime,
+                                                   bool virtualCapture);
     // A score of 0 or more times kept; a negative one loses |score| x (1 - kept) more.
     [[nodiscard]] static float ApplyGoalReachPenalty(float score, float kept);
     [[nodiscard]] static int GetBestDecision(const std::vector<BotDecisionData>& decisions);

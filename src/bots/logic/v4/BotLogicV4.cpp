@@ -7,10 +7,12 @@
 namespace brevok::Bots::V3 {
 
 BotLogicV4::BotLogicV4(BotsRandom& botsRandom, BotStateUtility& botStateUtility,
-                       Gameplays::BuildingsEventsBus& buildingsEvents, Gameplays::ForcesBalance& forcesBalance,
+                       Gameplays::BuildingsEventsBus& buildingsEvents,
+                       Gameplays::ForcesBalance& forcesBalance,
                        Gameplays::GameplayStateController& gameplayStateController,
                        platform::di::Container& instantiator, platform::Clock& clock,
-                       V4::BotPresetV4DataFactory& dataFactory, PartialMoveConfigProvider& partialMoveConfigProvider,
+                       V4::BotPresetV4DataFactory& dataFactory,
+                       PartialMoveConfigProvider& partialMoveConfigProvider,
                        BotCommandInterestService& interest, BotSearchTiming& timing)
     : BaseBotLogic("BotLogicV4", botsRandom, botStateUtility, buildingsEvents, forcesBalance,
                    gameplayStateController, instantiator, clock),
@@ -34,7 +36,8 @@ void BotLogicV4::SetLevelInfo(app::PlayerType owner, const Gameplays::Stage& sta
     _cachedPresetData = _botPresetV4DataFactory.CreateData(_presetV4, owner, 0.0f, IsBotPartialMoveEnabled());
 }
 
-platform::Task<BotCalculationResult> BotLogicV4::Calculate(app::PlayerType owner, const BuildingStateInfos& infos,
+platform::Task<BotCalculationResult> BotLogicV4::Calculate(app::PlayerType owner,
+                                                           const BuildingStateInfos& infos,
                                                            BotSimulationState startState, BotsRandom,
                                                            platform::CancellationToken token) {
     const float d = BotAggressionUtility::CalculateStrongestEnemyDiffPercent(owner, startState);

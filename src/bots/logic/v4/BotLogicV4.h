@@ -20,15 +20,17 @@ namespace brevok::Bots::V3 {
 
 class BotLogicV4 final : public BaseBotLogic {
 public:
-    using Inject = platform::di::Inject<BotsRandom&, BotStateUtility&, Gameplays::BuildingsEventsBus&,
-                                        Gameplays::ForcesBalance&, Gameplays::GameplayStateController&,
-                                        platform::di::Container&, platform::Clock&, V4::BotPresetV4DataFactory&,
-                                        PartialMoveConfigProvider&, BotCommandInterestService&, BotSearchTiming&>;
-    BotLogicV4(BotsRandom& botsRandom, BotStateUtility& botStateUtility, Gameplays::BuildingsEventsBus& buildingsEvents,
-               Gameplays::ForcesBalance& forcesBalance, Gameplays::GameplayStateController& gameplayStateController,
-               platform::di::Container& instantiator, platform::Clock& clock, V4::BotPresetV4DataFactory& dataFactory,
-               PartialMoveConfigProvider& partialMoveConfigProvider, BotCommandInterestService& interest,
-               BotSearchTiming& timing);
+    using Inject =
+        platform::di::Inject<BotsRandom&, BotStateUtility&, Gameplays::BuildingsEventsBus&,
+                             Gameplays::ForcesBalance&, Gameplays::GameplayStateController&,
+                             platform::di::Container&, platform::Clock&, V4::BotPresetV4DataFactory&,
+                             PartialMoveConfigProvider&, BotCommandInterestService&, BotSearchTiming&>;
+    BotLogicV4(BotsRandom& botsRandom, BotStateUtility& botStateUtility,
+               Gameplays::BuildingsEventsBus& buildingsEvents, Gameplays::ForcesBalance& forcesBalance,
+               Gameplays::GameplayStateController& gameplayStateController,
+               platform::di::Container& instantiator, platform::Clock& clock,
+               V4::BotPresetV4DataFactory& dataFactory, PartialMoveConfigProvider& partialMoveConfigProvider,
+               BotCommandInterestService& interest, BotSearchTiming& timing);
 
     void Setup(const BotBehaviourConfig& behaviourConfig, const BaseBotPreset& preset) override;
     void SetLevelInfo(app::PlayerType owner, const Gameplays::Stage& stage) override;

@@ -32,8 +32,9 @@ void BotPresetV4::LoadSettings(BotSettingsReader& reader, CalculationSettings& s
             if (value.is_number()) {
                 settings._fightersAdvantagePercents.push_back(value.get<float>());
             } else {
-                platform::Log::Warning("BotPresetV4", "Load",
-                                       reader.Where() + "/fightersAdvantagePercents: a number expected; skipped");
+                platform::Log::Warning(
+                    "BotPresetV4", "Load",
+                    reader.Where() + "/fightersAdvantagePercents: a number expected; skipped");
             }
         }
     }
@@ -49,7 +50,8 @@ BotPresetV4 BotPresetV4::Load(const BaseBotPreset& preset) {
     result.Base = &preset;
     BotSettingsReader reader(preset.VersionSettings.get(), "presets/" + preset.Id + "/settings");
     {
-        BotSettingsReader base(reader.Record("baseCalculationSettings"), reader.Where() + "/baseCalculationSettings");
+        BotSettingsReader base(reader.Record("baseCalculationSettings"),
+                               reader.Where() + "/baseCalculationSettings");
         LoadSettings(base, result._baseCalculationSettings);
     }
     reader.Bool("isAggressionEnabled", result._isAggressionEnabled);

@@ -55,7 +55,8 @@ BotPresetV4::CalculationSettings BotPresetV4DataFactory::LerpSettings(const BotP
 }
 
 std::vector<float> BotPresetV4DataFactory::LerpFightersAdvantagePercents(const std::vector<float>& from,
-                                                                         const std::vector<float>& to, float t) {
+                                                                         const std::vector<float>& to,
+                                                                         float t) {
     std::vector<float> result = from;
     for (std::size_t i = 0; i < result.size() && i < to.size(); ++i) {
         result[i] = from[i] + (to[i] - from[i]) * t;
@@ -63,7 +64,8 @@ std::vector<float> BotPresetV4DataFactory::LerpFightersAdvantagePercents(const s
     return result;
 }
 
-float BotPresetV4DataFactory::SampleFightersAdvantage(app::PlayerType owner, const std::vector<float>& advantages) {
+float BotPresetV4DataFactory::SampleFightersAdvantage(app::PlayerType owner,
+                                                      const std::vector<float>& advantages) {
     const int n = static_cast<int>(advantages.size());
     const int index = owner == app::PlayerType::Second ? _botsRandom.NextInt(0, 2) : _botsRandom.NextInt(n);
     if (n == 0) {

@@ -25,7 +25,8 @@ public:
                                              bool isPartialMoveEnabled);
     [[nodiscard]] static BotPresetV4::CalculationSettings LerpSettings(const BotPresetV4& preset, float d);
     [[nodiscard]] static std::vector<float> LerpFightersAdvantagePercents(const std::vector<float>& from,
-                                                                          const std::vector<float>& to, float t);
+                                                                          const std::vector<float>& to,
+                                                                          float t);
     // Second: one of the first two entries; others: any entry. 0 for an empty list.
     [[nodiscard]] float SampleFightersAdvantage(app::PlayerType owner, const std::vector<float>& advantages);
 

@@ -19,17 +19,17 @@ void SortDecisionsByWeight(const std::vector<BotDecisionData>& decisions, std::v
     for (int i = 0; i < static_cast<int>(decisions.size()); ++i) {
         order.push_back(i);
     }
-    std::stable_sort(order.begin(), order.end(), [&decisions](int a, int b) {
-        return decisions[static_cast<std::size_t>(a)].Weight > decisions[static_cast<std::size_t>(b)].Weight;
+    // Ties broken by list position: the stable order without stable_sort's buffer.
+    std::sort(order.begin(), order.end(), [&decisions](int a, int b) {
+        const float wa = decisions[static_cast<std::size_t>(a)].Weight;
+        const float wb = decisions[static_cast<std::size_t>(b)].Weight;
+        return wa > wb || (!(wb > wa) && a < b);
     });
 }
 
-platform::Task<BotCalculationResult> BotCalculationLogicV5::Calculate(app::PlayerType owner,
-                                                                      BotPresetV5Data settings,
-                                                                      const BuildingStateInfos& infos,
-                                                                      BotSimulationState startState,
-                                                                      BotsRandom searchRandom,
-                                                                      platform::CancellationToken token) const {
+platform::Task<BotCalculationResult> BotCalculationLogicV5::Calculate(
+    app::PlayerType owner, BotPresetV5Data settings, const BuildingStateInfos& infos,
+    BotSimulationState startState, BotsRandom searchRandom, platform::CancellationToken token) const {
     const app::PlayerType mainEnemy = BotAggressionUtility::GetStrongestEnemyOwner(owner, startState);
     const BotCommandInterestService* interest = &_botCommandInterestService;
     return BotSearchRunner::Run(
@@ -50,24 +50,26 @@ BotCalculationResult BotCalculationLogicV5::Calculate(app::PlayerType owner, app
                                                       const platform::CancellationToken& token) {
     std::vector<BotCommand>& commands = scratch.Commands;
     const ECommandType mask = GetAvailableCommands(owner, startState);
-    BotCommandsGenerator::GeneratePossibleCommands(commands, startState, owner, settings.MaxBuildingsMove, interest,
-                                                   mask, settings.IsPartialMoveEnabled, scratch.Generator);
+    BotCommandsGenerator::GeneratePossibleCommands(commands, startState, owner, settings.MaxBuildingsMove,
+                                                   interest, mask, settings.IsPartialMoveEnabled,
+                                                   scratch.Generator);
     ValidateCommands(commands, settings.MaxCommandsCombinations, random);
     token.ThrowIfCancellationRequested();
     scratch.Base.CopyFrom(startState);
-    BotStateSimulator::TraceState(owner, infos, scratch.Base, settings.SimulationPreset, settings.StepDuration,
-                                  settings.StepDuration);
+    BotStateSimulator::TraceState(owner, infos, scratch.Base, settings.SimulationPreset,
+                                  settings.StepDuration, settings.StepDuration);
     for (int i = 0; i < static_cast<int>(commands.size()); ++i) {
         token.ThrowIfCancellationRequested();
-        const float score =
-            CalculateCommandScore(owner, infos, scratch.Base, commands[static_cast<std::size_t>(i)], mainEnemy,
-                                  settings, settings.TraceDuration, settings.StepDuration, scratch.Work);
+        const float score = CalculateCommandScore(
+            owner, infos, scratch.Base, commands[static_cast<std::size_t>(i)], mainEnemy, settings,
+            settings.TraceDuration, settings.StepDuration, scratch.Work);
         scratch.Decisions.push_back({i, score});
     }
     if (scratch.Decisions.empty()) {
         return {0.0f, BotCommand::WAIT};
     }
-    const int best = GetBestDecision(scratch.Decisions, scratch.Order, settings.CommandInDecisionOrder, random);
+    const int best =
+        GetBestDecision(scratch.Decisions, scratch.Order, settings.CommandInDecisionOrder, random);
     const BotDecisionData& decision = scratch.Decisions[static_cast<std::size_t>(best)];
     if (decision.CommandIndex < 0 || decision.CommandIndex >= static_cast<int>(commands.size())) {
         return {0.0f, BotCommand::WAIT};
@@ -75,7 +77,8 @@ BotCalculationResult BotCalculationLogicV5::Calculate(app::PlayerType owner, app
     return {decision.Weight, commands[static_cast<std::size_t>(decision.CommandIndex)].Detached()};
 }
 
-ECommandType BotCalculationLogicV5::GetAvailableCommands(app::PlayerType owner, const BotSimulationState& state) {
+ECommandType BotCalculationLogicV5::GetAvailableCommands(app::PlayerType owner,
+                                                         const BotSimulationState& state) {
     if (state.GroupsCount >= MAX_GROUPS_FOR_COMMANDS) {
         return ECommandType::Wait;
     }
@@ -158,7 +161,8 @@ float BotCalculationLogicV5::CalculateCommandScore(app::PlayerType owner, const 
                 if (firstContact < 0.0f && BotStateSimulator::IsTargetReached(owner, s, t, command)) {
                     firstContact = elapsed;
                     if (hostile) {
-                        populationAtContact = s.Buildings[static_cast<std::size_t>(command.Target)].CurrentPopulation;
+                        populationAtContact =
+                            s.Buildings[static_cast<std::size_t>(command.Target)].CurrentPopulation;
                     }
                 }
                 if (hostile && captured < 0.0f &&
@@ -176,16 +180,16 @@ float BotCalculationLogicV5::CalculateCommandScore(app::PlayerType owner, const 
     }
     const float stateScore = CalculateStateScore(base, s, owner, mainEnemy, settings, capture);
     const float reach = firstContact >= 0.0f ? firstContact : duration;
-    const float penalty =
-        duration > 0.0f ? std::abs(reach / duration * settings.CommandExecuteTimeFactors)
-                        : std::abs(settings.CommandExecuteTimeFactors);
-    return BotCommandInterestService::ApplyInterestToScore(stateScore - penalty, settings.GetCommandFactor(command.Type),
-                                                           command.InterestMultiplier);
+    const float penalty = duration > 0.0f ? std::abs(reach / duration * settings.CommandExecuteTimeFactors)
+                                          : std::abs(settings.CommandExecuteTimeFactors);
+    return BotCommandInterestService::ApplyInterestToScore(
+        stateScore - penalty, settings.GetCommandFactor(command.Type), command.InterestMultiplier);
 }
 
-float BotCalculationLogicV5::CalculateStateScore(const BotSimulationState& start, const BotSimulationState& end,
-                                                 app::PlayerType owner, app::PlayerType mainEnemy,
-                                                 const BotPresetV5Data& settings, const VirtualCapture& capture) {
+float BotCalculationLogicV5::CalculateStateScore(const BotSimulationState& start,
+                                                 const BotSimulationState& end, app::PlayerType owner,
+                                                 app::PlayerType mainEnemy, const BotPresetV5Data& settings,
+                                                 const VirtualCapture& capture) {
     using Power = StatePlayerPowerData;
     Power mine = Power::GetPlayerPowerData(end, owner) - Power::GetPlayerPowerData(start, owner);
     Power neutral = Power::GetPlayerPowerData(end, app::PlayerType::Neutral) -
@@ -198,13 +202,15 @@ float BotCalculationLogicV5::CalculateStateScore(const BotSimulationState& start
         mine.Buildings += 1;
         mine.Spawn += capture.SpawnRate;
         Power& loser = capture.FormerOwner == app::PlayerType::Neutral ? neutral
-                       : capture.FormerOwner == mainEnemy                ? main
-                                                                         : enemyBots;
+                       : capture.FormerOwner == mainEnemy              ? main
+                                                                       : enemyBots;
         loser.Buildings -= 1;
         loser.Spawn -= capture.SpawnRate;
     }
-    const float forces = start.GetAllForces(true, true);
-    const float buildings = static_cast<float>(start.BuildingsCount);
+    // An empty battlefield would make the relative terms infinite; they count as relative to 1.
+    const float allForces = start.GetAllForces(true, true);
+    const float forces = allForces > 0.0f ? allForces : 1.0f;
+    const float buildings = start.BuildingsCount > 0 ? static_cast<float>(start.BuildingsCount) : 1.0f;
     const auto camp = [forces, buildings](const Power& diff, const BotPresetV5Data::BalanceFactors& factors) {
         return diff.Spawn * factors.SpawnBalanceFactor + diff.Forces * factors.ForcesBalanceFactor / forces +
                static_cast<float>(diff.Buildings) * factors.BuildingsBalanceFactor / buildings;
@@ -233,8 +239,9 @@ bool BotCalculationLogicV5::IsExpectedCaptureInRange(float expected, float durat
     return expected >= 0.0f && expected <= duration + extrapolation;
 }
 
-int BotCalculationLogicV5::GetBestDecision(const std::vector<BotDecisionData>& decisions, std::vector<int>& order,
-                                           int commandInDecisionOrder, BotsRandom& random) {
+int BotCalculationLogicV5::GetBestDecision(const std::vector<BotDecisionData>& decisions,
+                                           std::vector<int>& order, int commandInDecisionOrder,
+                                           BotsRandom& random) {
     const int n = static_cast<int>(decisions.size());
     int rank = 0;
     if (n >= 2 && commandInDecisionOrder >= 2) {

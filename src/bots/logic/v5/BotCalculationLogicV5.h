@@ -43,11 +43,9 @@ public:
         : _botCommandInterestService(interest), _timing(timing) {}
 
     // Main thread: starts the search and returns at once.
-    [[nodiscard]] platform::Task<BotCalculationResult> Calculate(app::PlayerType owner, BotPresetV5Data settings,
-                                                                 const BuildingStateInfos& infos,
-                                                                 BotSimulationState startState,
-                                                                 BotsRandom searchRandom,
-                                                                 platform::CancellationToken token) const;
+    [[nodiscard]] platform::Task<BotCalculationResult> Calculate(
+        app::PlayerType owner, BotPresetV5Data settings, const BuildingStateInfos& infos,
+        BotSimulationState startState, BotsRandom searchRandom, platform::CancellationToken token) const;
 
     // The worker body. Throws OperationCanceledError once token is cancelled.
     [[nodiscard]] static BotCalculationResult Calculate(app::PlayerType owner, app::PlayerType mainEnemy,
@@ -58,27 +56,31 @@ public:
                                                         BotsRandom& random, BotSearchScratch& scratch,
                                                         const platform::CancellationToken& token);
 
-    [[nodiscard]] static ECommandType GetAvailableCommands(app::PlayerType owner, const BotSimulationState& state);
+    [[nodiscard]] static ECommandType GetAvailableCommands(app::PlayerType owner,
+                                                           const BotSimulationState& state);
     [[nodiscard]] static bool CanAttack(app::PlayerType owner, const BotSimulationState& state);
     [[nodiscard]] static bool CanDefence(app::PlayerType owner, const BotSimulationState& state);
     // Shuffles commands and keeps the first maxCombinations of them and the last one.
     static void ValidateCommands(std::vector<BotCommand>& commands, int maxCombinations, BotsRandom& random);
     // work is the state the command is played on (overwritten).
     [[nodiscard]] static float CalculateCommandScore(app::PlayerType owner, const BuildingStateInfos& infos,
-                                                     const BotSimulationState& base, const BotCommand& command,
-                                                     app::PlayerType mainEnemy, const BotPresetV5Data& settings,
-                                                     float duration, float step, BotSimulationState& work);
-    [[nodiscard]] static float CalculateStateScore(const BotSimulationState& start, const BotSimulationState& end,
-                                                   app::PlayerType owner, app::PlayerType mainEnemy,
-                                                   const BotPresetV5Data& settings, const VirtualCapture& capture);
+                                                     const BotSimulationState& base,
+                                                     const BotCommand& command, app::PlayerType mainEnemy,
+                                                     const BotPresetV5Data& settings, float duration,
+                                                     float step, BotSimulationState& work);
+    [[nodiscard]] static float CalculateStateScore(const BotSimulationState& start,
+                                                   const BotSimulationState& end, app::PlayerType owner,
+                                                   app::PlayerType mainEnemy, const BotPresetV5Data& settings,
+                                                   const VirtualCapture& capture);
     // -1 when no capture can be foreseen.
     [[nodiscard]] static float EstimateExpectedCaptureTime(float duration, float firstContact,
                                                            float populationAtContact, float lastPopulation);
     [[nodiscard]] static bool IsTargetDecreasingAtEnd(float previous, float last);
     [[nodiscard]] static bool IsExpectedCaptureInRange(float expected, float duration, float extrapolation);
     // The index into decisions of the pick; decisions must not be empty. order is scratch.
-    [[nodiscard]] static int GetBestDecision(const std::vector<BotDecisionData>& decisions, std::vector<int>& order,
-                                             int commandInDecisionOrder, BotsRandom& random);
+    [[nodiscard]] static int GetBestDecision(const std::vector<BotDecisionData>& decisions,
+                                             std::vector<int>& order, int commandInDecisionOrder,
+                                             BotsRandom& random);
     [[nodiscard]] static bool IsValidCommand(const BotCommand&) { return true; }
 
 private:

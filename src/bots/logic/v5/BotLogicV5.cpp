@@ -11,10 +11,12 @@
 namespace brevok::Bots::BotV5 {
 
 BotLogicV5::BotLogicV5(BotsRandom& botsRandom, BotStateUtility& botStateUtility,
-                       Gameplays::BuildingsEventsBus& buildingsEvents, Gameplays::ForcesBalance& forcesBalance,
+                       Gameplays::BuildingsEventsBus& buildingsEvents,
+                       Gameplays::ForcesBalance& forcesBalance,
                        Gameplays::GameplayStateController& gameplayStateController,
                        platform::di::Container& instantiator, platform::Clock& clock,
-                       BotPresetV5DataFactory& dataFactory, PartialMoveConfigProvider& partialMoveConfigProvider,
+                       BotPresetV5DataFactory& dataFactory,
+                       PartialMoveConfigProvider& partialMoveConfigProvider,
                        BotCommandInterestService& interest, BotSearchTiming& timing)
     : BaseBotLogic("BotLogicV5", botsRandom, botStateUtility, buildingsEvents, forcesBalance,
                    gameplayStateController, instantiator, clock),
@@ -69,12 +71,15 @@ void BotLogicV5::RaiseCommandGenerated(float weight, const BotCommand& command) 
     BaseBotLogic::RaiseCommandGenerated(weight, command);
 }
 
-platform::Task<BotCalculationResult> BotLogicV5::Calculate(app::PlayerType owner, const BuildingStateInfos& infos,
-                                                           BotSimulationState startState, BotsRandom searchRandom,
+platform::Task<BotCalculationResult> BotLogicV5::Calculate(app::PlayerType owner,
+                                                           const BuildingStateInfos& infos,
+                                                           BotSimulationState startState,
+                                                           BotsRandom searchRandom,
                                                            platform::CancellationToken token) {
     const float d = BotAggressionUtility::CalculateStrongestEnemyDiffPercent(owner, startState);
     _cachedPresetData = _botPresetV5DataFactory.CreateData(_presetV5, d, IsBotPartialMoveEnabled());
-    return _logic->Calculate(owner, _cachedPresetData, infos, std::move(startState), searchRandom, std::move(token));
+    return _logic->Calculate(owner, _cachedPresetData, infos, std::move(startState), searchRandom,
+                             std::move(token));
 }
 
 float BotLogicV5::GetNextDecisionDelay() {
@@ -83,7 +88,8 @@ float BotLogicV5::GetNextDecisionDelay() {
 
 void BotLogicV5::OnFightersSent(Gameplays::Building& source, Gameplays::Building&, int) {
     const EDebutLifecycleState debut = DebutController().LifecycleState();
-    const bool debutIdle = debut == EDebutLifecycleState::NOT_STARTED || debut == EDebutLifecycleState::CANCELED ||
+    const bool debutIdle = debut == EDebutLifecycleState::NOT_STARTED ||
+                           debut == EDebutLifecycleState::CANCELED ||
                            debut == EDebutLifecycleState::COMPLETED;
     if (!debutIdle || !IsReadyToReact() || IsCalculationInProgress()) {
         return;
@@ -113,16 +119,18 @@ void BotLogicV5::StopGenerateNewDecisionAsync() {
 
 // After every resume the token is tested before members are read: a stopped or destroyed logic's
 // reaction only winds down.
-platform::Task<> BotLogicV5::GenerateNewDecisionAsync(app::PlayerType owner, platform::CancellationToken token) {
-    const bool waited =
-        co_await DelayScaledSecondsAsync(_botsRandom.NextFloat(_presetV5.DelayBeforeReactToPlayersMovements()), token);
+platform::Task<> BotLogicV5::GenerateNewDecisionAsync(app::PlayerType owner,
+                                                      platform::CancellationToken token) {
+    const bool waited = co_await DelayScaledSecondsAsync(
+        _botsRandom.NextFloat(_presetV5.DelayBeforeReactToPlayersMovements()), token);
     if (!waited || token.IsCancellationRequested() || IsCalculationInProgress()) {
         co_return;
     }
     MarkCalculationInProgress(true);
     const float now = Now();
     const BuildingStateInfos infos = _botStateUtility.GetStateInfos(CurrentLevelBuildings());
-    BotSimulationState startState = _botStateUtility.GenerateCurrentState(owner, CurrentLevelBuildings(), infos, now);
+    BotSimulationState startState =
+        _botStateUtility.GenerateCurrentState(owner, CurrentLevelBuildings(), infos, now);
     platform::Task<BotCalculationResult> task =
         Calculate(owner, infos, std::move(startState), NewSearchRandom(), token);
     const bool finished = co_await WaitForTaskCompletionAsync(task, token);
@@ -134,8 +142,8 @@ platform::Task<> BotLogicV5::GenerateNewDecisionAsync(app::PlayerType owner, pla
         co_return;
     }
     _lastSideDecisionTime = Now();
-    const bool delayed =
-        co_await DelayScaledSecondsAsync(_botsRandom.NextFloat(_presetV5.DelayToReactToPlayersMovements()), token);
+    const bool delayed = co_await DelayScaledSecondsAsync(
+        _botsRandom.NextFloat(_presetV5.DelayToReactToPlayersMovements()), token);
     if (!delayed || token.IsCancellationRequested()) {
         co_return;
     }

@@ -25,15 +25,17 @@ namespace brevok::Bots::BotV5 {
 
 class BotLogicV5 final : public BaseBotLogic {
 public:
-    using Inject = platform::di::Inject<BotsRandom&, BotStateUtility&, Gameplays::BuildingsEventsBus&,
-                                        Gameplays::ForcesBalance&, Gameplays::GameplayStateController&,
-                                        platform::di::Container&, platform::Clock&, BotPresetV5DataFactory&,
-                                        PartialMoveConfigProvider&, BotCommandInterestService&, BotSearchTiming&>;
-    BotLogicV5(BotsRandom& botsRandom, BotStateUtility& botStateUtility, Gameplays::BuildingsEventsBus& buildingsEvents,
-               Gameplays::ForcesBalance& forcesBalance, Gameplays::GameplayStateController& gameplayStateController,
-               platform::di::Container& instantiator, platform::Clock& clock, BotPresetV5DataFactory& dataFactory,
-               PartialMoveConfigProvider& partialMoveConfigProvider, BotCommandInterestService& interest,
-               BotSearchTiming& timing);
+    using Inject =
+        platform::di::Inject<BotsRandom&, BotStateUtility&, Gameplays::BuildingsEventsBus&,
+                             Gameplays::ForcesBalance&, Gameplays::GameplayStateController&,
+                             platform::di::Container&, platform::Clock&, BotPresetV5DataFactory&,
+                             PartialMoveConfigProvider&, BotCommandInterestService&, BotSearchTiming&>;
+    BotLogicV5(BotsRandom& botsRandom, BotStateUtility& botStateUtility,
+               Gameplays::BuildingsEventsBus& buildingsEvents, Gameplays::ForcesBalance& forcesBalance,
+               Gameplays::GameplayStateController& gameplayStateController,
+               platform::di::Container& instantiator, platform::Clock& clock,
+               BotPresetV5DataFactory& dataFactory, PartialMoveConfigProvider& partialMoveConfigProvider,
+               BotCommandInterestService& interest, BotSearchTiming& timing);
     ~BotLogicV5() override;
 
     void Setup(const BotBehaviourConfig& behaviourConfig, const BaseBotPreset& preset) override;

@@ -34,7 +34,8 @@ void BotPresetV5::LoadSettings(BotSettingsReader& reader, CalculationSettings& s
     reader.IntRange("commandInDecisionOrder", settings._commandInDecisionOrder);
     reader.IntRange("maxCommandsCombinations", settings._maxCommandsCombinations);
     if (settings._maxCommandsCombinations.x < 0) {
-        platform::Log::Warning("BotPresetV5", "Load", reader.Where() + "/maxCommandsCombinations: below 0; 0 used");
+        platform::Log::Warning("BotPresetV5", "Load",
+                               reader.Where() + "/maxCommandsCombinations: below 0; 0 used");
         settings._maxCommandsCombinations.x = 0;
         settings._maxCommandsCombinations.y = std::max(settings._maxCommandsCombinations.y, 1);
     }
@@ -47,8 +48,9 @@ void BotPresetV5::LoadSettings(BotSettingsReader& reader, CalculationSettings& s
             std::string type;
             entry.String("commandType", type);
             if (!BotSettingsReader::TryParseCommandType(type, factor._commandType)) {
-                platform::Log::Warning("BotPresetV5", "Load",
-                                       entry.Where() + "/commandType: unknown command type '" + type + "'; skipped");
+                platform::Log::Warning(
+                    "BotPresetV5", "Load",
+                    entry.Where() + "/commandType: unknown command type '" + type + "'; skipped");
                 continue;
             }
             entry.Range("factor", factor._factor);
@@ -65,7 +67,8 @@ BotPresetV5 BotPresetV5::Load(const BaseBotPreset& preset) {
     reader.Range("delayToReactToPlayersMovements", result._delayToReactToPlayersMovements);
     reader.Range("delayBetweenCommands", result._delayBetweenCommands);
     {
-        BotSettingsReader base(reader.Record("baseCalculationSettings"), reader.Where() + "/baseCalculationSettings");
+        BotSettingsReader base(reader.Record("baseCalculationSettings"),
+                               reader.Where() + "/baseCalculationSettings");
         LoadSettings(base, result._baseCalculationSettings);
     }
     reader.Bool("isAggressionEnabled", result._isAggressionEnabled);
@@ -82,8 +85,9 @@ BotPresetV5 BotPresetV5::Load(const BaseBotPreset& preset) {
     auto& hot = result._aggressiveCalculationSettings._commandFactors;
     if (hot.size() < calm.size()) {
         platform::Log::Warning("BotPresetV5", "Load",
-                               reader.Where() + ": the aggressive commandFactors are fewer than the calm ones; "
-                                                "the calm ones fill the rest");
+                               reader.Where() +
+                                   ": the aggressive commandFactors are fewer than the calm ones; "
+                                   "the calm ones fill the rest");
         hot.insert(hot.end(), calm.begin() + static_cast<std::ptrdiff_t>(hot.size()), calm.end());
     }
     return result;

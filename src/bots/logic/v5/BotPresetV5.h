@@ -79,10 +79,14 @@ public:
     // The shared part of the preset: partial moves, simulation, first decision.
     const BaseBotPreset* Base = nullptr;
 
-    [[nodiscard]] glm::vec2 DelayBeforeReactToPlayersMovements() const { return _delayBeforeReactToPlayersMovements; }
+    [[nodiscard]] glm::vec2 DelayBeforeReactToPlayersMovements() const {
+        return _delayBeforeReactToPlayersMovements;
+    }
     [[nodiscard]] glm::vec2 DelayToReactToPlayersMovements() const { return _delayToReactToPlayersMovements; }
     [[nodiscard]] glm::vec2 DelayBetweenCommands() const { return _delayBetweenCommands; }
-    [[nodiscard]] const CalculationSettings& BaseCalculationSettings() const { return _baseCalculationSettings; }
+    [[nodiscard]] const CalculationSettings& BaseCalculationSettings() const {
+        return _baseCalculationSettings;
+    }
     [[nodiscard]] bool IsAggressionEnabled() const { return _isAggressionEnabled; }
     [[nodiscard]] glm::vec2 AggressionDiffPercentRange() const { return _aggressionDiffPercentRange; }
     [[nodiscard]] const CalculationSettings& AggressiveCalculationSettings() const {

@@ -8,7 +8,8 @@
 
 namespace brevok::Bots::BotV5 {
 
-BotPresetV5Data BotPresetV5DataFactory::CreateData(const BotPresetV5& preset, float d, bool isPartialMoveEnabled) {
+BotPresetV5Data BotPresetV5DataFactory::CreateData(const BotPresetV5& preset, float d,
+                                                   bool isPartialMoveEnabled) {
     const BotPresetV5::CalculationSettings settings =
         preset.IsAggressionEnabled() ? LerpSettings(preset, d) : preset.BaseCalculationSettings();
     BotPresetV5Data data;
@@ -42,22 +43,22 @@ BotPresetV5::CalculationSettings BotPresetV5DataFactory::LerpSettings(const BotP
     r._waitTimeBetweenDecisions = U::LerpVector2(a._waitTimeBetweenDecisions, b._waitTimeBetweenDecisions, t);
     r._traceDuration = U::LerpVector2(a._traceDuration, b._traceDuration, t);
     r._stepDuration = U::LerpVector2(a._stepDuration, b._stepDuration, t);
-    r._commandExecuteTimeFactors = U::LerpVector2(a._commandExecuteTimeFactors, b._commandExecuteTimeFactors, t);
+    r._commandExecuteTimeFactors =
+        U::LerpVector2(a._commandExecuteTimeFactors, b._commandExecuteTimeFactors, t);
     r._myBalanceFactor = LerpBalanceFactors(a._myBalanceFactor, b._myBalanceFactor, t);
     r._playerBalanceFactor = LerpBalanceFactors(a._playerBalanceFactor, b._playerBalanceFactor, t);
     r._enemyBotBalanceFactor = LerpBalanceFactors(a._enemyBotBalanceFactor, b._enemyBotBalanceFactor, t);
     r._neutralBalanceFactor = LerpBalanceFactors(a._neutralBalanceFactor, b._neutralBalanceFactor, t);
-    r._captureExtrapolationDuration =
-        a._captureExtrapolationDuration + (b._captureExtrapolationDuration - a._captureExtrapolationDuration) * t;
+    r._captureExtrapolationDuration = a._captureExtrapolationDuration +
+                                      (b._captureExtrapolationDuration - a._captureExtrapolationDuration) * t;
     r._commandInDecisionOrder = U::LerpVector2Int(a._commandInDecisionOrder, b._commandInDecisionOrder, t);
     r._maxCommandsCombinations = U::LerpVector2Int(a._maxCommandsCombinations, b._maxCommandsCombinations, t);
     r._commandFactors = LerpCommandFactors(a._commandFactors, b._commandFactors, t);
     return r;
 }
 
-BotPresetV5::BalanceFactors BotPresetV5DataFactory::LerpBalanceFactors(const BotPresetV5::BalanceFactors& from,
-                                                                       const BotPresetV5::BalanceFactors& to,
-                                                                       float t) {
+BotPresetV5::BalanceFactors BotPresetV5DataFactory::LerpBalanceFactors(
+    const BotPresetV5::BalanceFactors& from, const BotPresetV5::BalanceFactors& to, float t) {
     using U = BotAggressionUtility;
     return {U::LerpVector2(from._forcesBalanceFactor, to._forcesBalanceFactor, t),
             U::LerpVector2(from._buildingsBalanceFactor, to._buildingsBalanceFactor, t),

@@ -26,12 +26,11 @@ public:
     [[nodiscard]] BotPresetV5Data CreateData(const BotPresetV5& preset, float d, bool isPartialMoveEnabled);
 
     [[nodiscard]] static BotPresetV5::CalculationSettings LerpSettings(const BotPresetV5& preset, float d);
-    [[nodiscard]] static BotPresetV5::BalanceFactors LerpBalanceFactors(const BotPresetV5::BalanceFactors& from,
-                                                                        const BotPresetV5::BalanceFactors& to,
-                                                                        float t);
+    [[nodiscard]] static BotPresetV5::BalanceFactors LerpBalanceFactors(
+        const BotPresetV5::BalanceFactors& from, const BotPresetV5::BalanceFactors& to, float t);
     [[nodiscard]] static std::vector<BotPresetV5::CommandFactor> LerpCommandFactors(
-        const std::vector<BotPresetV5::CommandFactor>& from, const std::vector<BotPresetV5::CommandFactor>& to,
-        float t);
+        const std::vector<BotPresetV5::CommandFactor>& from,
+        const std::vector<BotPresetV5::CommandFactor>& to, float t);
 
 private:
     BotPresetV5Data::BalanceFactors SampleBalanceFactors(const BotPresetV5::BalanceFactors& ranges);
