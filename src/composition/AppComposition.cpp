@@ -54,6 +54,8 @@
 #include "composition/battle/BattleLoopBindings.h"
 #include "composition/battle/BattleSkinsSource.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
+#include "composition/battle/BotsBindings.h"
+#include "composition/battle/BotsSheet.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/skins/LevelSkinsBindings.h"
 #include "composition/startup/ConsentStepAdapter.h"
@@ -270,6 +272,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : brevok::Skins::SkinsManagerInstaller::SheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : BotsSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -278,7 +283,10 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     });
     AddDeviceServices(app);
     // The battle builds on the app's and the devices' bindings, so it joins after them.
-    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root()](platform::di::Container& container) {
+    // Bots take their searches' results on fixed frames when the run is repeatable.
+    brevok::Bots::BotSearchTiming botTiming;
+    botTiming.IsFixedFrames = run.seed.has_value() && run.fixedDt.has_value();
+    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root(), botTiming](platform::di::Container& container) {
         namespace Gameplays = brevok::Gameplays;
         Gameplays::GameplayContextInstaller(
             {}, {std::make_shared<Gameplays::FightersAssetInstaller>(),
@@ -299,7 +307,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         brevok::Skins::SkinsManagerInstaller(
             brevok::Skins::SkinsConfigData::Load(skinsConfig, skinsConfigPath.string()))
             .InstallBindings(container);
-        InstallLevelSkins(container, assetsRoot);
+        InstallBots(container, assetsRoot, botTiming);
+        InstallLevelSkins(container);
         // The battlefield is drawn under the menu's and battle's screens; the camera's values are content.
         container.BindInterfacesTo<BattleSkinsSource>().AsSingle();
         Gameplays::BattleViewsInstaller(LoadBattleCameraConfig(assetsRoot)).InstallBindings(container);

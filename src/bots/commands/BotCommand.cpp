@@ -7,6 +7,16 @@ namespace brevok::Bots {
 const BotCommand BotCommand::WAIT{
     ECommandType::Wait, std::make_shared<const std::vector<int>>(), 0, -1, false, 1.0f};
 
+BotCommand BotCommand::Detached() const {
+    BotCommand copy = *this;
+    if (Sources && (SourcesOffset != 0 || static_cast<int>(Sources->size()) != SourcesCount)) {
+        const std::span<const int> ids = SourceIds();
+        copy.Sources = std::make_shared<const std::vector<int>>(ids.begin(), ids.end());
+        copy.SourcesOffset = 0;
+    }
+    return copy;
+}
+
 std::string_view ToString(ECommandType type) {
     switch (type) {
         case ECommandType::None:

@@ -25,18 +25,32 @@ float BotCommandInterestService::CalculateMultiplier(const BotSimulationState& s
     if (sources == nullptr || sourcesCount <= 0) {
         return 1.0f;
     }
+    return CalculateMultiplier(
+        state, std::span<const int>(sources->data(), static_cast<std::size_t>(sourcesCount)), target);
+}
+
+float BotCommandInterestService::CalculateMultiplier(const BotSimulationState& state,
+                                                     std::span<const int> sources, int target) const {
+    if (sources.empty()) {
+        return 1.0f;
+    }
     const float targetWeight = state.Buildings[static_cast<std::size_t>(target)].InterestWeight;
-    return targetWeight *
-           std::exp(-SOURCE_WEIGHT_EXP_FACTOR * CalculateAvgSourceWeight(state, *sources, sourcesCount));
+    return targetWeight * std::exp(-SOURCE_WEIGHT_EXP_FACTOR * CalculateAvgSourceWeight(state, sources));
 }
 
 float BotCommandInterestService::CalculateAvgSourceWeight(const BotSimulationState& state,
                                                           const std::vector<int>& sources, int sourcesCount) {
+    return CalculateAvgSourceWeight(
+        state, std::span<const int>(sources.data(), static_cast<std::size_t>(sourcesCount)));
+}
+
+float BotCommandInterestService::CalculateAvgSourceWeight(const BotSimulationState& state,
+                                                          std::span<const int> sources) {
     float sum = 0.0f;
-    for (int i = 0; i < sourcesCount; ++i) {
-        sum += state.Buildings[static_cast<std::size_t>(sources[static_cast<std::size_t>(i)])].InterestWeight;
+    for (int id : sources) {
+        sum += state.Buildings[static_cast<std::size_t>(id)].InterestWeight;
     }
-    return sum / static_cast<float>(sourcesCount);
+    return sum / static_cast<float>(sources.size());
 }
 
 float BotCommandInterestService::ApplyInterestToScore(float score, float commandFactor,

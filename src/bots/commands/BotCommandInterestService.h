@@ -4,6 +4,7 @@
 // it. Holds no mutable state: the multiplier and score operations may run on a search's worker.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "app/types/PlayerType.h"
@@ -35,8 +36,12 @@ public:
     // Interest shrinks gains and magnifies losses of commands with a small multiplier.
     [[nodiscard]] static float ApplyInterestToScore(float score, float commandFactor,
                                                     float interestMultiplier);
+    [[nodiscard]] float CalculateMultiplier(const BotSimulationState& state, std::span<const int> sources,
+                                            int target) const;
     [[nodiscard]] static float CalculateAvgSourceWeight(const BotSimulationState& state,
                                                         const std::vector<int>& sources, int sourcesCount);
+    [[nodiscard]] static float CalculateAvgSourceWeight(const BotSimulationState& state,
+                                                        std::span<const int> sources);
     // Not finite becomes 0, then at least 0.
     [[nodiscard]] static float SanitizeWeight(float weight);
     // Not finite becomes 0.

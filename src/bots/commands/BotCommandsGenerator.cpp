@@ -25,6 +25,7 @@ void BotCommandsGenerator::GeneratePossibleCommands(std::vector<BotCommand>& com
                                                     int maxSources, const BotCommandInterestService& interest,
                                                     ECommandType mask, bool isPartialMoveEnabled,
                                                     Scratch& scratch) {
+    ResetFlat(scratch);
     if (HasAny(mask, ECommandType::Wait)) {
         GenerateWaitCommands(commands, state, interest);
     }
@@ -48,10 +49,18 @@ ECommandType BotCommandsGenerator::GetAttackCommandType(app::PlayerType, app::Pl
     return ECommandType::Attack_EnemyBot;
 }
 
+void BotCommandsGenerator::ResetFlat(Scratch& scratch) {
+    if (!scratch.Flat || scratch.Flat.use_count() != 1) {
+        scratch.Flat = std::make_shared<std::vector<int>>();
+    } else {
+        scratch.Flat->clear();
+    }
+}
+
 void BotCommandsGenerator::GenerateWaitCommands(std::vector<BotCommand>& commands,
                                                 const BotSimulationState& state,
                                                 const BotCommandInterestService& interest) {
-    TryAddCommand(commands, state, interest, ECommandType::Wait, nullptr, -1, false);
+    TryAddCommand(commands, state, interest, ECommandType::Wait, nullptr, 0, 0, -1, false);
 }
 
 int BotCommandsGenerator::CollectOwned(const BotSimulationState& state, app::PlayerType botOwner,
@@ -81,10 +90,13 @@ int BotCommandsGenerator::CollectOwned(const BotSimulationState& state, app::Pla
 
 void BotCommandsGenerator::CollectSubsets(int k, Scratch& scratch) {
     scratch.Subsets.clear();
+    scratch.SubsetSize = k;
+    std::vector<int>& flat = *scratch.Flat;
     BotCommandCombinationsHelper::ForEachCombination(
         std::span<const int>(scratch.Owned), k, scratch.Ranks, scratch.Ids,
-        [&scratch](std::span<const int> ids) {
-            scratch.Subsets.push_back(std::make_shared<const std::vector<int>>(ids.begin(), ids.end()));
+        [&scratch, &flat](std::span<const int> ids) {
+            scratch.Subsets.push_back(static_cast<int>(flat.size()));
+            flat.insert(flat.end(), ids.begin(), ids.end());
         });
 }
 
@@ -102,12 +114,14 @@ void BotCommandsGenerator::GenerateDefenceCommands(std::vector<BotCommand>& comm
             if (!scratch.Marks[static_cast<std::size_t>(target)]) {
                 continue;
             }
-            for (const BotSourceIds& subset : scratch.Subsets) {
-                if (std::find(subset->begin(), subset->end(), target) != subset->end()) {
+            const std::vector<int>& flat = *scratch.Flat;
+            for (int start : scratch.Subsets) {
+                const auto first = flat.begin() + start;
+                if (std::find(first, first + scratch.SubsetSize, target) != first + scratch.SubsetSize) {
                     continue;
                 }
-                AddMoveCommandVariants(commands, state, interest, ECommandType::Defence, subset, target,
-                                       isPartialMoveEnabled);
+                AddMoveCommandVariants(commands, state, interest, ECommandType::Defence, scratch, start,
+                                       target, isPartialMoveEnabled);
             }
         }
     }
@@ -133,8 +147,9 @@ void BotCommandsGenerator::GenerateAttackCommands(std::vector<BotCommand>& comma
                 continue;
             }
             const ECommandType type = GetAttackCommandType(botOwner, targetOwner);
-            for (const BotSourceIds& subset : scratch.Subsets) {
-                AddMoveCommandVariants(commands, state, interest, type, subset, target, isPartialMoveEnabled);
+            for (int start : scratch.Subsets) {
+                AddMoveCommandVariants(commands, state, interest, type, scratch, start, target,
+                                       isPartialMoveEnabled);
             }
         }
     }
@@ -143,24 +158,33 @@ void BotCommandsGenerator::GenerateAttackCommands(std::vector<BotCommand>& comma
 void BotCommandsGenerator::AddMoveCommandVariants(std::vector<BotCommand>& commands,
                                                   const BotSimulationState& state,
                                                   const BotCommandInterestService& interest,
-                                                  ECommandType type, const BotSourceIds& sources, int target,
-                                                  bool isPartialMoveEnabled) {
-    TryAddCommand(commands, state, interest, type, sources, target, false);
+                                                  ECommandType type, const Scratch& scratch, int subsetStart,
+                                                  int target, bool isPartialMoveEnabled) {
+    const BotSourceIds sources = scratch.Flat;
+    TryAddCommand(commands, state, interest, type, sources, subsetStart, scratch.SubsetSize, target, false);
     if (isPartialMoveEnabled) {
-        TryAddCommand(commands, state, interest, type, sources, target, true);
+        TryAddCommand(commands, state, interest, type, sources, subsetStart, scratch.SubsetSize, target,
+                      true);
     }
 }
 
 void BotCommandsGenerator::TryAddCommand(std::vector<BotCommand>& commands, const BotSimulationState& state,
                                          const BotCommandInterestService& interest, ECommandType type,
-                                         const BotSourceIds& sources, int target, bool isPartialMove) {
-    const int count = sources ? static_cast<int>(sources->size()) : 0;
-    const float multiplier = interest.CalculateMultiplier(state, sources.get(), count, target);
+                                         const BotSourceIds& sources, int offset, int count, int target,
+                                         bool isPartialMove) {
+    const std::span<const int> ids =
+        sources ? std::span<const int>(*sources).subspan(static_cast<std::size_t>(offset),
+                                                         static_cast<std::size_t>(count))
+                : std::span<const int>();
+    const float multiplier = interest.CalculateMultiplier(state, ids, target);
     if (multiplier == 0.0f) {
         return;
     }
-    commands.push_back(BotCommand{type, sources ? sources : BotCommand::WAIT.Sources, count, target,
-                                  isPartialMove, multiplier});
+    BotCommand command{
+        type,      sources ? sources : BotCommand::WAIT.Sources, sources ? count : 0, target, isPartialMove,
+        multiplier};
+    command.SourcesOffset = sources ? offset : 0;
+    commands.push_back(std::move(command));
 }
 
 }  // namespace brevok::Bots

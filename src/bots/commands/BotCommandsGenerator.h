@@ -10,6 +10,7 @@
 // snapshot and the interest service's stateless operations.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/types/PlayerType.h"
@@ -24,13 +25,18 @@ class BotCommandsGenerator {
 public:
     static constexpr int MAX_SOURCE_BUILDINGS = 30;
 
-    // Scratch the generator reuses between calls of one search.
+    // Scratch the generator reuses between calls. Every subset of one call is a run of the flat id
+    // list, which the call's commands share; the list is cleared for the next call when no command
+    // refers to it any more, else a fresh one is started.
     struct Scratch {
         std::vector<bool> Marks;
         std::vector<int> Owned;
         std::vector<int> Ranks;
         std::vector<int> Ids;
-        std::vector<BotSourceIds> Subsets;
+        std::shared_ptr<std::vector<int>> Flat;
+        // Start of each subset of the current size in Flat.
+        std::vector<int> Subsets;
+        int SubsetSize = 0;
     };
 
     static void GeneratePossibleCommands(std::vector<BotCommand>& commands, const BotSimulationState& state,
@@ -58,10 +64,13 @@ private:
                                        bool isPartialMoveEnabled, Scratch& scratch);
     static void AddMoveCommandVariants(std::vector<BotCommand>& commands, const BotSimulationState& state,
                                        const BotCommandInterestService& interest, ECommandType type,
-                                       const BotSourceIds& sources, int target, bool isPartialMoveEnabled);
+                                       const Scratch& scratch, int subsetStart, int target,
+                                       bool isPartialMoveEnabled);
     static void TryAddCommand(std::vector<BotCommand>& commands, const BotSimulationState& state,
                               const BotCommandInterestService& interest, ECommandType type,
-                              const BotSourceIds& sources, int target, bool isPartialMove);
+                              const BotSourceIds& sources, int offset, int count, int target,
+                              bool isPartialMove);
+    static void ResetFlat(Scratch& scratch);
     // The bot's non-empty buildings in id order, at most MAX_SOURCE_BUILDINGS of them.
     static int CollectOwned(const BotSimulationState& state, app::PlayerType botOwner, Scratch& scratch);
     static void CollectSubsets(int k, Scratch& scratch);

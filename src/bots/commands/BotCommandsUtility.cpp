@@ -23,7 +23,8 @@ BotDecision BotCommandsUtility::ConvertToDecision(const BotCommand& command) {
 }
 
 BotDecision BotCommandsUtility::ConvertToMoveDecision(EBotDecisionType type, const BotCommand& command) {
-    return BotDecision{type, command.Sources, command.SourcesCount, command.Target, command.IsPartialMove};
+    const BotCommand own = command.Detached();
+    return BotDecision{type, own.Sources, own.SourcesCount, own.Target, own.IsPartialMove};
 }
 
 }  // namespace brevok::Bots::Extensions

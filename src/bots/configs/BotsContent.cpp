@@ -190,6 +190,12 @@ bool StepDurationsAreValid(const json& settings) {
     if (settings.is_object()) {
         for (const auto& [key, value] : settings.items()) {
             if (key == "stepDuration") {
+                if (value.is_number()) {
+                    if (!std::isfinite(value.get<float>()) || value.get<float>() <= 0.0f) {
+                        return false;
+                    }
+                    continue;
+                }
                 if (!value.is_array() || value.empty()) {
                     return false;
                 }

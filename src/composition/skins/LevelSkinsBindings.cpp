@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "battle/levels/LevelSystem.h"
-#include "bots/configs/BotsContent.h"
 #include "bots/configs/BotsStageData.h"
 #include "bots/skins/BotSkinsRegistry.h"
 #include "bots/skins/BotSkinsUpgradesConfig.h"
@@ -39,30 +38,6 @@ public:
 
 private:
     brevok::UIKit::PaletteConfig& _config;
-};
-
-Bots::BotsStageData ToBots(const brevok::Gameplays::BotsStageData& stage) {
-    return {stage.MaxCount,
-            stage.PresetGroupId,
-            stage.BehaviourGroupId,
-            {stage.Skins.BuildingGroupId, stage.Skins.FighterGroupId, stage.Skins.LeaderGroupId,
-             stage.Skins.ColorGroupId}};
-}
-
-class CampaignBotsStages final : public Bots::IBotsLevelStageSource {
-public:
-    using Interfaces = platform::di::Interfaces<Bots::IBotsLevelStageSource>;
-    using Inject = platform::di::Inject<brevok::Gameplays::LevelSystem&>;
-    explicit CampaignBotsStages(brevok::Gameplays::LevelSystem& levels) : _levels(levels) {}
-    [[nodiscard]] Bots::BotsStageData CurrentStageBots() const override {
-        return ToBots(_levels.LevelStageConfig().Bots());
-    }
-    [[nodiscard]] Bots::BotsStageData GetStageBots(int levelNumber) const override {
-        return ToBots(_levels.GetLevelStageConfig(levelNumber).Bots());
-    }
-
-private:
-    brevok::Gameplays::LevelSystem& _levels;
 };
 
 Bots::BotSkin ToBotSkin(const Skins::BrevokSkin& skin) {
@@ -157,26 +132,8 @@ private:
 
 }  // namespace
 
-void InstallLevelSkins(platform::di::Container& container, const std::filesystem::path& assetsRoot) {
+void InstallLevelSkins(platform::di::Container& container) {
     container.BindInterfacesTo<MenuPaletteConfig>().AsSingle();
-    if (!container.HasBinding(typeid(Bots::BotSkinsGroupsConfig))) {
-        Bots::BotsContent content;
-        if (!content.TryLoadShipped(assetsRoot)) {
-            platform::Log::Error("LevelSkinsBindings", "InstallLevelSkins",
-                                 "the shipped bots content did not load cleanly");
-        }
-        container.Bind<Bots::BotSkinsGroupsConfig>()
-            .FromFactory([groups = content.SkinGroups](platform::di::Container&) {
-                return std::make_unique<Bots::BotSkinsGroupsConfig>(groups);
-            })
-            .AsSingle();
-    }
-    if (!container.HasBinding(typeid(Bots::BotSkinsUpgradesConfig))) {
-        container.Bind<Bots::BotSkinsUpgradesConfig>().AsSingle();
-    }
-    if (!container.HasBinding(typeid(Bots::IBotsLevelStageSource))) {
-        container.BindInterfacesTo<CampaignBotsStages>().AsSingle();
-    }
     if (!container.HasBinding(typeid(Bots::IBotSkinsRegistry))) {
         container.BindInterfacesTo<CollectionBotSkinsRegistry>().AsSingle();
     }

@@ -1,11 +1,8 @@
 // The level skins' seams bound across subsystems: the skins' palette look-up answered by the menu's
 // palette config, and the bots' own skins and colours drawn by the bots' skins provider over the
-// skin collection and the campaign stages. The bots' skin groups come from the shipped bots
-// content; the bots' skin level curves stay empty (level 0, with the bots config's warnings) until
-// the bots sheet fills them. Types another installer already bound are kept.
+// skin collection and the campaign stages. The bots' bindings (their content, skin groups and skin
+// level curves, and the campaign's stage source) come first; types they already bound are kept.
 #pragma once
-
-#include <filesystem>
 
 namespace platform::di {
 class Container;
@@ -13,6 +10,6 @@ class Container;
 
 namespace project {
 
-void InstallLevelSkins(platform::di::Container& container, const std::filesystem::path& assetsRoot);
+void InstallLevelSkins(platform::di::Container& container);
 
 }  // namespace project

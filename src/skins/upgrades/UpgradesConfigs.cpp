@@ -106,7 +106,7 @@ UpgradesConfigs UpgradesConfigs::CreateDefault() {
         {Linear(EUpgradeType::Limit, 1.0f, 0.25f), Linear(EUpgradeType::Start, 1.0f, 0.25f),
          Linear(EUpgradeType::Spawn, 1.0f, 0.25f), Linear(EUpgradeType::Speed, 1.0f, 0.1f),
          Linear(EUpgradeType::DuplicateOnSpawn, 1.0f, 0.0f)});
-    // The bots' sheet replaces these once it lands.
+    // The bots' sheet's default pages hold the same curves.
     configs._botsUpgradesConfig.SetBalance(
         {Linear(EUpgradeType::Limit, 1.0f, 0.5f), Linear(EUpgradeType::Start, 1.0f, 0.5f),
          Linear(EUpgradeType::Spawn, 1.0f, 0.5f), Linear(EUpgradeType::Speed, 1.0f, 0.2f),

@@ -24,9 +24,8 @@ using brevok::Bots::Commands::BotCommandCombinationData;
 using brevok::Bots::Commands::BotCommandCombinationsHelper;
 
 std::vector<int> Ids(const BotCommand& command) {
-    return command.Sources
-               ? std::vector<int>(command.Sources->begin(), command.Sources->begin() + command.SourcesCount)
-               : std::vector<int>{};
+    return command.Sources ? std::vector<int>(command.SourceIds().begin(), command.SourceIds().end())
+                           : std::vector<int>{};
 }
 
 class BotCommandsGeneratorTest : public ::testing::Test {

@@ -30,6 +30,15 @@ DebutStepAttackAbortScope::DebutStepAttackAbortScope(bool abortWhenAttacked,
                 _attackAbortCts->Cancel();
             }
         });
+    _stopped = token.Register([this] { Unsubscribe(); });
+}
+
+void DebutStepAttackAbortScope::Unsubscribe() {
+    if (_sent != 0) {
+        _buildingsEvents.FightersSent.Unsubscribe(_sent);
+        _buildingsEvents.BuildingAttacked.Unsubscribe(_attacked);
+        _sent = _attacked = 0;
+    }
 }
 
 void DebutStepAttackAbortScope::Dispose() {
@@ -37,8 +46,8 @@ void DebutStepAttackAbortScope::Dispose() {
         return;
     }
     _isActive = false;
-    _buildingsEvents.FightersSent.Unsubscribe(_sent);
-    _buildingsEvents.BuildingAttacked.Unsubscribe(_attacked);
+    _stopped.Dispose();
+    Unsubscribe();
     _attackAbortCts->Cancel();
     _attackAbortCts->Dispose();
     _linkedCts->Dispose();

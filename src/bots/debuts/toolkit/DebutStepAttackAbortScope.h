@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/types/PlayerType.h"
+#include "platform/async/CancellationRegistration.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/core/Event.h"
@@ -29,6 +30,8 @@ public:
     void Dispose();
 
 private:
+    void Unsubscribe();
+
     Gameplays::BuildingsEventsBus& _buildingsEvents;
     app::PlayerType _owner;
     std::optional<platform::CancellationTokenSource> _attackAbortCts;
@@ -37,6 +40,8 @@ private:
     platform::CancellationToken _token;
     platform::SubscriptionId _sent = 0;
     platform::SubscriptionId _attacked = 0;
+    // Drops the subscriptions as soon as the step's bot stops: the step's frame may outlive the bus.
+    platform::CancellationRegistration _stopped;
 };
 
 }  // namespace brevok::Bots

@@ -1,0 +1,145 @@
+// Whole battles of seven bots of mixed logic versions against a simple scripted player on a large
+// stage, with search results taken on fixed frames: every battle must end in a win or a loss
+// within the time limit, and a seed must give the same battle twice. CI plays a few battles; the
+// full soak (scripts/soak-bots) sets BREVOK_BOTS_SOAK_BATTLES.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/random/RunSeed.h"
+#include "battle/buildings/Building.h"
+#include "battle/forces/ForcesBalance.h"
+#include "battle/waves/FightersWaveSpawner.h"
+#include "bots/setup/Bot.h"
+#include "bots/setup/BotsInitializator.h"
+#include "bots/support/BotsSetupBattle.h"
+#include "platform/core/Random.h"
+
+namespace {
+
+using app::PlayerType;
+using battle_testing::SceneBuilding;
+
+constexpr double Dt = 1.0 / 20.0;
+constexpr double TimeLimitSeconds = 900.0;
+// The scripted player's turn, in frames.
+constexpr int PlayerTurnFrames = 30;
+
+struct BattleResult {
+    bool Won = false;
+    bool Decided = false;
+    long Frames = 0;
+    std::string Owners;
+    int Sends = 0;
+
+    friend bool operator==(const BattleResult&, const BattleResult&) = default;
+};
+
+int BattlesToPlay() {
+    if (const char* value = std::getenv("BREVOK_BOTS_SOAK_BATTLES")) {
+        const int n = std::atoi(value);
+        if (n > 0) {
+            return n;
+        }
+    }
+    return 2;
+}
+
+std::vector<SceneBuilding> LargeStage() {
+    std::vector<SceneBuilding> buildings;
+    const PlayerType owners[] = {PlayerType::Player,  PlayerType::Second, PlayerType::Third,
+                                 PlayerType::Fourth,  PlayerType::Fifth,  PlayerType::Sixth,
+                                 PlayerType::Seventh, PlayerType::Eighth};
+    for (int i = 0; i < 32; ++i) {
+        // Owners on the rim, neutral buildings in between.
+        if (i % 4 == 0) {
+            buildings.push_back({owners[i / 4], 15, 1.0f, 40});
+        } else {
+            buildings.push_back({PlayerType::Neutral, 3 + i % 5, 0.0f, 20});
+        }
+    }
+    return buildings;
+}
+
+// Sends from the player's fullest building to the weakest building it does not own.
+void PlayerTurn(bots_testing::BotsSetupBattle& battle) {
+    brevok::Gameplays::Building* source = nullptr;
+    brevok::Gameplays::Building* target = nullptr;
+    for (brevok::Gameplays::Building* building : battle.Buildings()) {
+        if (building->Owner() == PlayerType::Player) {
+            if (source == nullptr || building->CurrentPopulation() > source->CurrentPopulation()) {
+                source = building;
+            }
+        } else if (target == nullptr || building->CurrentPopulation() < target->CurrentPopulation()) {
+            target = building;
+        }
+    }
+    if (source != nullptr && target != nullptr && source->CurrentPopulation() >= 4) {
+        battle.Context.Resolve<brevok::Gameplays::FightersWaveSpawner>().SpawnAndSend(*source, *target,
+                                                                                      false);
+    }
+}
+
+BattleResult PlayBattle(std::uint64_t seed) {
+    app::RunSeed::Apply(seed);
+    platform::Random::SetGlobalSeed(seed);
+    brevok::Bots::BotSearchTiming timing;
+    timing.IsFixedFrames = true;
+    bots_testing::BotsSetupBattle battle(timing);
+    battle.Levels.Stage.MaxCount = 7;
+    battle.Levels.Stage.PresetGroupId = "presets_mixed";
+    battle.Levels.Stage.BehaviourGroupId = "behaviours_mixed";
+    battle.PlayGrid(LargeStage(), 8, 9.0f);
+    BattleResult result;
+    auto& bots = battle.Context.Resolve<brevok::Bots::BotsInitializator>();
+    EXPECT_EQ(bots.ActiveBots().size(), 7u);
+    for (const auto& bot : bots.ActiveBots()) {
+        bot->Sent.Subscribe([&result](int, int) { ++result.Sends; });
+    }
+    auto& forces = battle.Context.Resolve<brevok::Gameplays::ForcesBalance>();
+    const long limit = static_cast<long>(TimeLimitSeconds / Dt);
+    for (result.Frames = 0; result.Frames < limit; ++result.Frames) {
+        if (result.Frames % PlayerTurnFrames == 0) {
+            PlayerTurn(battle);
+        }
+        battle.Context.Step(1, Dt);
+        if (!forces.IsPlayerAlive(PlayerType::Player)) {
+            result.Decided = true;
+            break;
+        }
+        if (!forces.IsAnyBotAlive()) {
+            result.Decided = result.Won = true;
+            break;
+        }
+    }
+    for (brevok::Gameplays::Building* building : battle.Buildings()) {
+        result.Owners += std::to_string(static_cast<int>(building->Owner()));
+    }
+    return result;
+}
+
+TEST(BotsSoakTest, EveryBattleOfSevenMixedBotsEndsInAWinOrALossAndRepeatsForItsSeed) {
+    const int battles = BattlesToPlay();
+    int wins = 0;
+    for (int i = 0; i < battles; ++i) {
+        const std::uint64_t seed = 1000u + static_cast<std::uint64_t>(i);
+        const BattleResult first = PlayBattle(seed);
+        EXPECT_TRUE(first.Decided) << "seed " << seed << " undecided after " << first.Frames << " frames";
+        EXPECT_GT(first.Sends, 0) << "seed " << seed;
+        wins += first.Won ? 1 : 0;
+        // Only the first seeds are replayed, to keep the soak within its time.
+        if (i < (battles > 2 ? 3 : 1)) {
+            const BattleResult second = PlayBattle(seed);
+            EXPECT_EQ(first, second) << "seed " << seed << ": " << first.Frames << " vs " << second.Frames;
+        }
+        std::printf("soak battle %d seed %llu: %s after %.1f s, %d bot sends\n", i,
+                    static_cast<unsigned long long>(seed),
+                    first.Won ? "win" : (first.Decided ? "loss" : "undecided"),
+                    static_cast<double>(first.Frames) * Dt, first.Sends);
+    }
+    std::printf("soak: %d battles, %d wins, %d losses\n", battles, wins, battles - wins);
+}
+
+}  // namespace
