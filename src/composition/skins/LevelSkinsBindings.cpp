@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/levels/LevelSystem.h"
+#include "bots/configs/BotGroupsConfig.h"
 #include "bots/configs/BotsStageData.h"
 #include "bots/skins/BotSkinsRegistry.h"
 #include "bots/skins/BotSkinsUpgradesConfig.h"

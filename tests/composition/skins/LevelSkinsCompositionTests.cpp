@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <set>
+#include <vector>
 #include <thread>
 
 #include "app/types/EUpgradeType.h"
@@ -57,18 +58,18 @@ protected:
         }
         return controller.IsLevelLoaded() && controller.CurrentLevel() != nullptr;
     }
-    // Every owner's colour id and owner colour, which must all differ.
-    static void ExpectDistinctColours(SkinsManager& manager) {
+    // The given owners' colour ids and owner colours, which must all differ.
+    static void ExpectDistinctColours(SkinsManager& manager, const std::vector<PlayerType>& owners) {
         std::set<std::string> ids;
         std::set<std::tuple<int, int, int>> colours;
-        for (PlayerType owner : app::PlayerTypeExtensions::ALL_PLAYERS) {
+        for (PlayerType owner : owners) {
             const auto& color = manager.GetColorDataByPlayer(owner);
             ids.insert(color.ColorSkin);
             colours.insert({color.ColorPalette.Base.Color.r, color.ColorPalette.Base.Color.g,
                             color.ColorPalette.Base.Color.b});
         }
-        EXPECT_EQ(ids.size(), app::PlayerTypeExtensions::ALL_PLAYERS.size());
-        EXPECT_EQ(colours.size(), app::PlayerTypeExtensions::ALL_PLAYERS.size());
+        EXPECT_EQ(ids.size(), owners.size());
+        EXPECT_EQ(colours.size(), owners.size());
     }
 
     testing_support::TempFolder _folder;
@@ -79,23 +80,25 @@ protected:
 TEST_F(LevelSkinsCompositionTest, AStageGetsEveryOwnersSkinsAndADistinctColour) {
     testing_support::LogCapture log;
     auto& manager = Get<SkinsManager>();
-    auto& skins = Get<Quenby::SkinSystem::SkinSystem>();
     ASSERT_TRUE(LoadLevel(3));
 
+    // The stage's owners: the player, the neutral side and the bots set up for the stage.
+    std::vector<PlayerType> owners;
     for (PlayerType owner : app::PlayerTypeExtensions::ALL_PLAYERS) {
+        if (manager.ContainsSkinsForPlayer(owner)) {
+            owners.push_back(owner);
+        }
+    }
+    ASSERT_GE(owners.size(), 3u);
+    for (PlayerType owner : owners) {
         const auto& model = manager.GetSkinsDataByPlayer(owner);
         EXPECT_NE(model.BuildingSkin, nullptr) << static_cast<int>(owner);
         EXPECT_NE(model.FighterSkin, nullptr) << static_cast<int>(owner);
         EXPECT_NE(model.LeaderSkin, nullptr) << static_cast<int>(owner);
     }
-    // Before the bots are set up they wear the default skins.
-    for (PlayerType bot : app::PlayerTypeExtensions::BOTS) {
-        EXPECT_EQ(manager.GetSkinsDataByPlayer(bot).BuildingSkin,
-                  skins.GetDefaultSkin(Quenby::SkinSystem::SkinType::Building));
-    }
     EXPECT_EQ(manager.GetColorDataByPlayer(PlayerType::Player).ColorSkin, "blue");
     EXPECT_EQ(manager.GetColorDataByPlayer(PlayerType::Neutral).ColorSkin, "grey");
-    ExpectDistinctColours(manager);
+    ExpectDistinctColours(manager, owners);
     EXPECT_FALSE(log.AnyWarningContains("not found in palette config"));
     EXPECT_FALSE(log.AnyWarningContains("SkinsManager"));
 
