@@ -26,6 +26,7 @@
 #include "app/remote_configs/RemoteConfigsAsset.h"
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
+#include "battle/analytics/GameplayAnalyticsInstaller.h"
 #include "battle/installers/CampaignInstaller.h"
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
@@ -33,10 +34,14 @@
 #include "battle/ui/BattleUiComponents.h"
 #include "composition/battle/BattleLoopBindings.h"
 #include "composition/economy/EconomyInstaller.h"
+#include "composition/economy/PendingEconomySeams.h"
+#include "economy/rewards/ui/RewardsUiInstaller.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
 #include "composition/startup/StartupFlow.h"
 #include "menu/bottom_menu/BottomMenuGates.h"
+#include "menu/result/ResultScreensInstaller.h"
+#include "menu/ui_kit/ButtonsFeedbackConfig.h"
 #include "menu/shell/IGameStarterService.h"
 #include "menu/shell/MenuShellInstaller.h"
 #include "monetization/ads/GameAdsInstaller.h"
@@ -254,10 +259,23 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
+    Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
+    brevok::Menu::RegisterResultScreenComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons](platform::di::Container& container) {
         brevok::Menu::MenuShellInstaller(assets).InstallBindings(container);
         InstallBattleLoop(container);
+        brevok::Gameplays::Analytics::GameplayAnalyticsInstaller().InstallBindings(container);
+        brevok::Menu::ButtonsFeedbackConfig feedback;
+        if (auto asset = assets.Load("configs/buttons_feedback")) {
+            feedback = brevok::Menu::ButtonsFeedbackConfig::Load(asset->Json(), "configs/buttons_feedback");
+        } else {
+            platform::Log::Error("AppComposition", "ComposeApp", "configs/buttons_feedback is missing");
+        }
+        brevok::Menu::ResultScreensInstaller(std::move(feedback)).InstallBindings(container);
+        // Until the ads pacing and the store land, an interstitial request files nothing and "+" opens nothing.
+        container.BindInterfacesTo<NoInterstitialOnLevelLoad>().AsSingle();
+        container.BindInterfacesTo<NoCurrencyStoreRoute>().AsSingle();
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
         }
@@ -270,6 +288,10 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             app::SceneContextInstaller().InstallBindings(container);
         });
     }
+    // Each campaign battle gets fresh result-screen services with its mode scene.
+    app.Project().AddSceneInstaller("MainSagaGameplayScene", [](platform::di::Container& container) {
+        brevok::Menu::MainSagaResultScreensInstaller().InstallBindings(container);
+    });
 }
 
 platform::Game ComposeGame(std::string appVersion) {

@@ -1,0 +1,87 @@
+#include "menu/result/ResultScreensInstaller.h"
+
+#include "menu/result/BaseLoseScreenController.h"
+#include "menu/result/MainSagaLevelResultRewardsProvider.h"
+#include "menu/result/MainSagaWinScreenController.h"
+#include "menu/result/ResultScreenControllers.h"
+#include "menu/result/ResultScreensRegistrar.h"
+#include "menu/result/lose/UILose.h"
+#include "menu/result/win/UIAdInterstitialWinScreenWidget.h"
+#include "menu/result/win/UIAnimationWinScreenWidget.h"
+#include "menu/result/win/UIContinueButtonWinScreenWidget.h"
+#include "menu/result/win/UIContinueButtonsSwitcherWinScreenWidget.h"
+#include "menu/result/win/UIMultiplyBonusWinScreenWidget.h"
+#include "menu/result/win/UIRewardsWinScreenWidget.h"
+#include "menu/result/win/UIRibbonWinScreenWidget.h"
+#include "menu/result/win/UIWin.h"
+#include "menu/result/win/UIWinScreenAnimatorProvider.h"
+#include "menu/rewards/SkipitProvider.h"
+#include "menu/rewards/UICommonGetRewardByAdWithSkipitsButtonWidget.h"
+#include "menu/ui_kit/UIButtonFeedback.h"
+#include "menu/ui_kit/fx/UIFXCurrencyCollector.h"
+#include "menu/ui_kit/fx/UIFXLayer.h"
+#include "menu/ui_kit/fx/UIFXPlayer.h"
+#include "battle/analytics/GameplayAnalyticsModeRouter.h"
+#include "battle/levels/LevelSystem.h"
+#include "battle/levels/LevelsFunnelController.h"
+#include "battle/levels/LevelsStagesRewardsConfig.h"
+#include "battle/meta/MetaConfig.h"
+#include "battle/meta/SoftByLevelRewardCalculator.h"
+#include "battle/progress/GameplayDataController.h"
+#include "battle/signals/EventUIDispatcher.h"
+#include "battle/state/EndGameEventDispatcher.h"
+#include "economy/currencies/CurrenciesAnalyticsBridge.h"
+#include "economy/currencies/CurrencyManager.h"
+#include "economy/currencies/ui/CurrenciesUpdaterController.h"
+#include "economy/rewards/RewardsCollector.h"
+#include "economy/rewards/RewardsEntitiesProvider.h"
+#include "economy/rewards/ui/RewardsIconsConfig.h"
+#include "menu/shell/UIRemoteConfigs.h"
+#include "monetization/ads/rewards/AdsRewardsService.h"
+#include "battle/levels/LevelsConfigsProvider.h"
+#include "menu/result/IShowInterstitialOnLevelLoadService.h"
+#include "platform/core/Clock.h"
+#include "platform/tween/TweenManager.h"
+#include "services/vibrations/VibrationsController.h"
+#include "platform/di/ComponentInjectors.h"
+#include "platform/di/Container.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace brevok::Menu {
+
+void ResultScreensInstaller::InstallBindings(platform::di::Container& container) {
+    container.Bind<ResultScreenControllers>().AsSingle();
+    container.BindInterfacesAndSelfTo<SkipitProvider>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<UIFXCurrencyCollector>().AsSingle();
+    container.BindInterfacesAndSelfTo<UIFXPlayer>().AsSingle();
+    container.Bind<ButtonsFeedbackConfig>()
+        .FromFactory([feedback = _feedback](platform::di::Container&) {
+            return std::make_unique<ButtonsFeedbackConfig>(feedback);
+        })
+        .AsSingle();
+}
+
+void MainSagaResultScreensInstaller::InstallBindings(platform::di::Container& container) {
+    container.BindInterfacesTo<MainSagaLevelResultRewardsProvider>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<MainSagaWinScreenController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<MainSagaLoseScreenController>().AsSingle().NonLazy();
+    container.BindInterfacesTo<ResultScreensRegistrar>().AsSingle().NonLazy();
+}
+
+void RegisterResultScreenComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+    UIWin::Register(registry, injectors);
+    UIWinScreenAnimatorProvider::Register(registry, injectors);
+    UIRibbonWinScreenWidget::Register(registry);
+    UIAnimationWinScreenWidget::Register(registry, injectors);
+    UIRewardsWinScreenWidget::Register(registry);
+    UIContinueButtonWinScreenWidget::Register(registry, injectors);
+    UIContinueButtonsSwitcherWinScreenWidget::Register(registry);
+    UIAdInterstitialWinScreenWidget::Register(registry, injectors);
+    UIMultiplyBonusWinScreenWidget::Register(registry, injectors);
+    UILose::Register(registry, injectors);
+    UICommonGetRewardByAdWithSkipitsButtonWidget::Register(registry, injectors);
+    UIButtonFeedback::Register(registry, injectors);
+    UIFXLayer::Register(registry, injectors);
+}
+
+}  // namespace brevok::Menu
