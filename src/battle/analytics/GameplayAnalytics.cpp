@@ -22,7 +22,8 @@ constexpr auto FlushMask = static_cast<EAnalytic>(static_cast<int>(EAnalytic::RE
 void GameplayAnalytics::SendLevelStartEvent() {
     std::shared_ptr<LevelAnalyticsEventData> level;
     if (!_saver.TryLoadEventData(LevelAnalyticsEventData::PREFS_KEY, level)) {
-        platform::Log::Warning("GameplayAnalytics", "SendLevelStartEvent", "Can't load important data for event");
+        platform::Log::Warning("GameplayAnalytics", "SendLevelStartEvent",
+                               "Can't load important data for event");
         return;
     }
     _analytic.TrackEvent("level_start", EventsMask, {level.get()});
@@ -36,7 +37,8 @@ void GameplayAnalytics::SendLevelFinishEvent() {
     if (!_saver.TryLoadEventData(LevelAnalyticsEventData::PREFS_KEY, level) ||
         !_saver.TryLoadEventData(LevelResultAnalyticsEventData::PREFS_KEY, result) ||
         !_saver.TryLoadEventData(LevelResourcesAnalyticsEventData::PREFS_KEY, resources)) {
-        platform::Log::Warning("GameplayAnalytics", "SendLevelFinishEvent", "Can't load important data for event");
+        platform::Log::Warning("GameplayAnalytics", "SendLevelFinishEvent",
+                               "Can't load important data for event");
         return;
     }
     _analytic.TrackEvent("level_finish", EventsMask, {level.get(), result.get()});
@@ -49,7 +51,8 @@ void GameplayAnalytics::SendLevelRewardsEvent() {
     std::shared_ptr<LevelResourcesAnalyticsEventData> resources;
     if (!_saver.TryLoadEventData(LevelAnalyticsEventData::PREFS_KEY, level) ||
         !_saver.TryLoadEventData(LevelResourcesAnalyticsEventData::PREFS_KEY, resources)) {
-        platform::Log::Warning("GameplayAnalytics", "SendLevelRewardsEvent", "Can't load important data for event");
+        platform::Log::Warning("GameplayAnalytics", "SendLevelRewardsEvent",
+                               "Can't load important data for event");
         return;
     }
     _analytic.TrackEvent("result_window", EventsMask, {level.get(), resources.get()});

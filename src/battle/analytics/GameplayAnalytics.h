@@ -18,9 +18,11 @@ class LevelCommonAnalyticsEventData;
 
 class GameplayAnalytics final {
 public:
-    using Inject = platform::di::Inject<Dravik::Analytics::Analytic&, Dravik::Analytics::AnalyticsEventsDataSaver&,
-                                        Dravik::Analytics::AttributionLevelProgressionAnalyticsWrapper&>;
-    GameplayAnalytics(Dravik::Analytics::Analytic& analytic, Dravik::Analytics::AnalyticsEventsDataSaver& saver,
+    using Inject =
+        platform::di::Inject<Dravik::Analytics::Analytic&, Dravik::Analytics::AnalyticsEventsDataSaver&,
+                             Dravik::Analytics::AttributionLevelProgressionAnalyticsWrapper&>;
+    GameplayAnalytics(Dravik::Analytics::Analytic& analytic,
+                      Dravik::Analytics::AnalyticsEventsDataSaver& saver,
                       Dravik::Analytics::AttributionLevelProgressionAnalyticsWrapper& attribution)
         : _analytic(analytic), _saver(saver), _attribution(attribution) {}
     GameplayAnalytics(const GameplayAnalytics&) = delete;

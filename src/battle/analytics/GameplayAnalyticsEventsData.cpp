@@ -67,7 +67,8 @@ void LevelResultAnalyticsEventData::GetData(Dravik::Analytics::AnalyticsParamete
     data.Set("leader_ability_used", static_cast<std::int32_t>(_leaderAbilityUsed));
 }
 
-LevelResourcesAnalyticsEventData::LevelResourcesAnalyticsEventData(const RewardsMap* spends, bool takeMoreReward,
+LevelResourcesAnalyticsEventData::LevelResourcesAnalyticsEventData(const RewardsMap* spends,
+                                                                   bool takeMoreReward,
                                                                    const RewardsMap* rewards)
     : _spends(ToArray(spends)), _takeMoreReward(takeMoreReward), _rewards(ToArray(rewards)) {}
 

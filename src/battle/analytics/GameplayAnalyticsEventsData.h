@@ -93,7 +93,8 @@ class LevelResourcesAnalyticsEventData final : public Dravik::Analytics::BaseAna
 public:
     static constexpr std::string_view PREFS_KEY = "level_resources";
     LevelResourcesAnalyticsEventData() = default;
-    LevelResourcesAnalyticsEventData(const RewardsMap* spends, bool takeMoreReward, const RewardsMap* rewards);
+    LevelResourcesAnalyticsEventData(const RewardsMap* spends, bool takeMoreReward,
+                                     const RewardsMap* rewards);
     void GetData(Dravik::Analytics::AnalyticsParameters& data) const override;
     // "id:amount" pairs, ids in lower case, joined by "/"; empty without rewards.
     [[nodiscard]] std::string RewardText() const;

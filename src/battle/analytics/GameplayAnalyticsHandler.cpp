@@ -18,11 +18,10 @@
 
 namespace brevok::Gameplays::Analytics {
 
-GameplayAnalyticsHandler::GameplayAnalyticsHandler(GameplayController& gameplay, GameplayStateController& state,
-                                                   GameplayDataController& data, LevelSystem& levelSystem,
-                                                   LevelController& levels, IFightersReinforcement& reinforcement,
-                                                   GameplayAnalytics& analytics, platform::Clock& clock,
-                                                   platform::ISettingsStore& store)
+GameplayAnalyticsHandler::GameplayAnalyticsHandler(
+    GameplayController& gameplay, GameplayStateController& state, GameplayDataController& data,
+    LevelSystem& levelSystem, LevelController& levels, IFightersReinforcement& reinforcement,
+    GameplayAnalytics& analytics, platform::Clock& clock, platform::ISettingsStore& store)
     : _gameplay(gameplay),
       _state(state),
       _data(data),
@@ -41,7 +40,9 @@ void GameplayAnalyticsHandler::Initialize() {
     _subscriptions.Add(_state.GameStopped, [this](StopType stop) { OnGameStopped(stop); });
 }
 
-void GameplayAnalyticsHandler::Dispose() { _subscriptions.Clear(); }
+void GameplayAnalyticsHandler::Dispose() {
+    _subscriptions.Clear();
+}
 
 int GameplayAnalyticsHandler::GetLevelProgression(StopType stop) {
     switch (stop) {
@@ -56,7 +57,9 @@ int GameplayAnalyticsHandler::GetLevelProgression(StopType stop) {
     return 0;
 }
 
-bool GameplayAnalyticsHandler::IsMainSaga() const { return _levels.GameMode() == EGameMode::MAIN_SAGA; }
+bool GameplayAnalyticsHandler::IsMainSaga() const {
+    return _levels.GameMode() == EGameMode::MAIN_SAGA;
+}
 
 void GameplayAnalyticsHandler::SendLevelFinishEvent(const RewardsMap& rewards, bool useMultiplier) {
     SaveResources(&rewards, useMultiplier);
@@ -100,15 +103,16 @@ void GameplayAnalyticsHandler::OnGamePreStarted() {
     }
     Dravik::Analytics::AnalyticsEventsDataSaver& saver = _analytics.Saver();
     saver.TrySaveEventData(LevelCommonAnalyticsEventData::PREFS_KEY,
-                           std::make_shared<LevelCommonAnalyticsEventData>(levelNumber, _data.AbsoluteTryNum(),
-                                                                           _levelSystem.LocationsLoop() + 1),
+                           std::make_shared<LevelCommonAnalyticsEventData>(
+                               levelNumber, _data.AbsoluteTryNum(), _levelSystem.LocationsLoop() + 1),
                            false);
     const LevelInfo* level = _levels.CurrentLevel();
-    const std::string name = level != nullptr ? level->Name() + "_" + std::to_string(level->CurrentStageIndex())
-                                              : std::string("_0");
-    saver.TrySaveEventData(LevelAnalyticsEventData::PREFS_KEY,
-                           std::make_shared<LevelAnalyticsEventData>(name, _data.LevelTryNum(), EGameMode::MAIN_SAGA),
-                           false);
+    const std::string name = level != nullptr
+                                 ? level->Name() + "_" + std::to_string(level->CurrentStageIndex())
+                                 : std::string("_0");
+    saver.TrySaveEventData(
+        LevelAnalyticsEventData::PREFS_KEY,
+        std::make_shared<LevelAnalyticsEventData>(name, _data.LevelTryNum(), EGameMode::MAIN_SAGA), false);
     _store.Save();
 }
 

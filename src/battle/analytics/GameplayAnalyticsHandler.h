@@ -37,9 +37,10 @@ public:
 
     using Interfaces = platform::di::Interfaces<IGameplayAnalyticsModeHandler, platform::di::IInitializable,
                                                 platform::di::IDisposable>;
-    using Inject = platform::di::Inject<GameplayController&, GameplayStateController&, GameplayDataController&,
-                                        LevelSystem&, LevelController&, IFightersReinforcement&,
-                                        GameplayAnalytics&, platform::Clock&, platform::ISettingsStore&>;
+    using Inject =
+        platform::di::Inject<GameplayController&, GameplayStateController&, GameplayDataController&,
+                             LevelSystem&, LevelController&, IFightersReinforcement&, GameplayAnalytics&,
+                             platform::Clock&, platform::ISettingsStore&>;
     GameplayAnalyticsHandler(GameplayController& gameplay, GameplayStateController& state,
                              GameplayDataController& data, LevelSystem& levelSystem, LevelController& levels,
                              IFightersReinforcement& reinforcement, GameplayAnalytics& analytics,

@@ -26,7 +26,8 @@ public:
 class GameplayAnalyticsModeRouter final {
 public:
     using Inject = platform::di::Inject<ILevelController&, std::vector<IGameplayAnalyticsModeHandler*>>;
-    GameplayAnalyticsModeRouter(ILevelController& levels, std::vector<IGameplayAnalyticsModeHandler*> handlers)
+    GameplayAnalyticsModeRouter(ILevelController& levels,
+                                std::vector<IGameplayAnalyticsModeHandler*> handlers)
         : _levels(levels), _handlers(std::move(handlers)) {}
     GameplayAnalyticsModeRouter(const GameplayAnalyticsModeRouter&) = delete;
     GameplayAnalyticsModeRouter& operator=(const GameplayAnalyticsModeRouter&) = delete;

@@ -11,12 +11,12 @@
 
 namespace brevok::Menu {
 
-BaseLoseScreenController::BaseLoseScreenController(Quenby::Currencies::CurrencyManager& currencies,
-                                                   Quenby::Currencies::CurrenciesAnalyticsBridge& currenciesAnalytics,
-                                                   Gameplays::EndGameEventDispatcher& endGame,
-                                                   Gameplays::EventUIDispatcher& ui,
-                                                   Gameplays::Analytics::GameplayAnalyticsModeRouter& analytics,
-                                                   Gameplays::ILevelResultRewardsProvider& rewards)
+BaseLoseScreenController::BaseLoseScreenController(
+    Quenby::Currencies::CurrencyManager& currencies,
+    Quenby::Currencies::CurrenciesAnalyticsBridge& currenciesAnalytics,
+    Gameplays::EndGameEventDispatcher& endGame, Gameplays::EventUIDispatcher& ui,
+    Gameplays::Analytics::GameplayAnalyticsModeRouter& analytics,
+    Gameplays::ILevelResultRewardsProvider& rewards)
     : _currenciesAnalytics(currenciesAnalytics),
       _endGameEventDispatcher(endGame),
       _ui(ui),
@@ -24,11 +24,14 @@ BaseLoseScreenController::BaseLoseScreenController(Quenby::Currencies::CurrencyM
       _levelResultRewardsProvider(rewards),
       _softCurrency(currencies.GetCurrency(SoftCurrencyId)) {}
 
-void BaseLoseScreenController::Initialize() { _rewards = _levelResultRewardsProvider.GetLoseRewards(); }
+void BaseLoseScreenController::Initialize() {
+    _rewards = _levelResultRewardsProvider.GetLoseRewards();
+}
 
 int BaseLoseScreenController::GetLoseSoftReward() const {
     for (const project::Rewards::RewardEntityData& reward : _rewards) {
-        if (reward.RewardType == project::Rewards::ERewardType::CURRENCY && reward.RewardId == SoftCurrencyId) {
+        if (reward.RewardType == project::Rewards::ERewardType::CURRENCY &&
+            reward.RewardId == SoftCurrencyId) {
             return reward.RewardAmount;
         }
     }

@@ -62,10 +62,10 @@ private:
 class MainSagaLoseScreenController final : public BaseLoseScreenController {
 public:
     using Interfaces = platform::di::Interfaces<ILoseScreenController, platform::di::IInitializable>;
-    using Inject = platform::di::Inject<Quenby::Currencies::CurrencyManager&, Quenby::Currencies::CurrenciesAnalyticsBridge&,
-                                        Gameplays::EndGameEventDispatcher&, Gameplays::EventUIDispatcher&,
-                                        Gameplays::Analytics::GameplayAnalyticsModeRouter&,
-                                        Gameplays::ILevelResultRewardsProvider&>;
+    using Inject = platform::di::Inject<
+        Quenby::Currencies::CurrencyManager&, Quenby::Currencies::CurrenciesAnalyticsBridge&,
+        Gameplays::EndGameEventDispatcher&, Gameplays::EventUIDispatcher&,
+        Gameplays::Analytics::GameplayAnalyticsModeRouter&, Gameplays::ILevelResultRewardsProvider&>;
     using BaseLoseScreenController::BaseLoseScreenController;
 };
 

@@ -13,7 +13,8 @@ namespace brevok::Menu {
 class IWinScreenController {
 public:
     virtual ~IWinScreenController() = default;
-    [[nodiscard]] virtual const std::vector<project::Rewards::RewardEntityData>& CurrentLevelRewards() const = 0;
+    [[nodiscard]] virtual const std::vector<project::Rewards::RewardEntityData>& CurrentLevelRewards()
+        const = 0;
     [[nodiscard]] virtual bool IsLastStageOnLevel() const = 0;
     // Grants the rewards and reports the level's finish; called when the win view starts showing.
     virtual void ShowStarted() = 0;

@@ -13,7 +13,8 @@ namespace brevok::Menu {
 std::vector<project::Rewards::RewardEntityData> MainSagaLevelResultRewardsProvider::GetWinRewards() {
     const int levelNumber = _gameplayDataController.AbsoluteLevelNum();
     const Gameplays::LevelStageConfig stage = _levelSystem.GetLevelStageConfig(levelNumber);
-    const Gameplays::LevelStageRewardsData data = _levelsStagesRewardsConfig.GetDataById(stage.WinRewardsId());
+    const Gameplays::LevelStageRewardsData data =
+        _levelsStagesRewardsConfig.GetDataById(stage.WinRewardsId());
     return _rewardsEntitiesProvider.ParseRewards(data.RewardsCollectionData().Rewards(), levelNumber);
 }
 
@@ -27,8 +28,8 @@ std::vector<project::Rewards::RewardEntityData> MainSagaLevelResultRewardsProvid
 }
 
 int MainSagaLevelResultRewardsProvider::GetRewardForLose(int levelNumber) const {
-    return _softByLevelRewardCalculator.GetSoftRewardWithFactor(levelNumber,
-                                                                _metaConfig.GetLevelLoseRewardMultiplier(levelNumber));
+    return _softByLevelRewardCalculator.GetSoftRewardWithFactor(
+        levelNumber, _metaConfig.GetLevelLoseRewardMultiplier(levelNumber));
 }
 
 }  // namespace brevok::Menu

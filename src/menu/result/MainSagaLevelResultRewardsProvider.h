@@ -26,11 +26,14 @@ public:
     static constexpr const char* SoftCurrencyId = "Soft";
     using Interfaces = platform::di::Interfaces<Gameplays::ILevelResultRewardsProvider>;
     using Inject = platform::di::Inject<Gameplays::GameplayDataController&, Gameplays::LevelSystem&,
-                                        project::Rewards::RewardsEntitiesProvider&, Gameplays::LevelsStagesRewardsConfig&,
-                                        Gameplays::MetaConfig&, Gameplays::SoftByLevelRewardCalculator&>;
-    MainSagaLevelResultRewardsProvider(Gameplays::GameplayDataController& data, Gameplays::LevelSystem& levels,
+                                        project::Rewards::RewardsEntitiesProvider&,
+                                        Gameplays::LevelsStagesRewardsConfig&, Gameplays::MetaConfig&,
+                                        Gameplays::SoftByLevelRewardCalculator&>;
+    MainSagaLevelResultRewardsProvider(Gameplays::GameplayDataController& data,
+                                       Gameplays::LevelSystem& levels,
                                        project::Rewards::RewardsEntitiesProvider& entities,
-                                       Gameplays::LevelsStagesRewardsConfig& stagesRewards, Gameplays::MetaConfig& meta,
+                                       Gameplays::LevelsStagesRewardsConfig& stagesRewards,
+                                       Gameplays::MetaConfig& meta,
                                        Gameplays::SoftByLevelRewardCalculator& soft)
         : _gameplayDataController(data),
           _levelSystem(levels),

@@ -25,14 +25,16 @@ using project::Rewards::RewardEntityData;
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
 Gameplays::Analytics::RewardsMap ToMap(const std::vector<RewardEntityData>& rewards) {
     Gameplays::Analytics::RewardsMap map;
     for (const RewardEntityData& reward : rewards) {
-        auto same = std::find_if(map.begin(), map.end(), [&](const auto& entry) { return entry.first == reward.RewardId; });
+        auto same = std::find_if(map.begin(), map.end(),
+                                 [&](const auto& entry) { return entry.first == reward.RewardId; });
         if (same != map.end()) {
             same->second = reward.RewardAmount;
         } else {
@@ -43,8 +45,8 @@ Gameplays::Analytics::RewardsMap ToMap(const std::vector<RewardEntityData>& rewa
 }
 
 std::string NotFound(ERewardType type, std::string_view id) {
-    return "Reward not found for type " + project::Rewards::RewardTypeExtensions::MemberName(type) + " and id " +
-           std::string(id);
+    return "Reward not found for type " + project::Rewards::RewardTypeExtensions::MemberName(type) +
+           " and id " + std::string(id);
 }
 
 }  // namespace
@@ -76,7 +78,8 @@ WinScreenRewardsData MainSagaWinScreenController::GetRewardsData(int levelNumber
         int location = 0;
         int stage = 0;
         int loop = 0;
-        if (const Gameplays::LevelConfig* level = _levelsFunnel.GetLevelConfig(levelNumber, location, stage, loop)) {
+        if (const Gameplays::LevelConfig* level =
+                _levelsFunnel.GetLevelConfig(levelNumber, location, stage, loop)) {
             isLast = stage == level->GetStagesCount(loop == 0) - 1;
         }
     } catch (const std::exception& error) {
@@ -136,16 +139,18 @@ void MainSagaWinScreenController::ApplyMultipliedReward(ERewardType rewardType, 
                                                         app::ECostType /*costType*/, int /*cost*/) {
     _useMultiplier = true;
     const int base = GetLevelReward(rewardType, currencyId);
-    const int multiplied =
-        static_cast<int>(static_cast<float>(base) * static_cast<float>(_currentRewardsData.Multiply.RewardMultiplier));
+    const int multiplied = static_cast<int>(
+        static_cast<float>(base) * static_cast<float>(_currentRewardsData.Multiply.RewardMultiplier));
     auto found = std::find_if(_currentRewardsData.Rewards.begin(), _currentRewardsData.Rewards.end(),
                               [&](const RewardEntityData& reward) {
-                                  return reward.RewardType == rewardType && EqualsIgnoreCase(reward.RewardId, currencyId);
+                                  return reward.RewardType == rewardType &&
+                                         EqualsIgnoreCase(reward.RewardId, currencyId);
                               });
     if (found != _currentRewardsData.Rewards.end()) {
         *found = RewardEntityData{rewardType, found->RewardId, multiplied, nullptr};
     } else {
-        platform::Log::Warning("MainSagaWinScreenController", "ModifyLevelReward", NotFound(rewardType, currencyId));
+        platform::Log::Warning("MainSagaWinScreenController", "ModifyLevelReward",
+                               NotFound(rewardType, currencyId));
     }
     RewardEntityData reward;
     if (_rewardsEntitiesProvider.TryParseCurrencyReward(currencyId, multiplied, reward)) {

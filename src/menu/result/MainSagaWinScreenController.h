@@ -45,25 +45,29 @@ public:
     using Inject =
         platform::di::Inject<project::Rewards::RewardsCollector&, project::Rewards::RewardsEntitiesProvider&,
                              UIRemoteConfigs&, brevok::Modules::Ads::AdsRewardsService&,
-                             Gameplays::Analytics::GameplayAnalyticsModeRouter&, Gameplays::LevelsFunnelController&,
-                             Gameplays::GameplayDataController&, Gameplays::ILevelResultRewardsProvider&,
-                             Gameplays::MetaConfig&>;
+                             Gameplays::Analytics::GameplayAnalyticsModeRouter&,
+                             Gameplays::LevelsFunnelController&, Gameplays::GameplayDataController&,
+                             Gameplays::ILevelResultRewardsProvider&, Gameplays::MetaConfig&>;
     MainSagaWinScreenController(project::Rewards::RewardsCollector& collector,
-                                project::Rewards::RewardsEntitiesProvider& entities, UIRemoteConfigs& remoteConfigs,
-                                brevok::Modules::Ads::AdsRewardsService& ads,
+                                project::Rewards::RewardsEntitiesProvider& entities,
+                                UIRemoteConfigs& remoteConfigs, brevok::Modules::Ads::AdsRewardsService& ads,
                                 Gameplays::Analytics::GameplayAnalyticsModeRouter& analytics,
-                                Gameplays::LevelsFunnelController& funnel, Gameplays::GameplayDataController& data,
+                                Gameplays::LevelsFunnelController& funnel,
+                                Gameplays::GameplayDataController& data,
                                 Gameplays::ILevelResultRewardsProvider& rewards, Gameplays::MetaConfig& meta);
 
     void Initialize() override;
 
-    [[nodiscard]] const std::vector<project::Rewards::RewardEntityData>& CurrentLevelRewards() const override {
+    [[nodiscard]] const std::vector<project::Rewards::RewardEntityData>& CurrentLevelRewards()
+        const override {
         return _currentRewardsData.Rewards;
     }
     [[nodiscard]] bool IsLastStageOnLevel() const override { return _isLastStageOnLevel; }
     void ShowStarted() override;
     void HideStarted() override;
-    [[nodiscard]] int GetRewardMultiplier() const override { return _currentRewardsData.Multiply.RewardMultiplier; }
+    [[nodiscard]] int GetRewardMultiplier() const override {
+        return _currentRewardsData.Multiply.RewardMultiplier;
+    }
     void ApplyMultipliedReward(project::Rewards::ERewardType rewardType, std::string_view currencyId,
                                app::ECostType costType, int cost) override;
     [[nodiscard]] int GetLevelReward(project::Rewards::ERewardType rewardType,

@@ -1,6 +1,24 @@
 #include "menu/result/ResultScreensInstaller.h"
 
+#include "battle/analytics/GameplayAnalyticsModeRouter.h"
+#include "battle/levels/LevelSystem.h"
+#include "battle/levels/LevelsConfigsProvider.h"
+#include "battle/levels/LevelsFunnelController.h"
+#include "battle/levels/LevelsStagesRewardsConfig.h"
+#include "battle/meta/MetaConfig.h"
+#include "battle/meta/SoftByLevelRewardCalculator.h"
+#include "battle/progress/GameplayDataController.h"
+#include "battle/progress/ILevelProvider.h"
+#include "battle/signals/EventUIDispatcher.h"
+#include "battle/state/EndGameEventDispatcher.h"
+#include "economy/currencies/CurrenciesAnalyticsBridge.h"
+#include "economy/currencies/CurrencyManager.h"
+#include "economy/currencies/ui/CurrenciesUpdaterController.h"
+#include "economy/rewards/RewardsCollector.h"
+#include "economy/rewards/RewardsEntitiesProvider.h"
+#include "economy/rewards/ui/RewardsIconsConfig.h"
 #include "menu/result/BaseLoseScreenController.h"
+#include "menu/result/IShowInterstitialOnLevelLoadService.h"
 #include "menu/result/MainSagaLevelResultRewardsProvider.h"
 #include "menu/result/MainSagaWinScreenController.h"
 #include "menu/result/ResultScreenControllers.h"
@@ -16,42 +34,32 @@
 #include "menu/result/win/UIWin.h"
 #include "menu/result/win/UIWinScreenAnimatorProvider.h"
 #include "menu/rewards/SkipitProvider.h"
+#include "menu/rewards/SkipitsIntroPopupController.h"
+#include "menu/rewards/SkipitsIntroShowPopupProvider.h"
 #include "menu/rewards/UICommonGetRewardByAdWithSkipitsButtonWidget.h"
+#include "menu/rewards/UISkipitsIntroPopup.h"
+#include "menu/shell/PopupDISpawnService.h"
+#include "menu/shell/UIRemoteConfigs.h"
 #include "menu/ui_kit/UIButtonFeedback.h"
 #include "menu/ui_kit/fx/UIFXCurrencyCollector.h"
 #include "menu/ui_kit/fx/UIFXLayer.h"
 #include "menu/ui_kit/fx/UIFXPlayer.h"
-#include "battle/analytics/GameplayAnalyticsModeRouter.h"
-#include "battle/levels/LevelSystem.h"
-#include "battle/levels/LevelsFunnelController.h"
-#include "battle/levels/LevelsStagesRewardsConfig.h"
-#include "battle/meta/MetaConfig.h"
-#include "battle/meta/SoftByLevelRewardCalculator.h"
-#include "battle/progress/GameplayDataController.h"
-#include "battle/signals/EventUIDispatcher.h"
-#include "battle/state/EndGameEventDispatcher.h"
-#include "economy/currencies/CurrenciesAnalyticsBridge.h"
-#include "economy/currencies/CurrencyManager.h"
-#include "economy/currencies/ui/CurrenciesUpdaterController.h"
-#include "economy/rewards/RewardsCollector.h"
-#include "economy/rewards/RewardsEntitiesProvider.h"
-#include "economy/rewards/ui/RewardsIconsConfig.h"
-#include "menu/shell/UIRemoteConfigs.h"
 #include "monetization/ads/rewards/AdsRewardsService.h"
-#include "battle/levels/LevelsConfigsProvider.h"
-#include "menu/result/IShowInterstitialOnLevelLoadService.h"
 #include "platform/core/Clock.h"
-#include "platform/tween/TweenManager.h"
-#include "services/vibrations/VibrationsController.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/di/Container.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/store/ISettingsStore.h"
+#include "platform/tween/TweenManager.h"
+#include "services/vibrations/VibrationsController.h"
 
 namespace brevok::Menu {
 
 void ResultScreensInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<ResultScreenControllers>().AsSingle();
     container.BindInterfacesAndSelfTo<SkipitProvider>().AsSingle().NonLazy();
+    container.Bind<SkipitsIntroPopupController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<SkipitsIntroShowPopupProvider>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<UIFXCurrencyCollector>().AsSingle();
     container.BindInterfacesAndSelfTo<UIFXPlayer>().AsSingle();
     container.Bind<ButtonsFeedbackConfig>()
@@ -68,7 +76,8 @@ void MainSagaResultScreensInstaller::InstallBindings(platform::di::Container& co
     container.BindInterfacesTo<ResultScreensRegistrar>().AsSingle().NonLazy();
 }
 
-void RegisterResultScreenComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterResultScreenComponents(platform::ComponentRegistry& registry,
+                                    platform::di::ComponentInjectors& injectors) {
     UIWin::Register(registry, injectors);
     UIWinScreenAnimatorProvider::Register(registry, injectors);
     UIRibbonWinScreenWidget::Register(registry);
@@ -82,6 +91,7 @@ void RegisterResultScreenComponents(platform::ComponentRegistry& registry, platf
     UICommonGetRewardByAdWithSkipitsButtonWidget::Register(registry, injectors);
     UIButtonFeedback::Register(registry, injectors);
     UIFXLayer::Register(registry, injectors);
+    UISkipitsIntroPopup::Register(registry, injectors);
 }
 
 }  // namespace brevok::Menu

@@ -1,7 +1,7 @@
 // The result screens' bindings: for the whole app the screens' registry of the battle's controllers,
-// the skip currency, the UI effects and the buttons' feedback config; for the campaign's mode scene
-// its result rewards and its win and lose controllers. RegisterResultScreenComponents adds the
-// screens', reward buttons', effects' and button feedback's components to the templates.
+// the skip currency with its intro window, the UI effects and the buttons' feedback config; for the
+// campaign's mode scene its result rewards and its win and lose controllers. RegisterResultScreenComponents
+// adds the screens', reward buttons', effects' and button feedback's components to the templates.
 #pragma once
 
 #include "menu/ui_kit/ButtonsFeedbackConfig.h"
@@ -30,6 +30,7 @@ public:
     void InstallBindings(platform::di::Container& container) override;
 };
 
-void RegisterResultScreenComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterResultScreenComponents(platform::ComponentRegistry& registry,
+                                    platform::di::ComponentInjectors& injectors);
 
 }  // namespace brevok::Menu

@@ -13,8 +13,10 @@ namespace brevok::Menu {
 class ResultScreensRegistrar final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<ResultScreenControllers&, IWinScreenController&, ILoseScreenController&>;
-    ResultScreensRegistrar(ResultScreenControllers& controllers, IWinScreenController& win, ILoseScreenController& lose)
+    using Inject =
+        platform::di::Inject<ResultScreenControllers&, IWinScreenController&, ILoseScreenController&>;
+    ResultScreensRegistrar(ResultScreenControllers& controllers, IWinScreenController& win,
+                           ILoseScreenController& lose)
         : _controllers(controllers), _win(win), _lose(lose) {}
 
     void Initialize() override { _controllers.Set(&_win, &_lose); }

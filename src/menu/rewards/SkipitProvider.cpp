@@ -14,10 +14,13 @@ SkipitProvider::SkipitProvider(brevok::Modules::Ads::AdsRewardsService& ads,
     : _adsRewardsService(ads), _analytics(analytics), _skipitsCurrency(currencies.GetCurrency(CurrencyId)) {}
 
 bool SkipitProvider::CanSpend() const {
-    return _skipitsCurrency != nullptr && _skipitsCurrency->Amount() >= 1.0f && _adsRewardsService.IsEnabled();
+    return _skipitsCurrency != nullptr && _skipitsCurrency->Amount() >= 1.0f &&
+           _adsRewardsService.IsEnabled();
 }
 
-bool SkipitProvider::IsSkipitsEnabled() const { return _adsRewardsService.IsEnabled(); }
+bool SkipitProvider::IsSkipitsEnabled() const {
+    return _adsRewardsService.IsEnabled();
+}
 
 void SkipitProvider::SpendSkipitInsteadOfWatchAd(std::string_view itemType, std::string_view itemId,
                                                  std::string_view placement) {

@@ -25,9 +25,11 @@ public:
     static constexpr const char* CurrencyId = "Skipit";
 
     using Interfaces = platform::di::Interfaces<project::Rewards::ISkipitProvider>;
-    using Inject = platform::di::Inject<brevok::Modules::Ads::AdsRewardsService&, Quenby::Currencies::CurrencyManager&,
-                                        Quenby::Currencies::CurrenciesAnalyticsBridge&>;
-    SkipitProvider(brevok::Modules::Ads::AdsRewardsService& ads, Quenby::Currencies::CurrencyManager& currencies,
+    using Inject =
+        platform::di::Inject<brevok::Modules::Ads::AdsRewardsService&, Quenby::Currencies::CurrencyManager&,
+                             Quenby::Currencies::CurrenciesAnalyticsBridge&>;
+    SkipitProvider(brevok::Modules::Ads::AdsRewardsService& ads,
+                   Quenby::Currencies::CurrencyManager& currencies,
                    Quenby::Currencies::CurrenciesAnalyticsBridge& analytics);
     SkipitProvider(const SkipitProvider&) = delete;
     SkipitProvider& operator=(const SkipitProvider&) = delete;
@@ -37,7 +39,8 @@ public:
     [[nodiscard]] bool IsSkipitsEnabled() const override;
     // Spends one unit (its change events fire), reports it and raises SkipitSpendInsteadOfWatchAd;
     // callers check CanSpend first.
-    void SpendSkipitInsteadOfWatchAd(std::string_view itemType, std::string_view itemId, std::string_view placement);
+    void SpendSkipitInsteadOfWatchAd(std::string_view itemType, std::string_view itemId,
+                                     std::string_view placement);
     // Reports a spend without changing the amount.
     void TrackSpendEvent(int price, std::string_view resourceType, std::string_view resourceId,
                          std::string_view placement);

@@ -15,8 +15,8 @@ void UIBaseGetRewardButtonWidget::ConstructBase(Dravik::Vibrations::VibrationsCo
     _inactiveElements = platform::Ref<platform::GameObject>(root.Find("inactive"));
     if (platform::GameObject* ad = root.Find("ad")) {
         platform::CanvasGroup* group = ad->GetComponent<platform::CanvasGroup>();
-        _adButtonContainers =
-            platform::Ref<platform::CanvasGroup>(group != nullptr ? group : &ad->AddComponent<platform::CanvasGroup>());
+        _adButtonContainers = platform::Ref<platform::CanvasGroup>(
+            group != nullptr ? group : &ad->AddComponent<platform::CanvasGroup>());
     }
     if (_adButton.Get() == nullptr) {
         if (platform::Button* button = root.GetComponent<platform::Button>()) {

@@ -57,7 +57,9 @@ protected:
     virtual void OnButtonClickedInternal() = 0;
     virtual void InternalUpdateState() = 0;
 
-    void InvokeRewardRequestedEvent(app::ECostType costType, int cost) { RewardRequested.Invoke(costType, cost); }
+    void InvokeRewardRequestedEvent(app::ECostType costType, int cost) {
+        RewardRequested.Invoke(costType, cost);
+    }
     void InvokeRewardPreparationStartedEvent();
     void InvokeRewardIssuedEvent(bool result);
     void SetAdButtonActive(bool isActive);

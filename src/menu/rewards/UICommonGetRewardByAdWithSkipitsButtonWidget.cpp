@@ -30,11 +30,10 @@ void UICommonGetRewardByAdWithSkipitsButtonWidget::Register(platform::ComponentR
         .Field("unavailableTooltip", &Self::_unavailableTooltip);
 }
 
-void UICommonGetRewardByAdWithSkipitsButtonWidget::Construct(SkipitProvider& skipitProvider,
-                                                             Quenby::Currencies::CurrencyManager& currencies,
-                                                             brevok::Modules::Ads::AdsRewardsService& ads,
-                                                             Dravik::Vibrations::VibrationsController& vibrations,
-                                                             platform::TweenManager& tweens) {
+void UICommonGetRewardByAdWithSkipitsButtonWidget::Construct(
+    SkipitProvider& skipitProvider, Quenby::Currencies::CurrencyManager& currencies,
+    brevok::Modules::Ads::AdsRewardsService& ads, Dravik::Vibrations::VibrationsController& vibrations,
+    platform::TweenManager& tweens) {
     ConstructBase(vibrations);
     _skipitProvider = &skipitProvider;
     _adsRewardsService = &ads;
@@ -66,7 +65,9 @@ bool UICommonGetRewardByAdWithSkipitsButtonWidget::IsFreeReward() const {
     return freeBit || _adsRewardsService == nullptr || !_adsRewardsService->IsEnabled();
 }
 
-bool UICommonGetRewardByAdWithSkipitsButtonWidget::IsActive() const { return _isActive || IsFreeReward(); }
+bool UICommonGetRewardByAdWithSkipitsButtonWidget::IsActive() const {
+    return _isActive || IsFreeReward();
+}
 
 void UICommonGetRewardByAdWithSkipitsButtonWidget::OnEnable() {
     if (_isInjected) {
@@ -74,7 +75,9 @@ void UICommonGetRewardByAdWithSkipitsButtonWidget::OnEnable() {
     }
 }
 
-void UICommonGetRewardByAdWithSkipitsButtonWidget::OnDisable() { Unsubscribe(); }
+void UICommonGetRewardByAdWithSkipitsButtonWidget::OnDisable() {
+    Unsubscribe();
+}
 
 void UICommonGetRewardByAdWithSkipitsButtonWidget::OnDestroy() {
     Unsubscribe();
@@ -91,9 +94,8 @@ void UICommonGetRewardByAdWithSkipitsButtonWidget::Subscribe() {
     _loaded = _adsRewardsService->Loaded.Subscribe([this] { InternalUpdateState(); });
     _started = _adsRewardsService->Started.Subscribe([this] { InternalUpdateState(); });
     if (_skipitsCurrency != nullptr) {
-        _changed = _skipitsCurrency->Changed.Subscribe([this](Quenby::Currencies::Currency&, float) {
-            InternalUpdateState();
-        });
+        _changed = _skipitsCurrency->Changed.Subscribe(
+            [this](Quenby::Currencies::Currency&, float) { InternalUpdateState(); });
     }
     InternalUpdateState();
 }
@@ -134,12 +136,14 @@ void UICommonGetRewardByAdWithSkipitsButtonWidget::SpendSkipit() {
     ChangeSkipitsVisibility(false);
     Dravik::Audio::AudioWrapper::PlaySoundAndForget(SkipitsUseSound);
     PlaySkipitFx();
-    _skipitProvider->SpendSkipitInsteadOfWatchAd(WidgetData.ItemType(), WidgetData.ItemId(), WidgetData.Placement());
+    _skipitProvider->SpendSkipitInsteadOfWatchAd(WidgetData.ItemType(), WidgetData.ItemId(),
+                                                 WidgetData.Placement());
     RequestReward(app::ECostType::SKIPIT, 1, true);
     InternalUpdateState();
 }
 
-void UICommonGetRewardByAdWithSkipitsButtonWidget::RequestReward(app::ECostType costType, int cost, bool isSuccess) {
+void UICommonGetRewardByAdWithSkipitsButtonWidget::RequestReward(app::ECostType costType, int cost,
+                                                                 bool isSuccess) {
     InvokeRewardIssuedEvent(isSuccess);
     if (isSuccess) {
         InvokeRewardRequestedEvent(costType, cost);
@@ -201,12 +205,14 @@ void UICommonGetRewardByAdWithSkipitsButtonWidget::PlaySkipitFx() {
     // The spent token swells and fades away above the button.
     platform::Transform& transform = icon->GetGameObject().GetTransform();
     transform.SetLocalScale({1.0f, 1.0f});
-    _skipitFxTween = _tweens->To([&transform] { return transform.LocalScale(); },
-                [&transform](glm::vec2 value) { transform.SetLocalScale(value); }, glm::vec2{1.8f, 1.8f}, 0.35f)
-        .SetEase(platform::Ease::OutQuad)
-        .SetUpdate(true)
-        .SetTarget(&transform)
-        .OnComplete(done);
+    _skipitFxTween = _tweens
+                         ->To([&transform] { return transform.LocalScale(); },
+                              [&transform](glm::vec2 value) { transform.SetLocalScale(value); },
+                              glm::vec2{1.8f, 1.8f}, 0.35f)
+                         .SetEase(platform::Ease::OutQuad)
+                         .SetUpdate(true)
+                         .SetTarget(&transform)
+                         .OnComplete(done);
 }
 
 void UICommonGetRewardByAdWithSkipitsButtonWidget::RestartSkipitShow() {

@@ -45,8 +45,8 @@ public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
     void Construct(SkipitProvider& skipitProvider, Quenby::Currencies::CurrencyManager& currencies,
-                   brevok::Modules::Ads::AdsRewardsService& ads, Dravik::Vibrations::VibrationsController& vibrations,
-                   platform::TweenManager& tweens);
+                   brevok::Modules::Ads::AdsRewardsService& ads,
+                   Dravik::Vibrations::VibrationsController& vibrations, platform::TweenManager& tweens);
 
     // The FREE cost kind is configured, or rewarded ads are off.
     [[nodiscard]] bool IsFreeReward() const;

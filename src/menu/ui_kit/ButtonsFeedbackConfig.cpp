@@ -19,7 +19,8 @@ ButtonsFeedbackConfig ButtonsFeedbackConfig::Load(const nlohmann::json& json, st
         }
         if (json.contains("sound")) {
             const nlohmann::json& sound = json.at("sound");
-            config._sound = SoundButtonFeedbackData{sound.value("enabled", false), sound.value("soundKey", "click")};
+            config._sound =
+                SoundButtonFeedbackData{sound.value("enabled", false), sound.value("soundKey", "click")};
         }
         if (json.contains("vibration")) {
             const nlohmann::json& vibration = json.at("vibration");

@@ -10,12 +10,14 @@
 
 namespace brevok::Menu {
 
-void UIButtonFeedback::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIButtonFeedback::Register(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIButtonFeedback>(registry, "UIButtonFeedback")
         .Field("scaleOverride", &UIButtonFeedback::_scaleOverride);
 }
 
-void UIButtonFeedback::Construct(ButtonsFeedbackConfig& config, Dravik::Vibrations::VibrationsController& vibrations,
+void UIButtonFeedback::Construct(ButtonsFeedbackConfig& config,
+                                 Dravik::Vibrations::VibrationsController& vibrations,
                                  platform::TweenManager& tweens) {
     _config = &config;
     _vibrations = &vibrations;
@@ -53,7 +55,9 @@ void UIButtonFeedback::OnDisable() {
     SetScale({1.0f, 1.0f});
 }
 
-void UIButtonFeedback::OnDestroy() { Unsubscribe(); }
+void UIButtonFeedback::OnDestroy() {
+    Unsubscribe();
+}
 
 void UIButtonFeedback::Subscribe() {
     platform::Button* button = _button.Get();
@@ -90,7 +94,9 @@ bool UIButtonFeedback::IsVibrationEnabled() const {
     return _vibration.IsEnabled && _vibrations != nullptr && _vibrations->IsEnabled();
 }
 
-void UIButtonFeedback::SetScale(glm::vec2 scale) { GetGameObject().GetTransform().SetLocalScale(scale); }
+void UIButtonFeedback::SetScale(glm::vec2 scale) {
+    GetGameObject().GetTransform().SetLocalScale(scale);
+}
 
 void UIButtonFeedback::Stop(bool complete) {
     platform::Tween running = _scaleTween;
@@ -100,8 +106,9 @@ void UIButtonFeedback::Stop(bool complete) {
 
 platform::Tween UIButtonFeedback::Step(glm::vec2 to) {
     platform::Transform* transform = &GetGameObject().GetTransform();
-    return _tweens->To([transform] { return transform->LocalScale(); },
-                       [transform](glm::vec2 value) { transform->SetLocalScale(value); }, to, StepDuration)
+    return _tweens
+        ->To([transform] { return transform->LocalScale(); },
+             [transform](glm::vec2 value) { transform->SetLocalScale(value); }, to, StepDuration)
         .SetUpdate(true);
 }
 

@@ -14,7 +14,8 @@ void CurrenciesUpdaterController::ChangeCurrencyUpdaterLockState(std::string_vie
 
 void CurrenciesUpdaterController::ChangeCurrencyUpdaterLockState(Currency* currency, bool isLocked) {
     if (currency == nullptr) {
-        platform::Log::Warning("CurrenciesUpdaterController", "ChangeCurrencyUpdaterLockState", "currency is null");
+        platform::Log::Warning("CurrenciesUpdaterController", "ChangeCurrencyUpdaterLockState",
+                               "currency is null");
         return;
     }
     platform::Log::Info("CurrenciesUpdaterController", "ChangeCurrencyUpdaterLockState",
@@ -38,7 +39,8 @@ void CurrenciesUpdaterController::ChangeCurrencyUpdaterLockState(Currency* curre
     CurrencyUpdaterLockStateChanged.Invoke(*currency, false);
 }
 
-bool CurrenciesUpdaterController::IsCurrencyUpdaterLocked(const Currency& currency, float& lockedValue) const {
+bool CurrenciesUpdaterController::IsCurrencyUpdaterLocked(const Currency& currency,
+                                                          float& lockedValue) const {
     if (!_counts.contains(&currency)) {
         lockedValue = 0.0f;
         return false;

@@ -23,7 +23,9 @@ public:
     CurrencyButtonClickService(const CurrencyButtonClickService&) = delete;
     CurrencyButtonClickService& operator=(const CurrencyButtonClickService&) = delete;
 
-    void RaiseClicked(std::string_view currencyId, bool preferMinistore) { _route.Open(currencyId, preferMinistore); }
+    void RaiseClicked(std::string_view currencyId, bool preferMinistore) {
+        _route.Open(currencyId, preferMinistore);
+    }
 
     // For listeners of other features; raised by none of this service's operations.
     platform::Event<const std::string&> Clicked;

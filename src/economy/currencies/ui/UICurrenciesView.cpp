@@ -9,7 +9,8 @@
 
 namespace Quenby::Currencies {
 
-void UICurrenciesView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UICurrenciesView::Register(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors) {
     injectors.Register<UICurrenciesView>(registry, "UICurrenciesView")
         .Field("linkToStore", &UICurrenciesView::_linkToStore)
         .Field("preferMinistore", &UICurrenciesView::_preferMinistore);

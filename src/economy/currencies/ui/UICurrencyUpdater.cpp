@@ -17,7 +17,8 @@
 
 namespace Quenby::Currencies {
 
-void UICurrencyUpdater::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UICurrencyUpdater::Register(platform::ComponentRegistry& registry,
+                                 platform::di::ComponentInjectors& injectors) {
     injectors.Register<UICurrencyUpdater>(registry, "UICurrencyUpdater")
         .Field("currency", &UICurrencyUpdater::_currencyId)
         .Field("updatingDuration", &UICurrencyUpdater::_updatingDuration)
@@ -40,7 +41,9 @@ void UICurrencyUpdater::Construct(CurrencyManager& currencies, CurrenciesUpdater
     }
 }
 
-platform::Image* UICurrencyUpdater::IconImage() const { return _icon.Get(); }
+platform::Image* UICurrencyUpdater::IconImage() const {
+    return _icon.Get();
+}
 
 std::string UICurrencyUpdater::ShownText() const {
     platform::Text* text = _text.Get();
@@ -53,7 +56,9 @@ void UICurrencyUpdater::OnEnable() {
     }
 }
 
-void UICurrencyUpdater::OnDisable() { Unsubscribe(); }
+void UICurrencyUpdater::OnDisable() {
+    Unsubscribe();
+}
 
 void UICurrencyUpdater::Subscribe() {
     if (_subscribed) {
@@ -71,15 +76,16 @@ void UICurrencyUpdater::Subscribe() {
             Count();
         }
     });
-    _lockChanged = _updater->CurrencyUpdaterLockStateChanged.Subscribe([this](Currency& currency, bool locked) {
-        if (&currency != _currency) {
-            return;
-        }
-        _isAnimationLocked = locked;
-        if (!locked) {
-            Count();
-        }
-    });
+    _lockChanged =
+        _updater->CurrencyUpdaterLockStateChanged.Subscribe([this](Currency& currency, bool locked) {
+            if (&currency != _currency) {
+                return;
+            }
+            _isAnimationLocked = locked;
+            if (!locked) {
+                Count();
+            }
+        });
     float locked = 0.0f;
     ShowAtOnce(_updater->IsCurrencyUpdaterLocked(*_currency, locked) ? locked : _currency->Amount());
 }
@@ -123,7 +129,8 @@ void UICurrencyUpdater::Count() {
     platform::Transform& transform = text->GetGameObject().GetTransform();
     transform.SetLocalScale({1.0f, 1.0f});
     _sequence = _tweens->NewSequence();
-    _sequence.Append(platform::UiTween::Scale(*_tweens, transform, {_scaleUp, _scaleUp}, _scaleChangeDuration));
+    _sequence.Append(
+        platform::UiTween::Scale(*_tweens, transform, {_scaleUp, _scaleUp}, _scaleChangeDuration));
     _sequence.Append(_tweens->To([this] { return _shown; }, [this](float value) { SetNumber(value); }, to,
                                  _updatingDuration));
     _sequence.Append(platform::UiTween::Scale(*_tweens, transform, {1.0f, 1.0f}, _scaleChangeDuration));

@@ -29,7 +29,8 @@ class UICurrencyUpdater final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
-    void Construct(CurrencyManager& currencies, CurrenciesUpdaterController& updater, platform::TweenManager& tweens);
+    void Construct(CurrencyManager& currencies, CurrenciesUpdaterController& updater,
+                   platform::TweenManager& tweens);
 
     [[nodiscard]] const std::string& CurrencyId() const { return _currencyId; }
     void SetCurrencyId(std::string id) { _currencyId = std::move(id); }

@@ -9,7 +9,8 @@
 
 namespace Quenby::Currencies {
 
-void UICurrencyView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UICurrencyView::Register(platform::ComponentRegistry& registry,
+                              platform::di::ComponentInjectors& injectors) {
     injectors.Register<UICurrencyView>(registry, "UICurrencyView");
 }
 
@@ -34,7 +35,9 @@ std::string UICurrencyView::CurrencyId() const {
     return updater != nullptr ? updater->CurrencyId() : std::string();
 }
 
-UICurrencyUpdater* UICurrencyView::Updater() const { return GetGameObject().GetComponent<UICurrencyUpdater>(); }
+UICurrencyUpdater* UICurrencyView::Updater() const {
+    return GetGameObject().GetComponent<UICurrencyUpdater>();
+}
 
 void UICurrencyView::Show(bool animated, bool interactable) {
     _tween.Kill();
@@ -46,9 +49,9 @@ void UICurrencyView::Show(bool animated, bool interactable) {
         SetState(true, interactable);
         return;
     }
-    _tween = platform::UiTween::Fade(*_tweens, *group, 1.0f, 0.25f).SetUpdate(true).OnComplete([this, interactable] {
-        SetState(true, interactable);
-    });
+    _tween = platform::UiTween::Fade(*_tweens, *group, 1.0f, 0.25f)
+                 .SetUpdate(true)
+                 .OnComplete([this, interactable] { SetState(true, interactable); });
 }
 
 void UICurrencyView::Hide(bool animated, bool interactable) {
@@ -65,9 +68,9 @@ void UICurrencyView::Hide(bool animated, bool interactable) {
         group->SetInteractable(false);
         group->SetBlocksRaycasts(false);
     }
-    _tween = platform::UiTween::Fade(*_tweens, *group, 0.0f, 0.25f).SetUpdate(true).OnComplete([this, interactable] {
-        SetState(false, interactable);
-    });
+    _tween = platform::UiTween::Fade(*_tweens, *group, 0.0f, 0.25f)
+                 .SetUpdate(true)
+                 .OnComplete([this, interactable] { SetState(false, interactable); });
 }
 
 void UICurrencyView::SetState(bool visible, bool interactable) {

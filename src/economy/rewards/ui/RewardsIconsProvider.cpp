@@ -24,7 +24,8 @@ std::string RewardsIconsProvider::GetRewardIconSprite(ERewardType type, std::str
     }
 }
 
-std::string RewardsIconsProvider::GetRewardIconSprite(ERewardType type, std::string_view id, int amount) const {
+std::string RewardsIconsProvider::GetRewardIconSprite(ERewardType type, std::string_view id,
+                                                      int amount) const {
     return type == ERewardType::CURRENCY ? GetCurrencyIcon(id, amount) : GetRewardIconSprite(type, id);
 }
 
@@ -42,7 +43,8 @@ std::string RewardsIconsProvider::GetCurrencyIcon(std::string_view currencyId, i
         return data->Icon;
     }
     std::vector<std::pair<int, std::string>> sorted = data->RewardCurrencyStats;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [maxValue, icon] : sorted) {
         if (amount <= maxValue) {
             return icon;

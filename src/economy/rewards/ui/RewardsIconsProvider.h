@@ -23,7 +23,8 @@ public:
 class RewardsIconsProvider final {
 public:
     using Inject = platform::di::Inject<RewardsIconsConfig&, ISkinRewardIcons&>;
-    RewardsIconsProvider(RewardsIconsConfig& config, ISkinRewardIcons& skins) : _config(config), _skins(skins) {}
+    RewardsIconsProvider(RewardsIconsConfig& config, ISkinRewardIcons& skins)
+        : _config(config), _skins(skins) {}
     RewardsIconsProvider(const RewardsIconsProvider&) = delete;
     RewardsIconsProvider& operator=(const RewardsIconsProvider&) = delete;
 

@@ -2,23 +2,23 @@
 
 #include <memory>
 
+#include "economy/currencies/CurrencyManager.h"
 #include "economy/currencies/ui/CurrenciesUpdaterController.h"
 #include "economy/currencies/ui/CurrencyButtonClickService.h"
 #include "economy/currencies/ui/UICurrenciesView.h"
 #include "economy/currencies/ui/UICurrencyUpdater.h"
 #include "economy/currencies/ui/UICurrencyView.h"
+#include "economy/rewards/ui/IRewardFxPlayer.h"
 #include "economy/rewards/ui/RewardsIconsProvider.h"
 #include "economy/rewards/ui/UICardAnimationController.h"
 #include "economy/rewards/ui/UICommonRewardEntity.h"
 #include "economy/rewards/ui/UIRewardFactory.h"
-#include "economy/currencies/CurrencyManager.h"
-#include "economy/rewards/ui/IRewardFxPlayer.h"
 #include "platform/core/Clock.h"
 #include "platform/di/ComponentInjectors.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/di/Container.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/UiSystem.h"
 
 namespace project::Rewards {
 
@@ -26,12 +26,15 @@ void RewardsUiInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<Quenby::Currencies::CurrenciesUpdaterController>().AsSingle().NonLazy();
     container.Bind<Quenby::Currencies::CurrencyButtonClickService>().AsSingle();
     container.Bind<RewardsIconsConfig>()
-        .FromFactory([icons = _icons](platform::di::Container&) { return std::make_unique<RewardsIconsConfig>(icons); })
+        .FromFactory([icons = _icons](platform::di::Container&) {
+            return std::make_unique<RewardsIconsConfig>(icons);
+        })
         .AsSingle();
     container.Bind<RewardsIconsProvider>().AsSingle();
 }
 
-void RegisterRewardsUiComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterRewardsUiComponents(platform::ComponentRegistry& registry,
+                                 platform::di::ComponentInjectors& injectors) {
     Quenby::Currencies::UICurrencyUpdater::Register(registry, injectors);
     Quenby::Currencies::UICurrencyView::Register(registry, injectors);
     Quenby::Currencies::UICurrenciesView::Register(registry, injectors);

@@ -23,6 +23,7 @@ private:
     RewardsIconsConfig _icons;
 };
 
-void RegisterRewardsUiComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterRewardsUiComponents(platform::ComponentRegistry& registry,
+                                 platform::di::ComponentInjectors& injectors);
 
 }  // namespace project::Rewards

@@ -32,11 +32,17 @@ void UICardAnimationController::Construct(platform::Clock& clock) {
     Prepare();
 }
 
-void UICardAnimationController::OnEnable() { Prepare(); }
+void UICardAnimationController::OnEnable() {
+    Prepare();
+}
 
-void UICardAnimationController::OnDisable() { _playing = false; }
+void UICardAnimationController::OnDisable() {
+    _playing = false;
+}
 
-void UICardAnimationController::Setup() { Prepare(); }
+void UICardAnimationController::Setup() {
+    Prepare();
+}
 
 void UICardAnimationController::Prepare() {
     _playing = false;
@@ -51,7 +57,9 @@ void UICardAnimationController::Show(float speed) {
     Apply();
 }
 
-void UICardAnimationController::SetAnimationSpeed(float speed) { _speed = std::max(speed, MIN_ANIMATION_SPEED); }
+void UICardAnimationController::SetAnimationSpeed(float speed) {
+    _speed = std::max(speed, MIN_ANIMATION_SPEED);
+}
 
 void UICardAnimationController::Update() {
     if (!_playing || _clock == nullptr) {

@@ -1,7 +1,7 @@
 // A reward card's show animation: the card grows from nothing and fades in, then its amount pops;
 // the card is hidden whenever it is enabled or set up, so a card from the pool starts invisible.
-// It plays in scaled game time; speed is its time scale (at least 0.01). ShowAnimationCompleted is raised only for
-// an animation that ran to its end. Parts: "card" (scaled and faded), "card/title" (popped).
+// It plays in scaled game time; speed is its time scale (at least 0.01). ShowAnimationCompleted is raised
+// only for an animation that ran to its end. Parts: "card" (scaled and faded), "card/title" (popped).
 #pragma once
 
 #include "platform/core/Event.h"

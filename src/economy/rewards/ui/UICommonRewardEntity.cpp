@@ -26,7 +26,8 @@ void UICommonRewardEntity::Construct(platform::TweenManager& tweens) {
     BindAnimation();
 }
 
-void UICommonRewardEntity::Setup(const RewardEntityData& reward, const std::string& title, const std::string& icon) {
+void UICommonRewardEntity::Setup(const RewardEntityData& reward, const std::string& title,
+                                 const std::string& icon) {
     _rewardEntityData = reward;
     _iconSprite = icon;
     SetTitle(title);
@@ -63,18 +64,20 @@ void UICommonRewardEntity::SetTitleAnimated(int amount) {
         SetTitle(Quenby::Currencies::CurrencyHelper::FormatPrice(amount));
         return;
     }
-    _titleTween = _tweens->To(
-        [this] { return _titleValue; },
-        [this](float value) {
-            _titleValue = value;
-            if (platform::Text* text = _title.Get()) {
-                text->SetText(Quenby::Currencies::CurrencyHelper::FormatPrice(static_cast<int>(std::lround(value))));
-            }
-        },
-        static_cast<float>(amount), _titleNumberAnimationDuration);
+    _titleTween = _tweens->To([this] { return _titleValue; },
+                              [this](float value) {
+                                  _titleValue = value;
+                                  if (platform::Text* text = _title.Get()) {
+                                      text->SetText(Quenby::Currencies::CurrencyHelper::FormatPrice(
+                                          static_cast<int>(std::lround(value))));
+                                  }
+                              },
+                              static_cast<float>(amount), _titleNumberAnimationDuration);
     _titleTween.SetTarget(this);
 }
 
-void UICommonRewardEntity::InternalDespawn() { _titleTween.Kill(); }
+void UICommonRewardEntity::InternalDespawn() {
+    _titleTween.Kill();
+}
 
 }  // namespace project::Rewards

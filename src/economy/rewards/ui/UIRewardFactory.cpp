@@ -15,8 +15,10 @@
 
 namespace project::Rewards {
 
-void UIRewardFactory::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIRewardFactory>(registry, "UIRewardFactory").Field("cardTemplate", &UIRewardFactory::_cardTemplate);
+void UIRewardFactory::Register(platform::ComponentRegistry& registry,
+                               platform::di::ComponentInjectors& injectors) {
+    injectors.Register<UIRewardFactory>(registry, "UIRewardFactory")
+        .Field("cardTemplate", &UIRewardFactory::_cardTemplate);
 }
 
 UIRewardFactory::UIRewardFactory() = default;
@@ -59,8 +61,8 @@ bool UIRewardFactory::TryCreate(const RewardEntityData& reward, BaseUIRewardEnti
     if (_pool == nullptr || parent == nullptr) {
         return false;
     }
-    auto* common = _pool->Spawn<UICommonRewardEntity>(_cardTemplate,
-                                                      platform::RectTransform::Of(*parent).WorldRect().Center(), parent);
+    auto* common = _pool->Spawn<UICommonRewardEntity>(
+        _cardTemplate, platform::RectTransform::Of(*parent).WorldRect().Center(), parent);
     if (common == nullptr) {
         return false;
     }
@@ -116,6 +118,8 @@ void UIRewardFactory::DoubleRewards(const std::vector<BaseUIRewardEntity*>& card
     }
 }
 
-void UIRewardFactory::OnDestroy() { _pool.reset(); }
+void UIRewardFactory::OnDestroy() {
+    _pool.reset();
+}
 
 }  // namespace project::Rewards

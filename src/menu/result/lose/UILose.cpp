@@ -87,8 +87,8 @@ void UILose::OnShowStarted() {
 
 platform::Task<void> UILose::RevealAfterDelay(platform::CancellationToken token) {
     try {
-        co_await platform::Delay(_levels != nullptr ? _levels->LevelFinishDelay() : 0.0f, platform::DelayType::Scaled,
-                                 token);
+        co_await platform::Delay(_levels != nullptr ? _levels->LevelFinishDelay() : 0.0f,
+                                 platform::DelayType::Scaled, token);
     } catch (const platform::OperationCanceledError&) {
         co_return;
     }
@@ -98,7 +98,8 @@ platform::Task<void> UILose::RevealAfterDelay(platform::CancellationToken token)
     if (_rewardAmount != 0) {
         if (platform::GameObject* amount = root.Find("panel/reward/amount")) {
             if (auto* text = amount->GetComponent<platform::Text>()) {
-                text->SetText(Quenby::Currencies::CurrencyHelper::FormatPrice(_rewardAmount) + RewardTextSuffix);
+                text->SetText(Quenby::Currencies::CurrencyHelper::FormatPrice(_rewardAmount) +
+                              RewardTextSuffix);
             }
         }
     }
@@ -107,7 +108,8 @@ platform::Task<void> UILose::RevealAfterDelay(platform::CancellationToken token)
         if (_tweens != nullptr && _rewardAmount != 0) {
             platform::Transform& transform = reward->GetTransform();
             transform.SetLocalScale({0.2f, 0.2f});
-            platform::UiTween::Scale(*_tweens, transform, {1.0f, 1.0f}, 0.35f).SetEase(platform::Ease::OutBack);
+            platform::UiTween::Scale(*_tweens, transform, {1.0f, 1.0f}, 0.35f)
+                .SetEase(platform::Ease::OutBack);
         }
     }
     _loseScreenController->TrackLevelFinishEvent();

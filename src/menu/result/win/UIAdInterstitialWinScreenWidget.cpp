@@ -8,10 +8,13 @@ void UIAdInterstitialWinScreenWidget::Register(platform::ComponentRegistry& regi
                                                platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIAdInterstitialWinScreenWidget>(registry, "UIAdInterstitialWinScreenWidget")
         .Field("placement", &UIAdInterstitialWinScreenWidget::_placement)
-        .Field("continueAfterMultiplyPlacement", &UIAdInterstitialWinScreenWidget::_continueAfterMultiplyPlacement);
+        .Field("continueAfterMultiplyPlacement",
+               &UIAdInterstitialWinScreenWidget::_continueAfterMultiplyPlacement);
 }
 
-void UIAdInterstitialWinScreenWidget::OnShowStarted(IWinScreenController& /*controller*/) { _useMultiplier = false; }
+void UIAdInterstitialWinScreenWidget::OnShowStarted(IWinScreenController& /*controller*/) {
+    _useMultiplier = false;
+}
 
 void UIAdInterstitialWinScreenWidget::OnRewardRequested(app::ECostType /*costType*/, int /*cost*/) {
     _useMultiplier = true;

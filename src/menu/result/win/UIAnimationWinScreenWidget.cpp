@@ -19,7 +19,8 @@ void UIAnimationWinScreenWidget::Register(platform::ComponentRegistry& registry,
     injectors.Register<UIAnimationWinScreenWidget>(registry, "UIAnimationWinScreenWidget");
 }
 
-void UIAnimationWinScreenWidget::Construct(Gameplays::LevelsConfigsProvider& levels, platform::TweenManager& tweens) {
+void UIAnimationWinScreenWidget::Construct(Gameplays::LevelsConfigsProvider& levels,
+                                           platform::TweenManager& tweens) {
     _levels = &levels;
     _tweens = &tweens;
     if (UIWinScreenAnimatorProvider* animator = FindAnimatorProvider()) {
@@ -45,9 +46,12 @@ void UIAnimationWinScreenWidget::OnShowStarted(IWinScreenController& controller)
     PlayAfterDelay(!controller.ShowMultiplyContainer(), _run.Token()).Forget();
 }
 
-void UIAnimationWinScreenWidget::OnHideStarted() { _run.Cancel(); }
+void UIAnimationWinScreenWidget::OnHideStarted() {
+    _run.Cancel();
+}
 
-platform::Task<void> UIAnimationWinScreenWidget::PlayAfterDelay(bool simple, platform::CancellationToken token) {
+platform::Task<void> UIAnimationWinScreenWidget::PlayAfterDelay(bool simple,
+                                                                platform::CancellationToken token) {
     try {
         const float delay = _levels != nullptr ? _levels->LevelFinishDelay() : 0.0f;
         co_await platform::Delay(delay, platform::DelayType::Scaled, token);
@@ -67,8 +71,11 @@ void UIAnimationWinScreenWidget::PlayConfetti() {
     if (layer == nullptr) {
         layer = &GetGameObject();
     }
-    static constexpr platform::Color Palette[] = {
-        {255, 206, 64, 255}, {255, 92, 122, 255}, {80, 200, 255, 255}, {130, 230, 110, 255}, {190, 120, 255, 255}};
+    static constexpr platform::Color Palette[] = {{255, 206, 64, 255},
+                                                  {255, 92, 122, 255},
+                                                  {80, 200, 255, 255},
+                                                  {130, 230, 110, 255},
+                                                  {190, 120, 255, 255}};
     const platform::Rect area = platform::RectTransform::Of(*layer).WorldRect();
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     for (int i = 0; i < ConfettiPieces; ++i) {
@@ -92,8 +99,10 @@ void UIAnimationWinScreenWidget::PlayConfetti() {
         image->SetColor(Palette[i % 5]);
         image->SetCornerRadius(ribbonPiece ? 3.0f : 11.0f * unit(_random));
         // Pieces leave the ribbon's middle in a fan, then fall past the bottom of the screen.
-        const glm::vec2 origin{area.Center().x + (unit(_random) - 0.5f) * 200.0f, area.Max().y - area.size.y * 0.28f};
-        const glm::vec2 peak{area.min.x + area.size.x * unit(_random), area.Max().y - area.size.y * 0.12f * unit(_random)};
+        const glm::vec2 origin{area.Center().x + (unit(_random) - 0.5f) * 200.0f,
+                               area.Max().y - area.size.y * 0.28f};
+        const glm::vec2 peak{area.min.x + area.size.x * unit(_random),
+                             area.Max().y - area.size.y * 0.12f * unit(_random)};
         const glm::vec2 land{peak.x + (unit(_random) - 0.5f) * 260.0f, area.min.y - 60.0f};
         rect.SetPosition(origin);
         platform::Transform& transform = object.GetTransform();
@@ -102,15 +111,17 @@ void UIAnimationWinScreenWidget::PlayConfetti() {
         const float fall = 1.8f + 1.2f * unit(_random);
         platform::RectTransform* target = &rect;
         platform::Sequence path = _tweens->NewSequence();
-        path.Append(_tweens->To([target] { return target->WorldRect().Center(); },
-                                [target](glm::vec2 p) { target->SetPosition(p); }, peak, rise)
+        path.Append(_tweens
+                        ->To([target] { return target->WorldRect().Center(); },
+                             [target](glm::vec2 p) { target->SetPosition(p); }, peak, rise)
                         .SetEase(platform::Ease::OutQuad));
-        path.Append(_tweens->To([target] { return target->WorldRect().Center(); },
-                                [target](glm::vec2 p) { target->SetPosition(p); }, land, fall)
+        path.Append(_tweens
+                        ->To([target] { return target->WorldRect().Center(); },
+                             [target](glm::vec2 p) { target->SetPosition(p); }, land, fall)
                         .SetEase(platform::Ease::InSine));
         path.SetTarget(&object);
-        platform::UiTween::Rotate(*_tweens, transform, transform.LocalRotation() + 540.0f * (unit(_random) - 0.5f),
-                                  rise + fall)
+        platform::UiTween::Rotate(*_tweens, transform,
+                                  transform.LocalRotation() + 540.0f * (unit(_random) - 0.5f), rise + fall)
             .SetTarget(&object);
     }
 }

@@ -26,7 +26,8 @@ void UIContinueButtonWinScreenWidget::Construct(Gameplays::EndGameEventDispatche
     _tweens = &tweens;
     platform::GameObject& root = GetGameObject();
     platform::CanvasGroup* group = root.GetComponent<platform::CanvasGroup>();
-    _canvasGroup = platform::Ref<platform::CanvasGroup>(group != nullptr ? group : &root.AddComponent<platform::CanvasGroup>());
+    _canvasGroup = platform::Ref<platform::CanvasGroup>(
+        group != nullptr ? group : &root.AddComponent<platform::CanvasGroup>());
     _button = platform::Ref<platform::Button>(platform::FindPart<platform::Button>(root, "button"));
     if (UIWinScreenAnimatorProvider* animator = FindAnimatorProvider()) {
         _ready = animator->ReadyToShowContinueButton.Subscribe([this](bool isSimple) {

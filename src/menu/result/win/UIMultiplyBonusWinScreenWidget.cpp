@@ -27,7 +27,8 @@ void UIMultiplyBonusWinScreenWidget::Register(platform::ComponentRegistry& regis
 void UIMultiplyBonusWinScreenWidget::Construct(UIFXPlayer& fxPlayer, platform::TweenManager& tweens) {
     _uiFXPlayer = &fxPlayer;
     _tweens = &tweens;
-    for (UIBaseGetRewardButtonWidget* button : GetGameObject().GetComponentsInChildren<UIBaseGetRewardButtonWidget>(true)) {
+    for (UIBaseGetRewardButtonWidget* button :
+         GetGameObject().GetComponentsInChildren<UIBaseGetRewardButtonWidget>(true)) {
         _rewardButtonWidgets.emplace_back(button);
     }
 }
@@ -125,14 +126,16 @@ void UIMultiplyBonusWinScreenWidget::ClaimBonus(app::ECostType costType, int cos
     StartShakingTween();
     _winScreenController->ApplyMultipliedReward(ERewardType::CURRENCY, SoftCurrencyId, costType, cost);
     platform::GameObject* spawn = GetGameObject().Find("spawn");
-    const glm::vec2 from = platform::RectTransform::Of(spawn != nullptr ? *spawn : GetGameObject()).WorldRect().Center();
+    const glm::vec2 from =
+        platform::RectTransform::Of(spawn != nullptr ? *spawn : GetGameObject()).WorldRect().Center();
     if (_uiFXPlayer != nullptr) {
-        _uiFXPlayer->GetUIFXCurrencyCollector().Play(from, SoftCurrencyId, multiplier * base,
-                                                     [this, alive = platform::Ref<UIMultiplyBonusWinScreenWidget>(this)] {
-                                                         if (alive.Get() != nullptr) {
-                                                             StopShakingTween();
-                                                         }
-                                                     });
+        _uiFXPlayer->GetUIFXCurrencyCollector().Play(
+            from, SoftCurrencyId, multiplier * base,
+            [this, alive = platform::Ref<UIMultiplyBonusWinScreenWidget>(this)] {
+                if (alive.Get() != nullptr) {
+                    StopShakingTween();
+                }
+            });
     }
 }
 
@@ -142,9 +145,10 @@ void UIMultiplyBonusWinScreenWidget::StartShakingTween() {
         return;
     }
     platform::Transform* transform = &coins->GetTransform();
-    _shakingTween = _tweens->Punch([transform] { return transform->LocalScale(); },
-                                   [transform](glm::vec2 value) { transform->SetLocalScale(value); },
-                                   glm::vec2{0.1f, 0.1f}, 2.0f, platform::PunchOptions{5, 1.0f})
+    _shakingTween = _tweens
+                        ->Punch([transform] { return transform->LocalScale(); },
+                                [transform](glm::vec2 value) { transform->SetLocalScale(value); },
+                                glm::vec2{0.1f, 0.1f}, 2.0f, platform::PunchOptions{5, 1.0f})
                         .SetDelay(0.25f);
 }
 

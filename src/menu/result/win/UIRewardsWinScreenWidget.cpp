@@ -44,8 +44,12 @@ void UIRewardsWinScreenWidget::OnShowStarted(IWinScreenController& controller) {
     }
 }
 
-void UIRewardsWinScreenWidget::OnHideStarted() { Unsubscribe(); }
+void UIRewardsWinScreenWidget::OnHideStarted() {
+    Unsubscribe();
+}
 
-void UIRewardsWinScreenWidget::OnDestroy() { Unsubscribe(); }
+void UIRewardsWinScreenWidget::OnDestroy() {
+    Unsubscribe();
+}
 
 }  // namespace brevok::Menu

@@ -20,7 +20,9 @@ public:
 
     void OnShowStarted(IWinScreenController& controller) override;
     void OnHideStarted() override;
-    [[nodiscard]] const std::vector<project::Rewards::BaseUIRewardEntity*>& Cards() const { return _uiRewards; }
+    [[nodiscard]] const std::vector<project::Rewards::BaseUIRewardEntity*>& Cards() const {
+        return _uiRewards;
+    }
 
 protected:
     void OnDestroy() override;

@@ -39,14 +39,17 @@ void UIWin::Construct(ResultScreenControllers& controllers, Gameplays::EventUIDi
     for (UIBaseWinScreenWidget* widget : root.GetComponentsInChildren<UIBaseWinScreenWidget>(true)) {
         _winScreenWidgets.emplace_back(widget);
     }
-    for (UIBaseGetRewardButtonWidget* button : root.GetComponentsInChildren<UIBaseGetRewardButtonWidget>(true)) {
+    for (UIBaseGetRewardButtonWidget* button :
+         root.GetComponentsInChildren<UIBaseGetRewardButtonWidget>(true)) {
         ButtonSubscription entry;
         entry.button = platform::Ref<UIBaseGetRewardButtonWidget>(button);
         entry.requested = button->RewardRequested.Subscribe([this](app::ECostType costType, int cost) {
-            ForEnabledWidgets([&](UIBaseWinScreenWidget& widget) { widget.OnRewardRequested(costType, cost); });
+            ForEnabledWidgets(
+                [&](UIBaseWinScreenWidget& widget) { widget.OnRewardRequested(costType, cost); });
         });
-        entry.started = button->RewardPreparationStarted.Subscribe(
-            [this] { ForEnabledWidgets([](UIBaseWinScreenWidget& widget) { widget.OnRewardPreparationStarted(); }); });
+        entry.started = button->RewardPreparationStarted.Subscribe([this] {
+            ForEnabledWidgets([](UIBaseWinScreenWidget& widget) { widget.OnRewardPreparationStarted(); });
+        });
         entry.issued = button->RewardIssued.Subscribe([this](bool result) {
             ForEnabledWidgets([&](UIBaseWinScreenWidget& widget) { widget.OnRewardIssued(result); });
         });

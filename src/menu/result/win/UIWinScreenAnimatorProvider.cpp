@@ -26,7 +26,9 @@ void UIWinScreenAnimatorProvider::Register(platform::ComponentRegistry& registry
     injectors.Register<UIWinScreenAnimatorProvider>(registry, "UIWinScreenAnimatorProvider");
 }
 
-void UIWinScreenAnimatorProvider::Construct(platform::TweenManager& tweens) { _tweens = &tweens; }
+void UIWinScreenAnimatorProvider::Construct(platform::TweenManager& tweens) {
+    _tweens = &tweens;
+}
 
 void UIWinScreenAnimatorProvider::Play(bool simple) {
     if (_tweens == nullptr) {
@@ -49,7 +51,8 @@ void UIWinScreenAnimatorProvider::Play(bool simple) {
     if (ribbon != nullptr) {
         platform::Transform& transform = ribbon->GetTransform();
         transform.SetLocalScale({2.2f, 2.2f});
-        _sequence.Append(platform::UiTween::Scale(*_tweens, transform, {1.0f, 1.0f}, 0.35f).SetEase(platform::Ease::OutBack));
+        _sequence.Append(platform::UiTween::Scale(*_tweens, transform, {1.0f, 1.0f}, 0.35f)
+                             .SetEase(platform::Ease::OutBack));
     }
     _sequence.AppendCallback([this] { RaiseRibbonShown(); });
     if (rewards != nullptr) {

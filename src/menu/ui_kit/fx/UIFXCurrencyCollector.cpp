@@ -23,10 +23,13 @@ namespace brevok::Menu {
 
 namespace {
 
-glm::vec2 CentreOf(platform::GameObject& object) { return platform::RectTransform::Of(object).WorldRect().Center(); }
+glm::vec2 CentreOf(platform::GameObject& object) {
+    return platform::RectTransform::Of(object).WorldRect().Center();
+}
 
-platform::Task<void> PlayCollectingSounds(std::shared_ptr<bool> alive, UIFXCurrencyCollector::SoundPlayer play,
-                                          std::string key, int rate) {
+platform::Task<void> PlayCollectingSounds(std::shared_ptr<bool> alive,
+                                          UIFXCurrencyCollector::SoundPlayer play, std::string key,
+                                          int rate) {
     for (int i = 0; i < rate; ++i) {
         if (!*alive) {
             co_return;
@@ -40,10 +43,13 @@ platform::Task<void> PlayCollectingSounds(std::shared_ptr<bool> alive, UIFXCurre
 
 UIFXCurrencyCollector::UIFXCurrencyCollector(Quenby::Currencies::CurrencyManager& currencies,
                                              Quenby::Currencies::CurrenciesUpdaterController& updater,
-                                             project::Rewards::RewardsIconsConfig& icons, platform::Clock& clock)
+                                             project::Rewards::RewardsIconsConfig& icons,
+                                             platform::Clock& clock)
     : _currencies(currencies), _updater(updater), _icons(icons), _clock(clock) {}
 
-UIFXCurrencyCollector::~UIFXCurrencyCollector() { *_alive = false; }
+UIFXCurrencyCollector::~UIFXCurrencyCollector() {
+    *_alive = false;
+}
 
 void UIFXCurrencyCollector::Dispose() {
     for (const auto& [id, count] : _activeFXCurrencyIds) {
@@ -115,7 +121,8 @@ glm::vec2 UIFXCurrencyCollector::FallbackPoint() const {
     return CentreOf(fallback != nullptr ? *fallback : *layer);
 }
 
-void UIFXCurrencyCollector::Play(glm::vec2 from, int amount, const std::string& fxSprite, Completed completed) {
+void UIFXCurrencyCollector::Play(glm::vec2 from, int amount, const std::string& fxSprite,
+                                 Completed completed) {
     PlayPlain(from, FallbackPoint(), amount, false, fxSprite, std::move(completed));
 }
 
@@ -124,7 +131,8 @@ void UIFXCurrencyCollector::Play(glm::vec2 from, glm::vec2 to, int amount, const
     PlayPlain(from, to, amount, false, fxSprite, std::move(completed));
 }
 
-void UIFXCurrencyCollector::PlayBurst(glm::vec2 from, int amount, const std::string& fxSprite, Completed completed) {
+void UIFXCurrencyCollector::PlayBurst(glm::vec2 from, int amount, const std::string& fxSprite,
+                                      Completed completed) {
     PlayPlain(from, FallbackPoint(), std::min(amount, MaxBurst), true, fxSprite, std::move(completed));
 }
 
@@ -133,16 +141,18 @@ void UIFXCurrencyCollector::PlayBurst(glm::vec2 from, glm::vec2 to, int amount, 
     PlayPlain(from, to, std::min(amount, MaxBurst), true, fxSprite, std::move(completed));
 }
 
-void UIFXCurrencyCollector::Play(glm::vec2 from, std::string_view currencyId, int amount, Completed completed) {
+void UIFXCurrencyCollector::Play(glm::vec2 from, std::string_view currencyId, int amount,
+                                 Completed completed) {
     PlayCurrency(from, currencyId, amount, false, std::move(completed));
 }
 
-void UIFXCurrencyCollector::PlayBurst(glm::vec2 from, std::string_view currencyId, int amount, Completed completed) {
+void UIFXCurrencyCollector::PlayBurst(glm::vec2 from, std::string_view currencyId, int amount,
+                                      Completed completed) {
     PlayCurrency(from, currencyId, amount, true, std::move(completed));
 }
 
-void UIFXCurrencyCollector::PlayPlain(glm::vec2 from, glm::vec2 to, int amount, bool burst, const std::string& sprite,
-                                      Completed completed) {
+void UIFXCurrencyCollector::PlayPlain(glm::vec2 from, glm::vec2 to, int amount, bool burst,
+                                      const std::string& sprite, Completed completed) {
     UIMovableSpritesFx* fx = amount >= 1 ? Create() : nullptr;
     if (fx == nullptr) {
         if (completed) {
@@ -164,7 +174,8 @@ void UIFXCurrencyCollector::PlayPlain(glm::vec2 from, glm::vec2 to, int amount, 
     }
 }
 
-Quenby::Currencies::UICurrencyView* UIFXCurrencyCollector::FindCurrencyView(std::string_view currencyId) const {
+Quenby::Currencies::UICurrencyView* UIFXCurrencyCollector::FindCurrencyView(
+    std::string_view currencyId) const {
     platform::GameObject* layer = _layer.Get();
     if (layer == nullptr) {
         return nullptr;
@@ -176,7 +187,8 @@ Quenby::Currencies::UICurrencyView* UIFXCurrencyCollector::FindCurrencyView(std:
     // The bar drawn last (the screen on top) that shows the currency.
     Quenby::Currencies::UICurrencyView* found = nullptr;
     for (auto* bar : root->GetComponentsInChildren<Quenby::Currencies::UICurrenciesView>()) {
-        for (auto* view : bar->GetGameObject().GetComponentsInChildren<Quenby::Currencies::UICurrencyView>()) {
+        for (auto* view :
+             bar->GetGameObject().GetComponentsInChildren<Quenby::Currencies::UICurrencyView>()) {
             if (view->CurrencyId() == currencyId) {
                 found = view;
             }
@@ -237,7 +249,8 @@ void UIFXCurrencyCollector::PlayCurrency(glm::vec2 from, std::string_view curren
             return;
         }
         UnlockWithRefresh(id);
-        PlayCollectingSounds(alive, [this](std::string_view key) { PlaySound(key); }, id + CollectingSuffix, rate)
+        PlayCollectingSounds(
+            alive, [this](std::string_view key) { PlaySound(key); }, id + CollectingSuffix, rate)
             .Forget();
     });
     auto last = std::make_shared<platform::SubscriptionId>(0);

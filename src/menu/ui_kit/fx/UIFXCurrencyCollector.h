@@ -66,12 +66,14 @@ public:
 
     // A stream of amount sprites a second to the fallback point or to a world point.
     void Play(glm::vec2 from, int amount, const std::string& fxSprite, Completed completed = {});
-    void Play(glm::vec2 from, glm::vec2 to, int amount, const std::string& fxSprite, Completed completed = {});
+    void Play(glm::vec2 from, glm::vec2 to, int amount, const std::string& fxSprite,
+              Completed completed = {});
     // The currency's sprites at its rate to its counter, which waits for the first to land.
     void Play(glm::vec2 from, std::string_view currencyId, int amount, Completed completed = {});
     // At most 25 sprites at once to the fallback point or to a world point.
     void PlayBurst(glm::vec2 from, int amount, const std::string& fxSprite, Completed completed = {});
-    void PlayBurst(glm::vec2 from, glm::vec2 to, int amount, const std::string& fxSprite, Completed completed = {});
+    void PlayBurst(glm::vec2 from, glm::vec2 to, int amount, const std::string& fxSprite,
+                   Completed completed = {});
     // The rate-curve value of sprites at once to the currency's counter (not capped).
     void PlayBurst(glm::vec2 from, std::string_view currencyId, int amount, Completed completed = {});
 
@@ -84,8 +86,10 @@ public:
 private:
     UIMovableSpritesFx* Create();
     void Release(UIMovableSpritesFx& fx);
-    void PlayPlain(glm::vec2 from, glm::vec2 to, int amount, bool burst, const std::string& sprite, Completed completed);
-    void PlayCurrency(glm::vec2 from, std::string_view currencyId, int amount, bool burst, Completed completed);
+    void PlayPlain(glm::vec2 from, glm::vec2 to, int amount, bool burst, const std::string& sprite,
+                   Completed completed);
+    void PlayCurrency(glm::vec2 from, std::string_view currencyId, int amount, bool burst,
+                      Completed completed);
     void UnlockWithRefresh(const std::string& currencyId);
     [[nodiscard]] glm::vec2 FallbackPoint() const;
     void PlaySound(std::string_view key) const;

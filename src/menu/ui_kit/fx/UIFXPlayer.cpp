@@ -6,7 +6,9 @@
 
 namespace brevok::Menu {
 
-void UIFXPlayer::SetLayer(platform::GameObject* layer) { _collector.SetLayer(layer); }
+void UIFXPlayer::SetLayer(platform::GameObject* layer) {
+    _collector.SetLayer(layer);
+}
 
 void UIFXPlayer::PlayCurrency(glm::vec2 from, std::string_view currencyId, int amount) {
     _collector.Play(from, currencyId, amount);

@@ -101,7 +101,8 @@ void UIMovableSpritesFx::Update() {
             image->GetGameObject().SetActive(t < 1.0f);
             const float eased = platform::EaseValue(platform::Ease::InOutQuad, t);
             const glm::vec2 swing = particle.scatter * std::sin(std::numbers::pi_v<float> * t);
-            platform::RectTransform::Of(image->GetGameObject()).SetPosition(_start + (_target - _start) * eased + swing);
+            platform::RectTransform::Of(image->GetGameObject())
+                .SetPosition(_start + (_target - _start) * eased + swing);
             const float scale = 1.0f - 0.3f * t;
             image->GetGameObject().GetTransform().SetLocalScale({scale, scale});
         }
