@@ -259,8 +259,6 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
-    Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
-    brevok::Menu::RegisterResultScreenComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons](platform::di::Container& container) {
         brevok::Menu::MenuShellInstaller(assets).InstallBindings(container);

@@ -1,5 +1,7 @@
 #include "menu/rewards/SkipitsIntroPopupController.h"
 
+#include <memory>
+
 #include "menu/rewards/UISkipitsIntroPopup.h"
 #include "menu/shell/PopupDISpawnService.h"
 #include "platform/core/Log.h"
@@ -15,10 +17,15 @@ void SkipitsIntroPopupController::Show(std::function<void(bool claimed)> complet
         completed(false);
         return;
     }
-    popup->Show([this, completed = std::move(completed)](bool claimed) {
-        _isShowing = false;
-        completed(claimed);
-    });
+    // The popup may outlive this controller when the app quits with it open.
+    popup->Show(
+        [this, alive = std::weak_ptr<const bool>(_alive), completed = std::move(completed)](bool claimed) {
+            if (alive.expired()) {
+                return;
+            }
+            _isShowing = false;
+            completed(claimed);
+        });
 }
 
 }  // namespace brevok::Menu

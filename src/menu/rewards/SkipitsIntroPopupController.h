@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/di/Inject.h"
 
@@ -23,6 +24,7 @@ public:
 private:
     IGamePopupDiSpawnService& _popupDiSpawnService;
     bool _isShowing = false;
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace brevok::Menu

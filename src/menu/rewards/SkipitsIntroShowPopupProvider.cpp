@@ -1,5 +1,7 @@
 #include "menu/rewards/SkipitsIntroShowPopupProvider.h"
 
+#include <memory>
+
 #include "battle/progress/ILevelProvider.h"
 #include "menu/rewards/SkipitProvider.h"
 #include "menu/rewards/SkipitsIntroPopupController.h"
@@ -30,13 +32,14 @@ void SkipitsIntroShowPopupProvider::RequestShowWindow(std::function<void()> comp
         completed();
         return;
     }
-    _skipitsIntroPopupController.Show([this, completed = std::move(completed)](bool claimed) {
-        if (claimed) {
-            _store.SetInt(IntroFlagKey, 1);
-            _store.Save();
-        }
-        completed();
-    });
+    _skipitsIntroPopupController.Show(
+        [this, alive = std::weak_ptr<const bool>(_alive), completed = std::move(completed)](bool claimed) {
+            if (claimed && !alive.expired()) {
+                _store.SetInt(IntroFlagKey, 1);
+                _store.Save();
+            }
+            completed();
+        });
 }
 
 }  // namespace brevok::Menu

@@ -4,6 +4,7 @@
 // gets its completion, so a popup closed another way lets the queue go on and is offered again.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "menu/shell/IOrderedShowWindow.h"
@@ -46,6 +47,7 @@ private:
     SkipitsIntroPopupController& _skipitsIntroPopupController;
     platform::ISettingsStore& _store;
     std::string _id = "skipits_intro";
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace brevok::Menu

@@ -1,5 +1,8 @@
 #include "menu/shell/MenuShellInstaller.h"
 
+#include "economy/rewards/ui/RewardsUiInstaller.h"
+#include "menu/result/ResultScreensInstaller.h"
+
 #include <memory>
 #include <string>
 
@@ -137,6 +140,9 @@ void RegisterMenuComponents(platform::ComponentRegistry& registry,
     brevok::BottomMenu::UIBottomMenuTabsView::Register(registry, injectors);
     brevok::BottomMenu::UIBottomMenuView::Register(registry, injectors);
     brevok::BottomMenu::UINavigationMenuVisibilitySwitcher::Register(registry, injectors);
+    // The menu's screens show currency counters and reward cards, and the result screens live here.
+    project::Rewards::RegisterRewardsUiComponents(registry, injectors);
+    RegisterResultScreenComponents(registry, injectors);
 }
 
 }  // namespace brevok::Menu

@@ -15,10 +15,10 @@
 #include "menu/rewards/UICommonGetRewardByAdWithSkipitsButtonWidget.h"
 #include "monetization/ads/AdsTestRig.h"
 #include "platform/haptics/RecordingHapticsDevice.h"
+#include "platform/scene/Ref.h"
 #include "services/vibrations/HapticsVibrationsInstaller.h"
 #include "services/vibrations/VibrationsAssetInstaller.h"
 #include "services/vibrations/VibrationsController.h"
-#include "platform/scene/Ref.h"
 #include "support/TestContainer.h"
 
 namespace brevok::Menu {
