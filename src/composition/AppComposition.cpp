@@ -35,15 +35,16 @@
 #include "composition/battle/BattleLoopBindings.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
-#include "economy/rewards/ui/RewardsUiInstaller.h"
+#include "composition/menu/MenuEconomyAdapters.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
 #include "composition/startup/StartupFlow.h"
+#include "economy/rewards/ui/RewardsUiInstaller.h"
 #include "menu/bottom_menu/BottomMenuGates.h"
 #include "menu/result/ResultScreensInstaller.h"
-#include "menu/ui_kit/ButtonsFeedbackConfig.h"
 #include "menu/shell/IGameStarterService.h"
 #include "menu/shell/MenuShellInstaller.h"
+#include "menu/ui_kit/ButtonsFeedbackConfig.h"
 #include "monetization/ads/GameAdsInstaller.h"
 #include "monetization/consent/ConsentAssetInstaller.h"
 #include "monetization/purchases/UnavailableIAPManager.h"
@@ -258,9 +259,11 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
+    project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
-    app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons](platform::di::Container& container) {
+    app.Project().AddInstaller([&assets = app.GetAssets(),
+                                battleDevButtons](platform::di::Container& container) {
         brevok::Menu::MenuShellInstaller(assets).InstallBindings(container);
         InstallBattleLoop(container);
         brevok::Gameplays::Analytics::GameplayAnalyticsInstaller().InstallBindings(container);
@@ -271,7 +274,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             platform::Log::Error("AppComposition", "ComposeApp", "configs/buttons_feedback is missing");
         }
         brevok::Menu::ResultScreensInstaller(std::move(feedback)).InstallBindings(container);
-        // Until the ads pacing and the store land, an interstitial request files nothing and "+" opens nothing.
+        InstallMenuEconomyAdapters(container);
+        // Until the ads pacing and the store land, an interstitial request files nothing and "+" opens
+        // nothing.
         container.BindInterfacesTo<NoInterstitialOnLevelLoad>().AsSingle();
         container.BindInterfacesTo<NoCurrencyStoreRoute>().AsSingle();
         if (battleDevButtons) {

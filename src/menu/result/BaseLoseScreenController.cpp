@@ -5,24 +5,19 @@
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/signals/UISignals.h"
 #include "battle/state/EndGameEventDispatcher.h"
-#include "economy/currencies/CurrenciesAnalyticsBridge.h"
-#include "economy/currencies/Currency.h"
-#include "economy/currencies/CurrencyManager.h"
+#include "menu/seams/MenuEconomySeams.h"
 
 namespace brevok::Menu {
 
 BaseLoseScreenController::BaseLoseScreenController(
-    Quenby::Currencies::CurrencyManager& currencies,
-    Quenby::Currencies::CurrenciesAnalyticsBridge& currenciesAnalytics,
-    Gameplays::EndGameEventDispatcher& endGame, Gameplays::EventUIDispatcher& ui,
+    IMenuWallet& currencies, Gameplays::EndGameEventDispatcher& endGame, Gameplays::EventUIDispatcher& ui,
     Gameplays::Analytics::GameplayAnalyticsModeRouter& analytics,
     Gameplays::ILevelResultRewardsProvider& rewards)
-    : _currenciesAnalytics(currenciesAnalytics),
+    : _currencies(currencies),
       _endGameEventDispatcher(endGame),
       _ui(ui),
       _gameplayAnalyticsModeRouter(analytics),
-      _levelResultRewardsProvider(rewards),
-      _softCurrency(currencies.GetCurrency(SoftCurrencyId)) {}
+      _levelResultRewardsProvider(rewards) {}
 
 void BaseLoseScreenController::Initialize() {
     _rewards = _levelResultRewardsProvider.GetLoseRewards();
@@ -41,11 +36,10 @@ int BaseLoseScreenController::GetLoseSoftReward() const {
 int BaseLoseScreenController::CollectLoseReward(std::string_view resourceType, std::string_view placement) {
     const int amount = GetLoseSoftReward();
     _rewardAmount = amount;
-    if (amount < 1 || _softCurrency == nullptr) {
+    if (amount < 1 || !_currencies.Has(SoftCurrencyId)) {
         return amount;
     }
-    _softCurrency->Earn(static_cast<float>(amount), true);
-    _currenciesAnalytics.TrackCurrencyEarn(*_softCurrency, amount, resourceType, resourceType, placement);
+    _currencies.Earn(SoftCurrencyId, amount, resourceType, resourceType, placement);
     return amount;
 }
 

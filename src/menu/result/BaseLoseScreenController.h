@@ -19,21 +19,16 @@ class GameplayAnalyticsModeRouter;
 }
 }  // namespace brevok::Gameplays
 
-namespace Quenby::Currencies {
-class Currency;
-class CurrencyManager;
-class CurrenciesAnalyticsBridge;
-}  // namespace Quenby::Currencies
-
 namespace brevok::Menu {
+
+class IMenuWallet;
 
 class BaseLoseScreenController : public ILoseScreenController, public platform::di::IInitializable {
 public:
     static constexpr const char* SoftCurrencyId = "Soft";
 
-    BaseLoseScreenController(Quenby::Currencies::CurrencyManager& currencies,
-                             Quenby::Currencies::CurrenciesAnalyticsBridge& currenciesAnalytics,
-                             Gameplays::EndGameEventDispatcher& endGame, Gameplays::EventUIDispatcher& ui,
+    BaseLoseScreenController(IMenuWallet& currencies, Gameplays::EndGameEventDispatcher& endGame,
+                             Gameplays::EventUIDispatcher& ui,
                              Gameplays::Analytics::GameplayAnalyticsModeRouter& analytics,
                              Gameplays::ILevelResultRewardsProvider& rewards);
 
@@ -49,12 +44,11 @@ protected:
     [[nodiscard]] virtual int GetLoseSoftReward() const;
 
 private:
-    Quenby::Currencies::CurrenciesAnalyticsBridge& _currenciesAnalytics;
+    IMenuWallet& _currencies;
     Gameplays::EndGameEventDispatcher& _endGameEventDispatcher;
     Gameplays::EventUIDispatcher& _ui;
     Gameplays::Analytics::GameplayAnalyticsModeRouter& _gameplayAnalyticsModeRouter;
     Gameplays::ILevelResultRewardsProvider& _levelResultRewardsProvider;
-    Quenby::Currencies::Currency* _softCurrency = nullptr;
     std::vector<project::Rewards::RewardEntityData> _rewards;
     int _rewardAmount = 0;
 };
@@ -62,10 +56,10 @@ private:
 class MainSagaLoseScreenController final : public BaseLoseScreenController {
 public:
     using Interfaces = platform::di::Interfaces<ILoseScreenController, platform::di::IInitializable>;
-    using Inject = platform::di::Inject<
-        Quenby::Currencies::CurrencyManager&, Quenby::Currencies::CurrenciesAnalyticsBridge&,
-        Gameplays::EndGameEventDispatcher&, Gameplays::EventUIDispatcher&,
-        Gameplays::Analytics::GameplayAnalyticsModeRouter&, Gameplays::ILevelResultRewardsProvider&>;
+    using Inject =
+        platform::di::Inject<IMenuWallet&, Gameplays::EndGameEventDispatcher&, Gameplays::EventUIDispatcher&,
+                             Gameplays::Analytics::GameplayAnalyticsModeRouter&,
+                             Gameplays::ILevelResultRewardsProvider&>;
     using BaseLoseScreenController::BaseLoseScreenController;
 };
 

@@ -6,7 +6,7 @@
 #include "battle/meta/MetaConfig.h"
 #include "battle/meta/SoftByLevelRewardCalculator.h"
 #include "battle/progress/GameplayDataController.h"
-#include "economy/rewards/RewardsEntitiesProvider.h"
+#include "menu/seams/MenuEconomySeams.h"
 
 namespace brevok::Menu {
 

@@ -15,23 +15,19 @@ class MetaConfig;
 class SoftByLevelRewardCalculator;
 }  // namespace brevok::Gameplays
 
-namespace project::Rewards {
-class RewardsEntitiesProvider;
-}
-
 namespace brevok::Menu {
+
+class IMenuRewards;
 
 class MainSagaLevelResultRewardsProvider final : public Gameplays::ILevelResultRewardsProvider {
 public:
     static constexpr const char* SoftCurrencyId = "Soft";
     using Interfaces = platform::di::Interfaces<Gameplays::ILevelResultRewardsProvider>;
     using Inject = platform::di::Inject<Gameplays::GameplayDataController&, Gameplays::LevelSystem&,
-                                        project::Rewards::RewardsEntitiesProvider&,
-                                        Gameplays::LevelsStagesRewardsConfig&, Gameplays::MetaConfig&,
-                                        Gameplays::SoftByLevelRewardCalculator&>;
+                                        IMenuRewards&, Gameplays::LevelsStagesRewardsConfig&,
+                                        Gameplays::MetaConfig&, Gameplays::SoftByLevelRewardCalculator&>;
     MainSagaLevelResultRewardsProvider(Gameplays::GameplayDataController& data,
-                                       Gameplays::LevelSystem& levels,
-                                       project::Rewards::RewardsEntitiesProvider& entities,
+                                       Gameplays::LevelSystem& levels, IMenuRewards& entities,
                                        Gameplays::LevelsStagesRewardsConfig& stagesRewards,
                                        Gameplays::MetaConfig& meta,
                                        Gameplays::SoftByLevelRewardCalculator& soft)
@@ -49,7 +45,7 @@ public:
 private:
     Gameplays::GameplayDataController& _gameplayDataController;
     Gameplays::LevelSystem& _levelSystem;
-    project::Rewards::RewardsEntitiesProvider& _rewardsEntitiesProvider;
+    IMenuRewards& _rewardsEntitiesProvider;
     Gameplays::LevelsStagesRewardsConfig& _levelsStagesRewardsConfig;
     Gameplays::MetaConfig& _metaConfig;
     Gameplays::SoftByLevelRewardCalculator& _softByLevelRewardCalculator;

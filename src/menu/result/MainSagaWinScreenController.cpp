@@ -10,10 +10,8 @@
 #include "battle/levels/LevelsFunnelController.h"
 #include "battle/meta/MetaConfig.h"
 #include "battle/progress/GameplayDataController.h"
-#include "economy/rewards/RewardsCollector.h"
-#include "economy/rewards/RewardsEntitiesProvider.h"
+#include "menu/seams/MenuEconomySeams.h"
 #include "menu/shell/UIRemoteConfigs.h"
-#include "monetization/ads/rewards/AdsRewardsService.h"
 #include "platform/core/Log.h"
 
 namespace brevok::Menu {
@@ -52,13 +50,11 @@ std::string NotFound(ERewardType type, std::string_view id) {
 }  // namespace
 
 MainSagaWinScreenController::MainSagaWinScreenController(
-    project::Rewards::RewardsCollector& collector, project::Rewards::RewardsEntitiesProvider& entities,
-    UIRemoteConfigs& remoteConfigs, brevok::Modules::Ads::AdsRewardsService& ads,
+    IMenuRewards& rewardsService, UIRemoteConfigs& remoteConfigs, IMenuRewardedAds& ads,
     Gameplays::Analytics::GameplayAnalyticsModeRouter& analytics, Gameplays::LevelsFunnelController& funnel,
     Gameplays::GameplayDataController& data, Gameplays::ILevelResultRewardsProvider& rewards,
     Gameplays::MetaConfig& meta)
-    : _rewardsCollector(collector),
-      _rewardsEntitiesProvider(entities),
+    : _rewardsService(rewardsService),
       _uiRemoteConfigs(remoteConfigs),
       _adsRewardsService(ads),
       _gameplayAnalyticsModeRouter(analytics),
@@ -102,7 +98,7 @@ void MainSagaWinScreenController::ShowStarted() {
     _useMultiplier = false;
     _isLastStageOnLevel = _currentRewardsData.Progress.IsLastStageOnLevel;
     if (_hasRewards) {
-        _rewardsCollector.CollectRewards(_currentRewardsData.Rewards, main_win, main_win, 1, win_view);
+        _rewardsService.CollectRewards(_currentRewardsData.Rewards, main_win, main_win, 1, win_view);
     } else {
         platform::Log::Warning("MainSagaWinScreenController", "EarnOnShow",
                                "Can't earn rewards on win screen show, because rewards are null");
@@ -153,10 +149,10 @@ void MainSagaWinScreenController::ApplyMultipliedReward(ERewardType rewardType, 
                                NotFound(rewardType, currencyId));
     }
     RewardEntityData reward;
-    if (_rewardsEntitiesProvider.TryParseCurrencyReward(currencyId, multiplied, reward)) {
-        _rewardsCollector.CollectReward(reward, _currentRewardsData.Multiply.MultiplyResourceType,
-                                        _currentRewardsData.Multiply.MultiplyResourceId,
-                                        _currentRewardsData.ResourceAmount, _currentRewardsData.Placement);
+    if (_rewardsService.TryParseCurrencyReward(currencyId, multiplied, reward)) {
+        _rewardsService.CollectReward(reward, _currentRewardsData.Multiply.MultiplyResourceType,
+                                      _currentRewardsData.Multiply.MultiplyResourceId,
+                                      _currentRewardsData.ResourceAmount, _currentRewardsData.Placement);
     }
 }
 

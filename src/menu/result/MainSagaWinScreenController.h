@@ -21,16 +21,10 @@ class GameplayAnalyticsModeRouter;
 }
 }  // namespace brevok::Gameplays
 
-namespace brevok::Modules::Ads {
-class AdsRewardsService;
-}
-
-namespace project::Rewards {
-class RewardsCollector;
-class RewardsEntitiesProvider;
-}  // namespace project::Rewards
-
 namespace brevok::Menu {
+
+class IMenuRewardedAds;
+class IMenuRewards;
 
 class UIRemoteConfigs;
 
@@ -43,14 +37,12 @@ public:
 
     using Interfaces = platform::di::Interfaces<IWinScreenController, platform::di::IInitializable>;
     using Inject =
-        platform::di::Inject<project::Rewards::RewardsCollector&, project::Rewards::RewardsEntitiesProvider&,
-                             UIRemoteConfigs&, brevok::Modules::Ads::AdsRewardsService&,
+        platform::di::Inject<IMenuRewards&, UIRemoteConfigs&, IMenuRewardedAds&,
                              Gameplays::Analytics::GameplayAnalyticsModeRouter&,
                              Gameplays::LevelsFunnelController&, Gameplays::GameplayDataController&,
                              Gameplays::ILevelResultRewardsProvider&, Gameplays::MetaConfig&>;
-    MainSagaWinScreenController(project::Rewards::RewardsCollector& collector,
-                                project::Rewards::RewardsEntitiesProvider& entities,
-                                UIRemoteConfigs& remoteConfigs, brevok::Modules::Ads::AdsRewardsService& ads,
+    MainSagaWinScreenController(IMenuRewards& rewardsService, UIRemoteConfigs& remoteConfigs,
+                                IMenuRewardedAds& ads,
                                 Gameplays::Analytics::GameplayAnalyticsModeRouter& analytics,
                                 Gameplays::LevelsFunnelController& funnel,
                                 Gameplays::GameplayDataController& data,
@@ -78,10 +70,9 @@ public:
     [[nodiscard]] bool UseMultiplier() const { return _useMultiplier; }
 
 private:
-    project::Rewards::RewardsCollector& _rewardsCollector;
-    project::Rewards::RewardsEntitiesProvider& _rewardsEntitiesProvider;
+    IMenuRewards& _rewardsService;
     UIRemoteConfigs& _uiRemoteConfigs;
-    brevok::Modules::Ads::AdsRewardsService& _adsRewardsService;
+    IMenuRewardedAds& _adsRewardsService;
     Gameplays::Analytics::GameplayAnalyticsModeRouter& _gameplayAnalyticsModeRouter;
     Gameplays::LevelsFunnelController& _levelsFunnel;
     Gameplays::GameplayDataController& _gameplayDataController;

@@ -11,12 +11,6 @@
 #include "battle/progress/ILevelProvider.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/state/EndGameEventDispatcher.h"
-#include "economy/currencies/CurrenciesAnalyticsBridge.h"
-#include "economy/currencies/CurrencyManager.h"
-#include "economy/currencies/ui/CurrenciesUpdaterController.h"
-#include "economy/rewards/RewardsCollector.h"
-#include "economy/rewards/RewardsEntitiesProvider.h"
-#include "economy/rewards/ui/RewardsIconsConfig.h"
 #include "menu/result/BaseLoseScreenController.h"
 #include "menu/result/IShowInterstitialOnLevelLoadService.h"
 #include "menu/result/MainSagaLevelResultRewardsProvider.h"
@@ -38,13 +32,13 @@
 #include "menu/rewards/SkipitsIntroShowPopupProvider.h"
 #include "menu/rewards/UICommonGetRewardByAdWithSkipitsButtonWidget.h"
 #include "menu/rewards/UISkipitsIntroPopup.h"
+#include "menu/seams/MenuEconomySeams.h"
 #include "menu/shell/PopupDISpawnService.h"
 #include "menu/shell/UIRemoteConfigs.h"
 #include "menu/ui_kit/UIButtonFeedback.h"
 #include "menu/ui_kit/fx/UIFXCurrencyCollector.h"
 #include "menu/ui_kit/fx/UIFXLayer.h"
 #include "menu/ui_kit/fx/UIFXPlayer.h"
-#include "monetization/ads/rewards/AdsRewardsService.h"
 #include "platform/core/Clock.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/di/Container.h"
@@ -57,11 +51,11 @@ namespace brevok::Menu {
 
 void ResultScreensInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<ResultScreenControllers>().AsSingle();
-    container.BindInterfacesAndSelfTo<SkipitProvider>().AsSingle().NonLazy();
+    container.Bind<SkipitProvider>().AsSingle().NonLazy();
     container.Bind<SkipitsIntroPopupController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<SkipitsIntroShowPopupProvider>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<UIFXCurrencyCollector>().AsSingle();
-    container.BindInterfacesAndSelfTo<UIFXPlayer>().AsSingle();
+    container.Bind<UIFXPlayer>().AsSingle();
     container.Bind<ButtonsFeedbackConfig>()
         .FromFactory([feedback = _feedback](platform::di::Container&) {
             return std::make_unique<ButtonsFeedbackConfig>(feedback);
@@ -82,7 +76,7 @@ void RegisterResultScreenComponents(platform::ComponentRegistry& registry,
     UIWinScreenAnimatorProvider::Register(registry, injectors);
     UIRibbonWinScreenWidget::Register(registry);
     UIAnimationWinScreenWidget::Register(registry, injectors);
-    UIRewardsWinScreenWidget::Register(registry);
+    UIRewardsWinScreenWidget::Register(registry, injectors);
     UIContinueButtonWinScreenWidget::Register(registry, injectors);
     UIContinueButtonsSwitcherWinScreenWidget::Register(registry);
     UIAdInterstitialWinScreenWidget::Register(registry, injectors);

@@ -4,39 +4,26 @@
 
 #include <string_view>
 
-#include "economy/rewards/RewardSeams.h"
 #include "platform/core/Event.h"
 #include "platform/di/Inject.h"
 
-namespace brevok::Modules::Ads {
-class AdsRewardsService;
-}
-
-namespace Quenby::Currencies {
-class Currency;
-class CurrencyManager;
-class CurrenciesAnalyticsBridge;
-}  // namespace Quenby::Currencies
-
 namespace brevok::Menu {
 
-class SkipitProvider final : public project::Rewards::ISkipitProvider {
+class IMenuRewardedAds;
+class IMenuWallet;
+
+class SkipitProvider final {
 public:
     static constexpr const char* CurrencyId = "Skipit";
 
-    using Interfaces = platform::di::Interfaces<project::Rewards::ISkipitProvider>;
-    using Inject =
-        platform::di::Inject<brevok::Modules::Ads::AdsRewardsService&, Quenby::Currencies::CurrencyManager&,
-                             Quenby::Currencies::CurrenciesAnalyticsBridge&>;
-    SkipitProvider(brevok::Modules::Ads::AdsRewardsService& ads,
-                   Quenby::Currencies::CurrencyManager& currencies,
-                   Quenby::Currencies::CurrenciesAnalyticsBridge& analytics);
+    using Inject = platform::di::Inject<IMenuRewardedAds&, IMenuWallet&>;
+    SkipitProvider(IMenuRewardedAds& ads, IMenuWallet& currencies);
     SkipitProvider(const SkipitProvider&) = delete;
     SkipitProvider& operator=(const SkipitProvider&) = delete;
 
     // At least one whole unit held and rewarded ads on.
     [[nodiscard]] bool CanSpend() const;
-    [[nodiscard]] bool IsSkipitsEnabled() const override;
+    [[nodiscard]] bool IsSkipitsEnabled() const;
     // Spends one unit (its change events fire), reports it and raises SkipitSpendInsteadOfWatchAd;
     // callers check CanSpend first.
     void SpendSkipitInsteadOfWatchAd(std::string_view itemType, std::string_view itemId,
@@ -44,14 +31,12 @@ public:
     // Reports a spend without changing the amount.
     void TrackSpendEvent(int price, std::string_view resourceType, std::string_view resourceId,
                          std::string_view placement);
-    [[nodiscard]] Quenby::Currencies::Currency* SkipitsCurrency() const { return _skipitsCurrency; }
 
     platform::Event<> SkipitSpendInsteadOfWatchAd;
 
 private:
-    brevok::Modules::Ads::AdsRewardsService& _adsRewardsService;
-    Quenby::Currencies::CurrenciesAnalyticsBridge& _analytics;
-    Quenby::Currencies::Currency* _skipitsCurrency = nullptr;
+    IMenuRewardedAds& _adsRewardsService;
+    IMenuWallet& _currencies;
 };
 
 }  // namespace brevok::Menu

@@ -1,9 +1,7 @@
 #include "menu/rewards/UICommonGetRewardByAdWithSkipitsButtonWidget.h"
 
-#include "economy/currencies/Currency.h"
-#include "economy/currencies/CurrencyManager.h"
 #include "menu/rewards/SkipitProvider.h"
-#include "monetization/ads/rewards/AdsRewardsService.h"
+#include "menu/seams/MenuEconomySeams.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Sequence.h"
@@ -31,14 +29,13 @@ void UICommonGetRewardByAdWithSkipitsButtonWidget::Register(platform::ComponentR
 }
 
 void UICommonGetRewardByAdWithSkipitsButtonWidget::Construct(
-    SkipitProvider& skipitProvider, Quenby::Currencies::CurrencyManager& currencies,
-    brevok::Modules::Ads::AdsRewardsService& ads, Dravik::Vibrations::VibrationsController& vibrations,
-    platform::TweenManager& tweens) {
+    SkipitProvider& skipitProvider, IMenuWallet& currencies, IMenuRewardedAds& ads,
+    Dravik::Vibrations::VibrationsController& vibrations, platform::TweenManager& tweens) {
     ConstructBase(vibrations);
     _skipitProvider = &skipitProvider;
     _adsRewardsService = &ads;
     _tweens = &tweens;
-    _skipitsCurrency = currencies.GetCurrency(SkipitsCurrencyId);
+    _currencies = &currencies;
     if (WidgetData.Placement().empty() && WidgetData.ItemId().empty()) {
         WidgetData = AdPlacementWidgetData(_placement, _itemType, _itemId);
     }
@@ -91,12 +88,8 @@ void UICommonGetRewardByAdWithSkipitsButtonWidget::Subscribe() {
         return;
     }
     _subscribed = true;
-    _loaded = _adsRewardsService->Loaded.Subscribe([this] { InternalUpdateState(); });
-    _started = _adsRewardsService->Started.Subscribe([this] { InternalUpdateState(); });
-    if (_skipitsCurrency != nullptr) {
-        _changed = _skipitsCurrency->Changed.Subscribe(
-            [this](Quenby::Currencies::Currency&, float) { InternalUpdateState(); });
-    }
+    _adsState = _adsRewardsService->SubscribeStateChanged([this] { InternalUpdateState(); });
+    _changed = _currencies->SubscribeChanged(SkipitsCurrencyId, [this] { InternalUpdateState(); });
     InternalUpdateState();
 }
 
@@ -105,11 +98,8 @@ void UICommonGetRewardByAdWithSkipitsButtonWidget::Unsubscribe() {
         return;
     }
     _subscribed = false;
-    _adsRewardsService->Loaded.Unsubscribe(_loaded);
-    _adsRewardsService->Started.Unsubscribe(_started);
-    if (_skipitsCurrency != nullptr) {
-        _skipitsCurrency->Changed.Unsubscribe(_changed);
-    }
+    _adsRewardsService->UnsubscribeStateChanged(_adsState);
+    _currencies->UnsubscribeChanged(SkipitsCurrencyId, _changed);
 }
 
 void UICommonGetRewardByAdWithSkipitsButtonWidget::OnButtonClickedInternal() {

@@ -24,17 +24,10 @@ class RectTransform;
 class TweenManager;
 }  // namespace platform
 
-namespace brevok::Modules::Ads {
-class AdsRewardsService;
-}
-
-namespace Quenby::Currencies {
-class Currency;
-class CurrencyManager;
-}  // namespace Quenby::Currencies
-
 namespace brevok::Menu {
 
+class IMenuRewardedAds;
+class IMenuWallet;
 class SkipitProvider;
 
 class UICommonGetRewardByAdWithSkipitsButtonWidget final : public UIBaseGetRewardButtonWidget {
@@ -44,8 +37,7 @@ public:
     static constexpr float SkipitAnimationDuration = 0.25f;
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
-    void Construct(SkipitProvider& skipitProvider, Quenby::Currencies::CurrencyManager& currencies,
-                   brevok::Modules::Ads::AdsRewardsService& ads,
+    void Construct(SkipitProvider& skipitProvider, IMenuWallet& currencies, IMenuRewardedAds& ads,
                    Dravik::Vibrations::VibrationsController& vibrations, platform::TweenManager& tweens);
 
     // The FREE cost kind is configured, or rewarded ads are off.
@@ -79,9 +71,9 @@ private:
     std::string _unavailableTooltip;
     app::ECostType _rewardCostType = app::ECostType::ADS;
     SkipitProvider* _skipitProvider = nullptr;
-    brevok::Modules::Ads::AdsRewardsService* _adsRewardsService = nullptr;
+    IMenuRewardedAds* _adsRewardsService = nullptr;
     platform::TweenManager* _tweens = nullptr;
-    Quenby::Currencies::Currency* _skipitsCurrency = nullptr;
+    IMenuWallet* _currencies = nullptr;
     platform::Ref<platform::CanvasGroup> _freeButtonContainers;
     platform::Ref<platform::RectTransform> _skipitRectTransform;
     platform::Tween _skipitTween;
@@ -89,8 +81,7 @@ private:
     int _lastRequestedFxNumber = 0;
     bool _isInjected = false;
     bool _subscribed = false;
-    platform::SubscriptionId _loaded = 0;
-    platform::SubscriptionId _started = 0;
+    platform::SubscriptionId _adsState = 0;
     platform::SubscriptionId _changed = 0;
 };
 

@@ -1,8 +1,6 @@
 #include "menu/rewards/UISkipitsIntroPopup.h"
 
-#include "economy/currencies/CurrenciesAnalyticsBridge.h"
-#include "economy/currencies/Currency.h"
-#include "economy/currencies/CurrencyManager.h"
+#include "menu/seams/MenuEconomySeams.h"
 #include "menu/ui_kit/fx/UIFXCurrencyCollector.h"
 #include "menu/ui_kit/fx/UIFXPlayer.h"
 #include "platform/scene/GameObject.h"
@@ -18,11 +16,9 @@ void UISkipitsIntroPopup::Register(platform::ComponentRegistry& registry,
     injectors.Register<UISkipitsIntroPopup>(registry, POPUP_NAME);
 }
 
-void UISkipitsIntroPopup::Construct(UIFXPlayer& fxPlayer, Quenby::Currencies::CurrencyManager& currencies,
-                                    Quenby::Currencies::CurrenciesAnalyticsBridge& analytics) {
+void UISkipitsIntroPopup::Construct(UIFXPlayer& fxPlayer, IMenuWallet& currencies) {
     _uifxPlayer = &fxPlayer;
-    _analytics = &analytics;
-    _skipitCurrency = currencies.GetCurrency("Skipit");
+    _currencies = &currencies;
     platform::GameObject& root = GetGameObject();
     if (platform::Popup* popup = root.GetComponent<platform::Popup>()) {
         _popup = platform::Ref<platform::Popup>(popup);
@@ -68,20 +64,19 @@ void UISkipitsIntroPopup::ChangeInteractableState(bool activeState) {
 }
 
 void UISkipitsIntroPopup::OnRewardButtonClicked() {
-    if (_claimed || _skipitCurrency == nullptr) {
+    if (_claimed || _currencies == nullptr || !_currencies->Has("Skipit")) {
         return;
     }
     _claimed = true;
-    _skipitCurrency->Earn(1.0f, true);
-    _analytics->TrackCurrencyEarn(*_skipitCurrency, 1, "skipits_pack", "skipits_free", "skipits_intro");
+    _currencies->Earn("Skipit", 1, "skipits_pack", "skipits_free", "skipits_intro");
     ChangeInteractableState(false);
     platform::GameObject* icon = GetGameObject().Find("panel/icon");
     const glm::vec2 from =
         platform::RectTransform::Of(icon != nullptr ? *icon : GetGameObject()).WorldRect().Center();
     platform::Ref<UISkipitsIntroPopup> self(this);
-    _uifxPlayer->GetUIFXCurrencyCollector().Play(from, "Skipit", 1, [self, currency = _skipitCurrency] {
+    _uifxPlayer->GetUIFXCurrencyCollector().Play(from, "Skipit", 1, [self, currencies = _currencies] {
         // Every display catches up with the silent earn, then the popup goes.
-        currency->Earn(0.0f);
+        currencies->Refresh("Skipit");
         if (UISkipitsIntroPopup* popup = self.Get()) {
             if (platform::Popup* shell = popup->_popup.Get()) {
                 shell->Hide();

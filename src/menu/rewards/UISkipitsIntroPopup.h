@@ -18,22 +18,16 @@ class CanvasGroup;
 class Popup;
 }  // namespace platform
 
-namespace Quenby::Currencies {
-class Currency;
-class CurrencyManager;
-class CurrenciesAnalyticsBridge;
-}  // namespace Quenby::Currencies
-
 namespace brevok::Menu {
 
+class IMenuWallet;
 class UIFXPlayer;
 
 class UISkipitsIntroPopup final : public platform::Component {
 public:
     static constexpr const char* POPUP_NAME = "UISkipitsIntroPopup";
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(UIFXPlayer& fxPlayer, Quenby::Currencies::CurrencyManager& currencies,
-                   Quenby::Currencies::CurrenciesAnalyticsBridge& analytics);
+    void Construct(UIFXPlayer& fxPlayer, IMenuWallet& currencies);
 
     // Shows the popup; completed(claimed) is called once when it is done.
     void Show(std::function<void(bool claimed)> completed);
@@ -48,8 +42,7 @@ private:
     void Complete();
 
     UIFXPlayer* _uifxPlayer = nullptr;
-    Quenby::Currencies::CurrenciesAnalyticsBridge* _analytics = nullptr;
-    Quenby::Currencies::Currency* _skipitCurrency = nullptr;
+    IMenuWallet* _currencies = nullptr;
     platform::Ref<platform::Popup> _popup;
     platform::Ref<platform::Button> _rewardButton;
     platform::Ref<platform::CanvasGroup> _graphicRaycaster;

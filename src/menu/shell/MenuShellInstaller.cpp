@@ -1,6 +1,5 @@
 #include "menu/shell/MenuShellInstaller.h"
 
-#include "economy/rewards/ui/RewardsUiInstaller.h"
 #include "menu/result/ResultScreensInstaller.h"
 
 #include <memory>
@@ -140,8 +139,8 @@ void RegisterMenuComponents(platform::ComponentRegistry& registry,
     brevok::BottomMenu::UIBottomMenuTabsView::Register(registry, injectors);
     brevok::BottomMenu::UIBottomMenuView::Register(registry, injectors);
     brevok::BottomMenu::UINavigationMenuVisibilitySwitcher::Register(registry, injectors);
-    // The menu's screens show currency counters and reward cards, and the result screens live here.
-    project::Rewards::RegisterRewardsUiComponents(registry, injectors);
+    // The result screens live here; the counters and reward cards they show are the economy's,
+    // registered by the composition.
     RegisterResultScreenComponents(registry, injectors);
 }
 

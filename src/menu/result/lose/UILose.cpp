@@ -1,10 +1,10 @@
 #include "menu/result/lose/UILose.h"
 
 #include "battle/levels/LevelsConfigsProvider.h"
-#include "economy/currencies/CurrencyHelper.h"
 #include "menu/result/ILoseScreenController.h"
 #include "menu/result/IShowInterstitialOnLevelLoadService.h"
 #include "menu/result/ResultScreenControllers.h"
+#include "menu/seams/MenuEconomySeams.h"
 #include "menu/ui_kit/fx/UIFXCurrencyCollector.h"
 #include "menu/ui_kit/fx/UIFXPlayer.h"
 #include "platform/async/FrameAwaitables.h"
@@ -31,8 +31,9 @@ void UILose::Register(platform::ComponentRegistry& registry, platform::di::Compo
 
 void UILose::Construct(IShowInterstitialOnLevelLoadService& interstitials, UIFXPlayer& fxPlayer,
                        Gameplays::LevelsConfigsProvider& levels, ResultScreenControllers& controllers,
-                       platform::TweenManager& tweens) {
+                       platform::TweenManager& tweens, IMenuWallet& currencies) {
     _interstitials = &interstitials;
+    _currencies = &currencies;
     _fxPlayer = &fxPlayer;
     _levels = &levels;
     _controllers = &controllers;
@@ -98,8 +99,7 @@ platform::Task<void> UILose::RevealAfterDelay(platform::CancellationToken token)
     if (_rewardAmount != 0) {
         if (platform::GameObject* amount = root.Find("panel/reward/amount")) {
             if (auto* text = amount->GetComponent<platform::Text>()) {
-                text->SetText(Quenby::Currencies::CurrencyHelper::FormatPrice(_rewardAmount) +
-                              RewardTextSuffix);
+                text->SetText(_currencies->FormatPrice(static_cast<float>(_rewardAmount)) + RewardTextSuffix);
             }
         }
     }

@@ -31,6 +31,7 @@ namespace brevok::Menu {
 class IShowInterstitialOnLevelLoadService;
 class ILoseScreenController;
 class ResultScreenControllers;
+class IMenuWallet;
 class UIFXPlayer;
 
 class UILose final : public platform::Component {
@@ -40,7 +41,7 @@ public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
     void Construct(IShowInterstitialOnLevelLoadService& interstitials, UIFXPlayer& fxPlayer,
                    Gameplays::LevelsConfigsProvider& levels, ResultScreenControllers& controllers,
-                   platform::TweenManager& tweens);
+                   platform::TweenManager& tweens, IMenuWallet& currencies);
 
     void SetButtonsActiveState(bool isActive);
     [[nodiscard]] int RewardAmount() const { return _rewardAmount; }
@@ -61,6 +62,7 @@ private:
     std::string _continueAdPlacement = "lose_continue";
     IShowInterstitialOnLevelLoadService* _interstitials = nullptr;
     UIFXPlayer* _fxPlayer = nullptr;
+    IMenuWallet* _currencies = nullptr;
     Gameplays::LevelsConfigsProvider* _levels = nullptr;
     ResultScreenControllers* _controllers = nullptr;
     ILoseScreenController* _loseScreenController = nullptr;

@@ -1,8 +1,8 @@
 #include "menu/result/win/UIMultiplyBonusWinScreenWidget.h"
 
-#include "economy/currencies/CurrencyHelper.h"
 #include "menu/result/IWinScreenController.h"
 #include "menu/rewards/UIBaseGetRewardButtonWidget.h"
+#include "menu/seams/MenuEconomySeams.h"
 #include "menu/ui_kit/fx/UIFXCurrencyCollector.h"
 #include "menu/ui_kit/fx/UIFXPlayer.h"
 #include "platform/scene/Transform.h"
@@ -24,8 +24,10 @@ void UIMultiplyBonusWinScreenWidget::Register(platform::ComponentRegistry& regis
         .Field("fullTextFormat", &UIMultiplyBonusWinScreenWidget::_fullTextFormat);
 }
 
-void UIMultiplyBonusWinScreenWidget::Construct(UIFXPlayer& fxPlayer, platform::TweenManager& tweens) {
+void UIMultiplyBonusWinScreenWidget::Construct(UIFXPlayer& fxPlayer, platform::TweenManager& tweens,
+                                               IMenuWallet& currencies) {
     _uiFXPlayer = &fxPlayer;
+    _currencies = &currencies;
     _tweens = &tweens;
     for (UIBaseGetRewardButtonWidget* button :
          GetGameObject().GetComponentsInChildren<UIBaseGetRewardButtonWidget>(true)) {
@@ -58,7 +60,7 @@ void UIMultiplyBonusWinScreenWidget::OnShowStarted(IWinScreenController& control
     if (platform::GameObject* node = GetGameObject().Find("bonus")) {
         if (auto* text = node->GetComponent<platform::Text>()) {
             std::string value = _fullTextFormat;
-            const std::string amount = Quenby::Currencies::CurrencyHelper::FormatPrice(multiplier * base);
+            const std::string amount = _currencies->FormatPrice(multiplier * base);
             const std::size_t at = value.find("{0}");
             value = at == std::string::npos ? amount : value.replace(at, 3, amount);
             text->SetText(value);

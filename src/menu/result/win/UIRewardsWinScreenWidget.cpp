@@ -1,13 +1,13 @@
 #include "menu/result/win/UIRewardsWinScreenWidget.h"
 
-#include "economy/rewards/ui/BaseUIRewardEntity.h"
-#include "economy/rewards/ui/UIRewardFactory.h"
 #include "menu/result/IWinScreenController.h"
+#include "menu/seams/MenuEconomySeams.h"
 
 namespace brevok::Menu {
 
-void UIRewardsWinScreenWidget::Register(platform::ComponentRegistry& registry) {
-    registry.Register<UIRewardsWinScreenWidget>("UIRewardsWinScreenWidget");
+void UIRewardsWinScreenWidget::Register(platform::ComponentRegistry& registry,
+                                        platform::di::ComponentInjectors& injectors) {
+    injectors.Register<UIRewardsWinScreenWidget>(registry, "UIRewardsWinScreenWidget");
 }
 
 void UIRewardsWinScreenWidget::Unsubscribe() {
@@ -25,22 +25,13 @@ void UIRewardsWinScreenWidget::OnShowStarted(IWinScreenController& controller) {
     if (UIWinScreenAnimatorProvider* animator = FindAnimatorProvider()) {
         _subscribed = true;
         _finished = animator->Finished.Subscribe([this] {
-            for (project::Rewards::BaseUIRewardEntity* card : _uiRewards) {
-                card->RequestFx();
+            if (_cards != nullptr) {
+                _cards->RequestFx(_uiRewards);
             }
         });
     }
-    auto* factory = GetGameObject().GetComponent<project::Rewards::UIRewardFactory>();
-    if (factory == nullptr) {
-        return;
-    }
-    factory->Despawn(_uiRewards);
-    for (const project::Rewards::RewardEntityData& reward : controller.CurrentLevelRewards()) {
-        project::Rewards::BaseUIRewardEntity* card = nullptr;
-        if (factory->TryCreate(reward, card)) {
-            card->Show(false, 1.0f);
-            _uiRewards.push_back(card);
-        }
+    if (_cards != nullptr) {
+        _cards->Show(GetGameObject(), controller.CurrentLevelRewards(), _uiRewards);
     }
 }
 

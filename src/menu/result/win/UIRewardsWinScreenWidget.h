@@ -6,23 +6,25 @@
 #include <vector>
 
 #include "menu/result/win/UIBaseWinScreenWidget.h"
+#include "platform/di/ComponentInjectors.h"
 #include "platform/scene/ComponentRegistry.h"
 
-namespace project::Rewards {
-class BaseUIRewardEntity;
+namespace platform {
+class Component;
 }
 
 namespace brevok::Menu {
 
+class IMenuRewardCards;
+
 class UIRewardsWinScreenWidget final : public UIBaseWinScreenWidget {
 public:
-    static void Register(platform::ComponentRegistry& registry);
+    static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+    void Construct(IMenuRewardCards& cards) { _cards = &cards; }
 
     void OnShowStarted(IWinScreenController& controller) override;
     void OnHideStarted() override;
-    [[nodiscard]] const std::vector<project::Rewards::BaseUIRewardEntity*>& Cards() const {
-        return _uiRewards;
-    }
+    [[nodiscard]] const std::vector<platform::Component*>& Cards() const { return _uiRewards; }
 
 protected:
     void OnDestroy() override;
@@ -30,7 +32,8 @@ protected:
 private:
     void Unsubscribe();
 
-    std::vector<project::Rewards::BaseUIRewardEntity*> _uiRewards;
+    IMenuRewardCards* _cards = nullptr;
+    std::vector<platform::Component*> _uiRewards;
     platform::SubscriptionId _finished = 0;
     bool _subscribed = false;
 };

@@ -2,13 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/currencies/Currency.h"
-#include "economy/currencies/CurrencyManager.h"
-#include "economy/currencies/ui/CurrenciesUpdaterController.h"
-#include "economy/currencies/ui/UICurrenciesView.h"
-#include "economy/currencies/ui/UICurrencyUpdater.h"
-#include "economy/currencies/ui/UICurrencyView.h"
-#include "economy/rewards/ui/RewardsIconsConfig.h"
+#include "menu/seams/MenuEconomySeams.h"
 #include "menu/ui_kit/fx/UIMovableSpritesFx.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/async/Task.h"
@@ -41,11 +35,9 @@ platform::Task<void> PlayCollectingSounds(std::shared_ptr<bool> alive,
 
 }  // namespace
 
-UIFXCurrencyCollector::UIFXCurrencyCollector(Quenby::Currencies::CurrencyManager& currencies,
-                                             Quenby::Currencies::CurrenciesUpdaterController& updater,
-                                             project::Rewards::RewardsIconsConfig& icons,
+UIFXCurrencyCollector::UIFXCurrencyCollector(IMenuWallet& currencies, IMenuCurrencyCounters& counters,
                                              platform::Clock& clock)
-    : _currencies(currencies), _updater(updater), _icons(icons), _clock(clock) {}
+    : _currencies(currencies), _counters(counters), _clock(clock) {}
 
 UIFXCurrencyCollector::~UIFXCurrencyCollector() {
     *_alive = false;
@@ -53,7 +45,7 @@ UIFXCurrencyCollector::~UIFXCurrencyCollector() {
 
 void UIFXCurrencyCollector::Dispose() {
     for (const auto& [id, count] : _activeFXCurrencyIds) {
-        _updater.ChangeCurrencyUpdaterLockState(id, false);
+        _counters.SetLocked(id, false);
     }
     _activeFXCurrencyIds.clear();
     *_alive = false;
@@ -174,8 +166,7 @@ void UIFXCurrencyCollector::PlayPlain(glm::vec2 from, glm::vec2 to, int amount, 
     }
 }
 
-Quenby::Currencies::UICurrencyView* UIFXCurrencyCollector::FindCurrencyView(
-    std::string_view currencyId) const {
+platform::GameObject* UIFXCurrencyCollector::FindCurrencyTarget(std::string_view currencyId) const {
     platform::GameObject* layer = _layer.Get();
     if (layer == nullptr) {
         return nullptr;
@@ -184,21 +175,7 @@ Quenby::Currencies::UICurrencyView* UIFXCurrencyCollector::FindCurrencyView(
     while (root->Parent() != nullptr) {
         root = root->Parent();
     }
-    // The bar drawn last (the screen on top) that shows the currency.
-    Quenby::Currencies::UICurrencyView* found = nullptr;
-    for (auto* bar : root->GetComponentsInChildren<Quenby::Currencies::UICurrenciesView>()) {
-        for (auto* view :
-             bar->GetGameObject().GetComponentsInChildren<Quenby::Currencies::UICurrencyView>()) {
-            if (view->CurrencyId() == currencyId) {
-                found = view;
-            }
-        }
-    }
-    if (found == nullptr) {
-        platform::Log::Warning("UICurrenciesView", "GetCurrencyView",
-                               "Cannot find currency view with id: " + std::string(currencyId));
-    }
-    return found;
+    return _counters.FindTarget(*root, currencyId);
 }
 
 int UIFXCurrencyCollector::ActiveFxCount(std::string_view currencyId) const {
@@ -208,29 +185,23 @@ int UIFXCurrencyCollector::ActiveFxCount(std::string_view currencyId) const {
 
 void UIFXCurrencyCollector::PlayCurrency(glm::vec2 from, std::string_view currencyId, int amount, bool burst,
                                          Completed completed) {
-    Quenby::Currencies::UICurrencyView* view = FindCurrencyView(currencyId);
-    const project::Rewards::CurrencyRewardIconsData* icons = _icons.GetCurrencyConfig(currencyId);
-    if (view == nullptr || icons == nullptr) {
-        if (icons == nullptr) {
-            platform::Log::Error("UIFXCurrencyCollector", "Play",
-                                 "no rewards icons entry for currency " + std::string(currencyId));
-        }
+    platform::GameObject* target = FindCurrencyTarget(currencyId);
+    IMenuCurrencyCounters::Fx icons;
+    if (!_counters.TryGetFx(currencyId, amount, icons) || target == nullptr) {
         if (completed) {
             completed();
         }
         return;
     }
-    Quenby::Currencies::UICurrencyUpdater* updater = view->Updater();
-    platform::Image* icon = updater != nullptr ? updater->IconImage() : nullptr;
-    const glm::vec2 to = icon != nullptr ? CentreOf(icon->GetGameObject()) : CentreOf(view->GetGameObject());
-    const int rate = icons->GetFxRatePerSecond(static_cast<float>(amount));
+    const glm::vec2 to = CentreOf(*target);
+    const int rate = icons.RatePerSecond;
     const std::string id(currencyId);
 
     if (_activeFXCurrencyIds.contains(id)) {
         ++_activeFXCurrencyIds[id];
     } else {
         _activeFXCurrencyIds[id] = 1;
-        _updater.ChangeCurrencyUpdaterLockState(id, true);
+        _counters.SetLocked(id, true);
     }
     UIMovableSpritesFx* fx = rate >= 1 ? Create() : nullptr;
     if (fx == nullptr) {
@@ -261,9 +232,9 @@ void UIFXCurrencyCollector::PlayCurrency(glm::vec2 from, std::string_view curren
         }
     });
     if (burst) {
-        fx->ShowBurst(from, to, rate, icons->FxIcon);
+        fx->ShowBurst(from, to, rate, icons.Sprite);
     } else {
-        fx->Show(from, to, static_cast<float>(rate), icons->FxIcon);
+        fx->Show(from, to, static_cast<float>(rate), icons.Sprite);
     }
 }
 
@@ -276,10 +247,8 @@ void UIFXCurrencyCollector::UnlockWithRefresh(const std::string& currencyId) {
         return;
     }
     _activeFXCurrencyIds.erase(found);
-    _updater.ChangeCurrencyUpdaterLockState(currencyId, false);
-    if (Quenby::Currencies::Currency* currency = _currencies.GetCurrency(currencyId)) {
-        currency->Earn(0.0f);
-    }
+    _counters.SetLocked(currencyId, false);
+    _currencies.Refresh(currencyId);
 }
 
 }  // namespace brevok::Menu

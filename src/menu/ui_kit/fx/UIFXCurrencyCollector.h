@@ -24,18 +24,10 @@ class Clock;
 class GameObject;
 }  // namespace platform
 
-namespace Quenby::Currencies {
-class CurrencyManager;
-class CurrenciesUpdaterController;
-class UICurrencyView;
-}  // namespace Quenby::Currencies
-
-namespace project::Rewards {
-class RewardsIconsConfig;
-}
-
 namespace brevok::Menu {
 
+class IMenuCurrencyCounters;
+class IMenuWallet;
 class UIMovableSpritesFx;
 
 class UIFXCurrencyCollector final : public platform::di::IDisposable {
@@ -46,12 +38,8 @@ public:
     using Completed = std::function<void()>;
     using SoundPlayer = std::function<void(std::string_view key)>;
 
-    using Inject = platform::di::Inject<Quenby::Currencies::CurrencyManager&,
-                                        Quenby::Currencies::CurrenciesUpdaterController&,
-                                        project::Rewards::RewardsIconsConfig&, platform::Clock&>;
-    UIFXCurrencyCollector(Quenby::Currencies::CurrencyManager& currencies,
-                          Quenby::Currencies::CurrenciesUpdaterController& updater,
-                          project::Rewards::RewardsIconsConfig& icons, platform::Clock& clock);
+    using Inject = platform::di::Inject<IMenuWallet&, IMenuCurrencyCounters&, platform::Clock&>;
+    UIFXCurrencyCollector(IMenuWallet& currencies, IMenuCurrencyCounters& counters, platform::Clock& clock);
     ~UIFXCurrencyCollector() override;
     UIFXCurrencyCollector(const UIFXCurrencyCollector&) = delete;
     UIFXCurrencyCollector& operator=(const UIFXCurrencyCollector&) = delete;
@@ -77,8 +65,8 @@ public:
     // The rate-curve value of sprites at once to the currency's counter (not capped).
     void PlayBurst(glm::vec2 from, std::string_view currencyId, int amount, Completed completed = {});
 
-    // The counter of the currency on the top bar shown on top; null (logged) when there is none.
-    [[nodiscard]] Quenby::Currencies::UICurrencyView* FindCurrencyView(std::string_view currencyId) const;
+    // Where the currency's coins land on the top bar shown on top; null (logged) when none shows it.
+    [[nodiscard]] platform::GameObject* FindCurrencyTarget(std::string_view currencyId) const;
     [[nodiscard]] int ActiveFxCount(std::string_view currencyId) const;
     // The effect spawned last, for tests and screenshots.
     [[nodiscard]] UIMovableSpritesFx* LastEffect() const { return _last; }
@@ -94,9 +82,8 @@ private:
     [[nodiscard]] glm::vec2 FallbackPoint() const;
     void PlaySound(std::string_view key) const;
 
-    Quenby::Currencies::CurrencyManager& _currencies;
-    Quenby::Currencies::CurrenciesUpdaterController& _updater;
-    project::Rewards::RewardsIconsConfig& _icons;
+    IMenuWallet& _currencies;
+    IMenuCurrencyCounters& _counters;
     platform::Clock& _clock;
     platform::Ref<platform::GameObject> _layer;
     std::vector<platform::Ref<UIMovableSpritesFx>> _free;

@@ -4,7 +4,8 @@
 
 #include <string_view>
 
-#include "economy/rewards/ui/IRewardFxPlayer.h"
+#include <glm/vec2.hpp>
+
 #include "platform/di/Inject.h"
 
 namespace platform {
@@ -15,9 +16,8 @@ namespace brevok::Menu {
 
 class UIFXCurrencyCollector;
 
-class UIFXPlayer final : public project::Rewards::IRewardFxPlayer {
+class UIFXPlayer final {
 public:
-    using Interfaces = platform::di::Interfaces<project::Rewards::IRewardFxPlayer>;
     using Inject = platform::di::Inject<UIFXCurrencyCollector&>;
     explicit UIFXPlayer(UIFXCurrencyCollector& collector) : _collector(collector) {}
     UIFXPlayer(const UIFXPlayer&) = delete;
@@ -26,8 +26,8 @@ public:
     [[nodiscard]] UIFXCurrencyCollector& GetUIFXCurrencyCollector() { return _collector; }
     void SetLayer(platform::GameObject* layer);
 
-    void PlayCurrency(glm::vec2 from, std::string_view currencyId, int amount) override;
-    void PlaySprite(glm::vec2 from, std::string_view sprite, int amount) override;
+    void PlayCurrency(glm::vec2 from, std::string_view currencyId, int amount);
+    void PlaySprite(glm::vec2 from, std::string_view sprite, int amount);
 
 private:
     UIFXCurrencyCollector& _collector;

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "../MenuUiFixture.h"
+#include "composition/menu/MenuEconomyAdapters.h"
+#include "economy/currencies/CurrenciesAnalyticsBridge.h"
 #include "economy/currencies/CurrenciesAssetInstaller.h"
 #include "economy/currencies/Currency.h"
 #include "economy/currencies/CurrencyManager.h"
@@ -16,6 +17,7 @@
 #include "economy/currencies/ui/UICurrencyView.h"
 #include "economy/rewards/ui/RewardsIconsConfig.h"
 #include "economy/support/AnalyticsRecorder.h"
+#include "menu/MenuUiFixture.h"
 #include "menu/ui_kit/fx/UIFXCurrencyCollector.h"
 #include "menu/ui_kit/fx/UIMovableSpritesFx.h"
 #include "platform/ui/Image.h"
@@ -48,7 +50,10 @@ protected:
         // 8 sprites a second from 1 coin up, 30 from 1000, none for nothing.
         icons.FxRate = {{0.0f, 0.0f}, {1.0f, 8.0f}, {999.0f, 8.0f}, {1000.0f, 30.0f}};
         _icons.AddCurrency(icons);
-        _collector.emplace(*_currencies, *_updater, _icons, _stepper.Clock());
+        _wallet.emplace(*_currencies,
+                        _economy.Container().Resolve<Quenby::Currencies::CurrenciesAnalyticsBridge>());
+        _counters.emplace(*_updater, _icons);
+        _collector.emplace(*_wallet, *_counters, _stepper.Clock());
         _collector->SetSoundPlayer([this](std::string_view key) { _sounds.emplace_back(key); });
 
         platform::GameObject& layer = _scene.CreateObject("FXLayer", &_canvas.GetGameObject());
@@ -94,6 +99,8 @@ protected:
     Quenby::Currencies::CurrencyManager* _currencies = nullptr;
     std::optional<Quenby::Currencies::CurrenciesUpdaterController> _updater;
     project::Rewards::RewardsIconsConfig _icons;
+    std::optional<project::MenuWallet> _wallet;
+    std::optional<project::MenuCurrencyCounters> _counters;
     std::optional<UIFXCurrencyCollector> _collector;
     NoRoute _route;
     Quenby::Currencies::CurrencyButtonClickService _clicks{_route};

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "../MenuUiFixture.h"
+#include "composition/menu/MenuEconomyAdapters.h"
 #include "economy/currencies/CurrenciesAnalyticsBridge.h"
 #include "economy/currencies/CurrenciesAssetInstaller.h"
 #include "economy/currencies/Currency.h"
 #include "economy/currencies/CurrencyManager.h"
 #include "economy/support/AnalyticsRecorder.h"
+#include "menu/MenuUiFixture.h"
 #include "menu/rewards/SkipitProvider.h"
 #include "menu/rewards/UICommonGetRewardByAdWithSkipitsButtonWidget.h"
 #include "monetization/ads/AdsTestRig.h"
@@ -43,8 +44,10 @@ protected:
         ASSERT_TRUE(_ads.StartAndInitialize());
         _ads.StepSeconds(1.0);
         ASSERT_TRUE(_ads.Rewards().IsAvailable());
-        _skipits.emplace(_ads.Rewards(), *_currencies,
-                         _economy.Container().Resolve<Quenby::Currencies::CurrenciesAnalyticsBridge>());
+        _wallet.emplace(*_currencies,
+                        _economy.Container().Resolve<Quenby::Currencies::CurrenciesAnalyticsBridge>());
+        _rewardedAds.emplace(_ads.Rewards());
+        _skipits.emplace(*_rewardedAds, *_wallet);
     }
 
     // The buttons hold the services, so they go before them.
@@ -68,7 +71,7 @@ protected:
         if (free) {
             button.ChangeRewardCostType(app::ECostType::FREE);
         }
-        button.Construct(*_skipits, *_currencies, _ads.Rewards(),
+        button.Construct(*_skipits, *_wallet, *_rewardedAds,
                          _economy.Container().Resolve<Dravik::Vibrations::VibrationsController>(), _tweens);
         button.RewardPreparationStarted.Subscribe([this] { _journal.push_back("preparation started"); });
         button.RewardIssued.Subscribe([this](bool result) {
@@ -86,6 +89,8 @@ protected:
     platform::RecordingHapticsDevice _haptics{true};
     ads_tests::AdsTestRig _ads;
     Quenby::Currencies::CurrencyManager* _currencies = nullptr;
+    std::optional<project::MenuWallet> _wallet;
+    std::optional<project::MenuRewardedAds> _rewardedAds;
     std::optional<SkipitProvider> _skipits;
     std::vector<std::string> _journal;
     std::vector<platform::Ref<platform::GameObject>> _buttons;
