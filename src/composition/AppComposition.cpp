@@ -30,6 +30,7 @@
 #include "app/remote_configs/RemoteConfigsAsset.h"
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
+#include "battle/analytics/GameplayAnalyticsInstaller.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/debug/BattleDevAutoplay.h"
 #include "battle/debug/BattleStateDigest.h"
@@ -37,12 +38,10 @@
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/input/BattleInputInstaller.h"
 #include "battle/installers/BattleViewsInstaller.h"
-#include "battle/levels/ILevelController.h"
-#include "battle/state/GameplayStateController.h"
-#include "battle/waves/FightersWaveSpawner.h"
 #include "battle/installers/CampaignInstaller.h"
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
+#include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelController.h"
 #include "battle/partial_move/PartialMoveGameplayModuleInstaller.h"
 #include "battle/stacking/VisualStackingSheet.h"
@@ -53,18 +52,23 @@
 #include "battle/waves/FightersWaveSpawner.h"
 #include "composition/battle/BattleLoopBindings.h"
 #include "composition/battle/BattleSkinsSource.h"
-#include "composition/battle/LevelTutorialPopupSpawner.h"
 #include "composition/battle/BotsBindings.h"
 #include "composition/battle/BotsSheet.h"
+#include "composition/battle/LevelTutorialPopupSpawner.h"
 #include "composition/economy/EconomyInstaller.h"
+#include "composition/economy/PendingEconomySeams.h"
+#include "composition/menu/MenuEconomyAdapters.h"
 #include "composition/skins/LevelSkinsBindings.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
 #include "composition/startup/StartupFlow.h"
+#include "economy/rewards/ui/RewardsUiInstaller.h"
 #include "menu/bottom_menu/BottomMenuGates.h"
+#include "menu/result/ResultScreensInstaller.h"
 #include "menu/shell/IGameStarterService.h"
 #include "menu/shell/MenuShellInstaller.h"
 #include "menu/shell/PopupDISpawnService.h"
+#include "menu/ui_kit/ButtonsFeedbackConfig.h"
 #include "monetization/ads/GameAdsInstaller.h"
 #include "monetization/consent/ConsentAssetInstaller.h"
 #include "monetization/purchases/UnavailableIAPManager.h"
@@ -316,6 +320,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
+    project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
@@ -325,6 +330,19 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         InstallBattleLoop(container);
         // The level tutorial's popup comes from the menu's popup spawner.
         container.BindInterfacesTo<LevelTutorialPopupSpawner>().AsSingle();
+        brevok::Gameplays::Analytics::GameplayAnalyticsInstaller().InstallBindings(container);
+        brevok::Menu::ButtonsFeedbackConfig feedback;
+        if (auto asset = assets.Load("configs/buttons_feedback")) {
+            feedback = brevok::Menu::ButtonsFeedbackConfig::Load(asset->Json(), "configs/buttons_feedback");
+        } else {
+            platform::Log::Error("AppComposition", "ComposeApp", "configs/buttons_feedback is missing");
+        }
+        brevok::Menu::ResultScreensInstaller(std::move(feedback)).InstallBindings(container);
+        InstallMenuEconomyAdapters(container);
+        // Until the ads pacing and the store land, an interstitial request files nothing and "+" opens
+        // nothing.
+        container.BindInterfacesTo<NoInterstitialOnLevelLoad>().AsSingle();
+        container.BindInterfacesTo<NoCurrencyStoreRoute>().AsSingle();
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleDevAutoplay>().AsSingle().NonLazy();
@@ -339,6 +357,10 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             app::SceneContextInstaller().InstallBindings(container);
         });
     }
+    // Each campaign battle gets fresh result-screen services with its mode scene.
+    app.Project().AddSceneInstaller("MainSagaGameplayScene", [](platform::di::Container& container) {
+        brevok::Menu::MainSagaResultScreensInstaller().InstallBindings(container);
+    });
 }
 
 platform::Game ComposeGame(std::string appVersion) {

@@ -17,6 +17,8 @@ public:
     [[nodiscard]] virtual bool IsOnSpawning() const = 0;
     // False when no offer may be made; otherwise shows it and later reports whether it was called.
     virtual bool TryCallReinforcement(std::function<void(bool called)> onResult) = 0;
+    // Reinforcements called in the current battle; an offer that cannot count answers 0.
+    [[nodiscard]] virtual int RequestsCount() const { return 0; }
 
     // The offer began to show (game time stopped) / was hidden.
     platform::Event<> ViewStarted;

@@ -6,7 +6,6 @@
 #include "battle/partial_move/UIPartialMoveView.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/start/GameplayModeScenesController.h"
-#include "battle/state/EndGameEventDispatcher.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -72,30 +71,6 @@ platform::Task<void> UICountdownView::Run(platform::CancellationToken token) {
     }
 }
 
-void UIPlainResultScreen::Register(platform::ComponentRegistry& registry,
-                                   platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIPlainResultScreen>(registry, "UIPlainResultScreen");
-}
-
-void UIPlainResultScreen::Construct(EndGameEventDispatcher& endGame, EventUIDispatcher& ui) {
-    _endGame = &endGame;
-    _ui = &ui;
-    if (platform::Button* button = platform::FindPart<platform::Button>(GetGameObject(), "panel/continue")) {
-        _button = platform::Ref<platform::Button>(button);
-        _clicked = button->Clicked.Subscribe([this] {
-            // The level reloads for the next battle, then the flow goes back to the menu.
-            _endGame->RaiseEndGameScreenReadyToClose();
-            _ui->RaiseStreamSignal(Signals::UI::GoToMenu);
-        });
-    }
-}
-
-void UIPlainResultScreen::OnDestroy() {
-    if (platform::Button* button = _button.Get()) {
-        button->Clicked.Unsubscribe(_clicked);
-    }
-}
-
 void UIBattleDevOutcome::Register(platform::ComponentRegistry& registry,
                                   platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIBattleDevOutcome>(registry, "UIBattleDevOutcome");
@@ -158,7 +133,6 @@ void RegisterBattleUiComponents(platform::ComponentRegistry& registry,
                                 platform::di::ComponentInjectors& injectors) {
     UICountdownView::Register(registry, injectors);
     UIBattleDevOutcome::Register(registry, injectors);
-    UIPlainResultScreen::Register(registry, injectors);
     UIPartialMoveView::Register(registry, injectors);
 }
 

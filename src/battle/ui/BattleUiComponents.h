@@ -1,7 +1,6 @@
 // The battle's screens as scene components of the UI templates in ui/battle/: the countdown, which
 // steps its labels, plays "go", has the mode scene loaded and then raises CountdownFinished and
-// Started; and the plain result screen, whose continue button lets the level reload and goes back
-// to the menu. Each lives on an object with a View and gets its services through Construct.
+// Started. It lives on an object with a View and gets its services through Construct.
 #pragma once
 
 #include <string>
@@ -26,7 +25,6 @@ class ComponentInjectors;
 
 namespace brevok::Gameplays {
 
-class EndGameEventDispatcher;
 class EventUIDispatcher;
 class GameplayModeScenesController;
 class LevelController;
@@ -53,22 +51,6 @@ private:
     platform::Ref<platform::Text> _label;
     platform::CancellationTokenSource _run;
     platform::SubscriptionId _shown = 0;
-};
-
-class UIPlainResultScreen final : public platform::Component {
-public:
-    static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-
-    void Construct(EndGameEventDispatcher& endGame, EventUIDispatcher& ui);
-
-protected:
-    void OnDestroy() override;
-
-private:
-    EndGameEventDispatcher* _endGame = nullptr;
-    EventUIDispatcher* _ui = nullptr;
-    platform::Ref<platform::Button> _button;
-    platform::SubscriptionId _clicked = 0;
 };
 
 // Bound only in development runs that no hand can play (headless or scripted, with --dev-panel):

@@ -1,3 +1,4 @@
+#include "economy/rewards/ui/RewardsUiInstaller.h"
 #include "composition/economy/EconomyInstaller.h"
 
 #include "abilities/bonuses/BonusesAssetInstaller.h"
@@ -55,11 +56,11 @@ void EconomyInstaller::InstallBindings(platform::di::Container& container) {
         container.BindInterfacesTo<Dravik::AppInfo::SystemDateTimeProvider>().AsSingle();
     }
     container.BindInterfacesTo<CampaignLevelRewards>().AsSingle();
-    container.BindInterfacesTo<PendingSkipitProvider>().AsSingle();
     container.BindInterfacesTo<PendingSupplyCurrencyProvider>().AsSingle();
     container.BindInterfacesTo<PendingBotSkinsUpgradesConfig>().AsSingle();
     container.BindInterfacesTo<PendingStickerPackQueue>().AsSingle();
     container.BindInterfacesTo<PendingRewardsViewController>().AsSingle();
+    container.BindInterfacesTo<SkinRewardIcons>().AsSingle();
 
     auto bonuses = ReadConfig(_assetsRoot, "bonuses.json", source);
     brevok::Bonuses::BonusesAssetInstaller(brevok::Bonuses::BonusConfigs::Load(bonuses, source))
@@ -69,6 +70,9 @@ void EconomyInstaller::InstallBindings(platform::di::Container& container) {
         Quenby::Currencies::CurrenciesConfigs::Load(currencies, source))
         .InstallBindings(container);
     Rewards::RewardsAssetInstaller().InstallBindings(container);
+    Rewards::RewardsIconsConfig icons;
+    icons.Load(ReadConfig(_assetsRoot, "rewards_icons.json", source), source);
+    Rewards::RewardsUiInstaller(std::move(icons)).InstallBindings(container);
 
     brevok::Skins::SkinsContent skins;
     auto skinsJson = ReadConfig(_assetsRoot, "skins.json", source);

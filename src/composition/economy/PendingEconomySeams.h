@@ -1,22 +1,42 @@
-// Stand-ins for the services of later issues that the economy and the skins call: skip currency
-// and supply currency off (rewarded ads are not built yet), bots' skin levels 0 with factor 1,
+// Stand-ins for the services of later issues that the economy, the skins and the result screens
+// call: supply currency off, no interstitial pacing, no store route, bots' skin levels 0 with factor 1,
 // sticker packs and the rewards popup logged. Each is replaced by the real binding when it lands.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "economy/currencies/ui/CurrencyButtonClickService.h"
 #include "economy/rewards/RewardSeams.h"
+#include "economy/rewards/ui/RewardsIconsProvider.h"
+#include "menu/result/IShowInterstitialOnLevelLoadService.h"
 #include "platform/core/Log.h"
 #include "platform/di/Inject.h"
 #include "skins/skin_system/PlayerSkinsUpgradesController.h"
 
 namespace project {
 
-class PendingSkipitProvider final : public Rewards::ISkipitProvider {
+// The ads pacing is not built yet: an interstitial asked for after a battle is never filed.
+class NoInterstitialOnLevelLoad final : public brevok::Menu::IShowInterstitialOnLevelLoadService {
 public:
-    using Interfaces = platform::di::Interfaces<Rewards::ISkipitProvider>;
-    [[nodiscard]] bool IsSkipitsEnabled() const override { return false; }
+    using Interfaces = platform::di::Interfaces<brevok::Menu::IShowInterstitialOnLevelLoadService>;
+    void AddRequestToShow(std::string_view) override {}
+};
+
+// The store and the mini shop are not built yet: a counter's "+" opens nothing.
+class NoCurrencyStoreRoute final : public Quenby::Currencies::ICurrencyStoreRoute {
+public:
+    using Interfaces = platform::di::Interfaces<Quenby::Currencies::ICurrencyStoreRoute>;
+    void Open(std::string_view, bool) override {}
+};
+
+// A skin's reward picture is its image in the skins' folder.
+class SkinRewardIcons final : public Rewards::ISkinRewardIcons {
+public:
+    using Interfaces = platform::di::Interfaces<Rewards::ISkinRewardIcons>;
+    [[nodiscard]] std::string GetSkinIcon(std::string_view skinId) const override {
+        return skinId.empty() ? std::string() : "skins/" + std::string(skinId) + ".png";
+    }
 };
 
 class PendingSupplyCurrencyProvider final : public brevok::Skins::ISupplyCurrencyProvider {

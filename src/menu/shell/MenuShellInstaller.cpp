@@ -1,5 +1,7 @@
 #include "menu/shell/MenuShellInstaller.h"
 
+#include "menu/result/ResultScreensInstaller.h"
+
 #include <memory>
 #include <string>
 
@@ -139,6 +141,9 @@ void RegisterMenuComponents(platform::ComponentRegistry& registry,
     brevok::BottomMenu::UIBottomMenuView::Register(registry, injectors);
     brevok::BottomMenu::UINavigationMenuVisibilitySwitcher::Register(registry, injectors);
     brevok::UIKit::RegisterUIKitComponents(registry, injectors);
+    // The result screens live here; the counters and reward cards they show are the economy's,
+    // registered by the composition.
+    RegisterResultScreenComponents(registry, injectors);
 }
 
 }  // namespace brevok::Menu

@@ -1,5 +1,7 @@
 #include "menu/shell/WindowsQueueController.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
@@ -11,16 +13,24 @@ namespace brevok::Menu {
 
 namespace {
 
-// Clears the in-progress mark however the run ends.
+// Clears the in-progress mark however the run ends; a run still waiting on a window when the
+// controller goes (the app quits) is destroyed after it, so the mark is left alone then.
 class ShowingScope {
 public:
-    explicit ShowingScope(bool& flag) : _flag(flag) { _flag = true; }
-    ~ShowingScope() { _flag = false; }
+    ShowingScope(bool& flag, std::weak_ptr<const bool> alive) : _flag(flag), _alive(std::move(alive)) {
+        _flag = true;
+    }
+    ~ShowingScope() {
+        if (!_alive.expired()) {
+            _flag = false;
+        }
+    }
     ShowingScope(const ShowingScope&) = delete;
     ShowingScope& operator=(const ShowingScope&) = delete;
 
 private:
     bool& _flag;
+    std::weak_ptr<const bool> _alive;
 };
 
 }  // namespace
@@ -83,7 +93,7 @@ platform::Task<bool> WindowsQueueController::RequestShow(platform::CancellationT
 
 platform::Task<bool> WindowsQueueController::Run(platform::CancellationToken token) {
     _tutorialsOrderedShowWindow = nullptr;
-    ShowingScope showing(_isShowing);
+    ShowingScope showing(_isShowing, _alive);
     // A copy: a window added during the run joins the next one.
     const std::vector<IOrderedShowWindow*> windows = _orderedWindows;
     for (IOrderedShowWindow* window : windows) {

@@ -6,6 +6,8 @@
 // counts as done, and a window that never completes holds only its own run. Main thread only.
 #pragma once
 
+#include <memory>
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -52,6 +54,8 @@ private:
     bool _isWindowsOrdered = false;
     bool _isShowing = false;
     IOrderedShowWindow* _tutorialsOrderedShowWindow = nullptr;
+    // Expires with the controller, for runs that outlive it.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace brevok::Menu

@@ -1,6 +1,6 @@
 // The battle loop in the running game, headless and scripted by name: the first level starts by
-// itself after the loading screen, the development button wins it, the win screen's continue goes
-// back to the menu, the play button starts the next level, it is lost, and its continue returns to
+// itself after the loading screen, the development button wins it, the win screen's continue (once it
+// has faded in) goes back to the menu, the play button starts the next level, it is lost, and its continue returns to
 // the menu again.
 #include <gtest/gtest.h>
 
@@ -30,10 +30,10 @@ TEST(BattleLoopScenarioTest, AFirstBattleIsWonAndTheNextStartedFromTheMenuIsLost
         << "frame 1 tap GdprCanvas/GDPRWindow/panel/accept timeout 20\n"
            "frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20\n"
            "frame 1 tap MenuCanvas/BattleScreen/dev/win timeout 30\n"
-           "frame 1 tap MenuCanvas/WINScreen/panel/continue timeout 10\n"
+           "frame 1 tap MenuCanvas/WINScreen/continue/button timeout 20\n"
            "frame 1 tap MenuCanvas/MainMenu/play timeout 10\n"
            "frame 1 tap MenuCanvas/BattleScreen/dev/lose timeout 30\n"
-           "frame 1 tap MenuCanvas/LOSEScreen/panel/continue timeout 10\n"
+           "frame 1 tap MenuCanvas/LOSEScreen/panel/continue timeout 20\n"
            "frame 1 press MenuCanvas/MainMenu/play timeout 10\n";
 
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + binary + "' --headless --dev-panel --data-dir '" +

@@ -5,7 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../MenuUiFixture.h"
+#include "economy/rewards/ui/RewardsUiInstaller.h"
+#include "menu/MenuUiFixture.h"
 #include "menu/shell/ErrorPopupConfig.h"
 #include "menu/shell/InfoPopupStylesConfig.h"
 #include "menu/tutorials/TutorialsConfigs.h"
@@ -15,7 +16,11 @@
 namespace brevok::Menu {
 namespace {
 
-class MenuAssetsTest : public menu_tests::MenuUiFixture {};
+// The menu's templates hold the economy's counters, so their components join as in the game.
+class MenuAssetsTest : public menu_tests::MenuUiFixture {
+protected:
+    MenuAssetsTest() { project::Rewards::RegisterRewardsUiComponents(_registry, _injectors); }
+};
 
 // Every menu template builds without a problem, every menu config reads without one, and the flow
 // graph loads; a renamed node or a mistyped field shows up here.

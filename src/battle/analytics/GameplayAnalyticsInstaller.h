@@ -1,0 +1,14 @@
+// Binds the campaign battle's analytics: the event sender, the campaign's handler and the router
+// through which result screens report.
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace brevok::Gameplays::Analytics {
+
+class GameplayAnalyticsInstaller final : public platform::di::IInstaller {
+public:
+    void InstallBindings(platform::di::Container& container) override;
+};
+
+}  // namespace brevok::Gameplays::Analytics

@@ -1,0 +1,46 @@
+// The sprite name of a reward's icon: a currency's icon (by amount where asked), a bonus unit's
+// icon, the no-ads icon, or a skin's picture; empty for a reward without a picture.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "battle/rewards/RewardEntityData.h"
+#include "platform/di/Inject.h"
+
+namespace project::Rewards {
+
+class RewardsIconsConfig;
+
+// A skin's picture as the reward cards show it; the skin collection answers it.
+class ISkinRewardIcons {
+public:
+    virtual ~ISkinRewardIcons() = default;
+    // Empty when no skin has the id.
+    [[nodiscard]] virtual std::string GetSkinIcon(std::string_view skinId) const = 0;
+};
+
+class RewardsIconsProvider final {
+public:
+    using Inject = platform::di::Inject<RewardsIconsConfig&, ISkinRewardIcons&>;
+    RewardsIconsProvider(RewardsIconsConfig& config, ISkinRewardIcons& skins)
+        : _config(config), _skins(skins) {}
+    RewardsIconsProvider(const RewardsIconsProvider&) = delete;
+    RewardsIconsProvider& operator=(const RewardsIconsProvider&) = delete;
+
+    [[nodiscard]] std::string GetRewardIconSprite(ERewardType type, std::string_view id) const;
+    // As above, but a currency takes its icon by amount.
+    [[nodiscard]] std::string GetRewardIconSprite(ERewardType type, std::string_view id, int amount) const;
+    [[nodiscard]] std::string GetRewardIconSprite(const RewardEntityData& reward) const {
+        return GetRewardIconSprite(reward.RewardType, reward.RewardId, reward.RewardAmount);
+    }
+    [[nodiscard]] std::string GetCurrencyIcon(std::string_view currencyId) const;
+    // The first icon by amount whose max value holds amount (by max value); past all, the last listed.
+    [[nodiscard]] std::string GetCurrencyIcon(std::string_view currencyId, int amount) const;
+
+private:
+    RewardsIconsConfig& _config;
+    ISkinRewardIcons& _skins;
+};
+
+}  // namespace project::Rewards

@@ -1,0 +1,46 @@
+#include "economy/rewards/ui/RewardsUiInstaller.h"
+
+#include <memory>
+
+#include "economy/currencies/CurrencyManager.h"
+#include "economy/currencies/ui/CurrenciesUpdaterController.h"
+#include "economy/currencies/ui/CurrencyButtonClickService.h"
+#include "economy/currencies/ui/UICurrenciesView.h"
+#include "economy/currencies/ui/UICurrencyUpdater.h"
+#include "economy/currencies/ui/UICurrencyView.h"
+#include "economy/rewards/ui/IRewardFxPlayer.h"
+#include "economy/rewards/ui/RewardsIconsProvider.h"
+#include "economy/rewards/ui/UICardAnimationController.h"
+#include "economy/rewards/ui/UICommonRewardEntity.h"
+#include "economy/rewards/ui/UIRewardFactory.h"
+#include "platform/core/Clock.h"
+#include "platform/di/ComponentInjectors.h"
+#include "platform/di/Container.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/UiSystem.h"
+
+namespace project::Rewards {
+
+void RewardsUiInstaller::InstallBindings(platform::di::Container& container) {
+    container.Bind<Quenby::Currencies::CurrenciesUpdaterController>().AsSingle().NonLazy();
+    container.Bind<Quenby::Currencies::CurrencyButtonClickService>().AsSingle();
+    container.Bind<RewardsIconsConfig>()
+        .FromFactory([icons = _icons](platform::di::Container&) {
+            return std::make_unique<RewardsIconsConfig>(icons);
+        })
+        .AsSingle();
+    container.Bind<RewardsIconsProvider>().AsSingle();
+}
+
+void RegisterRewardsUiComponents(platform::ComponentRegistry& registry,
+                                 platform::di::ComponentInjectors& injectors) {
+    Quenby::Currencies::UICurrencyUpdater::Register(registry, injectors);
+    Quenby::Currencies::UICurrencyView::Register(registry, injectors);
+    Quenby::Currencies::UICurrenciesView::Register(registry, injectors);
+    UICardAnimationController::Register(registry, injectors);
+    UICommonRewardEntity::Register(registry, injectors);
+    UIRewardFactory::Register(registry, injectors);
+}
+
+}  // namespace project::Rewards

@@ -1,0 +1,125 @@
+#include "economy/rewards/ui/UIRewardFactory.h"
+
+#include <memory>
+#include <string>
+
+#include "economy/currencies/CurrencyHelper.h"
+#include "economy/rewards/ui/BaseUIRewardEntity.h"
+#include "economy/rewards/ui/IRewardFxPlayer.h"
+#include "economy/rewards/ui/RewardsIconsProvider.h"
+#include "economy/rewards/ui/UICommonRewardEntity.h"
+#include "platform/pool/ObjectPool.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+
+namespace project::Rewards {
+
+void UIRewardFactory::Register(platform::ComponentRegistry& registry,
+                               platform::di::ComponentInjectors& injectors) {
+    injectors.Register<UIRewardFactory>(registry, "UIRewardFactory")
+        .Field("cardTemplate", &UIRewardFactory::_cardTemplate);
+}
+
+UIRewardFactory::UIRewardFactory() = default;
+UIRewardFactory::~UIRewardFactory() = default;
+
+void UIRewardFactory::Construct(platform::di::Container& container, platform::UiSystem& ui,
+                                RewardsIconsProvider& icons, IRewardFxPlayer& fx) {
+    _container = &container;
+    _ui = &ui;
+    _icons = &icons;
+    _fx = &fx;
+    platform::GameObject& root = GetGameObject();
+    platform::GameObject* content = root.Find("content");
+    _contentPanel = platform::Ref<platform::GameObject>(content != nullptr ? content : &root);
+    _pool = std::make_unique<platform::ObjectPool>(
+        root.GetScene(), [this](std::string_view key, platform::GameObject* parent) -> platform::GameObject* {
+            platform::GameObject* under = parent != nullptr ? parent : _contentPanel.Get();
+            return under != nullptr ? _ui->Instantiate(key, *under, _container) : nullptr;
+        });
+}
+
+bool UIRewardFactory::TryCreate(const RewardEntityData& reward, BaseUIRewardEntity*& card) {
+    card = nullptr;
+    std::string title;
+    switch (reward.RewardType) {
+        case ERewardType::CURRENCY:
+        case ERewardType::CURRENCY_BY_LEVEL:
+            title = Quenby::Currencies::CurrencyHelper::FormatPrice(reward.RewardAmount);
+            break;
+        case ERewardType::CONSUMABLE:
+            title = std::to_string(reward.RewardAmount);
+            break;
+        case ERewardType::NO_ADS:
+        case ERewardType::SKIN:
+            break;
+        default:
+            return false;
+    }
+    platform::GameObject* parent = _contentPanel.Get();
+    if (_pool == nullptr || parent == nullptr) {
+        return false;
+    }
+    auto* common = _pool->Spawn<UICommonRewardEntity>(
+        _cardTemplate, platform::RectTransform::Of(*parent).WorldRect().Center(), parent);
+    if (common == nullptr) {
+        return false;
+    }
+    common->Setup(reward, title, _icons->GetRewardIconSprite(reward));
+    if (reward.RewardType != ERewardType::NO_ADS && reward.RewardType != ERewardType::SKIN) {
+        // One flight per request: the handler removes itself before flying.
+        auto once = std::make_shared<platform::SubscriptionId>(0);
+        *once = common->FXRequested.Subscribe([this, common, once] {
+            common->FXRequested.Unsubscribe(*once);
+            PlayFXForEntity(*common);
+        });
+    }
+    card = common;
+    return true;
+}
+
+void UIRewardFactory::PlayFXForEntity(BaseUIRewardEntity& card) {
+    const RewardEntityData& reward = card.GetRewardEntityData();
+    const glm::vec2 from = platform::RectTransform::Of(card.GetGameObject()).WorldRect().Center();
+    if (reward.RewardType == ERewardType::CURRENCY || reward.RewardType == ERewardType::CURRENCY_BY_LEVEL) {
+        _fx->PlayCurrency(from, reward.RewardId, reward.RewardAmount);
+    } else {
+        _fx->PlaySprite(from, card.Icon(), reward.RewardAmount);
+    }
+}
+
+void UIRewardFactory::Despawn(BaseUIRewardEntity& card) {
+    if (_pool != nullptr) {
+        _pool->Despawn(card.GetGameObject());
+    }
+}
+
+void UIRewardFactory::Despawn(std::vector<BaseUIRewardEntity*>& cards) {
+    for (BaseUIRewardEntity* card : cards) {
+        if (card != nullptr) {
+            Despawn(*card);
+        }
+    }
+    cards.clear();
+}
+
+void UIRewardFactory::DoubleRewards(const std::vector<BaseUIRewardEntity*>& cards) {
+    for (BaseUIRewardEntity* card : cards) {
+        if (card == nullptr) {
+            continue;
+        }
+        const ERewardType type = card->GetRewardEntityData().RewardType;
+        if (type == ERewardType::NO_ADS || type == ERewardType::SKIN) {
+            continue;
+        }
+        card->SetTitleAnimated(card->GetRewardEntityData().RewardAmount * 2);
+        PlayFXForEntity(*card);
+    }
+}
+
+void UIRewardFactory::OnDestroy() {
+    _pool.reset();
+}
+
+}  // namespace project::Rewards

@@ -1,0 +1,219 @@
+#include "menu/rewards/UICommonGetRewardByAdWithSkipitsButtonWidget.h"
+
+#include "menu/rewards/SkipitProvider.h"
+#include "menu/seams/MenuEconomySeams.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTweens.h"
+#include "services/audio/AudioWrapper.h"
+#include "services/vibrations/VibrationsController.h"
+
+namespace brevok::Menu {
+
+void UICommonGetRewardByAdWithSkipitsButtonWidget::Register(platform::ComponentRegistry& registry,
+                                                            platform::di::ComponentInjectors& injectors) {
+    using Self = UICommonGetRewardByAdWithSkipitsButtonWidget;
+    injectors.Register<Self>(registry, "UICommonGetRewardByAdWithSkipitsButtonWidget")
+        .Field("placement", &Self::_placement)
+        .Field("itemType", &Self::_itemType)
+        .Field("itemId", &Self::_itemId)
+        .Field("free", &Self::_free)
+        .Field("clickVibration", &Self::_clickVibration)
+        .Field("rewardVibration", &Self::_rewardVibration)
+        .Field("unavailableTooltip", &Self::_unavailableTooltip);
+}
+
+void UICommonGetRewardByAdWithSkipitsButtonWidget::Construct(
+    SkipitProvider& skipitProvider, IMenuWallet& currencies, IMenuRewardedAds& ads,
+    Dravik::Vibrations::VibrationsController& vibrations, platform::TweenManager& tweens) {
+    ConstructBase(vibrations);
+    _skipitProvider = &skipitProvider;
+    _adsRewardsService = &ads;
+    _tweens = &tweens;
+    _currencies = &currencies;
+    if (WidgetData.Placement().empty() && WidgetData.ItemId().empty()) {
+        WidgetData = AdPlacementWidgetData(_placement, _itemType, _itemId);
+    }
+    if (_free) {
+        _rewardCostType = app::ECostType::FREE;
+    }
+    platform::GameObject& root = GetGameObject();
+    if (platform::GameObject* free = root.Find("free")) {
+        platform::CanvasGroup* group = free->GetComponent<platform::CanvasGroup>();
+        _freeButtonContainers = platform::Ref<platform::CanvasGroup>(
+            group != nullptr ? group : &free->AddComponent<platform::CanvasGroup>());
+    }
+    if (platform::GameObject* icon = root.Find("ad/skipit")) {
+        _skipitRectTransform = platform::Ref<platform::RectTransform>(&platform::RectTransform::Of(*icon));
+    }
+    _isInjected = true;
+    if (root.ActiveInHierarchy()) {
+        Subscribe();
+    }
+}
+
+bool UICommonGetRewardByAdWithSkipitsButtonWidget::IsFreeReward() const {
+    const bool freeBit = (static_cast<int>(_rewardCostType) & static_cast<int>(app::ECostType::FREE)) != 0;
+    return freeBit || _adsRewardsService == nullptr || !_adsRewardsService->IsEnabled();
+}
+
+bool UICommonGetRewardByAdWithSkipitsButtonWidget::IsActive() const {
+    return _isActive || IsFreeReward();
+}
+
+void UICommonGetRewardByAdWithSkipitsButtonWidget::OnEnable() {
+    if (_isInjected) {
+        Subscribe();
+    }
+}
+
+void UICommonGetRewardByAdWithSkipitsButtonWidget::OnDisable() {
+    Unsubscribe();
+}
+
+void UICommonGetRewardByAdWithSkipitsButtonWidget::OnDestroy() {
+    Unsubscribe();
+    _skipitTween.Kill();
+    _skipitFxTween.Kill();
+    UIBaseGetRewardButtonWidget::OnDestroy();
+}
+
+void UICommonGetRewardByAdWithSkipitsButtonWidget::Subscribe() {
+    if (_subscribed) {
+        return;
+    }
+    _subscribed = true;
+    _adsState = _adsRewardsService->SubscribeStateChanged([this] { InternalUpdateState(); });
+    _changed = _currencies->SubscribeChanged(SkipitsCurrencyId, [this] { InternalUpdateState(); });
+    InternalUpdateState();
+}
+
+void UICommonGetRewardByAdWithSkipitsButtonWidget::Unsubscribe() {
+    if (!_subscribed) {
+        return;
+    }
+    _subscribed = false;
+    _adsRewardsService->UnsubscribeStateChanged(_adsState);
+    _currencies->UnsubscribeChanged(SkipitsCurrencyId, _changed);
+}
+
+void UICommonGetRewardByAdWithSkipitsButtonWidget::OnButtonClickedInternal() {
+    InvokeRewardPreparationStartedEvent();
+    if ((static_cast<int>(_rewardCostType) & static_cast<int>(app::ECostType::FREE)) != 0) {
+        RequestReward(app::ECostType::FREE, 0, true);
+        return;
+    }
+    if (_skipitProvider->CanSpend()) {
+        SpendSkipit();
+        ChangeSkipitsVisibility(false);
+        return;
+    }
+    std::shared_ptr<bool> alive = _alive;
+    _adsRewardsService->TryShowRewarded(WidgetData.Placement(), [this, alive](bool isSuccess) {
+        RequestReward(app::ECostType::ADS, 1, isSuccess);
+        if (*alive) {
+            InternalUpdateState();
+        }
+    });
+}
+
+void UICommonGetRewardByAdWithSkipitsButtonWidget::SpendSkipit() {
+    ChangeSkipitsVisibility(false);
+    Dravik::Audio::AudioWrapper::PlaySoundAndForget(SkipitsUseSound);
+    PlaySkipitFx();
+    _skipitProvider->SpendSkipitInsteadOfWatchAd(WidgetData.ItemType(), WidgetData.ItemId(),
+                                                 WidgetData.Placement());
+    RequestReward(app::ECostType::SKIPIT, 1, true);
+    InternalUpdateState();
+}
+
+void UICommonGetRewardByAdWithSkipitsButtonWidget::RequestReward(app::ECostType costType, int cost,
+                                                                 bool isSuccess) {
+    InvokeRewardIssuedEvent(isSuccess);
+    if (isSuccess) {
+        InvokeRewardRequestedEvent(costType, cost);
+    }
+}
+
+void UICommonGetRewardByAdWithSkipitsButtonWidget::InternalUpdateState() {
+    if (IsFreeReward()) {
+        SetCanvasGroupsActive(_freeButtonContainers.Get(), true);
+        SetAdButtonActive(false);
+        if (platform::Button* button = _adButton.Get()) {
+            button->SetInteractable(!_isInternalChangeStateLocked);
+        }
+        return;
+    }
+    SetCanvasGroupsActive(_freeButtonContainers.Get(), false);
+    SetAdButtonActive(true);
+    const bool canSkip = _skipitProvider->CanSpend();
+    // An icon whose spend effect still plays comes back when the effect ends.
+    if (_lastRequestedFxNumber == 0) {
+        ChangeSkipitsVisibility(canSkip);
+    }
+    ChangeState(_adsRewardsService->IsAvailable() || canSkip);
+}
+
+bool UICommonGetRewardByAdWithSkipitsButtonWidget::IsSkipitIconVisible() const {
+    platform::RectTransform* icon = _skipitRectTransform.Get();
+    return icon != nullptr && icon->GetGameObject().GetTransform().LocalScale().x > 0.0f;
+}
+
+void UICommonGetRewardByAdWithSkipitsButtonWidget::ChangeSkipitsVisibility(bool isVisible) {
+    platform::RectTransform* icon = _skipitRectTransform.Get();
+    if (icon == nullptr) {
+        return;
+    }
+    _skipitTween.Kill();
+    const float scale = isVisible ? 1.0f : 0.0f;
+    icon->GetGameObject().GetTransform().SetLocalScale({scale, scale});
+}
+
+void UICommonGetRewardByAdWithSkipitsButtonWidget::PlaySkipitFx() {
+    ++_lastRequestedFxNumber;
+    platform::RectTransform* icon = _skipitRectTransform.Get();
+    auto done = [this, alive = _alive] {
+        if (!*alive) {
+            return;
+        }
+        if (--_lastRequestedFxNumber == 0) {
+            ChangeSkipitsVisibility(false);
+            if (_skipitProvider->CanSpend()) {
+                RestartSkipitShow();
+            }
+        }
+    };
+    if (icon == nullptr || _tweens == nullptr) {
+        done();
+        return;
+    }
+    // The spent token swells and fades away above the button.
+    platform::Transform& transform = icon->GetGameObject().GetTransform();
+    transform.SetLocalScale({1.0f, 1.0f});
+    _skipitFxTween = _tweens
+                         ->To([&transform] { return transform.LocalScale(); },
+                              [&transform](glm::vec2 value) { transform.SetLocalScale(value); },
+                              glm::vec2{1.8f, 1.8f}, 0.35f)
+                         .SetEase(platform::Ease::OutQuad)
+                         .SetUpdate(true)
+                         .SetTarget(&transform)
+                         .OnComplete(done);
+}
+
+void UICommonGetRewardByAdWithSkipitsButtonWidget::RestartSkipitShow() {
+    platform::RectTransform* icon = _skipitRectTransform.Get();
+    if (icon == nullptr || _tweens == nullptr) {
+        return;
+    }
+    platform::Transform& transform = icon->GetGameObject().GetTransform();
+    _skipitTween = platform::UiTween::Scale(*_tweens, transform, {1.0f, 1.0f}, SkipitAnimationDuration)
+                       .SetEase(platform::Ease::OutBack)
+                       .SetUpdate(true);
+}
+
+}  // namespace brevok::Menu

@@ -1,0 +1,112 @@
+// A whole road in the running game, headless and scripted by name: the first level is won, the
+// win screen grants the stage's coins, the multiply offer is paid with a rewarded test ad, continue
+// returns to the menu, the next level is lost and the lose screen grants its consolation. The soft
+// rate and the lose factor come from remote balance pages, so the amounts are known: level 1's stage
+// pays twice its rate of 30 with a win multiplier of 3, level 2's rate is 37 with a lose factor of 0.5.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/store/Base64.h"
+#include "platform/store/Gzip.h"
+#include "platform/store/SqliteSettingsStore.h"
+#include "support/GameProcess.h"
+#include "support/TempFolder.h"
+
+namespace project {
+namespace {
+
+std::string Page(const std::string& csv) {
+    return platform::Base64::Encode(platform::Gzip::Compress(csv));
+}
+
+std::vector<nlohmann::json> Lines(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(nlohmann::json::parse(line, nullptr, false));
+    }
+    return lines;
+}
+
+TEST(ResultScreensRoadScenarioTest, AWinMultipliedByARewardedAdAndALossPayWhatTheirScreensShow) {
+    const std::string binary = testing_support::GameBinary();
+    if (binary.empty()) {
+        GTEST_SKIP() << "no brevok binary beside the tests";
+    }
+    testing_support::TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    std::filesystem::create_directories(data);
+    const nlohmann::json remote = {
+        {"ui", {{"rc_min_app_version", "0.1.0"}, {"ui_level_win_show_multiply_from_level", 0}}},
+        {"balance",
+         {{"balance_meta_soft_rate", Page("id,value\n1,30\n2,37\n3,40\n")},
+          {"balance_meta_level_rewards",
+           Page("id,lose_soft_rate_factor,win_reward_multiplier\nmain,0.5,3\n")}}}};
+    std::ofstream(folder.Path() / "remote.json") << remote.dump();
+    std::ofstream(folder.Path() / "script.txt")
+        << testing_support::AcceptConsentScript
+        << "frame 1 tap MenuCanvas/BattleScreen/dev/win timeout 30\n"
+           "frame 1 tap MenuCanvas/WINScreen/multiply/button timeout 20\n"
+           "frame 1 tap MenuCanvas/WINScreen/continue/button timeout 20\n"
+           "frame 1 tap MenuCanvas/MainMenu/play timeout 20\n"
+           "frame 1 tap MenuCanvas/BattleScreen/dev/lose timeout 30\n"
+           "frame 1 tap MenuCanvas/LOSEScreen/panel/continue timeout 20\n"
+           "frame 1 press MenuCanvas/MainMenu/play timeout 20\n";
+
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 '" + binary + "' --headless --dev-panel --data-dir '" + data.string() +
+        "' --frames 3000 --dt 0.0166 --input-script '" + (folder.Path() / "script.txt").string() +
+        "' --remote-config '" + (folder.Path() / "remote.json").string() + "'";
+    const testing_support::ProcessResult run = testing_support::RunCommand(command);
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
+    // Every tap found its button: the last one is the menu's play button after the loss.
+    EXPECT_EQ(output.find("input script line"), std::string::npos) << output;
+    EXPECT_NE(output.find("GameplayController->OnGameStopped: stop 1, absolute level 2"), std::string::npos)
+        << output;
+
+    // The store: 100 to start, the base of 60 on the win screen, 60 x 3 more for the ad, 18 after the loss.
+    const int base = 60;
+    platform::SqliteSettingsStore store(data / platform::SqliteSettingsStore::FileName);
+    EXPECT_FLOAT_EQ(store.GetFloat("Currency_Soft", 0.0f), 100.0f + base * (1.0f + 3.0f) + 18.0f);
+
+    // The cloud back end got both battles' level events and the grants in their order.
+    std::vector<std::string> sequence;
+    for (const nlohmann::json& line : Lines(data / "analytics_cloud.jsonl")) {
+        const std::string name = line.value("name", "");
+        const nlohmann::json parameters = line.value("params", nlohmann::json::object());
+        if (name == "soft_currency") {
+            sequence.push_back(name + " " + parameters.value("item_id", "") + " " +
+                               std::to_string(parameters.value("value", 0)));
+        }
+        if (name == "video_ads_watch") {
+            sequence.push_back(name);
+        }
+        if (name == "level_start" || name == "level_finish" || name == "result_window") {
+            std::string entry = name;
+            if (parameters.contains("result")) {
+                entry += " " + parameters["result"].get<std::string>();
+            }
+            if (parameters.contains("reward")) {
+                entry += " " + parameters["reward"].get<std::string>();
+            }
+            sequence.push_back(entry);
+        }
+    }
+    // The rewards shown after the multiply read base x 3, as the screen's cards do.
+    const std::vector<std::string> expected = {
+        "level_start",          "soft_currency main/win 60",           "level_finish win",
+        "video_ads_watch",      "soft_currency main/win/multiply 180", "result_window soft:180/hard:2",
+        "level_start",          "soft_currency main/lose 18",          "level_finish lose",
+        "result_window soft:18"};
+    EXPECT_EQ(sequence, expected) << output;
+}
+
+}  // namespace
+}  // namespace project

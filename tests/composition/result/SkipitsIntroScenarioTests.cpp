@@ -1,0 +1,62 @@
+// The skip-currency intro in the running game, headless: it is offered on the menu after the first
+// battle (the remote level is lowered to 0 here); a claim gives one token, is remembered, and the
+// menu goes on (its play button is reached).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/store/SqliteSettingsStore.h"
+#include "support/GameProcess.h"
+#include "support/TempFolder.h"
+
+namespace project {
+namespace {
+
+TEST(SkipitsIntroScenarioTest, AClaimGivesOneTokenIsRememberedAndTheMenuGoesOn) {
+    const std::string binary = testing_support::GameBinary();
+    if (binary.empty()) {
+        GTEST_SKIP() << "no brevok binary beside the tests";
+    }
+    struct Case {
+        const char* name;
+        const char* close;
+        float skipits;
+        int flag;
+    };
+    const Case cases[] = {
+        {"claimed", "frame 1 tap MenuCanvas/Popups/SkipitsIntroPopup/panel/claim timeout 30\n", 1.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder folder;
+        const std::filesystem::path data = folder.Path() / "data";
+        std::filesystem::create_directories(data);
+        const nlohmann::json remote = {
+            {"ui", {{"rc_min_app_version", "0.1.0"}, {"ui_show_skipits_intro_from_level", 0}}}};
+        std::ofstream(folder.Path() / "remote.json") << remote.dump();
+        std::ofstream(folder.Path() / "script.txt")
+            << testing_support::AcceptConsentScript
+            << "frame 1 tap MenuCanvas/BattleScreen/dev/win timeout 30\n"
+            << "frame 1 tap MenuCanvas/WINScreen/continue/button timeout 20\n"
+            << c.close << "frame 1 press MenuCanvas/MainMenu/play timeout 20\n";
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + binary +
+                                    "' --headless --dev-panel --data-dir '" + data.string() +
+                                    "' --frames 1500 --dt 0.0166 --input-script '" +
+                                    (folder.Path() / "script.txt").string() + "' --remote-config '" +
+                                    (folder.Path() / "remote.json").string() + "'";
+        const testing_support::ProcessResult run = testing_support::RunCommand(command);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("input script line"), std::string::npos) << run.output;
+
+        platform::SqliteSettingsStore store(data / platform::SqliteSettingsStore::FileName);
+        EXPECT_FLOAT_EQ(store.GetFloat("Currency_Skipit", 0.0f), c.skipits);
+        EXPECT_EQ(store.GetInt("skipits_intro_reward_collected", 0), c.flag);
+    }
+}
+
+}  // namespace
+}  // namespace project
