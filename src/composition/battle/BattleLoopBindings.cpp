@@ -5,6 +5,7 @@
 #include "battle/start/GameStarterService.h"
 #include "menu/bottom_menu/BottomMenuTabsController.h"
 #include "menu/shell/IUINodeHandler.h"
+#include "menu/shell/UIRemoteConfigs.h"
 #include "platform/di/Container.h"
 #include "platform/ui/FlowNode.h"
 
@@ -37,7 +38,22 @@ void MenuGameStartNavigation::SetPvpTabImmediately() {
 void BattleGameStarter::StartLevel() { _starter.StartLevel(); }
 void BattleGameStarter::StartPvpLevel() { _starter.StartPvpLevel(); }
 
+int MenuUILevelsRemoteConfigs::ShowGameLeaveButtonFromLevel() const {
+    return _configs.ui_show_game_leave_button_from_level();
+}
+int MenuUILevelsRemoteConfigs::ShowGameCountdownFromLevel() const {
+    return _configs.ui_show_game_countdown_from_level();
+}
+float MenuUILevelsRemoteConfigs::LevelWinShowContinueDelay() const {
+    return _configs.ui_level_win_show_continue_delay();
+}
+float MenuUILevelsRemoteConfigs::LevelWinSimpleShowContinueDelay() const {
+    return _configs.ui_level_win_simple_show_continue_delay();
+}
+
 void InstallBattleLoop(platform::di::Container& container) {
+    // The battle's level options (the leave button's level, the win screens' delays) come from "ui".
+    container.BindInterfacesTo<MenuUILevelsRemoteConfigs>().AsSingle();
     // Until the reinforcement and region-race features land, a loss is a loss and a win moves no race.
     container.BindInterfacesTo<brevok::Gameplays::NoFightersReinforcement>().AsSingle();
     container.BindInterfacesTo<brevok::Gameplays::NoRegionRush>().AsSingle();
