@@ -1,10 +1,13 @@
 // The battle's screens as scene components of the UI templates in ui/battle/: the countdown, which
-// steps its labels, plays "go", has the mode scene loaded and then raises CountdownFinished and
-// Started. It lives on an object with a View and gets its services through Construct.
+// steps its labels, plays "go", shows the mode's banner, has the mode scene loaded and then raises
+// CountdownFinished and Started; the battle screen's leave button and the switcher that shows it
+// from its level. Each gets its services through Construct.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "battle/levels/EStageDifficulty.h"
 
 #include "platform/async/Async.h"
 #include "platform/async/CancellationTokenSource.h"
@@ -15,6 +18,7 @@
 
 namespace platform {
 class Button;
+class GameObject;
 class ComponentRegistry;
 class Text;
 class View;
@@ -26,8 +30,64 @@ class ComponentInjectors;
 namespace brevok::Gameplays {
 
 class EventUIDispatcher;
+class GameplayDataController;
 class GameplayModeScenesController;
 class LevelController;
+class LevelsConfigsProvider;
+class StageDifficultyDataProvider;
+
+// One banner of the countdown around its container view. The template's startBehaviour says how
+// the container starts ("disabled" leaves it as it is, "instantShow", "animatedShow", "instantHide",
+// "animatedHide"); the container view itself should not start hidden. Calls made before the
+// container's object has woken are kept and played when it wakes, since a view cannot be driven
+// before its Awake.
+class UIGoCountdownWidget final : public platform::Component {
+public:
+    static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+
+    void Show(bool animated);
+    void Hide(bool animated);
+    [[nodiscard]] bool IsActive();
+
+protected:
+    void Awake() override;
+
+private:
+    void Create();
+    void Apply(bool show, bool animated);
+
+    platform::Ref<platform::View> _uiContainer;
+    std::string _startBehaviour = "disabled";
+    bool _created = false;
+    bool _awake = false;
+    bool _isActive = true;
+    // The call to play once the container can be driven.
+    bool _pending = false;
+    bool _pendingAnimated = false;
+};
+
+// The countdown banner's text: the label of the current campaign stage's difficulty, empty when the
+// stage has none.
+class UICountdownDifficultyLabel final : public platform::Component {
+public:
+    static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+
+    void Construct(StageDifficultyDataProvider& difficulty);
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void Refresh(EStageDifficulty difficulty);
+
+    StageDifficultyDataProvider* _difficulty = nullptr;
+    platform::Ref<platform::Text> _label;
+    std::string _normalText = "NORMAL";
+    std::string _hardText = "HARD";
+    std::string _extraHardText = "EXTRA HARD";
+    platform::SubscriptionId _changed = 0;
+};
 
 class UICountdownView final : public platform::Component {
 public:
@@ -40,6 +100,8 @@ protected:
 
 private:
     void OnShowStarted();
+    void OnHideStarted();
+    void RefreshBanners();
     platform::Task<void> Run(platform::CancellationToken token);
 
     std::vector<std::string> _steps{"3", "2", "1", "GO!"};
@@ -49,8 +111,46 @@ private:
     EventUIDispatcher* _ui = nullptr;
     platform::Ref<platform::View> _view;
     platform::Ref<platform::Text> _label;
+    platform::Ref<UIGoCountdownWidget> _difficultyWidget;
+    platform::Ref<UIGoCountdownWidget> _goDailyOperationWidget;
     platform::CancellationTokenSource _run;
     platform::SubscriptionId _shown = 0;
+    platform::SubscriptionId _hidden = 0;
+};
+
+// Shows the battle's leave elements (leaveGameElements, node references) only from the level of
+// "ui_show_game_leave_button_from_level"; checked each time it is enabled.
+class UIGameElementsVisibilitySwitcher final : public platform::Component {
+public:
+    static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+
+    void Construct(GameplayDataController& gameplayDataController,
+                   LevelsConfigsProvider& levelsConfigsProvider);
+    void CheckVisibleStates();
+    void CheckVisibleStates(int levelNumber);
+
+protected:
+    void OnEnable() override;
+
+private:
+    std::vector<platform::Ref<platform::GameObject>> _leaveGameElements;
+    GameplayDataController* _gameplayDataController = nullptr;
+    LevelsConfigsProvider* _levelsConfigsProvider = nullptr;
+};
+
+// The battle screen's leave button: the player leaves the battle (UI signal Break).
+class UIGameLeaveButton final : public platform::Component {
+public:
+    static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+
+    void Construct(EventUIDispatcher& ui);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    platform::Ref<platform::Button> _button;
+    platform::SubscriptionId _clicked = 0;
 };
 
 // Bound only in development runs that no hand can play (headless or scripted, with --dev-panel):

@@ -6,6 +6,7 @@
 #include "composition/battle/ReinforcementBindings.h"
 #include "menu/bottom_menu/BottomMenuTabsController.h"
 #include "menu/shell/IUINodeHandler.h"
+#include "menu/shell/UIRemoteConfigs.h"
 #include "platform/di/Container.h"
 #include "platform/ui/FlowNode.h"
 
@@ -43,7 +44,22 @@ void BattleGameStarter::StartPvpLevel() {
     _starter.StartPvpLevel();
 }
 
+int MenuUILevelsRemoteConfigs::ShowGameLeaveButtonFromLevel() const {
+    return _configs.ui_show_game_leave_button_from_level();
+}
+int MenuUILevelsRemoteConfigs::ShowGameCountdownFromLevel() const {
+    return _configs.ui_show_game_countdown_from_level();
+}
+float MenuUILevelsRemoteConfigs::LevelWinShowContinueDelay() const {
+    return _configs.ui_level_win_show_continue_delay();
+}
+float MenuUILevelsRemoteConfigs::LevelWinSimpleShowContinueDelay() const {
+    return _configs.ui_level_win_simple_show_continue_delay();
+}
+
 void InstallBattleLoop(platform::di::Container& container) {
+    // The battle's level options (the leave button's level, the win screens' delays) come from "ui".
+    container.BindInterfacesTo<MenuUILevelsRemoteConfigs>().AsSingle();
     // Until the region race lands, a win moves no race.
     InstallReinforcements(container);
     container.BindInterfacesTo<brevok::Gameplays::NoRegionRush>().AsSingle();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "battle/levels/IUILevelsRemoteConfigs.h"
 #include "battle/start/IGameStartNavigation.h"
 #include "menu/shell/IGameStarterService.h"
 #include "platform/di/DiFwd.h"
@@ -13,7 +14,8 @@
 
 namespace brevok::Menu {
 class IUINodeHandler;
-}
+class UIRemoteConfigs;
+}  // namespace brevok::Menu
 namespace brevok::BottomMenu {
 class BottomMenuTabsController;
 }
@@ -59,6 +61,22 @@ public:
 
 private:
     brevok::Gameplays::GameStarterService& _starter;
+};
+
+// The battle's level options of the "ui" storage, read through the menu's typed reader.
+class MenuUILevelsRemoteConfigs final : public brevok::Gameplays::IUILevelsRemoteConfigs {
+public:
+    using Interfaces = platform::di::Interfaces<brevok::Gameplays::IUILevelsRemoteConfigs>;
+    using Inject = platform::di::Inject<brevok::Menu::UIRemoteConfigs&>;
+    explicit MenuUILevelsRemoteConfigs(brevok::Menu::UIRemoteConfigs& configs) : _configs(configs) {}
+
+    [[nodiscard]] int ShowGameLeaveButtonFromLevel() const override;
+    [[nodiscard]] int ShowGameCountdownFromLevel() const override;
+    [[nodiscard]] float LevelWinShowContinueDelay() const override;
+    [[nodiscard]] float LevelWinSimpleShowContinueDelay() const override;
+
+private:
+    brevok::Menu::UIRemoteConfigs& _configs;
 };
 
 void InstallBattleLoop(platform::di::Container& container);

@@ -4,7 +4,9 @@
 // countdown node does.
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -46,13 +48,17 @@
 #include "platform/assets/Assets.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Clock.h"
+#include "platform/di/ComponentInjectors.h"
 #include "platform/di/Container.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Template.h"
+#include "platform/scene/Templates.h"
 #include "platform/ui/SignalService.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/View.h"
 #include "services/audio/AudioWrapper.h"
 #include "support/TestContainer.h"
@@ -197,6 +203,7 @@ public:
     T& Resolve() {
         return _test.Container().Resolve<T>();
     }
+    platform::di::Container& Container() { return _test.Container(); }
     void Step(int frames = 1) { _test.Step(frames); }
     void StepSeconds(double seconds) { _test.StepSeconds(seconds); }
     platform::SignalService& SignalService() { return _signals; }
@@ -424,6 +431,49 @@ TEST(CampaignBattleLoopTest, TheCountdownPlaysGoStepsThreeTwoOneGoAndThenStartsT
         EXPECT_TRUE(battle.Resolve<GameplayStateController>().IsGameStarted());
     }
     audio.Dispose();
+}
+
+// The game's countdown template in a campaign battle: each show brings the stage difficulty banner
+// with the current stage's label and keeps the daily-operation banner hidden; the hide takes the
+// banner away.
+TEST(CampaignBattleLoopTest, TheCampaignCountdownShowsTheStageDifficultyBanner) {
+    CampaignBattle battle;
+    battle.Step(5);
+    platform::ComponentRegistry registry;
+    platform::di::ComponentInjectors injectors;
+    platform::RegisterUiComponents(registry, injectors);
+    RegisterBattleUiComponents(registry, injectors);
+    std::ifstream file(platform::Assets::DefaultRoot() / "ui/battle/countdown.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto source = platform::Template::Parse(text, "ui/battle/countdown");
+    ASSERT_NE(source, nullptr);
+    platform::Scene& scene = battle.Scenes().CreateScene("countdown");
+    platform::GameObject* root = platform::Templates(registry).Instantiate(
+        *source, scene, nullptr,
+        [&](platform::Component& component) { injectors.Inject(component, battle.Container()); });
+    ASSERT_NE(root, nullptr);
+    platform::View& view = *root->GetComponent<platform::View>();
+    ASSERT_TRUE(view.IsHidden());
+    UIGoCountdownWidget& difficulty = *root->Find("difficulty")->GetComponent<UIGoCountdownWidget>();
+    UIGoCountdownWidget& daily = *root->Find("daily_operation")->GetComponent<UIGoCountdownWidget>();
+    ASSERT_EQ(battle.Resolve<LevelController>().GameMode(), EGameMode::MAIN_SAGA);
+    EXPECT_TRUE(difficulty.IsActive()) << "the banners were refreshed when the view was made";
+    EXPECT_FALSE(daily.IsActive());
+
+    for (int show = 0; show < 2; ++show) {
+        view.Show(true);
+        EXPECT_TRUE(difficulty.IsActive());
+        EXPECT_FALSE(daily.IsActive());
+        EXPECT_TRUE(root->Find("difficulty")->ActiveSelf());
+        EXPECT_FALSE(root->Find("daily_operation")->ActiveSelf());
+        EXPECT_EQ(root->Find("difficulty/label")->GetComponent<platform::Text>()->DisplayedText(), "NORMAL")
+            << "level 1's stage is a normal one";
+        view.Hide(true);
+        EXPECT_FALSE(difficulty.IsActive());
+        EXPECT_FALSE(daily.IsActive());
+        EXPECT_FALSE(root->Find("difficulty")->ActiveSelf());
+    }
+    platform::DestroyImmediate(*root);
 }
 
 TEST(CampaignBattleLoopTest, ANewBattleWithinTheUnloadDelayKeepsItsModeScene) {
