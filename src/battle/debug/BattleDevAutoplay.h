@@ -1,6 +1,6 @@
 // Development runs only (the battle screen's "autoplay" button): once switched on, a scripted
 // sender plays every side but the neutral one, in every battle for the rest of the run, so that a
-// run without a hand (and without bots playing) still fights and captures. Once a second of the
+// run without a hand still fights and captures quickly (the bots decide on top of it). Once a second of the
 // battle, counted in frames from its start (so a run with a fixed --dt plays the same whenever it
 // was switched on within that second), each non-neutral building in the stage's order picks the
 // building with the fewest units among those its side does not own (the first such on a tie):

@@ -55,6 +55,11 @@ void BattleStateDigest::LateTick() {
         _digest.Add(fighter->Position2D().x);
         _digest.Add(fighter->Position2D().y);
     }
+    // Checkpoints let two runs compare a battle that outlasts them: the last line of a run that
+    // ends mid-battle depends on how many frames its start-up took.
+    if (_frames % CheckpointFrames == 0) {
+        Report("LateTick", "checkpoint");
+    }
 }
 
 void BattleStateDigest::Dispose() {

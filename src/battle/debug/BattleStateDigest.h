@@ -2,7 +2,8 @@
 // state is folded into a digest (the frame's number in the battle, every building's owner and
 // population, every live fighter's owner, amount and position), and the digest is logged when the
 // battle stops (or, for a battle still running, when the run ends) with the fighters put in play
-// and the captures seen. Two runs with the same --seed and --dt log the same lines. Bound only in
+// and the captures seen, and every CheckpointFrames frames of the battle. Two runs with the same
+// --seed and --dt log the same lines (but for the last of a battle still running). Bound only in
 // development runs; main thread only.
 #pragma once
 
@@ -27,6 +28,8 @@ class BattleStateDigest final : public platform::di::IInitializable,
                                 public platform::di::ILateTickable,
                                 public platform::di::IDisposable {
 public:
+    static constexpr int CheckpointFrames = 1200;
+
     using Inject = platform::di::Inject<GameplayStateController&, LevelController&, FightersSpawner&,
                                         BuildingsEventsBus&>;
     BattleStateDigest(GameplayStateController& state, LevelController& levels, FightersSpawner& fighters,

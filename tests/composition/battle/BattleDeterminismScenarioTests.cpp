@@ -1,8 +1,8 @@
 // The same seed and frame time give the same battle twice: the running game, headless, plays its
 // first battle with the player's side on the development autoplay, and the battle's state digest
-// (folded after every frame of the battle) is logged when it stops. Two runs must log the same
-// digests; the battle must really be played (fighters sent, buildings captured). Only the two runs
-// are compared, never fixed values, so the battle's course may change with the game's rules.
+// (folded after every frame of the battle) is logged at checkpoints and when it stops. Two runs must
+// log the same digests; the battle must really be played (fighters sent, buildings captured). Only the two
+// runs are compared, never fixed values, so the battle's course may change with the game's rules.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,10 +53,14 @@ TEST(BattleDeterminismScenarioTest, TheSameSeedAndFrameTimeGiveTheSameBattleTwic
                                     (folder.Path() / "script.txt").string() + "'";
         const testing_support::ProcessResult result = testing_support::RunCommand(command);
         ASSERT_EQ(result.exitCode, 0) << result.output;
-        runs.push_back(DigestLines(result.output));
+        // A battle still running when the run ends logs a last line whose frame count depends on the
+        // start-up's wall time; the checkpoints and stops before it are compared.
+        std::vector<DigestLine> lines = DigestLines(result.output);
+        std::erase_if(lines, [](const DigestLine& line) { return line.text.ends_with("still running"); });
+        runs.push_back(std::move(lines));
         ASSERT_FALSE(runs.back().empty()) << result.output;
         EXPECT_GT(runs.back().front().fighters, 0) << runs.back().front().text;
-        EXPECT_GT(runs.back().front().captures, 0) << runs.back().front().text;
+        EXPECT_GT(runs.back().back().captures, 0) << runs.back().back().text;
     }
     ASSERT_EQ(runs[0].size(), runs[1].size());
     for (std::size_t i = 0; i < runs[0].size(); ++i) {
