@@ -38,8 +38,8 @@ float Population::BaseSpawnSpeed() const {
     return _populationStatsData.BaseSpawnSpeed();
 }
 
-float Population::Now() const {
-    return static_cast<float>(_clock.Time());
+double Population::Now() const {
+    return _clock.Time();
 }
 
 void Population::ChangePopulation(int count) {
@@ -141,11 +141,11 @@ bool Population::CanSpawn() const {
 void Population::TryPopulate() {
     _populationStatsData.EnsureCells();
     if (_isActive) {
-        const float now = Now();
-        if (Approximately(_lastSpawnTimestamp, -1.0f)) {
+        const double now = Now();
+        if (_lastSpawnTimestamp < 0.0) {
             _lastSpawnTimestamp = now;
         }
-        const float elapsed = now - _lastSpawnTimestamp;
+        const auto elapsed = static_cast<float>(now - _lastSpawnTimestamp);
         _lastSpawnTimestamp = now;
         if (CanSpawn()) {
             _currentAmount += elapsed * SpawnSpeed();

@@ -40,7 +40,7 @@ public:
     // 1 / spawn speed (infinite at speed 0).
     [[nodiscard]] float SpawnRate() const { return 1.0f / SpawnSpeed(); }
     [[nodiscard]] bool IsFull() const { return _currentPopulation >= CurrentPopulationLimit(); }
-    [[nodiscard]] float LastBlockTimestamp() const { return _lastBlockTimestamp; }
+    [[nodiscard]] float LastBlockTimestamp() const { return static_cast<float>(_lastBlockTimestamp); }
     [[nodiscard]] float FractionalDamage() const { return _fractionalDamage; }
     // The production accumulator: whole units not yet added plus the fraction.
     [[nodiscard]] float CurrentAmount() const { return _currentAmount; }
@@ -79,15 +79,17 @@ public:
 private:
     void ChangePopulation(int count);
     void OnStatsUpdated();
-    [[nodiscard]] float Now() const;
+    // Game time in double: differences of float times would round with the time since the app
+    // started, so the same battle would produce differently after a longer start-up.
+    [[nodiscard]] double Now() const;
 
     PopulationStatsData& _populationStatsData;
     const platform::Clock& _clock;
     IPopulationStatusView* _populationStatusView = nullptr;
-    float _lastSpawnTimestamp = -1.0f;
+    double _lastSpawnTimestamp = -1.0;
     int _currentPopulation = 0;
     // Far enough back that a fresh building is not blocked.
-    float _lastBlockTimestamp = -1.0e9f;
+    double _lastBlockTimestamp = -1.0e9;
     float _currentAmount = 0.0f;
     float _fractionalDamage = 0.0f;
     bool _unlockedPopulationLimit = false;

@@ -48,7 +48,9 @@ std::string BaseBotLogic::OwnerName() const {
 }
 
 float BaseBotLogic::Now() const {
-    return static_cast<float>(_clock.Time());
+    // Counted from the run's start: a float of the app's whole running time would round differently
+    // depending on how long the start-up took, and a repeatable battle would drift by a frame.
+    return static_cast<float>(_clock.Time() - _runStartTime);
 }
 
 void BaseBotLogic::Setup(const BotBehaviourConfig& behaviourConfig, const BaseBotPreset& preset) {
@@ -67,6 +69,7 @@ void BaseBotLogic::SetLevelInfo(app::PlayerType owner, const Gameplays::Stage& s
 
 void BaseBotLogic::Run() {
     Stop();
+    _runStartTime = _clock.Time();
     _debutRuntimeSession.Start();
     platform::Log::Info(TYPE_NAME + "->" + OwnerName(), "Run", "");
     if (_decisionsCancellationTokenSource) {

@@ -120,6 +120,8 @@ private:
 
     const std::string TYPE_NAME;
     platform::Clock& _clock;
+    // The game time the current run started at; Now() counts from it.
+    double _runStartTime = 0.0;
     app::PlayerType _owner = app::PlayerType::Neutral;
     bool _isCalculationInProgress = false;
     BotDebutRuntimeSession _debutRuntimeSession;

@@ -34,38 +34,66 @@ std::vector<DigestLine> DigestLines(const std::string& output) {
     return lines;
 }
 
-TEST(BattleDeterminismScenarioTest, TheSameSeedAndFrameTimeGiveTheSameBattleTwice) {
-    const std::string binary = testing_support::GameBinary();
-    if (binary.empty()) {
-        GTEST_SKIP() << "no brevok binary beside the tests";
-    }
+// Runs the game twice with the same seed and frame time and returns each run's digest lines, but
+// for the last line of a battle still running when the run ends, whose frame count depends on the
+// start-up's wall time.
+std::vector<std::vector<DigestLine>> RunTwice(const std::string& binary, const std::string& script,
+                                              int frames) {
     std::vector<std::vector<DigestLine>> runs;
     for (int run = 0; run < 2; ++run) {
         testing_support::TempFolder folder;
         const std::filesystem::path data = folder.Path() / "data";
         std::filesystem::create_directories(data);
-        std::ofstream(folder.Path() / "script.txt")
-            << testing_support::AcceptConsentScript
-            << "frame 1 tap MenuCanvas/BattleScreen/dev/autoplay timeout 60\n";
+        std::ofstream(folder.Path() / "script.txt") << testing_support::AcceptConsentScript << script;
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + binary +
                                     "' --headless --dev-panel --seed 2024 --dt 0.0166667 --data-dir '" +
-                                    data.string() + "' --frames 5400 --input-script '" +
-                                    (folder.Path() / "script.txt").string() + "'";
+                                    data.string() + "' --frames " + std::to_string(frames) +
+                                    " --input-script '" + (folder.Path() / "script.txt").string() + "'";
         const testing_support::ProcessResult result = testing_support::RunCommand(command);
-        ASSERT_EQ(result.exitCode, 0) << result.output;
-        // A battle still running when the run ends logs a last line whose frame count depends on the
-        // start-up's wall time; the checkpoints and stops before it are compared.
+        EXPECT_EQ(result.exitCode, 0) << result.output;
         std::vector<DigestLine> lines = DigestLines(result.output);
         std::erase_if(lines, [](const DigestLine& line) { return line.text.ends_with("still running"); });
+        EXPECT_FALSE(lines.empty()) << result.output;
         runs.push_back(std::move(lines));
-        ASSERT_FALSE(runs.back().empty()) << result.output;
-        EXPECT_GT(runs.back().front().fighters, 0) << runs.back().front().text;
-        EXPECT_GT(runs.back().back().captures, 0) << runs.back().back().text;
     }
+    return runs;
+}
+
+void ExpectSameLines(const std::vector<std::vector<DigestLine>>& runs) {
     ASSERT_EQ(runs[0].size(), runs[1].size());
     for (std::size_t i = 0; i < runs[0].size(); ++i) {
-        EXPECT_EQ(runs[0][i].text, runs[1][i].text) << "battle " << i + 1;
+        EXPECT_EQ(runs[0][i].text, runs[1][i].text) << "line " << i + 1;
     }
+}
+
+// Every side on the development autoplay: a short battle that ends in a capture.
+TEST(BattleDeterminismScenarioTest, TheSameSeedAndFrameTimeGiveTheSameBattleTwice) {
+    const std::string binary = testing_support::GameBinary();
+    if (binary.empty()) {
+        GTEST_SKIP() << "no brevok binary beside the tests";
+    }
+    const auto runs = RunTwice(binary, "frame 1 tap MenuCanvas/BattleScreen/dev/autoplay timeout 60\n", 5400);
+    for (const auto& lines : runs) {
+        ASSERT_FALSE(lines.empty());
+        EXPECT_GT(lines.front().fighters, 0) << lines.front().text;
+        EXPECT_GT(lines.back().captures, 0) << lines.back().text;
+    }
+    ExpectSameLines(runs);
+}
+
+// The stage's bot alone against an idle player: a long battle, compared at its checkpoints, which
+// drifted when production and the bots' decisions counted float time since the app started.
+TEST(BattleDeterminismScenarioTest, ALongBattleOfTheBotRepeatsAtEveryCheckpoint) {
+    const std::string binary = testing_support::GameBinary();
+    if (binary.empty()) {
+        GTEST_SKIP() << "no brevok binary beside the tests";
+    }
+    const auto runs = RunTwice(binary, "", 5400);
+    for (const auto& lines : runs) {
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_GT(lines.back().fighters, 0) << lines.back().text;
+    }
+    ExpectSameLines(runs);
 }
 
 }  // namespace
