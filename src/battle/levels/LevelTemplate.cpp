@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/types/PlayerTypeExtensions.h"
+#include "battle/levels/TemplateJsonReader.h"
 #include "platform/core/Log.h"
 
 namespace brevok::Gameplays {
@@ -15,73 +16,9 @@ namespace {
 
 using nlohmann::json;
 
-class Reader {
+class Reader : public TemplateJsonReader {
 public:
-    explicit Reader(std::string_view source) : _source(source) {}
-
-    void Warn(const std::string& place, std::string_view text) {
-        platform::Log::Warning("LevelTemplate", "Load",
-                               std::string(_source) + ": " + place + ": " + std::string(text));
-    }
-
-    void CheckKeys(const json& object, const std::string& place,
-                   std::initializer_list<std::string_view> known) {
-        for (const auto& [key, value] : object.items()) {
-            bool found = false;
-            for (std::string_view name : known) {
-                found = found || key == name;
-            }
-            if (!found) {
-                Warn(place + "." + key, "unknown key, skipped");
-            }
-        }
-    }
-
-    float Float(const json& object, const char* key, const std::string& place, float fallback) {
-        if (!object.contains(key)) {
-            return fallback;
-        }
-        const json& value = object[key];
-        if (!value.is_number()) {
-            Warn(place + "." + key, "not a number");
-            return fallback;
-        }
-        return value.get<float>();
-    }
-
-    int Int(const json& object, const char* key, const std::string& place, int fallback) {
-        if (!object.contains(key)) {
-            return fallback;
-        }
-        const json& value = object[key];
-        if (!value.is_number_integer()) {
-            Warn(place + "." + key, "not an integer");
-            return fallback;
-        }
-        return value.get<int>();
-    }
-
-    bool Bool(const json& object, const char* key, const std::string& place, bool fallback) {
-        if (!object.contains(key)) {
-            return fallback;
-        }
-        if (!object[key].is_boolean()) {
-            Warn(place + "." + key, "not a bool");
-            return fallback;
-        }
-        return object[key].get<bool>();
-    }
-
-    std::string String(const json& object, const char* key, const std::string& place, std::string fallback) {
-        if (!object.contains(key)) {
-            return fallback;
-        }
-        if (!object[key].is_string()) {
-            Warn(place + "." + key, "not a string");
-            return fallback;
-        }
-        return object[key].get<std::string>();
-    }
+    explicit Reader(std::string_view source) : TemplateJsonReader("LevelTemplate", source) {}
 
     template <int N>
     bool Vector(const json& object, const char* key, const std::string& place, float (&out)[N]) {
@@ -275,16 +212,13 @@ public:
         }
         if (value.contains("tutorial")) {
             LevelTutorialTemplate tutorial;
-            if (LevelTutorialTemplate::Load(value["tutorial"], _source, place + ".tutorial", names,
+            if (LevelTutorialTemplate::Load(value["tutorial"], Source(), place + ".tutorial", names,
                                             tutorial)) {
                 out.Tutorial = std::move(tutorial);
             }
         }
         return true;
     }
-
-private:
-    std::string_view _source;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/levels/TemplateJsonReader.h"
 #include "platform/core/Log.h"
 
 namespace brevok::Gameplays {
@@ -12,49 +13,16 @@ namespace {
 
 using nlohmann::json;
 
-class TutorialReader {
+class TutorialReader : public TemplateJsonReader {
 public:
     TutorialReader(std::string_view source, const std::set<std::string>& names)
-        : _source(source), _names(names) {}
+        : TemplateJsonReader("LevelTutorialTemplate", source), _names(names) {}
 
-    void Warn(const std::string& place, std::string_view text) {
-        platform::Log::Warning("LevelTutorialTemplate", "Load",
-                               std::string(_source) + ": " + place + ": " + std::string(text));
+    bool Bool(const json& object, const char* key, const std::string& place) const {
+        return TemplateJsonReader::Bool(object, key, place, false);
     }
-
-    void CheckKeys(const json& object, const std::string& place,
-                   std::initializer_list<std::string_view> known) {
-        for (const auto& [key, value] : object.items()) {
-            bool found = false;
-            for (std::string_view name : known) {
-                found = found || key == name;
-            }
-            if (!found) {
-                Warn(place + "." + key, "unknown key, skipped");
-            }
-        }
-    }
-
-    bool Bool(const json& object, const char* key, const std::string& place) {
-        if (!object.contains(key)) {
-            return false;
-        }
-        if (!object[key].is_boolean()) {
-            Warn(place + "." + key, "not a bool");
-            return false;
-        }
-        return object[key].get<bool>();
-    }
-
-    std::string String(const json& object, const char* key, const std::string& place) {
-        if (!object.contains(key)) {
-            return {};
-        }
-        if (!object[key].is_string()) {
-            Warn(place + "." + key, "not a string");
-            return {};
-        }
-        return object[key].get<std::string>();
+    std::string String(const json& object, const char* key, const std::string& place) const {
+        return TemplateJsonReader::String(object, key, place, {});
     }
 
     // False when a name is not one of the stage's buildings (the tutorial is then unusable).
@@ -108,7 +76,6 @@ public:
     }
 
 private:
-    std::string_view _source;
     const std::set<std::string>& _names;
 };
 
