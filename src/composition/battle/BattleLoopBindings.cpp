@@ -60,8 +60,8 @@ float MenuUILevelsRemoteConfigs::LevelWinSimpleShowContinueDelay() const {
 void InstallBattleLoop(platform::di::Container& container) {
     // The battle's level options (the leave button's level, the win screens' delays) come from "ui".
     container.BindInterfacesTo<MenuUILevelsRemoteConfigs>().AsSingle();
-    // Until the region race lands, a win moves no race.
     InstallReinforcements(container);
+    // Until the region race lands, a win moves no race.
     container.BindInterfacesTo<brevok::Gameplays::NoRegionRush>().AsSingle();
     container.BindInterfacesAndSelfTo<MenuGameStartNavigation>().AsSingle().NonLazy();
     brevok::Gameplays::BattleLoopInstaller().InstallBindings(container);

@@ -1,7 +1,8 @@
 // Whole battles of seven bots of mixed logic versions against a simple scripted player on a large
 // stage, with search results taken on fixed frames: every battle must end in a win or a loss
 // within the time limit, and a seed must give the same battle twice. CI plays a few battles; the
-// full soak (scripts/soak-bots) sets BREVOK_BOTS_SOAK_BATTLES.
+// full soak (scripts/soak-bots) sets BREVOK_BOTS_SOAK_BATTLES, and BREVOK_BOTS_SOAK_FIRST to play its
+// share of the seeds in a process of its own.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -37,14 +38,23 @@ struct BattleResult {
     friend bool operator==(const BattleResult&, const BattleResult&) = default;
 };
 
-int BattlesToPlay() {
-    if (const char* value = std::getenv("BREVOK_BOTS_SOAK_BATTLES")) {
+int EnvCount(const char* name, int fallback, int lowest) {
+    if (const char* value = std::getenv(name)) {
         const int n = std::atoi(value);
-        if (n > 0) {
+        if (n >= lowest) {
             return n;
         }
     }
-    return 2;
+    return fallback;
+}
+
+int BattlesToPlay() {
+    return EnvCount("BREVOK_BOTS_SOAK_BATTLES", 2, 1);
+}
+
+// The index of the first battle: seeds run from 1000 + this.
+int FirstBattle() {
+    return EnvCount("BREVOK_BOTS_SOAK_FIRST", 0, 0);
 }
 
 std::vector<SceneBuilding> LargeStage() {
@@ -122,9 +132,10 @@ BattleResult PlayBattle(std::uint64_t seed) {
 
 TEST(BotsSoakTest, EveryBattleOfSevenMixedBotsEndsInAWinOrALossAndRepeatsForItsSeed) {
     const int battles = BattlesToPlay();
+    const int firstBattle = FirstBattle();
     int wins = 0;
     for (int i = 0; i < battles; ++i) {
-        const std::uint64_t seed = 1000u + static_cast<std::uint64_t>(i);
+        const std::uint64_t seed = 1000u + static_cast<std::uint64_t>(firstBattle + i);
         const BattleResult first = PlayBattle(seed);
         EXPECT_TRUE(first.Decided) << "seed " << seed << " undecided after " << first.Frames << " frames";
         EXPECT_GT(first.Sends, 0) << "seed " << seed;
@@ -134,7 +145,7 @@ TEST(BotsSoakTest, EveryBattleOfSevenMixedBotsEndsInAWinOrALossAndRepeatsForItsS
             const BattleResult second = PlayBattle(seed);
             EXPECT_EQ(first, second) << "seed " << seed << ": " << first.Frames << " vs " << second.Frames;
         }
-        std::printf("soak battle %d seed %llu: %s after %.1f s, %d bot sends\n", i,
+        std::printf("soak battle %d seed %llu: %s after %.1f s, %d bot sends\n", firstBattle + i,
                     static_cast<unsigned long long>(seed),
                     first.Won ? "win" : (first.Decided ? "loss" : "undecided"),
                     static_cast<double>(first.Frames) * Dt, first.Sends);
