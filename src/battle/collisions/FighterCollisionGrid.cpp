@@ -15,7 +15,7 @@ namespace {
 
 // Rows per batch of the build: its steps are a few operations per row, so batches are large
 // enough to outweigh handing them out.
-constexpr std::size_t RowBatch = 512;
+constexpr std::size_t ParallelRowBatch = 512;
 
 }  // namespace
 
@@ -25,9 +25,12 @@ void FighterCollisionGrid::Build(const CollisionInput& in) {
     const std::size_t count = positions.size();
     // Keys hold rows exactly only so far.
     assert(count < KeyBase && "FighterCollisionGrid->Build: too many fighters");
+    const bool sequential = count <= _sequentialBuildRows;
+    // One batch runs inline on the caller.
+    const std::size_t rowBatch = sequential ? std::max<std::size_t>(count, 1) : ParallelRowBatch;
 
-    _batchBounds.resize((count + RowBatch - 1) / RowBatch);
-    platform::ParallelFor(count, RowBatch, [this, positions, radii](std::size_t begin, std::size_t end) {
+    _batchBounds.resize((count + rowBatch - 1) / rowBatch);
+    platform::ParallelFor(count, rowBatch, [&](std::size_t begin, std::size_t end) {
         Bounds bounds{positions[begin], positions[begin], 0.0f};
         for (std::size_t i = begin; i < end; ++i) {
             bounds.Low.x = std::min(bounds.Low.x, positions[i].x);
@@ -36,7 +39,7 @@ void FighterCollisionGrid::Build(const CollisionInput& in) {
             bounds.High.y = std::max(bounds.High.y, positions[i].y);
             bounds.LargestRadius = std::max(bounds.LargestRadius, radii[i]);
         }
-        _batchBounds[begin / RowBatch] = bounds;
+        _batchBounds[begin / rowBatch] = bounds;
     });
     Bounds all{{0.0f, 0.0f}, {0.0f, 0.0f}, 0.0f};
     if (!_batchBounds.empty()) {
@@ -67,19 +70,19 @@ void FighterCollisionGrid::Build(const CollisionInput& in) {
     // Two counting sorts, neither with shared counters: rows into bands of grid rows (each batch
     // of rows counts its own), then each band's rows into its cells, a band per batch. Both keep
     // row order, so every cell lists its rows in increasing order.
-    const std::size_t bandGoal = std::clamp<std::size_t>(count / 128, 1, MaxBands);
+    const std::size_t bandGoal = sequential ? 1 : std::clamp<std::size_t>(count / 128, 1, MaxBands);
     _bandRows = (static_cast<std::size_t>(_rows) + bandGoal - 1) / bandGoal;
     const std::size_t bands = (static_cast<std::size_t>(_rows) + _bandRows - 1) / _bandRows;
-    const std::size_t rowBatches = (count + RowBatch - 1) / RowBatch;
+    const std::size_t rowBatches = (count + rowBatch - 1) / rowBatch;
     _cellOf.resize(count);
     _bandOf.resize(count);
     // Room for any grid these fighters can make, so moving fighters do not make a step allocate.
     _bandCounts.reserve(rowBatches * MaxBands);
     _cellStart.reserve(static_cast<std::size_t>(maxCells * 1.05f) + 16);
     _bandCounts.assign(rowBatches * bands, 0);
-    platform::ParallelFor(count, RowBatch, [this, positions, bands](std::size_t begin, std::size_t end) {
+    platform::ParallelFor(count, rowBatch, [&](std::size_t begin, std::size_t end) {
         const auto columns = static_cast<std::uint32_t>(_columns);
-        std::uint32_t* counts = &_bandCounts[begin / RowBatch * bands];
+        std::uint32_t* counts = &_bandCounts[begin / rowBatch * bands];
         for (std::size_t i = begin; i < end; ++i) {
             const auto x = static_cast<std::uint32_t>(CellX(positions[i].x));
             const auto y = static_cast<std::uint32_t>(CellY(positions[i].y));
@@ -103,8 +106,8 @@ void FighterCollisionGrid::Build(const CollisionInput& in) {
     }
     _bandStart[bands] = running;
     _bandRowsList.resize(count);
-    platform::ParallelFor(count, RowBatch, [this, bands](std::size_t begin, std::size_t end) {
-        std::uint32_t* next = &_bandCounts[begin / RowBatch * bands];
+    platform::ParallelFor(count, rowBatch, [&](std::size_t begin, std::size_t end) {
+        std::uint32_t* next = &_bandCounts[begin / rowBatch * bands];
         for (std::size_t i = begin; i < end; ++i) {
             _bandRowsList[next[_bandOf[i]]++] = static_cast<std::uint32_t>(i);
         }

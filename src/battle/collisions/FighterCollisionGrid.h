@@ -2,8 +2,8 @@
 // every circle a fighter can overlap lies in its own cell or the eight around it. The fighters are
 // copied in cell order (stable counting sorts), so the three cells of a grid row next to each other
 // are one run of memory. A search tests four copies at a time without a branch on the outcome, so
-// the mixed owners and contacts of a crowd cost no mispredictions. The build runs on the worker
-// pool: bounds, then rows sorted into bands of grid rows, then each band into its cells. The
+// the mixed owners and contacts of a crowd cost no mispredictions. A large build runs on the
+// worker pool: bounds, then rows sorted into bands of grid rows, then each band into its cells. The
 // storage is kept between steps: a rebuild allocates only when the fighters outgrow it.
 #pragma once
 
@@ -23,6 +23,12 @@ struct CollisionInput;
 class FighterCollisionGrid {
 public:
     static constexpr std::size_t NoContact = static_cast<std::size_t>(-1);
+    // Up to this many fighters the build runs on the caller alone: its passes cost less than
+    // handing each of them to the pool.
+    static constexpr std::size_t DefaultSequentialBuildRows = 8192;
+
+    explicit FighterCollisionGrid(std::size_t sequentialBuildRows = DefaultSequentialBuildRows)
+        : _sequentialBuildRows(sequentialBuildRows) {}
 
     // Not thread-safe: one build at a time, and none while a search runs.
     void Build(const CollisionInput& in);
@@ -55,6 +61,7 @@ private:
     [[nodiscard]] std::int32_t CellX(float x) const;
     [[nodiscard]] std::int32_t CellY(float y) const;
 
+    std::size_t _sequentialBuildRows;
     glm::vec2 _origin{0.0f, 0.0f};
     float _inverseCell = 1.0f;
     std::int32_t _columns = 1;

@@ -106,7 +106,8 @@ TEST(FighterCollisionKernelsTest, WithAmountsEachSideLosesTheAmountOfItsFirstEne
 // Random scenes, sparse to dense, several owners and radii: the grid finds what the all-pairs scan finds.
 TEST(FighterCollisionKernelsTest, GridMatchesAllPairsOnRandomScenes) {
     std::mt19937 random(20261228);
-    FighterCollisionGrid reused;
+    // Small scenes build on one thread; the reused grid takes the pool's path for every size.
+    FighterCollisionGrid reused(0);
     for (int round = 0; round < 40; ++round) {
         const int count = std::uniform_int_distribution<int>(1, 3000)(random);
         const float side = std::uniform_real_distribution<float>(1.0f, 200.0f)(random);
