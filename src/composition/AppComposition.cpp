@@ -63,6 +63,7 @@
 #include "composition/startup/ProjectPlatformSettings.h"
 #include "composition/startup/StartupFlow.h"
 #include "economy/rewards/ui/RewardsUiInstaller.h"
+#include "economy/store/ui/StoreUiComponents.h"
 #include "menu/bottom_menu/BottomMenuGates.h"
 #include "menu/result/ResultScreensInstaller.h"
 #include "menu/shell/IGameStarterService.h"
@@ -321,6 +322,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
     project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
+    brevok::Store::RegisterStoreUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());

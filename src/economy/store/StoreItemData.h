@@ -10,10 +10,9 @@
 
 #include "app/types/ECostType.h"
 #include "battle/rewards/ERewardType.h"
+#include "economy/store/EStoreItemBadgeType.h"
 
 namespace brevok::Store {
-
-enum class EStoreItemBadgeType { NONE = 0, BEST = 1, POPULAR = 2 };
 
 // An item sold for a currency; what Reward counts depends on the group.
 struct StoreItemData {

@@ -5,12 +5,13 @@
 namespace platform {
 namespace {
 
-enum class TagKind { None, Bold, EndBold, Color, EndColor, Size, EndSize, Sprite };
+enum class TagKind { None, Bold, EndBold, Color, EndColor, Size, EndSize, Monospace, EndMonospace, Sprite };
 
 struct Tag {
     TagKind kind = TagKind::None;
     Color color;
     float size = 0.0f;
+    float monospace = 0.0f;
     int sprite = -1;
 };
 
@@ -49,6 +50,8 @@ Tag ReadTag(std::string_view body) {
         tag.kind = TagKind::EndColor;
     } else if (body == "/size") {
         tag.kind = TagKind::EndSize;
+    } else if (body == "/mspace") {
+        tag.kind = TagKind::EndMonospace;
     } else if (valueOf("color", value)) {
         if (Color::TryParseHex(value, tag.color)) {
             tag.kind = TagKind::Color;
@@ -56,6 +59,13 @@ Tag ReadTag(std::string_view body) {
     } else if (valueOf("size", value)) {
         if (ParseDecimal(value, tag.size) && tag.size > 0.0f && tag.size <= 1000.0f) {
             tag.kind = TagKind::Size;
+        }
+    } else if (valueOf("mspace", value)) {
+        if (value.size() > 2 && value.substr(value.size() - 2) == "px") {
+            value.remove_suffix(2);
+        }
+        if (ParseDecimal(value, tag.monospace) && tag.monospace >= 0.0f && tag.monospace <= 1000.0f) {
+            tag.kind = TagKind::Monospace;
         }
     } else if (valueOf("sprite", value)) {
         if (ParseIndex(value, tag.sprite) && tag.sprite >= 0) {
@@ -71,6 +81,7 @@ void ParseRichText(std::string_view text, std::vector<TextRun>& out) {
     out.clear();
     std::vector<Color> colors;
     std::vector<float> sizes;
+    std::vector<float> monospaces;
     int boldDepth = 0;
 
     auto current = [&] {
@@ -79,6 +90,7 @@ void ParseRichText(std::string_view text, std::vector<TextRun>& out) {
         run.color = colors.empty() ? Colors::White : colors.back();
         run.size = sizes.empty() ? 0.0f : sizes.back();
         run.bold = boldDepth > 0;
+        run.monospace = monospaces.empty() ? 0.0f : monospaces.back();
         return run;
     };
     auto emitText = [&](std::size_t from, std::size_t to) {
@@ -129,6 +141,9 @@ void ParseRichText(std::string_view text, std::vector<TextRun>& out) {
             case TagKind::EndSize:
                 accepted = !sizes.empty();
                 break;
+            case TagKind::EndMonospace:
+                accepted = !monospaces.empty();
+                break;
             case TagKind::None:
                 accepted = false;
                 break;
@@ -158,6 +173,12 @@ void ParseRichText(std::string_view text, std::vector<TextRun>& out) {
                 break;
             case TagKind::EndSize:
                 sizes.pop_back();
+                break;
+            case TagKind::Monospace:
+                monospaces.push_back(tag.monospace);
+                break;
+            case TagKind::EndMonospace:
+                monospaces.pop_back();
                 break;
             case TagKind::Sprite: {
                 TextRun run = current();

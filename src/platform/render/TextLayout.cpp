@@ -20,6 +20,8 @@ struct Item {
     Color color;
     int sprite = -1;
     float advance = 0.0f;
+    // How far right of the pen the glyph is drawn: a fixed-width cell centres its glyph.
+    float offset = 0.0f;
     float lineHeight = 0.0f;
     float ascent = 0.0f;
 };
@@ -126,6 +128,7 @@ void LayOutText(std::string_view text, const TextStyle& style, float unitsToPixe
             items.push_back(item);
             continue;
         }
+        const float cell = run.monospace > 0.0f ? run.monospace * unitsToPixels : 0.0f;
         std::size_t pos = 0;
         while (pos < run.text.size()) {
             char32_t codepoint = NextCodepoint(run.text, pos);
@@ -145,6 +148,11 @@ void LayOutText(std::string_view text, const TextStyle& style, float unitsToPixe
             } else {
                 item.kind = ItemKind::Glyph;
                 item.advance = metrics.Advance(codepoint, item.pixelSize, item.bold);
+            }
+            item.offset = 0.0f;
+            if (cell > 0.0f && item.kind != ItemKind::Newline) {
+                item.offset = item.kind == ItemKind::Glyph ? (cell - item.advance) * 0.5f : 0.0f;
+                item.advance = cell;
             }
             items.push_back(item);
         }
@@ -221,7 +229,8 @@ void LayOutText(std::string_view text, const TextStyle& style, float unitsToPixe
             const Item& item = items[k];
             if (item.kind == ItemKind::Glyph) {
                 out.glyphs.push_back(LaidOutGlyph{item.codepoint, item.pixelSize, item.bold, item.hasColor,
-                                                  item.color, glm::vec2(pen, baseline - item.ascent)});
+                                                  item.color,
+                                                  glm::vec2(pen + item.offset, baseline - item.ascent)});
             } else if (item.kind == ItemKind::Sprite) {
                 out.sprites.push_back(LaidOutSprite{item.sprite, glm::vec2(pen, baseline - item.ascent),
                                                     glm::vec2(item.advance, item.ascent)});

@@ -27,6 +27,11 @@ TextRun Sized(std::string_view text, float size) {
     run.size = size;
     return run;
 }
+TextRun Mono(std::string_view text, float cell) {
+    TextRun run{text};
+    run.monospace = cell;
+    return run;
+}
 TextRun SpriteRun(int index) {
     TextRun run;
     run.sprite = index;
@@ -38,6 +43,7 @@ std::string Describe(const std::vector<TextRun>& runs) {
     for (const TextRun& run : runs) {
         out += "[" + std::string(run.text) + (run.bold ? " b" : "") + (run.hasColor ? " c" : "") +
                (run.size > 0 ? " s" + std::to_string(run.size) : "") +
+               (run.monospace > 0 ? " m" + std::to_string(run.monospace) : "") +
                (run.sprite >= 0 ? " sprite" + std::to_string(run.sprite) : "") + "]";
     }
     return out;
@@ -70,6 +76,21 @@ TEST(RichTextTest, SplitsTextIntoStyledRuns) {
         {"<size=12.5>s", {Sized("s", 12.5f)}},
         {"a<sprite=3>b", {Plain("a"), SpriteRun(3), Plain("b")}},
         {"<b></b>", {}},
+    });
+}
+
+TEST(RichTextTest, FixesTheCellWidthInsideMspaceInPixelsOrPlainUnits) {
+    ExpectRuns({
+        {"<mspace=20px>09:05</mspace>", {Mono("09:05", 20.0f)}},
+        {"a<mspace=12.5>b</mspace>c", {Plain("a"), Mono("b", 12.5f), Plain("c")}},
+        {"<mspace=20px>a<mspace=30px>b</mspace>c</mspace>",
+         {Mono("a", 20.0f), Mono("b", 30.0f), Mono("c", 20.0f)}},
+        {"<mspace=0px>0</mspace>", {Plain("0")}},
+        {"<mspace=-1px>x", {Plain("<mspace=-1px>x")}},
+        {"<mspace=px>x", {Plain("<mspace=px>x")}},
+        {"<mspace=2000>x", {Plain("<mspace=2000>x")}},
+        {"<mspace=5em>x", {Plain("<mspace=5em>x")}},
+        {"</mspace>x", {Plain("</mspace>x")}},
     });
 }
 

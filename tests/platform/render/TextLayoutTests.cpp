@@ -132,6 +132,20 @@ TEST_F(TextLayoutTest, SizesBoldAndSpritesFromRichText) {
     EXPECT_FLOAT_EQ(layout.glyphs[3].position.x, 81.0f);
 }
 
+TEST_F(TextLayoutTest, MspaceGivesEveryLetterAndSpaceOneCellWithTheLetterCentred) {
+    // At half a pixel a unit the glyphs are 10 pixels tall and 5 wide, and the cells 8 pixels wide.
+    LayOutText("<mspace=16px>1:2 3</mspace>x", _style, 0.5f, 0.0f, _metrics, _layout);
+    const TextLayout& layout = _layout;
+
+    ASSERT_EQ(layout.glyphs.size(), 5u);
+    EXPECT_FLOAT_EQ(layout.glyphs[0].position.x, 1.5f);
+    EXPECT_FLOAT_EQ(layout.glyphs[1].position.x, 8.0f + 1.5f);
+    EXPECT_FLOAT_EQ(layout.glyphs[2].position.x, 16.0f + 1.5f);
+    EXPECT_FLOAT_EQ(layout.glyphs[3].position.x, 32.0f + 1.5f) << "the space takes a cell as well";
+    EXPECT_FLOAT_EQ(layout.glyphs[4].position.x, 40.0f) << "after the tag the font's widths again";
+    EXPECT_FLOAT_EQ(layout.contentWidth, 45.0f);
+}
+
 TEST_F(TextLayoutTest, ReadsTagsAsTextWhenRichIsOff) {
     _style.rich = false;
     EXPECT_EQ(Lay("<b>x</b>").glyphs.size(), 8u);
