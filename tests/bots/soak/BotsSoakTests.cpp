@@ -3,7 +3,9 @@
 // within the time limit, and a seed must give the same battle twice. CI plays a few battles; the
 // full soak (scripts/soak-bots) sets BREVOK_BOTS_SOAK_BATTLES, and BREVOK_BOTS_SOAK_FIRST to play its
 // share of the seeds in a process of its own.
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,22 +75,40 @@ std::vector<SceneBuilding> LargeStage() {
     return buildings;
 }
 
-// Sends from the player's fullest building to the weakest building it does not own.
+// Goes after the bot with the fewest buildings, at its weakest one, with every own building of 4
+// or more once together they outnumber it: a bot that only builds up at home is worn down too, so
+// a battle does not stall while the player trades empty buildings with another bot.
 void PlayerTurn(bots_testing::BotsSetupBattle& battle) {
-    brevok::Gameplays::Building* source = nullptr;
-    brevok::Gameplays::Building* target = nullptr;
+    std::map<PlayerType, int> botBuildings;
     for (brevok::Gameplays::Building* building : battle.Buildings()) {
-        if (building->Owner() == PlayerType::Player) {
-            if (source == nullptr || building->CurrentPopulation() > source->CurrentPopulation()) {
-                source = building;
-            }
-        } else if (target == nullptr || building->CurrentPopulation() < target->CurrentPopulation()) {
+        if (building->Owner() != PlayerType::Player && building->Owner() != PlayerType::Neutral) {
+            ++botBuildings[building->Owner()];
+        }
+    }
+    if (botBuildings.empty()) {
+        return;
+    }
+    const auto weakestBot =
+        std::min_element(botBuildings.begin(), botBuildings.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    brevok::Gameplays::Building* target = nullptr;
+    std::vector<brevok::Gameplays::Building*> sources;
+    int force = 0;
+    for (brevok::Gameplays::Building* building : battle.Buildings()) {
+        if (building->Owner() == PlayerType::Player && building->CurrentPopulation() >= 4) {
+            sources.push_back(building);
+            force += building->CurrentPopulation();
+        } else if (building->Owner() == weakestBot->first &&
+                   (target == nullptr || building->CurrentPopulation() < target->CurrentPopulation())) {
             target = building;
         }
     }
-    if (source != nullptr && target != nullptr && source->CurrentPopulation() >= 4) {
-        battle.Context.Resolve<brevok::Gameplays::FightersWaveSpawner>().SpawnAndSend(*source, *target,
-                                                                                      false);
+    if (target == nullptr || force <= target->CurrentPopulation()) {
+        return;
+    }
+    auto& spawner = battle.Context.Resolve<brevok::Gameplays::FightersWaveSpawner>();
+    for (brevok::Gameplays::Building* source : sources) {
+        spawner.SpawnAndSend(*source, *target, false);
     }
 }
 
@@ -137,7 +157,8 @@ TEST(BotsSoakTest, EveryBattleOfSevenMixedBotsEndsInAWinOrALossAndRepeatsForItsS
     for (int i = 0; i < battles; ++i) {
         const std::uint64_t seed = 1000u + static_cast<std::uint64_t>(firstBattle + i);
         const BattleResult first = PlayBattle(seed);
-        EXPECT_TRUE(first.Decided) << "seed " << seed << " undecided after " << first.Frames << " frames";
+        EXPECT_TRUE(first.Decided) << "seed " << seed << " undecided after " << first.Frames
+                                   << " frames; owners by building " << first.Owners;
         EXPECT_GT(first.Sends, 0) << "seed " << seed;
         wins += first.Won ? 1 : 0;
         // Only the first seeds are replayed, to keep the soak within its time.
