@@ -60,6 +60,7 @@ void UIConfettiBurst::Burst() {
         }
         platform::GameObject& object = image->GetGameObject();
         _tweens->Kill(&object);
+        object.SetActive(true);
         auto& rect = platform::RectTransform::Of(object);
         rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         const bool ribbon = i % 3 == 0;
@@ -86,6 +87,8 @@ void UIConfettiBurst::Burst() {
                         ->To([target] { return target->WorldRect().Center(); },
                              [target](glm::vec2 p) { target->SetPosition(p); }, land, fall)
                         .SetEase(platform::Ease::InSine));
+        platform::GameObject* piece = &object;
+        path.OnComplete([piece] { piece->SetActive(false); });
         path.SetTarget(&object);
         platform::UiTween::Rotate(*_tweens, transform,
                                   transform.LocalRotation() + 540.0f * (unit(_random) - 0.5f), rise + fall)

@@ -1,5 +1,5 @@
 // A burst of confetti over its object's rectangle each time the object is switched on: coloured
-// pieces rise from the top third in a fan and fall past the bottom, spinning. Pieces are made once
+// pieces rise from the top third in a fan, fall past the bottom spinning and go out. Pieces are made once
 // and reused. Field "pieces" (count, 36).
 #pragma once
 

@@ -85,7 +85,7 @@ void UIRewardsDevButton::OnClicked() {
     giftBox.IsEnabled = true;
     giftBox.ClosedSprite = "images/ui/gift_closed.png";
     giftBox.OpenedSprite = "images/ui/gift_open.png";
-    giftBox.GlowRect = {0.0f, 0.0f, 360.0f, 360.0f};
+    giftBox.GlowRect = {0.0f, 0.0f, 300.0f, 300.0f};
     _rewardsView->Show(rewards, giftBox, doubleRewards, {}, {});
 }
 

@@ -57,7 +57,7 @@ void UIRewardsPopup::Construct(Dravik::Vibrations::VibrationsController& vibrati
     _factory = FindInChildren<UIRewardFactory>(root);
     _scrollView = FindInChildren<UIRewardsScrollView>(root);
     _infoRewardsWidget = FindInChildren<UIInfoRewardsWidget>(root);
-    _confetti = platform::Ref<platform::GameObject>(root.Find("panel/confetti"));
+    _confetti = platform::Ref<platform::GameObject>(root.Find("confetti"));
     if (platform::GameObject* close = root.Find("panel/close")) {
         _closeButtonContainer = platform::Ref<platform::View>(close->GetComponent<platform::View>());
     }

@@ -8,7 +8,7 @@
 // back to their pool. It never grants anything. Parts, found under the popup: a Popup and a
 // UIHideByBackButton on the same object, one UIRewardFactory, UIRewardsScrollView,
 // UIRewardsSourceWidget, UIDoubleRewardsWidget and UIInfoRewardsWidget each, "panel/speed_up"
-// (button), "panel/close" (a View holding the close button), "panel/confetti". Field
+// (button), "panel/close" (a View holding the close button), "confetti". Field
 // "delayBetweenRewardsShowing" (seconds).
 #pragma once
 

@@ -342,10 +342,12 @@ TEST_F(UIRewardsPopupTest, TheDoubleOfferFollowsTheLastCardAndASkipTokenDoublesT
     EXPECT_TRUE(offer.IsHidden()) << "the offer waits one delay after the last card";
     Seconds(0.1);
     EXPECT_FALSE(offer.IsHidden());
+    EXPECT_TRUE(offer.GetGameObject().ActiveInHierarchy());
     EXPECT_TRUE(close.IsHidden()) << "the close button waits a further delay";
     Seconds(Delay);
     EXPECT_FALSE(close.IsHidden());
-    EXPECT_FALSE(offer.IsHidden()) << "the offer stays after the reveal";
+    EXPECT_TRUE(close.GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(offer.GetGameObject().ActiveInHierarchy()) << "the offer stays after the reveal";
 
     popup.DoubleRewardsWidget()->Button()->Press();
     Seconds(1.0);
