@@ -46,7 +46,8 @@ platform::Task<void> RewardsViewController::Show(const RewardEntityData& reward,
         hideStarted.TrySetCanceled();
         return task;
     }
-    popup->Show(reward, giftBox, doubleRewards, localization, [hideStarted]() mutable { hideStarted.TrySetResult(); });
+    popup->Show(reward, giftBox, doubleRewards, localization,
+                [hideStarted]() mutable { hideStarted.TrySetResult(); });
     return task;
 }
 

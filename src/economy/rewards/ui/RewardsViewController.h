@@ -19,7 +19,8 @@ class RewardsViewController final : public IRewardsViewController {
 public:
     using Interfaces = platform::di::Interfaces<IRewardsViewController>;
     using Inject = platform::di::Inject<brevok::Menu::IGamePopupDiSpawnService&>;
-    explicit RewardsViewController(brevok::Menu::IGamePopupDiSpawnService& popups) : _popupDiSpawnService(popups) {}
+    explicit RewardsViewController(brevok::Menu::IGamePopupDiSpawnService& popups)
+        : _popupDiSpawnService(popups) {}
     RewardsViewController(const RewardsViewController&) = delete;
     RewardsViewController& operator=(const RewardsViewController&) = delete;
 
@@ -28,7 +29,8 @@ public:
               std::function<void()> completed) override;
     // Ends when the popup starts to hide; cancelled when no popup could be made.
     platform::Task<void> Show(const RewardEntityData& reward, const GiftBoxData& giftBox,
-                              const DoubleRewardsData& doubleRewards, const LocalizationData& localization) override;
+                              const DoubleRewardsData& doubleRewards,
+                              const LocalizationData& localization) override;
 
 private:
     brevok::Menu::IGamePopupDiSpawnService& _popupDiSpawnService;

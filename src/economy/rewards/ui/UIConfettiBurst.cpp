@@ -13,7 +13,8 @@ namespace project::Rewards {
 
 void UIConfettiBurst::Register(platform::ComponentRegistry& registry,
                                platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIConfettiBurst>(registry, "UIConfettiBurst").Field("pieces", &UIConfettiBurst::_pieceCount);
+    injectors.Register<UIConfettiBurst>(registry, "UIConfettiBurst")
+        .Field("pieces", &UIConfettiBurst::_pieceCount);
 }
 
 void UIConfettiBurst::Construct(platform::TweenManager& tweens) {

@@ -18,7 +18,8 @@ void UIDoubleRewardsWidget::Construct() {
     platform::GameObject& root = GetGameObject();
     _container = platform::Ref<platform::View>(platform::FindPart<platform::View>(root, "container"));
     _button = platform::Ref<brevok::Menu::UICommonGetRewardByAdWithSkipitsButtonWidget>(
-        platform::FindPart<brevok::Menu::UICommonGetRewardByAdWithSkipitsButtonWidget>(root, "container/button"));
+        platform::FindPart<brevok::Menu::UICommonGetRewardByAdWithSkipitsButtonWidget>(root,
+                                                                                       "container/button"));
     if (IsActiveAndEnabled()) {
         OnEnable();
     }
@@ -57,7 +58,8 @@ void UIDoubleRewardsWidget::OnEnable() {
         return;
     }
     _listening = true;
-    _preparationStarted = button->RewardPreparationStarted.Subscribe([this] { OnRewardPreparationStarted(); });
+    _preparationStarted =
+        button->RewardPreparationStarted.Subscribe([this] { OnRewardPreparationStarted(); });
     _issued = button->RewardIssued.Subscribe([this](bool success) { OnRewardIssued(success); });
     _requested = button->RewardRequested.Subscribe([this](app::ECostType costType, int) {
         Hide();

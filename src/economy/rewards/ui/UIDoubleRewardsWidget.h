@@ -33,7 +33,8 @@ public:
 
     // Keeps the data, the factory and the popup's card list (which must outlive the widget's use),
     // hides the container at once and gives the button the show's placement and item.
-    void Init(const DoubleRewardsData& data, UIRewardFactory& factory, std::vector<BaseUIRewardEntity*>& cards);
+    void Init(const DoubleRewardsData& data, UIRewardFactory& factory,
+              std::vector<BaseUIRewardEntity*>& cards);
     void Show(bool animated);
     void Hide();
     [[nodiscard]] bool IsAvailable() const { return _doubleRewardsData.IsEnabled; }

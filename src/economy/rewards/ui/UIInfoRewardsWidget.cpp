@@ -18,7 +18,8 @@ void UIInfoRewardsWidget::Construct() {
     _standardLocalizationData.DescriptionLocalizedString = _standardDescription;
     platform::GameObject& root = GetGameObject();
     _titleLocalize = platform::Ref<platform::Text>(platform::FindPart<platform::Text>(root, "title"));
-    _descriptionLocalize = platform::Ref<platform::Text>(platform::FindPart<platform::Text>(root, "description"));
+    _descriptionLocalize =
+        platform::Ref<platform::Text>(platform::FindPart<platform::Text>(root, "description"));
 }
 
 void UIInfoRewardsWidget::SetData(const LocalizationData& data) {

@@ -84,8 +84,8 @@ bool UIRewardFactory::TryCreate(const RewardEntityData& reward, BaseUIRewardEnti
     if (_pool == nullptr) {
         return false;
     }
-    auto* common =
-        _pool->Spawn<UICommonRewardEntity>(key, platform::RectTransform::Of(*parent).WorldRect().Center(), parent);
+    auto* common = _pool->Spawn<UICommonRewardEntity>(
+        key, platform::RectTransform::Of(*parent).WorldRect().Center(), parent);
     if (common == nullptr) {
         return false;
     }

@@ -36,8 +36,8 @@ class UIRewardsDevButton final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
-    void Construct(RewardsCollector& collector, IRewardsViewController& rewardsView, ISkinRewardsReceiver& skins,
-                   RewardsDevButtons* enabled);
+    void Construct(RewardsCollector& collector, IRewardsViewController& rewardsView,
+                   ISkinRewardsReceiver& skins, RewardsDevButtons* enabled);
 
     // The batch one press grants.
     [[nodiscard]] std::vector<RewardEntityData> SampleRewards() const;

@@ -38,7 +38,8 @@ platform::Ref<T> FindInChildren(platform::GameObject& root) {
 
 }  // namespace
 
-void UIRewardsPopup::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIRewardsPopup::Register(platform::ComponentRegistry& registry,
+                              platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIRewardsPopup>(registry, POPUP_NAME)
         .Field("delayBetweenRewardsShowing", &UIRewardsPopup::_delayBetweenRewardsShowing);
 }
@@ -51,7 +52,8 @@ void UIRewardsPopup::Construct(Dravik::Vibrations::VibrationsController& vibrati
 
     platform::GameObject& root = GetGameObject();
     _uiContainer = platform::Ref<platform::Popup>(root.GetComponent<platform::Popup>());
-    _hideByBackButton = platform::Ref<brevok::Menu::UIHideByBackButton>(root.GetComponent<brevok::Menu::UIHideByBackButton>());
+    _hideByBackButton = platform::Ref<brevok::Menu::UIHideByBackButton>(
+        root.GetComponent<brevok::Menu::UIHideByBackButton>());
     _doubleRewardsWidget = FindInChildren<UIDoubleRewardsWidget>(root);
     _rewardsSourceWidget = FindInChildren<UIRewardsSourceWidget>(root);
     _factory = FindInChildren<UIRewardFactory>(root);

@@ -65,8 +65,9 @@ public:
     void Show(std::span<const RewardEntityData> rewards, const GiftBoxData& giftBox,
               const DoubleRewardsData& doubleRewards, const LocalizationData& localization,
               std::function<void()> hideStarted);
-    void Show(const RewardEntityData& reward, const GiftBoxData& giftBox, const DoubleRewardsData& doubleRewards,
-              const LocalizationData& localization, std::function<void()> hideStarted);
+    void Show(const RewardEntityData& reward, const GiftBoxData& giftBox,
+              const DoubleRewardsData& doubleRewards, const LocalizationData& localization,
+              std::function<void()> hideStarted);
 
     // The cards in reveal order.
     [[nodiscard]] const std::vector<BaseUIRewardEntity*>& Cards() const { return _cards; }

@@ -134,7 +134,8 @@ void UIRewardsSourceWidget::SetData(const GiftBoxData& data) {
     GetGameObject().SetActive(_isActive);
 }
 
-void UIRewardsSourceWidget::Show(std::function<void()> issueCallback, std::function<void()> finishedCallback) {
+void UIRewardsSourceWidget::Show(std::function<void()> issueCallback,
+                                 std::function<void()> finishedCallback) {
     _issueCallback = std::move(issueCallback);
     _finishedCallback = std::move(finishedCallback);
     if (_animator) {

@@ -63,15 +63,19 @@ public:
 class Wallet final : public brevok::Menu::IMenuWallet {
 public:
     explicit Wallet(CurrencyManager& currencies) : _currencies(currencies) {}
-    [[nodiscard]] bool Has(std::string_view id) const override { return _currencies.GetCurrency(id) != nullptr; }
+    [[nodiscard]] bool Has(std::string_view id) const override {
+        return _currencies.GetCurrency(id) != nullptr;
+    }
     [[nodiscard]] float Amount(std::string_view id) const override {
         Currency* currency = _currencies.GetCurrency(id);
         return currency != nullptr ? currency->Amount() : 0.0f;
     }
-    void Earn(std::string_view id, int amount, std::string_view, std::string_view, std::string_view) override {
+    void Earn(std::string_view id, int amount, std::string_view, std::string_view,
+              std::string_view) override {
         _currencies.GetCurrency(id)->Earn(static_cast<float>(amount), true);
     }
-    void Spend(std::string_view id, int amount, std::string_view, std::string_view, std::string_view) override {
+    void Spend(std::string_view id, int amount, std::string_view, std::string_view,
+               std::string_view) override {
         _currencies.GetCurrency(id)->Spend(static_cast<float>(amount));
     }
     void TrackSpend(std::string_view, int, std::string_view, std::string_view, std::string_view) override {}
@@ -133,7 +137,8 @@ protected:
         _economy.Container().BindInstance<platform::IHapticsDevice>(_haptics);
         std::vector<std::unique_ptr<Dravik::Vibrations::BaseVibrationsModuleInstaller>> modules;
         modules.push_back(std::make_unique<Dravik::Vibrations::HapticsVibrationsInstaller>());
-        Dravik::Vibrations::VibrationsAssetInstaller(Dravik::Vibrations::VibrationsConfig{}, std::move(modules))
+        Dravik::Vibrations::VibrationsAssetInstaller(Dravik::Vibrations::VibrationsConfig{},
+                                                     std::move(modules))
             .InstallBindings(_economy.Container());
         _economy.Start();
         _currencies = &_economy.Container().Resolve<CurrencyManager>();
@@ -218,11 +223,16 @@ TEST_F(UIRewardsPopupTest, FragmentCardsComeFirstAndEachRowShowsOnlyWhenItHasCar
     };
     const Case cases[] = {
         {"mixed",
-         {CurrencyReward("Soft", 100), Fragments("skin_a", 5), Booster("booster_b", 1), Fragments("skin_c", 3)},
+         {CurrencyReward("Soft", 100), Fragments("skin_a", 5), Booster("booster_b", 1),
+          Fragments("skin_c", 3)},
          {"skin_a", "skin_c", "Soft", "booster_b"},
          true,
          true},
-        {"currencies only", {CurrencyReward("Soft", 100), CurrencyReward("Hard", 5)}, {"Soft", "Hard"}, false, true},
+        {"currencies only",
+         {CurrencyReward("Soft", 100), CurrencyReward("Hard", 5)},
+         {"Soft", "Hard"},
+         false,
+         true},
         {"fragments only", {Fragments("skin_a", 2)}, {"skin_a"}, true, false},
     };
     for (const Case& c : cases) {
@@ -261,7 +271,8 @@ TEST_F(UIRewardsPopupTest, AnEmptyListWarnsOpensNothingAndCompletesAtOnce) {
 }
 
 TEST_F(UIRewardsPopupTest, EachSpeedUpTapAddsAStepAndShortensTheWaitInProgress) {
-    UIRewardsPopup& popup = ShowAndOpen({CurrencyReward("Soft", 100), CurrencyReward("Hard", 5), CurrencyReward("Soft", 7)});
+    UIRewardsPopup& popup =
+        ShowAndOpen({CurrencyReward("Soft", 100), CurrencyReward("Hard", 5), CurrencyReward("Soft", 7)});
     Seconds(PopupShow + 0.05);
     ASSERT_TRUE(popup.IsRevealing());
     ASSERT_TRUE(popup.SpeedUpButton()->GetGameObject().ActiveSelf());
@@ -296,8 +307,11 @@ TEST_F(UIRewardsPopupTest, AGiftBoxHoldsTheCardsBackUntilItsOpeningIssuesThem) {
     Seconds(PopupShow + 0.2);
     EXPECT_FALSE(popup.IsRevealing()) << "the box is still opening";
     EXPECT_TRUE(_fx.flights.empty());
+    _haptics.ClearRecords();
     Seconds(0.4);
     EXPECT_TRUE(popup.IsRevealing()) << "the box's issue event started the cards";
+    ASSERT_EQ(_haptics.Records().size(), 1u) << "the reveal starts with one warning vibration";
+    EXPECT_EQ(_haptics.Records()[0].preset, platform::HapticPreset::Warning);
     EXPECT_TRUE(box.Find("box/open")->ActiveSelf());
     EXPECT_FALSE(box.Find("box/closed")->ActiveSelf());
 }
@@ -311,7 +325,8 @@ TEST_F(UIRewardsPopupTest, TheListScrollsOnlyWhenTheCardsOverflowTheViewport) {
     const Case cases[] = {{"two cards fit", 2, false}, {"fifteen cards overflow", 15, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        UIRewardsPopup& popup = ShowAndOpen(std::vector<RewardEntityData>(c.cards, CurrencyReward("Soft", 10)));
+        UIRewardsPopup& popup =
+            ShowAndOpen(std::vector<RewardEntityData>(c.cards, CurrencyReward("Soft", 10)));
         float lowest = 1.0f;
         for (int frame = 0; frame < 60 * 8 && (frame < 30 || popup.IsRevealing()); ++frame) {
             Frame();
