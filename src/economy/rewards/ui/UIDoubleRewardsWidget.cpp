@@ -30,6 +30,7 @@ void UIDoubleRewardsWidget::Init(const DoubleRewardsData& data, UIRewardFactory&
     _doubleRewardsData = data;
     _factory = &factory;
     _cards = &cards;
+    _isPaying = false;
     Hide();
     if (auto* button = _button.Get()) {
         button->UpdateData(
@@ -87,6 +88,8 @@ void UIDoubleRewardsWidget::OnRewardPreparationStarted() {
         button->ChangeState(false);
         button->ChangeLockState(true);
     }
+    _isPaying = true;
+    PayingChanged.Invoke(true);
 }
 
 void UIDoubleRewardsWidget::OnRewardIssued(bool) {
@@ -94,6 +97,8 @@ void UIDoubleRewardsWidget::OnRewardIssued(bool) {
         button->ChangeLockState(false);
         button->UpdateState();
     }
+    _isPaying = false;
+    PayingChanged.Invoke(false);
 }
 
 void UIDoubleRewardsWidget::OnRewardRequested() {

@@ -2,7 +2,9 @@
 // container that the popup shows after the last card. Once paid, the container hides, the show's
 // Requested is called with the way the player paid (the caller grants the extra amounts) and the
 // cards count up to twice their amounts and fly again. A failed or cancelled payment unlocks the
-// button and the offer stays. Parts: "container" (a View), "container/button" (the reward button).
+// button and the offer stays. While a payment runs the widget says so (PayingChanged), so that the
+// popup is not closed under an ad that would pay for nothing. Parts: "container" (a View), "container/button"
+// (the reward button).
 #pragma once
 
 #include <vector>
@@ -38,10 +40,15 @@ public:
     void Show(bool animated);
     void Hide();
     [[nodiscard]] bool IsAvailable() const { return _doubleRewardsData.IsEnabled; }
+    // From the tap until the ad or the skip token has paid or failed.
+    [[nodiscard]] bool IsPaying() const { return _isPaying; }
     [[nodiscard]] brevok::Menu::UICommonGetRewardByAdWithSkipitsButtonWidget* Button() const {
         return _button.Get();
     }
     [[nodiscard]] platform::View* Container() const { return _container.Get(); }
+
+    // Raised with true when a payment starts and with false when it ends.
+    platform::Event<bool> PayingChanged;
 
 protected:
     void OnEnable() override;
@@ -61,6 +68,7 @@ private:
     platform::SubscriptionId _issued = 0;
     platform::SubscriptionId _requested = 0;
     bool _listening = false;
+    bool _isPaying = false;
 };
 
 }  // namespace project::Rewards

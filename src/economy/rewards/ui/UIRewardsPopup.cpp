@@ -76,6 +76,9 @@ void UIRewardsPopup::Construct(Dravik::Vibrations::VibrationsController& vibrati
     if (platform::Button* button = _speedUpButton.Get()) {
         _speedUpClicked = button->Clicked.Subscribe([this] { OnSpeedUpClicked(); });
     }
+    if (UIDoubleRewardsWidget* widget = _doubleRewardsWidget.Get()) {
+        _payingChanged = widget->PayingChanged.Subscribe([this](bool) { UpdateCloseAvailability(); });
+    }
     if (platform::GameObject* confetti = _confetti.Get()) {
         confetti->SetActive(false);
     }
@@ -92,6 +95,9 @@ void UIRewardsPopup::OnDestroy() {
     }
     if (platform::Button* button = _speedUpButton.Get()) {
         button->Clicked.Unsubscribe(_speedUpClicked);
+    }
+    if (UIDoubleRewardsWidget* widget = _doubleRewardsWidget.Get()) {
+        widget->PayingChanged.Unsubscribe(_payingChanged);
     }
 }
 
@@ -236,8 +242,20 @@ platform::Routine UIRewardsPopup::ShowRewardsRoutine() {
     if (platform::View* close = _closeButtonContainer.Get()) {
         close->Show();
     }
+    UpdateCloseAvailability();
+}
+
+void UIRewardsPopup::UpdateCloseAvailability() {
+    // An ad or a skip token paying for the double must not be cut off by a close.
+    const UIDoubleRewardsWidget* widget = _doubleRewardsWidget.Get();
+    const bool paying = widget != nullptr && widget->IsPaying();
     if (brevok::Menu::UIHideByBackButton* hider = _hideByBackButton.Get()) {
-        hider->SetDisableState(false);
+        hider->SetDisableState(_isRevealing || paying);
+    }
+    if (platform::View* close = _closeButtonContainer.Get()) {
+        if (auto* button = close->GetGameObject().GetComponentInChildren<platform::Button>(true)) {
+            button->SetInteractable(!paying);
+        }
     }
 }
 

@@ -2,13 +2,13 @@
 // reveals one card after the other (fragment cards first), keeping the revealed card centred, with
 // a sound, confetti and a vibration at the start; the speed-up button makes the reveal faster with
 // every tap. After the last card it offers to double the rewards (when the show asks for it) and
-// then shows its close button; until then the back button does not close it. When it starts to
-// hide it calls the show's callback once; when it has hidden, every currency it showed is refreshed
-// (a non-silent earn of 0) so the counters held back by the flying coins count up, and its cards go
-// back to their pool. It never grants anything. Parts, found under the popup: a Popup and a
-// UIHideByBackButton on the same object, one UIRewardFactory, UIRewardsScrollView,
-// UIRewardsSourceWidget, UIDoubleRewardsWidget and UIInfoRewardsWidget each, "panel/speed_up"
-// (button), "panel/close" (a View holding the close button), "confetti". Field
+// then shows its close button; until then, and while the double offer is being paid for, neither
+// the back button nor the close button closes it. When it starts to hide it calls the show's
+// callback once; when it has hidden, every currency it showed is refreshed (a non-silent earn of 0)
+// so the counters held back by the flying coins count up, and its cards go back to their pool. It never
+// grants anything. Parts, found under the popup: a Popup and a UIHideByBackButton on the same object, one
+// UIRewardFactory, UIRewardsScrollView, UIRewardsSourceWidget, UIDoubleRewardsWidget and UIInfoRewardsWidget
+// each, "panel/speed_up" (button), "panel/close" (a View holding the close button), "confetti". Field
 // "delayBetweenRewardsShowing" (seconds).
 #pragma once
 
@@ -96,6 +96,7 @@ private:
     void ShowRewards();
     void SetAnimationSpeed(float speed);
     void SetSpeedUpVisible(bool visible);
+    void UpdateCloseAvailability();
     platform::Routine ShowRewardsRoutine();
     platform::Routine ScaledDelay(float delay);
 
@@ -125,6 +126,7 @@ private:
     platform::SubscriptionId _hideStarted = 0;
     platform::SubscriptionId _hideFinished = 0;
     platform::SubscriptionId _speedUpClicked = 0;
+    platform::SubscriptionId _payingChanged = 0;
 };
 
 }  // namespace project::Rewards

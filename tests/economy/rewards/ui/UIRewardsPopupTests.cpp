@@ -192,6 +192,15 @@ protected:
         return order;
     }
 
+    // A tap on the collect button as its click delivers it.
+    static void Close(UIRewardsPopup& popup) {
+        platform::Button& button =
+            *popup.GetGameObject().Find("panel/close/button")->GetComponent<platform::Button>();
+        if (button.IsInteractable()) {
+            button.Clicked.Invoke();
+        }
+    }
+
     static std::string Title(const BaseUIRewardEntity& card) {
         return dynamic_cast<const UICommonRewardEntity&>(card).Title();
     }
@@ -386,6 +395,9 @@ TEST_F(UIRewardsPopupTest, AFailedAdLeavesTheOfferAndNothingIsDoubled) {
     button.Press();
     EXPECT_TRUE(button.IsLocked()) << "locked while the ad plays";
     ASSERT_TRUE(_ads.pending);
+    Close(popup);
+    Back();
+    EXPECT_FALSE(popup.Container()->IsHiding()) << "no close under a playing ad";
     _ads.pending(false);
     Frame();
 
@@ -393,6 +405,8 @@ TEST_F(UIRewardsPopupTest, AFailedAdLeavesTheOfferAndNothingIsDoubled) {
     EXPECT_FALSE(button.IsLocked());
     EXPECT_FALSE(popup.DoubleRewardsWidget()->Container()->IsHidden());
     EXPECT_EQ(Title(*popup.Cards()[0]), "1,000");
+    Close(popup);
+    EXPECT_TRUE(popup.Container()->IsHiding()) << "the close works again";
 }
 
 TEST_F(UIRewardsPopupTest, TheSingleRewardShowEndsWhenHidingStartsAndCountersCatchUpWhenItEnds) {
@@ -406,7 +420,7 @@ TEST_F(UIRewardsPopupTest, TheSingleRewardShowEndsWhenHidingStartsAndCountersCat
     ASSERT_FALSE(popup->CloseButtonContainer()->IsHidden());
     EXPECT_FALSE(shown.IsCompleted());
 
-    popup->GetGameObject().Find("panel/close/button")->GetComponent<platform::Button>()->Clicked.Invoke();
+    Close(*popup);
 
     EXPECT_TRUE(shown.IsCompleted());
     EXPECT_TRUE(popup->Container()->IsHiding());
