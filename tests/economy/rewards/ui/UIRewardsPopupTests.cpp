@@ -330,21 +330,61 @@ TEST_F(UIRewardsPopupTest, TheListScrollsOnlyWhenTheCardsOverflowTheViewport) {
         const char* name;
         int cards;
         bool scrolls;
+        float end;
     };
-    const Case cases[] = {{"two cards fit", 2, false}, {"fifteen cards overflow", 15, true}};
+    // The last row sits near the content's bottom, so centring it runs into the bottom end (0).
+    const Case cases[] = {{"two cards fit", 2, false, 1.0f}, {"fifteen cards overflow", 15, true, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UIRewardsPopup& popup =
             ShowAndOpen(std::vector<RewardEntityData>(c.cards, CurrencyReward("Soft", 10)));
+        platform::ScrollView& scroll = *popup.ScrollView()->ScrollRect();
         float lowest = 1.0f;
         for (int frame = 0; frame < 60 * 8 && (frame < 30 || popup.IsRevealing()); ++frame) {
             Frame();
-            lowest = std::min(lowest, popup.ScrollView()->ScrollRect()->NormalizedPosition().y);
+            lowest = std::min(lowest, scroll.NormalizedPosition().y);
         }
 
         ASSERT_FALSE(popup.IsRevealing());
         EXPECT_EQ(lowest < 0.99f, c.scrolls) << lowest;
-        EXPECT_TRUE(popup.ScrollView()->ScrollRect()->IsDragEnabled()) << "the player may scroll once done";
+        EXPECT_NEAR(scroll.NormalizedPosition().y, c.end, 0.01f);
+        EXPECT_TRUE(scroll.IsDragEnabled()) << "the player may scroll once done";
+        platform::DestroyImmediate(popup.GetGameObject());
+    }
+}
+
+TEST_F(UIRewardsPopupTest, TheTitleTakesTheShowsTermsOnlyWhenBothAreGiven) {
+    struct Case {
+        const char* name;
+        LocalizationData data;
+        std::string title;
+        std::string description;
+        platform::LocalizationParameters parameters;
+    };
+    const Case cases[] = {
+        {"both terms",
+         {{{"COUNT", "3"}}, "Offers/Title", "Offers/Description"},
+         "Offers/Title",
+         "Offers/Description",
+         {{"COUNT", "3"}}},
+        {"title only: the standard texts",
+         {{}, "Offers/Title", ""},
+         "Rewards/Title",
+         "Rewards/Description",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _rewards = {CurrencyReward("Soft", 10)};
+        _controller->Show(_rewards, {}, {}, c.data, {});
+        UIRewardsPopup& popup = *OpenPopup();
+        const auto* title = popup.GetGameObject().Find("panel/info/title")->GetComponent<platform::Text>();
+        const auto* description =
+            popup.GetGameObject().Find("panel/info/description")->GetComponent<platform::Text>();
+
+        EXPECT_EQ(title->Term(), c.title);
+        EXPECT_EQ(title->Parameters(), c.parameters);
+        EXPECT_EQ(description->Term(), c.description);
         platform::DestroyImmediate(popup.GetGameObject());
     }
 }
