@@ -63,6 +63,7 @@
 #include "composition/startup/ProjectPlatformSettings.h"
 #include "composition/startup/StartupFlow.h"
 #include "economy/rewards/ui/RewardsUiInstaller.h"
+#include "economy/rewards/ui/UIRewardsDevButton.h"
 #include "economy/store/ui/StoreUiComponents.h"
 #include "menu/bottom_menu/BottomMenuGates.h"
 #include "menu/result/ResultScreensInstaller.h"
@@ -347,6 +348,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         container.BindInterfacesTo<NoCurrencyStoreRoute>().AsSingle();
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
+            container.Bind<project::Rewards::RewardsDevButtons>().AsSingle();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleDevAutoplay>().AsSingle().NonLazy();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleStateDigest>().AsSingle().NonLazy();
         }

@@ -59,7 +59,6 @@ void EconomyInstaller::InstallBindings(platform::di::Container& container) {
     container.BindInterfacesTo<PendingSupplyCurrencyProvider>().AsSingle();
     container.BindInterfacesTo<PendingBotSkinsUpgradesConfig>().AsSingle();
     container.BindInterfacesTo<PendingStickerPackQueue>().AsSingle();
-    container.BindInterfacesTo<PendingRewardsViewController>().AsSingle();
     container.BindInterfacesTo<SkinRewardIcons>().AsSingle();
 
     auto bonuses = ReadConfig(_assetsRoot, "bonuses.json", source);

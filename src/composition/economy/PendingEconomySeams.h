@@ -1,6 +1,6 @@
 // Stand-ins for the services of later issues that the economy, the skins and the result screens
 // call: supply currency off, no interstitial pacing, no store route, bots' skin levels 0 with factor 1,
-// sticker packs and the rewards popup logged. Each is replaced by the real binding when it lands.
+// sticker packs logged. Each is replaced by the real binding when it lands.
 #pragma once
 
 #include <string>
@@ -35,7 +35,7 @@ class SkinRewardIcons final : public Rewards::ISkinRewardIcons {
 public:
     using Interfaces = platform::di::Interfaces<Rewards::ISkinRewardIcons>;
     [[nodiscard]] std::string GetSkinIcon(std::string_view skinId) const override {
-        return skinId.empty() ? std::string() : "skins/" + std::string(skinId) + ".png";
+        return skinId.empty() ? std::string() : "images/skins/" + std::string(skinId) + ".png";
     }
 };
 
@@ -63,17 +63,6 @@ public:
         platform::Log::Warning("PendingStickerPackQueue", "AddToQueue",
                                "albums are not built yet; pack " + std::string(packId) + " from " +
                                    std::string(placement) + " is not queued");
-    }
-};
-
-class PendingRewardsViewController final : public Rewards::IRewardsViewController {
-public:
-    using Interfaces = platform::di::Interfaces<Rewards::IRewardsViewController>;
-    void Show(const Rewards::RewardEntityData& reward) override {
-        platform::Log::Info(
-            "PendingRewardsViewController", "Show",
-            "rewards popup not built yet: " + Rewards::RewardTypeExtensions::MemberName(reward.RewardType) +
-                " " + reward.RewardId + " x" + std::to_string(reward.RewardAmount));
     }
 };
 

@@ -3,12 +3,15 @@
 // them, and the composition binds stand-ins until they land.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "battle/rewards/RewardEntityData.h"
+#include "economy/rewards/RewardsViewData.h"
+#include "platform/async/Task.h"
 
 namespace project::Rewards {
 
@@ -58,11 +61,19 @@ public:
     virtual void AddToQueue(std::string_view packId, std::string_view placement) = 0;
 };
 
-// The rewards popup; it shows rewards and never grants them.
+// The rewards popup; it shows rewards that the caller has already granted and never grants them.
 class IRewardsViewController {
 public:
     virtual ~IRewardsViewController() = default;
-    virtual void Show(const RewardEntityData& reward) = 0;
+    // Opens the popup with the rewards; completed (may be empty) runs when it starts to hide. An
+    // empty list opens nothing and completes at once.
+    virtual void Show(std::span<const RewardEntityData> rewards, const GiftBoxData& giftBox,
+                      const DoubleRewardsData& doubleRewards, const LocalizationData& localization,
+                      std::function<void()> completed) = 0;
+    // Opens the popup with one reward; the task ends when the popup starts to hide.
+    virtual platform::Task<void> Show(const RewardEntityData& reward, const GiftBoxData& giftBox,
+                                      const DoubleRewardsData& doubleRewards,
+                                      const LocalizationData& localization) = 0;
 };
 
 }  // namespace project::Rewards

@@ -136,7 +136,8 @@ RewardEntityData ExtraItemsService::Claim(std::string_view groupId, app::ECostTy
     const std::string id(groupId);
     GroupStateChanged.Invoke(id);
     if (reward.RewardType != ERewardType::SKINS_BOOSTER) {
-        _rewardsView.Show(reward);
+        // Nothing waits for the popup: the claim is complete once granted.
+        static_cast<void>(_rewardsView.Show(reward, {}, {}, {}));
     }
     return reward;
 }

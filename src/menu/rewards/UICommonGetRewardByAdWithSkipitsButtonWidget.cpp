@@ -115,6 +115,10 @@ void UICommonGetRewardByAdWithSkipitsButtonWidget::OnButtonClickedInternal() {
     }
     std::shared_ptr<bool> alive = _alive;
     _adsRewardsService->TryShowRewarded(WidgetData.Placement(), [this, alive](bool isSuccess) {
+        // The screen may have gone while the ad played, and every listener with it.
+        if (!*alive) {
+            return;
+        }
         RequestReward(app::ECostType::ADS, 1, isSuccess);
         if (*alive) {
             InternalUpdateState();

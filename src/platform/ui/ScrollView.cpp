@@ -164,7 +164,18 @@ void ScrollView::OnPointerDown(const PointerEvent&) {
     _velocity = glm::vec2(0.0f);
 }
 
+void ScrollView::SetDragEnabled(bool enabled) {
+    _dragEnabled = enabled;
+    if (!enabled) {
+        _dragging = false;
+        _velocity = glm::vec2(0.0f);
+    }
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent&) {
+    if (!_dragEnabled) {
+        return;
+    }
     _dragging = true;
     _velocity = glm::vec2(0.0f);
 }

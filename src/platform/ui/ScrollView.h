@@ -8,7 +8,8 @@
 // second), and stops at an edge. Normalized position: 0 shows the bottom
 // (or left) end, 1 the top (or right) end. Time is unscaled, so lists move
 // while the game is paused. The viewport is the node itself unless set; put
-// a RectMask on it to clip the content. Main thread only.
+// a RectMask on it to clip the content. With drags off (SetDragEnabled) the
+// player cannot move it, while code still sets its position. Main thread only.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -37,6 +38,9 @@ public:
     [[nodiscard]] bool IsVertical() const { return _vertical; }
     [[nodiscard]] bool IsHorizontal() const { return _horizontal; }
     void SetInertia(bool inertia, float decelerationRate = 0.135f);
+    // false: drags are ignored (a drag in progress stops at once).
+    void SetDragEnabled(bool enabled);
+    [[nodiscard]] bool IsDragEnabled() const { return _dragEnabled; }
 
     [[nodiscard]] glm::vec2 NormalizedPosition() const;
     void SetNormalizedPosition(glm::vec2 position);
@@ -84,6 +88,7 @@ private:
     glm::vec2 _velocity{0.0f};
     glm::vec2 _lastContentPosition{0.0f};
     bool _dragging = false;
+    bool _dragEnabled = true;
 };
 
 }  // namespace platform

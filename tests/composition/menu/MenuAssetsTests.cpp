@@ -22,7 +22,7 @@ protected:
     MenuAssetsTest() { project::Rewards::RegisterRewardsUiComponents(_registry, _injectors); }
 };
 
-// Every menu template builds without a problem, every menu config reads without one, and the flow
+// Every menu and rewards template builds without a problem, every menu config reads without one, and the flow
 // graph loads; a renamed node or a mistyped field shows up here.
 TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     testing_support::LogCapture log;
@@ -30,7 +30,7 @@ TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     std::ifstream(_assets.Root() / "manifest.json") >> manifest;
     int templates = 0;
     for (const auto& [key, entry] : manifest["assets"].items()) {
-        if (key.rfind("ui/menu/", 0) != 0) {
+        if (key.rfind("ui/menu/", 0) != 0 && key.rfind("ui/rewards/", 0) != 0) {
             continue;
         }
         if (entry["type"] == "template") {

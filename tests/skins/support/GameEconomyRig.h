@@ -5,8 +5,10 @@
 // popup are doubles the test can set.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "economy/store/StoreItemsConfigAssetInstaller.h"
 #include "economy/support/AnalyticsRecorder.h"
 #include "economy/support/FakeLevelProvider.h"
+#include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Clock.h"
 #include "skins/SkinsAssetInstaller.h"
 #include "skins/skin_system/PlayerSkinsUpgradesController.h"
@@ -27,7 +30,8 @@ namespace skins_testing {
 // Rates by currency and level; the amount is the rate times the factor, cut to an int.
 class FixedRates final : public project::Rewards::ILevelRewardCalculator {
 public:
-    [[nodiscard]] int GetRewardWithFactor(std::string_view currencyId, int levelNumber, float factor) const override {
+    [[nodiscard]] int GetRewardWithFactor(std::string_view currencyId, int levelNumber,
+                                          float factor) const override {
         auto found = rates.find({std::string(currencyId), levelNumber});
         return found == rates.end() ? 0 : static_cast<int>(found->second * factor);
     }
@@ -65,7 +69,23 @@ public:
 
 class RecordingRewardsView final : public project::Rewards::IRewardsViewController {
 public:
-    void Show(const project::Rewards::RewardEntityData& reward) override { shown.push_back(reward); }
+    void Show(std::span<const project::Rewards::RewardEntityData> rewards,
+              const project::Rewards::GiftBoxData&, const project::Rewards::DoubleRewardsData&,
+              const project::Rewards::LocalizationData&, std::function<void()> completed) override {
+        shown.insert(shown.end(), rewards.begin(), rewards.end());
+        if (completed) {
+            completed();
+        }
+    }
+    platform::Task<void> Show(const project::Rewards::RewardEntityData& reward,
+                              const project::Rewards::GiftBoxData&,
+                              const project::Rewards::DoubleRewardsData&,
+                              const project::Rewards::LocalizationData&) override {
+        shown.push_back(reward);
+        platform::TaskCompletionSource<void> done;
+        done.TrySetResult();
+        return done.Task();
+    }
     std::vector<project::Rewards::RewardEntityData> shown;
 };
 

@@ -10,9 +10,18 @@
 #include "economy/currencies/ui/UICurrencyView.h"
 #include "economy/rewards/ui/IRewardFxPlayer.h"
 #include "economy/rewards/ui/RewardsIconsProvider.h"
+#include "economy/rewards/ui/RewardsViewController.h"
 #include "economy/rewards/ui/UICardAnimationController.h"
 #include "economy/rewards/ui/UICommonRewardEntity.h"
+#include "economy/rewards/ui/UIConfettiBurst.h"
+#include "economy/rewards/ui/UIDoubleRewardsWidget.h"
+#include "economy/rewards/ui/UIInfoRewardsWidget.h"
 #include "economy/rewards/ui/UIRewardFactory.h"
+#include "economy/rewards/ui/UIRewardsDevButton.h"
+#include "economy/rewards/ui/UIRewardsPopup.h"
+#include "economy/rewards/ui/UIRewardsScrollView.h"
+#include "economy/rewards/ui/UIRewardsSourceWidget.h"
+#include "menu/shell/PopupDISpawnService.h"
 #include "platform/core/Clock.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/di/Container.h"
@@ -31,6 +40,7 @@ void RewardsUiInstaller::InstallBindings(platform::di::Container& container) {
         })
         .AsSingle();
     container.Bind<RewardsIconsProvider>().AsSingle();
+    container.BindInterfacesAndSelfTo<RewardsViewController>().AsSingle();
 }
 
 void RegisterRewardsUiComponents(platform::ComponentRegistry& registry,
@@ -41,6 +51,13 @@ void RegisterRewardsUiComponents(platform::ComponentRegistry& registry,
     UICardAnimationController::Register(registry, injectors);
     UICommonRewardEntity::Register(registry, injectors);
     UIRewardFactory::Register(registry, injectors);
+    UIRewardsScrollView::Register(registry, injectors);
+    UIRewardsSourceWidget::Register(registry, injectors);
+    UIDoubleRewardsWidget::Register(registry, injectors);
+    UIInfoRewardsWidget::Register(registry, injectors);
+    UIConfettiBurst::Register(registry, injectors);
+    UIRewardsPopup::Register(registry, injectors);
+    UIRewardsDevButton::Register(registry, injectors);
 }
 
 }  // namespace project::Rewards

@@ -1,5 +1,5 @@
-// The economy's screen parts: the counters' lock, the "+" route, the rewards' icons; and the
-// counters' and reward cards' components for the templates.
+// The economy's screen parts: the counters' lock, the "+" route, the rewards' icons and the rewards
+// popup's service; and the counters', reward cards' and rewards popup's components for the templates.
 #pragma once
 
 #include "economy/rewards/ui/RewardsIconsConfig.h"

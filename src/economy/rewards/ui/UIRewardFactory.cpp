@@ -18,7 +18,10 @@ namespace project::Rewards {
 void UIRewardFactory::Register(platform::ComponentRegistry& registry,
                                platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIRewardFactory>(registry, "UIRewardFactory")
-        .Field("cardTemplate", &UIRewardFactory::_cardTemplate);
+        .Field("cardTemplate", &UIRewardFactory::_cardTemplate)
+        .Field("fragmentCardTemplate", &UIRewardFactory::_fragmentCardTemplate)
+        .Field("firstRewardsRow", &UIRewardFactory::_firstRewardsRowPath)
+        .Field("secondRewardsRow", &UIRewardFactory::_secondRewardsRowPath);
 }
 
 UIRewardFactory::UIRewardFactory() = default;
@@ -33,6 +36,12 @@ void UIRewardFactory::Construct(platform::di::Container& container, platform::Ui
     platform::GameObject& root = GetGameObject();
     platform::GameObject* content = root.Find("content");
     _contentPanel = platform::Ref<platform::GameObject>(content != nullptr ? content : &root);
+    if (!_firstRewardsRowPath.empty()) {
+        _firstRewardsRow = platform::Ref<platform::GameObject>(root.Find(_firstRewardsRowPath));
+    }
+    if (!_secondRewardsRowPath.empty()) {
+        _secondRewardsRow = platform::Ref<platform::GameObject>(root.Find(_secondRewardsRowPath));
+    }
     _pool = std::make_unique<platform::ObjectPool>(
         root.GetScene(), [this](std::string_view key, platform::GameObject* parent) -> platform::GameObject* {
             platform::GameObject* under = parent != nullptr ? parent : _contentPanel.Get();
@@ -43,31 +52,45 @@ void UIRewardFactory::Construct(platform::di::Container& container, platform::Ui
 bool UIRewardFactory::TryCreate(const RewardEntityData& reward, BaseUIRewardEntity*& card) {
     card = nullptr;
     std::string title;
+    std::string key = _cardTemplate;
+    bool flies = true;
     switch (reward.RewardType) {
         case ERewardType::CURRENCY:
         case ERewardType::CURRENCY_BY_LEVEL:
             title = Quenby::Currencies::CurrencyHelper::FormatPrice(reward.RewardAmount);
             break;
+        case ERewardType::SKINS_BOOSTER:
         case ERewardType::CONSUMABLE:
+        case ERewardType::STICKERS_PACK:
             title = std::to_string(reward.RewardAmount);
             break;
         case ERewardType::NO_ADS:
-        case ERewardType::SKIN:
+            flies = false;
+            break;
+        case ERewardType::SKIN_FRAGMENTS:
+            title = "+" + std::to_string(reward.RewardAmount);
+            key = _fragmentCardTemplate;
+            flies = false;
             break;
         default:
             return false;
     }
-    platform::GameObject* parent = _contentPanel.Get();
-    if (_pool == nullptr || parent == nullptr) {
+    platform::GameObject* row =
+        reward.RewardType == ERewardType::SKIN_FRAGMENTS ? _firstRewardsRow.Get() : _secondRewardsRow.Get();
+    platform::GameObject* parent = row != nullptr ? row : _contentPanel.Get();
+    if (parent == nullptr) {
+        parent = &GetGameObject();
+    }
+    if (_pool == nullptr) {
         return false;
     }
     auto* common = _pool->Spawn<UICommonRewardEntity>(
-        _cardTemplate, platform::RectTransform::Of(*parent).WorldRect().Center(), parent);
+        key, platform::RectTransform::Of(*parent).WorldRect().Center(), parent);
     if (common == nullptr) {
         return false;
     }
     common->Setup(reward, title, _icons->GetRewardIconSprite(reward));
-    if (reward.RewardType != ERewardType::NO_ADS && reward.RewardType != ERewardType::SKIN) {
+    if (flies) {
         // One flight per request: the handler removes itself before flying.
         auto once = std::make_shared<platform::SubscriptionId>(0);
         *once = common->FXRequested.Subscribe([this, common, once] {
@@ -110,11 +133,22 @@ void UIRewardFactory::DoubleRewards(const std::vector<BaseUIRewardEntity*>& card
             continue;
         }
         const ERewardType type = card->GetRewardEntityData().RewardType;
-        if (type == ERewardType::NO_ADS || type == ERewardType::SKIN) {
+        if (type == ERewardType::NO_ADS || type == ERewardType::SKIN_FRAGMENTS) {
             continue;
         }
         card->SetTitleAnimated(card->GetRewardEntityData().RewardAmount * 2);
         PlayFXForEntity(*card);
+    }
+}
+
+void UIRewardFactory::SetRowsVisibility(bool hasFragments, bool hasOthers) {
+    SetRowVisibility(_firstRewardsRow.Get(), hasFragments);
+    SetRowVisibility(_secondRewardsRow.Get(), hasOthers);
+}
+
+void UIRewardFactory::SetRowVisibility(platform::GameObject* row, bool visible) {
+    if (row != nullptr && row->ActiveSelf() != visible) {
+        row->SetActive(visible);
     }
 }
 

@@ -1,7 +1,11 @@
 // Builds the reward cards of a screen from a pool: a card with its icon and amount for currencies,
-// bonus units and skins (fragments and boosters get none yet), under the screen's row of cards,
-// and flies a card's reward to its counter when the card asks for it. Parts: "content" (the row;
-// the factory's own object when missing). Field "cardTemplate".
+// bonus units, boosters and sticker packs, a card with the skin and its "+N" for skin fragments, an
+// empty-titled card for no-ads; other types (a whole skin among them) get none. Fragment cards go
+// under the first row, the others under the second; a missing row falls back to the content. It
+// flies a card's reward to its counter when the card asks for it (fragment and no-ads cards never
+// ask). Parts: "content" (the factory's own object when missing). Fields "cardTemplate",
+// "fragmentCardTemplate", "firstRewardsRow" and "secondRewardsRow" (paths under the factory's object;
+// empty: no row).
 #pragma once
 
 #include <memory>
@@ -43,8 +47,14 @@ public:
     void Despawn(BaseUIRewardEntity& card);
     // Every card back to the pool; the list is emptied.
     void Despawn(std::vector<BaseUIRewardEntity*>& cards);
-    // Counts each card's amount up to twice its amount and flies it again (fragment cards aside).
+    // Counts each card's amount up to twice its amount and flies it again (fragment and no-ads cards aside).
     void DoubleRewards(const std::vector<BaseUIRewardEntity*>& cards);
+    void SetRowsVisibility(bool hasFragments, bool hasOthers);
+    // Activates or deactivates a row only when its state differs; a missing row is ignored.
+    static void SetRowVisibility(platform::GameObject* row, bool visible);
+    // The fragment row and the row of other cards; null when missing.
+    [[nodiscard]] platform::GameObject* FirstRewardsRow() const { return _firstRewardsRow.Get(); }
+    [[nodiscard]] platform::GameObject* SecondRewardsRow() const { return _secondRewardsRow.Get(); }
 
 protected:
     void OnDestroy() override;
@@ -53,11 +63,16 @@ private:
     void PlayFXForEntity(BaseUIRewardEntity& card);
 
     std::string _cardTemplate = "ui/rewards/reward_card";
+    std::string _fragmentCardTemplate = "ui/rewards/fragment_card";
+    std::string _firstRewardsRowPath;
+    std::string _secondRewardsRowPath;
     platform::di::Container* _container = nullptr;
     platform::UiSystem* _ui = nullptr;
     RewardsIconsProvider* _icons = nullptr;
     IRewardFxPlayer* _fx = nullptr;
     platform::Ref<platform::GameObject> _contentPanel;
+    platform::Ref<platform::GameObject> _firstRewardsRow;
+    platform::Ref<platform::GameObject> _secondRewardsRow;
     std::unique_ptr<platform::ObjectPool> _pool;
 };
 
