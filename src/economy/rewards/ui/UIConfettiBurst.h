@@ -3,16 +3,12 @@
 // and reused. Field "pieces" (count, 36).
 #pragma once
 
-#include <random>
-#include <vector>
-
+#include "menu/ui_kit/ConfettiBurst.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/scene/Ref.h"
 
 namespace platform {
-class Image;
 class TweenManager;
 }  // namespace platform
 
@@ -33,9 +29,7 @@ private:
 
     int _pieceCount = 36;
     platform::TweenManager* _tweens = nullptr;
-    std::vector<platform::Ref<platform::Image>> _pieces;
-    // A fixed seed: the look is the same every run, so captures compare.
-    std::minstd_rand _random{23};
+    brevok::Menu::ConfettiBurst _confetti{brevok::Menu::ConfettiLook{}, 23};
 };
 
 }  // namespace project::Rewards

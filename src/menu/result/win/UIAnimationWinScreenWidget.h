@@ -3,18 +3,14 @@
 // layer the pieces fall on; this object when missing).
 #pragma once
 
-#include <random>
-#include <vector>
-
 #include "menu/result/win/UIBaseWinScreenWidget.h"
+#include "menu/ui_kit/ConfettiBurst.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/scene/Ref.h"
 
 namespace platform {
-class Image;
 class TweenManager;
 }  // namespace platform
 
@@ -43,8 +39,10 @@ private:
 
     Gameplays::LevelsConfigsProvider* _levels = nullptr;
     platform::TweenManager* _tweens = nullptr;
-    std::vector<platform::Ref<platform::Image>> _pieces;
-    std::minstd_rand _random{11};
+    // Larger pieces than the rewards popup's, falling slower from the ribbon, and left where they land.
+    ConfettiBurst _confetti{
+        ConfettiLook{{14.0f, 34.0f}, {22.0f, 22.0f}, 11.0f, 200.0f, 0.28f, 0.12f, 260.0f, 1.8f, 1.2f, false},
+        11};
     platform::CancellationTokenSource _run;
     platform::SubscriptionId _ribbonShown = 0;
 };
