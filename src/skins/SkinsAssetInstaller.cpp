@@ -10,6 +10,7 @@
 #include "skins/boosters/PityTimerProvider.h"
 #include "skins/skin_system/PlayerSkinsUpgradesCompensationService.h"
 #include "skins/skin_system/SkinRewardsReceiver.h"
+#include "skins/skin_system/SkinsAnalyticsDataProvider.h"
 
 namespace brevok::Skins {
 namespace {
@@ -56,6 +57,7 @@ void SkinsAssetInstaller::InstallBindings(platform::di::Container& container) {
     container.BindInterfacesTo<CompensationStarter>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Quenby::SkinSystem::SkinSystem>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<SkinRewardsReceiver>().AsSingle();
+    container.BindInterfacesAndSelfTo<SkinsAnalyticsDataProvider>().AsSingle().NonLazy();
 
     container.BindInterfacesAndSelfTo<Boosters::BoosterInventoryService>().AsSingle().NonLazy();
     container.Bind<Boosters::PityStatesPrefsStorage>().AsSingle();

@@ -4,6 +4,8 @@
 // with a warning. Main thread.
 #pragma once
 
+#include <memory>
+
 #include "platform/di/Inject.h"
 
 namespace Dravik::Analytics {
@@ -14,7 +16,11 @@ class AttributionLevelProgressionAnalyticsWrapper;
 
 namespace brevok::Gameplays::Analytics {
 
+class LevelAnalyticsEventData;
 class LevelCommonAnalyticsEventData;
+class LevelResourcesAnalyticsEventData;
+class LevelResultAnalyticsEventData;
+class LevelSkinsAnalyticsEventData;
 
 class GameplayAnalytics final {
 public:
@@ -28,9 +34,18 @@ public:
     GameplayAnalytics(const GameplayAnalytics&) = delete;
     GameplayAnalytics& operator=(const GameplayAnalytics&) = delete;
 
+    // "level_start" with the level and, when saved, the skins.
     void SendLevelStartEvent();
+    // "level_finish" with the level, the result and, when saved, the skins; the resources block
+    // must be saved too.
     void SendLevelFinishEvent();
+    // "result_window" with the level and the resources.
     void SendLevelRewardsEvent();
+    // Each saved block; false and null when it was never saved (or saved empty).
+    bool TryLoadLevelEventData(std::shared_ptr<LevelAnalyticsEventData>& data);
+    bool TryLoadSkinsEventData(std::shared_ptr<LevelSkinsAnalyticsEventData>& data);
+    bool TryLoadLevelResultEventData(std::shared_ptr<LevelResultAnalyticsEventData>& data);
+    bool TryLoadLevelResourcesEventData(std::shared_ptr<LevelResourcesAnalyticsEventData>& data);
     // The saved "level_common" block, or all zeros when it was never saved.
     [[nodiscard]] LevelCommonAnalyticsEventData LoadLevelCommonEventData();
 

@@ -88,4 +88,22 @@ void LevelResourcesAnalyticsEventData::GetData(Dravik::Analytics::AnalyticsParam
     data.Set("reward", RewardText());
 }
 
+std::string LevelSkinsAnalyticsEventData::SkinName() const {
+    return _building + ":" + std::to_string(_buildingSkinLevel) + "/" + _fighter + ":" +
+           std::to_string(_fighterSkinLevel) + "/" + _leader + ":" + std::to_string(_leaderLevel);
+}
+
+void LevelSkinsAnalyticsEventData::GetData(Dravik::Analytics::AnalyticsParameters& data) const {
+    data.Set(AnalyticsKeys::SKIN_NAME, SkinName());
+}
+
+void LevelUpgradesEventData::GetData(Dravik::Analytics::AnalyticsParameters& data) const {
+    data.Set(AnalyticsKeys::UPGRADE_START, _startPopulation);
+    data.Set(AnalyticsKeys::UPGRADE_SPAWN, _populationRate);
+}
+
+void LevelBotsAnalyticsEventData::GetData(Dravik::Analytics::AnalyticsParameters& data) const {
+    data.Set(AnalyticsKeys::BOT, _botName);
+}
+
 }  // namespace brevok::Gameplays::Analytics

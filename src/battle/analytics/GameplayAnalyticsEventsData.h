@@ -106,4 +106,81 @@ private:
     std::vector<ResourceData> _rewards;
 };
 
+// The player's loadout in the battle: building, fighter and leader skins (pretty ids) with their
+// upgrade levels.
+class LevelSkinsAnalyticsEventData final : public Dravik::Analytics::BaseAnalyticsEventData,
+                                           public Dravik::Analytics::ISerializedAnalyticsEventData {
+public:
+    static constexpr std::string_view PREFS_KEY = "level_skins";
+    class AnalyticsKeys {
+    public:
+        static constexpr std::string_view SKIN_NAME = "skin_name";
+    };
+
+    LevelSkinsAnalyticsEventData() = default;
+    LevelSkinsAnalyticsEventData(std::string building, int buildingSkinLevel, std::string fighter,
+                                 int fighterSkinLevel, std::string leader, int leaderLevel)
+        : _building(std::move(building)),
+          _buildingSkinLevel(buildingSkinLevel),
+          _fighter(std::move(fighter)),
+          _fighterSkinLevel(fighterSkinLevel),
+          _leader(std::move(leader)),
+          _leaderLevel(leaderLevel) {}
+    void GetData(Dravik::Analytics::AnalyticsParameters& data) const override;
+    // "building:level/fighter:level/leader:level".
+    [[nodiscard]] std::string SkinName() const;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(LevelSkinsAnalyticsEventData, _building, _buildingSkinLevel, _fighter,
+                                   _fighterSkinLevel, _leader, _leaderLevel)
+
+private:
+    std::string _building;
+    int _buildingSkinLevel = 0;
+    std::string _fighter;
+    int _fighterSkinLevel = 0;
+    std::string _leader;
+    int _leaderLevel = 0;
+};
+
+// The player's start population and population rate upgrades in the battle.
+class LevelUpgradesEventData final : public Dravik::Analytics::BaseAnalyticsEventData,
+                                     public Dravik::Analytics::ISerializedAnalyticsEventData {
+public:
+    static constexpr std::string_view PREFS_KEY = "level_upgrades";
+    class AnalyticsKeys {
+    public:
+        static constexpr std::string_view UPGRADE_START = "upgrade_start";
+        static constexpr std::string_view UPGRADE_SPAWN = "upgrade_spawn";
+    };
+
+    LevelUpgradesEventData() = default;
+    LevelUpgradesEventData(float startPopulation, float populationRate)
+        : _startPopulation(startPopulation), _populationRate(populationRate) {}
+    void GetData(Dravik::Analytics::AnalyticsParameters& data) const override;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(LevelUpgradesEventData, _startPopulation, _populationRate)
+
+private:
+    float _startPopulation = 0.0f;
+    float _populationRate = 0.0f;
+};
+
+// The opponent bot of the battle, by its preset's name.
+class LevelBotsAnalyticsEventData final : public Dravik::Analytics::BaseAnalyticsEventData,
+                                          public Dravik::Analytics::ISerializedAnalyticsEventData {
+public:
+    static constexpr std::string_view PREFS_KEY = "level_bots";
+    class AnalyticsKeys {
+    public:
+        static constexpr std::string_view BOT = "bot";
+    };
+
+    LevelBotsAnalyticsEventData() = default;
+    explicit LevelBotsAnalyticsEventData(std::string botName) : _botName(std::move(botName)) {}
+    void GetData(Dravik::Analytics::AnalyticsParameters& data) const override;
+    [[nodiscard]] const std::string& BotName() const { return _botName; }
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(LevelBotsAnalyticsEventData, _botName)
+
+private:
+    std::string _botName;
+};
+
 }  // namespace brevok::Gameplays::Analytics

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/analytics/GameplayAnalytics.h"
+#include "battle/analytics/LevelLoadoutAnalyticsDataSaver.h"
 #include "battle/completion/IFightersReinforcement.h"
 #include "battle/gameplay/GameplayController.h"
 #include "battle/levels/LevelController.h"
@@ -21,13 +22,15 @@ namespace brevok::Gameplays::Analytics {
 GameplayAnalyticsHandler::GameplayAnalyticsHandler(
     GameplayController& gameplay, GameplayStateController& state, GameplayDataController& data,
     LevelSystem& levelSystem, LevelController& levels, IFightersReinforcement& reinforcement,
-    GameplayAnalytics& analytics, platform::Clock& clock, platform::ISettingsStore& store)
+    LevelLoadoutAnalyticsDataSaver& loadoutSaver, GameplayAnalytics& analytics, platform::Clock& clock,
+    platform::ISettingsStore& store)
     : _gameplay(gameplay),
       _state(state),
       _data(data),
       _levelSystem(levelSystem),
       _levels(levels),
       _reinforcement(reinforcement),
+      _loadoutSaver(loadoutSaver),
       _analytics(analytics),
       _clock(clock),
       _store(store) {}
@@ -93,6 +96,7 @@ void GameplayAnalyticsHandler::OnGamePreStarted() {
     if (!IsMainSaga()) {
         return;
     }
+    _loadoutSaver.Save();
     _data.IncAbsoluteTryNum();
     const int levelNumber = _data.AbsoluteLevelNum();
     if (levelNumber == _data.LastLevelNumber()) {

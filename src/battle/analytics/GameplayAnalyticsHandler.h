@@ -1,8 +1,8 @@
-// Reports campaign battles: it writes the level's parameter blocks when a battle is prepared, sends
-// "level_start" when it starts, saves the result when it stops (a left battle is reported at once;
-// wins and losses are reported by their result screens through the router), and keeps a flag while
-// a started battle is in the background so a battle whose app was closed there is reported with
-// "level_finish" at the next start. Other modes are left to their own handlers.
+// Reports campaign battles: it writes the level's and the loadout's parameter blocks when a battle
+// is prepared, sends "level_start" when it starts, saves the result when it stops (a left battle is
+// reported at once; wins and losses are reported by their result screens through the router), and
+// keeps a flag while a started battle is in the background so a battle whose app was closed there
+// is reported with "level_finish" at the next start. Other modes are left to their own handlers.
 #pragma once
 
 #include "battle/analytics/GameplayAnalyticsModeRouter.h"
@@ -28,6 +28,7 @@ class LevelSystem;
 namespace brevok::Gameplays::Analytics {
 
 class GameplayAnalytics;
+class LevelLoadoutAnalyticsDataSaver;
 
 class GameplayAnalyticsHandler final : public IGameplayAnalyticsModeHandler,
                                        public platform::di::IInitializable,
@@ -37,13 +38,14 @@ public:
 
     using Interfaces = platform::di::Interfaces<IGameplayAnalyticsModeHandler, platform::di::IInitializable,
                                                 platform::di::IDisposable>;
-    using Inject =
-        platform::di::Inject<GameplayController&, GameplayStateController&, GameplayDataController&,
-                             LevelSystem&, LevelController&, IFightersReinforcement&, GameplayAnalytics&,
-                             platform::Clock&, platform::ISettingsStore&>;
+    using Inject = platform::di::Inject<GameplayController&, GameplayStateController&,
+                                        GameplayDataController&, LevelSystem&, LevelController&,
+                                        IFightersReinforcement&, LevelLoadoutAnalyticsDataSaver&,
+                                        GameplayAnalytics&, platform::Clock&, platform::ISettingsStore&>;
     GameplayAnalyticsHandler(GameplayController& gameplay, GameplayStateController& state,
                              GameplayDataController& data, LevelSystem& levelSystem, LevelController& levels,
-                             IFightersReinforcement& reinforcement, GameplayAnalytics& analytics,
+                             IFightersReinforcement& reinforcement,
+                             LevelLoadoutAnalyticsDataSaver& loadoutSaver, GameplayAnalytics& analytics,
                              platform::Clock& clock, platform::ISettingsStore& store);
     GameplayAnalyticsHandler(const GameplayAnalyticsHandler&) = delete;
     GameplayAnalyticsHandler& operator=(const GameplayAnalyticsHandler&) = delete;
@@ -75,6 +77,7 @@ private:
     LevelSystem& _levelSystem;
     LevelController& _levels;
     IFightersReinforcement& _reinforcement;
+    LevelLoadoutAnalyticsDataSaver& _loadoutSaver;
     GameplayAnalytics& _analytics;
     platform::Clock& _clock;
     platform::ISettingsStore& _store;

@@ -3,6 +3,10 @@
 #include "battle/analytics/GameplayAnalytics.h"
 #include "battle/analytics/GameplayAnalyticsHandler.h"
 #include "battle/analytics/GameplayAnalyticsModeRouter.h"
+#include "battle/analytics/ILevelBotsAnalyticsDataProvider.h"
+#include "battle/analytics/ISkinsAnalyticsDataProvider.h"
+#include "battle/analytics/LevelLoadoutAnalyticsDataSaver.h"
+#include "battle/analytics/UpgradesAnalyticsDataProvider.h"
 #include "battle/completion/IFightersReinforcement.h"
 #include "battle/gameplay/GameplayController.h"
 #include "battle/levels/ILevelController.h"
@@ -10,6 +14,7 @@
 #include "battle/levels/LevelSystem.h"
 #include "battle/progress/GameplayDataController.h"
 #include "battle/state/GameplayStateController.h"
+#include "battle/stats/IMetaController.h"
 #include "platform/core/Clock.h"
 #include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
@@ -21,6 +26,9 @@ namespace brevok::Gameplays::Analytics {
 
 void GameplayAnalyticsInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<GameplayAnalytics>().AsSingle();
+    // The bots' and the skins' providers are bound by their own subsystems, when the game has them.
+    container.Bind<UpgradesAnalyticsDataProvider>().AsSingle().NonLazy();
+    container.Bind<LevelLoadoutAnalyticsDataSaver>().AsSingle();
     container.BindInterfacesAndSelfTo<GameplayAnalyticsHandler>().AsSingle().NonLazy();
     container.Bind<GameplayAnalyticsModeRouter>().AsSingle().NonLazy();
 }

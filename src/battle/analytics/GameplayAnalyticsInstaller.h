@@ -1,5 +1,5 @@
-// Binds the campaign battle's analytics: the event sender, the campaign's handler and the router
-// through which result screens report.
+// Binds the campaign battle's analytics: the event sender, the loadout's saver and the upgrades'
+// provider, the campaign's handler and the router through which result screens report.
 #pragma once
 
 #include "platform/di/Installer.h"

@@ -2,6 +2,7 @@
 
 #include "battle/levels/ILevelController.h"
 #include "battle/state/GameplayStateController.h"
+#include "bots/analytics/LevelBotsAnalyticsDataProvider.h"
 #include "bots/configs/BotsDebugConfigsProvider.h"
 #include "bots/configs/IBotsConfigsProvider.h"
 #include "bots/random/BotsRandom.h"
@@ -17,6 +18,7 @@ void BotsSetupInstaller::InstallBindings(platform::di::Container& container) {
     container.BindInterfacesTo<NoBotsLeaderAbilitiesFactory>().AsSingle();
     container.Bind<BotLogicFactory>().AsSingle();
     container.BindInterfacesAndSelfTo<BotsInitializator>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<LevelBotsAnalyticsDataProvider>().AsSingle().NonLazy();
 }
 
 }  // namespace brevok::Bots

@@ -62,5 +62,26 @@ TEST(GameplayAnalyticsEventsDataTest, TheLevelTypeOfEachMode) {
     EXPECT_EQ(LevelAnalyticsEventData::LevelType(EGameMode::DAILY_OPERATIONS), "daily_operation");
 }
 
+TEST(GameplayAnalyticsEventsDataTest, LoadoutRecordsAreStoredUnderTheirFieldNamesAndWriteTheirParameters) {
+    const LevelSkinsAnalyticsEventData skins("tower_Building", 3, "knight_Fighter", 1, "queen_Leader", 0);
+    EXPECT_EQ(nlohmann::json(skins).dump(),
+              R"({"_building":"tower_Building","_buildingSkinLevel":3,"_fighter":"knight_Fighter",)"
+              R"("_fighterSkinLevel":1,"_leader":"queen_Leader","_leaderLevel":0})");
+    EXPECT_EQ(nlohmann::json(LevelUpgradesEventData(12.5f, 0.75f)).dump(),
+              R"({"_populationRate":0.75,"_startPopulation":12.5})");
+    EXPECT_EQ(nlohmann::json(LevelBotsAnalyticsEventData("preset_v4")).dump(), R"({"_botName":"preset_v4"})");
+
+    Dravik::Analytics::AnalyticsParameters parameters;
+    nlohmann::json(skins).get<LevelSkinsAnalyticsEventData>().GetData(parameters);
+    nlohmann::json(LevelUpgradesEventData(12.5f, 0.75f)).get<LevelUpgradesEventData>().GetData(parameters);
+    nlohmann::json(LevelBotsAnalyticsEventData("preset_v4"))
+        .get<LevelBotsAnalyticsEventData>()
+        .GetData(parameters);
+    EXPECT_EQ(Text(parameters, "skin_name"), "tower_Building:3/knight_Fighter:1/queen_Leader:0");
+    EXPECT_EQ(Text(parameters, "upgrade_start"), "12.5");
+    EXPECT_EQ(Text(parameters, "upgrade_spawn"), "0.75");
+    EXPECT_EQ(Text(parameters, "bot"), "preset_v4");
+}
+
 }  // namespace
 }  // namespace brevok::Gameplays::Analytics

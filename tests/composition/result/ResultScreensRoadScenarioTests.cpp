@@ -78,6 +78,7 @@ TEST(ResultScreensRoadScenarioTest, AWinMultipliedByARewardedAdAndALossPayWhatTh
 
     // The cloud back end got both battles' level events and the grants in their order.
     std::vector<std::string> sequence;
+    std::vector<std::string> skinNames;
     for (const nlohmann::json& line : Lines(data / "analytics_cloud.jsonl")) {
         const std::string name = line.value("name", "");
         const nlohmann::json parameters = line.value("params", nlohmann::json::object());
@@ -98,6 +99,9 @@ TEST(ResultScreensRoadScenarioTest, AWinMultipliedByARewardedAdAndALossPayWhatTh
             }
             sequence.push_back(entry);
         }
+        if (name == "level_start" || name == "level_finish") {
+            skinNames.push_back(name + " " + parameters.value("skin_name", "<none>"));
+        }
     }
     // The rewards shown after the multiply read base x 3, as the screen's cards do.
     const std::vector<std::string> expected = {
@@ -106,6 +110,11 @@ TEST(ResultScreensRoadScenarioTest, AWinMultipliedByARewardedAdAndALossPayWhatTh
         "level_start",          "soft_currency main/lose 18",          "level_finish lose",
         "result_window soft:18"};
     EXPECT_EQ(sequence, expected) << output;
+    // Both battles are played with the default skins at their first upgrade level.
+    const std::string defaults =
+        "building_default_Building:1/fighter_default_Fighter:1/leader_default_Leader:1";
+    EXPECT_EQ(skinNames, (std::vector<std::string>{"level_start " + defaults, "level_finish " + defaults,
+                                                   "level_start " + defaults, "level_finish " + defaults}));
 }
 
 }  // namespace

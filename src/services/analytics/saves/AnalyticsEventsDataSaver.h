@@ -35,16 +35,15 @@ public:
     AnalyticsEventsDataSaver& operator=(const AnalyticsEventsDataSaver&) = delete;
 
     // Caches the record (even if writing then fails), writes its JSON and, with autoSave, flushes
-    // the store. False, with the error logged, when it cannot be written.
+    // the store. An absent record is written as empty text, so the block is there but loads as no
+    // record. False, with the error logged, when it cannot be written.
     template <class T>
     bool TrySaveEventData(std::string_view prefsSubkey, std::shared_ptr<T> eventData, bool autoSave) {
         static_assert(std::is_base_of_v<ISerializedAnalyticsEventData, T>);
         _cache[std::string(prefsSubkey)] = eventData;
         try {
-            if (!eventData) {
-                throw std::invalid_argument("no record to save");
-            }
-            _store.SetString(Key(prefsSubkey), platform::Json::ToJson(*eventData));
+            _store.SetString(Key(prefsSubkey),
+                             eventData ? platform::Json::ToJson(*eventData) : std::string());
             if (autoSave) {
                 _store.Save();
             }
@@ -57,7 +56,8 @@ public:
 
     // The record under the sub-key: the cached one when it has the requested type, else parsed
     // from the store and cached. False and nullptr when the key is missing (even if a record is
-    // cached) or the text does not parse as T.
+    // cached), quietly when the block was saved empty, and with an error when the text does not
+    // parse as T.
     template <class T>
     bool TryLoadEventData(std::string_view prefsSubkey, std::shared_ptr<T>& eventData) {
         static_assert(std::is_base_of_v<ISerializedAnalyticsEventData, T>);
@@ -73,9 +73,13 @@ public:
                 return true;
             }
         }
+        const std::string text = _store.GetString(key);
+        if (text.empty()) {
+            return false;
+        }
         try {
             auto loaded = std::make_shared<T>();
-            Parse(_store.GetString(key)).get_to(*loaded);
+            Parse(text).get_to(*loaded);
             _cache[std::string(prefsSubkey)] = loaded;
             eventData = std::move(loaded);
             return true;

@@ -89,6 +89,20 @@ TEST_F(AnalyticsEventsDataSaverTest, CachedRecordOfAnotherTypeIsIgnoredAndTheTex
     EXPECT_EQ(other->level, 9);
 }
 
+TEST_F(AnalyticsEventsDataSaverTest, AnAbsentRecordReplacesTheOldBlockWithAnEmptyOneThatLoadsAsNone) {
+    AnalyticsEventsDataSaver saver(_store);
+    saver.TrySaveEventData("level_bots", Block(4), false);
+    EXPECT_TRUE(saver.TrySaveEventData("level_bots", std::shared_ptr<LevelBlock>(), false));
+    EXPECT_TRUE(_store.HasKey("analytics_event_data.level_bots"));
+    EXPECT_EQ(_store.GetString("analytics_event_data.level_bots"), "");
+
+    std::shared_ptr<LevelBlock> loaded;
+    EXPECT_FALSE(saver.TryLoadEventData("level_bots", loaded));
+    EXPECT_FALSE(AnalyticsEventsDataSaver(_store).TryLoadEventData("level_bots", loaded));
+    EXPECT_EQ(loaded, nullptr);
+    EXPECT_TRUE(_log.Lines().empty());
+}
+
 TEST_F(AnalyticsEventsDataSaverTest, MissingKeyIsQuietlyFalse) {
     AnalyticsEventsDataSaver saver(_store);
     std::shared_ptr<LevelBlock> loaded;
