@@ -77,33 +77,41 @@ std::vector<SceneBuilding> LargeStage() {
 
 // Goes after the bot with the fewest buildings, at its weakest one, with every own building of 4
 // or more once together they outnumber it: a bot that only builds up at home is worn down too, so
-// a battle does not stall while the player trades empty buildings with another bot.
+// a battle does not stall while the player trades empty buildings with another bot. When no bot
+// building can be taken, the weakest neutral one that can is taken instead, so a small player grows.
 void PlayerTurn(bots_testing::BotsSetupBattle& battle) {
     std::map<PlayerType, int> botBuildings;
+    std::vector<brevok::Gameplays::Building*> sources;
+    int force = 0;
     for (brevok::Gameplays::Building* building : battle.Buildings()) {
-        if (building->Owner() != PlayerType::Player && building->Owner() != PlayerType::Neutral) {
+        if (building->Owner() == PlayerType::Player) {
+            if (building->CurrentPopulation() >= 4) {
+                sources.push_back(building);
+                force += building->CurrentPopulation();
+            }
+        } else if (building->Owner() != PlayerType::Neutral) {
             ++botBuildings[building->Owner()];
         }
-    }
-    if (botBuildings.empty()) {
-        return;
     }
     const auto weakestBot =
         std::min_element(botBuildings.begin(), botBuildings.end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
-    brevok::Gameplays::Building* target = nullptr;
-    std::vector<brevok::Gameplays::Building*> sources;
-    int force = 0;
-    for (brevok::Gameplays::Building* building : battle.Buildings()) {
-        if (building->Owner() == PlayerType::Player && building->CurrentPopulation() >= 4) {
-            sources.push_back(building);
-            force += building->CurrentPopulation();
-        } else if (building->Owner() == weakestBot->first &&
-                   (target == nullptr || building->CurrentPopulation() < target->CurrentPopulation())) {
-            target = building;
+    const auto weakestOf = [&battle, force](PlayerType owner) {
+        brevok::Gameplays::Building* weakest = nullptr;
+        for (brevok::Gameplays::Building* building : battle.Buildings()) {
+            if (building->Owner() == owner && building->CurrentPopulation() < force &&
+                (weakest == nullptr || building->CurrentPopulation() < weakest->CurrentPopulation())) {
+                weakest = building;
+            }
         }
+        return weakest;
+    };
+    brevok::Gameplays::Building* target =
+        weakestBot != botBuildings.end() ? weakestOf(weakestBot->first) : nullptr;
+    if (target == nullptr) {
+        target = weakestOf(PlayerType::Neutral);
     }
-    if (target == nullptr || force <= target->CurrentPopulation()) {
+    if (target == nullptr) {
         return;
     }
     auto& spawner = battle.Context.Resolve<brevok::Gameplays::FightersWaveSpawner>();
