@@ -67,8 +67,7 @@ inline void AllPairs(const CollisionInput& in, const CollisionOutput& out, std::
     }
 }
 
-// Through the grid: [begin, end) are places in the grid's cell order, and each writes the row of
-// the fighter at that place, so batches still write disjoint rows.
+// Through the grid built from in: the same answer for rows [begin, end).
 void WithGrid(const FighterCollisionGrid& grid, const CollisionInput& in, const CollisionOutput& out,
               std::size_t begin, std::size_t end);
 

@@ -1,9 +1,9 @@
 #include "platform/jobs/ParallelFor.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -24,7 +24,7 @@ namespace {
 // How long an idle thread keeps looking before it blocks: a step's next parallel call usually
 // follows within this (after the serial work between, such as a grid build), and a blocked thread
 // takes far longer to wake.
-constexpr auto SpinTime = std::chrono::microseconds(50);
+constexpr auto SpinTime = std::chrono::microseconds(200);
 
 inline void CpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -54,9 +54,36 @@ bool SpinUntil(Done&& done) {
     }
 }
 
-// One ParallelFor call. Threads claim batch numbers from next; the caller
-// waits for helpers to leave before the call's stack frame goes away.
+// A share of a run's batches. Every thread on a run claims from a share of its own first and only
+// then from the others', so the threads rarely write the same line: a claim on a line that other
+// cores keep writing costs more than a short batch.
+struct alignas(64) Share {
+    std::atomic<std::size_t> next{0};
+    std::size_t end = 0;
+};
+
+// Shares of one run; threads beyond this many start on a share that another thread starts on too.
+constexpr std::size_t MaxShares = 16;
+
+// One ParallelFor call. The caller waits for helpers to leave before the call's stack frame goes
+// away.
 struct BatchRun {
+    BatchRun(void* body, BatchCall call, std::size_t count, std::size_t batchSize, std::size_t batches,
+             std::uint64_t seed, std::size_t maxHelpers)
+        : body(body),
+          call(call),
+          count(count),
+          batchSize(batchSize),
+          batches(batches),
+          seed(seed),
+          maxHelpers(maxHelpers),
+          shares(std::min(maxHelpers + 1, MaxShares)) {
+        for (std::size_t i = 0; i < shares; ++i) {
+            share[i].next.store(i * batches / shares, std::memory_order_relaxed);
+            share[i].end = (i + 1) * batches / shares;
+        }
+    }
+
     void* body;
     BatchCall call;
     std::size_t count;
@@ -65,11 +92,9 @@ struct BatchRun {
     std::uint64_t seed;
     // Helpers that may join beside the caller.
     std::size_t maxHelpers;
-    std::atomic<std::size_t> next{0};
-    // Helpers inside; changed under the runs' mutex (joining) or this run's mutex (leaving).
-    std::atomic<std::size_t> helpers{0};
+    std::size_t shares;
+    std::array<Share, MaxShares> share;
     std::mutex mutex;
-    std::condition_variable left;
     // Guarded by mutex.
     std::exception_ptr error;
 
@@ -81,21 +106,35 @@ struct BatchRun {
         call(body, begin, std::min(count, begin + batchSize));
     }
 
-    void Work() noexcept {
-        for (;;) {
-            std::size_t batch = next.fetch_add(1, std::memory_order_relaxed);
-            if (batch >= batches) {
-                return;
-            }
-            try {
-                RunBatch(batch);
-            } catch (...) {
-                std::lock_guard lock(mutex);
-                if (!error) {
-                    error = std::current_exception();
+    // Runs batches until none is left unclaimed, starting on share first.
+    void Work(std::size_t first) noexcept {
+        for (std::size_t k = 0; k < shares; ++k) {
+            Share& from = share[(first + k) % shares];
+            // A look before the claim: a spent share is left alone rather than written again.
+            while (from.next.load(std::memory_order_relaxed) < from.end) {
+                const std::size_t batch = from.next.fetch_add(1, std::memory_order_relaxed);
+                if (batch >= from.end) {
+                    break;
                 }
-                next.store(batches, std::memory_order_relaxed);
+                try {
+                    RunBatch(batch);
+                } catch (...) {
+                    Stop();
+                }
             }
+        }
+    }
+
+    // Keeps the first exception and leaves the batches not claimed yet unrun.
+    void Stop() noexcept {
+        {
+            std::lock_guard lock(mutex);
+            if (!error) {
+                error = std::current_exception();
+            }
+        }
+        for (std::size_t i = 0; i < shares; ++i) {
+            share[i].next.store(share[i].end, std::memory_order_relaxed);
         }
     }
 };
@@ -103,46 +142,93 @@ struct BatchRun {
 // The batch threads: started once, they wait for published runs and help
 // them; nothing is allocated per call. Never destroyed: a helper may still be
 // waiting while the process exits.
+//
+// No lock is taken: a dozen helpers answering each call would queue on it longer than short
+// batches take to run. A run is published in a slot. A helper names the slot it looks at in a
+// word of its own before it reads the run there, and a caller empties its slot before it waits
+// until no helper names it, so no helper reaches a run whose call has returned.
 class BatchHelpers {
 public:
+    static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
+
     static BatchHelpers& Instance() {
         static BatchHelpers& helpers = *new BatchHelpers(BatchHelperCount());
         return helpers;
     }
 
-    void Publish(BatchRun& run) {
-        {
-            std::lock_guard lock(_mutex);
-            _runs.push_back(&run);
+    // The slot that holds run, or NoSlot when all are taken (the caller then runs every batch).
+    std::size_t Publish(BatchRun& run) {
+        std::size_t slot = 0;
+        for (; slot < Slots; ++slot) {
+            BatchRun* empty = nullptr;
+            if (_slots[slot].run.compare_exchange_strong(empty, &run, std::memory_order_seq_cst)) {
+                break;
+            }
+        }
+        if (slot == Slots) {
+            return NoSlot;
         }
         _epoch.fetch_add(1, std::memory_order_seq_cst);
-        // Spinning helpers see the new epoch by themselves; only sleeping ones need a call, and no
-        // more of them than the run can take.
-        const std::size_t sleeping = static_cast<std::size_t>(_sleepers.load(std::memory_order_seq_cst));
-        if (sleeping == 0) {
-            return;
+        // Spinning helpers see the new epoch by themselves; only the sleeping ones that may join
+        // need a call.
+        const std::size_t seats = std::min(run.maxHelpers, _helpers.size());
+        for (std::size_t seat = 0; seat < seats; ++seat) {
+            Helper& helper = _helpers[seat];
+            if (helper.sleeping.load(std::memory_order_seq_cst) != 0) {
+                helper.wake.fetch_add(1, std::memory_order_seq_cst);
+                helper.wake.notify_one();
+            }
         }
-        if (run.maxHelpers >= sleeping) {
-            _epoch.notify_all();
-            return;
-        }
-        for (std::size_t i = 0; i < run.maxHelpers; ++i) {
-            _epoch.notify_one();
-        }
+        return slot;
     }
 
-    // After this no helper can join run.
-    void Withdraw(BatchRun& run) {
-        std::lock_guard lock(_mutex);
-        std::erase(_runs, &run);
+    // Returns once no helper is inside the slot's run and none can reach it: a short spin, then
+    // blocking.
+    void Withdraw(std::size_t slot) {
+        _slots[slot].run.store(nullptr, std::memory_order_seq_cst);
+        const std::uint32_t mark = static_cast<std::uint32_t>(slot) + 1;
+        for (Helper& helper : _helpers) {
+            const auto gone = [&helper, mark] {
+                return helper.looking.load(std::memory_order_seq_cst) != mark;
+            };
+            if (SpinUntil(gone)) {
+                continue;
+            }
+            helper.waiters.fetch_add(1, std::memory_order_seq_cst);
+            while (!gone()) {
+                helper.looking.wait(mark, std::memory_order_seq_cst);
+            }
+            helper.waiters.fetch_sub(1, std::memory_order_relaxed);
+        }
     }
 
 private:
-    explicit BatchHelpers(std::size_t count) {
-        // Nested and concurrent runs are few; no publish in a frame should allocate.
-        _runs.reserve(16);
+    // Nested and concurrent runs are few; a call that finds every slot taken runs alone.
+    static constexpr std::size_t Slots = 32;
+
+    struct alignas(64) Slot {
+        std::atomic<BatchRun*> run{nullptr};
+    };
+
+    // Helper i takes seat i + 1 of every run it helps (the caller has seat 0), and only runs with
+    // more than i helper seats: no two threads contend for a place.
+    struct alignas(64) Helper {
+        std::size_t index = 0;
+        // The slot this helper looks at, plus one; 0 while it looks at none.
+        std::atomic<std::uint32_t> looking{0};
+        // Callers blocked until it stops looking.
+        std::atomic<std::uint32_t> waiters{0};
+        // Set while it sleeps, until a publish bumps wake.
+        std::atomic<std::uint32_t> sleeping{0};
+        std::atomic<std::uint32_t> wake{0};
+    };
+
+    explicit BatchHelpers(std::size_t count) : _helpers(count) {
         for (std::size_t i = 0; i < count; ++i) {
-            std::thread thread([this] { Loop(); });
+            _helpers[i].index = i;
+        }
+        for (Helper& helper : _helpers) {
+            std::thread thread([this, &helper] { Loop(helper); });
 #if defined(__linux__)
             pthread_setname_np(thread.native_handle(), "brevok-batch");
 #endif
@@ -150,54 +236,53 @@ private:
         }
     }
 
-    [[noreturn]] void Loop() noexcept {
+    [[noreturn]] void Loop(Helper& self) noexcept {
         for (;;) {
             const std::uint32_t seen = _epoch.load(std::memory_order_seq_cst);
-            if (HelpOne()) {
+            if (HelpOne(self)) {
                 continue;
             }
             if (SpinUntil([this, seen] { return _epoch.load(std::memory_order_relaxed) != seen; })) {
                 continue;
             }
-            _sleepers.fetch_add(1, std::memory_order_seq_cst);
-            _epoch.wait(seen, std::memory_order_seq_cst);
-            _sleepers.fetch_sub(1, std::memory_order_relaxed);
+            const std::uint32_t woken = self.wake.load(std::memory_order_seq_cst);
+            self.sleeping.store(1, std::memory_order_seq_cst);
+            // A publish after the flag was set bumps wake; one before it changed the epoch.
+            if (_epoch.load(std::memory_order_seq_cst) == seen) {
+                self.wake.wait(woken, std::memory_order_seq_cst);
+            }
+            self.sleeping.store(0, std::memory_order_relaxed);
         }
     }
 
-    // Joins a run that still has batches and room for a helper; false when none has.
-    bool HelpOne() noexcept {
-        BatchRun* run = nullptr;
-        {
-            std::lock_guard lock(_mutex);
-            for (BatchRun* candidate : _runs) {
-                if (candidate->next.load(std::memory_order_relaxed) < candidate->batches &&
-                    candidate->helpers.load(std::memory_order_relaxed) < candidate->maxHelpers) {
-                    run = candidate;
-                    break;
-                }
+    // Works on a published run that has room for a helper; false when none has.
+    bool HelpOne(Helper& self) noexcept {
+        for (std::size_t slot = 0; slot < Slots; ++slot) {
+            if (_slots[slot].run.load(std::memory_order_relaxed) == nullptr) {
+                continue;
             }
-            if (run == nullptr) {
-                return false;
+            self.looking.store(static_cast<std::uint32_t>(slot) + 1, std::memory_order_seq_cst);
+            BatchRun* run = _slots[slot].run.load(std::memory_order_seq_cst);
+            const bool seated = run != nullptr && self.index < run->maxHelpers;
+            if (seated) {
+                run->Work((self.index + 1) % run->shares);
             }
-            // Joining under the runs' mutex: the caller withdraws the run under it
-            // before it counts who is still inside.
-            run->helpers.fetch_add(1, std::memory_order_relaxed);
+            // The last touch of the run: once no helper looks at its slot its caller may return.
+            self.looking.store(0, std::memory_order_seq_cst);
+            if (self.waiters.load(std::memory_order_seq_cst) > 0) {
+                self.looking.notify_all();
+            }
+            if (seated) {
+                return true;
+            }
         }
-        run->Work();
-        // Last touch of run, under its mutex: the caller takes that mutex
-        // before it returns.
-        std::lock_guard lock(run->mutex);
-        if (run->helpers.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            run->left.notify_one();
-        }
-        return true;
+        return false;
     }
 
-    std::mutex _mutex;
-    std::vector<BatchRun*> _runs;
+    std::array<Slot, Slots> _slots;
+    // Sized once, before any helper starts.
+    std::vector<Helper> _helpers;
     std::atomic<std::uint32_t> _epoch{0};
-    std::atomic<int> _sleepers{0};
 };
 
 }  // namespace
@@ -210,23 +295,24 @@ void ParallelForBatches(std::size_t count, std::size_t batchSize, void* body, Ba
     const std::size_t batches = (count + batchSize - 1) / batchSize;
     const std::uint64_t seed = Random::ForThisThread().NextU64();
     const std::size_t helpers = std::min(batches - 1, BatchHelperLimit());
-    BatchRun run{body, call, count, batchSize, batches, seed, helpers, {}, {}, {}, {}, {}};
     if (helpers == 0) {
         for (std::size_t batch = 0; batch < batches; ++batch) {
-            run.RunBatch(batch);
+            RandomScope random(Random::DeriveSeed(seed, static_cast<std::uint64_t>(batch)));
+            const std::size_t begin = batch * batchSize;
+            call(body, begin, std::min(count, begin + batchSize));
         }
         return;
     }
 
+    BatchRun run(body, call, count, batchSize, batches, seed, helpers);
     BatchHelpers& pool = BatchHelpers::Instance();
-    pool.Publish(run);
-    run.Work();
-    pool.Withdraw(run);
-    // Every batch is claimed; helpers still inside one finish it, and no new
-    // helper can join now. Wait until they have left, briefly spinning first.
-    SpinUntil([&run] { return run.helpers.load(std::memory_order_acquire) == 0; });
-    std::unique_lock lock(run.mutex);
-    run.left.wait(lock, [&run] { return run.helpers.load(std::memory_order_acquire) == 0; });
+    const std::size_t slot = pool.Publish(run);
+    run.Work(0);
+    if (slot != BatchHelpers::NoSlot) {
+        // Every batch is claimed; helpers still inside one finish it first.
+        pool.Withdraw(slot);
+    }
+    std::lock_guard lock(run.mutex);
     if (run.error) {
         std::rethrow_exception(run.error);
     }

@@ -106,7 +106,8 @@ TEST(FighterCollisionKernelsTest, WithAmountsEachSideLosesTheAmountOfItsFirstEne
 // Random scenes, sparse to dense, several owners and radii: the grid finds what the all-pairs scan finds.
 TEST(FighterCollisionKernelsTest, GridMatchesAllPairsOnRandomScenes) {
     std::mt19937 random(20261228);
-    // Small scenes build on one thread; the reused grid takes the pool's path for every size.
+    // Small scenes build as one band; the reused grid splits every scene into as many bands as
+    // there are workers.
     FighterCollisionGrid reused(0);
     for (int round = 0; round < 40; ++round) {
         const int count = std::uniform_int_distribution<int>(1, 3000)(random);
