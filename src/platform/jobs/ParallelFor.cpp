@@ -106,8 +106,10 @@ struct BatchRun {
         call(body, begin, std::min(count, begin + batchSize));
     }
 
-    // Runs batches until none is left unclaimed, starting on share first.
-    void Work(std::size_t first) noexcept {
+    // Runs batches until none is left unclaimed, starting on share first; false when it found
+    // none.
+    bool Work(std::size_t first) noexcept {
+        bool ran = false;
         for (std::size_t k = 0; k < shares; ++k) {
             Share& from = share[(first + k) % shares];
             // A look before the claim: a spent share is left alone rather than written again.
@@ -116,6 +118,7 @@ struct BatchRun {
                 if (batch >= from.end) {
                     break;
                 }
+                ran = true;
                 try {
                     RunBatch(batch);
                 } catch (...) {
@@ -123,6 +126,7 @@ struct BatchRun {
                 }
             }
         }
+        return ran;
     }
 
     // Keeps the first exception and leaves the batches not claimed yet unrun.
@@ -183,9 +187,11 @@ public:
     }
 
     // Returns once no helper is inside the slot's run and none can reach it: a short spin, then
-    // blocking.
+    // blocking. Until then the slot stays closed, so no other run takes it while a helper that
+    // still names it is inside this one (a batch that calls in again would otherwise wait for
+    // itself).
     void Withdraw(std::size_t slot) {
-        _slots[slot].run.store(nullptr, std::memory_order_seq_cst);
+        _slots[slot].run.store(Closed(), std::memory_order_seq_cst);
         const std::uint32_t mark = static_cast<std::uint32_t>(slot) + 1;
         for (Helper& helper : _helpers) {
             const auto gone = [&helper, mark] {
@@ -200,6 +206,7 @@ public:
             }
             helper.waiters.fetch_sub(1, std::memory_order_relaxed);
         }
+        _slots[slot].run.store(nullptr, std::memory_order_seq_cst);
     }
 
 private:
@@ -207,8 +214,15 @@ private:
     static constexpr std::size_t Slots = 32;
 
     struct alignas(64) Slot {
+        // Null while free, Closed() while its run is being withdrawn.
         std::atomic<BatchRun*> run{nullptr};
     };
+
+    // A mark no run can have: the address of an object that is not one.
+    static BatchRun* Closed() {
+        static char mark;
+        return reinterpret_cast<BatchRun*>(&mark);
+    }
 
     // Helper i takes seat i + 1 of every run it helps (the caller has seat 0), and only runs with
     // more than i helper seats: no two threads contend for a place.
@@ -255,24 +269,24 @@ private:
         }
     }
 
-    // Works on a published run that has room for a helper; false when none has.
+    // Runs batches of a published run that has a seat for this helper; false when it found none
+    // to run.
     bool HelpOne(Helper& self) noexcept {
         for (std::size_t slot = 0; slot < Slots; ++slot) {
-            if (_slots[slot].run.load(std::memory_order_relaxed) == nullptr) {
+            BatchRun* published = _slots[slot].run.load(std::memory_order_relaxed);
+            if (published == nullptr || published == Closed()) {
                 continue;
             }
             self.looking.store(static_cast<std::uint32_t>(slot) + 1, std::memory_order_seq_cst);
             BatchRun* run = _slots[slot].run.load(std::memory_order_seq_cst);
-            const bool seated = run != nullptr && self.index < run->maxHelpers;
-            if (seated) {
-                run->Work((self.index + 1) % run->shares);
-            }
+            const bool ran = run != nullptr && run != Closed() && self.index < run->maxHelpers &&
+                             run->Work((self.index + 1) % run->shares);
             // The last touch of the run: once no helper looks at its slot its caller may return.
             self.looking.store(0, std::memory_order_seq_cst);
             if (self.waiters.load(std::memory_order_seq_cst) > 0) {
                 self.looking.notify_all();
             }
-            if (seated) {
+            if (ran) {
                 return true;
             }
         }

@@ -1,9 +1,10 @@
 // ParallelFor: splits an index range into batches and runs them on the worker
 // pool's batch threads (see WorkerSettings.h), the calling thread included; it
-// returns when every batch has run. Threads claim batches one at a time, so
-// uneven batches balance out; once all are claimed the caller waits (a short
-// spin, then blocking) until the helpers still in one have left. A call
-// allocates nothing once the helper threads have started.
+// returns when every batch has run. Each thread starts on a share of the
+// batches of its own and then helps with the others' shares, claiming batches
+// one at a time, so uneven batches balance out; once all are claimed the
+// caller waits (a short spin, then blocking) until the helpers still in one
+// have left. A call allocates nothing once the helper threads have started.
 //
 // Randomness is handed in: a call with work takes one draw from the caller's
 // Random::ForThisThread(), and each batch runs with a generator seeded from

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,44 @@ TEST(ParallelForTest, CallsAllocateNothingOnceTheHelpersHaveStarted) {
     }
     EXPECT_EQ(counter.Stop(), 0u);
     EXPECT_EQ(out[9999], Work(9999));
+}
+
+// Callers on several threads at once, some batches calling in again: every call still runs each of
+// its own batches once and returns only after they all ran.
+TEST(ParallelForTest, ConcurrentAndNestedCallsEachRunTheirOwnBatchesOnce) {
+    constexpr int Callers = 4;
+    constexpr int Calls = 150;
+    std::atomic<int> faults{0};
+    std::vector<std::thread> callers;
+    for (int caller = 0; caller < Callers; ++caller) {
+        callers.emplace_back([caller, &faults] {
+            for (int call = 0; call < Calls; ++call) {
+                const std::size_t count = 1 + static_cast<std::size_t>((call * 37 + caller * 101) % 700);
+                std::vector<std::atomic<int>> hits(count);
+                ParallelFor(count, 8, [&](std::size_t begin, std::size_t end) {
+                    for (std::size_t i = begin; i < end; ++i) {
+                        ++hits[i];
+                    }
+                    if (begin % 64 == 0) {
+                        std::vector<std::atomic<int>> inner(50);
+                        ParallelFor(inner.size(), 4, [&inner](std::size_t b, std::size_t e) {
+                            for (std::size_t i = b; i < e; ++i) {
+                                ++inner[i];
+                            }
+                        });
+                        faults += static_cast<int>(
+                            std::count_if(inner.begin(), inner.end(), [](const std::atomic<int>& h) { return h != 1; }));
+                    }
+                });
+                faults += static_cast<int>(
+                    std::count_if(hits.begin(), hits.end(), [](const std::atomic<int>& h) { return h != 1; }));
+            }
+        });
+    }
+    for (std::thread& thread : callers) {
+        thread.join();
+    }
+    EXPECT_EQ(faults.load(), 0);
 }
 
 TEST(ParallelForTest, TheDefaultBatchIsSixtyFour) {
