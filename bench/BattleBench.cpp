@@ -242,15 +242,27 @@ BENCHMARK(BM_FighterMovementStep_reference)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
-// range(1): 0 no contact at all (two owners on a lattice, circles apart), 1 dense contacts (a crowd
-// of four owners in a small square).
+// range(1): 0 no contact at all (two owners on a lattice, circles apart); 1 dense contacts (a crowd
+// of four owners in a small square, each fighter anywhere in it whatever its row, the worst order
+// for a search in rows); 2 the same crowd as a battle makes it, in waves: every 16 rows are one
+// send of one owner, close together.
 struct CollisionScene {
-    CollisionScene(std::size_t count, bool dense) {
+    CollisionScene(std::size_t count, int scene) {
+        const bool dense = scene == 1;
         std::mt19937 random(5);
         const float side = std::sqrt(static_cast<float>(count));
         std::uniform_real_distribution<float> coordinate(0.0f, side * 0.6f);
+        std::uniform_real_distribution<float> spread(-1.2f, 1.2f);
+        glm::vec2 wave{0.0f, 0.0f};
         for (std::size_t i = 0; i < count; ++i) {
-            if (dense) {
+            if (scene == 2) {
+                constexpr std::size_t WaveSize = 16;
+                if (i % WaveSize == 0) {
+                    wave = {coordinate(random), coordinate(random)};
+                }
+                owners.push_back(static_cast<app::PlayerType>(1 + i / WaveSize % 4));
+                positions.push_back(wave + glm::vec2{spread(random), spread(random)});
+            } else if (dense) {
                 owners.push_back(static_cast<app::PlayerType>(1 + i % 4));
                 positions.push_back({coordinate(random), coordinate(random)});
             } else {
@@ -285,7 +297,7 @@ struct CollisionScene {
 
 template <bool WithAmounts>
 void BM_FighterCollisionStep_ours(benchmark::State& state) {
-    CollisionScene scene(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    CollisionScene scene(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
     FighterCollisionGrid grid;
     const CollisionInput in = scene.Input(WithAmounts);
     const CollisionOutput out = scene.Output(WithAmounts);
@@ -302,7 +314,7 @@ void BM_FighterCollisionStep_ours(benchmark::State& state) {
 // The brute force the grid replaces: every pair, in parallel batches of 64.
 template <bool WithAmounts>
 void BM_FighterCollisionStep_reference(benchmark::State& state) {
-    CollisionScene scene(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    CollisionScene scene(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
     const CollisionInput in = scene.Input(WithAmounts);
     const CollisionOutput out = scene.Output(WithAmounts);
     for (auto _ : state) {
@@ -315,10 +327,10 @@ void BM_FighterCollisionStep_reference(benchmark::State& state) {
 }
 
 void CollisionArgs(benchmark::internal::Benchmark* bench) {
-    bench->ArgNames({"fighters", "dense"});
-    for (int dense : {0, 1}) {
+    bench->ArgNames({"fighters", "scene"});
+    for (int scene : {0, 1, 2}) {
         for (int count : {500, 2000, 5000}) {
-            bench->Args({count, dense});
+            bench->Args({count, scene});
         }
     }
     bench->UseRealTime()->Unit(benchmark::kMicrosecond);

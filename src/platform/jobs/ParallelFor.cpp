@@ -24,7 +24,7 @@ namespace {
 // How long an idle thread keeps looking before it blocks: a step's next parallel call usually
 // follows within this (after the serial work between, such as a grid build), and a blocked thread
 // takes far longer to wake.
-constexpr auto SpinTime = std::chrono::microseconds(200);
+constexpr auto SpinTime = std::chrono::microseconds(50);
 
 inline void CpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
