@@ -46,7 +46,6 @@ void FighterCollisionGrid::Build(const CollisionInput& in) {
     if (_bands.size() < bands) {
         _bands.resize(bands);
     }
-    _bandsCount = bands;
     _bandCapacity = count + Lanes;
     _order.resize(bands * _bandCapacity);
     _cellStart.resize(static_cast<std::size_t>(_rows) * (static_cast<std::size_t>(_columns) + 1));

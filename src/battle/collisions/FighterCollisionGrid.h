@@ -44,7 +44,6 @@ public:
     [[nodiscard]] std::size_t CellsCount() const {
         return static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);
     }
-    [[nodiscard]] std::size_t BandsCount() const { return _bandsCount; }
 
 private:
     // Lanes of one test; every band's list ends with this many spare places so a test may read
@@ -78,7 +77,6 @@ private:
     // Band b lists its rows from place b * _bandCapacity on.
     std::size_t _bandCapacity = 0;
     std::vector<Band> _bands;
-    std::size_t _bandsCount = 0;
     // A grid row's cells and then its end: cell (x, y) starts at place _cellStart[y * (_columns + 1)
     // + x], and the row's last cell ends at _cellStart[y * (_columns + 1) + _columns].
     std::vector<std::uint32_t> _cellStart;
