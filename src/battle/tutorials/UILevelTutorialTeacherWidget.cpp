@@ -45,7 +45,7 @@ void UILevelTutorialTeacherWidget::Construct(platform::Assets& assets, platform:
     _clock = &clock;
     std::shared_ptr<const platform::AnimatorController> controller;
     if (auto asset = assets.Load(AnimatorKey)) {
-        controller = platform::AnimatorController::Parse(asset->Json().dump(), AnimatorKey);
+        controller = platform::AnimatorController::Parse(asset->Bytes(), AnimatorKey);
     }
     _teacherAnimator = std::make_unique<platform::Animator>(controller);
     _teacherAnimator->Attach(loop, true);

@@ -28,11 +28,7 @@ void RewardsViewController::Show(std::span<const RewardEntityData> rewards, cons
         }
         return;
     }
-    popup->Show(rewards, giftBox, doubleRewards, localization, [completed = std::move(completed)] {
-        if (completed) {
-            completed();
-        }
-    });
+    popup->Show(rewards, giftBox, doubleRewards, localization, std::move(completed));
 }
 
 platform::Task<void> RewardsViewController::Show(const RewardEntityData& reward, const GiftBoxData& giftBox,

@@ -1,13 +1,11 @@
 #include "economy/rewards/ui/UIRewardsDevButton.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "app/types/ECostType.h"
 #include "economy/rewards/RewardSeams.h"
 #include "economy/rewards/RewardsCollector.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "services/analytics/core/AnalyticsValue.h"
 
 namespace project::Rewards {
 namespace {
@@ -76,10 +74,9 @@ void UIRewardsDevButton::OnClicked() {
     doubleRewards.Placement = Placement;
     RewardsCollector* collector = _collector;
     doubleRewards.Requested = [collector, extra](app::ECostType costType) {
-        std::string kind = app::CostTypeExtensions::MemberName(costType);
-        std::transform(kind.begin(), kind.end(), kind.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        collector->CollectRewards(extra, kind, ResourceId, 1, Placement);
+        collector->CollectRewards(
+            extra, Dravik::Analytics::ToLowerInvariant(app::CostTypeExtensions::MemberName(costType)),
+            ResourceId, 1, Placement);
     };
     GiftBoxData giftBox;
     giftBox.IsEnabled = true;

@@ -40,7 +40,7 @@ void UIRewardsSourceWidget::Construct(platform::Assets& assets, platform::FrameL
 
     std::shared_ptr<const platform::AnimatorController> controller;
     if (auto asset = assets.Load(AnimatorKey)) {
-        controller = platform::AnimatorController::Parse(asset->Json().dump(), AnimatorKey);
+        controller = platform::AnimatorController::Parse(asset->Bytes(), AnimatorKey);
     } else {
         platform::Log::Error("UIRewardsSourceWidget", "Construct",
                              std::string(AnimatorKey) + " is missing; the box cannot open");
