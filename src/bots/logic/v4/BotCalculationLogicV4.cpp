@@ -133,43 +133,12 @@ float BotCalculationLogicV4::CalculateCommandScore(app::PlayerType owner, const 
         hostile = true;
     }
     BotStateSimulator::ExecuteCommand(s, command);
-    float firstContact = -1.0f;
-    float populationAtContact = -1.0f;
-    float captured = -1.0f;
-    float previous = -1.0f;
-    float last = -1.0f;
-    float elapsed = 0.0f;
-    if (duration >= 0.0f) {
-        do {
-            const float t = BotStateSimulator::TraceState(owner, infos, s, settings.SimulationPreset, step);
-            if (hostile) {
-                previous = last;
-                last = s.Buildings[static_cast<std::size_t>(command.Target)].CurrentPopulation;
-            }
-            if (firstContact < 0.0f && BotStateSimulator::IsTargetReached(owner, s, t, command)) {
-                firstContact = elapsed;
-                if (hostile) {
-                    populationAtContact =
-                        s.Buildings[static_cast<std::size_t>(command.Target)].CurrentPopulation;
-                }
-            }
-            if (hostile && captured < 0.0f &&
-                s.Buildings[static_cast<std::size_t>(command.Target)].Owner == owner) {
-                captured = elapsed;
-            }
-            elapsed += step;
-        } while (elapsed <= duration);
-    }
-    bool virtualCapture = false;
-    if (hostile && captured < 0.0f && settings.CaptureExtrapolationDuration > 0.0f &&
-        BotCalculationLogicV5::IsTargetDecreasingAtEnd(previous, last) && firstContact >= 0.0f) {
-        const float expected = BotCalculationLogicV5::EstimateExpectedCaptureTime(duration, firstContact,
-                                                                                  populationAtContact, last);
-        virtualCapture = BotCalculationLogicV5::IsExpectedCaptureInRange(
-            expected, duration, settings.CaptureExtrapolationDuration);
-    }
+    const BotV5::CommandTrace trace = BotCalculationLogicV5::TraceCommand(
+        owner, infos, settings.SimulationPreset, command, hostile, true, duration, step, s);
+    const bool virtualCapture = BotCalculationLogicV5::IsVirtualCapture(
+        trace, hostile, duration, settings.CaptureExtrapolationDuration);
     return BotCommandInterestService::ApplyInterestToScore(
-        CalculateStateScore(owner, settings, start, s, firstContact, virtualCapture), 1.0f,
+        CalculateStateScore(owner, settings, start, s, trace.FirstContact, virtualCapture), 1.0f,
         command.InterestMultiplier);
 }
 

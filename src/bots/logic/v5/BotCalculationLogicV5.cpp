@@ -144,46 +144,60 @@ float BotCalculationLogicV5::CalculateCommandScore(app::PlayerType owner, const 
         }
         BotStateSimulator::ExecuteCommand(s, command);
     }
-    float firstContact = -1.0f;
-    float populationAtContact = -1.0f;
-    float captured = -1.0f;
-    float previous = -1.0f;
-    float last = -1.0f;
-    float elapsed = 0.0f;
-    if (duration >= 0.0f) {
-        do {
-            const float t = BotStateSimulator::TraceState(owner, infos, s, settings.SimulationPreset, step);
-            if (hostile) {
-                previous = last;
-                last = s.Buildings[static_cast<std::size_t>(command.Target)].CurrentPopulation;
-            }
-            if (!isWait) {
-                if (firstContact < 0.0f && BotStateSimulator::IsTargetReached(owner, s, t, command)) {
-                    firstContact = elapsed;
-                    if (hostile) {
-                        populationAtContact =
-                            s.Buildings[static_cast<std::size_t>(command.Target)].CurrentPopulation;
-                    }
-                }
-                if (hostile && captured < 0.0f &&
-                    s.Buildings[static_cast<std::size_t>(command.Target)].Owner == owner) {
-                    captured = elapsed;
-                }
-            }
-            elapsed += step;
-        } while (elapsed <= duration);
-    }
-    if (hostile && captured < 0.0f && settings.CaptureExtrapolationDuration > 0.0f &&
-        IsTargetDecreasingAtEnd(previous, last) && firstContact >= 0.0f) {
-        const float expected = EstimateExpectedCaptureTime(duration, firstContact, populationAtContact, last);
-        capture.Applies = IsExpectedCaptureInRange(expected, duration, settings.CaptureExtrapolationDuration);
-    }
+    const CommandTrace trace =
+        TraceCommand(owner, infos, settings.SimulationPreset, command, hostile, !isWait, duration, step, s);
+    capture.Applies = IsVirtualCapture(trace, hostile, duration, settings.CaptureExtrapolationDuration);
     const float stateScore = CalculateStateScore(base, s, owner, mainEnemy, settings, capture);
-    const float reach = firstContact >= 0.0f ? firstContact : duration;
+    const float reach = trace.FirstContact >= 0.0f ? trace.FirstContact : duration;
     const float penalty = duration > 0.0f ? std::abs(reach / duration * settings.CommandExecuteTimeFactors)
                                           : std::abs(settings.CommandExecuteTimeFactors);
     return BotCommandInterestService::ApplyInterestToScore(
         stateScore - penalty, settings.GetCommandFactor(command.Type), command.InterestMultiplier);
+}
+
+CommandTrace BotCalculationLogicV5::TraceCommand(app::PlayerType owner, const BuildingStateInfos& infos,
+                                                 const SimulationBotPresetData& preset,
+                                                 const BotCommand& command, bool hostile, bool reaches,
+                                                 float duration, float step, BotSimulationState& s) {
+    CommandTrace trace;
+    // A negative or NaN duration traces nothing.
+    if (!(duration >= 0.0f)) {
+        return trace;
+    }
+    float elapsed = 0.0f;
+    do {
+        const float t = BotStateSimulator::TraceState(owner, infos, s, preset, step);
+        if (hostile) {
+            trace.Previous = trace.Last;
+            trace.Last = s.Buildings[static_cast<std::size_t>(command.Target)].CurrentPopulation;
+        }
+        if (reaches) {
+            if (trace.FirstContact < 0.0f && BotStateSimulator::IsTargetReached(owner, s, t, command)) {
+                trace.FirstContact = elapsed;
+                if (hostile) {
+                    trace.PopulationAtContact =
+                        s.Buildings[static_cast<std::size_t>(command.Target)].CurrentPopulation;
+                }
+            }
+            if (hostile && trace.Captured < 0.0f &&
+                s.Buildings[static_cast<std::size_t>(command.Target)].Owner == owner) {
+                trace.Captured = elapsed;
+            }
+        }
+        elapsed += step;
+    } while (elapsed <= duration);
+    return trace;
+}
+
+bool BotCalculationLogicV5::IsVirtualCapture(const CommandTrace& trace, bool hostile, float duration,
+                                             float extrapolation) {
+    if (!hostile || trace.Captured >= 0.0f || extrapolation <= 0.0f ||
+        !IsTargetDecreasingAtEnd(trace.Previous, trace.Last) || trace.FirstContact < 0.0f) {
+        return false;
+    }
+    const float expected =
+        EstimateExpectedCaptureTime(duration, trace.FirstContact, trace.PopulationAtContact, trace.Last);
+    return IsExpectedCaptureInRange(expected, duration, extrapolation);
 }
 
 float BotCalculationLogicV5::CalculateStateScore(const BotSimulationState& start,

@@ -33,6 +33,16 @@ struct VirtualCapture {
     float SpawnRate = 0.0f;
 };
 
+// What a command's trace saw of its target, in seconds from the send; -1 where it never happened.
+struct CommandTrace {
+    float FirstContact = -1.0f;
+    float PopulationAtContact = -1.0f;
+    float Captured = -1.0f;
+    // The target's population one step before the end and at the end (hostile targets only).
+    float Previous = -1.0f;
+    float Last = -1.0f;
+};
+
 class BotCalculationLogicV5 {
 public:
     static constexpr bool USE_THREADS = true;
@@ -72,6 +82,16 @@ public:
                                                    const BotSimulationState& end, app::PlayerType owner,
                                                    app::PlayerType mainEnemy, const BotPresetV5Data& settings,
                                                    const VirtualCapture& capture);
+    // Traces work, where command was just played, in steps of step for duration. hostile: its target
+    // is not owner's; reaches: the command sends fighters whose arrival counts (not a wait).
+    [[nodiscard]] static CommandTrace TraceCommand(app::PlayerType owner, const BuildingStateInfos& infos,
+                                                   const SimulationBotPresetData& preset,
+                                                   const BotCommand& command, bool hostile, bool reaches,
+                                                   float duration, float step, BotSimulationState& work);
+    // A hostile target the trace reached but did not take counts as taken when it is falling at the
+    // end and its expected capture lies within extrapolation after the trace.
+    [[nodiscard]] static bool IsVirtualCapture(const CommandTrace& trace, bool hostile, float duration,
+                                               float extrapolation);
     // -1 when no capture can be foreseen.
     [[nodiscard]] static float EstimateExpectedCaptureTime(float duration, float firstContact,
                                                            float populationAtContact, float lastPopulation);
