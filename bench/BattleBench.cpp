@@ -304,7 +304,7 @@ void BM_FighterCollisionStep_ours(benchmark::State& state) {
     for (auto _ : state) {
         grid.Build(in);
         platform::ParallelFor(scene.owners.size(), 64, [&](std::size_t begin, std::size_t end) {
-            FighterCollisionKernels::WithGrid(grid, in, out, begin, end);
+            grid.Search(in, out, begin, end);
         });
         benchmark::DoNotOptimize(scene.collisions.data());
     }

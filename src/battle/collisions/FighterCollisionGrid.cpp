@@ -2,153 +2,13 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "battle/collisions/FighterCollisionKernels.h"
 #include "platform/jobs/ParallelFor.h"
-#include "platform/jobs/WorkerSettings.h"
 
 namespace brevok::Gameplays {
-
-namespace {
-
-// What rows [begin, end) span.
-template <class Bounds>
-Bounds BoundsOf(const CollisionInput& in, std::size_t begin, std::size_t end) {
-    Bounds bounds{in.Positions[begin], in.Positions[begin], 0.0f};
-    for (std::size_t i = begin; i < end; ++i) {
-        bounds.Low.x = std::min(bounds.Low.x, in.Positions[i].x);
-        bounds.Low.y = std::min(bounds.Low.y, in.Positions[i].y);
-        bounds.High.x = std::max(bounds.High.x, in.Positions[i].x);
-        bounds.High.y = std::max(bounds.High.y, in.Positions[i].y);
-        bounds.LargestRadius = std::max(bounds.LargestRadius, in.Radii[i]);
-    }
-    return bounds;
-}
-
-}  // namespace
-
-void FighterCollisionGrid::Build(const CollisionInput& in) {
-    const std::size_t count = in.Positions.size();
-    // Rows and places are kept in 32 bits.
-    assert(count < 0x7fffffffu && "FighterCollisionGrid->Build: too many fighters");
-    Place(count > 0 ? BoundsOf<Bounds>(in, 0, count) : Bounds{{0.0f, 0.0f}, {0.0f, 0.0f}, 0.0f}, count);
-
-    const auto workers = static_cast<std::size_t>(std::max(platform::CurrentWorkerSettings().threads, 1));
-    const std::size_t wanted = _fightersPerBand == 0 ? workers : count / _fightersPerBand;
-    const std::size_t goal = std::clamp<std::size_t>(wanted, 1, std::min(workers, static_cast<std::size_t>(_rows)));
-    _bandRows = static_cast<std::int32_t>((static_cast<std::size_t>(_rows) + goal - 1) / goal);
-    const std::size_t bands = (static_cast<std::size_t>(_rows) + static_cast<std::size_t>(_bandRows) - 1) /
-                              static_cast<std::size_t>(_bandRows);
-    // Bands are never dropped, so their picks keep their room for later steps.
-    if (_bands.size() < bands) {
-        _bands.resize(bands);
-    }
-    _bandCapacity = count + Lanes;
-    _order.resize(bands * _bandCapacity);
-    _cellStart.resize(static_cast<std::size_t>(_rows) * (static_cast<std::size_t>(_columns) + 1));
-    platform::ParallelFor(bands, 1, [this, &in](std::size_t band, std::size_t) { BuildBand(in, band); });
-}
-
-void FighterCollisionGrid::Place(const Bounds& all, std::size_t count) {
-    const glm::vec2 extent = all.High - all.Low;
-    // A contact is closer than twice the largest radius; the cell may grow to keep the grid at most
-    // a few cells per fighter on sparse maps: more cells split crowds finer, but every build clears
-    // and sums all of them.
-    float cell = std::max(2.0f * all.LargestRadius * 1.001f, 1.0e-3f);
-    const float maxCells = 2.0f * static_cast<float>(std::max<std::size_t>(count, 1)) + 16.0f;
-    while ((extent.x / cell + 1.0f) * (extent.y / cell + 1.0f) > maxCells) {
-        cell *= 1.5f;
-    }
-    _origin = all.Low;
-    _inverseCell = 1.0f / cell;
-    _columns = static_cast<std::int32_t>(extent.x * _inverseCell) + 1;
-    _rows = static_cast<std::int32_t>(extent.y * _inverseCell) + 1;
-}
-
-void FighterCollisionGrid::BuildBand(const CollisionInput& in, std::size_t bandIndex) {
-    const std::size_t count = in.Positions.size();
-    const std::int32_t firstRow = static_cast<std::int32_t>(bandIndex) * _bandRows;
-    const std::int32_t endRow = std::min(_rows, firstRow + _bandRows);
-    const auto stride = static_cast<std::size_t>(_columns) + 1;
-    std::uint32_t* starts = &_cellStart[static_cast<std::size_t>(firstRow) * stride];
-    const std::size_t cells = static_cast<std::size_t>(endRow - firstRow) * stride;
-    std::fill(starts, starts + cells, 0u);
-
-    // The band's fighters in row order: every fighter is looked at, and kept without a branch, as
-    // in a crowd which fighters fall in the band follows no pattern.
-    Band& band = _bands[bandIndex];
-    band.Rows.resize(count);
-    band.Cells.resize(count);
-    std::uint32_t* rows = band.Rows.data();
-    const glm::vec2* positions = in.Positions.data();
-    const float originY = _origin.y;
-    const float inverseCell = _inverseCell;
-    const std::int32_t lastRow = _rows - 1;
-    std::size_t picked = 0;
-    std::size_t i = 0;
-    // Four at a time: the same arithmetic as CellY, so each fighter falls in the band its search
-    // will look in.
-    using FloatQuad = float __attribute__((vector_size(16)));
-    using IntQuad = std::int32_t __attribute__((vector_size(16)));
-    const IntQuad first = IntQuad{} + firstRow;
-    const IntQuad end = IntQuad{} + endRow;
-    const IntQuad zero = IntQuad{};
-    const IntQuad last = IntQuad{} + lastRow;
-    for (; i + 4 <= count; i += 4) {
-        const FloatQuad ys{positions[i].y, positions[i + 1].y, positions[i + 2].y, positions[i + 3].y};
-        IntQuad y = __builtin_convertvector((ys - originY) * inverseCell, IntQuad);
-        y = y < zero ? zero : y;
-        y = y > last ? last : y;
-        const IntQuad inBand = (y >= first) & (y < end);
-        for (std::size_t lane = 0; lane < 4; ++lane) {
-            rows[picked] = static_cast<std::uint32_t>(i + lane);
-            picked += static_cast<std::size_t>(inBand[lane] & 1);
-        }
-    }
-    for (; i < count; ++i) {
-        const std::int32_t y = CellY(positions[i].y);
-        rows[picked] = static_cast<std::uint32_t>(i);
-        picked += static_cast<std::size_t>(y >= firstRow && y < endRow);
-    }
-    std::uint32_t* cellsOf = band.Cells.data();
-    for (std::size_t k = 0; k < picked; ++k) {
-        const glm::vec2 position = positions[rows[k]];
-        // The clamp only matters for a position that is not a number, which overlaps nothing.
-        const std::int32_t y = std::clamp(CellY(position.y), firstRow, endRow - 1);
-        const std::size_t cell = static_cast<std::size_t>(y - firstRow) * stride +
-                                 static_cast<std::size_t>(CellX(position.x));
-        cellsOf[k] = static_cast<std::uint32_t>(cell);
-        ++starts[cell];
-    }
-    // Each cell's end, and each grid row's end after its last cell; then the rows placed from the
-    // back, last row first, so every cell ends up at its start with its rows in increasing order.
-    const std::size_t base = bandIndex * _bandCapacity;
-    auto placed = static_cast<std::uint32_t>(base);
-    for (std::size_t rowStart = 0; rowStart < cells; rowStart += stride) {
-        for (std::size_t x = 0; x + 1 < stride; ++x) {
-            placed += starts[rowStart + x];
-            starts[rowStart + x] = placed;
-        }
-        starts[rowStart + stride - 1] = placed;
-    }
-    for (std::size_t k = picked; k-- > 0;) {
-        _order[--starts[cellsOf[k]]] = rows[k];
-    }
-    // The spare places after the band's list name a real fighter: found there, it can only be a
-    // true contact, which its own cell holds anyway.
-    std::fill_n(_order.begin() + static_cast<std::ptrdiff_t>(base + picked), Lanes, 0u);
-}
-
-std::int32_t FighterCollisionGrid::CellX(float x) const {
-    return std::clamp(static_cast<std::int32_t>((x - _origin.x) * _inverseCell), 0, _columns - 1);
-}
-
-std::int32_t FighterCollisionGrid::CellY(float y) const {
-    return std::clamp(static_cast<std::int32_t>((y - _origin.y) * _inverseCell), 0, _rows - 1);
-}
 
 namespace {
 
@@ -162,13 +22,167 @@ V LoadLanes(const void* from) {
     return lanes;
 }
 
+struct Bounds {
+    glm::vec2 Low{0.0f, 0.0f};
+    glm::vec2 High{0.0f, 0.0f};
+    float LargestRadius = 0.0f;
+};
+
+// What the fighters span; a position or radius that is not a number is passed over (its fighter
+// lands in an edge cell and overlaps nothing).
+Bounds BoundsOf(const CollisionInput& in) {
+    static_assert(sizeof(glm::vec2) == 2 * sizeof(float));
+    const std::size_t count = in.Positions.size();
+    const glm::vec2* positions = in.Positions.data();
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    // Two positions a step, as x, y, x, y.
+    FloatLanes low = FloatLanes{} + Infinity;
+    FloatLanes high = FloatLanes{} - Infinity;
+    std::size_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const FloatLanes xy = LoadLanes<FloatLanes>(&positions[i]);
+        low = xy < low ? xy : low;
+        high = xy > high ? xy : high;
+    }
+    if (i < count) {
+        const FloatLanes xy{positions[i].x, positions[i].y, positions[i].x, positions[i].y};
+        low = xy < low ? xy : low;
+        high = xy > high ? xy : high;
+    }
+    const float* radii = in.Radii.data();
+    FloatLanes largest{};
+    std::size_t k = 0;
+    for (; k + 4 <= count; k += 4) {
+        const FloatLanes r = LoadLanes<FloatLanes>(&radii[k]);
+        largest = r > largest ? r : largest;
+    }
+    float largestRadius = std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3]));
+    for (; k < count; ++k) {
+        largestRadius = radii[k] > largestRadius ? radii[k] : largestRadius;
+    }
+    Bounds bounds;
+    bounds.LargestRadius = largestRadius;
+    const glm::vec2 lowest{std::min(low[0], low[2]), std::min(low[1], low[3])};
+    const glm::vec2 highest{std::max(high[0], high[2]), std::max(high[1], high[3])};
+    if (lowest.x <= highest.x && lowest.y <= highest.y) {
+        bounds.Low = lowest;
+        bounds.High = highest;
+    }
+    return bounds;
+}
+
 }  // namespace
 
-std::size_t FighterCollisionGrid::FirstContactOfRow(const CollisionInput& in, std::size_t row) const {
+void FighterCollisionGrid::Build(const CollisionInput& in) {
+    const std::size_t count = in.Positions.size();
+    // Rows and places are kept in 32 bits.
+    assert(count < 0x7fffffffu && "FighterCollisionGrid->Build: too many fighters");
+    const Bounds all = BoundsOf(in);
+    const glm::vec2 extent = all.High - all.Low;
+    // A contact is closer than twice the largest radius; the cell may grow to keep the grid at most
+    // a few cells per fighter on sparse maps: more cells split crowds finer, but every sort clears
+    // and sums all of them.
+    float cell = std::max(2.0f * all.LargestRadius * 1.001f, 1.0e-3f);
+    const float maxCells = 2.0f * static_cast<float>(std::max<std::size_t>(count, 1)) + 16.0f;
+    while ((extent.x / cell + 1.0f) * (extent.y / cell + 1.0f) > maxCells) {
+        cell *= 1.5f;
+    }
+    _origin = all.Low;
+    _inverseCell = 1.0f / cell;
+    _columns = static_cast<std::int32_t>(extent.x * _inverseCell) + 1;
+    _rows = static_cast<std::int32_t>(extent.y * _inverseCell) + 1;
+    ++_stamp;
+
+    // Every seat's room, here on the building thread, so a search never allocates.
+    const std::size_t cells = static_cast<std::size_t>(_rows) * (static_cast<std::size_t>(_columns) + 1);
+    if (_seats.size() < platform::BatchSeats()) {
+        _seats.resize(platform::BatchSeats());
+    }
+    for (SeatList& list : _seats) {
+        if (list.Order.size() < count + Lanes) {
+            list.CellOf.resize(count + Lanes);
+            list.Order.resize(count + Lanes);
+        }
+        if (list.CellStart.size() < cells) {
+            list.CellStart.resize(cells);
+        }
+    }
+}
+
+std::int32_t FighterCollisionGrid::CellX(float x) const {
+    return std::clamp(static_cast<std::int32_t>((x - _origin.x) * _inverseCell), 0, _columns - 1);
+}
+
+std::int32_t FighterCollisionGrid::CellY(float y) const {
+    return std::clamp(static_cast<std::int32_t>((y - _origin.y) * _inverseCell), 0, _rows - 1);
+}
+
+void FighterCollisionGrid::Sort(const CollisionInput& in, SeatList& list) const {
+    const std::size_t count = in.Positions.size();
+    const auto stride = static_cast<std::size_t>(_columns) + 1;
+    const std::size_t cells = stride * static_cast<std::size_t>(_rows);
+    std::uint32_t* cellOf = list.CellOf.data();
+    const glm::vec2* positions = in.Positions.data();
+
+    // Four cells at a time, with the arithmetic of CellX and CellY, so a search looks where the
+    // list put each fighter.
+    const FloatLanes originX = FloatLanes{} + _origin.x;
+    const FloatLanes originY = FloatLanes{} + _origin.y;
+    const FloatLanes inverseCell = FloatLanes{} + _inverseCell;
+    const IntLanes zero{};
+    const IntLanes lastX = IntLanes{} + (_columns - 1);
+    const IntLanes lastY = IntLanes{} + (_rows - 1);
+    const IntLanes strideLanes = IntLanes{} + static_cast<std::int32_t>(stride);
+    std::size_t i = 0;
+    for (; i + Lanes <= count; i += Lanes) {
+        const FloatLanes first = LoadLanes<FloatLanes>(&positions[i]);
+        const FloatLanes second = LoadLanes<FloatLanes>(&positions[i + 2]);
+        const FloatLanes xs = __builtin_shufflevector(first, second, 0, 2, 4, 6);
+        const FloatLanes ys = __builtin_shufflevector(first, second, 1, 3, 5, 7);
+        IntLanes x = __builtin_convertvector((xs - originX) * inverseCell, IntLanes);
+        IntLanes y = __builtin_convertvector((ys - originY) * inverseCell, IntLanes);
+        x = x < zero ? zero : x;
+        x = x > lastX ? lastX : x;
+        y = y < zero ? zero : y;
+        y = y > lastY ? lastY : y;
+        const IntLanes cell = y * strideLanes + x;
+        std::memcpy(&cellOf[i], &cell, sizeof(cell));
+    }
+    for (; i < count; ++i) {
+        cellOf[i] = static_cast<std::uint32_t>(static_cast<std::size_t>(CellY(positions[i].y)) * stride +
+                                               static_cast<std::size_t>(CellX(positions[i].x)));
+    }
+
+    // Counts, then each cell's end; a grid row's end slot holds no fighter, so it ends up at the
+    // row's end. The rows are placed from the back, last row first, so every cell ends up at its
+    // start with its rows in increasing order.
+    std::uint32_t* starts = list.CellStart.data();
+    std::fill(starts, starts + cells, 0u);
+    for (std::size_t k = 0; k < count; ++k) {
+        ++starts[cellOf[k]];
+    }
+    std::uint32_t placed = 0;
+    for (std::size_t c = 0; c < cells; ++c) {
+        placed += starts[c];
+        starts[c] = placed;
+    }
+    std::uint32_t* order = list.Order.data();
+    for (std::size_t k = count; k-- > 0;) {
+        order[--starts[cellOf[k]]] = static_cast<std::uint32_t>(k);
+    }
+    // The spare places name a real fighter: found there, it can only be a true contact, which its
+    // own cell holds anyway.
+    std::fill_n(order + count, Lanes, 0u);
+}
+
+std::size_t FighterCollisionGrid::FirstContactOfRow(const SeatList& list, const CollisionInput& in,
+                                                    std::size_t row) const {
     static_assert(sizeof(IntLanes) == Lanes * sizeof(std::uint32_t));
     const glm::vec2* positions = in.Positions.data();
     const float* radii = in.Radii.data();
     const app::PlayerType* owners = in.Owners.data();
+    const std::uint32_t* starts = list.CellStart.data();
+    const std::uint32_t* order = list.Order.data();
     const float x = positions[row].x;
     const float y = positions[row].y;
     const auto stride = static_cast<std::size_t>(_columns) + 1;
@@ -191,10 +205,10 @@ std::size_t FighterCollisionGrid::FirstContactOfRow(const CollisionInput& in, st
         // Cells x0..x1 of this grid row are one run of places. A test may read past its end: what
         // it finds there is a real fighter (a spare place names one too), and a real contact lies
         // in the nine cells anyway, so any contact found is a true one and no mask is needed.
-        std::size_t k = _cellStart[rowStart + x0];
-        const std::size_t end = _cellStart[rowStart + x1 + 1];
+        std::size_t k = starts[rowStart + x0];
+        const std::size_t end = starts[rowStart + x1 + 1];
         do {
-            const std::uint32_t* at = &_order[k];
+            const std::uint32_t* at = &order[k];
             const IntLanes rows = LoadLanes<IntLanes>(at);
             const FloatLanes ex{positions[at[0]].x, positions[at[1]].x, positions[at[2]].x, positions[at[3]].x};
             const FloatLanes ey{positions[at[0]].y, positions[at[1]].y, positions[at[2]].y, positions[at[3]].y};
@@ -212,13 +226,20 @@ std::size_t FighterCollisionGrid::FirstContactOfRow(const CollisionInput& in, st
         } while (k < end);
     }
     const std::int32_t first = std::min(std::min(best[0], best[1]), std::min(best[2], best[3]));
-    return first != NoRow ? static_cast<std::size_t>(first) : NoContact;
+    return first != NoRow ? static_cast<std::size_t>(first) : FighterCollisionKernels::NoContact;
 }
 
-void FighterCollisionKernels::WithGrid(const FighterCollisionGrid& grid, const CollisionInput& in,
-                                       const CollisionOutput& out, std::size_t begin, std::size_t end) {
+void FighterCollisionGrid::Search(const CollisionInput& in, const CollisionOutput& out, std::size_t begin,
+                                  std::size_t end) {
+    const std::size_t seat = platform::CurrentBatchSeat();
+    assert(seat < _seats.size() && "FighterCollisionGrid->Search: no build, or a seat the build did not ready");
+    SeatList& list = _seats[seat];
+    if (list.Stamp != _stamp) {
+        Sort(in, list);
+        list.Stamp = _stamp;
+    }
     for (std::size_t row = begin; row < end; ++row) {
-        Write(in, out, row, grid.FirstContactOfRow(in, row));
+        FighterCollisionKernels::Write(in, out, row, FirstContactOfRow(list, in, row));
     }
 }
 

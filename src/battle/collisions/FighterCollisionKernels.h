@@ -13,8 +13,6 @@
 
 namespace brevok::Gameplays {
 
-class FighterCollisionGrid;
-
 struct CollisionInput {
     std::span<const app::PlayerType> Owners;
     std::span<const glm::vec2> Positions;
@@ -66,10 +64,6 @@ inline void AllPairs(const CollisionInput& in, const CollisionOutput& out, std::
         Write(in, out, i, first);
     }
 }
-
-// Through the grid built from in: the same answer for rows [begin, end).
-void WithGrid(const FighterCollisionGrid& grid, const CollisionInput& in, const CollisionOutput& out,
-              std::size_t begin, std::size_t end);
 
 }  // namespace FighterCollisionKernels
 }  // namespace brevok::Gameplays

@@ -32,7 +32,7 @@ void FightersCollisionsSystem::DetectCollisions(bool withAmounts) {
                               withAmounts ? store.Column<FighterColumn::OutAmount>() : std::span<int>()};
     _grid.Build(in);
     platform::ParallelFor(count, BatchSize, [this, &in, &out](std::size_t begin, std::size_t end) {
-        FighterCollisionKernels::WithGrid(_grid, in, out, begin, end);
+        _grid.Search(in, out, begin, end);
     });
 
     // Last to first, as kills only empty rows, the columns stay in place.

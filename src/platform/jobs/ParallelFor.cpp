@@ -54,6 +54,21 @@ bool SpinUntil(Done&& done) {
     }
 }
 
+thread_local std::size_t tSeat = 0;
+
+// Takes a seat for the batches a thread runs, and gives the one it had back: a batch may call in
+// again and run the inner call's batches in another seat.
+class SeatScope {
+public:
+    explicit SeatScope(std::size_t seat) : _previous(tSeat) { tSeat = seat; }
+    ~SeatScope() { tSeat = _previous; }
+    SeatScope(const SeatScope&) = delete;
+    SeatScope& operator=(const SeatScope&) = delete;
+
+private:
+    std::size_t _previous;
+};
+
 // A share of a run's batches. Every thread on a run claims from a share of its own first and only
 // then from the others', so the threads rarely write the same line: a claim on a line that other
 // cores keep writing costs more than a short batch.
@@ -106,9 +121,10 @@ struct BatchRun {
         call(body, begin, std::min(count, begin + batchSize));
     }
 
-    // Runs batches until none is left unclaimed, starting on share first; false when it found
-    // none.
-    bool Work(std::size_t first) noexcept {
+    // Runs batches in seat until none is left unclaimed, starting on share first; false when it
+    // found none.
+    bool Work(std::size_t seat, std::size_t first) noexcept {
+        SeatScope taken(seat);
         bool ran = false;
         for (std::size_t k = 0; k < shares; ++k) {
             Share& from = share[(first + k) % shares];
@@ -280,7 +296,7 @@ private:
             self.looking.store(static_cast<std::uint32_t>(slot) + 1, std::memory_order_seq_cst);
             BatchRun* run = _slots[slot].run.load(std::memory_order_seq_cst);
             const bool ran = run != nullptr && run != Closed() && self.index < run->maxHelpers &&
-                             run->Work((self.index + 1) % run->shares);
+                             run->Work(self.index + 1, (self.index + 1) % run->shares);
             // The last touch of the run: once no helper looks at its slot its caller may return.
             self.looking.store(0, std::memory_order_seq_cst);
             if (self.waiters.load(std::memory_order_seq_cst) > 0) {
@@ -310,6 +326,7 @@ void ParallelForBatches(std::size_t count, std::size_t batchSize, void* body, Ba
     const std::uint64_t seed = Random::ForThisThread().NextU64();
     const std::size_t helpers = std::min(batches - 1, BatchHelperLimit());
     if (helpers == 0) {
+        SeatScope taken(0);
         for (std::size_t batch = 0; batch < batches; ++batch) {
             RandomScope random(Random::DeriveSeed(seed, static_cast<std::uint64_t>(batch)));
             const std::size_t begin = batch * batchSize;
@@ -321,7 +338,7 @@ void ParallelForBatches(std::size_t count, std::size_t batchSize, void* body, Ba
     BatchRun run(body, call, count, batchSize, batches, seed, helpers);
     BatchHelpers& pool = BatchHelpers::Instance();
     const std::size_t slot = pool.Publish(run);
-    run.Work(0);
+    run.Work(0, 0);
     if (slot != BatchHelpers::NoSlot) {
         // Every batch is claimed; helpers still inside one finish it first.
         pool.Withdraw(slot);
@@ -333,3 +350,15 @@ void ParallelForBatches(std::size_t count, std::size_t batchSize, void* body, Ba
 }
 
 }  // namespace platform::detail
+
+namespace platform {
+
+std::size_t CurrentBatchSeat() {
+    return detail::tSeat;
+}
+
+std::size_t BatchSeats() {
+    return detail::BatchHelperCount() + 1;
+}
+
+}  // namespace platform

@@ -32,6 +32,13 @@ using BatchCall = void (*)(void* body, std::size_t begin, std::size_t end);
 void ParallelForBatches(std::size_t count, std::size_t batchSize, void* body, BatchCall call);
 }  // namespace detail
 
+// The calling thread's seat in the call whose batch it runs: 0 for the caller, and for each helper
+// a number of its own below BatchSeats(), so batches of one call that run at once never share a
+// seat; 0 outside any call. A body may keep scratch per seat without a lock.
+std::size_t CurrentBatchSeat();
+// The seats a call can have: one for the caller and one per helper thread.
+std::size_t BatchSeats();
+
 // A batchSize of 0 counts as 1.
 template <class F>
 void ParallelFor(std::size_t count, std::size_t batchSize, F&& fn) {

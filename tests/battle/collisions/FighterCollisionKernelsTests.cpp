@@ -48,7 +48,7 @@ Result Detect(const Scene& scene, bool grid, bool withAmounts, FighterCollisionG
         FighterCollisionGrid& index = reused ? *reused : fresh;
         index.Build(in);
         platform::ParallelFor(n, 64, [&index, &in, &out](std::size_t begin, std::size_t end) {
-            FighterCollisionKernels::WithGrid(index, in, out, begin, end);
+            index.Search(in, out, begin, end);
         });
     } else {
         FighterCollisionKernels::AllPairs(in, out, 0, n);
@@ -106,9 +106,8 @@ TEST(FighterCollisionKernelsTest, WithAmountsEachSideLosesTheAmountOfItsFirstEne
 // Random scenes, sparse to dense, several owners and radii: the grid finds what the all-pairs scan finds.
 TEST(FighterCollisionKernelsTest, GridMatchesAllPairsOnRandomScenes) {
     std::mt19937 random(20261228);
-    // Small scenes build as one band; the reused grid splits every scene into as many bands as
-    // there are workers.
-    FighterCollisionGrid reused(0);
+    // The reused grid keeps each thread's list from scenes of other sizes.
+    FighterCollisionGrid reused;
     for (int round = 0; round < 40; ++round) {
         const int count = std::uniform_int_distribution<int>(1, 3000)(random);
         const float side = std::uniform_real_distribution<float>(1.0f, 200.0f)(random);

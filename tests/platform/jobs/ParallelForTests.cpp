@@ -134,6 +134,48 @@ TEST(ParallelForTest, ConcurrentAndNestedCallsEachRunTheirOwnBatchesOnce) {
     EXPECT_EQ(faults.load(), 0);
 }
 
+// Batches of one call that run at once hold different seats, below BatchSeats(); a nested call
+// gives the outer batch its seat back.
+TEST(ParallelForTest, BatchesRunningAtOnceHoldSeatsOfTheirOwn) {
+    EXPECT_EQ(CurrentBatchSeat(), 0u);
+    std::atomic<int> faults{0};
+    const auto seatedCall = [&faults](std::size_t count, std::size_t batch, auto&& inside) {
+        std::vector<std::atomic<int>> held(BatchSeats());
+        ParallelFor(count, batch, [&](std::size_t begin, std::size_t) {
+            const std::size_t seat = CurrentBatchSeat();
+            if (seat >= held.size() || held[seat].exchange(1) != 0) {
+                ++faults;
+                return;
+            }
+            inside(begin);
+            faults += static_cast<int>(CurrentBatchSeat() != seat);
+            // Long enough for other threads to be inside batches of their own meanwhile.
+            volatile float sink = 0.0f;
+            for (int i = 0; i < 2000; ++i) {
+                sink = sink + Work(static_cast<std::size_t>(i));
+            }
+            held[seat] = 0;
+        });
+    };
+    std::vector<std::thread> callers;
+    for (int caller = 0; caller < 3; ++caller) {
+        callers.emplace_back([&] {
+            for (int call = 0; call < 40; ++call) {
+                seatedCall(256, 2, [&](std::size_t begin) {
+                    if (begin % 32 == 0) {
+                        seatedCall(24, 1, [](std::size_t) {});
+                    }
+                });
+            }
+        });
+    }
+    for (std::thread& thread : callers) {
+        thread.join();
+    }
+    EXPECT_EQ(faults.load(), 0);
+    EXPECT_EQ(CurrentBatchSeat(), 0u);
+}
+
 TEST(ParallelForTest, TheDefaultBatchIsSixtyFour) {
     std::atomic<std::size_t> largest{0};
 
