@@ -109,12 +109,25 @@ void FighterCollisionGrid::Build(const CollisionInput& in) {
     }
 }
 
+namespace {
+
+// Clamped before it is truncated, as the sort's lanes do; a value that is not a number lands at 0.
+std::int32_t CellOf(float at, float origin, float inverseCell, std::int32_t cells) {
+    float cell = (at - origin) * inverseCell;
+    cell = cell > 0.0f ? cell : 0.0f;
+    const auto last = static_cast<float>(cells - 1);
+    cell = cell < last ? cell : last;
+    return static_cast<std::int32_t>(cell);
+}
+
+}  // namespace
+
 std::int32_t FighterCollisionGrid::CellX(float x) const {
-    return std::clamp(static_cast<std::int32_t>((x - _origin.x) * _inverseCell), 0, _columns - 1);
+    return CellOf(x, _origin.x, _inverseCell, _columns);
 }
 
 std::int32_t FighterCollisionGrid::CellY(float y) const {
-    return std::clamp(static_cast<std::int32_t>((y - _origin.y) * _inverseCell), 0, _rows - 1);
+    return CellOf(y, _origin.y, _inverseCell, _rows);
 }
 
 void FighterCollisionGrid::Sort(const CollisionInput& in, SeatList& list) const {
@@ -125,47 +138,58 @@ void FighterCollisionGrid::Sort(const CollisionInput& in, SeatList& list) const 
     const glm::vec2* positions = in.Positions.data();
 
     // Four cells at a time, with the arithmetic of CellX and CellY, so a search looks where the
-    // list put each fighter.
+    // list put each fighter; each fighter is counted in its cell as it goes.
+    std::uint32_t* starts = list.CellStart.data();
+    std::fill(starts, starts + cells, 0u);
     const FloatLanes originX = FloatLanes{} + _origin.x;
     const FloatLanes originY = FloatLanes{} + _origin.y;
     const FloatLanes inverseCell = FloatLanes{} + _inverseCell;
-    const IntLanes zero{};
-    const IntLanes lastX = IntLanes{} + (_columns - 1);
-    const IntLanes lastY = IntLanes{} + (_rows - 1);
+    const FloatLanes zero{};
+    const FloatLanes lastX = FloatLanes{} + static_cast<float>(_columns - 1);
+    const FloatLanes lastY = FloatLanes{} + static_cast<float>(_rows - 1);
     const IntLanes strideLanes = IntLanes{} + static_cast<std::int32_t>(stride);
     std::size_t i = 0;
     for (; i + Lanes <= count; i += Lanes) {
         const FloatLanes first = LoadLanes<FloatLanes>(&positions[i]);
         const FloatLanes second = LoadLanes<FloatLanes>(&positions[i + 2]);
-        const FloatLanes xs = __builtin_shufflevector(first, second, 0, 2, 4, 6);
-        const FloatLanes ys = __builtin_shufflevector(first, second, 1, 3, 5, 7);
-        IntLanes x = __builtin_convertvector((xs - originX) * inverseCell, IntLanes);
-        IntLanes y = __builtin_convertvector((ys - originY) * inverseCell, IntLanes);
-        x = x < zero ? zero : x;
-        x = x > lastX ? lastX : x;
-        y = y < zero ? zero : y;
-        y = y > lastY ? lastY : y;
-        const IntLanes cell = y * strideLanes + x;
+        FloatLanes x = (__builtin_shufflevector(first, second, 0, 2, 4, 6) - originX) * inverseCell;
+        FloatLanes y = (__builtin_shufflevector(first, second, 1, 3, 5, 7) - originY) * inverseCell;
+        x = x > zero ? x : zero;
+        x = x < lastX ? x : lastX;
+        y = y > zero ? y : zero;
+        y = y < lastY ? y : lastY;
+        const IntLanes cell =
+            __builtin_convertvector(y, IntLanes) * strideLanes + __builtin_convertvector(x, IntLanes);
         std::memcpy(&cellOf[i], &cell, sizeof(cell));
+        ++starts[cell[0]];
+        ++starts[cell[1]];
+        ++starts[cell[2]];
+        ++starts[cell[3]];
     }
     for (; i < count; ++i) {
         cellOf[i] = static_cast<std::uint32_t>(static_cast<std::size_t>(CellY(positions[i].y)) * stride +
                                                static_cast<std::size_t>(CellX(positions[i].x)));
+        ++starts[cellOf[i]];
     }
 
-    // Counts, then each cell's end; a grid row's end slot holds no fighter, so it ends up at the
-    // row's end. The rows are placed from the back, last row first, so every cell ends up at its
-    // start with its rows in increasing order.
-    std::uint32_t* starts = list.CellStart.data();
-    std::fill(starts, starts + cells, 0u);
-    for (std::size_t k = 0; k < count; ++k) {
-        ++starts[cellOf[k]];
+    // Each cell's end (a grid row's end slot holds no fighter, so it ends up at the row's end),
+    // four cells at a time.
+    IntLanes placed{};
+    std::size_t c = 0;
+    for (; c + Lanes <= cells; c += Lanes) {
+        IntLanes sums = LoadLanes<IntLanes>(&starts[c]);
+        sums += __builtin_shufflevector(IntLanes{}, sums, 0, 4, 5, 6);
+        sums += __builtin_shufflevector(IntLanes{}, sums, 0, 1, 4, 5);
+        sums += placed;
+        std::memcpy(&starts[c], &sums, sizeof(sums));
+        placed = __builtin_shufflevector(sums, sums, 3, 3, 3, 3);
     }
-    std::uint32_t placed = 0;
-    for (std::size_t c = 0; c < cells; ++c) {
-        placed += starts[c];
-        starts[c] = placed;
+    for (std::uint32_t total = static_cast<std::uint32_t>(placed[0]); c < cells; ++c) {
+        total += starts[c];
+        starts[c] = total;
     }
+    // The rows placed from the back, last row first, so every cell ends up at its start with its
+    // rows in increasing order.
     std::uint32_t* order = list.Order.data();
     for (std::size_t k = count; k-- > 0;) {
         order[--starts[cellOf[k]]] = static_cast<std::uint32_t>(k);
