@@ -8,9 +8,9 @@
 // Build only places the grid over the fighters. Each thread that searches sorts the step's
 // fighters into a list of its own on its first batch, in the storage of its batch seat: a list
 // that other cores had just written would cost every search cache misses, and in a crowd a batch
-// of rows reads cells all over the grid. One sort of 5,000 fighters is a few microseconds; after
-// it a thread's searches read only what it wrote itself. The storage is kept between steps: a
-// build allocates only when the fighters outgrow it.
+// of rows reads cells all over the grid. The sort is a few passes over the step's columns, and
+// after it a thread's searches read only what it wrote itself. The storage is kept between steps:
+// a build allocates only when the fighters outgrow it.
 #pragma once
 
 #include <cstddef>
