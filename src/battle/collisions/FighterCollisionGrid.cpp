@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 
 #include "battle/collisions/FighterCollisionKernels.h"
 #include "platform/jobs/ParallelFor.h"
@@ -256,7 +257,9 @@ std::size_t FighterCollisionGrid::FirstContactOfRow(const SeatList& list, const 
 void FighterCollisionGrid::Search(const CollisionInput& in, const CollisionOutput& out, std::size_t begin,
                                   std::size_t end) {
     const std::size_t seat = platform::CurrentBatchSeat();
-    assert(seat < _seats.size() && "FighterCollisionGrid->Search: no build, or a seat the build did not ready");
+    if (seat >= _seats.size()) {
+        throw std::logic_error("FighterCollisionGrid->Search: the grid was not built");
+    }
     SeatList& list = _seats[seat];
     if (list.Stamp != _stamp) {
         Sort(in, list);

@@ -30,7 +30,8 @@ public:
     void Build(const CollisionInput& in);
     // Writes the contacts of rows [begin, end) of the input the grid was built from: for each, the
     // earliest row of another owner whose circle it overlaps strictly. Searches run in the batches
-    // of one ParallelFor call at a time, or on one thread.
+    // of one ParallelFor call at a time, or on one thread; before any build it throws
+    // std::logic_error.
     void Search(const CollisionInput& in, const CollisionOutput& out, std::size_t begin, std::size_t end);
 
     [[nodiscard]] std::size_t CellsCount() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,20 @@ TEST(FighterCollisionKernelsTest, WithAmountsEachSideLosesTheAmountOfItsFirstEne
         EXPECT_EQ(result.OutAmounts, (std::vector<int>{2, -2, -2}));
         EXPECT_EQ(result.Killers[0], PlayerType::Second);
     }
+}
+
+TEST(FighterCollisionKernelsTest, ASearchBeforeAnyBuildIsRefused) {
+    Scene scene;
+    scene.Add(PlayerType::Player, {0.0f, 0.0f}, 0.5f);
+    std::vector<std::uint8_t> collisions(1);
+    std::vector<PlayerType> killers(1);
+    const CollisionInput in{scene.Owners, scene.Positions, scene.Radii, {}};
+    const CollisionOutput out{collisions, killers, {}};
+    FighterCollisionGrid grid;
+    EXPECT_THROW(grid.Search(in, out, 0, 1), std::logic_error);
+    grid.Build(in);
+    grid.Search(in, out, 0, 1);
+    EXPECT_EQ(collisions[0], 0);
 }
 
 // Random scenes, sparse to dense, several owners and radii: the grid finds what the all-pairs scan finds.
