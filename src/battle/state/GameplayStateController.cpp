@@ -1,11 +1,12 @@
 #include "battle/state/GameplayStateController.h"
 
 #include "battle/signals/EventUIDispatcher.h"
+#include "platform/loop/FrameLoop.h"
 
 namespace brevok::Gameplays {
 
-GameplayStateController::GameplayStateController(EventUIDispatcher& uiDispatcher)
-    : _uiDispatcher(uiDispatcher) {}
+GameplayStateController::GameplayStateController(EventUIDispatcher& uiDispatcher, platform::FrameLoop& loop)
+    : _uiDispatcher(uiDispatcher), _loop(loop) {}
 
 void GameplayStateController::Initialize() {
     _subscription = _uiDispatcher.SignalRaised.Subscribe([this](Signals::UI signal) { OnSignal(signal); });
@@ -24,6 +25,7 @@ void GameplayStateController::OnSignal(Signals::UI signal) {
             }
             _isGamePreStarted = false;
             _isGameStarted = true;
+            _loop.RestartFixedSteps();
             GameStarted.Invoke();
             return;
         case Signals::UI::CountdownFinished:

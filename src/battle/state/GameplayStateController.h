@@ -4,7 +4,10 @@
 // last. A battle runs from its pre-start (or its start, when there was no countdown) until its
 // stop, and each moment happens once per battle: a repeated or late signal changes nothing, so no
 // second GameStopped advances the campaign twice and no second GameStarted applies the stage's
-// impacts twice. The flags are cleared before GameStopped runs its listeners. Main thread only.
+// impacts twice. The flags are cleared before GameStopped runs its listeners. The start restarts the
+// frame loop's fixed steps, so a battle's collisions fall on the same frames of the battle however
+// long the menus and loads before it took, and a battle repeats for its seed and frame time. Main
+// thread only.
 #pragma once
 
 #include "battle/signals/UISignals.h"
@@ -13,14 +16,18 @@
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 
+namespace platform {
+class FrameLoop;
+}
+
 namespace brevok::Gameplays {
 
 class EventUIDispatcher;
 
 class GameplayStateController final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<EventUIDispatcher&>;
-    explicit GameplayStateController(EventUIDispatcher& uiDispatcher);
+    using Inject = platform::di::Inject<EventUIDispatcher&, platform::FrameLoop&>;
+    GameplayStateController(EventUIDispatcher& uiDispatcher, platform::FrameLoop& loop);
     GameplayStateController(const GameplayStateController&) = delete;
     GameplayStateController& operator=(const GameplayStateController&) = delete;
 
@@ -45,6 +52,7 @@ private:
     void OnSignal(Signals::UI signal);
 
     EventUIDispatcher& _uiDispatcher;
+    platform::FrameLoop& _loop;
     platform::SubscriptionId _subscription = 0;
     bool _isGamePreStarted = false;
     bool _isGameStarted = false;

@@ -62,6 +62,10 @@ public:
 
     // Runs one frame that lasted realSeconds.
     void Step(double realSeconds);
+    // Drops the time gathered toward the next fixed step, so the next one runs a whole step from
+    // now: a run that restarts them at a moment of its own has its fixed steps on the same frames
+    // after it, however many frames came before.
+    void RestartFixedSteps() { _fixedAccumulator = 0.0; }
 
     [[nodiscard]] Clock& GetClock() { return _clock; }
     [[nodiscard]] const FrameLoopSettings& Settings() const { return _settings; }

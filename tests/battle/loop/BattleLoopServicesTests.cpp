@@ -39,7 +39,7 @@ protected:
     testing_support::FrameStepper _stepper;
     platform::SignalService _signals{_stepper.Clock()};
     EventUIDispatcher _ui{_signals};
-    GameplayStateController _state{_ui};
+    GameplayStateController _state{_ui, _stepper.Loop()};
 };
 
 class ObjectivesTest : public BattleSignals {};

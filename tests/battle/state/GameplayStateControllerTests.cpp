@@ -7,6 +7,7 @@
 
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/support/BattleTestContext.h"
+#include "platform/loop/FrameLoop.h"
 
 namespace brevok::Gameplays {
 namespace {
@@ -97,6 +98,20 @@ TEST_F(GameplayStateControllerTest, StopGameStopsARunningBattleOnce) {
     State().StopGame(StopType::Close);
 
     EXPECT_EQ(_events, (std::vector<std::string>{"started", "stopped 3"}));
+}
+
+// A battle's fixed steps count from its start, whatever time the frames before it left over.
+TEST_F(GameplayStateControllerTest, TheStartRestartsTheFixedSteps) {
+    platform::FrameLoop& loop = _context.Resolve<platform::FrameLoop>();
+    int fixed = 0;
+    loop.Add(platform::FramePhase::FixedUpdate, [&fixed] { ++fixed; });
+    const double partial = loop.FixedDeltaTime() * 0.7;
+    loop.Step(partial);
+    Raise(UI::Started);
+    loop.Step(partial);
+    EXPECT_EQ(fixed, 0) << "the time before the start is not carried into the battle";
+    loop.Step(partial);
+    EXPECT_EQ(fixed, 1);
 }
 
 }  // namespace

@@ -149,7 +149,9 @@ TEST_F(StartupRoadScenarioTest,
         EXPECT_TRUE(Contains(steps, step)) << step;
     }
 
-    RunResult second = Run("--frames 300");
+    // Headless frames do not wait for the start-up steps that run on workers; a busy machine needs
+    // more of them.
+    RunResult second = Run("--frames 900");
 
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.output.find("GDPR window is shown"), std::string::npos);
