@@ -96,8 +96,9 @@ void FighterCollisionGrid::Build(const CollisionInput& in) {
 
     // Every seat's room, here on the building thread, so a search never allocates.
     const std::size_t cells = static_cast<std::size_t>(_rows) * (static_cast<std::size_t>(_columns) + 1);
-    if (_seats.size() < platform::BatchSeats()) {
-        _seats.resize(platform::BatchSeats());
+    const std::size_t seats = platform::BatchSeats();
+    if (_seats.size() < seats) {
+        _seats.resize(seats);
     }
     for (SeatList& list : _seats) {
         if (list.Order.size() < count + Lanes) {

@@ -69,6 +69,14 @@ private:
     std::size_t _previous;
 };
 
+// A batch draws from the call's seed and its own number: the same stream whichever thread runs it.
+void RunOneBatch(void* body, BatchCall call, std::size_t count, std::size_t batchSize, std::uint64_t seed,
+                 std::size_t batch) {
+    const std::size_t begin = batch * batchSize;
+    RandomScope random(Random::DeriveSeed(seed, static_cast<std::uint64_t>(batch)));
+    call(body, begin, std::min(count, begin + batchSize));
+}
+
 // A share of a run's batches. Every thread on a run claims from a share of its own first and only
 // then from the others', so the threads rarely write the same line: a claim on a line that other
 // cores keep writing costs more than a short batch.
@@ -113,13 +121,7 @@ struct BatchRun {
     // Guarded by mutex.
     std::exception_ptr error;
 
-    void RunBatch(std::size_t batch) {
-        std::size_t begin = batch * batchSize;
-        // A batch draws from the call's seed and its own number: the same
-        // stream whichever thread runs it.
-        RandomScope random(Random::DeriveSeed(seed, static_cast<std::uint64_t>(batch)));
-        call(body, begin, std::min(count, begin + batchSize));
-    }
+    void RunBatch(std::size_t batch) { RunOneBatch(body, call, count, batchSize, seed, batch); }
 
     // Runs batches in seat until none is left unclaimed, starting on share first; false when it
     // found none.
@@ -328,9 +330,7 @@ void ParallelForBatches(std::size_t count, std::size_t batchSize, void* body, Ba
     if (helpers == 0) {
         SeatScope taken(0);
         for (std::size_t batch = 0; batch < batches; ++batch) {
-            RandomScope random(Random::DeriveSeed(seed, static_cast<std::uint64_t>(batch)));
-            const std::size_t begin = batch * batchSize;
-            call(body, begin, std::min(count, begin + batchSize));
+            RunOneBatch(body, call, count, batchSize, seed, batch);
         }
         return;
     }
