@@ -1,8 +1,9 @@
-// A whole road in the running game, headless and scripted by name: the first level is won, the
+// Whole roads in the running game, headless and scripted by name. First: the first level is won, the
 // win screen grants the stage's coins, the multiply offer is paid with a rewarded test ad, continue
 // returns to the menu, the next level is lost and the lose screen grants its consolation. The soft
 // rate and the lose factor come from remote balance pages, so the amounts are known: level 1's stage
 // pays twice its rate of 30 with a win multiplier of 3, level 2's rate is 37 with a lose factor of 0.5.
+// Then the first three absolute levels on the shipped values alone, where the offer starts at 3.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -115,6 +116,117 @@ TEST(ResultScreensRoadScenarioTest, AWinMultipliedByARewardedAdAndALossPayWhatTh
         "building_default_Building:1/fighter_default_Fighter:1/leader_default_Leader:1";
     EXPECT_EQ(skinNames, (std::vector<std::string>{"level_start " + defaults, "level_finish " + defaults,
                                                    "level_start " + defaults, "level_finish " + defaults}));
+}
+
+// The road through the first campaign levels on the shipped values alone: the dev button wins each
+// battle, continue returns to the menu and its play button starts the next one.
+class ShippedWinRoad {
+public:
+    // Script lines that win the battles of absolute levels 1 to count, leaving the last win screen up.
+    static std::string WinLevels(int count) {
+        std::string script = testing_support::AcceptConsentScript;
+        for (int level = 1; level <= count; ++level) {
+            if (level > 1) {
+                script +=
+                    "frame 1 tap MenuCanvas/WINScreen/continue/button timeout 20\n"
+                    "frame 1 tap MenuCanvas/MainMenu/play timeout 20\n";
+            }
+            script += "frame 1 tap MenuCanvas/BattleScreen/dev/win timeout 30\n";
+        }
+        return script;
+    }
+
+    testing_support::ProcessResult Run(const std::string& script, int frames) {
+        const std::filesystem::path data = _folder.Path() / "data";
+        std::filesystem::create_directories(data);
+        std::ofstream(_folder.Path() / "script.txt") << script;
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + testing_support::GameBinary() +
+                                    "' --headless --dev-panel --data-dir '" + data.string() + "' --frames " +
+                                    std::to_string(frames) + " --dt 0.0166 --input-script '" +
+                                    (_folder.Path() / "script.txt").string() + "'";
+        return testing_support::RunCommand(command);
+    }
+
+    [[nodiscard]] std::filesystem::path Data() const { return _folder.Path() / "data"; }
+
+private:
+    testing_support::TempFolder _folder;
+};
+
+TEST(ResultScreensRoadScenarioTest, TheShippedMultiplyOfferIsNeverPressableAfterLevelsOneAndTwo) {
+    if (testing_support::GameBinary().empty()) {
+        GTEST_SKIP() << "no brevok binary beside the tests";
+    }
+    for (int level : {1, 2}) {
+        SCOPED_TRACE("absolute level " + std::to_string(level));
+        ShippedWinRoad road;
+        // The offer would be pressed the moment it showed; its animation and the continue button's
+        // late fade-in are over within the wait.
+        const int line = 3 * level + 1;
+        const testing_support::ProcessResult run = road.Run(
+            ShippedWinRoad::WinLevels(level) + "frame 1 tap MenuCanvas/WINScreen/multiply/button timeout 6\n",
+            3000);
+        const std::string& output = run.output;
+
+        EXPECT_NE(output.find("GameplayController->OnGameStopped: stop 0, absolute level " +
+                              std::to_string(level + 1)),
+                  std::string::npos)
+            << output;
+        EXPECT_EQ(run.exitCode, 1) << output;
+        EXPECT_NE(output.find(
+                      "input script line " + std::to_string(line) +
+                      ": tap 'MenuCanvas/WINScreen/multiply/button': not shown and interactable within 6 s"),
+                  std::string::npos)
+            << output;
+    }
+}
+
+TEST(ResultScreensRoadScenarioTest, AtLevelThreeTheShippedOfferShowsAndItsAdAddsWhatItPromised) {
+    if (testing_support::GameBinary().empty()) {
+        GTEST_SKIP() << "no brevok binary beside the tests";
+    }
+    ShippedWinRoad road;
+    const testing_support::ProcessResult run =
+        road.Run(ShippedWinRoad::WinLevels(3) +
+                     "frame 1 tap MenuCanvas/WINScreen/multiply/button timeout 20\n"
+                     "frame 1 tap MenuCanvas/WINScreen/continue/button timeout 20\n"
+                     "frame 1 press MenuCanvas/MainMenu/play timeout 20\n",
+                 5000);
+    const std::string& output = run.output;
+    ASSERT_EQ(run.exitCode, 0) << output;
+    EXPECT_EQ(output.find("input script line"), std::string::npos) << output;
+    EXPECT_NE(output.find("GameplayController->OnGameStopped: stop 0, absolute level 4"), std::string::npos)
+        << output;
+
+    // The stage rewards of the three wins, then the one ad and its multiply of the third.
+    std::vector<int> wins;
+    std::vector<std::string> sequence;
+    int multiplied = 0;
+    for (const nlohmann::json& line : Lines(road.Data() / "analytics_cloud.jsonl")) {
+        const std::string name = line.value("name", "");
+        const nlohmann::json parameters = line.value("params", nlohmann::json::object());
+        const std::string item = parameters.value("item_id", "");
+        if (name == "soft_currency" && item == "main/win") {
+            wins.push_back(parameters.value("value", 0));
+            sequence.push_back("win");
+        }
+        if (name == "soft_currency" && item == "main/win/multiply") {
+            multiplied = parameters.value("value", 0);
+            sequence.push_back("multiply");
+        }
+        if (name == "video_ads_watch") {
+            sequence.push_back("ad");
+        }
+    }
+    ASSERT_EQ(wins.size(), 3u) << output;
+    EXPECT_EQ(sequence, (std::vector<std::string>{"win", "win", "win", "ad", "multiply"}));
+    // The shipped meta balance multiplies by 3: the button promised 3 x the third stage's soft.
+    EXPECT_GT(wins[2], 0);
+    EXPECT_EQ(multiplied, 3 * wins[2]);
+
+    platform::SqliteSettingsStore store(road.Data() / platform::SqliteSettingsStore::FileName);
+    EXPECT_FLOAT_EQ(store.GetFloat("Currency_Soft", 0.0f),
+                    static_cast<float>(100 + wins[0] + wins[1] + wins[2] + multiplied));
 }
 
 }  // namespace

@@ -34,7 +34,13 @@ void UIAnimationWinScreenWidget::OnShowStarted(IWinScreenController& controller)
     _run.Cancel();
     _run = platform::CancellationTokenSource();
     _confetti.Hide();
-    PlayAfterDelay(!controller.ShowMultiplyContainer(), _run.Token()).Forget();
+    const bool simple = !controller.ShowMultiplyContainer();
+    // Until the animation plays, the parts would keep the template's or the last show's look, so a
+    // level without the offer would show it for the whole finish delay.
+    if (UIWinScreenAnimatorProvider* animator = FindAnimatorProvider()) {
+        animator->PrepareToPlay(simple);
+    }
+    PlayAfterDelay(simple, _run.Token()).Forget();
 }
 
 void UIAnimationWinScreenWidget::OnHideStarted() {

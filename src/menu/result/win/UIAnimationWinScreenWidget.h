@@ -1,6 +1,7 @@
 // Plays the win screen's show animation after the level finish delay (with the multiply offer when
-// it is shown) and bursts confetti from the ribbon when the ribbon lands. Part: "confetti" (the
-// layer the pieces fall on; this object when missing).
+// it is shown; the look before the animation, offer part included, is taken as the screen starts
+// showing) and bursts confetti from the ribbon when the ribbon lands. Part: "confetti" (the layer
+// the pieces fall on; this object when missing).
 #pragma once
 
 #include "menu/result/win/UIBaseWinScreenWidget.h"

@@ -17,8 +17,11 @@ namespace brevok::Menu {
 
 namespace {
 
+// A widget's own switch decides, not its object's: the show animation keeps the offer's part
+// inactive on levels without it, and a widget that missed a show would keep the last battle's
+// controller and its buttons blocked by the last continue.
 bool TakesPart(const platform::Component& component) {
-    return component.IsEnabled() && component.GetGameObject().ActiveInHierarchy();
+    return component.IsEnabled();
 }
 
 }  // namespace
@@ -44,14 +47,20 @@ void UIWin::Construct(ResultScreenControllers& controllers, Gameplays::EventUIDi
         ButtonSubscription entry;
         entry.button = platform::Ref<UIBaseGetRewardButtonWidget>(button);
         entry.requested = button->RewardRequested.Subscribe([this](app::ECostType costType, int cost) {
-            ForEnabledWidgets(
-                [&](UIBaseWinScreenWidget& widget) { widget.OnRewardRequested(costType, cost); });
+            if (HasBattleController("OnRewardRequested")) {
+                ForEnabledWidgets(
+                    [&](UIBaseWinScreenWidget& widget) { widget.OnRewardRequested(costType, cost); });
+            }
         });
         entry.started = button->RewardPreparationStarted.Subscribe([this] {
-            ForEnabledWidgets([](UIBaseWinScreenWidget& widget) { widget.OnRewardPreparationStarted(); });
+            if (HasBattleController("OnRewardPreparationStarted")) {
+                ForEnabledWidgets([](UIBaseWinScreenWidget& widget) { widget.OnRewardPreparationStarted(); });
+            }
         });
         entry.issued = button->RewardIssued.Subscribe([this](bool result) {
-            ForEnabledWidgets([&](UIBaseWinScreenWidget& widget) { widget.OnRewardIssued(result); });
+            if (HasBattleController("OnRewardIssued")) {
+                ForEnabledWidgets([&](UIBaseWinScreenWidget& widget) { widget.OnRewardIssued(result); });
+            }
         });
         _rewardButtonWidgets.push_back(entry);
     }
@@ -71,6 +80,16 @@ void UIWin::ForEnabledWidgets(F&& call) {
             call(*widget);
         }
     }
+}
+
+bool UIWin::HasBattleController(std::string_view method) const {
+    if (_winScreenController != nullptr && _controllers != nullptr &&
+        _controllers->Win() == _winScreenController) {
+        return true;
+    }
+    // The battle's scene went with its controller, so nothing is left to grant through.
+    platform::Log::Warning("UIWin", method, "the battle of this screen is over; the reward event is dropped");
+    return false;
 }
 
 void UIWin::OnShowStarted() {

@@ -1,10 +1,13 @@
 // The win screen's root: tells the mode's win controller when the view starts showing (the rewards
 // are granted then) and hiding, hands those moments and its reward buttons' events to the enabled
-// widgets, and after continue waits its close delay and sends the flow back to the menu. Parts:
+// widgets (by the widget's own switch, whether its object is active or not; reward events only
+// while the battle's controller is still registered), and after continue waits its close delay and
+// sends the flow back to the menu. Parts:
 // a View on the same object, "continue/button"; widgets and reward buttons are found under it.
 // Field "closeWindowDelay" (seconds of game time).
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/types/ECostType.h"
@@ -55,6 +58,8 @@ private:
     void OnContinueClicked();
     template <class F>
     void ForEnabledWidgets(F&& call);
+    // The controller this screen showed with is still the battle's; logged when not.
+    [[nodiscard]] bool HasBattleController(std::string_view method) const;
     platform::Task<void> CloseAfterDelay(platform::CancellationToken token);
 
     float _closeWindowDelay = 0.6f;

@@ -30,23 +30,28 @@ void UIWinScreenAnimatorProvider::Construct(platform::TweenManager& tweens) {
     _tweens = &tweens;
 }
 
+void UIWinScreenAnimatorProvider::PrepareToPlay(bool simple) {
+    _sequence.Kill();
+    platform::GameObject& root = GetGameObject();
+    if (platform::CanvasGroup* rewards = GroupOf(root.Find("rewards"))) {
+        rewards->SetAlpha(0.0f);
+    }
+    if (platform::CanvasGroup* multiply = GroupOf(root.Find("multiply"))) {
+        multiply->SetAlpha(0.0f);
+        multiply->GetGameObject().SetActive(!simple);
+    }
+}
+
 void UIWinScreenAnimatorProvider::Play(bool simple) {
     if (_tweens == nullptr) {
         return;
     }
+    PrepareToPlay(simple);
     _isPlaying = true;
-    _sequence.Kill();
     platform::GameObject& root = GetGameObject();
     platform::GameObject* ribbon = root.Find("ribbon");
     platform::CanvasGroup* rewards = GroupOf(root.Find("rewards"));
     platform::CanvasGroup* multiply = GroupOf(root.Find("multiply"));
-    if (rewards != nullptr) {
-        rewards->SetAlpha(0.0f);
-    }
-    if (multiply != nullptr) {
-        multiply->SetAlpha(0.0f);
-        multiply->GetGameObject().SetActive(!simple);
-    }
     _sequence = _tweens->NewSequence();
     if (ribbon != nullptr) {
         platform::Transform& transform = ribbon->GetTransform();
