@@ -120,7 +120,7 @@ void Walk(GameObject& node, bool allowed, bool clipped, Rect clip, glm::vec2 poi
         own.hiding = hiding || (catcher != nullptr && catcher->hiding);
         catcher = &own;
     }
-    if (!clipped || clip.Contains(point)) {
+    if ((allowed || catcher != nullptr) && (!clipped || clip.Contains(point))) {
         for (int i = 0; i < node.ComponentCount(); ++i) {
             auto* graphic = node.GetComponentAt(i)->As<Graphic>();
             if (graphic == nullptr || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget() ||
