@@ -2,6 +2,8 @@
 //
 // - InputSystem: this frame's fingers (Finger.h) and back button, applied at
 //   the start of Update (LoopOrder::Input); the UI installs its over-UI query.
+// - DesignViewport: the portrait screen inside a window of any shape, and
+//   window pixels mapped onto it.
 // - SdlInputTranslator: SDL mouse, touch and key events into the system.
 // - InputScript and InputScriptPlayer: timed input from a text file through
 //   the same queue (`--input-script`); named steps find UI elements through
@@ -11,6 +13,7 @@
 // the frame they were read in. Main thread only.
 #pragma once
 
+#include "platform/input/DesignViewport.h"
 #include "platform/input/Finger.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/InputScript.h"

@@ -1,5 +1,6 @@
 #pragma once
 namespace platform {
+class DesignViewport;
 class InputScript;
 class InputScriptPlayer;
 class InputSystem;

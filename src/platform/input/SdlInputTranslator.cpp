@@ -21,19 +21,19 @@ void SdlInputTranslator::Reset() {
 }
 
 bool SdlInputTranslator::Translate(const SDL_Event& event, InputSystem& input, glm::vec2 pixelsPerPoint,
-                                   glm::vec2 screenPixels) {
-    auto fromMouse = [&](int x, int y) {
-        return glm::vec2(static_cast<float>(x) * pixelsPerPoint.x,
-                         screenPixels.y - static_cast<float>(y) * pixelsPerPoint.y);
+                                   const DesignViewport& viewport) {
+    auto mousePixel = [&](int x, int y) {
+        return glm::vec2(static_cast<float>(x) * pixelsPerPoint.x, static_cast<float>(y) * pixelsPerPoint.y);
     };
-    auto fromTouch = [&](float x, float y) {
-        return glm::vec2(x * screenPixels.x, (1.0f - y) * screenPixels.y);
-    };
+    auto touchPixel = [&](float x, float y) { return glm::vec2(x, y) * glm::vec2(viewport.WindowPixels()); };
+    auto fromMouse = [&](int x, int y) { return viewport.ToScreen(mousePixel(x, y)); };
+    auto fromTouch = [&](float x, float y) { return viewport.ToScreen(touchPixel(x, y)); };
 
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-                _mouseDown || _touchUsed[0]) {
+                _mouseDown || _touchUsed[0] ||
+                !viewport.Contains(mousePixel(event.button.x, event.button.y))) {
                 return false;
             }
             _mouseDown = true;
@@ -54,7 +54,8 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, InputSystem& input, g
             input.Push({InputEventKind::Up, 0, fromMouse(event.button.x, event.button.y)});
             return true;
         case SDL_FINGERDOWN: {
-            if (SlotOf(event.tfinger.fingerId) != Free) {
+            if (SlotOf(event.tfinger.fingerId) != Free ||
+                !viewport.Contains(touchPixel(event.tfinger.x, event.tfinger.y))) {
                 return false;
             }
             for (int index = 0; index < InputSystem::MaxFingers; ++index) {

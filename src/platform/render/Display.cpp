@@ -15,6 +15,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include "platform/core/Log.h"
 
@@ -113,6 +114,9 @@ std::unique_ptr<Display> Display::OpenWindow(const DisplaySettings& settings) {
         Log::Warning("Display", "OpenWindow", fmt::format("cannot open a window: {}", SDL_GetError()));
         return nullptr;
     }
+    if (settings.minimumSize.x > 0 && settings.minimumSize.y > 0) {
+        SDL_SetWindowMinimumSize(display->_window, settings.minimumSize.x, settings.minimumSize.y);
+    }
     if (display->_headlessVideo) {
         // No screen to show it on: draw in software rather than through a GL
         // stand-in, for the renderer and for the window's own framebuffer.
@@ -189,15 +193,33 @@ void Display::Present() {
 }
 
 bool Display::SavePng(const std::string& path) const {
-    const glm::ivec2 size = PixelSize();
-    SDL_Surface* capture = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (capture == nullptr) {
+    return SavePng(path, glm::ivec2(0), PixelSize());
+}
+
+bool Display::SavePng(const std::string& path, glm::ivec2 topLeft, glm::ivec2 size) const {
+    const glm::ivec2 output = PixelSize();
+    const glm::ivec2 low = glm::clamp(topLeft, glm::ivec2(0), output);
+    const glm::ivec2 high = glm::clamp(topLeft + size, glm::ivec2(0), output);
+    if (high.x <= low.x || high.y <= low.y) {
         Log::Error("Display", "SavePng",
-                   fmt::format("cannot make a {}x{} surface: {}", size.x, size.y, SDL_GetError()));
+                   fmt::format("cannot save '{}': the part {}x{} at {},{} is not on the {}x{} output", path,
+                               size.x, size.y, topLeft.x, topLeft.y, output.x, output.y));
         return false;
     }
-    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, capture->pixels,
+    const SDL_Rect area{low.x, low.y, high.x - low.x, high.y - low.y};
+    SDL_Surface* capture = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (capture == nullptr) {
+        Log::Error("Display", "SavePng",
+                   fmt::format("cannot make a {}x{} surface: {}", area.w, area.h, SDL_GetError()));
+        return false;
+    }
+    // Read with the whole output as the viewport, so the part is where the caller says.
+    SDL_Rect oldViewport{};
+    SDL_RenderGetViewport(_renderer, &oldViewport);
+    SDL_RenderSetViewport(_renderer, nullptr);
+    bool ok = SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_ARGB8888, capture->pixels,
                                    capture->pitch) == 0;
+    SDL_RenderSetViewport(_renderer, &oldViewport);
     if (!ok) {
         Log::Error("Display", "SavePng", fmt::format("cannot read the frame: {}", SDL_GetError()));
     } else {

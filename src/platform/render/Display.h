@@ -21,6 +21,8 @@ namespace platform {
 struct DisplaySettings {
     std::string title = "brevok";
     glm::ivec2 size{540, 960};  // points; portrait 9:16
+    // The window cannot be made smaller than this (points); a side of zero or less: no limit.
+    glm::ivec2 minimumSize{0, 0};
     bool vsync = true;
 };
 
@@ -50,6 +52,8 @@ public:
     // Writes what the renderer holds now (drawn, not yet presented) to a PNG;
     // false, with the reason logged, when it cannot.
     bool SavePng(const std::string& path) const;
+    // The same for the part with this top-left corner (pixels, y down) and size, cut to the output.
+    bool SavePng(const std::string& path, glm::ivec2 topLeft, glm::ivec2 size) const;
 
 private:
     Display() = default;

@@ -67,19 +67,48 @@ float SdlRenderer::Scale(DrawSpace space) const {
     return space == DrawSpace::World ? _camera.PixelsPerUnit() : 1.0f;
 }
 
+void SdlRenderer::SetViewport(glm::ivec2 topLeft, glm::ivec2 size) {
+    _viewportTopLeft = topLeft;
+    _viewportSize = size;
+}
+
 void SdlRenderer::RenderFrame(const FrameCommands& frame) {
-    _output = glm::vec2(OutputSize());
+    const glm::ivec2 output = OutputSize();
+    // Clamped to the output as it is now: a resize may not have reached whoever sets the viewport yet.
+    const glm::ivec2 low = glm::clamp(_viewportTopLeft, glm::ivec2(0), output);
+    const glm::ivec2 high = glm::clamp(_viewportTopLeft + _viewportSize, glm::ivec2(0), output);
+    const bool bars = _viewportSize.x > 0 && _viewportSize.y > 0 && high.x > low.x && high.y > low.y &&
+                      (low != glm::ivec2(0) || high != output);
+    const SDL_Rect area =
+        bars ? SDL_Rect{low.x, low.y, high.x - low.x, high.y - low.y} : SDL_Rect{0, 0, output.x, output.y};
+    _output = glm::vec2(area.w, area.h);
     _camera = frame.camera;
     _camera.SetScreenSize(_output);
     _batches = 0;
+    // SDL resets the viewport when the window changes size, so it is set for every frame.
+    SDL_RenderSetViewport(_renderer, nullptr);
+    if (bars) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        SDL_RenderSetViewport(_renderer, &area);
+        const SDL_Rect whole{0, 0, area.w, area.h};
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b,
+                               frame.clearColor.a);
+        SDL_RenderFillRect(_renderer, &whole);
+    } else {
+        SDL_SetRenderDrawColor(_renderer, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b,
+                               frame.clearColor.a);
+        SDL_RenderClear(_renderer);
+    }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b,
-                           frame.clearColor.a);
-    SDL_RenderClear(_renderer);
     for (std::uint32_t index : frame.drawOrder) {
         Draw(frame, frame.commands[index]);
     }
     FlushBatch();
+    if (bars) {
+        SDL_RenderSetViewport(_renderer, nullptr);
+    }
 }
 
 void SdlRenderer::Draw(const FrameCommands& frame, const DrawCommand& command) {

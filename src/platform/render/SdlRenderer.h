@@ -1,5 +1,8 @@
 // The renderer that draws with an SDL_Renderer: a window's, or a software
-// renderer on a surface for screenshots without a display.
+// renderer on a surface for screenshots without a display. It draws on the
+// whole output, or on a viewport inside it with black bars around (a portrait
+// screen in a window of another shape); draws of others after a frame see
+// the whole output again.
 //
 // Shapes, strokes and sprites go through SDL_RenderGeometry, batched while
 // the texture stays the same; text draws from a glyph atlas. GPU textures are
@@ -37,6 +40,10 @@ public:
 
     void RenderFrame(const FrameCommands& frame) override;
     [[nodiscard]] glm::ivec2 OutputSize() const override;
+    // Draws frames into the part of the output with this top-left corner (pixels, y down) and size,
+    // and the rest of the output black (bars around a screen of another shape). A size with a side
+    // of zero or less, or an area wholly off the output, draws on the whole output (the default).
+    void SetViewport(glm::ivec2 topLeft, glm::ivec2 size);
     [[nodiscard]] SDL_Renderer* Native() const { return _renderer; }
     // SDL_RenderGeometry calls of the last frame.
     [[nodiscard]] int LastFrameBatches() const { return _batches; }
@@ -66,6 +73,8 @@ private:
     std::vector<StrokePoint> _strokeScratch;
     SDL_Texture* _batchTexture = nullptr;
     Camera _camera;
+    glm::ivec2 _viewportTopLeft{0};
+    glm::ivec2 _viewportSize{0};
     glm::vec2 _output{1.0f};
     int _batches = 0;
 };

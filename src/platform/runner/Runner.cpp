@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/devpanel/DevPanelOverlay.h"
+#include "platform/input/DesignViewport.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/SdlInputTranslator.h"
@@ -74,7 +75,9 @@ private:
     // draws the same way.
     void OpenOutput() {
         if (!_options.headless) {
-            _display = Display::OpenWindow(DisplaySettings{});
+            DisplaySettings settings;
+            settings.minimumSize = DesignViewport::MinimumWindowPoints;
+            _display = Display::OpenWindow(settings);
             if (!_display) {
                 Log::Warning("Runner", "OpenOutput", "no display, drawing offscreen");
                 _display = Display::OpenOffscreen(DisplaySettings{}.size);
@@ -94,7 +97,7 @@ private:
                 Log::Warning("Runner", "OpenOutput", "the developer panel needs a window; none is shown");
             }
         }
-        UpdateScreenSize();
+        UpdateScreenSize(true);
     }
 
     void AttachPlatform() {
@@ -174,6 +177,8 @@ private:
         std::int64_t frame = 0;
         while (!_services.loop.QuitRequested() && (!_options.frames || frame < *_options.frames)) {
             PumpEvents();
+            // Also follows what sends no size event (a move to a screen of another density).
+            UpdateScreenSize();
             if (interrupted != 0) {
                 _services.loop.RequestQuit();
                 break;
@@ -237,8 +242,7 @@ private:
                     if (_app != nullptr && _app->Ui().GetTextInput().TranslateSdl(event)) {
                         break;
                     }
-                    _translator.Translate(event, _services.input, _display->PixelsPerPoint(),
-                                          glm::vec2(_renderer->OutputSize()));
+                    _translator.Translate(event, _services.input, _display->PixelsPerPoint(), _viewport);
                     break;
             }
         }
@@ -291,10 +295,27 @@ private:
         _translator.Reset();
     }
 
-    void UpdateScreenSize() {
-        const glm::vec2 pixels(_renderer->OutputSize());
+    // The game's screen is the design viewport of the output: the camera, the UI (which sizes its
+    // canvases to the camera), the input and screenshots all use it. A minimised window (no pixels)
+    // keeps the last one.
+    void UpdateScreenSize(bool first = false) {
+        const DesignViewport viewport = DesignViewport::Fit(_renderer->OutputSize());
+        if (viewport.IsEmpty() || (viewport == _viewport && !first)) {
+            return;
+        }
+        _viewport = viewport;
+        const glm::vec2 pixels(viewport.Size());
         _services.draw.MainCamera().SetScreenSize(pixels);
         _services.input.SetScreenSize(pixels);
+        if (_sdlRenderer) {
+            _sdlRenderer->SetViewport(viewport.TopLeft(), viewport.Size());
+        }
+        if (!viewport.FillsWindow() || !first) {
+            Log::Info("Runner", "UpdateScreenSize",
+                      fmt::format("output {}x{}: the screen is {}x{} at {},{}", viewport.WindowPixels().x,
+                                  viewport.WindowPixels().y, viewport.Size().x, viewport.Size().y,
+                                  viewport.TopLeft().x, viewport.TopLeft().y));
+        }
     }
 
     // Draws the last frame again into a target that can be read back: the
@@ -318,7 +339,11 @@ private:
         if (_devPanel && target == _display.get()) {
             _devPanel->DrawAgain();
         }
-        if (!target->SavePng(path)) {
+        // The game's screen without the bars around it.
+        const bool saved = target == _display.get()
+                               ? target->SavePng(path, _viewport.TopLeft(), _viewport.Size())
+                               : target->SavePng(path);
+        if (!saved) {
             std::fprintf(stderr, "brevok: cannot save the screenshot %s\n", path.c_str());
             return false;
         }
@@ -337,6 +362,7 @@ private:
     NullRenderer _nullRenderer;
     IRenderer* _renderer = &_nullRenderer;
     SdlInputTranslator _translator;
+    DesignViewport _viewport;
     std::optional<InputScriptPlayer> _scriptPlayer;
     std::unique_ptr<UiElementFinder> _elementFinder;
     Game _game;

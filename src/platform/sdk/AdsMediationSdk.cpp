@@ -12,6 +12,7 @@
 #include "platform/ui/FindPart.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/View.h"
 
 namespace platform {
 namespace {
@@ -44,7 +45,7 @@ AdsMediationSdk::AdsMediationSdk(FrameLoop& loop, UiSystem* ui, Scene* scene, Op
 
 AdsMediationSdk::~AdsMediationSdk() {
     Loop().Remove(_poll);
-    CloseOverlay();
+    CloseOverlay(false);
 }
 
 void AdsMediationSdk::Initialize() {
@@ -428,14 +429,29 @@ void AdsMediationSdk::UpdateOverlay() {
     }
 }
 
-void AdsMediationSdk::CloseOverlay() {
+void AdsMediationSdk::CloseOverlay(bool fade) {
     _countdown = nullptr;
     _finish = nullptr;
-    if (GameObject* overlay = _overlay.Get()) {
+    GameObject* overlay = _overlay.Get();
+    _overlay = Ref<GameObject>();
+    if (overlay == nullptr) {
+        return;
+    }
+    View* card = fade ? overlay->GetComponentInChildren<View>() : nullptr;
+    if (card == nullptr || !card->IsVisible()) {
         // Destroyed at the end of the frame, after the click that closed it has been handled.
         Destroy(*overlay);
+        return;
     }
-    _overlay = Ref<GameObject>();
+    // While the card fades out it takes the presses that land on it, so a quick second tap on its
+    // button presses nothing of the game beneath; then it goes.
+    const Ref<GameObject> canvas(*overlay);
+    card->HideFinished.Subscribe([canvas] {
+        if (GameObject* gone = canvas.Get()) {
+            Destroy(*gone);
+        }
+    });
+    card->Hide();
 }
 
 }  // namespace platform

@@ -188,7 +188,8 @@ private:
     // Calls made before the start has ended are written once it has.
     void OnStarted() override;
     void OpenOverlay();
-    void CloseOverlay();
+    // fade: the card fades out first (taking presses meanwhile); else it goes at the frame's end.
+    void CloseOverlay(bool fade = true);
     void UpdateOverlay();
 
     const Clock& _clock;

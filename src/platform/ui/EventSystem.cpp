@@ -11,8 +11,10 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/Popup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/View.h"
 
 namespace platform {
 namespace {
@@ -82,20 +84,53 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect{low, glm::max(high - low, glm::vec2(0.0f))};
 }
 
+// A view that stands between the finger and what lies beneath it even where
+// its canvas groups let raycasts through: a popup on screen (one that has
+// turned its input off is still over the screen), and any view that is hiding
+// (it is still there until it is gone). A hiding one also keeps the taps from
+// its own parts, so nothing in it fires again.
+struct Catcher {
+    bool hiding = false;
+    // The front-most raycast target of the view under the point that no part took.
+    Graphic* caught = nullptr;
+};
+
+bool CatchesTaps(const GameObject& node, bool& hiding) {
+    const View* view = node.GetComponent<View>();
+    if (view == nullptr || !view->IsActiveAndEnabled() || view->IsHidden()) {
+        return false;
+    }
+    hiding = view->IsHiding();
+    return hiding || dynamic_cast<const Popup*>(view) != nullptr;
+}
+
 void Walk(GameObject& node, bool allowed, bool clipped, Rect clip, glm::vec2 point, Canvas& canvas,
-          std::vector<RaycastHit>& out) {
+          std::vector<RaycastHit>& out, Catcher* catcher) {
     if (!node.ActiveSelf() || node.IsDestroyed()) {
         return;
     }
     if (const CanvasGroup* group = node.GetComponent<CanvasGroup>(); group != nullptr && group->IsEnabled()) {
         allowed = (group->IgnoreParentGroups() || allowed) && group->BlocksRaycasts();
     }
-    if (allowed && (!clipped || clip.Contains(point))) {
+    Catcher own;
+    bool hiding = false;
+    const bool catches = CatchesTaps(node, hiding);
+    const std::size_t first = out.size();
+    if (catches) {
+        own.hiding = hiding || (catcher != nullptr && catcher->hiding);
+        catcher = &own;
+    }
+    if ((allowed || catcher != nullptr) && (!clipped || clip.Contains(point))) {
         for (int i = 0; i < node.ComponentCount(); ++i) {
             auto* graphic = node.GetComponentAt(i)->As<Graphic>();
-            if (graphic != nullptr && graphic->IsActiveAndEnabled() && graphic->RaycastTarget() &&
-                graphic->HitTest(point)) {
+            if (graphic == nullptr || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget() ||
+                !graphic->HitTest(point)) {
+                continue;
+            }
+            if (allowed && (catcher == nullptr || !catcher->hiding)) {
                 out.push_back(RaycastHit{graphic, &node, &canvas});
+            } else if (catcher != nullptr) {
+                catcher->caught = graphic;
             }
         }
     }
@@ -105,8 +140,19 @@ void Walk(GameObject& node, bool allowed, bool clipped, Rect clip, glm::vec2 poi
     }
     for (int i = 0; i < node.ChildCount(); ++i) {
         if (GameObject* child = node.GetChild(i)) {
-            Walk(*child, allowed, clipped, clip, point, canvas, out);
+            Walk(*child, allowed, clipped, clip, point, canvas, out, catcher);
         }
+    }
+    if (!catches) {
+        return;
+    }
+    if (own.hiding && out.size() > first) {
+        // A view inside that caught the tap for itself: it goes to this one now.
+        own.caught = out.back().graphic;
+        out.resize(first);
+    }
+    if (own.caught != nullptr && out.size() == first) {
+        out.push_back(RaycastHit{own.caught, &node, &canvas, true});
     }
 }
 
@@ -116,7 +162,7 @@ EventSystem::EventSystem(UiSystem& system) : _system(system) {}
 
 void EventSystem::RaycastCanvas(Canvas& canvas, glm::vec2 point, std::vector<RaycastHit>& out) const {
     _canvasHits.clear();
-    Walk(canvas.GetGameObject(), true, false, Rect{}, point, canvas, _canvasHits);
+    Walk(canvas.GetGameObject(), true, false, Rect{}, point, canvas, _canvasHits, nullptr);
     out.insert(out.end(), _canvasHits.rbegin(), _canvasHits.rend());
 }
 
@@ -131,8 +177,13 @@ void EventSystem::Raycast(glm::vec2 screenPoint, std::vector<RaycastHit>& out) c
 }
 
 GameObject* EventSystem::RaycastTop(glm::vec2 screenPoint) const {
+    const RaycastHit* top = TopHit(screenPoint);
+    return top != nullptr ? top->object : nullptr;
+}
+
+const RaycastHit* EventSystem::TopHit(glm::vec2 screenPoint) const {
     Raycast(screenPoint, _scratch);
-    return _scratch.empty() ? nullptr : _scratch.front().object;
+    return _scratch.empty() ? nullptr : &_scratch.front();
 }
 
 bool EventSystem::IsPointerOverUi(glm::vec2 screenPoint) const {
@@ -216,10 +267,16 @@ void EventSystem::Press(Pointer& pointer, const Finger& finger) {
     pointer.clickEligible = true;
     pointer.pressPosition = finger.screenPosition;
     pointer.lastPosition = finger.screenPosition;
-    GameObject* hit = RaycastTop(finger.screenPosition);
+    const RaycastHit* top = TopHit(finger.screenPosition);
+    GameObject* hit = top != nullptr ? top->object : nullptr;
+    const bool swallowed = top != nullptr && top->swallowed;
     pointer.hit = Ref<GameObject>(hit);
     if (GameObject* selected = _selected.Get(); selected != nullptr && !IsInside(hit, selected)) {
         SetSelected(nullptr);
+    }
+    if (swallowed) {
+        // The gesture is held, so its release and moves go nowhere either.
+        return;
     }
     pointer.pressTarget = Ref<GameObject>(FindHandlerObject<IPointerDownHandler>(hit));
     if (pointer.pressTarget.Get() == nullptr) {
@@ -263,8 +320,11 @@ void EventSystem::Release(Pointer& pointer, const Finger& finger, bool allowClic
     Send<IPointerUpHandler>(pointer.pressTarget.Get(), "OnPointerUp",
                             [&event](IPointerUpHandler& handler) { handler.OnPointerUp(event); });
     GameObject* clickTarget = pointer.clickTarget.Get();
-    if (allowClick && pointer.clickEligible && clickTarget != nullptr &&
-        FindHandlerObject<IPointerClickHandler>(RaycastTop(finger.screenPosition)) == clickTarget) {
+    const RaycastHit* top = allowClick && pointer.clickEligible && clickTarget != nullptr
+                                ? TopHit(finger.screenPosition)
+                                : nullptr;
+    if (top != nullptr && !top->swallowed &&
+        FindHandlerObject<IPointerClickHandler>(top->object) == clickTarget) {
         Send<IPointerClickHandler>(clickTarget, "OnPointerClick", [&event](IPointerClickHandler& handler) {
             handler.OnPointerClick(event);
         });

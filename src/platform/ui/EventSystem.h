@@ -5,8 +5,12 @@
 // it is a raycast target, active and enabled, not under a canvas group that
 // stops raycasts, inside the masks above it, and its HitTest agrees. A press
 // goes to the nearest pointer-down handler up from the hit object; the
-// release goes to that same object wherever the finger is. A click needs the
-// release over the same click handler and no drag; moving the finger
+// release goes to that same object wherever the finger is. A popup on screen
+// takes every tap over its raycast targets, also where its canvas groups let
+// raycasts through (a popup that turned its input off still covers what is
+// beneath it); a view that is hiding takes them too and keeps them from its
+// own parts, until it is hidden: such a press goes to no handler at all. A
+// click needs the release over the same click handler and no drag; moving the finger
 // dragThreshold pixels from where it went down begins a drag on the nearest
 // drag handler and rules the click out. Targets destroyed mid-gesture are
 // skipped. A press outside the selected object deselects it. A handler that
@@ -32,6 +36,9 @@ struct RaycastHit {
     Graphic* graphic = nullptr;
     GameObject* object = nullptr;
     Canvas* canvas = nullptr;
+    // Taken by a view that stands over the point without letting anything in it or beneath it
+    // have the tap (object is the view's); no handler gets such a press.
+    bool swallowed = false;
 };
 
 class EventSystem {
@@ -79,6 +86,8 @@ private:
     void Move(Pointer& pointer, const Finger& finger);
     void Release(Pointer& pointer, const Finger& finger, bool allowClick);
     [[nodiscard]] PointerEvent MakeEvent(const Pointer& pointer, const Finger& finger) const;
+    // The front-most hit, valid until the next raycast; null when nothing is hit.
+    [[nodiscard]] const RaycastHit* TopHit(glm::vec2 screenPoint) const;
     void RaycastCanvas(Canvas& canvas, glm::vec2 point, std::vector<RaycastHit>& out) const;
 
     UiSystem& _system;

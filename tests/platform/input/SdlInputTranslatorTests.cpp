@@ -11,7 +11,7 @@ namespace {
 class SdlInputTranslatorTest : public ::testing::Test {
 protected:
     bool Send(const SDL_Event& event) {
-        return _translator.Translate(event, _input, {2.0f, 2.0f}, {1080.0f, 1920.0f});
+        return _translator.Translate(event, _input, {2.0f, 2.0f}, DesignViewport::Fit({1080, 1920}));
     }
 
     static SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0,
@@ -122,6 +122,58 @@ TEST_F(SdlInputTranslatorTest, ResetForgetsHeldButtons) {
     EXPECT_FALSE(Send(MouseMotion(2, 2)));
     EXPECT_FALSE(Send(Touch(SDL_FINGERUP, 5, 0.5f, 0.5f)));
     EXPECT_TRUE(Send(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1)));
+}
+
+// A 1000x600-pixel landscape window (one pixel a point): the screen is the 338x600 column at x 331.
+class LetterboxedSdlInputTranslatorTest : public SdlInputTranslatorTest {
+protected:
+    bool Send(const SDL_Event& event) {
+        return _translator.Translate(event, _input, {1.0f, 1.0f}, DesignViewport::Fit({1000, 600}));
+    }
+};
+
+TEST_F(LetterboxedSdlInputTranslatorTest, TheMouseAndTouchesLandOnTheScreenBesideTheBars) {
+    struct Case {
+        const char* name;
+        SDL_Event down;
+        glm::vec2 screen;
+    };
+    const Case cases[] = {
+        {"the mouse at the screen's top-left", MouseButton(SDL_MOUSEBUTTONDOWN, 331, 0), {0, 600}},
+        {"the mouse in the middle", MouseButton(SDL_MOUSEBUTTONDOWN, 500, 300), {169, 300}},
+        {"a touch at the screen's bottom-right", Touch(SDL_FINGERDOWN, 7, 0.669f, 1.0f), {338, 0}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(Send(test.down));
+        _input.BeginFrame(0.0f);
+        const Finger finger = Get(0);
+        EXPECT_NEAR(finger.screenPosition.x, test.screen.x, 0.01f);
+        EXPECT_NEAR(finger.screenPosition.y, test.screen.y, 0.01f);
+        _translator.Reset();
+        _input.ReleaseAll();
+        _input.BeginFrame(0.0f);
+        _input.BeginFrame(0.0f);
+    }
+}
+
+TEST_F(LetterboxedSdlInputTranslatorTest, APressOnABarIsNoFingerButADragOntoOneGoesOn) {
+    EXPECT_FALSE(Send(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 300)));
+    EXPECT_FALSE(Send(MouseMotion(500, 300)));
+    EXPECT_FALSE(Send(MouseButton(SDL_MOUSEBUTTONUP, 500, 300)));
+    EXPECT_FALSE(Send(Touch(SDL_FINGERDOWN, 3, 0.95f, 0.5f)));
+    EXPECT_FALSE(Send(Touch(SDL_FINGERUP, 3, 0.5f, 0.5f)));
+    _input.BeginFrame(0.0f);
+    EXPECT_TRUE(_input.Fingers().empty());
+
+    // Held on the screen, then dragged onto the right bar: the finger follows, off the screen.
+    EXPECT_TRUE(Send(MouseButton(SDL_MOUSEBUTTONDOWN, 500, 300)));
+    EXPECT_TRUE(Send(MouseMotion(900, 300)));
+    _input.BeginFrame(0.0f);
+    EXPECT_EQ(Get(0).screenPosition, glm::vec2(569.0f, 300.0f));
+    EXPECT_TRUE(Send(MouseButton(SDL_MOUSEBUTTONUP, 900, 300)));
+    _input.BeginFrame(0.0f);
+    EXPECT_TRUE(Get(0).wentUp);
 }
 
 }  // namespace

@@ -141,6 +141,42 @@ TEST_F(SdlRendererTest, UnloadedTexturesStopDrawing) {
     EXPECT_TRUE(Near(Pixel(25, 75), Background));
 }
 
+TEST_F(SdlRendererTest, AViewportDrawsTheFrameInsideItAndBlackBarsAround) {
+    struct Case {
+        const char* name;
+        glm::ivec2 topLeft;  // y down, as SDL counts
+        glm::ivec2 size;
+        glm::ivec2 bar;     // y up, as Pixel reads
+        glm::ivec2 corner;  // the viewport's bottom-left pixel, y up
+    };
+    const Case cases[] = {
+        {"bars left and right", {25, 0}, {50, 100}, {10, 50}, {25, 0}},
+        {"bars above and below", {0, 20}, {100, 60}, {50, 90}, {0, 20}},
+    };
+    const Color black{0, 0, 0, 255};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        _renderer->SetViewport(test.topLeft, test.size);
+        // A world circle at the origin lands in the viewport's middle, a screen square at its corner.
+        _queue.DrawCircle({0.0f, 0.0f}, 1.0f, DrawStyle{Red});
+        _queue.DrawRoundedRect(Rect{{0.0f, 0.0f}, {6.0f, 6.0f}}, 0.0f, Screen(Green));
+
+        Render();
+
+        EXPECT_TRUE(Near(Pixel(test.bar.x, test.bar.y), black));
+        EXPECT_TRUE(Near(Pixel(99 - test.bar.x, 99 - test.bar.y), black));
+        const glm::ivec2 middle = test.corner + test.size / 2;
+        EXPECT_TRUE(Near(Pixel(middle.x, middle.y), Red));
+        EXPECT_TRUE(Near(Pixel(middle.x + 15, middle.y), Background));
+        EXPECT_TRUE(Near(Pixel(test.corner.x + 2, test.corner.y + 2), Green));
+    }
+
+    _renderer->SetViewport({0, 0}, {0, 0});
+    Render();
+    EXPECT_TRUE(Near(Pixel(10, 50), Background));
+    EXPECT_TRUE(Near(Pixel(50, 90), Background));
+}
+
 TEST_F(SdlRendererTest, RoundedRectsLeaveTheirCornersOut) {
     _queue.DrawRoundedRect(Rect{{10.0f, 10.0f}, {80.0f, 80.0f}}, 20.0f, Screen(Green));
     Render();

@@ -1,12 +1,29 @@
-// The ads mediation SDK stand-in from the caller's side, without a UI (headless answers).
+// The ads mediation SDK stand-in from the caller's side, without a UI (headless answers), and its
+// test ad over a UI.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/assets/Assets.h"
+#include "platform/di/ComponentInjectors.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/DrawQueue.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/TextSystem.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/sdk/AdsMediationSdk.h"
 #include "platform/sdk/PreBidSdk.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiComponents.h"
+#include "platform/ui/UiSystem.h"
 #include "support/FrameStepper.h"
 #include "support/TempFolder.h"
 
@@ -134,6 +151,98 @@ TEST_F(AdsMediationSdkTest, BannersLoadOnCreationAndPayWhenShown) {
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(paid, std::vector<double>{0.001});
     EXPECT_FALSE(_sdk->IsBannerShown("banner"));
+}
+
+// The test ad over a game screen of 1080x1920 pixels whose one button covers the whole screen.
+class AdsMediationSdkTestAdTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _draw.MainCamera().SetScreenSize({1080.0f, 1920.0f});
+        _input.SetScreenSize({1080.0f, 1920.0f});
+        _input.Attach(_stepper.Loop());
+        _draw.Attach(_stepper.Loop(), _renderer);
+        RegisterUiComponents(_registry, _injectors);
+        Canvas& game = _ui.CreateCanvas(_scene, "Game");
+        GameObject& button = _scene.CreateObject("button", &game.GetGameObject());
+        RectTransform::Of(button).SetAnchors({0, 0}, {1, 1});
+        RectTransform::Of(button).SetSizeDelta({0, 0});
+        button.AddComponent<Image>();
+        button.AddComponent<Button>().Clicked.Subscribe([this] { ++_gameClicks; });
+        _ui.UpdateLayout();
+
+        AdsMediationSdk::Options options;
+        options.standIn.folder = _folder.Path();
+        options.testAdSeconds = 0.5;
+        _sdk = std::make_unique<AdsMediationSdk>(_stepper.Loop(), &_ui, &_scene, options);
+        _bag.Add(_sdk->Rewarded.ReceivedReward,
+                 [this](const std::string&, const AdsMediationSdk::AdInfo&) { ++_rewards; });
+        _sdk->Initialize();
+        _stepper.Step();
+    }
+    void TearDown() override {
+        _bag.Clear();
+        _sdk.reset();
+    }
+
+    // The centre of the shown card's finish button, once the countdown has let it show.
+    glm::vec2 FinishButton() {
+        for (Canvas* canvas : _ui.SortedCanvases()) {
+            if (canvas->GetGameObject().Name() == AdsMediationSdk::CanvasName) {
+                if (GameObject* finish = canvas->GetGameObject().Find("TestAd/panel/finish")) {
+                    return RectTransform::Of(*finish).WorldRect().Center();
+                }
+            }
+        }
+        ADD_FAILURE() << "no finish button";
+        return glm::vec2(0.0f);
+    }
+    void Tap(glm::vec2 screen) {
+        _input.Push({InputEventKind::Down, 0, screen});
+        _stepper.Step();
+        _input.Push({InputEventKind::Up, 0, screen});
+        _stepper.Step();
+    }
+
+    testing_support::TempFolder _folder;
+    testing_support::FrameStepper _stepper;
+    InputSystem _input;
+    NullRenderer _renderer{{1080, 1920}};
+    DrawQueue _draw;
+    SortingLayers _layers;
+    TextureCache _textures;
+    TextSystem _text;
+    TweenManager _tweens{_stepper.Loop()};
+    ComponentRegistry _registry;
+    di::ComponentInjectors _injectors;
+    Assets _assets{_stepper.Loop(), _registry, Assets::DefaultRoot()};
+    UiSystem _ui{UiServices{_stepper.Loop(), _input, _draw, _layers, _text, _textures, _tweens, &_assets}};
+    SceneManager _scenes{_stepper.Loop()};
+    Scene& _scene = _scenes.CreateScene("ads");
+    std::unique_ptr<AdsMediationSdk> _sdk;
+    SubscriptionBag _bag;
+    int _gameClicks = 0;
+    int _rewards = 0;
+};
+
+TEST_F(AdsMediationSdkTestAdTest, ADoubleTapOnFinishRewardsOnceAndPressesNothingOfTheGame) {
+    _sdk->LoadRewardedAd("unit");
+    _stepper.StepSeconds(0.5);
+    _sdk->ShowRewardedAd("unit", "x");
+    _stepper.StepSeconds(0.8);
+    const glm::vec2 finish = FinishButton();
+
+    Tap(finish);
+    Tap(finish);
+    _stepper.StepSeconds(0.1);
+    Tap(finish);
+
+    EXPECT_EQ(_rewards, 1);
+    EXPECT_FALSE(_sdk->IsAdShown());
+    EXPECT_EQ(_gameClicks, 0) << "the card took the taps while it faded";
+    // Once it has gone, the game has its screen back.
+    _stepper.StepSeconds(0.3);
+    Tap(finish);
+    EXPECT_EQ(_gameClicks, 1);
 }
 
 TEST(PreBidSdkTest, AnswersEachBidOnceWithAResponseOrAnError) {

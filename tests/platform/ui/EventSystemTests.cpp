@@ -229,5 +229,134 @@ TEST_F(EventSystemTest, AHoleLetsPressesThroughToWhatItShows) {
     EXPECT_EQ(_ui.Events().RaycastTop(UiFixture::Screen({55, 0})), nullptr);
 }
 
+// A menu's play button, and over it a popup whose claim button sits on the same spot: the shape of
+// a double tap that closes a popup and would press what lies beneath it.
+class ClosingPopupTest : public EventSystemTest {
+protected:
+    enum class Closing { HidesAtOnce, TurnsItsInputOffThenHides, PlainViewHides };
+
+    void SetUp() override {
+        Image& play = ImageAt(Root(), "play", {0, 0}, {300, 120});
+        play.GetGameObject().AddComponent<Button>().Clicked.Subscribe([this] { _journal.push_back("play"); });
+    }
+
+    // The popup (or view) shown and settled, with its claim wired the way the case closes it.
+    View& Open(Closing closing) {
+        GameObject& object = _scene.CreateObject("popup", &Root(), false);
+        RectTransform::Of(object).SetAnchors({0, 0}, {1, 1});
+        RectTransform::Of(object).SetSizeDelta({0, 0});
+        object.AddComponent<Image>().SetColor(Color{0, 0, 0, 160});
+        View* view = nullptr;
+        if (closing == Closing::PlainViewHides) {
+            view = &object.AddComponent<View>();
+        } else {
+            Popup& popup = object.AddComponent<Popup>();
+            // Kept after it hides, so the case can look at it.
+            popup.SetDestroyAfterHide(false);
+            view = &popup;
+        }
+        object.SetActive(true);
+        // After Awake, which sets the animations from the template fields.
+        view->HideAnimation().fade = true;
+        view->HideAnimation().duration = 0.25f;
+        Image& claim = ImageAt(object, "claim", {0, 0}, {200, 100});
+        Button& button = claim.GetGameObject().AddComponent<Button>();
+        button.Clicked.Subscribe([this, view, closing] {
+            _journal.push_back("claim");
+            if (closing == Closing::TurnsItsInputOffThenHides) {
+                // Input off now, the hide only once an effect has played.
+                CanvasGroup& group = *view->GetComponent<CanvasGroup>();
+                group.SetInteractable(false);
+                group.SetBlocksRaycasts(false);
+                return;
+            }
+            view->Hide();
+        });
+        view->Show(true);
+        _ui.UpdateLayout();
+        Frame();
+        return *view;
+    }
+
+    void Seconds(double seconds) { _stepper.StepSeconds(seconds, 1.0 / 60.0); }
+};
+
+TEST_F(ClosingPopupTest, TheSecondTapOfADoubleTapOnAClosingPopupPressesNothing) {
+    struct Case {
+        const char* name;
+        Closing closing;
+    };
+    const Case cases[] = {
+        {"a popup that hides", Closing::HidesAtOnce},
+        {"a popup that turns its input off, then hides", Closing::TurnsItsInputOffThenHides},
+        {"a view that hides", Closing::PlainViewHides},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        _journal.clear();
+        View& view = Open(test.closing);
+        const glm::vec2 spot = UiFixture::Screen({0, 0});
+
+        Tap(spot);
+        Tap(spot);
+        if (test.closing == Closing::TurnsItsInputOffThenHides) {
+            Seconds(0.5);
+            Tap(spot);
+            view.Hide();
+            Tap(spot);
+        }
+
+        EXPECT_EQ(_journal, (std::vector<std::string>{"claim"}));
+        EXPECT_TRUE(view.IsHiding());
+        EXPECT_TRUE(_ui.Events().IsPointerOverUi(spot)) << "the world beneath is not pressed either";
+        // Once it is gone, the same tap reaches the button beneath.
+        Seconds(0.3);
+        ASSERT_TRUE(view.IsHidden());
+        Tap(spot);
+        EXPECT_EQ(_journal, (std::vector<std::string>{"claim", "play"}));
+        DestroyImmediate(view.GetGameObject());
+    }
+}
+
+TEST_F(ClosingPopupTest, APressOnAHidingPopupReachesNoHandlerForItsWholeGesture) {
+    View& view = Open(Closing::HidesAtOnce);
+    const glm::vec2 spot = UiFixture::Screen({0, 0});
+    Button& claim = *view.GetGameObject().Find("claim")->GetComponent<Button>();
+    Tap(spot);
+    ASSERT_TRUE(view.IsHiding());
+    claim.PointerDown.Subscribe([this] { _journal.push_back("claim pressed"); });
+    claim.PointerUp.Subscribe([this] { _journal.push_back("claim released"); });
+
+    // Pressed while the popup hides, released after it has gone, over the play button.
+    Press(spot);
+    Seconds(0.3);
+    ASSERT_TRUE(view.IsHidden());
+    Release(spot);
+
+    EXPECT_EQ(_journal, (std::vector<std::string>{"claim"}));
+}
+
+TEST_F(ClosingPopupTest, APopupOnScreenWithItsInputOffCoversOnlyWhereItHasRaycastTargets) {
+    View& view = Open(Closing::TurnsItsInputOffThenHides);
+    Tap(UiFixture::Screen({0, 0}));
+    ASSERT_EQ(_journal, (std::vector<std::string>{"claim"}));
+    // Its backdrop no longer takes raycasts of its own: without one, the popup covers nothing.
+    view.GetGameObject().GetComponent<Image>()->SetRaycastTarget(false);
+
+    Tap(UiFixture::Screen({0, 0}));
+    Tap(UiFixture::Screen({130, 0}));
+
+    EXPECT_EQ(_journal, (std::vector<std::string>{"claim", "play"}));
+    EXPECT_EQ(_ui.Events().RaycastTop(UiFixture::Screen({0, 0})), &view.GetGameObject());
+}
+
+TEST_F(ClosingPopupTest, AVisiblePopupStillTakesTapsOnItsButtons) {
+    Open(Closing::HidesAtOnce);
+
+    Tap(UiFixture::Screen({0, 0}));
+
+    EXPECT_EQ(_journal, (std::vector<std::string>{"claim"}));
+}
+
 }  // namespace
 }  // namespace platform
