@@ -112,14 +112,29 @@ def layout(rng, count, bots):
     return size, buildings
 
 
+# The first battle's populations, over the battle's stats (the base starts at 10 and every side
+# grows about one unit a second up to 40). The building the hand points at starts at 3 and never
+# holds more than 12, so the base's first send takes it whenever it is made; the next neutral one
+# (up to 20) falls to the base alone once it has grown. The enemy's base starts at 3 and grows a unit
+# every ten seconds: its few fighters cannot take a building that regrows while they travel, so the
+# player who follows the teacher is never overrun.
+FIRST_TARGET_POPULATION = {"startAmount": 3, "limitAmount": 12}
+SECOND_TARGET_POPULATION = {"startAmount": 8, "limitAmount": 20}
+FIRST_ENEMY_BASE_POPULATION = {"startAmount": 3, "spawnSpeed": 0.1}
+
+
 def first_battle_tutorial(buildings):
     """The first send shown by the hand (the player's building to the nearest neutral one), then two
-    captures the teacher asks for: another neutral building and the enemy's base."""
+    captures the teacher asks for: another neutral building and the enemy's base. The buildings the
+    steps name get their populations here."""
     player = next(b for b in buildings if b.get("spawn") == "Player")
     bot = next(b for b in buildings if b.get("spawn") == "Bot")
     px, py = player["position"]
     neutrals = sorted((b for b in buildings if "spawn" not in b),
                       key=lambda b: math.hypot(b["position"][0] - px, b["position"][1] - py))
+    neutrals[0]["population"] = {"override": dict(FIRST_TARGET_POPULATION)}
+    neutrals[1]["population"] = {"override": dict(SECOND_TARGET_POPULATION)}
+    bot["population"] = {"override": dict(FIRST_ENEMY_BASE_POPULATION)}
     return {
         "tutorialId": "level_01",
         "delayBeforeStart": 0.5,

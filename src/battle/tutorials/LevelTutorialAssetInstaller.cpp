@@ -1,11 +1,13 @@
 #include "battle/tutorials/LevelTutorialAssetInstaller.h"
 
 #include "battle/events/BuildingsEventsBus.h"
+#include "battle/fighters/FightersSpawner.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/tutorials/ILevelTutorialPopup.h"
 #include "battle/tutorials/LevelTutorialSystem.h"
 #include "battle/tutorials/LevelTutorialsAnalytics.h"
+#include "battle/waves/FightersWaveSpawner.h"
 #include "platform/core/Clock.h"
 #include "platform/di/Container.h"
 #include "services/analytics/events/LevelActionAnalytics.h"

@@ -4,12 +4,17 @@
 
 #include "battle/buildings/Building.h"
 #include "battle/events/BuildingsEventsBus.h"
+#include "battle/fighters/Fighter.h"
+#include "battle/fighters/FighterSpawnInfo.h"
+#include "battle/fighters/FighterStore.h"
+#include "battle/fighters/FightersSpawner.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/Stage.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/tutorials/ILevelTutorialPopup.h"
 #include "battle/tutorials/LevelTutorialsAnalytics.h"
+#include "battle/waves/FightersWaveSpawner.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/async/OperationCanceledError.h"
 #include "platform/core/Clock.h"
@@ -21,13 +26,17 @@ LevelTutorialSystem::LevelTutorialSystem(ILevelTutorialPopupSpawner* popupSpawne
                                          ILevelController& levelController,
                                          GameplayStateController& gameplayStateController,
                                          platform::Clock& clock, BuildingsEventsBus& buildingsEvents,
-                                         LevelTutorialsAnalytics& analytics)
+                                         LevelTutorialsAnalytics& analytics,
+                                         FightersWaveSpawner& fightersWaveSpawner,
+                                         FightersSpawner& fightersSpawner)
     : _popupSpawner(popupSpawner),
       _levelController(levelController),
       _gameplayStateController(gameplayStateController),
       _clock(clock),
       _buildingsEvents(buildingsEvents),
-      _analytics(analytics) {}
+      _analytics(analytics),
+      _fightersWaveSpawner(fightersWaveSpawner),
+      _fightersSpawner(fightersSpawner) {}
 
 LevelTutorialSystem::~LevelTutorialSystem() = default;
 
@@ -46,6 +55,25 @@ void LevelTutorialSystem::Initialize() {
         _isCurrentLevelSetupForTutorial = false;
         _tutorialData = nullptr;
     });
+}
+
+void LevelTutorialSystem::Tick() {
+    if (_stepSendSource == nullptr) {
+        return;
+    }
+    const LevelTutorialStepData* step = CurrentStep();
+    if (!_isActivated || !_isCurrentStepFinished || step == nullptr) {
+        _stepSendSource = nullptr;
+        return;
+    }
+    // Checked here rather than on a fighter's landing: by now the landing's capture, if any, has
+    // moved the tutorial on.
+    if (step->Target->Owner() == app::PlayerType::Player ||
+        _fightersWaveSpawner.IsSending(*_stepSendSource) ||
+        HasFightersOnTheWay(*_stepSendSource, *step->Target)) {
+        return;
+    }
+    ReopenCurrentStep();
 }
 
 void LevelTutorialSystem::Dispose() {
@@ -125,6 +153,8 @@ ILevelTutorialPopup* LevelTutorialSystem::ExistingPopup() const {
 void LevelTutorialSystem::ActivateStep(int index) {
     _currentStepIndex = index;
     _isCurrentStepFinished = false;
+    _isCurrentStepFinishTracked = false;
+    _stepSendSource = nullptr;
     const LevelTutorialStepData& step = _tutorialData->TutorialSteps.at(static_cast<std::size_t>(index));
     SubscribeStep(step);
     for (Building* building : step.BuildingsToHideBeforeTutorial) {
@@ -158,6 +188,7 @@ void LevelTutorialSystem::SubscribeStep(const LevelTutorialStepData& step) {
                 }
                 if (&source == current->Source.front() && &target == current->Target) {
                     FinishCurrentStep();
+                    _stepSendSource = &source;
                 }
             });
     }
@@ -202,6 +233,7 @@ void LevelTutorialSystem::UnsubscribeStep() {
     }
     _fightersSent = _selectedStateChanged = _ownerChanged = 0;
     _stepFirstSource = _stepTarget = nullptr;
+    _stepSendSource = nullptr;
 }
 
 void LevelTutorialSystem::FinishCurrentStep() {
@@ -211,7 +243,33 @@ void LevelTutorialSystem::FinishCurrentStep() {
     if (ILevelTutorialPopup* popup = ExistingPopup(); popup != nullptr && CurrentStep() != nullptr) {
         popup->FinishStep(*CurrentStep(), false);
     }
-    _analytics.TrackStepFinish(_tutorialId, _currentStepIndex, TakeStepTime());
+    if (!_isCurrentStepFinishTracked) {
+        _isCurrentStepFinishTracked = true;
+        _analytics.TrackStepFinish(_tutorialId, _currentStepIndex, TakeStepTime());
+    }
+}
+
+void LevelTutorialSystem::ReopenCurrentStep() {
+    _stepSendSource = nullptr;
+    _isCurrentStepFinished = false;
+    platform::Log::Info("LevelTutorialSystem", "ReopenCurrentStep",
+                        _tutorialId + " step " + std::to_string(_currentStepIndex + 1) +
+                            " again: the send did not take the target");
+    // The popup starts the step over, so the hand shows the move again.
+    if (ILevelTutorialPopup* popup = ExistingPopup(); popup != nullptr && CurrentStep() != nullptr) {
+        popup->ActivateStep(*CurrentStep());
+    }
+}
+
+bool LevelTutorialSystem::HasFightersOnTheWay(const Building& source, const Building& target) const {
+    for (Fighter* fighter : _fightersSpawner.Store().Column<FighterColumn::TheFighter>()) {
+        const FighterSpawnInfo* info =
+            fighter != nullptr ? _fightersSpawner.FindSpawnInfo(*fighter) : nullptr;
+        if (info != nullptr && info->Spawner == &source && info->Target == &target) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void LevelTutorialSystem::ActivateNextStep() {

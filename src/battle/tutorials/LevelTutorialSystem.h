@@ -2,10 +2,12 @@
 // waits the tutorial's delay, shows the tutorial popup and runs the steps in order. A step names
 // the sources the player must send from and the target to capture; it is done when the first source
 // sends to the target (when sources are required) and over when the player owns the target, and
-// the next step follows. While it runs, the battle input asks the predicates below, so only the
-// step's moves are possible. Nothing is saved: every battle on the stage runs it again. A stop of
-// the battle ends it, unfinished. Progress goes to analytics as "level_action" events. Main thread
-// only; lives as long as the battle container.
+// the next step follows. A send that finished a step but did not take its target (its fighters have
+// all landed or died and the target is not the player's) opens the step again, so the player can
+// send once more; the first finish is the one analytics hears of. While it runs, the battle input asks the
+// predicates below, so only the step's moves are possible. Nothing is saved: every battle on the stage runs
+// it again. A stop of the battle ends it, unfinished. Progress goes to analytics as "level_action" events.
+// Main thread only; lives as long as the battle container.
 #pragma once
 
 #include <memory>
@@ -28,6 +30,8 @@ namespace brevok::Gameplays {
 
 class Building;
 class BuildingsEventsBus;
+class FightersSpawner;
+class FightersWaveSpawner;
 class GameplayStateController;
 class ILevelController;
 class ILevelTutorialPopup;
@@ -35,20 +39,26 @@ class ILevelTutorialPopupSpawner;
 class LevelInfo;
 class LevelTutorialsAnalytics;
 
-class LevelTutorialSystem final : public platform::di::IInitializable, public platform::di::IDisposable {
+class LevelTutorialSystem final : public platform::di::IInitializable,
+                                  public platform::di::ITickable,
+                                  public platform::di::IDisposable {
 public:
-    using Inject =
-        platform::di::Inject<ILevelTutorialPopupSpawner*, ILevelController&, GameplayStateController&,
-                             platform::Clock&, BuildingsEventsBus&, LevelTutorialsAnalytics&>;
+    using Inject = platform::di::Inject<ILevelTutorialPopupSpawner*, ILevelController&,
+                                        GameplayStateController&, platform::Clock&, BuildingsEventsBus&,
+                                        LevelTutorialsAnalytics&, FightersWaveSpawner&, FightersSpawner&>;
     // The spawner may be null (no popup is shown; the steps still run).
     LevelTutorialSystem(ILevelTutorialPopupSpawner* popupSpawner, ILevelController& levelController,
                         GameplayStateController& gameplayStateController, platform::Clock& clock,
-                        BuildingsEventsBus& buildingsEvents, LevelTutorialsAnalytics& analytics);
+                        BuildingsEventsBus& buildingsEvents, LevelTutorialsAnalytics& analytics,
+                        FightersWaveSpawner& fightersWaveSpawner, FightersSpawner& fightersSpawner);
     ~LevelTutorialSystem() override;
     LevelTutorialSystem(const LevelTutorialSystem&) = delete;
     LevelTutorialSystem& operator=(const LevelTutorialSystem&) = delete;
 
     void Initialize() override;
+    // While a step's send is on its way: opens the step again once the send is over without the
+    // target having become the player's.
+    void Tick() override;
     void Dispose() override;
 
     // A tutorial runs, from the battle's start until its last capture or the battle's stop.
@@ -85,6 +95,9 @@ private:
     void SubscribeStep(const LevelTutorialStepData& step);
     void UnsubscribeStep();
     void FinishCurrentStep();
+    void ReopenCurrentStep();
+    // A fighter sent from source to target is still in play.
+    [[nodiscard]] bool HasFightersOnTheWay(const Building& source, const Building& target) const;
     void ActivateNextStep();
     void FinishTutorial(bool completed);
     void StopStartRoutine();
@@ -98,6 +111,8 @@ private:
     platform::Clock& _clock;
     BuildingsEventsBus& _buildingsEvents;
     LevelTutorialsAnalytics& _analytics;
+    FightersWaveSpawner& _fightersWaveSpawner;
+    FightersSpawner& _fightersSpawner;
 
     bool _isActivated = false;
     bool _isCurrentLevelSetupForTutorial = false;
@@ -105,6 +120,10 @@ private:
     const LevelTutorialData* _tutorialData = nullptr;
     int _currentStepIndex = 0;
     bool _isCurrentStepFinished = true;
+    // The current step's finish event went out: a reopened step does not send another.
+    bool _isCurrentStepFinishTracked = false;
+    // The source whose send finished the current step, while that send is on its way; else null.
+    Building* _stepSendSource = nullptr;
     double _tutorialTime = 0.0;
     double _tutorialStepTime = 0.0;
     ILevelTutorialPopup* _uiLevelTutorialPopup = nullptr;

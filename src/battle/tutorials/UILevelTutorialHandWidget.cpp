@@ -115,12 +115,13 @@ void UILevelTutorialHandWidget::PlayHandTween(const LevelTutorialStepData& step)
     if (!step.IsShowHandTutorial || step.Source.empty() || step.Target == nullptr || _draw == nullptr) {
         return;
     }
-    const platform::Camera& camera = _draw->MainCamera();
+    // The sequence runs over world points, projected every frame: the camera may still be moving to
+    // the stage when a step starts, and the window may change its size.
     std::vector<glm::vec2> sources;
     for (const Building* source : step.Source) {
-        sources.push_back(camera.WorldToScreen(source->Position2D()));
+        sources.push_back(source->Position2D());
     }
-    _timeline.emplace(sources, camera.WorldToScreen(step.Target->Position2D()), _timings);
+    _timeline.emplace(sources, step.Target->Position2D(), _timings);
     _startTime = _clock != nullptr ? _clock->Time() : 0.0;
     _paused = false;
     _containerShown = true;
@@ -172,10 +173,11 @@ void UILevelTutorialHandWidget::Apply() {
         return;
     }
     const float time = static_cast<float>((_clock != nullptr ? _clock->Time() : 0.0) - _startTime);
+    const platform::Camera& camera = _draw->MainCamera();
     const LevelTutorialHandTimeline::Frame frame = _timeline->HandAt(time);
     auto* rect = hand->GetComponent<platform::RectTransform>();
     if (rect != nullptr) {
-        rect->SetPosition(frame.HandPosition);
+        rect->SetPosition(camera.WorldToScreen(frame.HandPosition));
     }
     hand->GetTransform().SetLocalScale({frame.HandScale, frame.HandScale});
     if (group != nullptr) {
@@ -188,14 +190,16 @@ void UILevelTutorialHandWidget::Apply() {
         }
         const LevelTutorialHandTimeline::Arrow state =
             i < _arrowsInUse ? _timeline->ArrowAt(i, time) : LevelTutorialHandTimeline::Arrow{};
-        const bool visible = state.Visible && _containerShown && state.Length > 0.5f;
+        // The projection scales evenly, so the angle holds on the screen.
+        const float length = state.Length * camera.PixelsPerUnit();
+        const bool visible = state.Visible && _containerShown && length > 0.5f;
         arrow->SetActive(visible);
         if (!visible) {
             continue;
         }
         if (auto* arrowRect = arrow->GetComponent<platform::RectTransform>()) {
-            arrowRect->SetPosition(state.Origin);
-            arrowRect->SetSizeDelta({state.Length / CanvasScale(*arrowRect), arrowRect->SizeDelta().y});
+            arrowRect->SetPosition(camera.WorldToScreen(state.Origin));
+            arrowRect->SetSizeDelta({length / CanvasScale(*arrowRect), arrowRect->SizeDelta().y});
         }
         arrow->GetTransform().SetLocalRotation(state.RotationDegrees);
     }

@@ -1,6 +1,7 @@
 // The tutorial popup's pointing hand: for a step that shows it, the hand loops from the step's first
 // source through its other sources to the target, with an arrow from each source following it
-// (LevelTutorialHandTimeline over the buildings' screen points through the draw queue's camera).
+// (LevelTutorialHandTimeline over the buildings' positions, shown through the draw queue's camera
+// each frame).
 // Selecting one of the step's sources hides the hand; deselecting shows it again. The template
 // gives the hand ("hand") and a fixed set of arrow nodes ("arrows/arrow0" ...); a step with more
 // sources than arrows draws the first ones. Lives with its popup; main thread only.

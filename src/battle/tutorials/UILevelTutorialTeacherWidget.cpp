@@ -1,11 +1,19 @@
 #include "battle/tutorials/UILevelTutorialTeacherWidget.h"
 
+#include <algorithm>
+#include <array>
+
+#include <glm/geometric.hpp>
+
+#include "battle/buildings/Building.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Clock.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/render/DrawQueue.h"
+#include "platform/render/Rect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FindPart.h"
@@ -16,6 +24,21 @@
 namespace brevok::Gameplays {
 
 namespace {
+
+// A building's look around its position, in world units per unit of its scale: the disc and the
+// counter bar under it.
+constexpr float LookRadius = 0.8f;
+
+bool Covers(const platform::Rect& rect, const UILevelTutorialTeacherWidget::ScreenDisc& disc) {
+    const glm::vec2 nearest = glm::clamp(disc.Center, rect.min, rect.Max());
+    return glm::distance(nearest, disc.Center) < disc.Radius;
+}
+
+int CoveredCount(const platform::Rect& rect,
+                 std::span<const UILevelTutorialTeacherWidget::ScreenDisc> discs) {
+    return static_cast<int>(
+        std::count_if(discs.begin(), discs.end(), [&rect](const auto& disc) { return Covers(rect, disc); }));
+}
 
 // The length of text's first count characters in bytes, never cutting a character in two.
 std::size_t PrefixBytes(const std::string& text, std::size_t count) {
@@ -41,8 +64,9 @@ void UILevelTutorialTeacherWidget::Register(platform::ComponentRegistry& registr
 UILevelTutorialTeacherWidget::~UILevelTutorialTeacherWidget() = default;
 
 void UILevelTutorialTeacherWidget::Construct(platform::Assets& assets, platform::FrameLoop& loop,
-                                             platform::Clock& clock) {
+                                             platform::Clock& clock, platform::DrawQueue& draw) {
     _clock = &clock;
+    _draw = &draw;
     std::shared_ptr<const platform::AnimatorController> controller;
     if (auto asset = assets.Load(AnimatorKey)) {
         controller = platform::AnimatorController::Parse(asset->Bytes(), AnimatorKey);
@@ -72,6 +96,14 @@ void UILevelTutorialTeacherWidget::Awake() {
         _skipButton = platform::Ref<platform::Button>(skip);
         _skipClicked = skip->Clicked.Subscribe([this] { OnSkipButtonClicked(); });
     }
+    if (platform::GameObject* slots = root.Find("slots")) {
+        for (int i = 0; i < slots->ChildCount(); ++i) {
+            platform::GameObject* slot = slots->GetChild(i);
+            if (auto* rect = slot != nullptr ? slot->GetComponent<platform::RectTransform>() : nullptr) {
+                _slots.emplace_back(rect);
+            }
+        }
+    }
 }
 
 void UILevelTutorialTeacherWidget::OnDestroy() {
@@ -94,12 +126,15 @@ void UILevelTutorialTeacherWidget::Activate() {
 void UILevelTutorialTeacherWidget::ActivateStep(const LevelTutorialStepData& step) {
     _currentStepData = step;
     platform::View* container = _uiContainer.Get();
+    _isPlacing = false;
     if (!step.IsShowTeacher) {
         if (container != nullptr) {
             container->Hide();
         }
         return;
     }
+    _isPlacing = true;
+    PlaceContainer(false);
     if (container != nullptr) {
         container->Show();
     }
@@ -143,6 +178,7 @@ void UILevelTutorialTeacherWidget::OnSkipButtonClicked() {
 
 void UILevelTutorialTeacherWidget::FinishStep(const LevelTutorialStepData&, bool hideTeacher) {
     if (hideTeacher) {
+        _isPlacing = false;
         if (platform::View* container = _uiContainer.Get()) {
             container->Hide();
         }
@@ -150,6 +186,7 @@ void UILevelTutorialTeacherWidget::FinishStep(const LevelTutorialStepData&, bool
 }
 
 void UILevelTutorialTeacherWidget::Finish(bool animated) {
+    _isPlacing = false;
     StopTypewriter();
     if (animated) {
         if (platform::View* container = _uiContainer.Get()) {
@@ -160,6 +197,7 @@ void UILevelTutorialTeacherWidget::Finish(bool animated) {
 }
 
 void UILevelTutorialTeacherWidget::Hide() {
+    _isPlacing = false;
     if (platform::View* container = _uiContainer.Get()) {
         container->Hide(true);
     }
@@ -167,6 +205,10 @@ void UILevelTutorialTeacherWidget::Hide() {
 }
 
 void UILevelTutorialTeacherWidget::Update() {
+    // The camera may still be on its way to the stage when a step starts.
+    if (_isPlacing) {
+        PlaceContainer(true);
+    }
     if (!_typing || _clock == nullptr) {
         return;
     }
@@ -202,6 +244,70 @@ void UILevelTutorialTeacherWidget::SetAnimatorEnabled(bool enabled) {
     if (_teacherAnimator) {
         _teacherAnimator->SetEnabled(enabled);
     }
+}
+
+int UILevelTutorialTeacherWidget::ChooseSlot(std::span<const platform::Rect> slots,
+                                             std::span<const ScreenDisc> discs, int current) {
+    if (slots.empty()) {
+        return -1;
+    }
+    const bool holdsOne = current >= 0 && current < static_cast<int>(slots.size());
+    if (holdsOne && CoveredCount(slots[static_cast<std::size_t>(current)], discs) == 0) {
+        return current;
+    }
+    int best = holdsOne ? current : 0;
+    int bestCount = CoveredCount(slots[static_cast<std::size_t>(best)], discs);
+    for (int i = 0; i < static_cast<int>(slots.size()) && bestCount > 0; ++i) {
+        const int count = CoveredCount(slots[static_cast<std::size_t>(i)], discs);
+        if (count < bestCount) {
+            best = i;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+void UILevelTutorialTeacherWidget::PlaceContainer(bool keepWhileClear) {
+    platform::View* container = _uiContainer.Get();
+    if (container == nullptr || _draw == nullptr || _slots.empty()) {
+        return;
+    }
+    const platform::Camera& camera = _draw->MainCamera();
+    std::array<ScreenDisc, 9> discs;
+    std::size_t count = 0;
+    auto add = [&](const Building* building) {
+        if (building != nullptr && count < discs.size()) {
+            discs[count++] = {camera.WorldToScreen(building->Position2D()),
+                              LookRadius * building->LossyScale() * camera.PixelsPerUnit()};
+        }
+    };
+    for (const Building* source : _currentStepData.Source) {
+        add(source);
+    }
+    add(_currentStepData.Target);
+    std::array<platform::Rect, 4> rects;
+    std::size_t slotCount = 0;
+    for (const auto& ref : _slots) {
+        if (const platform::RectTransform* slot = ref.Get(); slot != nullptr && slotCount < rects.size()) {
+            rects[slotCount++] = slot->WorldRect();
+        }
+    }
+    const int chosen =
+        ChooseSlot(std::span<const platform::Rect>(rects.data(), slotCount),
+                   std::span<const ScreenDisc>(discs.data(), count), keepWhileClear ? _slotIndex : -1);
+    if (chosen < 0 || (chosen == _slotIndex && keepWhileClear)) {
+        return;
+    }
+    const platform::RectTransform* slot = _slots[static_cast<std::size_t>(chosen)].Get();
+    auto* rect = container->GetGameObject().GetComponent<platform::RectTransform>();
+    if (slot == nullptr || rect == nullptr) {
+        return;
+    }
+    _slotIndex = chosen;
+    rect->SetAnchors(slot->AnchorMin(), slot->AnchorMax());
+    rect->SetPivot(slot->Pivot());
+    rect->SetSizeDelta(slot->SizeDelta());
+    rect->SetAnchoredPosition(slot->AnchoredPosition());
 }
 
 bool UILevelTutorialTeacherWidget::IsAnimatorEnabled() const {

@@ -148,10 +148,12 @@ public:
 class CampaignBattle {
 public:
     // The strong side's meta makes it produce and fly faster; the others keep the defaults.
-    // bindReinforcement, when given, binds the offer in place of reinforcement.
+    // bindReinforcement, when given, binds the offer in place of reinforcement. absoluteLevel is the
+    // saved progress the campaign starts from.
     explicit CampaignBattle(PlayerType strongSide = PlayerType::Player,
                             IFightersReinforcement* reinforcement = nullptr,
-                            const std::function<void(platform::di::Container&)>& bindReinforcement = {})
+                            const std::function<void(platform::di::Container&)>& bindReinforcement = {},
+                            int absoluteLevel = 1)
         : _signals(_test.Stepper().Clock()),
           _assets(_test.Stepper().Loop(), _registry, platform::Assets::DefaultRoot()),
           _scenes(_test.Stepper().Loop()) {
@@ -192,6 +194,7 @@ public:
              {"CountdownFinished", "Started", "Win", "Lose", "GoToMenu", "Reinforcement", "Accept"}) {
             _signals.Subscribe("UI", name, [this, name] { Raised.push_back(name); });
         }
+        _test.Store().SetInt("absolute-level-num", absoluteLevel);
         _test.Start();
         Resolve<GameplayStateController>().GameStopped.Subscribe(
             [this](StopType type) { Stops.push_back(type); });
@@ -325,8 +328,11 @@ TEST(CampaignBattleLoopTest, AHeadlessCampaignBattleRunsToAWinAndAdvances) {
     EXPECT_FALSE(battle.Resolve<GameplayModeScenesController>().LoadedScene().has_value());
 }
 
+// The first level's bot is kept weak for the tutorial, so the losses are played on the second.
+constexpr int LosingLevel = 2;
+
 TEST(CampaignBattleLoopTest, ALostCampaignBattleReloadsTheSameLevel) {
-    CampaignBattle battle(PlayerType::Second);
+    CampaignBattle battle(PlayerType::Second, nullptr, {}, LosingLevel);
     battle.Step(5);
     GameplayDataController& data = battle.Resolve<GameplayDataController>();
     const int winsBefore = data.WinsCount();
@@ -338,12 +344,12 @@ TEST(CampaignBattleLoopTest, ALostCampaignBattleReloadsTheSameLevel) {
     ASSERT_EQ(battle.Stops, (std::vector<StopType>{StopType::Lose}));
     EXPECT_EQ(battle.OwnedBy(PlayerType::Player), 0);
     EXPECT_EQ(battle.Raised.back(), "Lose");
-    EXPECT_EQ(data.AbsoluteLevelNum(), 1);
+    EXPECT_EQ(data.AbsoluteLevelNum(), LosingLevel);
     EXPECT_EQ(data.WinsCount(), winsBefore);
 
     battle.Resolve<EndGameEventDispatcher>().RaiseEndGameScreenReadyToClose();
     battle.Step(5);
-    EXPECT_EQ(battle.Resolve<LevelController>().CurrentLevelId(), "level_01");
+    EXPECT_EQ(battle.Resolve<LevelController>().CurrentLevelId(), "level_02");
     EXPECT_GT(battle.OwnedBy(PlayerType::Player), 0) << "the stage was set up again";
 
     // A second Lose after the stop changes nothing; the mode scene goes 1 s after the return.
@@ -361,7 +367,7 @@ TEST(CampaignBattleLoopTest, ALostCampaignBattleReloadsTheSameLevel) {
 
 TEST(CampaignBattleLoopTest, ALossWithAnOfferWaitsForItsAnswerAndADeclineLoses) {
     FakeReinforcement reinforcement;
-    CampaignBattle battle(PlayerType::Second, &reinforcement);
+    CampaignBattle battle(PlayerType::Second, &reinforcement, {}, LosingLevel);
     battle.Step(5);
     battle.Resolve<GameStarterService>().StartLevel();
     battle.Step(6);
@@ -511,11 +517,14 @@ TEST(CampaignBattleLoopTest, StartLevelAwayFromTheMainMenuWaitsForItAndStartsOnc
 class ReinforcementOfferBattle {
 public:
     ReinforcementOfferBattle()
-        : Battle(PlayerType::Second, nullptr, [this](platform::di::Container& container) {
-              container.BindInstance<Reinforcements::IReinforcementPopupSpawner>(Popups);
-              container.BindInstance<Reinforcements::IRewardedAdsState>(Popups);
-              Reinforcements::ReinforcementsModuleInstaller().InstallBindings(container);
-          }) {
+        : Battle(
+              PlayerType::Second, nullptr,
+              [this](platform::di::Container& container) {
+                  container.BindInstance<Reinforcements::IReinforcementPopupSpawner>(Popups);
+                  container.BindInstance<Reinforcements::IRewardedAdsState>(Popups);
+                  Reinforcements::ReinforcementsModuleInstaller().InstallBindings(container);
+              },
+              LosingLevel) {
         IFightersReinforcement& offer = Battle.Resolve<IFightersReinforcement>();
         offer.ViewStarted.Subscribe([this] { ++ViewsStarted; });
         offer.ViewEnded.Subscribe([this] { ++ViewsEnded; });

@@ -1,9 +1,12 @@
 // The level tutorial on a row of real buildings: its start after a frame and its delay, the input
 // predicates of a step, steps finished by the send and ended by the capture, the hand's pause while
-// the first source is selected, and a battle stopped before the tutorial ends.
+// the first source is selected, a send that falls short of its target opening the step again, and a
+// battle stopped before the tutorial ends.
 #include "battle/tutorials/LevelTutorialSystem.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -176,6 +179,85 @@ TEST_F(LevelTutorialSystemTest, SelectingTheFirstSourcePausesTheHandAndDeselecti
     rig.Up(rig.At(0, {0.0f, 3.0f}));
     rig.Step(1);
     EXPECT_EQ(PopupCalls(), (std::vector<std::string>{"PauseStep", "ResumeStep"}));
+}
+
+// b1 own beside the neutral b2, then b3 neutral and b4 the bot's. Step 1: send from b1 to b2 (hand);
+// step 2: take b3 freely.
+LevelTutorialTemplate SendThenTake() {
+    LevelTutorialTemplate tutorial = TwoSteps();
+    tutorial.TutorialSteps[0].Target = "b2";
+    tutorial.TutorialSteps[1].Target = "b3";
+    return tutorial;
+}
+
+class LevelTutorialShortSendTest : public LevelTutorialSystemTest {
+protected:
+    void PlayAgainst(int targetPopulation) {
+        rig.Battle.Play({{PlayerType::Player, 30},
+                         {PlayerType::Neutral, targetPopulation},
+                         {PlayerType::Neutral, 1},
+                         {PlayerType::Second, 5}},
+                        6.0f, SendThenTake());
+        StepSeconds(1.0f);
+    }
+    // Steps until the first step is open again or the step moves on, at most seconds.
+    void StepUntilTheSendIsOver(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            if (!System().IsCurrentStepFinished() || System().CurrentStepIndex() != 0) {
+                return;
+            }
+            rig.Step(1);
+        }
+    }
+    int Count(const std::vector<std::string>& calls, const std::string& call) {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
+};
+
+TEST_F(LevelTutorialShortSendTest, ASendThatFallsShortOpensTheStepAgainUntilASendTakesTheTarget) {
+    PlayAgainst(50);
+    Send(0, 1);
+    ASSERT_TRUE(System().IsCurrentStepFinished());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(System().IsCurrentStepFinished()) << "the fighters are still on their way";
+    EXPECT_FALSE(System().CouldBeSelected(At(0)));
+
+    StepUntilTheSendIsOver(20.0f);
+    ASSERT_EQ(System().CurrentStepIndex(), 0);
+    ASSERT_FALSE(System().IsCurrentStepFinished()) << "the send is over and b2 is still neutral";
+    EXPECT_EQ(At(1).Owner(), PlayerType::Neutral);
+    EXPECT_TRUE(System().CouldBeSelected(At(0)));
+    EXPECT_TRUE(System().CouldBeTarget(At(1)));
+    EXPECT_EQ(PopupCalls().back(), "ActivateStep") << "the hand shows the move again";
+    EXPECT_EQ(Count(PopupCalls(), "ActivateStep"), 2);
+
+    // The base has grown enough to take what is left of b2.
+    At(0).GetPopulation().Add(40 - At(0).CurrentPopulation());
+    Send(0, 1);
+    EXPECT_TRUE(System().IsCurrentStepFinished());
+    StepUntilTheSendIsOver(20.0f);
+
+    EXPECT_EQ(At(1).Owner(), PlayerType::Player);
+    EXPECT_EQ(System().CurrentStepIndex(), 1);
+    EXPECT_EQ(rig.LevelActions(),
+              (std::vector<std::string>{"tutorial_start", "1_start", "1_finish", "2_start"}))
+        << "the step starts and finishes once in analytics";
+    EXPECT_EQ(Count(PopupCalls(), "FinishStep"), 2) << "each send hides the hand";
+    EXPECT_EQ(Count(PopupCalls(), "ActivateStep"), 3);
+}
+
+TEST_F(LevelTutorialShortSendTest, ASendThatTakesTheTargetMovesOnWithoutOpeningTheStepAgain) {
+    PlayAgainst(10);
+    Send(0, 1);
+    StepUntilTheSendIsOver(20.0f);
+    StepSeconds(1.0f);
+
+    EXPECT_EQ(At(1).Owner(), PlayerType::Player);
+    EXPECT_EQ(System().CurrentStepIndex(), 1);
+    EXPECT_FALSE(System().IsCurrentStepFinished());
+    EXPECT_EQ(Count(PopupCalls(), "ActivateStep"), 2) << "step 1 once, then step 2";
+    EXPECT_EQ(rig.LevelActions(),
+              (std::vector<std::string>{"tutorial_start", "1_start", "1_finish", "2_start"}));
 }
 
 TEST_F(LevelTutorialSystemTest, LeavingDuringTheDelayEndsTheTutorialWithoutThePopupOrItsFinish) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "composition/support/FirstBattleScript.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -81,14 +82,16 @@ TEST(BattleDeterminismScenarioTest, TheSameSeedAndFrameTimeGiveTheSameBattleTwic
     ExpectSameLines(runs);
 }
 
-// The stage's bot alone against an idle player: a long battle, compared at its checkpoints, which
-// drifted when production and the bots' decisions counted float time since the app started.
+// A long battle, compared at its checkpoints, which drifted when production and the bots' decisions
+// counted float time since the app started: the player follows the first battle's teacher through
+// two steps and then leaves it standing against the stage's bot (the tutorial's bot is too weak to
+// play on its own against an idle player).
 TEST(BattleDeterminismScenarioTest, ALongBattleOfTheBotRepeatsAtEveryCheckpoint) {
     const std::string binary = testing_support::GameBinary();
     if (binary.empty()) {
         GTEST_SKIP() << "no brevok binary beside the tests";
     }
-    const auto runs = RunTwice(binary, "", 5400);
+    const auto runs = RunTwice(binary, testing_support::FirstBattleScript().FollowSteps(2), 5400);
     for (const auto& lines : runs) {
         ASSERT_GE(lines.size(), 3u);
         EXPECT_GT(lines.back().fighters, 0) << lines.back().text;

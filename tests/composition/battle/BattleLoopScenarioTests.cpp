@@ -1,7 +1,7 @@
 // The battle loop in the running game, headless and scripted by name: the first level starts by
 // itself after the loading screen, the development button wins it, the win screen's continue (once it
-// has faded in) goes back to the menu, the play button starts the next level, it is lost, and its continue returns to
-// the menu again.
+// has faded in) goes back to the menu, the play button starts the next level, it is lost, and its continue
+// returns to the menu again.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -36,9 +36,9 @@ TEST(BattleLoopScenarioTest, AFirstBattleIsWonAndTheNextStartedFromTheMenuIsLost
            "frame 1 tap MenuCanvas/LOSEScreen/panel/continue timeout 20\n"
            "frame 1 press MenuCanvas/MainMenu/play timeout 10\n";
 
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + binary + "' --headless --dev-panel --data-dir '" +
-                                data.string() + "' --frames 2400 --input-script '" +
-                                (folder.Path() / "script.txt").string() + "' 2>&1";
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 '" + binary + "' --headless --dev-panel --data-dir '" + data.string() +
+        "' --frames 2400 --input-script '" + (folder.Path() / "script.txt").string() + "' 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
