@@ -22,6 +22,7 @@ MARGIN = 0.35
 MIN_GAP = 0.7  # space between two buildings' areas, so lanes fit between them
 SKINS = {"Building": "bot_buildings", "Fighter": "bot_fighters", "Leader": "bot_leaders", "Color": "bot_colors"}
 MAX_UPGRADES = 3
+NEUTRAL_UPGRADES = 3
 
 
 def tier(level):
@@ -152,21 +153,42 @@ def upgrades(pairs):
     return [(name, value) for name, value in pairs if value is not None]
 
 
+def factor(base, per_strength, strength):
+    return round(base + per_strength * strength, 3)
+
+
 def stage_record(level, stage, stages, looped):
+    """A stage's balance: its label, the neutral buildings' and the bots' factors on their upgrade
+    values, the bots' groups and the rewards. Strength grows with the level, the stage and a repeat
+    pass; the factors grow with it, slowly."""
     bots = bots_of(level, stage, stages)
     difficulty = difficulty_of(level, stage, stages, looped)
     push = 3 if looped else 0
     strength = level + stage + push
+    # Neutral buildings start at about half of what a fresh base holds, stop at about a quarter of a
+    # base's limit and regrow at a fifth of its pace: one base's send takes one, and they never
+    # outgrow the bases.
+    neutral = upgrades([("Start", factor(0.5, 0.005, strength)), ("Limit", factor(0.25, 0.003, strength)),
+                        ("Spawn", factor(0.2, 0.003, strength))])
+    if level == 1:
+        # The tutorial's bot grows slower than the player and holds less, so following the teacher wins.
+        bot_factors = [("Start", 0.8), ("Spawn", 0.7), ("Limit", 0.75)]
+    else:
+        # From a little below the player's numbers early on to above them late; the last stage of a
+        # level presses harder.
+        rush = {"NORMAL": 0.0, "HARD": 0.05, "EXTRA_HARD": 0.1}[difficulty]
+        bot_factors = [("Start", factor(0.9, 0.01, strength)),
+                       ("Spawn", round(factor(0.85, 0.015, strength) + rush, 3)),
+                       ("Limit", factor(0.9, 0.01, strength))]
     return {
         "difficulty": difficulty,
-        "neutral": upgrades([("Start", 2 + strength // 3), ("Limit", 1 + strength // 4)]),
+        "neutral": neutral,
         "bots": {
             "max_count": bots,
             "preset_group_id": "presets_" + tier(level),
             "behaviour_group_id": "behaviours_" + tier(level),
             "skins": SKINS,
-            "upgrades": upgrades([("Start", 1 + strength // 4), ("Spawn", 1 + strength // 5),
-                                  ("Limit", 1 + strength // 6)]),
+            "upgrades": upgrades(bot_factors),
         },
         "rewards": rewards_of(difficulty, stage == stages - 1),
     }
@@ -186,7 +208,7 @@ def stage_columns():
     for s in range(4):
         p = f"stages[{s}]."
         columns += [p + "stage_index", p + "difficulty"]
-        for u in range(2):
+        for u in range(NEUTRAL_UPGRADES):
             columns += [p + f"neutral.upgrades[{u}].type", p + f"neutral.upgrades[{u}].value"]
         columns += [p + "bots.max_count", p + "bots.preset_group_id", p + "bots.behaviour_group_id"]
         columns += [p + f"bots.skins.{kind}" for kind in ("Fighter", "Building", "Color", "Style", "Leader")]

@@ -64,7 +64,8 @@ public:
     [[nodiscard]] const Population& GetPopulation() const { return *_population; }
     [[nodiscard]] PopulationStatsData& StatsData() { return *_statsData; }
     [[nodiscard]] int CurrentPopulation() const { return _population->CurrentPopulation(); }
-    [[nodiscard]] float LastBlockTimestamp() const { return _population->LastBlockTimestamp(); }
+    // The app time of the population's last block (Population::LastBlockTimestamp).
+    [[nodiscard]] double LastBlockTimestamp() const { return _population->LastBlockTimestamp(); }
     // The current value of the owner's Speed stat.
     [[nodiscard]] float FightersSpeed() const;
     [[nodiscard]] float LocalScale() const { return _startLocalScale; }

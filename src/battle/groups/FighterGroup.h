@@ -29,6 +29,7 @@ public:
 
     [[nodiscard]] int Amount() const { return _amount; }
     [[nodiscard]] int Id() const { return _id; }
+    // The battle time (BattleClock) the send started at.
     [[nodiscard]] float StartTimestamp() const { return _startTimestamp; }
     [[nodiscard]] app::PlayerType Owner() const { return _owner; }
     [[nodiscard]] Building* Source() const { return _source; }

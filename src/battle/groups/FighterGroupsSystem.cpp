@@ -3,13 +3,13 @@
 #include "battle/groups/FighterGroup.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/modes/GameplayConfigProvider.h"
-#include "platform/core/Clock.h"
+#include "battle/state/BattleClock.h"
 
 namespace brevok::Gameplays {
 
-FighterGroupsSystem::FighterGroupsSystem(GameplayConfigProvider& config, platform::Clock& clock,
+FighterGroupsSystem::FighterGroupsSystem(GameplayConfigProvider& config, BattleClock& battleClock,
                                          ILevelController* levelController)
-    : _gameplayConfigProvider(config), _clock(clock), _levelController(levelController) {}
+    : _gameplayConfigProvider(config), _battleClock(battleClock), _levelController(levelController) {}
 
 FighterGroupsSystem::~FighterGroupsSystem() {
     Clear();
@@ -41,8 +41,7 @@ int FighterGroupsSystem::CreateNewGroup(app::PlayerType owner, Building& source,
     }
     FighterGroup& group = *Take().Group;
     const bool fixed = _gameplayConfigProvider.IsFixWavesSourceAndTargetEnabled();
-    group.Setup(id, static_cast<float>(_clock.Time()), owner, fixed ? &source : &target,
-                fixed ? &target : &source);
+    group.Setup(id, _battleClock.Time(), owner, fixed ? &source : &target, fixed ? &target : &source);
     _groups[static_cast<std::size_t>(id)] = &group;
     ++_groupsCount;
     return id;

@@ -13,12 +13,9 @@
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 
-namespace platform {
-class Clock;
-}
-
 namespace brevok::Gameplays {
 
+class BattleClock;
 class Building;
 class Fighter;
 class FighterGroup;
@@ -29,8 +26,8 @@ class FighterGroupsSystem final : public platform::di::IInitializable, public pl
 public:
     static constexpr int MAX_FIGHTERS_GROUPS_COUNT = 256;
 
-    using Inject = platform::di::Inject<GameplayConfigProvider&, platform::Clock&, ILevelController*>;
-    FighterGroupsSystem(GameplayConfigProvider& config, platform::Clock& clock,
+    using Inject = platform::di::Inject<GameplayConfigProvider&, BattleClock&, ILevelController*>;
+    FighterGroupsSystem(GameplayConfigProvider& config, BattleClock& battleClock,
                         ILevelController* levelController);
     ~FighterGroupsSystem() override;
     FighterGroupsSystem(const FighterGroupsSystem&) = delete;
@@ -61,7 +58,7 @@ private:
     void OnGroupDied(FighterGroup& group);
 
     GameplayConfigProvider& _gameplayConfigProvider;
-    platform::Clock& _clock;
+    BattleClock& _battleClock;
     ILevelController* _levelController = nullptr;
     std::array<FighterGroup*, MAX_FIGHTERS_GROUPS_COUNT> _groups{};
     // Every group made, in or out of a slot; free ones are reused.

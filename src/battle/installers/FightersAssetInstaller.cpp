@@ -18,6 +18,7 @@
 #include "battle/stacking/FighterStacksDistributor.h"
 #include "battle/stacking/VisualStackingConfig.h"
 #include "battle/stacking/VisualStackingConfigWrapper.h"
+#include "battle/state/BattleClock.h"
 #include "battle/stats/StatsController.h"
 #include "battle/waves/FighterWaveSystem.h"
 #include "battle/waves/FightersBurstWaveCalculator.h"

@@ -17,6 +17,7 @@
 #include "battle/progress/GameplayDataController.h"
 #include "battle/progress/GameplayWinCountSetuper.h"
 #include "battle/signals/EventUIDispatcher.h"
+#include "battle/state/BattleClock.h"
 #include "battle/state/GameEventDispatcherAssetInstaller.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/state/GameplayUIHandler.h"
@@ -39,6 +40,7 @@ void GameplayContextInstaller::InstallBindings(platform::di::Container& containe
     container.BindInterfacesAndSelfTo<BuildingOccupyService>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<BattleRandom>().AsSingle();
     container.BindInterfacesAndSelfTo<EventUIDispatcher>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<BattleClock>().AsSingle();
     container.BindInterfacesAndSelfTo<GameplayStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GameplayUIHandler>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GameplayDataController>().AsSingle().NonLazy();

@@ -40,7 +40,8 @@ public:
     // 1 / spawn speed (infinite at speed 0).
     [[nodiscard]] float SpawnRate() const { return 1.0f / SpawnSpeed(); }
     [[nodiscard]] bool IsFull() const { return _currentPopulation >= CurrentPopulationLimit(); }
-    [[nodiscard]] float LastBlockTimestamp() const { return static_cast<float>(_lastBlockTimestamp); }
+    // The app time (platform::Clock::Time()) of the last block; far back when never blocked.
+    [[nodiscard]] double LastBlockTimestamp() const { return _lastBlockTimestamp; }
     [[nodiscard]] float FractionalDamage() const { return _fractionalDamage; }
     // The production accumulator: whole units not yet added plus the fraction.
     [[nodiscard]] float CurrentAmount() const { return _currentAmount; }

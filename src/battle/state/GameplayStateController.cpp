@@ -1,12 +1,14 @@
 #include "battle/state/GameplayStateController.h"
 
 #include "battle/signals/EventUIDispatcher.h"
+#include "battle/state/BattleClock.h"
 #include "platform/loop/FrameLoop.h"
 
 namespace brevok::Gameplays {
 
-GameplayStateController::GameplayStateController(EventUIDispatcher& uiDispatcher, platform::FrameLoop& loop)
-    : _uiDispatcher(uiDispatcher), _loop(loop) {}
+GameplayStateController::GameplayStateController(EventUIDispatcher& uiDispatcher, platform::FrameLoop& loop,
+                                                 BattleClock& battleClock)
+    : _uiDispatcher(uiDispatcher), _loop(loop), _battleClock(battleClock) {}
 
 void GameplayStateController::Initialize() {
     _subscription = _uiDispatcher.SignalRaised.Subscribe([this](Signals::UI signal) { OnSignal(signal); });
@@ -26,6 +28,7 @@ void GameplayStateController::OnSignal(Signals::UI signal) {
             _isGamePreStarted = false;
             _isGameStarted = true;
             _loop.RestartFixedSteps();
+            _battleClock.Restart();
             GameStarted.Invoke();
             return;
         case Signals::UI::CountdownFinished:

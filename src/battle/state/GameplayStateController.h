@@ -5,7 +5,8 @@
 // stop, and each moment happens once per battle: a repeated or late signal changes nothing, so no
 // second GameStopped advances the campaign twice and no second GameStarted applies the stage's
 // impacts twice. The flags are cleared before GameStopped runs its listeners. The start restarts the
-// frame loop's fixed steps, so a battle's collisions fall on the same frames of the battle however
+// frame loop's fixed steps and the battle clock before GameStarted's listeners run, so a battle's
+// collisions fall on the same frames of the battle and its timestamps count from its start however
 // long the menus and loads before it took, and a battle repeats for its seed and frame time. Main
 // thread only.
 #pragma once
@@ -22,12 +23,14 @@ class FrameLoop;
 
 namespace brevok::Gameplays {
 
+class BattleClock;
 class EventUIDispatcher;
 
 class GameplayStateController final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<EventUIDispatcher&, platform::FrameLoop&>;
-    GameplayStateController(EventUIDispatcher& uiDispatcher, platform::FrameLoop& loop);
+    using Inject = platform::di::Inject<EventUIDispatcher&, platform::FrameLoop&, BattleClock&>;
+    GameplayStateController(EventUIDispatcher& uiDispatcher, platform::FrameLoop& loop,
+                            BattleClock& battleClock);
     GameplayStateController(const GameplayStateController&) = delete;
     GameplayStateController& operator=(const GameplayStateController&) = delete;
 
@@ -53,6 +56,7 @@ private:
 
     EventUIDispatcher& _uiDispatcher;
     platform::FrameLoop& _loop;
+    BattleClock& _battleClock;
     platform::SubscriptionId _subscription = 0;
     bool _isGamePreStarted = false;
     bool _isGameStarted = false;

@@ -5,6 +5,7 @@
 #include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "battle/groups/FighterGroupsSystem.h"
 #include "battle/stacking/VisualStackingConfigWrapper.h"
+#include "battle/state/BattleClock.h"
 #include "battle/waves/FightersBurstWaveCalculator.h"
 #include "bots/commands/BotCommandInterestService.h"
 #include "bots/configs/BotByStageConfigsProvider.h"

@@ -4,11 +4,11 @@
 
 #include "app/types/PlayerTypeExtensions.h"
 #include "battle/levels/Stage.h"
+#include "battle/state/BattleClock.h"
 #include "bots/configs/BaseBotPreset.h"
 #include "bots/configs/BotBehaviourConfig.h"
 #include "platform/async/FrameAwaitables.h"
 #include "platform/async/OperationCanceledError.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 
 namespace brevok::Bots {
@@ -27,11 +27,11 @@ std::string NameOf(app::PlayerType owner) {
 BaseBotLogic::BaseBotLogic(std::string typeName, BotsRandom& botsRandom, BotStateUtility& botStateUtility,
                            Gameplays::BuildingsEventsBus&, Gameplays::ForcesBalance& forcesBalance,
                            Gameplays::GameplayStateController& gameplayStateController,
-                           platform::di::Container& instantiator, platform::Clock& clock)
+                           platform::di::Container& instantiator, Gameplays::BattleClock& battleClock)
     : _botsRandom(botsRandom),
       _botStateUtility(botStateUtility),
       TYPE_NAME(std::move(typeName)),
-      _clock(clock),
+      _battleClock(battleClock),
       _debutRuntimeSession(botsRandom, forcesBalance, gameplayStateController, instantiator),
       _debutDecisionDispatcher([this](const BotCommand& command) { RaiseDebutCommandGenerated(command); },
                                [this] { UpdateNextDecisionTime(); }) {}
@@ -48,9 +48,10 @@ std::string BaseBotLogic::OwnerName() const {
 }
 
 float BaseBotLogic::Now() const {
-    // Counted from the run's start: a float of the app's whole running time would round differently
-    // depending on how long the start-up took, and a repeatable battle would drift by a frame.
-    return static_cast<float>(_clock.Time() - _runStartTime);
+    // Counted from the battle's start, as the snapshot's building and group timestamps are: a float
+    // of the app's whole running time would round with how long the start-up took, and a repeatable
+    // battle would drift by a frame.
+    return _battleClock.Time();
 }
 
 void BaseBotLogic::Setup(const BotBehaviourConfig& behaviourConfig, const BaseBotPreset& preset) {
@@ -69,7 +70,6 @@ void BaseBotLogic::SetLevelInfo(app::PlayerType owner, const Gameplays::Stage& s
 
 void BaseBotLogic::Run() {
     Stop();
-    _runStartTime = _clock.Time();
     _debutRuntimeSession.Start();
     platform::Log::Info(TYPE_NAME + "->" + OwnerName(), "Run", "");
     if (_decisionsCancellationTokenSource) {

@@ -32,11 +32,8 @@
 #include "platform/async/RunOnWorker.h"
 #include "platform/async/Task.h"
 
-namespace platform {
-class Clock;
-}
-
 namespace brevok::Gameplays {
+class BattleClock;
 class Building;
 class BuildingsEventsBus;
 }  // namespace brevok::Gameplays
@@ -54,7 +51,7 @@ public:
     BaseBotLogic(std::string typeName, BotsRandom& botsRandom, BotStateUtility& botStateUtility,
                  Gameplays::BuildingsEventsBus& buildingsEvents, Gameplays::ForcesBalance& forcesBalance,
                  Gameplays::GameplayStateController& gameplayStateController,
-                 platform::di::Container& instantiator, platform::Clock& clock);
+                 platform::di::Container& instantiator, Gameplays::BattleClock& battleClock);
     ~BaseBotLogic() override;
     BaseBotLogic(const BaseBotLogic&) = delete;
     BaseBotLogic& operator=(const BaseBotLogic&) = delete;
@@ -102,6 +99,7 @@ protected:
     template <class Search>
     static platform::Task<BotCalculationResult> RunSearch(std::shared_ptr<BotSearchContext> context,
                                                           Search search, platform::CancellationToken token);
+    // The battle's time (BattleClock): the clock of the snapshot's timestamps.
     [[nodiscard]] float Now() const;
     [[nodiscard]] const std::string& TypeName() const { return TYPE_NAME; }
 
@@ -119,9 +117,7 @@ private:
     [[nodiscard]] std::string OwnerName() const;
 
     const std::string TYPE_NAME;
-    platform::Clock& _clock;
-    // The game time the current run started at; Now() counts from it.
-    double _runStartTime = 0.0;
+    Gameplays::BattleClock& _battleClock;
     app::PlayerType _owner = app::PlayerType::Neutral;
     bool _isCalculationInProgress = false;
     BotDebutRuntimeSession _debutRuntimeSession;

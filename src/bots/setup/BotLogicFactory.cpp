@@ -4,6 +4,7 @@
 
 #include "battle/events/BuildingsEventsBus.h"
 #include "battle/forces/ForcesBalance.h"
+#include "battle/state/BattleClock.h"
 #include "battle/state/GameplayStateController.h"
 #include "bots/commands/BotCommandInterestService.h"
 #include "bots/configs/BaseBotPreset.h"
@@ -14,7 +15,6 @@
 #include "bots/logic/v5/BotLogicV5.h"
 #include "bots/random/BotsRandom.h"
 #include "bots/state/BotStateUtility.h"
-#include "platform/core/Clock.h"
 #include "platform/di/Container.h"
 
 namespace brevok::Bots {

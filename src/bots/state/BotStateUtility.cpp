@@ -7,6 +7,7 @@
 #include "battle/groups/FighterGroupsSystem.h"
 #include "battle/population/Population.h"
 #include "battle/stacking/VisualStackingConfigWrapper.h"
+#include "battle/state/BattleClock.h"
 #include "battle/waves/FightersBurstWaveCalculator.h"
 #include "bots/commands/BotCommandInterestService.h"
 
@@ -15,8 +16,8 @@ namespace brevok::Bots {
 BotStateUtility::BotStateUtility(Gameplays::FighterGroupsSystem& groups,
                                  Gameplays::FightersBurstWaveCalculator& burst,
                                  Gameplays::VisualStackingConfigWrapper& stacking,
-                                 BotCommandInterestService& interest)
-    : _groups(groups), _burst(burst), _stacking(stacking), _interest(interest) {}
+                                 BotCommandInterestService& interest, Gameplays::BattleClock& battleClock)
+    : _groups(groups), _burst(burst), _stacking(stacking), _interest(interest), _battleClock(battleClock) {}
 
 BuildingStateInfos BotStateUtility::GetStateInfos(std::span<Gameplays::Building* const> buildings) const {
     BuildingStateInfos infos{};
@@ -59,7 +60,7 @@ BotSimulationState BotStateUtility::GenerateCurrentState(app::PlayerType botOwne
 
 BuildingModel BotStateUtility::CreateBuildingModel(std::span<Gameplays::Building* const> buildings,
                                                    const BuildingStateInfos& infos, int id,
-                                                   float interestWeight) {
+                                                   float interestWeight) const {
     const Gameplays::Building& building = *buildings[static_cast<std::size_t>(id)];
     BuildingModel model;
     model.Id = id;
@@ -68,7 +69,7 @@ BuildingModel BotStateUtility::CreateBuildingModel(std::span<Gameplays::Building
     model.StateInfo = infos[static_cast<std::size_t>(building.Owner())];
     model.InterestWeight = interestWeight;
     model.CurrentPopulation = static_cast<float>(building.CurrentPopulation());
-    model.LastActionTimestamp = building.LastBlockTimestamp();
+    model.LastActionTimestamp = _battleClock.ToBattleTime(building.LastBlockTimestamp());
     return model;
 }
 
@@ -84,7 +85,7 @@ std::vector<float> BotStateUtility::CalculateBuildingInterestWeights(
 
 std::vector<BuildingModel> BotStateUtility::GenerateBuildingsState(
     std::span<Gameplays::Building* const> buildings, const BuildingStateInfos& infos,
-    const std::vector<float>& weights) {
+    const std::vector<float>& weights) const {
     std::vector<BuildingModel> models;
     models.reserve(buildings.size());
     for (std::size_t i = 0; i < buildings.size(); ++i) {

@@ -1,6 +1,7 @@
 // Takes the bots' snapshot of the live battle on the main thread: per-owner figures (from each
 // owner's first building of the stage), one model per building with its interest weight for the bot,
-// and one model per fighter group in flight. The result refers to nothing live.
+// and one model per fighter group in flight. Every timestamp in it is battle time (BattleClock), the
+// clock the bots' decisions and the snapshot's own time run on. The result refers to nothing live.
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 #include "platform/di/Inject.h"
 
 namespace brevok::Gameplays {
+class BattleClock;
 class Building;
 class FighterGroup;
 class FighterGroupsSystem;
@@ -33,28 +35,31 @@ public:
 
     using Inject =
         platform::di::Inject<Gameplays::FighterGroupsSystem&, Gameplays::FightersBurstWaveCalculator&,
-                             Gameplays::VisualStackingConfigWrapper&, BotCommandInterestService&>;
+                             Gameplays::VisualStackingConfigWrapper&, BotCommandInterestService&,
+                             Gameplays::BattleClock&>;
     BotStateUtility(Gameplays::FighterGroupsSystem& groups, Gameplays::FightersBurstWaveCalculator& burst,
-                    Gameplays::VisualStackingConfigWrapper& stacking, BotCommandInterestService& interest);
+                    Gameplays::VisualStackingConfigWrapper& stacking, BotCommandInterestService& interest,
+                    Gameplays::BattleClock& battleClock);
     BotStateUtility(const BotStateUtility&) = delete;
     BotStateUtility& operator=(const BotStateUtility&) = delete;
 
     // An owner without a building keeps an all-zero entry.
     [[nodiscard]] BuildingStateInfos GetStateInfos(std::span<Gameplays::Building* const> buildings) const;
-    // The battle as botOwner sees it at time. Groups beyond the snapshot's 256 slots are left out.
+    // The battle as botOwner sees it at time (battle time). Groups beyond the snapshot's 256 slots are
+    // left out.
     [[nodiscard]] BotSimulationState GenerateCurrentState(app::PlayerType botOwner,
                                                           std::span<Gameplays::Building* const> buildings,
                                                           const BuildingStateInfos& infos, float time);
 
     [[nodiscard]] BuildingStateInfo CreateBuildingStateInfo(const Gameplays::Building& building) const;
-    [[nodiscard]] static BuildingModel CreateBuildingModel(std::span<Gameplays::Building* const> buildings,
-                                                           const BuildingStateInfos& infos, int id,
-                                                           float interestWeight);
+    [[nodiscard]] BuildingModel CreateBuildingModel(std::span<Gameplays::Building* const> buildings,
+                                                    const BuildingStateInfos& infos, int id,
+                                                    float interestWeight) const;
     [[nodiscard]] std::vector<float> CalculateBuildingInterestWeights(
         app::PlayerType botOwner, std::span<Gameplays::Building* const> buildings) const;
-    [[nodiscard]] static std::vector<BuildingModel> GenerateBuildingsState(
+    [[nodiscard]] std::vector<BuildingModel> GenerateBuildingsState(
         std::span<Gameplays::Building* const> buildings, const BuildingStateInfos& infos,
-        const std::vector<float>& weights);
+        const std::vector<float>& weights) const;
     static int GenerateFightersGroupsState(std::vector<GroupModel>& groups,
                                            std::span<Gameplays::Building* const> buildings,
                                            const BuildingStateInfos& infos,
@@ -68,6 +73,7 @@ private:
     Gameplays::FightersBurstWaveCalculator& _burst;
     Gameplays::VisualStackingConfigWrapper& _stacking;
     BotCommandInterestService& _interest;
+    Gameplays::BattleClock& _battleClock;
     // Reused for every snapshot.
     std::vector<Gameplays::FighterGroup*> _liveGroups;
 };

@@ -103,13 +103,13 @@ UpgradesConfigs UpgradesConfigs::CreateDefault() {
          Linear(EUpgradeType::Spawn, 100.0f, 40.0f), Linear(EUpgradeType::Speed, 0.0f, 0.0f),
          Linear(EUpgradeType::DuplicateOnSpawn, 0.0f, 0.0f)});
     configs._neutralUpgradesConfig.SetBalance(
-        {Linear(EUpgradeType::Limit, 1.0f, 0.25f), Linear(EUpgradeType::Start, 1.0f, 0.25f),
-         Linear(EUpgradeType::Spawn, 1.0f, 0.25f), Linear(EUpgradeType::Speed, 1.0f, 0.1f),
+        {Linear(EUpgradeType::Limit, 1.0f, 0.1f), Linear(EUpgradeType::Start, 1.0f, 0.1f),
+         Linear(EUpgradeType::Spawn, 1.0f, 0.0f), Linear(EUpgradeType::Speed, 1.0f, 0.1f),
          Linear(EUpgradeType::DuplicateOnSpawn, 1.0f, 0.0f)});
     // The bots' sheet's default pages hold the same curves.
     configs._botsUpgradesConfig.SetBalance(
-        {Linear(EUpgradeType::Limit, 1.0f, 0.5f), Linear(EUpgradeType::Start, 1.0f, 0.5f),
-         Linear(EUpgradeType::Spawn, 1.0f, 0.5f), Linear(EUpgradeType::Speed, 1.0f, 0.2f),
+        {Linear(EUpgradeType::Limit, 1.0f, 0.25f), Linear(EUpgradeType::Start, 1.0f, 0.25f),
+         Linear(EUpgradeType::Spawn, 1.0f, 0.25f), Linear(EUpgradeType::Speed, 1.0f, 0.2f),
          Linear(EUpgradeType::DuplicateOnSpawn, 1.0f, 0.1f)});
     return configs;
 }

@@ -13,6 +13,7 @@
 #include "battle/objectives/CombatObjectivesService.h"
 #include "battle/objectives/ObjectiveTimerService.h"
 #include "battle/signals/EventUIDispatcher.h"
+#include "battle/state/BattleClock.h"
 #include "battle/state/GameplayStateController.h"
 #include "platform/core/Clock.h"
 #include "services/audio/AudioWrapper.h"
@@ -39,7 +40,8 @@ protected:
     testing_support::FrameStepper _stepper;
     platform::SignalService _signals{_stepper.Clock()};
     EventUIDispatcher _ui{_signals};
-    GameplayStateController _state{_ui, _stepper.Loop()};
+    BattleClock _battleClock{_stepper.Clock()};
+    GameplayStateController _state{_ui, _stepper.Loop(), _battleClock};
 };
 
 class ObjectivesTest : public BattleSignals {};

@@ -17,6 +17,7 @@
 #include "battle/levels/LevelsRemoteConfigs.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/start/IGameStartNavigation.h"
+#include "battle/state/BattleClock.h"
 #include "battle/state/GameplayStateController.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/PlaylistController.h"
@@ -49,7 +50,8 @@ protected:
     MainMusicControllerTest() {
         std::vector<std::unique_ptr<Dravik::Audio::BaseAudioModuleInstaller>> modules;
         modules.push_back(std::make_unique<Dravik::Audio::SoundManagerAudioModuleInstaller>(
-            Dravik::Audio::SoundManagerSettings{std::filesystem::path(BREVOK_SOURCE_DIR) / "assets" / "audio", true, 3}));
+            Dravik::Audio::SoundManagerSettings{std::filesystem::path(BREVOK_SOURCE_DIR) / "assets" / "audio",
+                                                true, 3}));
         platform::di::Container& container = _test.Container();
         Dravik::Audio::AudioManagerAssetInstaller(std::move(modules)).InstallBindings(container);
         container.BindInstance(_signals);
@@ -57,6 +59,7 @@ protected:
         container.BindInstance<IGameStartNavigation>(_menu);
         container.BindInstance(_levels);
         container.BindInterfacesAndSelfTo<EventUIDispatcher>().AsSingle().NonLazy();
+        container.BindInterfacesAndSelfTo<BattleClock>().AsSingle();
         container.BindInterfacesAndSelfTo<GameplayStateController>().AsSingle().NonLazy();
         container.BindInterfacesAndSelfTo<MainMusicController>().AsSingle().NonLazy();
         _test.Start();

@@ -1,6 +1,6 @@
 // A campaign stage of the shipped levels played headless to its end: the second stage of level 6
-// (two bots of the "presets_normal" group, V5) against the scripted player of the soak, with search
-// results on fixed frames.
+// (two bots of the "presets_normal" group: a V5 and a V3) against the scripted player of the soak,
+// with search results on fixed frames.
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "battle/levels/LevelTemplate.h"
 #include "battle/levels/LevelTemplateFactory.h"
 #include "battle/waves/FightersWaveSpawner.h"
+#include "bots/logic/v3/BotLogicV3.h"
 #include "bots/logic/v5/BotLogicV5.h"
 #include "bots/setup/Bot.h"
 #include "bots/setup/BotsInitializator.h"
@@ -22,7 +23,7 @@ namespace {
 
 using app::PlayerType;
 
-TEST(CampaignBotsBattleTest, AHeadlessCampaignBattleThePlayerScriptedAgainstTwoV5BotsPlaysToAWinOrALoss) {
+TEST(CampaignBotsBattleTest, AHeadlessCampaignBattleThePlayerScriptedAgainstAV5AndAV3BotPlaysToAWinOrALoss) {
     app::RunSeed::Apply(42);
     brevok::Bots::BotSearchTiming timing;
     timing.IsFixedFrames = true;
@@ -45,9 +46,8 @@ TEST(CampaignBotsBattleTest, AHeadlessCampaignBattleThePlayerScriptedAgainstTwoV
 
     const auto& bots = battle.Context.Resolve<brevok::Bots::BotsInitializator>().ActiveBots();
     ASSERT_EQ(bots.size(), 2u);
-    for (const auto& bot : bots) {
-        EXPECT_NE(dynamic_cast<brevok::Bots::BotV5::BotLogicV5*>(bot->Logic()), nullptr);
-    }
+    EXPECT_NE(dynamic_cast<brevok::Bots::BotV5::BotLogicV5*>(bots[0]->Logic()), nullptr);
+    EXPECT_NE(dynamic_cast<brevok::Bots::V3::BotLogicV3*>(bots[1]->Logic()), nullptr);
     auto& forces = battle.Context.Resolve<ForcesBalance>();
     auto& spawner = battle.Context.Resolve<FightersWaveSpawner>();
     bool decided = false;

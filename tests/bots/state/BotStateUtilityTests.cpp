@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/state/BattleClock.h"
 #include "battle/waves/FightersBurstWaveCalculator.h"
 #include "battle/waves/FightersWaveSpawner.h"
+#include "bots/simulation/BotBuildingsUtility.h"
 #include "bots/support/BotsBattle.h"
 
 namespace {
@@ -29,7 +31,8 @@ TEST_F(BotStateUtilityTest, TheSnapshotCopiesTheLiveStage) {
     spawner.SpawnAndSend(_battle.At(0), _battle.At(3), false);
     _battle.Context.Step(2);
     auto& utility = _battle.Context.Resolve<BotStateUtility>();
-    const float now = static_cast<float>(_battle.Context.Clock().Time());
+    auto& battleClock = _battle.Context.Resolve<brevok::Gameplays::BattleClock>();
+    const float now = battleClock.Time();
 
     const auto infos = utility.GetStateInfos(_battle.Buildings());
     const BotSimulationState state =
@@ -58,7 +61,7 @@ TEST_F(BotStateUtilityTest, TheSnapshotCopiesTheLiveStage) {
         EXPECT_EQ(model.Owner, _battle.At(i).Owner());
         EXPECT_EQ(model.Position, _battle.At(i).Position2D());
         EXPECT_EQ(model.CurrentPopulation, static_cast<float>(_battle.At(i).CurrentPopulation()));
-        EXPECT_EQ(model.LastActionTimestamp, _battle.At(i).LastBlockTimestamp());
+        EXPECT_EQ(model.LastActionTimestamp, battleClock.ToBattleTime(_battle.At(i).LastBlockTimestamp()));
         EXPECT_EQ(model.InterestWeight, 1.0f);
     }
     ASSERT_EQ(state.GroupsCount, 1);
@@ -74,6 +77,36 @@ TEST_F(BotStateUtilityTest, TheSnapshotCopiesTheLiveStage) {
     EXPECT_EQ(group.LastBurstTimestamp, BotSimulationState::NOT_DEFINED);
     EXPECT_EQ(state.Timestamp, now);
     EXPECT_EQ(state.Groups.size(), 256u);
+}
+
+TEST_F(BotStateUtilityTest, AfterLongMenusAnOldBlockIsOverAndALaunchedGroupFliesInTheSnapshot) {
+    // Two minutes of menus and loads before the battle starts.
+    _battle.Context.Step(2400, 0.05);
+    _battle.Play({{PlayerType::Second, 20, 1.0f, 40},
+                  {PlayerType::Neutral, 5, 0.0f, 20},
+                  {PlayerType::Neutral, 5, 0.0f, 20},
+                  {PlayerType::Player, 10, 1.0f, 30}});
+    auto& spawner = _battle.Context.Resolve<brevok::Gameplays::FightersWaveSpawner>();
+    spawner.SpawnAndSend(_battle.At(0), _battle.At(2), false);
+    _battle.Context.Step(180);
+    auto& utility = _battle.Context.Resolve<BotStateUtility>();
+    const float now = _battle.Context.Resolve<brevok::Gameplays::BattleClock>().Time();
+
+    const auto infos = utility.GetStateInfos(_battle.Buildings());
+    BotSimulationState state =
+        utility.GenerateCurrentState(PlayerType::Second, _battle.Buildings(), infos, now);
+
+    // The source's last burst left seconds ago: a simulated second makes it produce again.
+    const brevok::Bots::BuildingModel& source = state.Buildings[0];
+    EXPECT_LE(source.LastActionTimestamp,
+              now - brevok::Bots::Extensions::BotBuildingsUtility::PRODUCTION_PAUSE_SECONDS);
+    const float before = source.CurrentPopulation;
+    brevok::Bots::Extensions::BotBuildingsUtility::UpdateSpawnBuildings(state, now, 1.0f);
+    EXPECT_FLOAT_EQ(state.Buildings[0].CurrentPopulation, before + 1.0f);
+    // The send is on its way: its head has left the source and not yet reached the target.
+    ASSERT_EQ(state.GroupsCount, 1);
+    EXPECT_GT(state.Groups[0].GetFlyProgress(now), 0.0f);
+    EXPECT_LT(state.Groups[0].GetFlyProgress(now), 1.0f);
 }
 
 TEST_F(BotStateUtilityTest, ABuildingMissingFromTheListHasIdMinusOne) {

@@ -10,6 +10,7 @@
 
 #include "battle/events/BuildingsEventsBus.h"
 #include "battle/forces/ForcesBalance.h"
+#include "battle/state/BattleClock.h"
 #include "battle/state/GameplayStateController.h"
 #include "bots/commands/BotCommandInterestService.h"
 #include "bots/commands/BotCommandsGenerator.h"
@@ -17,7 +18,6 @@
 #include "bots/simulation/BotStateSimulator.h"
 #include "bots/state/StatePlayerPowerData.h"
 #include "bots/support/BotsBattle.h"
-#include "platform/core/Clock.h"
 
 namespace bots_testing {
 
@@ -32,7 +32,7 @@ public:
                        battle.Context.Resolve<brevok::Gameplays::BuildingsEventsBus>(),
                        battle.Context.Resolve<brevok::Gameplays::ForcesBalance>(),
                        battle.Context.Resolve<brevok::Gameplays::GameplayStateController>(),
-                       battle.Context.Container(), battle.Context.Clock()),
+                       battle.Context.Container(), battle.Context.Resolve<brevok::Gameplays::BattleClock>()),
           _interest(battle.Context.Resolve<brevok::Bots::BotCommandInterestService>()) {
         CommandGenerated.Subscribe([this](const brevok::Bots::BotCommand& command) {
             Raised.push_back(Now());

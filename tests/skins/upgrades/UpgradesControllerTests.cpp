@@ -84,17 +84,17 @@ struct SideRow {
 TEST(UpgradesControllerTest, EveryOwnerFollowsItsCurvesAlongTheCampaign) {
     const SideRow rows[] = {
         {EUpgradeType::Limit, 1, 1, 40.0f, 1, 40.0f, 1, 40.0f, 100},
-        {EUpgradeType::Limit, 10, 5, 48.0f, 3, 44.0f, 5, 48.0f, 260},
-        {EUpgradeType::Limit, 100, 50, 138.0f, 25, 88.0f, 50, 138.0f, 2060},
-        {EUpgradeType::Limit, 10000, 5000, 10038.0f, 2500, 5038.0f, 5000, 10038.0f, 200060},
+        {EUpgradeType::Limit, 10, 3, 44.0f, 1, 40.0f, 3, 44.0f, 180},
+        {EUpgradeType::Limit, 100, 25, 88.0f, 10, 58.0f, 25, 88.0f, 1060},
+        {EUpgradeType::Limit, 10000, 2500, 5038.0f, 1000, 2038.0f, 2500, 5038.0f, 100060},
         {EUpgradeType::Start, 1, 1, 10.0f, 1, 10.0f, 1, 10.0f, 100},
-        {EUpgradeType::Start, 10, 5, 14.0f, 3, 12.0f, 1, 10.0f, 100},
-        {EUpgradeType::Start, 100, 50, 59.0f, 25, 34.0f, 1, 10.0f, 100},
-        {EUpgradeType::Start, 10000, 5000, 5009.0f, 2500, 2509.0f, 1, 10.0f, 100},
+        {EUpgradeType::Start, 10, 3, 12.0f, 1, 10.0f, 1, 10.0f, 100},
+        {EUpgradeType::Start, 100, 25, 34.0f, 10, 19.0f, 1, 10.0f, 100},
+        {EUpgradeType::Start, 10000, 2500, 2509.0f, 1000, 1009.0f, 1, 10.0f, 100},
         {EUpgradeType::Spawn, 1, 1, 1.0f, 1, 1.0f, 1, 1.0f, 100},
-        {EUpgradeType::Spawn, 10, 5, 1.2f, 3, 1.1f, 1, 1.0f, 100},
-        {EUpgradeType::Spawn, 100, 50, 3.45f, 25, 2.2f, 1, 1.0f, 100},
-        {EUpgradeType::Spawn, 10000, 5000, 250.95f, 2500, 125.95f, 1, 1.0f, 100},
+        {EUpgradeType::Spawn, 10, 3, 1.1f, 1, 1.0f, 1, 1.0f, 100},
+        {EUpgradeType::Spawn, 100, 25, 2.2f, 1, 1.0f, 1, 1.0f, 100},
+        {EUpgradeType::Spawn, 10000, 2500, 125.95f, 1, 1.0f, 1, 1.0f, 100},
         {EUpgradeType::Speed, 1, 1, 1.0f, 1, 1.0f, 1, 1.0f, 0},
         {EUpgradeType::Speed, 10, 2, 1.01f, 1, 1.0f, 2, 1.01f, 0},
         {EUpgradeType::Speed, 100, 20, 1.19f, 10, 1.09f, 20, 1.19f, 0},
@@ -133,12 +133,12 @@ TEST(UpgradesControllerTest, StageFactorsScaleBotsAndNeutralsButNeverThePlayer) 
     rig.levelSystem.stage.SetBalance(Gameplays::EStageDifficulty::NONE, {{EUpgradeType::Start, 0.5f}}, bots,
                                      "");
 
-    ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Third, EUpgradeType::Spawn), 1.2f * 1.5f,
+    ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Third, EUpgradeType::Spawn), 1.1f * 1.5f,
                 "bot Spawn");
-    ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Third, EUpgradeType::Start), 14.0f, "bot Start");
-    ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Neutral, EUpgradeType::Start), 12.0f * 0.5f,
+    ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Third, EUpgradeType::Start), 12.0f, "bot Start");
+    ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Neutral, EUpgradeType::Start), 10.0f * 0.5f,
                 "neutral Start");
-    ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Neutral, EUpgradeType::Spawn), 1.1f,
+    ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Neutral, EUpgradeType::Spawn), 1.0f,
                 "neutral Spawn");
     ExpectClose(rig.controller.GetUpgradeValue(PlayerType::Player, EUpgradeType::Spawn, 5), 1.2f, "player");
 }
@@ -169,14 +169,14 @@ TEST(UpgradesControllerTest, UpgradesSaveThePlayersOwnLevelAndAnnounceIt) {
 TEST(UpgradesControllerTest, LimitIsSavedWhileCoreUpgradesAreOffAndReadOnceTheyAreOn) {
     UpgradesRig rig;
     rig.levels.level = 10;
-    EXPECT_EQ(rig.controller.GetPlayerUpgradeLevel(EUpgradeType::Limit), 5);
+    EXPECT_EQ(rig.controller.GetPlayerUpgradeLevel(EUpgradeType::Limit), 3);
     rig.controller.Upgrade(EUpgradeType::Limit, 1);
-    EXPECT_EQ(rig.store.GetInt("player-limit-level"), 6);
+    EXPECT_EQ(rig.store.GetInt("player-limit-level"), 4);
     rig.levels.level = 100;
-    EXPECT_EQ(rig.controller.GetPlayerUpgradeLevel(EUpgradeType::Limit), 50);
+    EXPECT_EQ(rig.controller.GetPlayerUpgradeLevel(EUpgradeType::Limit), 25);
 
     rig.core.enabled = true;
-    EXPECT_EQ(rig.controller.GetPlayerUpgradeLevel(EUpgradeType::Limit), 6);
+    EXPECT_EQ(rig.controller.GetPlayerUpgradeLevel(EUpgradeType::Limit), 4);
 }
 
 TEST(UpgradesControllerTest, DebugOverrideChangesLevelsAndValuesButNotCosts) {

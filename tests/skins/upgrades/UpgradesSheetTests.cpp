@@ -56,7 +56,7 @@ TEST_F(UpgradesSheetTest, PlayerPagesReplaceTheValueAndCostCurves) {
     EXPECT_EQ(_configs.GetUpgradeValue(EUpgradeType::Start, 3), 0.0f);
     EXPECT_EQ(_configs.GetUpgradeCost(EUpgradeType::Start, 3), 0);
     // The neutral curves stay without their pages.
-    EXPECT_EQ(_configs.GetNeutralUpgradeLevel(EUpgradeType::Start, 10), 3);
+    EXPECT_EQ(_configs.GetNeutralUpgradeLevel(EUpgradeType::Start, 30), 3);
     EXPECT_EQ(_log.Count(platform::LogLevel::Info, "One of the sheets is empty. Skipping config update."), 1);
 }
 

@@ -23,12 +23,12 @@ public:
     using Inject =
         platform::di::Inject<BotsRandom&, BotStateUtility&, Gameplays::BuildingsEventsBus&,
                              Gameplays::ForcesBalance&, Gameplays::GameplayStateController&,
-                             platform::di::Container&, platform::Clock&, V4::BotPresetV4DataFactory&,
+                             platform::di::Container&, Gameplays::BattleClock&, V4::BotPresetV4DataFactory&,
                              PartialMoveConfigProvider&, BotCommandInterestService&, BotSearchTiming&>;
     BotLogicV4(BotsRandom& botsRandom, BotStateUtility& botStateUtility,
                Gameplays::BuildingsEventsBus& buildingsEvents, Gameplays::ForcesBalance& forcesBalance,
                Gameplays::GameplayStateController& gameplayStateController,
-               platform::di::Container& instantiator, platform::Clock& clock,
+               platform::di::Container& instantiator, Gameplays::BattleClock& battleClock,
                V4::BotPresetV4DataFactory& dataFactory, PartialMoveConfigProvider& partialMoveConfigProvider,
                BotCommandInterestService& interest, BotSearchTiming& timing);
 

@@ -28,12 +28,12 @@ public:
     using Inject =
         platform::di::Inject<BotsRandom&, BotStateUtility&, Gameplays::BuildingsEventsBus&,
                              Gameplays::ForcesBalance&, Gameplays::GameplayStateController&,
-                             platform::di::Container&, platform::Clock&, BotPresetV5DataFactory&,
+                             platform::di::Container&, Gameplays::BattleClock&, BotPresetV5DataFactory&,
                              PartialMoveConfigProvider&, BotCommandInterestService&, BotSearchTiming&>;
     BotLogicV5(BotsRandom& botsRandom, BotStateUtility& botStateUtility,
                Gameplays::BuildingsEventsBus& buildingsEvents, Gameplays::ForcesBalance& forcesBalance,
                Gameplays::GameplayStateController& gameplayStateController,
-               platform::di::Container& instantiator, platform::Clock& clock,
+               platform::di::Container& instantiator, Gameplays::BattleClock& battleClock,
                BotPresetV5DataFactory& dataFactory, PartialMoveConfigProvider& partialMoveConfigProvider,
                BotCommandInterestService& interest, BotSearchTiming& timing);
     ~BotLogicV5() override;
