@@ -75,6 +75,9 @@ void CampaignPlaythrough::Subscribe() {
         _startTime = _lastCaptureTime = _game.Clock().Time();
         _record.LevelId = container.Resolve<brevok::Gameplays::LevelController>().CurrentLevelId();
         _record.Stage = container.Resolve<brevok::Gameplays::LevelSystem>().StageIndex() + 1;
+        // However many frames the start-up and the menu took, the battle is played the same for a seed.
+        _random.Seed(platform::Random::DeriveSeed(_settings.Seed, "battle"));
+        Pause();
     });
     _subscriptions.Add(state.GameStopped, [this](StopType type) {
         if (!_started || _stopped) {

@@ -27,6 +27,11 @@
 namespace project::harness {
 
 struct PlaythroughSettings {
+    // The seed the tests and the soak play an absolute level with, the same for every player.
+    [[nodiscard]] static std::uint64_t SeedOf(int absoluteLevel) {
+        return 5000u + static_cast<std::uint64_t>(absoluteLevel);
+    }
+
     int AbsoluteLevel = 1;
     // A name MakeHarnessPlayer knows.
     std::string Player = "sensible";

@@ -71,8 +71,7 @@ TEST(CampaignSoakTest, EveryPlayerGetsThroughTheBattleOfEveryLevel) {
             PlaythroughSettings settings;
             settings.AbsoluteLevel = level;
             settings.Player = player;
-            // One seed a level: every player meets the same start.
-            settings.Seed = 5000u + static_cast<std::uint64_t>(level);
+            settings.Seed = PlaythroughSettings::SeedOf(level);
 
             const PlaythroughRecord record = CampaignPlaythrough(folder.Path(), settings).Run();
 
