@@ -58,11 +58,13 @@ struct BattleBoard {
     BoardTutorial Tutorial;
 
     [[nodiscard]] int Size() const { return static_cast<int>(Buildings.size()); }
+    // Seconds from one building to another (indices below Size); NoLane without a lane.
     [[nodiscard]] float TravelSeconds(int from, int to) const {
         return Travel[static_cast<std::size_t>(from * Size() + to)];
     }
     // Units a send from the building takes now.
     [[nodiscard]] int Sendable(int index) const;
+    // The player owns the building.
     [[nodiscard]] bool IsOwn(int index) const {
         return Buildings[static_cast<std::size_t>(index)].Owner == app::PlayerType::Player;
     }

@@ -39,13 +39,17 @@ public:
     // Runs one frame of FrameSeconds.
     void Step();
 
+    // The project container, where the game's services are bound.
     [[nodiscard]] platform::di::Container& Container();
+    // Where fingers and keys go in, as the window's events do.
     [[nodiscard]] platform::InputSystem& Input() { return _services.input; }
     // The camera the battlefield is drawn with.
     [[nodiscard]] const platform::Camera& MainCamera() { return _services.draw.MainCamera(); }
+    // Scaled game time, the battle's clock.
     [[nodiscard]] const platform::Clock& Clock() const { return _services.clock; }
     // Finds UI elements by path as an input script's tap does.
     [[nodiscard]] const platform::UiElementFinder& Finder() const { return *_finder; }
+    // Game seconds of one frame.
     [[nodiscard]] double FrameSeconds() const { return _settings.FrameSeconds; }
     // The interface: a press at a point it covers goes to it rather than to the battlefield.
     [[nodiscard]] platform::UiSystem& Ui() { return _app->Ui(); }

@@ -28,6 +28,7 @@ class HarnessPlayer {
 public:
     virtual ~HarnessPlayer() = default;
 
+    // The name the soak's table shows.
     [[nodiscard]] virtual std::string_view Name() const = 0;
     // The next drag for the board at battle time now (seconds since the start), or none to wait.
     virtual std::optional<Move> Decide(const BattleBoard& board, double now, platform::Random& random) = 0;
