@@ -172,14 +172,20 @@ def stage_record(level, stage, stages, looped):
                         ("Spawn", factor(0.2, 0.003, strength))])
     if level == 1:
         # The tutorial's bot grows slower than the player and holds less, so following the teacher wins.
-        bot_factors = [("Start", 0.8), ("Spawn", 0.7), ("Limit", 0.75)]
+        bot_factors = [("Start", 0.5), ("Spawn", 0.4), ("Limit", 0.6)]
     else:
-        # From a little below the player's numbers early on to above them late; the last stage of a
-        # level presses harder.
+        # From well below the player's numbers early on, so a player who expands wisely wins the
+        # first levels, to above them late; the last stage of a level presses harder.
         rush = {"NORMAL": 0.0, "HARD": 0.05, "EXTRA_HARD": 0.1}[difficulty]
-        bot_factors = [("Start", factor(0.9, 0.01, strength)),
-                       ("Spawn", round(factor(0.85, 0.015, strength) + rush, 3)),
-                       ("Limit", factor(0.9, 0.01, strength))]
+        if tier(level) == "hard":
+            # The hard levels start a step above: their V4 bots wait for an edge before they move.
+            bot_factors = [("Start", factor(0.9, 0.01, strength)),
+                           ("Spawn", round(factor(0.85, 0.015, strength) + rush, 3)),
+                           ("Limit", factor(0.9, 0.01, strength))]
+        else:
+            bot_factors = [("Start", factor(0.5, 0.02, strength)),
+                           ("Spawn", round(factor(0.4, 0.03, strength) + rush, 3)),
+                           ("Limit", factor(0.65, 0.015, strength))]
     return {
         "difficulty": difficulty,
         "neutral": neutral,

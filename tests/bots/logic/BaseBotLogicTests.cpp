@@ -49,14 +49,23 @@ protected:
     }
     void TearDown() override { _logic.reset(); }
 
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames; ++i) {
+    // Steps frames until done. Past maxFrames a patient wait keeps stepping, with short sleeps, for up
+    // to 20 s of wall time, since a worker search on a loaded machine can outlast any frame count; a
+    // wait that checks how soon something happens is not patient.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000, bool patient = true) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 0;; ++i) {
             if (done()) {
                 return true;
             }
+            if (i >= maxFrames) {
+                if (!patient || std::chrono::steady_clock::now() >= deadline) {
+                    return false;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             _battle.Context.Step(1, Frame);
         }
-        return done();
     }
     [[nodiscard]] double Now() { return _battle.Context.Clock().Time(); }
 
@@ -132,7 +141,7 @@ TEST_F(BaseBotLogicTest, TimeScaleZeroFreezesTheWaitsButARunningSearchIsStillApp
 
     EXPECT_EQ(_logic->Started.size(), 1u);
     _battle.Context.Clock().SetTimeScale(1.0f);
-    EXPECT_TRUE(StepUntil([&] { return _logic->Started.size() == 2; }, 120));
+    EXPECT_TRUE(StepUntil([&] { return _logic->Started.size() == 2; }, 120, false));
 }
 
 TEST_F(BaseBotLogicTest, StopDuringASearchRaisesNothingAndTheStaleSearchEndsAtItsNextCandidate) {

@@ -43,7 +43,7 @@ TEST(CampaignPlaythroughTest, TheSensiblePlayerWinsTheFirstTwoAbsoluteLevels) {
 TEST(CampaignPlaythroughTest, APlaythroughRepeatsForItsSeedAndALostBattleLeadsBackToTheMenu) {
     // The careless player loses this one quickly; two fresh saves play it the same.
     PlaythroughSettings settings;
-    settings.AbsoluteLevel = 6;
+    settings.AbsoluteLevel = 7;
     settings.Player = "careless";
     settings.Seed = PlaythroughSettings::SeedOf(settings.AbsoluteLevel);
     testing_support::TempFolder first;
