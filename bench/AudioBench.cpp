@@ -7,6 +7,7 @@
 
 #include "platform/audio/Audio.h"
 #include "support/HeapAllocations.h"
+#include <BrevokSourceDir.h>
 
 namespace {
 

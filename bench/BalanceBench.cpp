@@ -20,6 +20,7 @@
 #include "platform/async/Async.h"
 #include "platform/core/Log.h"
 #include "platform/di/Di.h"
+#include <BrevokSourceDir.h>
 
 namespace {
 

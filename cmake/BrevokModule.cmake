@@ -11,6 +11,9 @@
 # The "layering" test (cmake/CheckLayering.cmake) reads the table these calls write and fails on any
 # quoted #include of a module, or of a part, that the includer does not list.
 set(BREVOK_MODULES "")
+set(BREVOK_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+file(CONFIGURE OUTPUT ${BREVOK_GENERATED_DIR}/BrevokSourceDir.h
+     CONTENT "#pragma once\n#define BREVOK_SOURCE_DIR \"${CMAKE_SOURCE_DIR}\"\n")
 
 function(brevok_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -28,9 +31,10 @@ function(brevok_module name)
   endforeach()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  # The source folder comes from a generated header, not a definition on every command line, so
+  # builds of two checkouts share their compiler cache.
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${BREVOK_GENERATED_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_LIBS})
-  target_compile_definitions(${name} PUBLIC BREVOK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   brevok_warnings(${name})
   set_property(GLOBAL PROPERTY BREVOK_DEPS_${name} ${ARG_DEPS})
   set(BREVOK_MODULES ${BREVOK_MODULES} ${name} PARENT_SCOPE)

@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/SceneRuntime.h"
+#include <BrevokSourceDir.h>
 
 namespace platform {
 namespace {

@@ -27,6 +27,7 @@
 #include "platform/runner/PlatformServices.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiElementFinder.h"
+#include <BrevokSourceDir.h>
 
 namespace platform {
 namespace {

@@ -17,6 +17,7 @@
 #include "platform/di/Inject.h"
 #include "platform/store/Base64.h"
 #include "platform/store/Gzip.h"
+#include <BrevokSourceDir.h>
 
 namespace balance_testing {
 

@@ -36,6 +36,7 @@
 #include "platform/di/ProjectContext.h"
 #include "support/TempFolder.h"
 #include "support/TestContainer.h"
+#include <BrevokSourceDir.h>
 
 namespace project::Loading {
 namespace {

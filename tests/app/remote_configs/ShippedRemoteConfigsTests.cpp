@@ -17,6 +17,7 @@
 #include "platform/store/Base64.h"
 #include "platform/store/CsvTable.h"
 #include "platform/store/Gzip.h"
+#include <BrevokSourceDir.h>
 
 namespace Quenby::RemoteConfigs {
 namespace {

@@ -27,6 +27,7 @@
 #include "services/audio/AudioWrapper.h"
 #include "services/audio/SoundManagerAudioModuleInstaller.h"
 #include "support/TestContainer.h"
+#include <BrevokSourceDir.h>
 
 namespace brevok::Gameplays {
 namespace {

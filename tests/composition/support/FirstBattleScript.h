@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <BrevokSourceDir.h>
 
 namespace testing_support {
 

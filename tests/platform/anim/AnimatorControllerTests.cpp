@@ -8,6 +8,7 @@
 #include "platform/anim/Anim.h"
 #include "platform/core/Log.h"
 #include "support/LogCapture.h"
+#include <BrevokSourceDir.h>
 
 namespace platform {
 namespace {

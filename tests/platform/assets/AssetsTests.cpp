@@ -10,6 +10,7 @@
 #include "platform/assets/Assets.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include <BrevokSourceDir.h>
 
 namespace platform {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "platform/audio/detail/ClipFile.h"
 #include "support/LogCapture.h"
+#include <BrevokSourceDir.h>
 
 namespace platform {
 namespace {

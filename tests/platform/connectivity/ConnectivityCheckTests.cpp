@@ -8,6 +8,7 @@
 
 #include "support/LogCapture.h"
 #include "support/TestContainer.h"
+#include <BrevokSourceDir.h>
 
 namespace platform {
 namespace {

@@ -15,6 +15,7 @@
 
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
+#include <BrevokSourceDir.h>
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "services/audio/SoundsKeys.h"
 #include "support/LogCapture.h"
 #include "support/TestContainer.h"
+#include <BrevokSourceDir.h>
 
 namespace Dravik::Audio {
 namespace {

@@ -12,6 +12,7 @@
 #include "services/audio/SoundManagerAudioModuleInstaller.h"
 #include "support/RecordingDevToolGui.h"
 #include "support/TestContainer.h"
+#include <BrevokSourceDir.h>
 
 namespace Dravik::Audio {
 namespace {

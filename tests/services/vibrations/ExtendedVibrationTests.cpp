@@ -7,6 +7,7 @@
 #include "services/vibrations/HapticsVibrationsInstaller.h"
 #include "services/vibrations/VibrationsAssetInstaller.h"
 #include "support/TestContainer.h"
+#include <BrevokSourceDir.h>
 
 namespace Dravik::Vibrations {
 namespace {
