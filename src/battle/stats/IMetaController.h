@@ -1,5 +1,6 @@
 // What the battle asks of the meta game for a stat: the owner's value from upgrades and skins,
-// before any battle impact. Bound by the meta issue; faked in tests.
+// before any battle impact. Bound in the composition over the meta
+// controller; faked in tests.
 #pragma once
 
 #include "app/types/EUpgradeType.h"

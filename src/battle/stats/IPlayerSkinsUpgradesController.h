@@ -1,5 +1,6 @@
 // The player's skin upgrades as the battle stats see them: an upgrade makes every player stat
-// re-read its meta value. Bound by the skins issue; faked in tests.
+// re-read its meta value. Bound in the composition over the skins
+// subsystem; faked in tests.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// The owners' selected skins as the battle stats see them. Bound by the skins issue; faked in tests.
+// The owners' selected skins as the battle stats see them. Bound in the composition over the
+// skins manager; faked in tests.
 #pragma once
 
 #include "app/types/PlayerType.h"

@@ -1,5 +1,6 @@
 // The player's upgrades as the battle stats see them: a level change of one kind makes the
-// player's stat of that kind re-read its meta value. Bound by the upgrades issue; faked in tests.
+// player's stat of that kind re-read its meta value. Bound in the composition over the
+// upgrades controller; faked in tests.
 #pragma once
 
 #include "app/types/EUpgradeType.h"

@@ -1,6 +1,6 @@
 // PvP bot configs: every bot gets the behaviour and the preset of the player's last league. The
-// league data is the PvP subsystem's (bound by the PvP issue; faked in tests), so this provider is
-// not bound until then.
+// league data is the PvP subsystem's (faked in tests): the game binds this provider only
+// with a league source.
 #pragma once
 
 #include <string>

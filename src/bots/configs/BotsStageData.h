@@ -1,5 +1,5 @@
 // The bots' part of a campaign stage record, and the campaign's level system as the bots see it.
-// The level system is bound by the campaign-data issue; faked in tests.
+// The level system is bound in the composition over the campaign data; faked in tests.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // The skins registry and the skin records as the bots see them: skins by id and kind, each with
-// its rarity. The registry is the skins subsystem's (bound by the skins issue; faked in tests).
+// its rarity. The registry is the skins subsystem's (bound in the composition; faked in tests).
 #pragma once
 
 #include <map>

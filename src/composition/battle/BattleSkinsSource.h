@@ -1,5 +1,5 @@
 // The battle views' reading of the owners' skins, over the skins manager: skin ids, and whether the
-// owner has a leader skin (leader skins have no abilities until the abilities issue lands).
+// owner has a leader skin (a leader skin is what gives an owner abilities).
 #pragma once
 
 #include "battle/views/IBattleSkinsSource.h"

@@ -15,7 +15,7 @@
 
 namespace brevok::Skins {
 
-// Whether skin upgrades cost "Supply" (the result-screens issue binds the real provider).
+// Whether skin upgrades cost "Supply" (the supply provider bound in the composition answers).
 class ISupplyCurrencyProvider {
 public:
     virtual ~ISupplyCurrencyProvider() = default;
