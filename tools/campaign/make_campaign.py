@@ -325,24 +325,25 @@ def main():
         file.write('  "repeatFunnel": ' + json.dumps(catalogue["repeatFunnel"]) + "\n}")
         file.write("\n")
 
-    # The manifest keeps one line per asset; only the campaign's lines are rewritten.
+    # The manifest is read and written as JSON; the campaign's entries keep their places, new ones
+    # go last, and the file keeps one entry a line so a change to an asset is a change to its line.
     manifest_path = os.path.join(assets, "manifest.json")
     with open(manifest_path) as file:
-        lines = file.read().split("\n")
-    ours = [f'    "levels/campaign/{i}": {{"path": "levels/campaign/{i}.json", "type": "json"}}' for i in ids]
-    ours += ['    "configs/levels": {"path": "configs/levels.json", "type": "json"}',
-             '    "configs/meta": {"path": "configs/meta.json", "type": "json"}']
-    keep = [line for line in lines if '"levels/campaign/' not in line and '"configs/levels"' not in line
-            and '"configs/meta"' not in line]
-    close = max(i for i, line in enumerate(keep) if line.strip() == "}")  # the "assets" object's end
-    close = max(i for i in range(close) if keep[i].strip() == "}")
-    body = [line.rstrip(",") for line in keep[:close] if line.strip()]
-    head = [line for line in body if not line.startswith("    \"")]
-    entries = [line for line in body if line.startswith("    \"")] + ours
-    text = head + [line + ("," if k + 1 < len(entries) else "") for k, line in enumerate(entries)] + keep[close:]
+        manifest = json.load(file)
+    entries = manifest["assets"]
+    ours = {f"levels/campaign/{i}": {"path": f"levels/campaign/{i}.json", "type": "json"} for i in ids}
+    ours["configs/levels"] = {"path": "configs/levels.json", "type": "json"}
+    ours["configs/meta"] = {"path": "configs/meta.json", "type": "json"}
+    for key in [key for key in entries if key.startswith("levels/campaign/") and key not in ours]:
+        del entries[key]
+    entries.update(ours)
+    lines = [f"    {json.dumps(key)}: {json.dumps(value)}" for key, value in entries.items()]
+    others = {key: value for key, value in manifest.items() if key != "assets"}
     with open(manifest_path, "w") as file:
-        file.write("\n".join(text))
-
+        file.write('{\n  "assets": {\n' + ",\n".join(lines) + "\n  }")
+        for key, value in others.items():
+            file.write(",\n  " + json.dumps(key) + ": " + json.dumps(value))
+        file.write("\n}\n")
 
 if __name__ == "__main__":
     main()
