@@ -168,8 +168,8 @@ TEST(BotSearchScratchTest, ASearchWithinItsBudgetPicksAsOneWithout) {
     }
 }
 
-// Half the memory the whole search holds: the candidates stop where the budget does, the search
-// scores those it has and moves, the use never goes past the limit and the cut is logged.
+// Room for a part of the candidates: they stop where the budget does, the search scores those it has and
+// moves, the use never goes past the limit and the cut is logged.
 TEST(BotSearchScratchTest, ASearchOverItsBudgetIsCutToTheCandidatesItHasAndLogsIt) {
     const BotSimulationState start = CrowdedStage();
     const BuildingStateInfos infos = bots_testing::InfosOf(start);
@@ -179,7 +179,9 @@ TEST(BotSearchScratchTest, ASearchOverItsBudgetIsCutToTheCandidatesItHasAndLogsI
         free.Reset();
         (void)search.run(start, free);
         const std::vector<BotCommand> all = free.Commands;
-        platform::MemoryBudget budget(free.Bytes() / 2);
+        // What the whole search held, with room for a quarter of its command list's places instead.
+        platform::MemoryBudget budget(free.Bytes() - free.Commands.capacity() * sizeof(BotCommand) +
+                                      free.Commands.capacity() / 4 * BotSearchScratch::CANDIDATE_BYTES);
         BotSearchScratch bounded;
         testing_support::LogCapture log;
 
@@ -187,12 +189,13 @@ TEST(BotSearchScratchTest, ASearchOverItsBudgetIsCutToTheCandidatesItHasAndLogsI
         const BotCalculationResult result = search.run(start, bounded);
 
         ASSERT_GT(bounded.Decisions.size(), 0u) << search.name;
-        EXPECT_LT(bounded.Commands.size(), all.size()) << search.name;
+        EXPECT_TRUE(bounded.Generator.Cut) << search.name;
         EXPECT_LE(budget.Peak(), budget.Limit()) << search.name;
         const auto scored = std::find_if(bounded.Decisions.begin(), bounded.Decisions.end(),
                                          [&](const BotDecisionData& d) { return d.Weight == result.Weight; });
         EXPECT_NE(scored, bounded.Decisions.end()) << search.name;
         if (search.keepsGeneratedOrder) {
+            EXPECT_LT(bounded.Commands.size(), all.size()) << search.name;
             for (std::size_t i = 0; i < bounded.Commands.size(); ++i) {
                 ASSERT_TRUE(SameCommand(bounded.Commands[i], all[i])) << search.name << " candidate " << i;
             }
