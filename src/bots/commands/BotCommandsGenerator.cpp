@@ -26,8 +26,9 @@ void BotCommandsGenerator::GeneratePossibleCommands(std::vector<BotCommand>& com
                                                     ECommandType mask, bool isPartialMoveEnabled,
                                                     Scratch& scratch) {
     ResetFlat(scratch);
+    scratch.Cut = false;
     if (HasAny(mask, ECommandType::Wait)) {
-        GenerateWaitCommands(commands, state, interest);
+        GenerateWaitCommands(commands, state, interest, scratch);
     }
     if (HasAny(mask, ECommandType::Defence)) {
         GenerateDefenceCommands(commands, state, botOwner, maxSources, interest, isPartialMoveEnabled,
@@ -59,8 +60,8 @@ void BotCommandsGenerator::ResetFlat(Scratch& scratch) {
 
 void BotCommandsGenerator::GenerateWaitCommands(std::vector<BotCommand>& commands,
                                                 const BotSimulationState& state,
-                                                const BotCommandInterestService& interest) {
-    TryAddCommand(commands, state, interest, ECommandType::Wait, nullptr, 0, 0, -1, false);
+                                                const BotCommandInterestService& interest, Scratch& scratch) {
+    TryAddCommand(commands, state, interest, ECommandType::Wait, nullptr, 0, 0, -1, false, scratch);
 }
 
 int BotCommandsGenerator::CollectOwned(const BotSimulationState& state, app::PlayerType botOwner,
@@ -108,9 +109,9 @@ void BotCommandsGenerator::GenerateDefenceCommands(std::vector<BotCommand>& comm
     if (c < 2) {
         return;
     }
-    for (int n = std::min(c - 1, maxSources); n >= 1; --n) {
+    for (int n = std::min(c - 1, maxSources); n >= 1 && !scratch.Cut; --n) {
         CollectSubsets(n, scratch);
-        for (int target = state.BuildingsCount - 1; target >= 0; --target) {
+        for (int target = state.BuildingsCount - 1; target >= 0 && !scratch.Cut; --target) {
             if (!scratch.Marks[static_cast<std::size_t>(target)]) {
                 continue;
             }
@@ -133,13 +134,13 @@ void BotCommandsGenerator::GenerateAttackCommands(std::vector<BotCommand>& comma
                                                   ECommandType mask, bool isPartialMoveEnabled,
                                                   Scratch& scratch) {
     const int c = CollectOwned(state, botOwner, scratch);
-    if (c == 0 || maxSources < 1) {
+    if (c == 0 || maxSources < 1 || scratch.Cut) {
         return;
     }
     const bool withOthers = HasAny(mask, ECommandType::Attack_Player);
-    for (int n = std::min(c, maxSources); n >= 1; --n) {
+    for (int n = std::min(c, maxSources); n >= 1 && !scratch.Cut; --n) {
         CollectSubsets(n, scratch);
-        for (int target = 0; target < state.BuildingsCount; ++target) {
+        for (int target = 0; target < state.BuildingsCount && !scratch.Cut; ++target) {
             const app::PlayerType targetOwner = state.Buildings[static_cast<std::size_t>(target)].Owner;
             const bool isTarget =
                 withOthers ? targetOwner != botOwner : targetOwner == app::PlayerType::Neutral;
@@ -158,26 +159,27 @@ void BotCommandsGenerator::GenerateAttackCommands(std::vector<BotCommand>& comma
 void BotCommandsGenerator::AddMoveCommandVariants(std::vector<BotCommand>& commands,
                                                   const BotSimulationState& state,
                                                   const BotCommandInterestService& interest,
-                                                  ECommandType type, const Scratch& scratch, int subsetStart,
+                                                  ECommandType type, Scratch& scratch, int subsetStart,
                                                   int target, bool isPartialMoveEnabled) {
     const BotSourceIds sources = scratch.Flat;
-    TryAddCommand(commands, state, interest, type, sources, subsetStart, scratch.SubsetSize, target, false);
+    TryAddCommand(commands, state, interest, type, sources, subsetStart, scratch.SubsetSize, target, false,
+                  scratch);
     if (isPartialMoveEnabled) {
-        TryAddCommand(commands, state, interest, type, sources, subsetStart, scratch.SubsetSize, target,
-                      true);
+        TryAddCommand(commands, state, interest, type, sources, subsetStart, scratch.SubsetSize, target, true,
+                      scratch);
     }
 }
 
 void BotCommandsGenerator::TryAddCommand(std::vector<BotCommand>& commands, const BotSimulationState& state,
                                          const BotCommandInterestService& interest, ECommandType type,
                                          const BotSourceIds& sources, int offset, int count, int target,
-                                         bool isPartialMove) {
+                                         bool isPartialMove, Scratch& scratch) {
     const std::span<const int> ids =
         sources ? std::span<const int>(*sources).subspan(static_cast<std::size_t>(offset),
                                                          static_cast<std::size_t>(count))
                 : std::span<const int>();
     const float multiplier = interest.CalculateMultiplier(state, ids, target);
-    if (multiplier == 0.0f) {
+    if (multiplier == 0.0f || !MakeRoom(commands, scratch)) {
         return;
     }
     BotCommand command{
@@ -185,6 +187,18 @@ void BotCommandsGenerator::TryAddCommand(std::vector<BotCommand>& commands, cons
         multiplier};
     command.SourcesOffset = sources ? offset : 0;
     commands.push_back(std::move(command));
+}
+
+bool BotCommandsGenerator::MakeRoom(std::vector<BotCommand>& commands, Scratch& scratch) {
+    if (commands.size() >= scratch.MaxCommands) {
+        scratch.Cut = true;
+        return false;
+    }
+    if (commands.size() == commands.capacity()) {
+        // The list's own doubling could take it past the limit.
+        commands.reserve(std::min(std::max<std::size_t>(16, 2 * commands.capacity()), scratch.MaxCommands));
+    }
+    return true;
 }
 
 }  // namespace brevok::Bots

@@ -6,10 +6,13 @@
 // The subsets come straight from the k-subset enumeration, so the work and memory grow with the
 // number of subsets of at most maxSources buildings, not with 2^c. At most MAX_SOURCE_BUILDINGS own
 // buildings are enumerated (the most populated, lowest id first on ties); up to that the candidates
-// are those of the mask enumeration, in the same order. Runs on a search's worker; reads only the
+// are those of the mask enumeration, in the same order. The list never holds more than the scratch's
+// MaxCommands: generation stops there and sets Cut. Runs on a search's worker; reads only the
 // snapshot and the interest service's stateless operations.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -24,6 +27,10 @@ class BotSimulationState;
 class BotCommandsGenerator {
 public:
     static constexpr int MAX_SOURCE_BUILDINGS = 30;
+    // The most sources one command may have (a preset's maxBuildingsMove is clamped to it on load).
+    // The candidates grow with the subsets of up to this many own buildings, and V3 and V4 score
+    // every one: 4 sources would make 6,195 subsets on a 20-building stage against 1,350 for 3.
+    static constexpr int MAX_BUILDINGS_MOVE = 3;
 
     // Scratch the generator reuses between calls. Every subset of one call is a run of the flat id
     // list, which the call's commands share; the list is cleared for the next call when no command
@@ -37,6 +44,10 @@ public:
         // Start of each subset of the current size in Flat.
         std::vector<int> Subsets;
         int SubsetSize = 0;
+        // The most commands the list may hold (its storage included): a search's memory budget.
+        std::size_t MaxCommands = std::numeric_limits<std::size_t>::max();
+        // Set when a call stopped at MaxCommands with candidates left.
+        bool Cut = false;
     };
 
     static void GeneratePossibleCommands(std::vector<BotCommand>& commands, const BotSimulationState& state,
@@ -53,7 +64,7 @@ public:
 
 private:
     static void GenerateWaitCommands(std::vector<BotCommand>& commands, const BotSimulationState& state,
-                                     const BotCommandInterestService& interest);
+                                     const BotCommandInterestService& interest, Scratch& scratch);
     static void GenerateDefenceCommands(std::vector<BotCommand>& commands, const BotSimulationState& state,
                                         app::PlayerType botOwner, int maxSources,
                                         const BotCommandInterestService& interest, bool isPartialMoveEnabled,
@@ -64,12 +75,15 @@ private:
                                        bool isPartialMoveEnabled, Scratch& scratch);
     static void AddMoveCommandVariants(std::vector<BotCommand>& commands, const BotSimulationState& state,
                                        const BotCommandInterestService& interest, ECommandType type,
-                                       const Scratch& scratch, int subsetStart, int target,
+                                       Scratch& scratch, int subsetStart, int target,
                                        bool isPartialMoveEnabled);
     static void TryAddCommand(std::vector<BotCommand>& commands, const BotSimulationState& state,
                               const BotCommandInterestService& interest, ECommandType type,
                               const BotSourceIds& sources, int offset, int count, int target,
-                              bool isPartialMove);
+                              bool isPartialMove, Scratch& scratch);
+    // Room for one more command within MaxCommands, growing the list's storage no further than it;
+    // false (and Cut set) when the list is full.
+    static bool MakeRoom(std::vector<BotCommand>& commands, Scratch& scratch);
     static void ResetFlat(Scratch& scratch);
     // The bot's non-empty buildings in id order, at most MAX_SOURCE_BUILDINGS of them.
     static int CollectOwned(const BotSimulationState& state, app::PlayerType botOwner, Scratch& scratch);

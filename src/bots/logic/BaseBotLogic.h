@@ -25,6 +25,7 @@
 #include "bots/debuts/BotDebutRuntimeSession.h"
 #include "bots/debuts/DebutDecisionDispatcher.h"
 #include "bots/logic/BotSearch.h"
+#include "bots/logic/BotSearchRunner.h"
 #include "bots/logic/IBotLogic.h"
 #include "bots/state/BotStateUtility.h"
 #include "platform/async/CancellationTokenSource.h"
@@ -46,7 +47,7 @@ class BotBehaviourConfig;
 class BaseBotLogic : public IBotLogic {
 public:
     // The bytes of scratch memory one search may use.
-    static constexpr std::size_t SEARCH_MEMORY_BUDGET = 32u * 1024u * 1024u;
+    static constexpr std::size_t SEARCH_MEMORY_BUDGET = BotSearchRunner::SEARCH_MEMORY_BUDGET;
 
     BaseBotLogic(std::string typeName, BotsRandom& botsRandom, BotStateUtility& botStateUtility,
                  Gameplays::BuildingsEventsBus& buildingsEvents, Gameplays::ForcesBalance& forcesBalance,

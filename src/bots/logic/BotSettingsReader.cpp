@@ -59,6 +59,17 @@ void BotSettingsReader::Int(const char* key, int& out) {
     }
 }
 
+void BotSettingsReader::IntAtMost(const char* key, int& out, int most) {
+    int value = out;
+    Int(key, value);
+    if (value > most) {
+        Problem(key, std::to_string(value) + " is above the most of " + std::to_string(most) + "; " +
+                         std::to_string(most) + " used");
+        value = most;
+    }
+    out = value;
+}
+
 void BotSettingsReader::Bool(const char* key, bool& out) {
     if (const json* value = Find(key)) {
         if (value->is_boolean()) {

@@ -25,6 +25,8 @@ public:
 
     void Float(const char* key, float& out);
     void Int(const char* key, int& out);
+    // As Int; a value above most is logged and most used.
+    void IntAtMost(const char* key, int& out, int most);
     void Bool(const char* key, bool& out);
     void String(const char* key, std::string& out);
     // [minimum, maximum]; a single number stands for both.

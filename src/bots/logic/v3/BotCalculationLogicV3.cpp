@@ -34,10 +34,13 @@ BotCalculationResult BotCalculationLogicV3::Calculate(app::PlayerType owner, con
                                                       BotsRandom& random, BotSearchScratch& scratch,
                                                       const platform::CancellationToken& token) {
     std::vector<BotCommand>& commands = scratch.Commands;
+    scratch.LimitCandidates(startState, owner, settings.MaxBuildingsMove);
     BotCommandsGenerator::GeneratePossibleCommands(
         commands, startState, owner, settings.MaxBuildingsMove, interest,
         GetAvailableCommands(owner, settings, startState), settings.IsPartialMoveEnabled, scratch.Generator);
+    scratch.ChargeCandidates("BotCalculationLogicV3");
     token.ThrowIfCancellationRequested();
+    scratch.Decisions.reserve(commands.size());
     for (int i = 0; i < static_cast<int>(commands.size()); ++i) {
         token.ThrowIfCancellationRequested();
         const float score =
@@ -51,6 +54,7 @@ BotCalculationResult BotCalculationLogicV3::Calculate(app::PlayerType owner, con
     const int pick =
         GetBestDecision(scratch.Decisions, scratch.Order, settings.CommandInDecisionOrder, random);
     const BotDecisionData& decision = scratch.Decisions[static_cast<std::size_t>(pick)];
+    scratch.Charge();
     return {decision.Weight, commands[static_cast<std::size_t>(decision.CommandIndex)].Detached()};
 }
 

@@ -2,13 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bots/commands/BotCommandsGenerator.h"
 #include "bots/configs/BaseBotPreset.h"
 #include "bots/logic/BotSettingsReader.h"
 
 namespace brevok::Bots::V3 {
 
 void BotPresetV3::LoadSettings(BotSettingsReader& reader, CalculationSettings& settings) {
-    reader.Int("maxBuildingsMove", settings._maxBuildingsMove);
+    reader.IntAtMost("maxBuildingsMove", settings._maxBuildingsMove,
+                     BotCommandsGenerator::MAX_BUILDINGS_MOVE);
     reader.Range("waitTimeBetweenDecisions", settings._waitTimeBetweenDecisions);
     reader.Float("traceDuration", settings._traceDuration);
     reader.Float("stepDuration", settings._stepDuration);

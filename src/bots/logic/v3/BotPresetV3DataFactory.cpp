@@ -1,6 +1,9 @@
 #include "bots/logic/v3/BotPresetV3DataFactory.h"
 
+#include <algorithm>
+
 #include "bots/commands/BotAggressionUtility.h"
+#include "bots/commands/BotCommandsGenerator.h"
 #include "bots/configs/BaseBotPreset.h"
 
 namespace brevok::Bots::V3 {
@@ -10,7 +13,8 @@ BotPresetV3Data BotPresetV3DataFactory::CreateData(const BotPresetV3& preset, fl
     const BotPresetV3::CalculationSettings s =
         preset.IsAggressionEnabled() ? LerpSettings(preset, d) : preset.BaseCalculationSettings();
     BotPresetV3Data data;
-    data.MaxBuildingsMove = s.MaxBuildingsMove();
+    // Load clamps it already; a preset made in code is held to the same bound.
+    data.MaxBuildingsMove = std::min(s.MaxBuildingsMove(), BotCommandsGenerator::MAX_BUILDINGS_MOVE);
     data.AlivePlayerBuildingsLimit = s.AlivePlayerBuildingsLimit();
     data.CommandInDecisionOrder = s.CommandInDecisionOrder();
     data.WaitTimeBetweenDecisions = s.WaitTimeBetweenDecisions();

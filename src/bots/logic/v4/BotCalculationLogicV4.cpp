@@ -33,11 +33,14 @@ BotCalculationResult BotCalculationLogicV4::Calculate(app::PlayerType owner, con
                                                       BotSearchScratch& scratch,
                                                       const platform::CancellationToken& token) {
     std::vector<BotCommand>& commands = scratch.Commands;
+    scratch.LimitCandidates(startState, owner, settings.MaxBuildingsMove);
     const ECommandType mask = GetAvailableCommands(owner, settings, startState);
     BotCommandsGenerator::GeneratePossibleCommands(commands, startState, owner, settings.MaxBuildingsMove,
                                                    interest, mask, settings.IsPartialMoveEnabled,
                                                    scratch.Generator);
+    scratch.ChargeCandidates("BotCalculationLogicV4");
     ValidateCommands(commands, settings, startState);
+    scratch.Decisions.reserve(commands.size());
     for (int i = 0; i < static_cast<int>(commands.size()); ++i) {
         token.ThrowIfCancellationRequested();
         const float score =
@@ -50,6 +53,7 @@ BotCalculationResult BotCalculationLogicV4::Calculate(app::PlayerType owner, con
     }
     const BotDecisionData& best =
         scratch.Decisions[static_cast<std::size_t>(GetBestDecision(scratch.Decisions))];
+    scratch.Charge();
     return {best.Weight, commands[static_cast<std::size_t>(best.CommandIndex)].Detached()};
 }
 

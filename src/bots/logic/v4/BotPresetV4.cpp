@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bots/commands/BotCommandsGenerator.h"
 #include "bots/configs/BaseBotPreset.h"
 #include "bots/logic/BotSettingsReader.h"
 #include "platform/core/Log.h"
@@ -16,7 +17,8 @@ constexpr std::size_t MIN_ADVANTAGES = 2;
 }  // namespace
 
 void BotPresetV4::LoadSettings(BotSettingsReader& reader, CalculationSettings& settings) {
-    reader.Int("maxBuildingsMove", settings._maxBuildingsMove);
+    reader.IntAtMost("maxBuildingsMove", settings._maxBuildingsMove,
+                     BotCommandsGenerator::MAX_BUILDINGS_MOVE);
     reader.Range("waitTimeBetweenDecisions", settings._waitTimeBetweenDecisions);
     reader.Float("forcesBalanceFactor", settings._forcesBalanceFactor);
     reader.Float("buildingsBalanceFactor", settings._buildingsBalanceFactor);

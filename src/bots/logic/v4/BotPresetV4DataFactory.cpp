@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bots/commands/BotAggressionUtility.h"
+#include "bots/commands/BotCommandsGenerator.h"
 #include "bots/configs/BaseBotPreset.h"
 #include "bots/random/BotsRandom.h"
 
@@ -15,7 +16,8 @@ BotPresetV4Data BotPresetV4DataFactory::CreateData(const BotPresetV4& preset, ap
     BotPresetV4Data data;
     data.FightersAdvantagePercent = SampleFightersAdvantage(owner, settings.FightersAdvantagePercents());
     data.StepDuration = preset.StepDuration();
-    data.MaxBuildingsMove = settings.MaxBuildingsMove();
+    // Load clamps it already; a preset made in code is held to the same bound.
+    data.MaxBuildingsMove = std::min(settings.MaxBuildingsMove(), BotCommandsGenerator::MAX_BUILDINGS_MOVE);
     data.AlivePlayerBuildingsLimit = settings.AlivePlayerBuildingsLimit();
     data.AliveBuildingsLimit = settings.AliveBuildingsLimit();
     data.WaitTimeBetweenDecisions = settings.WaitTimeBetweenDecisions();

@@ -16,6 +16,8 @@ namespace brevok::Bots::BotV5 {
 
 void SortDecisionsByWeight(const std::vector<BotDecisionData>& decisions, std::vector<int>& order) {
     order.clear();
+    // Exactly what the decisions need: a search's budget counts one place per candidate.
+    order.reserve(decisions.size());
     for (int i = 0; i < static_cast<int>(decisions.size()); ++i) {
         order.push_back(i);
     }
@@ -49,15 +51,18 @@ BotCalculationResult BotCalculationLogicV5::Calculate(app::PlayerType owner, app
                                                       BotsRandom& random, BotSearchScratch& scratch,
                                                       const platform::CancellationToken& token) {
     std::vector<BotCommand>& commands = scratch.Commands;
+    scratch.LimitCandidates(startState, owner, settings.MaxBuildingsMove);
     const ECommandType mask = GetAvailableCommands(owner, startState);
     BotCommandsGenerator::GeneratePossibleCommands(commands, startState, owner, settings.MaxBuildingsMove,
                                                    interest, mask, settings.IsPartialMoveEnabled,
                                                    scratch.Generator);
+    scratch.ChargeCandidates("BotCalculationLogicV5");
     ValidateCommands(commands, settings.MaxCommandsCombinations, random);
     token.ThrowIfCancellationRequested();
     scratch.Base.CopyFrom(startState);
     BotStateSimulator::TraceState(owner, infos, scratch.Base, settings.SimulationPreset,
                                   settings.StepDuration, settings.StepDuration);
+    scratch.Decisions.reserve(commands.size());
     for (int i = 0; i < static_cast<int>(commands.size()); ++i) {
         token.ThrowIfCancellationRequested();
         const float score = CalculateCommandScore(
@@ -71,6 +76,7 @@ BotCalculationResult BotCalculationLogicV5::Calculate(app::PlayerType owner, app
     const int best =
         GetBestDecision(scratch.Decisions, scratch.Order, settings.CommandInDecisionOrder, random);
     const BotDecisionData& decision = scratch.Decisions[static_cast<std::size_t>(best)];
+    scratch.Charge();
     if (decision.CommandIndex < 0 || decision.CommandIndex >= static_cast<int>(commands.size())) {
         return {0.0f, BotCommand::WAIT};
     }

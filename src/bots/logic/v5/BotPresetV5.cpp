@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bots/commands/BotCommandsGenerator.h"
 #include "bots/configs/BaseBotPreset.h"
 #include "bots/logic/BotSettingsReader.h"
 #include "platform/core/Log.h"
@@ -22,7 +23,8 @@ void LoadFactors(BotSettingsReader& parent, const char* key, BotPresetV5::Balanc
 }  // namespace
 
 void BotPresetV5::LoadSettings(BotSettingsReader& reader, CalculationSettings& settings) {
-    reader.Int("maxBuildingsMove", settings._maxBuildingsMove);
+    reader.IntAtMost("maxBuildingsMove", settings._maxBuildingsMove,
+                     BotCommandsGenerator::MAX_BUILDINGS_MOVE);
     reader.Range("waitTimeBetweenDecisions", settings._waitTimeBetweenDecisions);
     LoadFactors(reader, "myBalanceFactor", settings._myBalanceFactor);
     LoadFactors(reader, "playerBalanceFactor", settings._playerBalanceFactor);

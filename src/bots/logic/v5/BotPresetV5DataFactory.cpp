@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bots/commands/BotAggressionUtility.h"
+#include "bots/commands/BotCommandsGenerator.h"
 #include "bots/configs/BaseBotPreset.h"
 #include "bots/random/BotsRandom.h"
 
@@ -23,7 +24,8 @@ BotPresetV5Data BotPresetV5DataFactory::CreateData(const BotPresetV5& preset, fl
     data.StepDuration = _botsRandom.NextFloat(settings.StepDuration());
     data.CommandExecuteTimeFactors = _botsRandom.NextFloat(settings.CommandExecuteTimeFactors());
     data.CommandsFactors = SampleCommandFactors(settings.CommandFactors());
-    data.MaxBuildingsMove = settings.MaxBuildingsMove();
+    // Load clamps it already; a preset made in code is held to the same bound.
+    data.MaxBuildingsMove = std::min(settings.MaxBuildingsMove(), BotCommandsGenerator::MAX_BUILDINGS_MOVE);
     data.WaitTimeBetweenDecisions = settings.WaitTimeBetweenDecisions();
     data.CaptureExtrapolationDuration = settings.CaptureExtrapolationDuration();
     data.IsPartialMoveEnabled = isPartialMoveEnabled;
