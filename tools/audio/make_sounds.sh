@@ -1,8 +1,10 @@
 #!/bin/sh
 # Synthesizes the game's sounds and music loops with SoX into assets/audio/.
 # Needs: sox with Ogg Vorbis support (Debian: sox libsox-fmt-base). Re-running rewrites every file
-# the same way; nothing here is random.
+# byte for byte: sox runs in its repeatable mode (-R), which seeds its dither and noise and fixes the
+# Ogg stream serial that would otherwise differ from run to run.
 set -eu
+sox() { command sox -R "$@"; }
 out="$(cd "$(dirname "$0")/../.." && pwd)/assets/audio"
 mkdir -p "$out/sfx" "$out/music"
 tmp="$(mktemp -d)"
