@@ -222,9 +222,10 @@ void BM_BotSearchHard(benchmark::State& state) {
         peak = std::max(peak, budget.Peak());
         cut = cut || scratch.Generator.Cut;
     }
+    const std::size_t scored = scratch.Decisions.size();
     scratch.Reset();
     state.counters["peak_bytes"] = static_cast<double>(peak);
-    state.counters["scored"] = static_cast<double>(scratch.Decisions.size());
+    state.counters["scored"] = static_cast<double>(scored);
     state.counters["cut"] = cut ? 1.0 : 0.0;
 }
 
