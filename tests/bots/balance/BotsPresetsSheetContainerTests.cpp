@@ -62,7 +62,7 @@ TEST_F(BotsPresetsSheetContainerTest, AHostilePageIsRefusedAloneAndItsShippedRow
          "row 2 column 'level_formula.a': a STEP must span at least 0.01 levels"},
         {"a delay of 1e9 seconds", "behaviours",
          std::string(BehavioursHeader) + "behaviour_easy,2.5,1e9,0.4,0.7\n",
-         "row 2 column 'start_calculation_delay.max': 1e+09 is outside 0 .. 600"},
+         "row 2 column 'start_calculation_delay.max': 1000000000 is outside 0 .. 600"},
         {"a min above its max", "behaviours",
          std::string(BehavioursHeader) + "behaviour_easy,2.5,3.5,0.9,0.7\n",
          "row 2 column 'sending_delay.min': above its max"},

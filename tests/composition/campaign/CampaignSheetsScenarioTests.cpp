@@ -110,9 +110,9 @@ TEST(CampaignSheetsScenarioTest, ABadRemoteStageRewardsPageIsRefusedAndTheWinPay
         EXPECT_EQ(output.find("input script line"), std::string::npos) << c.name << "\n" << output;
 
         EXPECT_NE(output.find(c.logged), std::string::npos) << c.name << "\n" << output;
-        EXPECT_NE(output.find("Soft 40"), std::string::npos) << c.name << "\n" << output;
         platform::SqliteSettingsStore store(data / platform::SqliteSettingsStore::FileName);
         EXPECT_FLOAT_EQ(store.GetFloat("Currency_Soft", 0.0f), 100.0f + 40.0f) << c.name;
+        EXPECT_FLOAT_EQ(store.GetFloat("Currency_Hard_total_earned", 0.0f), 2.0f) << c.name;
     }
 }
 

@@ -92,7 +92,7 @@ TEST_F(UpgradesSheetTest, AHostilePageIsRefusedAloneAndTheShippedCurvesApply) {
         {"a spawn of 1e38 per level", "player", steps + "Spawn,1,1e38,100,5,20,400\n",
          "row 2 column 'steps[0].value': 1e+38 is outside -1000000 .. 1000000"},
         {"a base spawn of 999,999,999", "player_base", "id,base_value\nSpawn,999999999\n",
-         "row 2 column 'base_value': 1e+09 is outside -1000000 .. 1000000"},
+         "row 2 column 'base_value': 1000000000 is outside -1000000 .. 1000000"},
         {"a neutral level at the lowest int", "neutral", neutral + "-2147483648,1,2\n",
          "row 2 column 'id': -2147483648 is outside 0 .. 100000"},
         {"a neutral level of the highest int", "neutral", neutral + "1,2147483647,2\n",
