@@ -3,6 +3,7 @@
 #include <string>
 
 #include "abilities/bonuses/BonusConfigs.h"
+#include "battle/balance/GainBalances.h"
 #include "platform/core/Log.h"
 
 namespace brevok::Bonuses {
@@ -20,7 +21,15 @@ BonusesSheetContainer::BonusesSheetContainer(Quenby::BalanceSheets::ISheetLogger
         .Column("start_amount", &ConsumablesConfigsSheetRow::start_amount)
         .Column("tutorial_enabled", &ConsumablesConfigsSheetRow::tutorial_enabled)
         .Column("price_in_hard", &ConsumablesConfigsSheetRow::price_in_hard);
-    AddSheet("configs", configs, binder);
+    AddSheet("configs", configs, binder, RowCheck<ConsumablesConfigsSheetRow>(Check));
+}
+
+void BonusesSheetContainer::Check(const ConsumablesConfigsSheetRow& row,
+                                  Quenby::BalanceSheets::SheetRowCheck& check) {
+    check.WholeInRange("activate_from_level", row.activate_from_level, 0, Gameplays::GainBalances::MaxLevel);
+    check.InRange("impact_value", row.impact_value, 0.0, ConsumablesConfigsSheetRow::MaxImpact);
+    check.WholeInRange("start_amount", row.start_amount, 0, ConsumablesConfigsSheetRow::MaxAmount);
+    check.WholeInRange("price_in_hard", row.price_in_hard, 0, ConsumablesConfigsSheetRow::MaxAmount);
 }
 
 platform::Task<bool> BonusesCsvSheetParsingProcessor::TryProcess(BonusesSheetContainer& container) {

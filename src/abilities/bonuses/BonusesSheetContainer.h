@@ -14,6 +14,11 @@ namespace brevok::Bonuses {
 class BonusConfigs;
 
 struct ConsumablesConfigsSheetRow {
+    // The largest impact a bonus may have: impacts are factors on a battle value, tuned near 1.
+    static constexpr float MaxImpact = 100.0f;
+    // The largest start amount or price in Hard a bonus may have: far above any tuned one.
+    static constexpr int MaxAmount = 1'000'000;
+
     EBonusType id = EBonusType::EXTRA_BASE;
     int activate_from_level = 0;
     float impact_value = 0.0f;
@@ -25,6 +30,8 @@ struct ConsumablesConfigsSheetRow {
 class BonusesSheetContainer final : public Quenby::BalanceSheets::BaseSheetContainer {
 public:
     explicit BonusesSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger);
+    // The row check: a level from 0 to GainBalances::MaxLevel, impact and amounts within the caps.
+    static void Check(const ConsumablesConfigsSheetRow& row, Quenby::BalanceSheets::SheetRowCheck& check);
     std::vector<ConsumablesConfigsSheetRow> configs;
 };
 

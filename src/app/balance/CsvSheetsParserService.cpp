@@ -6,7 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "app/balance/BaseSheetContainer.h"
 #include "app/balance/CsvBase64GzipDecoder.h"
+#include "app/remote_configs/EStoragesState.h"
+#include "app/remote_configs/RemoteConfigStorageManager.h"
 #include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "app/remote_configs/RemoteConfigsExtensions.h"
 #include "platform/async/OperationCanceledError.h"
@@ -130,6 +133,9 @@ platform::Task<> CsvSheetsParserService::RunParser(BaseCsvSheetParser& parser,
     }
 }
 
+// A text from outside (remote or saved) that does not decode is refused alone and the shipped text
+// takes its place; one that decodes also leaves the shipped text beside it, so the sheet container can
+// fall back to it when the page does not read or check.
 platform::Task<bool> CsvSheetsParserService::TryWritePage(const CsvRemotePageData& page,
                                                           const std::filesystem::path& parserFolder,
                                                           platform::CancellationToken token) {
@@ -140,13 +146,59 @@ platform::Task<bool> CsvSheetsParserService::TryWritePage(const CsvRemotePageDat
         co_return false;
     }
     const std::filesystem::path path = parserFolder / (page.PageId + ".csv");
+    const std::filesystem::path shippedPath =
+        parserFolder / BaseSheetContainer::ShippedPagesFolder / (page.PageId + ".csv");
     DeletePageFile(path);
+    DeletePageFile(shippedPath);
     std::string text = RemoteConfigs::RemoteConfigsExtensions::GetString(_balance, page.RemoteConfigKey);
-    if (text.empty()) {
+    const std::string shipped = ShippedText(page.RemoteConfigKey);
+    if (text.empty() && shipped.empty()) {
         platform::Log::Info(Class, "TryWritePage",
                             "No data for page '" + page.PageId + "' with key '" + page.RemoteConfigKey + "'");
         co_return false;
     }
+    if (text.empty()) {
+        platform::Log::Warning(Class, "TryWritePage",
+                               "page '" + page.PageId + "' with key '" + page.RemoteConfigKey +
+                                   "' has no text; the shipped page is used");
+        text = shipped;
+    }
+    const bool fromOutside = !shipped.empty() && text != shipped;
+    platform::Task<std::string> writing = TryWriteFile(path, std::move(text), token);
+    std::string failure = co_await writing;
+    token.ThrowIfCancellationRequested();
+    if (failure.empty()) {
+        if (fromOutside && TryCreateDirectory(shippedPath.parent_path())) {
+            platform::Task<std::string> beside = TryWriteFile(shippedPath, shipped, token);
+            const std::string besideFailure = co_await beside;
+            token.ThrowIfCancellationRequested();
+            if (!besideFailure.empty()) {
+                // The page itself is sound; it only has nothing to fall back to.
+                LogFailure("TryWritePage", "shipped page '" + page.PageId + "': " + besideFailure);
+                DeletePageFile(shippedPath);
+            }
+        }
+        co_return true;
+    }
+    if (fromOutside) {
+        platform::Log::Warning(Class, "TryWritePage",
+                               "page '" + page.PageId + "' with key '" + page.RemoteConfigKey +
+                                   "' refused: " + failure + "; the shipped page is used");
+        platform::Task<std::string> fallback = TryWriteFile(path, shipped, token);
+        failure = co_await fallback;
+        token.ThrowIfCancellationRequested();
+        if (failure.empty()) {
+            co_return true;
+        }
+    }
+    LogFailure("TryWritePage", "page '" + page.PageId + "': " + failure);
+    DeletePageFile(path);
+    co_return false;
+}
+
+platform::Task<std::string> CsvSheetsParserService::TryWriteFile(const std::filesystem::path& path,
+                                                                 std::string text,
+                                                                 platform::CancellationToken token) {
     std::string failure;
     try {
         platform::Task<> writing = CsvBase64GzipDecoder::SaveCsvFileFromBase64(path, std::move(text), true,
@@ -157,12 +209,13 @@ platform::Task<bool> CsvSheetsParserService::TryWritePage(const CsvRemotePageDat
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    if (failure.empty()) {
-        co_return true;
-    }
-    LogFailure("TryWritePage", "page '" + page.PageId + "': " + failure);
-    DeletePageFile(path);
-    co_return false;
+    co_return failure;
+}
+
+std::string CsvSheetsParserService::ShippedText(const std::string& key) const {
+    const RemoteConfigs::RemoteConfigsStorage* shipped =
+        _balance.FindConfigs(RemoteConfigs::EStoragesState::Default);
+    return shipped == nullptr ? std::string() : shipped->GetString(key, "");
 }
 
 bool CsvSheetsParserService::IsDirectoryExists(const std::filesystem::path& path) {

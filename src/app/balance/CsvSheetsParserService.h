@@ -2,9 +2,14 @@
 // text of the "balance" storage (current values) is written as "<page>.csv" under
 // "<data folder>/balance/<parser id>/" and each parser then reads its folder.
 //
+// Every page falls back to the text this build ships (the "balance" storage's defaults): a current text
+// that is empty or does not decode (not base64, not gzip) is refused alone with a warning naming the
+// page and the reason, and the shipped text is written instead; one that decodes is written with the
+// shipped text beside it, so the sheet container refuses it alone when it does not read or check.
+//
 // Sheet and page ids come from content and become paths only through SafeJoin; an id that would leave
-// the cache folder is refused and logged, and that page (or parser) is skipped. A page without text
-// leaves no file; a parser with no page file is not run and its feature keeps its built-in values; a
+// the cache folder is refused and logged, and that page (or parser) is skipped. A page without any
+// text leaves no file; a parser with no page file is not run and its feature keeps its built-in values; a
 // parser that fails, throws or names an unknown culture has its folder deleted, keeps its feature's
 // built-in values and does not fail the run. If the cache folder cannot be created (a file in its way
 // is moved aside first) the run logs an error and reports false at once.
@@ -64,6 +69,11 @@ private:
     platform::Task<bool> TryWritePage(const CsvRemotePageData& page,
                                       const std::filesystem::path& parserFolder,
                                       platform::CancellationToken token);
+    // Decodes text into path; the reason it failed, or empty.
+    platform::Task<std::string> TryWriteFile(const std::filesystem::path& path, std::string text,
+                                             platform::CancellationToken token);
+    // The page text this build ships under key; empty when it has none.
+    [[nodiscard]] std::string ShippedText(const std::string& key) const;
 
     static bool IsDirectoryExists(const std::filesystem::path& path);
     static bool TryCreateDirectory(const std::filesystem::path& path);

@@ -1,6 +1,11 @@
 #include "battle/balance/ExtrapolationsCalculator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "battle/balance/GainBalances.h"
 
 namespace brevok::Gameplays {
 
@@ -13,28 +18,55 @@ float ExtrapolationsCalculator::Evaluate(const ExtrapolationData& data, float la
     const float a = data.A;
     const float b = data.B;
     const float c = data.C;
+    // The level gap in 64 bits, so no subtraction of two ints can overflow.
+    const float steps = static_cast<float>(std::int64_t{level} - std::int64_t{lastLevel});
+    float result = 0.0f;
     switch (data.ExtrapolationType) {
         case EExtrapolationType::NONE:
-            return lastValue;
+            result = lastValue;
+            break;
         case EExtrapolationType::LINEAR:
-            return lastValue + a * static_cast<float>(level - lastLevel);
+            result = lastValue + a * steps;
+            break;
         case EExtrapolationType::EXP:
-            return lastValue *
-                   static_cast<float>(std::pow(static_cast<double>(1.0f + a),
-                                               static_cast<double>(static_cast<float>(lastLevel - level))));
+            result = lastValue * Narrow(std::pow(static_cast<double>(1.0f + a), static_cast<double>(-steps)));
+            break;
         case EExtrapolationType::POWER_LAW: {
             const float ratio = (c + static_cast<float>(level)) / (c + static_cast<float>(lastLevel));
-            return a * lastValue *
-                   static_cast<float>(std::pow(static_cast<double>(ratio), static_cast<double>(b)));
+            result = a * lastValue * Narrow(std::pow(static_cast<double>(ratio), static_cast<double>(b)));
+            break;
         }
         case EExtrapolationType::LOG:
-            return a * static_cast<float>(std::log(static_cast<double>(b * static_cast<float>(level) + c))) +
-                   lastValue -
-                   static_cast<float>(std::log(static_cast<double>(b * static_cast<float>(lastLevel) + c)));
+            result = a * Narrow(std::log(static_cast<double>(b * static_cast<float>(level) + c))) +
+                     lastValue - Narrow(std::log(static_cast<double>(b * static_cast<float>(lastLevel) + c)));
+            break;
         case EExtrapolationType::STEP:
-            return lastValue + std::floor(static_cast<float>(level - lastLevel) / a) * b;
+            result = lastValue + std::floor(steps / a) * b;
+            break;
+        default:
+            return 0.0f;
     }
-    return 0.0f;
+    return Bounded(result, lastValue);
+}
+
+float ExtrapolationsCalculator::Bounded(double value, float fallback) {
+    constexpr double max = GainBalances::MaxValue;
+    if (std::isnan(value)) {
+        value = std::isnan(fallback) ? 0.0 : static_cast<double>(fallback);
+    }
+    return static_cast<float>(std::clamp(value, -max, max));
+}
+
+// A double past the float range would be undefined to narrow; it becomes the float infinity instead.
+float ExtrapolationsCalculator::Narrow(double value) {
+    constexpr double max = std::numeric_limits<float>::max();
+    if (value > max) {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (value < -max) {
+        return -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(value);
 }
 
 }  // namespace brevok::Gameplays

@@ -1,6 +1,7 @@
 #include "battle/balance/GainBalances.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "battle/balance/ExtrapolationsCalculator.h"
@@ -21,8 +22,11 @@ GainBalances::GainBalances(std::vector<GainBalance> data, ExtrapolationData extr
       _baseValue(baseValue) {}
 
 float GainBalances::GetValue(int level) const {
-    return _calculationMode == ECalculationMode::INCREMENTAL_PER_LEVEL ? GetIncrementalValue(level)
-                                                                       : GetAbsoluteValue(level);
+    level = std::min(level, MaxLevel);
+    const float value = _calculationMode == ECalculationMode::INCREMENTAL_PER_LEVEL
+                            ? GetIncrementalValue(level)
+                            : GetAbsoluteValue(level);
+    return ExtrapolationsCalculator::Bounded(value, 0.0f);
 }
 
 // The formula continues from the nearest breakpoint below the level, between breakpoints too.
@@ -50,24 +54,28 @@ float GainBalances::GetIncrementalValue(int level) const {
         return _baseValue;
     }
     float total = _baseValue + GetExtrapolatedIncrements(level);
-    int at = std::min(level, _data.back().Level());
+    // Level gaps in 64 bits: a table not checked on load may name any int.
+    std::int64_t at = std::min(level, _data.back().Level());
     for (auto it = _data.rbegin(); it != _data.rend() && at > 1; ++it) {
         if (at >= it->Level()) {
-            total += it->Value() * static_cast<float>(at - it->Level());
+            const std::int64_t steps = at - it->Level();
+            total += it->Value() * static_cast<float>(std::min<std::int64_t>(steps, MaxLevel));
             at = it->Level();
         }
     }
     return total;
 }
 
-// One evaluation per level past the last breakpoint, added from the level down, in that order.
+// One evaluation per level past the last breakpoint, added from the level down, in that order; never
+// more than MaxLevel of them, whatever level the last breakpoint names.
 float GainBalances::GetExtrapolatedIncrements(int level) const {
     const GainBalance& last = _data.back();
     if (last.Level() >= level) {
         return 0.0f;
     }
+    const int lowest = static_cast<int>(std::max<std::int64_t>(last.Level(), std::int64_t{level} - MaxLevel));
     float sum = 0.0f;
-    for (int k = level; k > last.Level(); --k) {
+    for (int k = level; k > lowest; --k) {
         sum += ExtrapolationsCalculator::Evaluate(_extrapolationData, last.Value(), last.Level(), k);
     }
     return sum;

@@ -1,7 +1,8 @@
 // A value that grows with a level: a short table of breakpoints (level, value) in ascending level
 // order and a formula that continues it. Read either as absolute values per level or, in
-// incremental mode, as per-level increments added up from a base value. A plain value, copied on
-// assignment; any thread.
+// incremental mode, as per-level increments added up from a base value. Whatever the table holds,
+// a reading is finite and within +-MaxValue, and no reading walks more than MaxLevel levels. A plain
+// value, copied on assignment; any thread.
 #pragma once
 
 #include <vector>
@@ -24,6 +25,13 @@ enum class ECalculationMode { ABSOLUTE = 0, INCREMENTAL_PER_LEVEL = 1 };
 
 class GainBalances {
 public:
+    // The highest level a breakpoint may name, and the highest level read: far past any campaign a
+    // player can reach, and it bounds the per-level walk of the incremental reading.
+    static constexpr int MaxLevel = 100'000;
+    // The largest magnitude a reading gives (and a breakpoint may hold): a float this size is still
+    // exact to a unit in the sums we make, and truncating it to int is always defined.
+    static constexpr float MaxValue = 1'000'000'000.0f;
+
     GainBalances() = default;
     // Absolute mode, base 0.
     GainBalances(std::vector<GainBalance> data, ExtrapolationData extrapolation);
@@ -33,7 +41,7 @@ public:
                  float baseValue);
 
     // The value at level: the incremental reading in incremental mode, the absolute one otherwise.
-    // No breakpoints: 0 (absolute) or the base (incremental).
+    // No breakpoints: 0 (absolute) or the base (incremental). Levels past MaxLevel read as MaxLevel.
     [[nodiscard]] float GetValue(int level) const;
 
     [[nodiscard]] const std::vector<GainBalance>& Data() const { return _data; }

@@ -1,5 +1,10 @@
 #include "battle/campaign/CampaignSheetContainer.h"
 
+#include <cstddef>
+#include <string>
+
+#include <fmt/format.h>
+
 namespace brevok::Gameplays {
 namespace {
 
@@ -54,15 +59,45 @@ CampaignSheetContainer::CampaignSheetContainer(Quenby::BalanceSheets::ISheetLogg
     platform::CsvBinder<BaseLevelStagesSheet::Row> stages;
     stages.Column("id", &BaseLevelStagesSheet::Row::Id)
         .List("stages", &BaseLevelStagesSheet::Row::Stages, StageBinder());
-    AddSheet("linear_stages", LinearStagesSheet.Rows, stages);
-    AddSheet("looped_stages", LoopedStagesSheet.Rows, stages);
+    AddSheet("linear_stages", LinearStagesSheet.Rows, stages,
+             RowCheck<BaseLevelStagesSheet::Row>(CheckStages));
+    AddSheet("looped_stages", LoopedStagesSheet.Rows, stages,
+             RowCheck<BaseLevelStagesSheet::Row>(CheckStages));
 
     platform::CsvBinder<StageRewardsSheet::Elem> reward;
     reward.Nested("reward", &StageRewardsSheet::Elem::reward, project::Rewards::RewardSheetData::Binder());
     platform::CsvBinder<StageRewardsSheet::Row> rewards;
     rewards.Column("id", &StageRewardsSheet::Row::Id)
         .List("rewards", &StageRewardsSheet::Row::Rewards, reward);
-    AddSheet("stage_rewards", StageRewards.Rows, rewards);
+    AddSheet("stage_rewards", StageRewards.Rows, rewards, RowCheck<StageRewardsSheet::Row>(CheckRewards));
+}
+
+void CampaignSheetContainer::CheckStages(const BaseLevelStagesSheet::Row& row,
+                                         Quenby::BalanceSheets::SheetRowCheck& check) {
+    if (row.Stages.size() > static_cast<std::size_t>(BaseLevelStagesSheet::MaxStages)) {
+        check.Fail("stages", fmt::format("more than {} stages", BaseLevelStagesSheet::MaxStages));
+    }
+    for (std::size_t i = 0; i < row.Stages.size(); ++i) {
+        const BaseLevelStagesSheet::Elem& stage = row.Stages[i];
+        const std::string field = fmt::format("stages[{}]", i);
+        check.WholeInRange(field + ".stage_index", stage.stage_index, 0, BaseLevelStagesSheet::MaxStages);
+        check.WholeInRange(field + ".bots.max_count", stage.bots.max_count, 0, BotStageSheetData::MaxCount);
+        for (std::size_t j = 0; j < stage.neutral.upgrades.size(); ++j) {
+            check.InRange(fmt::format("{}.neutral.upgrades[{}].value", field, j),
+                          stage.neutral.upgrades[j].value, 0.0, UpgradeSheetData::MaxValue);
+        }
+        for (std::size_t j = 0; j < stage.bots.upgrades.size(); ++j) {
+            check.InRange(fmt::format("{}.bots.upgrades[{}].value", field, j), stage.bots.upgrades[j].value,
+                          0.0, UpgradeSheetData::MaxValue);
+        }
+    }
+}
+
+void CampaignSheetContainer::CheckRewards(const StageRewardsSheet::Row& row,
+                                          Quenby::BalanceSheets::SheetRowCheck& check) {
+    for (std::size_t i = 0; i < row.Rewards.size(); ++i) {
+        row.Rewards[i].reward.Check(fmt::format("rewards[{}].reward", i), check);
+    }
 }
 
 }  // namespace brevok::Gameplays

@@ -21,6 +21,10 @@
 namespace brevok::Gameplays {
 
 struct UpgradeSheetData {
+    // The largest factor a stage may put on an upgrade: tuned stages stay near 1, and a stage's
+    // numbers times this stay far inside the battle's int counters.
+    static constexpr float MaxValue = 100.0f;
+
     app::EUpgradeType type = app::EUpgradeType::None;
     float value = 0.0f;
 };
@@ -39,6 +43,9 @@ struct SkinsSheetData {
 };
 
 struct BotStageSheetData {
+    // The most bots a stage may ask for: more than a stage has owner colours for.
+    static constexpr int MaxCount = 16;
+
     int max_count = 0;
     std::string preset_group_id;
     std::string behaviour_group_id;
@@ -61,6 +68,9 @@ struct BaseLevelsSheet {
 
 // The generic page of stage rows.
 struct BaseLevelStagesSheet {
+    // The most stages a level may have, and so the highest stage index.
+    static constexpr int MaxStages = 100;
+
     struct Elem {
         int stage_index = 0;
         EStageDifficulty difficulty = EStageDifficulty::NONE;
@@ -91,6 +101,12 @@ struct StageRewardsSheet {
 class CampaignSheetContainer final : public Quenby::BalanceSheets::BaseSheetContainer {
 public:
     explicit CampaignSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger);
+
+    // The row checks: counts, indices and factors within the caps above, reward amounts whole and
+    // within RewardSheetData::MaxAmount.
+    static void CheckStages(const BaseLevelStagesSheet::Row& row,
+                            Quenby::BalanceSheets::SheetRowCheck& check);
+    static void CheckRewards(const StageRewardsSheet::Row& row, Quenby::BalanceSheets::SheetRowCheck& check);
 
     BaseLevelsSheet LinearLevelsSheet;
     BaseLevelsSheet LoopedLevelsSheet;

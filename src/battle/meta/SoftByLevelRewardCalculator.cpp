@@ -1,13 +1,27 @@
 #include "battle/meta/SoftByLevelRewardCalculator.h"
 
+#include <fmt/format.h>
+
+#include "platform/core/Log.h"
+
 #include "battle/meta/SoftRateProvider.h"
 #include "battle/progress/ILevelProvider.h"
 
 namespace brevok::Gameplays {
 namespace {
 
+// The float product truncated toward zero, as rewards were tuned with; it is taken in double first (a
+// product of two floats is exact there) so that its range is checked before any narrowing.
 int Scaled(int rate, float factor) {
-    return static_cast<int>(static_cast<float>(rate) * factor);
+    const double product = static_cast<double>(static_cast<float>(rate)) * static_cast<double>(factor);
+    if (product >= 0.0 && product <= SoftByLevelRewardCalculator::MaxReward) {
+        return static_cast<int>(static_cast<float>(product));
+    }
+    const int clamped = product > 0.0 ? SoftByLevelRewardCalculator::MaxReward : 0;
+    platform::Log::Warning("SoftByLevelRewardCalculator", "GetRewardWithFactor",
+                           fmt::format("rate {} times factor {} is outside 0 .. {}; {} is granted", rate,
+                                       factor, SoftByLevelRewardCalculator::MaxReward, clamped));
+    return clamped;
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ class SoftRateProvider;
 class SoftByLevelRewardCalculator {
 public:
     static constexpr std::string_view SoftCurrencyId = "Soft";
+    // The most one reward computed here may be: a product of a rate and a factor is taken in double
+    // and clamped to 0 .. MaxReward (with a warning), so it always fits the int it is returned in.
+    static constexpr int MaxReward = 1'000'000'000;
 
     using Inject = platform::di::Inject<SoftRateProvider&, ILevelProvider&>;
     SoftByLevelRewardCalculator(SoftRateProvider& softRateProvider, ILevelProvider& gameplayDataController)

@@ -1,6 +1,11 @@
 #include "bots/balance/BotsPresetsSheetContainer.h"
 
 #include <cmath>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "platform/store/CsvBinder.h"
 
@@ -160,6 +165,62 @@ ExtrapolationSheetData BotsSkinsUpgradesExtrapolationsSheet::Row::Promotion() co
     return found;
 }
 
+void BotsBehavioursSheet::Check(const Row& row, Quenby::BalanceSheets::SheetRowCheck& check) {
+    const std::pair<const char*, const MinMax*> delays[] = {
+        {"start_calculation_delay", &row.start_calculation_delay}, {"sending_delay", &row.sending_delay}};
+    for (const auto& [field, delay] : delays) {
+        check.InRange(std::string(field) + ".min", delay->min, 0.0, MaxDelaySeconds);
+        check.InRange(std::string(field) + ".max", delay->max, 0.0, MaxDelaySeconds);
+        if (delay->min > delay->max) {
+            check.Fail(std::string(field) + ".min", "above its max");
+        }
+    }
+}
+
+void BotsSkinsRaritiesSheet::Check(const Row& row, Quenby::BalanceSheets::SheetRowCheck& check) {
+    const std::pair<const char*, float> modifiers[] = {{"rarities.COMMON", row.rarities.COMMON},
+                                                       {"rarities.UNCOMMON", row.rarities.UNCOMMON},
+                                                       {"rarities.RARE", row.rarities.RARE},
+                                                       {"rarities.EPIC", row.rarities.EPIC},
+                                                       {"rarities.LEGENDARY", row.rarities.LEGENDARY}};
+    for (const auto& [field, modifier] : modifiers) {
+        // The NaN sentinel is an empty cell; a cell never reads as NaN.
+        if (!std::isnan(modifier)) {
+            check.InRange(field, modifier, 0.0, MaxModifier);
+        }
+    }
+}
+
+void BotsUpgradesSheet::Check(const Row& row, Quenby::BalanceSheets::SheetRowCheck& check) {
+    check.WholeInRange("id", row.Id, 0, Gameplays::GainBalances::MaxLevel);
+    const std::pair<const char*, int> levels[] = {
+        {"upgrades.None", row.upgrades.None},   {"upgrades.Limit", row.upgrades.Limit},
+        {"upgrades.Start", row.upgrades.Start}, {"upgrades.Spawn", row.upgrades.Spawn},
+        {"upgrades.Speed", row.upgrades.Speed}, {"upgrades.DuplicateOnSpawn", row.upgrades.DuplicateOnSpawn}};
+    for (const auto& [field, level] : levels) {
+        if (level != NONE) {
+            check.WholeInRange(field, level, 0, MaxUpgradeLevel);
+        }
+    }
+}
+
+void BotsSkinsUpgradesSheet::Check(const Row& row, Quenby::BalanceSheets::SheetRowCheck& check) {
+    check.WholeInRange("id", row.Id, 0, Gameplays::GainBalances::MaxLevel);
+    const std::pair<const char*, const LevelsData*> skins[] = {{"upgrades.Fighter", &row.upgrades.Fighter},
+                                                               {"upgrades.Building", &row.upgrades.Building},
+                                                               {"upgrades.Color", &row.upgrades.Color},
+                                                               {"upgrades.Style", &row.upgrades.Style},
+                                                               {"upgrades.Leader", &row.upgrades.Leader}};
+    for (const auto& [field, data] : skins) {
+        if (data->level != NONE) {
+            check.WholeInRange(std::string(field) + ".level", data->level, 0, MaxSkinLevel);
+        }
+        if (data->promotion != NONE) {
+            check.WholeInRange(std::string(field) + ".promotion", data->promotion, 0, MaxSkinLevel);
+        }
+    }
+}
+
 BotsPresetsSheetContainer::BotsPresetsSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger)
     : BaseSheetContainer(logger) {
     platform::CsvBinder<BotsBehavioursSheet::MinMax> minMax;
@@ -168,7 +229,8 @@ BotsPresetsSheetContainer::BotsPresetsSheetContainer(Quenby::BalanceSheets::IShe
     behaviour.Column("id", &BotsBehavioursSheet::Row::Id)
         .Nested("start_calculation_delay", &BotsBehavioursSheet::Row::start_calculation_delay, minMax)
         .Nested("sending_delay", &BotsBehavioursSheet::Row::sending_delay, minMax);
-    AddSheet("behaviours", behaviours.Rows, behaviour);
+    AddSheet("behaviours", behaviours.Rows, behaviour,
+             RowCheck<BotsBehavioursSheet::Row>(BotsBehavioursSheet::Check));
 
     AddSheet("presets_groups", presets_groups.Rows, GroupsBinder());
     AddSheet("behaviours_groups", behaviours_groups.Rows, GroupsBinder());
@@ -184,7 +246,8 @@ BotsPresetsSheetContainer::BotsPresetsSheetContainer(Quenby::BalanceSheets::IShe
     platform::CsvBinder<BotsSkinsRaritiesSheet::Row> rarityRow;
     rarityRow.Column("id", &BotsSkinsRaritiesSheet::Row::Id, SkinTypeNames())
         .Nested("rarities", &BotsSkinsRaritiesSheet::Row::rarities, rarities);
-    AddSheet("skins_rarities", skins_rarities.Rows, rarityRow);
+    AddSheet("skins_rarities", skins_rarities.Rows, rarityRow,
+             RowCheck<BotsSkinsRaritiesSheet::Row>(BotsSkinsRaritiesSheet::Check));
 
     using Values = BotsUpgradesSheet::Values;
     platform::CsvBinder<Values> values;
@@ -197,13 +260,16 @@ BotsPresetsSheetContainer::BotsPresetsSheetContainer(Quenby::BalanceSheets::IShe
     platform::CsvBinder<BotsUpgradesSheet::Row> upgradeRow;
     upgradeRow.Column("id", &BotsUpgradesSheet::Row::Id)
         .Nested("upgrades", &BotsUpgradesSheet::Row::upgrades, values);
-    AddSheet("upgrades", upgrades.Rows, upgradeRow);
+    AddSheet("upgrades", upgrades.Rows, upgradeRow,
+             RowCheck<BotsUpgradesSheet::Row>(BotsUpgradesSheet::Check));
 
     platform::CsvBinder<BotsUpgradesExtrapolationsSheet::Row> upgradeFormula;
     upgradeFormula.Column("id", &BotsUpgradesExtrapolationsSheet::Row::Id, UpgradeTypeNames())
         .Nested("level_formula", &BotsUpgradesExtrapolationsSheet::Row::level_formula,
                 ExtrapolationSheetData::Binder());
-    AddSheet("upgrades_extrapolation", upgrades_extrapolation.Rows, upgradeFormula);
+    AddSheet("upgrades_extrapolation", upgrades_extrapolation.Rows, upgradeFormula,
+             RowCheck<BotsUpgradesExtrapolationsSheet::Row>(
+                 [](const auto& row, auto& check) { row.level_formula.Check("level_formula", check); }));
 
     using LevelsData = BotsSkinsUpgradesSheet::LevelsData;
     platform::CsvBinder<LevelsData> levelsData;
@@ -218,7 +284,8 @@ BotsPresetsSheetContainer::BotsPresetsSheetContainer(Quenby::BalanceSheets::IShe
     platform::CsvBinder<BotsSkinsUpgradesSheet::Row> skinUpgradeRow;
     skinUpgradeRow.Column("id", &BotsSkinsUpgradesSheet::Row::Id)
         .Nested("upgrades", &BotsSkinsUpgradesSheet::Row::upgrades, skinValues);
-    AddSheet("skins_upgrades", skins_upgrades.Rows, skinUpgradeRow);
+    AddSheet("skins_upgrades", skins_upgrades.Rows, skinUpgradeRow,
+             RowCheck<BotsSkinsUpgradesSheet::Row>(BotsSkinsUpgradesSheet::Check));
 
     platform::CsvBinder<BotsSkinsUpgradesExtrapolationsSheet::Elem> formulaElem;
     formulaElem.Column("upgrade", &BotsSkinsUpgradesExtrapolationsSheet::Elem::upgrade)
@@ -227,7 +294,12 @@ BotsPresetsSheetContainer::BotsPresetsSheetContainer(Quenby::BalanceSheets::IShe
     platform::CsvBinder<BotsSkinsUpgradesExtrapolationsSheet::Row> skinFormula;
     skinFormula.Column("id", &BotsSkinsUpgradesExtrapolationsSheet::Row::Id, SkinTypeNames())
         .List("elements", &BotsSkinsUpgradesExtrapolationsSheet::Row::elements, formulaElem);
-    AddSheet("skins_upgrades_extrapolations", skins_upgrades_extrapolations.Rows, skinFormula);
+    AddSheet("skins_upgrades_extrapolations", skins_upgrades_extrapolations.Rows, skinFormula,
+             RowCheck<BotsSkinsUpgradesExtrapolationsSheet::Row>([](const auto& row, auto& check) {
+                 for (std::size_t i = 0; i < row.elements.size(); ++i) {
+                     row.elements[i].level_formula.Check(fmt::format("elements[{}].level_formula", i), check);
+                 }
+             }));
 }
 
 }  // namespace brevok::Bots

@@ -40,6 +40,9 @@ struct BaseBotGroupsSheet {
 };
 
 struct BotsBehavioursSheet {
+    // The longest delay a behaviour may give, in seconds: a bot that waits longer has left the battle.
+    static constexpr float MaxDelaySeconds = 600.0f;
+
     struct MinMax {
         float min = 0.0f;
         float max = 0.0f;
@@ -55,10 +58,15 @@ struct BotsBehavioursSheet {
         [[nodiscard]] glm::vec2 SendingDelay() const { return {sending_delay.min, sending_delay.max}; }
     };
     std::vector<Row> Rows;
+
+    // Delays from 0 to MaxDelaySeconds, each min no greater than its max.
+    static void Check(const Row& row, Quenby::BalanceSheets::SheetRowCheck& check);
 };
 
 struct BotsSkinsRaritiesSheet {
     static constexpr float NONE = std::numeric_limits<float>::quiet_NaN();
+    // The largest rarity modifier: it scales a skin's stats, tuned near 1.
+    static constexpr float MaxModifier = 100.0f;
     struct Rarities {
         float COMMON = NONE;
         float UNCOMMON = NONE;
@@ -75,11 +83,16 @@ struct BotsSkinsRaritiesSheet {
     };
     std::vector<Row> Rows;
 
+    // Filled modifiers from 0 to MaxModifier.
+    static void Check(const Row& row, Quenby::BalanceSheets::SheetRowCheck& check);
+
     [[nodiscard]] bool IsValid() const { return !Rows.empty(); }
 };
 
 struct BotsUpgradesSheet {
     static constexpr int NONE = INT_MIN;
+    // The highest upgrade level a row may give a bot.
+    static constexpr int MaxUpgradeLevel = 10'000;
     struct Values {
         int None = NONE;
         int Limit = NONE;
@@ -97,6 +110,9 @@ struct BotsUpgradesSheet {
     // Per type in type value order, one slot per row, filled from the front by the rows holding it.
     [[nodiscard]] std::vector<std::pair<app::EUpgradeType, std::vector<Gameplays::GainBalance>>> Levels()
         const;
+
+    // Level keys from 0 to GainBalances::MaxLevel, filled upgrade levels from 0 to MaxUpgradeLevel.
+    static void Check(const Row& row, Quenby::BalanceSheets::SheetRowCheck& check);
 };
 
 struct BotsUpgradesExtrapolationsSheet {
@@ -109,6 +125,8 @@ struct BotsUpgradesExtrapolationsSheet {
 
 struct BotsSkinsUpgradesSheet {
     static constexpr int NONE = INT_MIN;
+    // The highest skin level or promotion a row may give a bot.
+    static constexpr int MaxSkinLevel = 10'000;
     struct LevelsData {
         int level = NONE;
         int promotion = NONE;
@@ -133,6 +151,9 @@ struct BotsSkinsUpgradesSheet {
 
     // Per skin type present, in type value order (SkinTypes is their order).
     [[nodiscard]] std::vector<SkinLevels> Levels() const;
+
+    // Level keys from 0 to GainBalances::MaxLevel, filled levels and promotions from 0 to MaxSkinLevel.
+    static void Check(const Row& row, Quenby::BalanceSheets::SheetRowCheck& check);
 };
 
 struct BotsSkinsUpgradesExtrapolationsSheet {

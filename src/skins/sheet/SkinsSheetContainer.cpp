@@ -1,5 +1,12 @@
 #include "skins/sheet/SkinsSheetContainer.h"
 
+#include <cstddef>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "battle/balance/GainBalances.h"
+
 namespace brevok::Skins {
 
 namespace {
@@ -46,7 +53,7 @@ SkinsSheetContainer::SkinsSheetContainer(Quenby::BalanceSheets::ISheetLogger& lo
                                     {"BY_LEVEL_NUMBER", EUnlockRule::BY_LEVEL_NUMBER},
                                     {"HAS_FRAGMENTS", EUnlockRule::HAS_FRAGMENTS}}))
         .Nested("unlock_level", &ConfigsRow::unlock_level, unlockLevel);
-    AddSheet("configs", Configs, configs);
+    AddSheet("configs", Configs, configs, RowCheck<ConfigsRow>(CheckConfigs));
 
     platform::CsvBinder<CostColumns> costColumns;
     costColumns.Column("fragments", &CostColumns::fragments).Column("cost", &CostColumns::cost);
@@ -56,7 +63,7 @@ SkinsSheetContainer::SkinsSheetContainer(Quenby::BalanceSheets::ISheetLogger& lo
         .Nested("costs", &CostElement::costs, costColumns);
     platform::CsvBinder<CostsRow> costs;
     costs.Column("id", &CostsRow::Id).List("levels", &CostsRow::levels, costElement);
-    AddSheet("costs", Costs, costs);
+    AddSheet("costs", Costs, costs, RowCheck<CostsRow>(CheckCosts));
 
     platform::CsvBinder<StatColumns> statColumns;
     statColumns.Column("value", &StatColumns::value);
@@ -72,7 +79,7 @@ SkinsSheetContainer::SkinsSheetContainer(Quenby::BalanceSheets::ISheetLogger& lo
                                           {"Speed", app::EUpgradeType::Speed},
                                           {"DuplicateOnSpawn", app::EUpgradeType::DuplicateOnSpawn}}))
         .List("levels", &StatsRow::levels, statElement);
-    AddSheet("stats", Stats, stats);
+    AddSheet("stats", Stats, stats, RowCheck<StatsRow>(CheckStats));
 
     platform::CsvBinder<SkillColumns> skillColumns;
     skillColumns.Column("stat_1", &SkillColumns::stat_1)
@@ -102,6 +109,30 @@ SkinsSheetContainer::SkinsSheetContainer(Quenby::BalanceSheets::ISheetLogger& lo
         .Nested("activation_delay", &AbilitiesRow::activation_delay, delays)
         .List("levels", &AbilitiesRow::levels, abilityElement);
     AddSheet("abilities", Abilities, abilities);
+}
+
+void SkinsSheetContainer::CheckConfigs(const ConfigsRow& row, Quenby::BalanceSheets::SheetRowCheck& check) {
+    check.WholeInRange("upgrades.level_max", row.upgrades.level_max, 0, MaxSkinLevel);
+    check.WholeInRange("unlock_level.player", row.unlock_level.player, 0, Gameplays::GainBalances::MaxLevel);
+}
+
+void SkinsSheetContainer::CheckCosts(const CostsRow& row, Quenby::BalanceSheets::SheetRowCheck& check) {
+    for (std::size_t i = 0; i < row.levels.size(); ++i) {
+        const CostElement& level = row.levels[i];
+        const std::string field = fmt::format("levels[{}]", i);
+        check.WholeInRange(field + ".level", level.level, 0, MaxSkinLevel);
+        check.WholeInRange(field + ".promotion", level.promotion, 0, MaxSkinLevel);
+        check.WholeInRange(field + ".costs.fragments", level.costs.fragments, 0, MaxPrice);
+        check.WholeInRange(field + ".costs.cost", level.costs.cost, 0, MaxPrice);
+    }
+}
+
+void SkinsSheetContainer::CheckStats(const StatsRow& row, Quenby::BalanceSheets::SheetRowCheck& check) {
+    for (std::size_t i = 0; i < row.levels.size(); ++i) {
+        const std::string field = fmt::format("levels[{}]", i);
+        check.WholeInRange(field + ".level", row.levels[i].level, 0, MaxSkinLevel);
+        check.InRange(field + ".stats.value", row.levels[i].stats.value, -MaxStatValue, MaxStatValue);
+    }
 }
 
 }  // namespace brevok::Skins

@@ -15,6 +15,13 @@ namespace brevok::Skins {
 
 class SkinsSheetContainer final : public Quenby::BalanceSheets::BaseSheetContainer {
 public:
+    // The highest skin level a row may name (a level, a level cap or an unlock level).
+    static constexpr int MaxSkinLevel = 10'000;
+    // The largest price of a level, in fragments or coins: far above any tuned price, inside an int.
+    static constexpr int MaxPrice = 100'000'000;
+    // The largest role stat a level may give: stats are fractions added to upgrade values.
+    static constexpr float MaxStatValue = 1'000.0f;
+
     struct UpgradesColumns {
         std::vector<std::string> ids;
         int level_max = 1;
@@ -94,6 +101,11 @@ public:
     };
 
     explicit SkinsSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger);
+
+    // The row checks: levels, prices and stats within the caps above.
+    static void CheckConfigs(const ConfigsRow& row, Quenby::BalanceSheets::SheetRowCheck& check);
+    static void CheckCosts(const CostsRow& row, Quenby::BalanceSheets::SheetRowCheck& check);
+    static void CheckStats(const StatsRow& row, Quenby::BalanceSheets::SheetRowCheck& check);
 
     std::vector<ConfigsRow> Configs;
     std::vector<CostsRow> Costs;

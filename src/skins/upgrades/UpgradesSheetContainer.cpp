@@ -1,5 +1,12 @@
 #include "skins/upgrades/UpgradesSheetContainer.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "app/types/UpgradeTypeExtensions.h"
 
 namespace brevok::Skins::Upgrades {
@@ -58,7 +65,10 @@ UpgradesSheetContainer::UpgradesSheetContainer(Quenby::BalanceSheets::ISheetLogg
     platform::CsvBinder<PlayerBaseRow> base;
     base.Column("id", &PlayerBaseRow::Id, UpgradeTypeNames())
         .Column("base_value", &PlayerBaseRow::base_value);
-    AddSheet("player_base", PlayerBase, base);
+    AddSheet("player_base", PlayerBase, base,
+             RowCheck<PlayerBaseRow>([](const PlayerBaseRow& row, auto& check) {
+                 check.InRange("base_value", row.base_value, -MaxUpgradeValue, MaxUpgradeValue);
+             }));
 
     platform::CsvBinder<PlayerStep> step;
     step.Column("level", &PlayerStep::level)
@@ -66,13 +76,17 @@ UpgradesSheetContainer::UpgradesSheetContainer(Quenby::BalanceSheets::ISheetLogg
         .Column("cost", &PlayerStep::cost);
     platform::CsvBinder<PlayerRow> player;
     player.Column("id", &PlayerRow::Id, UpgradeTypeNames()).List("steps", &PlayerRow::steps, step);
-    AddSheet("player", Player, player);
+    AddSheet("player", Player, player, RowCheck<PlayerRow>(CheckPlayer));
 
     platform::CsvBinder<PlayerExtrapolationsRow> playerExtrapolations;
     playerExtrapolations.Column("id", &PlayerExtrapolationsRow::Id, UpgradeTypeNames())
         .Nested("value_formula", &PlayerExtrapolationsRow::value_formula, ExtrapolationSheetData::Binder())
         .Nested("cost_formula", &PlayerExtrapolationsRow::cost_formula, ExtrapolationSheetData::Binder());
-    AddSheet("player_extrapolations", PlayerExtrapolations, playerExtrapolations);
+    AddSheet("player_extrapolations", PlayerExtrapolations, playerExtrapolations,
+             RowCheck<PlayerExtrapolationsRow>([](const PlayerExtrapolationsRow& row, auto& check) {
+                 row.value_formula.Check("value_formula", check);
+                 row.cost_formula.Check("cost_formula", check);
+             }));
 
     platform::CsvBinder<NeutralLevels> levels;
     levels.Column("Limit", &NeutralLevels::Limit)
@@ -82,12 +96,15 @@ UpgradesSheetContainer::UpgradesSheetContainer(Quenby::BalanceSheets::ISheetLogg
         .Column("DuplicateOnSpawn", &NeutralLevels::DuplicateOnSpawn);
     platform::CsvBinder<NeutralRow> neutral;
     neutral.Column("id", &NeutralRow::Id).Nested("upgrades", &NeutralRow::upgrades, levels);
-    AddSheet("neutral", Neutral, neutral);
+    AddSheet("neutral", Neutral, neutral, RowCheck<NeutralRow>(CheckNeutral));
 
     platform::CsvBinder<NeutralExtrapolationsRow> neutralExtrapolations;
     neutralExtrapolations.Column("id", &NeutralExtrapolationsRow::Id, UpgradeTypeNames())
         .Nested("level_formula", &NeutralExtrapolationsRow::level_formula, ExtrapolationSheetData::Binder());
-    AddSheet("neutral_extrapolations", NeutralExtrapolations, neutralExtrapolations);
+    AddSheet("neutral_extrapolations", NeutralExtrapolations, neutralExtrapolations,
+             RowCheck<NeutralExtrapolationsRow>([](const NeutralExtrapolationsRow& row, auto& check) {
+                 row.level_formula.Check("level_formula", check);
+             }));
 }
 
 std::vector<std::pair<EUpgradeType, std::vector<GainBalance>>> UpgradesSheetContainer::NeutralLevelsByType()
@@ -106,6 +123,31 @@ std::vector<std::pair<EUpgradeType, std::vector<GainBalance>>> UpgradesSheetCont
         }
     }
     return levels;
+}
+
+void UpgradesSheetContainer::CheckPlayer(const PlayerRow& row, Quenby::BalanceSheets::SheetRowCheck& check) {
+    for (std::size_t i = 0; i < row.steps.size(); ++i) {
+        const PlayerStep& step = row.steps[i];
+        const std::string field = fmt::format("steps[{}]", i);
+        check.WholeInRange(field + ".level", step.level, 0, Gameplays::GainBalances::MaxLevel);
+        check.InRange(field + ".value", step.value, -MaxUpgradeValue, MaxUpgradeValue);
+        check.WholeInRange(field + ".cost", step.cost, 0, MaxCost);
+    }
+}
+
+void UpgradesSheetContainer::CheckNeutral(const NeutralRow& row,
+                                          Quenby::BalanceSheets::SheetRowCheck& check) {
+    check.WholeInRange("id", row.Id, 0, Gameplays::GainBalances::MaxLevel);
+    const std::pair<const char*, int> levels[] = {
+        {"upgrades.Limit", row.upgrades.Limit},
+        {"upgrades.Start", row.upgrades.Start},
+        {"upgrades.Spawn", row.upgrades.Spawn},
+        {"upgrades.Speed", row.upgrades.Speed},
+        {"upgrades.DuplicateOnSpawn", row.upgrades.DuplicateOnSpawn}};
+    for (const auto& [field, level] : levels) {
+        // Below 0 is an empty cell.
+        check.WholeInRange(field, level, std::min(level, 0), MaxNeutralLevel);
+    }
 }
 
 }  // namespace brevok::Skins::Upgrades

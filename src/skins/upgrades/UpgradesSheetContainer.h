@@ -18,6 +18,14 @@ namespace brevok::Skins::Upgrades {
 
 class UpgradesSheetContainer final : public Quenby::BalanceSheets::BaseSheetContainer {
 public:
+    // The largest upgrade value (at level 1, or added per level) a row may give: far above any tuned
+    // value, so a value over GainBalances::MaxLevel levels stays a finite float.
+    static constexpr float MaxUpgradeValue = 1'000'000.0f;
+    // The largest cost of a level: it stays exact in the float curve and well inside an int.
+    static constexpr int MaxCost = 100'000'000;
+    // The highest level the neutral side may be given.
+    static constexpr int MaxNeutralLevel = 10'000;
+
     struct PlayerBaseRow {
         app::EUpgradeType Id = app::EUpgradeType::None;
         float base_value = 0.0f;
@@ -57,6 +65,11 @@ public:
     };
 
     explicit UpgradesSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger);
+
+    // The row checks: values, costs and levels within the caps above, breakpoint levels 0 to
+    // GainBalances::MaxLevel, formulas as ExtrapolationSheetData checks.
+    static void CheckPlayer(const PlayerRow& row, Quenby::BalanceSheets::SheetRowCheck& check);
+    static void CheckNeutral(const NeutralRow& row, Quenby::BalanceSheets::SheetRowCheck& check);
 
     // Per type, in type value order, the points of the neutral rows that fill it, in page order.
     [[nodiscard]] std::vector<std::pair<app::EUpgradeType, std::vector<Gameplays::GainBalance>>>

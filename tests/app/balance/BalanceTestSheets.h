@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include <BrevokSourceDir.h>
 #include "app/balance/BaseSheetContainer.h"
 #include "app/balance/BaseSheetParsingProcessor.h"
 #include "app/balance/CsvSheetParser.h"
 #include "platform/di/Inject.h"
 #include "platform/store/Base64.h"
 #include "platform/store/Gzip.h"
-#include <BrevokSourceDir.h>
 
 namespace balance_testing {
 
@@ -54,7 +54,10 @@ public:
     explicit TestMetaSheetContainer(ISheetLogger& logger) : BaseSheetContainer(logger) {
         platform::CsvBinder<SoftRateRow> softRate;
         softRate.Column("id", &SoftRateRow::id).Column("value", &SoftRateRow::value);
-        AddSheet("soft_rate", soft_rate, softRate);
+        AddSheet("soft_rate", soft_rate, softRate,
+                 RowCheck<SoftRateRow>([](const SoftRateRow& row, SheetRowCheck& check) {
+                     check.WholeInRange("value", row.value, 0, 1'000'000);
+                 }));
         platform::CsvBinder<LevelRewardsRow> rewards;
         rewards.Column("id", &LevelRewardsRow::id)
             .Column("lose_soft_rate_factor", &LevelRewardsRow::lose_soft_rate_factor)

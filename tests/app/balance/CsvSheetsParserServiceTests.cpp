@@ -7,8 +7,11 @@
 
 #include "app/balance/BalanceTestSheets.h"
 #include "app/balance/CsvSheetsParserService.h"
+#include "app/remote_configs/EStoragesState.h"
+#include "app/remote_configs/RemoteConfigStorageManager.h"
 #include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "app/remote_configs/RemoteConfigsStateProvider.h"
+#include "app/remote_configs/RemoteConfigsStorage.h"
 #include "app/remote_configs/RemoteConfigsTestSupport.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
@@ -52,6 +55,16 @@ protected:
             }
         }
         _storages = std::make_unique<RemoteConfigStorageManagers>(std::vector{balance}, _states);
+    }
+
+    // Values fetched this session, which the getters then read.
+    void Remote(const std::vector<std::pair<std::string, std::string>>& texts) {
+        RemoteConfigs::RemoteConfigsStorage remote;
+        for (const auto& [key, text] : texts) {
+            remote.StringElements.emplace_back(key, text);
+        }
+        _storages->Find("balance")->SetConfigs(RemoteConfigs::EStoragesState::Remote, remote);
+        _states.SetCurrentState(RemoteConfigs::EStoragesState::Remote, true);
     }
 
     template <class Parser = TestMetaParser>
@@ -165,6 +178,63 @@ TEST_F(CsvSheetsParserServiceTest, PageThatIsNotBase64OrNotGzipLeavesNoFileWhile
         EXPECT_EQ(_log.Count(LogLevel::Exception), 0) << c.name;
         EXPECT_EQ(_config.winMultiplier, 3) << c.name;
         EXPECT_EQ(_config.softRate.size(), 1u) << c.name << ": built-in values of the bad page stay";
+    }
+}
+
+struct RemotePageCase {
+    const char* name;
+    std::string text;
+    const char* logged;
+};
+
+// Whatever is wrong with a fetched page, that page alone is refused with its name and the reason, the
+// shipped page is used in its place and the sound fetched page beside it still applies.
+TEST_F(CsvSheetsParserServiceTest, RemotePageThatFailsIsRefusedAloneAndTheShippedPageIsUsed) {
+    const std::string shippedRates = "id,value\n1,100\n2,200\n";
+    const RemotePageCase cases[] = {
+        {"not base64", "%%% not base64 %%%",
+         "CsvSheetsParserService->TryWritePage: page 'soft_rate' with key 'balance_test_soft_rate' refused: "
+         "the page text is not base64"},
+        {"valid base64, not gzip", platform::Base64::Encode("id,value\n1,2\n"),
+         "CsvSheetsParserService->TryWritePage: page 'soft_rate' with key 'balance_test_soft_rate' refused: "
+         "the page is not readable gzip data"},
+        {"no text", "",
+         "CsvSheetsParserService->TryWritePage: page 'soft_rate' with key 'balance_test_soft_rate' has no "
+         "text; the shipped page is used"},
+        {"not a CSV table", Pack("id,\"value\n1,2\n"), "soft_rate.csv: not a readable CSV table"},
+        {"a cell that does not read", Pack("id,value\n1,100\n2,lots\n"),
+         "soft_rate.csv: row 3 column 'value': 'lots' is not a whole number in range"},
+        {"a negative amount", Pack("id,value\n1,-5\n"),
+         "soft_rate.csv: row 2 column 'value': -5 is outside 0 .. 1000000"},
+        {"the int maximum", Pack("id,value\n1,2147483647\n"),
+         "soft_rate.csv: row 2 column 'value': 2147483647 is outside 0 .. 1000000"},
+        {"one above the cap", Pack("id,value\n1,1000001\n"),
+         "soft_rate.csv: row 2 column 'value': 1000001 is outside 0 .. 1000000"},
+        {"NaN", Pack("id,value\n1,NaN\n"),
+         "soft_rate.csv: row 2 column 'value': 'NaN' is not a whole number"},
+    };
+    for (const RemotePageCase& c : cases) {
+        _log.Clear();
+        _service.reset();
+        _parsers.All.clear();
+        _config = TestMetaConfig{};
+        Pages({{"balance_test_soft_rate", Pack(shippedRates)},
+               {"balance_test_level_rewards",
+                Pack("id,lose_soft_rate_factor,win_reward_multiplier\nmain,0.5,2\n")}});
+        Remote({{"balance_test_soft_rate", c.text},
+                {"balance_test_level_rewards",
+                 Pack("id,lose_soft_rate_factor,win_reward_multiplier\nmain,0.25,7\n")}});
+        AddParser();
+
+        EXPECT_TRUE(Run()) << c.name;
+
+        EXPECT_EQ(_config.processed, 1) << c.name;
+        EXPECT_EQ(_config.softRate, (std::vector<std::pair<int, int>>{{1, 100}, {2, 200}}))
+            << c.name << ": the shipped page is read";
+        EXPECT_EQ(_config.winMultiplier, 7) << c.name << ": the sound fetched page applies";
+        EXPECT_TRUE(_log.ContainsPart(LogLevel::Warning, c.logged)) << c.name;
+        EXPECT_EQ(_log.Count(LogLevel::Error), 0) << c.name << ": a page refused alone is not an error";
+        EXPECT_TRUE(std::filesystem::exists(SheetFolder())) << c.name << ": the sheet was taken";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "battle/balance/GainBalances.h"
 
+#include <climits>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,48 @@ TEST(GainBalancesTest, EdgesOfTheTwoReadings) {
     EXPECT_FLOAT_EQ(incremental.GetValue(1), 7.0f);
     EXPECT_FLOAT_EQ(incremental.GetValue(0), 7.0f);
     EXPECT_FLOAT_EQ(GainBalances({}, {}, 4.0f).GetValue(9), 4.0f);
+}
+
+struct HostileTable {
+    const char* name;
+    GainBalances balances;
+    int level;
+    float expected;
+};
+
+// Tables no sheet check has seen (a config built in code, a future sheet) still read finite values
+// within MaxValue, so every truncation to int is defined, and never walk more than MaxLevel levels.
+TEST(GainBalancesTest, HostileTablesReadBoundedValuesWithoutWalkingEveryLevel) {
+    constexpr float max = GainBalances::MaxValue;
+    const HostileTable cases[] = {
+        {"incremental from a breakpoint at level -2,000,000,000",
+         GainBalances({{-2'000'000'000, 1.0f}}, Formula(EExtrapolationType::LINEAR, 1), 10.0f), 50, max},
+        {"absolute from a breakpoint at the lowest int",
+         GainBalances({{INT_MIN, 5.0f}}, Formula(EExtrapolationType::LINEAR, 1)), 10, max},
+        {"a level of the highest int reads as MaxLevel",
+         GainBalances({{1, 1.0f}}, Formula(EExtrapolationType::NONE), 0.0f), INT_MAX,
+         static_cast<float>(GainBalances::MaxLevel - 1)},
+        {"a STEP of no levels", GainBalances({{1, 10.0f}}, Formula(EExtrapolationType::STEP, 0, 5)), 20, max},
+        {"a STEP of no levels and no height",
+         GainBalances({{1, 10.0f}}, Formula(EExtrapolationType::STEP, 0, 0)), 20, 10.0f},
+        {"an EXP of base 0", GainBalances({{1, 10.0f}}, Formula(EExtrapolationType::EXP, -1)), 20, max},
+        {"an EXP that grows past the float range",
+         GainBalances({{1, 10.0f}}, Formula(EExtrapolationType::EXP, -0.9f)), 5000, max},
+        {"a LOG of a negative", GainBalances({{1, 10.0f}}, Formula(EExtrapolationType::LOG, 1, -1)), 20,
+         10.0f},
+        {"a breakpoint value of 3e38", GainBalances({{1, 3e38f}}, Formula(EExtrapolationType::NONE)), 1, max},
+        {"a negative breakpoint value of -3e38",
+         GainBalances({{1, -3e38f}}, Formula(EExtrapolationType::NONE)), 1, -max},
+        {"a NaN breakpoint value", GainBalances({{1, std::nanf("")}}, Formula(EExtrapolationType::NONE)), 1,
+         0.0f},
+    };
+    for (const HostileTable& c : cases) {
+        const float value = c.balances.GetValue(c.level);
+
+        EXPECT_FLOAT_EQ(value, c.expected) << c.name;
+        EXPECT_EQ(static_cast<long long>(static_cast<int>(value)), static_cast<long long>(c.expected))
+            << c.name;
+    }
 }
 
 }  // namespace

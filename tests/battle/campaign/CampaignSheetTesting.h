@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/balance/BaseSheetContainer.h"
 #include "app/balance/EngineSheetLogger.h"
 #include "platform/async/Task.h"
 #include "platform/store/NumberCulture.h"
@@ -17,13 +18,21 @@
 
 namespace campaign_testing {
 
-// The container of the pages (page id to CSV text), filled from their files.
+// The container of the pages (page id to CSV text), filled from their files; shipped holds the texts
+// this build ships for pages that came from outside, which a refused page falls back to.
 template <class TContainer>
 std::unique_ptr<TContainer> Fill(Quenby::BalanceSheets::ISheetLogger& logger,
-                                 const std::map<std::string, std::string>& pages) {
+                                 const std::map<std::string, std::string>& pages,
+                                 const std::map<std::string, std::string>& shipped = {}) {
     testing_support::TempFolder folder;
     for (const auto& [page, text] : pages) {
         std::ofstream(folder.Path() / (page + ".csv")) << text;
+    }
+    const std::filesystem::path shippedFolder =
+        folder.Path() / Quenby::BalanceSheets::BaseSheetContainer::ShippedPagesFolder;
+    for (const auto& [page, text] : shipped) {
+        std::filesystem::create_directories(shippedFolder);
+        std::ofstream(shippedFolder / (page + ".csv")) << text;
     }
     auto container = std::make_unique<TContainer>(logger);
     container->Fill(folder.Path(), platform::NumberCulture::Invariant());

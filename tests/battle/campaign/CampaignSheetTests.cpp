@@ -49,8 +49,9 @@ protected:
         _rewards.SetBalance(std::move(sets));
     }
 
-    Outcome Apply(const std::map<std::string, std::string>& pages) {
-        _container = campaign_testing::Fill<CampaignSheetContainer>(_logger, pages);
+    Outcome Apply(const std::map<std::string, std::string>& pages,
+                  const std::map<std::string, std::string>& shipped = {}) {
+        _container = campaign_testing::Fill<CampaignSheetContainer>(_logger, pages, shipped);
         return campaign_testing::Process(_processor, *_container);
     }
 
@@ -130,6 +131,66 @@ TEST_F(CampaignSheetTest, ASheetReplacesFunnelsStagesAndRewards) {
                          "BaseCampaignSheetParsingProcessor->ParseLevelsStages: Level config with id 'ghost' "
                          "is not found"),
               1);
+}
+
+struct HostilePage {
+    const char* name;
+    const char* page;
+    std::string csv;
+    const char* logged;
+};
+
+// A page from outside with one bad row is refused alone: the shipped page is read in its place and
+// the sound page beside it still applies.
+TEST_F(CampaignSheetTest, AHostilePageIsRefusedAloneAndItsShippedPageIsRead) {
+    const std::string rewards = RewardsHeader;
+    const std::string stages = StagesHeader;
+    const std::map<std::string, std::string> shipped = {
+        {"stage_rewards", rewards + "set_a,CURRENCY,Soft,10,,,\n"},
+        {"linear_stages", stages + "A,0,NORMAL,Start,0.5,1,,,,,,,,,set_a,,,\n"}};
+    const HostilePage cases[] = {
+        {"a negative amount", "stage_rewards", rewards + "set_a,CURRENCY,Soft,-5,,,\n",
+         "row 2 column 'rewards[0].reward.amount': -5 is outside 0 .. 1000000"},
+        {"the int maximum", "stage_rewards", rewards + "set_a,CURRENCY,Soft,2147483647,,,\n",
+         "row 2 column 'rewards[0].reward.amount': 2147483647 is outside 0 .. 1000000"},
+        {"one above the cap", "stage_rewards", rewards + "set_a,CURRENCY,Soft,1000001,,,\n",
+         "row 2 column 'rewards[0].reward.amount': 1000001 is outside 0 .. 1000000"},
+        {"past the int range", "stage_rewards", rewards + "set_a,CURRENCY,Soft,2147483648,,,\n",
+         "row 2 column 'rewards[0].reward.amount': '2147483648' is not a whole number in range"},
+        {"not a number", "stage_rewards", rewards + "set_a,CURRENCY,Hard,NaN,,,\n",
+         "row 2 column 'rewards[0].reward.amount': 'NaN' is not a whole number in range"},
+        {"a spawn of 999,999,999 bots", "linear_stages", stages + "A,0,NORMAL,,,999999999,,,,,,,,,set_a,,,\n",
+         "row 2 column 'stages[0].bots.max_count': 999999999 is outside 0 .. 16"},
+        {"a factor of 1e38", "linear_stages", stages + "A,0,NORMAL,Spawn,1e38,1,,,,,,,,,set_a,,,\n",
+         "row 2 column 'stages[0].neutral.upgrades[0].value': 1e+38 is outside 0 .. 100"},
+        {"a NaN factor", "linear_stages", stages + "A,0,NORMAL,Spawn,nan,1,,,,,,,,,set_a,,,\n",
+         "row 2 column 'stages[0].neutral.upgrades[0].value': 'nan' is not a number in range"},
+    };
+    for (const HostilePage& c : cases) {
+        _log.Clear();
+        std::map<std::string, std::string> pages = shipped;
+        pages["linear_levels"] = "id\nA\n";
+        pages[c.page] = c.csv;
+
+        ASSERT_EQ(Apply(pages, shipped), Outcome::True) << c.name;
+
+        EXPECT_EQ(_container->RefusedPages(), std::vector<std::string>{c.page}) << c.name;
+        EXPECT_TRUE(_log.AnyWarningContains(c.logged)) << c.name;
+        EXPECT_TRUE(_log.AnyWarningContains(std::string("BaseSheetContainer->Fill: page '") + c.page +
+                                            "' refused; the shipped page is used"))
+            << c.name;
+        EXPECT_TRUE(_log.Errors().empty()) << c.name << ": a page refused alone is not an error";
+        ASSERT_EQ(_rewards.GetIds(), std::vector<std::string>{"set_a"}) << c.name;
+        const LevelStageRewardsData set = _rewards.GetDataById("set_a");
+        ASSERT_EQ(set.RewardsCollectionData().Rewards().size(), 1u) << c.name;
+        EXPECT_EQ(set.RewardsCollectionData().Rewards()[0]->RewardAmount(), 10) << c.name;
+        const LevelStageConfig stage = _levels.GetLevel("A")->GetStageConfig(0, true);
+        EXPECT_EQ(_levels.GetLevel("A")->GetStagesCount(true), 1) << c.name;
+        EXPECT_EQ(stage.Bots().MaxCount, 1) << c.name;
+        EXPECT_EQ(stage.Neutral(), (std::vector<UpgradeValueData>{{app::EUpgradeType::Start, 0.5f}}))
+            << c.name;
+        EXPECT_EQ(_configs.LevelsFunnelContainer().LevelsIds(), std::vector<std::string>{"A"}) << c.name;
+    }
 }
 
 TEST_F(CampaignSheetTest, EmptyPagesLeaveTheirTargetsAsTheyWere) {

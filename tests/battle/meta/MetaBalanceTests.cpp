@@ -38,8 +38,9 @@ protected:
         _config.SetBalance(0.5f, 2);
     }
 
-    Outcome Apply(const std::map<std::string, std::string>& pages) {
-        auto container = campaign_testing::Fill<MetaSheetContainer>(_logger, pages);
+    Outcome Apply(const std::map<std::string, std::string>& pages,
+                  const std::map<std::string, std::string>& shipped = {}) {
+        auto container = campaign_testing::Fill<MetaSheetContainer>(_logger, pages, shipped);
         MetaCsvSheetParsingProcessor processor(_config);
         return campaign_testing::Process(processor, *container);
     }
@@ -64,6 +65,74 @@ TEST_F(MetaBalanceTest, RewardsByLevelAreTheRateTimesTheFactorTruncated) {
         project::Rewards::ERewardType::CURRENCY_BY_LEVEL, "Soft", 3, {}};
     EXPECT_EQ(_calculator.GetRewardWithFactor(byLevel), 75);
     EXPECT_EQ(_calculator.GetRewardWithFactor(byLevel, 2), 75);
+}
+
+// A product of a rate and a factor that no int holds is clamped, with a warning, instead of overflowing.
+TEST_F(MetaBalanceTest, ARewardPastTheCapIsClampedAndANegativeOneIsNothing) {
+    _config.CurrencyByLevelRateConfig().SetBalance({{"Soft", GainBalances({{1, 2'000'000}}, {})}});
+
+    EXPECT_EQ(_calculator.GetSoftRewardWithFactor(100'000'000.0f), SoftByLevelRewardCalculator::MaxReward);
+    EXPECT_EQ(_calculator.GetSoftRewardWithFactor(-3.0f), 0);
+    EXPECT_EQ(_calculator.GetSoftRewardWithFactor(0.75f), 1'500'000) << "in range, as before";
+    EXPECT_EQ(_log.Count(platform::LogLevel::Warning, "SoftByLevelRewardCalculator->GetRewardWithFactor: "),
+              2);
+}
+
+struct HostileMetaPage {
+    const char* name;
+    const char* page;
+    std::string csv;
+    const char* logged;
+};
+
+// A bad page from outside is refused alone; the shipped page pays and the other pages still apply.
+TEST_F(MetaBalanceTest, AHostilePageIsRefusedAloneAndTheShippedRatesPay) {
+    const std::string rates = "id,value\n";
+    const std::string formula =
+        "id,value_formula.type,value_formula.a,value_formula.b,value_formula.c,value_formula.d\n";
+    const std::string rewards = "id,lose_soft_rate_factor,win_reward_multiplier\n";
+    const std::map<std::string, std::string> shipped = {
+        {"soft_rate", rates + "1,20\n10,40\n"},
+        {"soft_rate_extrapolation", formula + "soft,LINEAR,3,0,0,0\n"},
+        {"level_rewards", rewards + "main,0.3,3\n"}};
+    const HostileMetaPage cases[] = {
+        {"a breakpoint at level -2,000,000,000", "soft_rate", rates + "-2000000000,20\n10,40\n",
+         "row 2 column 'id': -2000000000 is outside 0 .. 100000"},
+        {"a breakpoint at the lowest int", "soft_rate", rates + "-2147483648,20\n",
+         "row 2 column 'id': -2147483648 is outside 0 .. 100000"},
+        {"a negative rate", "soft_rate", rates + "1,-20\n",
+         "row 2 column 'value': -20 is outside 0 .. 1000000"},
+        {"the int maximum", "soft_rate", rates + "1,2147483647\n",
+         "row 2 column 'value': 2147483647 is outside 0 .. 1000000"},
+        {"a rate past the int range", "soft_rate", rates + "1,2147483648\n",
+         "row 2 column 'value': '2147483648' is not a whole number in range"},
+        {"a step of no levels", "soft_rate_extrapolation", formula + "soft,STEP,0,5,0,0\n",
+         "row 2 column 'value_formula.a': a STEP must span at least 0.01 levels"},
+        {"a coefficient of 1e30", "soft_rate_extrapolation", formula + "soft,LINEAR,1e30,0,0,0\n",
+         "row 2 column 'value_formula.a': 1e+30 is outside -1000000 .. 1000000"},
+        {"a NaN factor", "level_rewards", rewards + "main,NaN,3\n",
+         "row 2 column 'lose_soft_rate_factor': 'NaN' is not a number in range"},
+        {"a win multiplier of 100,000,000", "level_rewards", rewards + "main,0.3,100000000\n",
+         "row 2 column 'win_reward_multiplier': 100000000 is outside 1 .. 100"},
+    };
+    for (const HostileMetaPage& c : cases) {
+        _log.Clear();
+        _config.SetBalance(0.5f, 2);
+        std::map<std::string, std::string> pages = shipped;
+        pages[c.page] = c.csv;
+
+        ASSERT_EQ(Apply(pages, shipped), Outcome::True) << c.name;
+
+        EXPECT_TRUE(_log.AnyWarningContains(c.logged)) << c.name;
+        EXPECT_TRUE(_log.AnyWarningContains(std::string("BaseSheetContainer->Fill: page '") + c.page +
+                                            "' refused; the shipped page is used"))
+            << c.name;
+        EXPECT_TRUE(_log.Errors().empty()) << c.name;
+        EXPECT_EQ(_calculator.GetRewardBy("Soft", 1), 20) << c.name;
+        EXPECT_EQ(_calculator.GetRewardBy("Soft", 12), 46) << c.name << ": 40 + 3 x 2";
+        EXPECT_FLOAT_EQ(_config.GetLevelLoseRewardMultiplier(1), 0.3f) << c.name;
+        EXPECT_EQ(_config.GetLevelWinRewardMultiplier(1), 3) << c.name;
+    }
 }
 
 TEST_F(MetaBalanceTest, TheSheetsSoftRateReplacesTheTableAndPaysByLevel) {

@@ -25,8 +25,9 @@ const char* const Extrapolations =
 
 class UpgradesSheetTest : public ::testing::Test {
 protected:
-    Outcome Apply(const std::map<std::string, std::string>& pages) {
-        auto container = campaign_testing::Fill<UpgradesSheetContainer>(_logger, pages);
+    Outcome Apply(const std::map<std::string, std::string>& pages,
+                  const std::map<std::string, std::string>& shipped = {}) {
+        auto container = campaign_testing::Fill<UpgradesSheetContainer>(_logger, pages, shipped);
         UpgradesCsvSheetParsingProcessor processor(_configs);
         return campaign_testing::Process(processor, *container);
     }
@@ -58,6 +59,65 @@ TEST_F(UpgradesSheetTest, PlayerPagesReplaceTheValueAndCostCurves) {
     // The neutral curves stay without their pages.
     EXPECT_EQ(_configs.GetNeutralUpgradeLevel(EUpgradeType::Start, 30), 3);
     EXPECT_EQ(_log.Count(platform::LogLevel::Info, "One of the sheets is empty. Skipping config update."), 1);
+}
+
+struct HostileUpgradesPage {
+    const char* name;
+    const char* page;
+    std::string csv;
+    const char* logged;
+};
+
+// A hostile page from outside is refused alone: the shipped curves are read, so no start-up walks
+// two billion levels and no cost or value leaves its range.
+TEST_F(UpgradesSheetTest, AHostilePageIsRefusedAloneAndTheShippedCurvesApply) {
+    const std::string steps =
+        "id,steps[0].level,steps[0].value,steps[0].cost,steps[1].level,steps[1].value,steps[1].cost\n";
+    const std::string neutral = "id,upgrades.Limit,upgrades.Start\n";
+    const std::map<std::string, std::string> shipped = {
+        {"player_base", "id,base_value\nSpawn,50\n"},
+        {"player", steps + "Spawn,1,10,100,5,20,400\n"},
+        {"player_extrapolations", Extrapolations},
+        {"neutral", neutral + "1,1,2\n"},
+        {"neutral_extrapolations",
+         "id,level_formula.type,level_formula.a,level_formula.b,level_formula.c,level_formula.d\n"
+         "Limit,NONE,0,0,0,0\nStart,NONE,0,0,0,0\n"}};
+    const HostileUpgradesPage cases[] = {
+        {"a breakpoint at level -2,000,000,000", "player", steps + "Spawn,-2000000000,10,100,5,20,400\n",
+         "row 2 column 'steps[0].level': -2000000000 is outside 0 .. 100000"},
+        {"a negative cost", "player", steps + "Spawn,1,10,-100,5,20,400\n",
+         "row 2 column 'steps[0].cost': -100 is outside 0 .. 100000000"},
+        {"a cost of the highest int", "player", steps + "Spawn,1,10,2147483647,5,20,400\n",
+         "row 2 column 'steps[0].cost': 2147483647 is outside 0 .. 100000000"},
+        {"a spawn of 1e38 per level", "player", steps + "Spawn,1,1e38,100,5,20,400\n",
+         "row 2 column 'steps[0].value': 1e+38 is outside -1000000 .. 1000000"},
+        {"a base spawn of 999,999,999", "player_base", "id,base_value\nSpawn,999999999\n",
+         "row 2 column 'base_value': 1000000000 is outside -1000000 .. 1000000"},
+        {"a neutral level at the lowest int", "neutral", neutral + "-2147483648,1,2\n",
+         "row 2 column 'id': -2147483648 is outside 0 .. 100000"},
+        {"a neutral level of the highest int", "neutral", neutral + "1,2147483647,2\n",
+         "row 2 column 'upgrades.Limit': 2147483647 is outside 0 .. 10000"},
+    };
+    for (const HostileUpgradesPage& c : cases) {
+        _log.Clear();
+        _configs = UpgradesConfigs::CreateDefault();
+        std::map<std::string, std::string> pages = shipped;
+        pages[c.page] = c.csv;
+
+        ASSERT_EQ(Apply(pages, shipped), Outcome::True) << c.name;
+
+        EXPECT_TRUE(_log.AnyWarningContains(c.logged)) << c.name;
+        EXPECT_TRUE(_log.AnyWarningContains(std::string("BaseSheetContainer->Fill: page '") + c.page +
+                                            "' refused; the shipped page is used"))
+            << c.name;
+        EXPECT_TRUE(_log.Errors().empty()) << c.name;
+        EXPECT_FLOAT_EQ(_configs.GetUpgradeValue(EUpgradeType::Spawn, 1), 50.0f) << c.name;
+        EXPECT_FLOAT_EQ(_configs.GetUpgradeValue(EUpgradeType::Spawn, 6), 110.0f) << c.name;
+        EXPECT_EQ(_configs.GetUpgradeCost(EUpgradeType::Spawn, 4), 100) << c.name;
+        EXPECT_EQ(_configs.GetUpgradeCost(EUpgradeType::Spawn, 5), 400) << c.name;
+        EXPECT_EQ(_configs.GetNeutralUpgradeLevel(EUpgradeType::Limit, 30), 1) << c.name;
+        EXPECT_EQ(_configs.GetNeutralUpgradeLevel(EUpgradeType::Start, 30), 2) << c.name;
+    }
 }
 
 TEST_F(UpgradesSheetTest, NeutralCurvesHavePointsOnlyWhereTheirColumnIsFilled) {
