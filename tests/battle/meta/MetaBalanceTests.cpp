@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <string>
 
@@ -64,6 +65,35 @@ TEST_F(MetaBalanceTest, RewardsByLevelAreTheRateTimesTheFactorTruncated) {
         project::Rewards::ERewardType::CURRENCY_BY_LEVEL, "Soft", 3, {}};
     EXPECT_EQ(_calculator.GetRewardWithFactor(byLevel), 75);
     EXPECT_EQ(_calculator.GetRewardWithFactor(byLevel, 2), 75);
+}
+
+TEST_F(MetaBalanceTest, ARewardByLevelOutsideTheIntRangePaysNothingWithAWarning) {
+    struct Case {
+        float factor;
+        int paid;
+        const char* warning;
+    };
+    // The soft rate is 25; 25 x 85,899,336 rounds to 2,147,483,392 in single precision, the largest
+    // product below 2^31 there.
+    const Case cases[] = {
+        {2.0f, 50, nullptr},
+        {85899336.0f, 2147483392, nullptr},
+        {1e10f, 0, "rate 25 x factor 1e+10 = 2.5e+11 is out of range; 0 used"},
+        {-1e10f, 0, "rate 25 x factor -1e+10 = -2.5e+11 is out of range; 0 used"},
+        {std::numeric_limits<float>::quiet_NaN(), 0, "rate 25 x factor nan = nan is out of range; 0 used"},
+        {std::numeric_limits<float>::infinity(), 0, "x factor inf = inf is out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.factor);
+        testing_support::LogCapture log;
+
+        EXPECT_EQ(_calculator.GetSoftRewardWithFactor(1, c.factor), c.paid);
+        if (c.warning == nullptr) {
+            EXPECT_TRUE(log.Warnings().empty());
+        } else {
+            EXPECT_TRUE(log.AnyWarningContains(c.warning)) << c.warning;
+        }
+    }
 }
 
 TEST_F(MetaBalanceTest, TheSheetsSoftRateReplacesTheTableAndPaysByLevel) {
