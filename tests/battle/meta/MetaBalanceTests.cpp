@@ -78,8 +78,8 @@ TEST_F(MetaBalanceTest, ARewardByLevelOutsideTheIntRangePaysNothingWithAWarning)
     const Case cases[] = {
         {2.0f, 50, nullptr},
         {85899336.0f, 2147483392, nullptr},
-        {1e10f, 0, "rate 25 x factor 1e+10 = 2.5e+11 is out of range; 0 used"},
-        {-1e10f, 0, "rate 25 x factor -1e+10 = -2.5e+11 is out of range; 0 used"},
+        {1e10f, 0, "rate 25 x factor 10000000000 = 250000000000 is out of range; 0 used"},
+        {-1e10f, 0, "rate 25 x factor -10000000000 = -250000000000 is out of range; 0 used"},
         {std::numeric_limits<float>::quiet_NaN(), 0, "rate 25 x factor nan = nan is out of range; 0 used"},
         {std::numeric_limits<float>::infinity(), 0, "x factor inf = inf is out of range"},
     };

@@ -210,8 +210,8 @@ TEST_F(PopulationTest, HostileSpawnSpeedsAreHeldAndAStepAddsAtMostItsCap) {
     const Case cases[] = {
         {"a legal speed", 2.0f, false, 1.25, 2, nullptr},
         {"999,999,999 with the limit", 999999999.0f, false, 1.0, 20,
-         "the spawn speed 1e+09 of owner 1 is outside [0, 1000] units a second; 1000 used"},
-        {"999,999,999 unlocked", 999999999.0f, true, 5.0, cap, "1e+09 of owner 1 is outside"},
+         "the spawn speed 1000000000 of owner 1 is outside [0, 1000] units a second; 1000 used"},
+        {"999,999,999 unlocked", 999999999.0f, true, 5.0, cap, "1000000000 of owner 1 is outside"},
         {"1e38 unlocked", 1e38f, true, 5.0, cap, "1e+38 of owner 1 is outside"},
         {"a legal speed unlocked for long", 500.0f, true, 10.0, cap, nullptr},
         {"NaN", nan, true, 5.0, 0,

@@ -164,23 +164,24 @@ TEST_F(RewardsCollectorTest, HostileAmountsAreRefusedAndNeverReportedWhileTheLar
         const char* id;
         int amount;
         bool parses;
-        double soft;
-        int softReports;
+        double hard;
+        int hardReports;
         int itemReports;
         const char* logged;
     };
     const Case cases[] = {
-        {"the largest int of soft", ERewardType::CURRENCY, "Soft", 2147483647, true, 2147483747.0, 1, 0, nullptr},
-        {"negative soft", ERewardType::CURRENCY, "Soft", -5, false, 100, 0, 0,
-         "Refused the amount -5 of CURRENCY 'Soft'"},
-        {"negative fragments", ERewardType::SKIN_FRAGMENTS, "knight", -3, false, 100, 0, 0,
+        {"the largest int of hard", ERewardType::CURRENCY, "Hard", 2147483647, true, 2147483657.0, 1, 0,
+         nullptr},
+        {"negative hard", ERewardType::CURRENCY, "Hard", -5, false, 10, 0, 0,
+         "Refused the amount -5 of CURRENCY 'Hard'"},
+        {"negative fragments", ERewardType::SKIN_FRAGMENTS, "knight", -3, false, 10, 0, 0,
          "Refused the amount -3 of SKIN_FRAGMENTS 'knight'"},
-        {"negative sticker packs", ERewardType::STICKERS_PACK, "pack_a", -2, false, 100, 0, 0,
+        {"negative sticker packs", ERewardType::STICKERS_PACK, "pack_a", -2, false, 10, 0, 0,
          "Refused the amount -2 of STICKERS_PACK 'pack_a'"},
-        {"negative factor by level", ERewardType::CURRENCY_BY_LEVEL, "Soft", -1, false, 100, 0, 0,
-         "Refused the amount -1 of CURRENCY_BY_LEVEL 'Soft'"},
-        {"skip currency whose hard exchange overflows", ERewardType::CURRENCY, "Skipit", 2147483647, false, 100, 0,
-         0, "2147483647 Skipit at 10 Hard each is 21474836470 Hard"},
+        {"negative factor by level", ERewardType::CURRENCY_BY_LEVEL, "Hard", -1, false, 10, 0, 0,
+         "Refused the amount -1 of CURRENCY_BY_LEVEL 'Hard'"},
+        {"skip currency whose hard exchange overflows", ERewardType::CURRENCY, "Skipit", 2147483647, false,
+         10, 0, 0, "2147483647 Skipit at 10 Hard each is 21474836470 Hard"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,7 +191,7 @@ TEST_F(RewardsCollectorTest, HostileAmountsAreRefusedAndNeverReportedWhileTheLar
         _log.Clear();
         auto& provider = rig.Get<RewardsEntitiesProvider>();
         auto& collector = rig.Get<RewardsCollector>();
-        auto& soft = *rig.Get<Quenby::Currencies::CurrencyManager>().GetCurrency("Soft");
+        auto& hard = *rig.Get<Quenby::Currencies::CurrencyManager>().GetCurrency("Hard");
 
         RewardEntityData parsed;
         const bool parses = provider.TryParseReward(c.type, c.id, c.amount, parsed);
@@ -200,12 +201,12 @@ TEST_F(RewardsCollectorTest, HostileAmountsAreRefusedAndNeverReportedWhileTheLar
 
         EXPECT_EQ(parses, c.parses);
         EXPECT_EQ(granted, c.parses || (c.type == ERewardType::CURRENCY && c.amount >= 0));
-        EXPECT_EQ(soft.Amount(), c.soft);
-        EXPECT_EQ(Quenby::Currencies::CurrencySavesStorage::ReadSaved(_store, "Currency_Soft", 100), c.soft)
+        EXPECT_EQ(hard.Amount(), c.hard);
+        EXPECT_EQ(Quenby::Currencies::CurrencySavesStorage::ReadSaved(_store, "Currency_Hard", -1), c.hard)
             << "saved exactly";
-        auto reports = rig.analytics.wrapper.Named("soft_currency");
-        ASSERT_EQ(static_cast<int>(reports.size()), c.softReports);
-        if (c.softReports > 0) {
+        auto reports = rig.analytics.wrapper.Named("hard_currency");
+        ASSERT_EQ(static_cast<int>(reports.size()), c.hardReports);
+        if (c.hardReports > 0) {
             EXPECT_EQ(reports[0].parameters["value"], std::to_string(c.amount));
         }
         EXPECT_EQ(static_cast<int>(rig.analytics.wrapper.Named("item_receive").size()), c.itemReports);
