@@ -150,16 +150,22 @@ void Population::TryPopulate() {
         if (CanSpawn()) {
             _currentAmount += elapsed * SpawnSpeed();
             const float units = std::floor(_currentAmount);
-            if (units >= 1.0f) {
-                const int count = static_cast<int>(units);
+            if (std::isnan(units)) {
+                _currentAmount = 0.0f;
+            } else if (units >= 1.0f) {
+                // Held to the cap before the cast: the product of a hostile speed may not fit an int.
+                const bool capped = !(units < static_cast<float>(MAX_UNITS_PER_STEP));
+                const int count = capped ? MAX_UNITS_PER_STEP : static_cast<int>(units);
                 for (int i = 0; i < count && CanSpawn(); ++i) {
                     ChangePopulation(_currentPopulation + 1);
                 }
-                // Units refused at the limit are dropped; only the fraction carries over.
-                _currentAmount -= units;
+                // Units refused at the limit or over the cap are dropped; only the fraction carries
+                // over.
+                _currentAmount = capped ? 0.0f : _currentAmount - units;
             }
         } else {
-            _currentAmount -= std::floor(_currentAmount);
+            _currentAmount =
+                std::isfinite(_currentAmount) ? _currentAmount - std::floor(_currentAmount) : 0.0f;
         }
     }
     if (_populationStatusView) {

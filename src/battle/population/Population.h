@@ -3,7 +3,9 @@
 // the limit, for BLOCK_POPULATION_SECONDS after the building lost population, and while any lock is
 // held. Fighters leaving and enemy hits take units away (fractional damage carries over). A battle
 // modifier can switch on a hard cap that clamps every change to the limit. Every change of the count
-// raises PopulationUpdated. The per-frame step allocates nothing. Main thread only.
+// raises PopulationUpdated. A step adds at most MAX_UNITS_PER_STEP units, so a huge spawn speed
+// with the limit unlocked cannot stall a frame. The per-frame step allocates nothing. Main thread
+// only.
 #pragma once
 
 #include "app/types/PlayerType.h"
@@ -21,6 +23,10 @@ class PopulationStatsData;
 class Population {
 public:
     static constexpr float BLOCK_POPULATION_SECONDS = 0.5f;
+    // Units one production step may add; the rest of a step's production is dropped, as units over
+    // the limit are. Far above any legal limit, so it binds only above the limit (production
+    // unlocked) or with hostile numbers; each unit raises PopulationUpdated, so it bounds a frame.
+    static constexpr int MAX_UNITS_PER_STEP = 1000;
 
     // The stats record and the clock must outlive the population; the view may be null.
     Population(PopulationStatsData& statsData, const platform::Clock& clock,

@@ -1,11 +1,17 @@
 #include "battle/population/PopulationStatsData.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "app/types/EUpgradeType.h"
 #include "battle/buildings/Building.h"
 #include "battle/core/FloatTruncation.h"
 #include "battle/stats/CachedStat.h"
 #include "battle/stats/IUpgradesController.h"
 #include "battle/stats/StatsController.h"
+#include "platform/core/Log.h"
 
 namespace brevok::Gameplays {
 
@@ -38,22 +44,38 @@ void PopulationStatsData::Start(Building& building) {
     UpdateOwner();
 }
 
+float PopulationStatsData::HeldSpawnSpeed(float speed) {
+    if (std::isnan(speed)) {
+        return 0.0f;
+    }
+    return std::clamp(speed, 0.0f, MAX_SPAWN_SPEED);
+}
+
+void PopulationStatsData::CheckSpawnSpeed(float speed, const char* what) const {
+    if (HeldSpawnSpeed(speed) != speed) {
+        platform::Log::Warning(
+            "PopulationStatsData", "UpdateOwner",
+            fmt::format("{} {} of owner {} is outside [0, {}] units a second; {} used", what, speed,
+                        static_cast<int>(_building->Owner()), MAX_SPAWN_SPEED, HeldSpawnSpeed(speed)));
+    }
+}
+
 float PopulationStatsData::BaseSpawnSpeed() const {
     if (_source.IsOverride && _source.Override.SpawnSpeed >= 0.0f) {
-        return _source.Override.SpawnSpeed;
+        return HeldSpawnSpeed(_source.Override.SpawnSpeed);
     }
-    return _baseSpawnSpeed;
+    return HeldSpawnSpeed(_baseSpawnSpeed);
 }
 
 float PopulationStatsData::CurrentSpawnSpeed() const {
     if (_source.IsOverride && _source.Override.SpawnSpeed >= 0.0f) {
-        return _source.Override.SpawnSpeed;
+        return HeldSpawnSpeed(_source.Override.SpawnSpeed);
     }
     return CachedSpawnSpeed();
 }
 
 float PopulationStatsData::CachedSpawnSpeed() const {
-    return _cachedSpawnSpeed ? _cachedSpawnSpeed->Value() : 0.0f;
+    return _cachedSpawnSpeed ? HeldSpawnSpeed(_cachedSpawnSpeed->Value()) : 0.0f;
 }
 
 int PopulationStatsData::CurrentLimitAmount() const {
@@ -96,6 +118,9 @@ void PopulationStatsData::UpdateOwner() {
     }
     _baseSpawnSpeed = _statsController.GetCachedMetaStats(_building->Owner(), EUpgradeType::Spawn);
     FetchCells();
+    CheckSpawnSpeed(_baseSpawnSpeed, "the base spawn speed");
+    const bool overridden = _source.IsOverride && _source.Override.SpawnSpeed >= 0.0f;
+    CheckSpawnSpeed(overridden ? _source.Override.SpawnSpeed : _cachedSpawnSpeed->Value(), "the spawn speed");
     RaiseUpdated();
 }
 

@@ -2,7 +2,8 @@
 // building's own stat cells (its owner's stats refined for the building) unless the template
 // overrides them. The cells are live, so impacts show at once; they are fetched again on every
 // owner change, meta update and player upgrade, and after the building raised Cleared (which drops
-// its cells) at the next EnsureCells. Main thread only.
+// its cells) at the next EnsureCells. Spawn speeds are held to [0, MAX_SPAWN_SPEED] (a value that is
+// not a number reads as 0), and one outside is logged when the stats are read. Main thread only.
 #pragma once
 
 #include "battle/population/PopulationStatsSource.h"
@@ -17,6 +18,10 @@ class StatsController;
 
 class PopulationStatsData {
 public:
+    // Units per second a building may produce: far above any legal speed, low enough that a step's
+    // production always fits its per-step cap and every count it feeds stays an int.
+    static constexpr float MAX_SPAWN_SPEED = 1000.0f;
+
     PopulationStatsData(const PopulationStatsSource& source, StatsController& stats,
                         IUpgradesController* upgrades);
     ~PopulationStatsData();
@@ -56,6 +61,11 @@ private:
     StatsController& _statsController;
     IUpgradesController* _upgradesController = nullptr;
     Building* _building = nullptr;
+    // speed held to [0, MAX_SPAWN_SPEED]; 0 for NaN.
+    [[nodiscard]] static float HeldSpawnSpeed(float speed);
+    // Logs a spawn speed of the owner's stats that HeldSpawnSpeed changes.
+    void CheckSpawnSpeed(float speed, const char* what) const;
+
     float _baseSpawnSpeed = 0.0f;
     CachedStat* _cachedSpawnSpeed = nullptr;
     CachedStat* _cachedStartAmount = nullptr;

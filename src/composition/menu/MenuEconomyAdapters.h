@@ -50,22 +50,24 @@ public:
     [[nodiscard]] bool Has(std::string_view currencyId) const override {
         return _currencies.GetCurrency(currencyId) != nullptr;
     }
-    [[nodiscard]] float Amount(std::string_view currencyId) const override {
+    [[nodiscard]] double Amount(std::string_view currencyId) const override {
         Currency* currency = _currencies.GetCurrency(currencyId);
-        return currency != nullptr ? currency->Amount() : 0.0f;
+        return currency != nullptr ? currency->Amount() : 0.0;
     }
     void Earn(std::string_view currencyId, int amount, std::string_view resourceType,
               std::string_view resourceId, std::string_view placement) override {
         if (Currency* currency = Find(currencyId, "Earn")) {
-            currency->Earn(static_cast<float>(amount), true);
-            _analytics.TrackCurrencyEarn(*currency, amount, resourceType, resourceId, placement);
+            if (currency->Earn(amount, true)) {
+                _analytics.TrackCurrencyEarn(*currency, amount, resourceType, resourceId, placement);
+            }
         }
     }
     void Spend(std::string_view currencyId, int amount, std::string_view resourceType,
                std::string_view resourceId, std::string_view placement) override {
         if (Currency* currency = Find(currencyId, "Spend")) {
-            currency->Spend(static_cast<float>(amount));
-            _analytics.TrackCurrencySpend(*currency, amount, resourceType, resourceId, placement);
+            if (currency->Spend(amount)) {
+                _analytics.TrackCurrencySpend(*currency, amount, resourceType, resourceId, placement);
+            }
         }
     }
     void TrackSpend(std::string_view currencyId, int price, std::string_view resourceType,
@@ -76,7 +78,7 @@ public:
     }
     void Refresh(std::string_view currencyId) override {
         if (Currency* currency = _currencies.GetCurrency(currencyId)) {
-            currency->Earn(0.0f);
+            currency->Earn(0.0);
         }
     }
     platform::SubscriptionId SubscribeChanged(std::string_view currencyId,
@@ -85,14 +87,14 @@ public:
         if (currency == nullptr) {
             return 0;
         }
-        return currency->Changed.Subscribe([changed = std::move(changed)](Currency&, float) { changed(); });
+        return currency->Changed.Subscribe([changed = std::move(changed)](Currency&, double) { changed(); });
     }
     void UnsubscribeChanged(std::string_view currencyId, platform::SubscriptionId id) override {
         if (Currency* currency = _currencies.GetCurrency(currencyId); currency != nullptr && id != 0) {
             currency->Changed.Unsubscribe(id);
         }
     }
-    [[nodiscard]] std::string FormatPrice(float amount) const override {
+    [[nodiscard]] std::string FormatPrice(double amount) const override {
         return Quenby::Currencies::CurrencyHelper::FormatPrice(amount);
     }
 

@@ -18,7 +18,7 @@ namespace Quenby::Currencies {
 // "value", "earned", "spent", "item_id" (always) and "screen_id" (when not blank).
 class CurrencyActionAnalyticsEventData final : public Dravik::Analytics::BaseAnalyticsEventData {
 public:
-    CurrencyActionAnalyticsEventData(int value, float totalEarned, float totalSpent, std::string itemId,
+    CurrencyActionAnalyticsEventData(int value, double totalEarned, double totalSpent, std::string itemId,
                                      std::string screenId)
         : _value(value),
           _totalEarned(totalEarned),
@@ -29,8 +29,8 @@ public:
 
 private:
     int _value;
-    float _totalEarned;
-    float _totalSpent;
+    double _totalEarned;
+    double _totalSpent;
     std::string _itemId;
     std::string _screenId;
 };

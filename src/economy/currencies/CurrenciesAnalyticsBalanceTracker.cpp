@@ -25,7 +25,7 @@ void CurrenciesAnalyticsBalanceTracker::Register(Currency& currency) {
         return;
     }
     _currencies.push_back(&currency);
-    _subscriptions.Add(currency.Changed, [this](Currency&, float) { Report(); });
+    _subscriptions.Add(currency.Changed, [this](Currency&, double) { Report(); });
 }
 
 void CurrenciesAnalyticsBalanceTracker::Report() {

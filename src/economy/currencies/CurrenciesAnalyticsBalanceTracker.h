@@ -2,6 +2,7 @@
 // and whenever one of them changes (non-silently). Currencies created later join without a report.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,13 +31,14 @@ private:
     CurrenciesAnalyticsBridge& _bridge;
     platform::SubscriptionBag _subscriptions;
     std::vector<Currency*> _currencies;
-    std::vector<std::pair<std::string, float>> _balance;
+    std::vector<std::pair<std::string, double>> _balance;
 };
 
 // Adds "<id lower-case>_balance" of every currency marked for common analytics to each event.
 class CurrenciesCommonAnalyticsEventData final : public Dravik::Analytics::BaseAnalyticsEventData {
 public:
-    std::vector<std::pair<std::string, int>> Balances;
+    // Whole balances; 64-bit, so no balance a player can hold overflows them.
+    std::vector<std::pair<std::string, std::int64_t>> Balances;
     void GetData(Dravik::Analytics::AnalyticsParameters& data) const override;
 };
 

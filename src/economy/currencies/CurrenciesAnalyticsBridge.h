@@ -16,7 +16,7 @@ namespace Quenby::Currencies {
 
 class Currency;
 
-using CurrencyBalance = std::span<const std::pair<std::string, float>>;
+using CurrencyBalance = std::span<const std::pair<std::string, double>>;
 
 class ICurrenciesAnalyticsHandler {
 public:

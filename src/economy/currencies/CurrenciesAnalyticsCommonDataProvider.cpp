@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/currencies/CurrencyHelper.h"
+
 namespace Quenby::Currencies {
 
 void CurrenciesAnalyticsCommonDataProvider::InitializeInternal() {
@@ -35,7 +37,7 @@ bool CurrenciesAnalyticsCommonDataProvider::TryAddEventsDataInternal(
     _record.Balances.resize(_currencies.size());
     for (std::size_t i = 0; i < _currencies.size(); ++i) {
         _record.Balances[i].first = _currencies[i]->Id();
-        _record.Balances[i].second = static_cast<int>(std::trunc(_currencies[i]->Amount()));
+        _record.Balances[i].second = CurrencyHelper::WholeUnits(_currencies[i]->Amount());
     }
     eventsData.push_back(&_record);
     return true;

@@ -11,9 +11,13 @@
 namespace Quenby::Currencies {
 namespace {
 
-bool Approximately(float a, float b) {
-    const float scale = std::max(std::fabs(a), std::fabs(b));
-    return std::fabs(b - a) < std::max(0.000001f * scale, std::numeric_limits<float>::denorm_min() * 8.0f);
+// A silent change this close to the old amount is noise. The tolerance is a millionth of a unit
+// (or a trillionth of the amount), not a millionth of the amount: amounts are exact doubles, and a
+// silent earn of a few coins on a balance of billions must still count.
+bool Approximately(double a, double b) {
+    const double scale = std::max(std::fabs(a), std::fabs(b));
+    return std::fabs(b - a) < std::max({0.000001, 1e-12 * scale,
+                                        static_cast<double>(std::numeric_limits<float>::denorm_min()) * 8.0});
 }
 
 }  // namespace
@@ -24,22 +28,40 @@ Currency::Currency(const CurrencyConfig& config, platform::ISettingsStore& store
     Set(_saves.Amount(), false);
 }
 
-void Currency::Earn(float amount, bool silent) {
-    if (amount < 0.0f) {
+bool Currency::Earn(double amount, bool silent) {
+    if (amount < 0.0) {
         LogWarning("Earn", "Trying to earn negative amount");
-        return;
+        return false;
+    }
+    if (!std::isfinite(amount)) {
+        LogWarning("Earn", fmt::format("Trying to earn a non-finite amount ({})", amount));
+        return false;
+    }
+    const double target = Amount() + amount;
+    if (!std::isfinite(target)) {
+        LogWarning("Earn", fmt::format("The amount would not be finite = [{}]", target));
+        return false;
     }
     _saves.AddEarned(amount);
-    Set(Amount() + amount, silent);
+    return Set(target, silent);
 }
 
-void Currency::Spend(float amount, bool silent) {
-    if (amount < 0.0f) {
+bool Currency::Spend(double amount, bool silent) {
+    if (amount < 0.0) {
         LogWarning("Spend", "Trying to spend negative amount");
-        return;
+        return false;
+    }
+    if (!std::isfinite(amount)) {
+        LogWarning("Spend", fmt::format("Trying to spend a non-finite amount ({})", amount));
+        return false;
+    }
+    const double target = Amount() - amount;
+    if (!std::isfinite(target)) {
+        LogWarning("Spend", fmt::format("The amount would not be finite = [{}]", target));
+        return false;
     }
     _saves.AddSpent(amount);
-    Set(Amount() - amount, silent);
+    return Set(target, silent);
 }
 
 void Currency::Reset() {
@@ -51,19 +73,19 @@ std::string Currency::ToString() const {
     return fmt::format("{}", Amount());
 }
 
-void Currency::Set(float amount, bool silent) {
-    float decorated = amount;
+bool Currency::Set(double amount, bool silent) {
+    double decorated = amount;
     for (const auto& decorator : _decorators) {
-        float next = decorated;
+        double next = decorated;
         if (!decorator->TrySet(decorated, next)) {
             LogWarning("Set", fmt::format("Decorators block this amount = [{}]", decorated));
-            return;
+            return false;
         }
         decorated = next;
     }
-    const float old = _saves.Amount();
+    const double old = _saves.Amount();
     if (silent && Approximately(old, decorated)) {
-        return;
+        return true;
     }
     if (!silent) {
         _virtualAmount = decorated;
@@ -78,6 +100,7 @@ void Currency::Set(float amount, bool silent) {
         Updated.Invoke(*this, decorated - old);
         Changed.Invoke(*this, decorated);
     }
+    return true;
 }
 
 void Currency::LogWarning(std::string_view method, std::string_view message) const {

@@ -1,5 +1,7 @@
-// One currency: a float amount saved at every accepted change, passed through the config's
-// decorators, with lifetime totals and four events. A silent change moves Amount and leaves
+// One currency: an amount saved at every accepted change, passed through the config's
+// decorators, with lifetime totals and four events. Amounts are doubles, not floats: every whole
+// unit up to far beyond the largest grant a sheet allows stays exact (a float loses whole units
+// above 16,777,216 and would turn 2,147,483,647 into 2,147,483,648). A silent change moves Amount and leaves
 // VirtualAmount (what counters show) behind until the next non-silent change. Spend does not test
 // the balance: callers ask IsEnough first, or a clamp decorator keeps the amount at its limit.
 // Writes go to the settings store at once; committing them (Save) is the caller's step, so a grant
@@ -24,37 +26,38 @@ public:
 
     [[nodiscard]] const std::string& Id() const { return _config.Type; }
     [[nodiscard]] const CurrencyConfig& Config() const { return _config; }
-    [[nodiscard]] float Amount() const { return _saves.Amount(); }
-    [[nodiscard]] float VirtualAmount() const { return _virtualAmount; }
-    [[nodiscard]] float TotalEarned() const { return _saves.TotalEarned(); }
-    [[nodiscard]] float TotalSpent() const { return _saves.TotalSpent(); }
+    [[nodiscard]] double Amount() const { return _saves.Amount(); }
+    [[nodiscard]] double VirtualAmount() const { return _virtualAmount; }
+    [[nodiscard]] double TotalEarned() const { return _saves.TotalEarned(); }
+    [[nodiscard]] double TotalSpent() const { return _saves.TotalSpent(); }
 
-    // A negative amount logs a warning and changes nothing.
-    void Earn(float amount, bool silent = false);
-    // A negative amount logs a warning and changes nothing; the balance is not tested.
-    void Spend(float amount, bool silent = false);
+    // False (a warning, nothing changed) for a negative or non-finite amount or when a decorator
+    // blocks the new amount; true when the change went through.
+    bool Earn(double amount, bool silent = false);
+    // As Earn; the balance is not tested.
+    bool Spend(double amount, bool silent = false);
     // True when Amount - amount >= 0.
-    [[nodiscard]] bool IsEnough(float amount) const { return Amount() - amount >= 0.0f; }
+    [[nodiscard]] bool IsEnough(double amount) const { return Amount() - amount >= 0.0; }
     // Back to the default amount, totals kept, not silently.
     void Reset();
     // Amount in the invariant culture.
     [[nodiscard]] std::string ToString() const;
 
     // Raised with the currency and the positive delta of every amount change.
-    platform::Event<Currency&, float> Earned;
-    platform::Event<Currency&, float> Spent;
+    platform::Event<Currency&, double> Earned;
+    platform::Event<Currency&, double> Spent;
     // Non-silent changes only: the signed delta, then the new amount.
-    platform::Event<Currency&, float> Updated;
-    platform::Event<Currency&, float> Changed;
+    platform::Event<Currency&, double> Updated;
+    platform::Event<Currency&, double> Changed;
 
 private:
-    void Set(float amount, bool silent);
+    bool Set(double amount, bool silent);
     void LogWarning(std::string_view method, std::string_view message) const;
 
     const CurrencyConfig& _config;
     CurrencySavesStorage _saves;
     std::vector<std::shared_ptr<const BaseCurrencyDecorator>> _decorators;
-    float _virtualAmount = 0.0f;
+    double _virtualAmount = 0.0;
 };
 
 }  // namespace Quenby::Currencies

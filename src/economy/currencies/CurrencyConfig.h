@@ -16,7 +16,7 @@ namespace Quenby::Currencies {
 struct CurrencyConfig {
     // The currency id ("Soft", "Hard" ...), compared exactly.
     std::string Type;
-    float DefaultAmount = 0.0f;
+    double DefaultAmount = 0.0;
     std::vector<std::shared_ptr<const BaseCurrencyDecorator>> Decorators;
     bool IsEnablePrefsStore = true;
     // Legacy ids whose saved amounts are taken over when the id's own key is absent.

@@ -16,9 +16,9 @@ std::shared_ptr<const BaseCurrencyDecorator> BaseCurrencyDecorator::Load(const n
     std::shared_ptr<const BaseCurrencyDecorator> decorator;
     if (type == "clamp") {
         bool useUpLimit = true;
-        float upLimit = 100.0f;
+        double upLimit = 100.0;
         bool useDownLimit = true;
-        float downLimit = 0.0f;
+        double downLimit = 0.0;
         reader.Read("use_up_limit", useUpLimit);
         reader.Read("up_limit", upLimit);
         reader.Read("use_down_limit", useDownLimit);
@@ -46,9 +46,9 @@ std::shared_ptr<const BaseCurrencyDecorator> BaseCurrencyDecorator::Load(const n
     return decorator;
 }
 
-bool ClampCurrencyDecorator::TrySet(float amount, float& out) const {
-    const float lower = _useDownLimit ? _downLimit : std::numeric_limits<float>::lowest();
-    const float upper = _useUpLimit ? _upLimit : std::numeric_limits<float>::max();
+bool ClampCurrencyDecorator::TrySet(double amount, double& out) const {
+    const double lower = _useDownLimit ? _downLimit : std::numeric_limits<double>::lowest();
+    const double upper = _useUpLimit ? _upLimit : std::numeric_limits<double>::max();
     if (amount < lower) {
         out = lower;
     } else if (amount > upper) {
@@ -59,7 +59,7 @@ bool ClampCurrencyDecorator::TrySet(float amount, float& out) const {
     return true;
 }
 
-bool IntegerCurrencyDecorator::TrySet(float amount, float& out) const {
+bool IntegerCurrencyDecorator::TrySet(double amount, double& out) const {
     switch (_roundMode) {
         case ERoundMode::Round:
             // nearbyint rounds halves to even in the default rounding mode.

@@ -14,7 +14,7 @@ class BaseCurrencyDecorator {
 public:
     virtual ~BaseCurrencyDecorator() = default;
     // Writes the decorated amount to out; false refuses the change.
-    virtual bool TrySet(float amount, float& out) const {
+    virtual bool TrySet(double amount, double& out) const {
         out = amount;
         return true;
     }
@@ -24,20 +24,20 @@ public:
                                                                            std::string_view source);
 };
 
-// Keeps an amount within limits; an unused limit is the largest float of its side, and the lower
-// limit wins when the limits cross. Never refuses.
+// Keeps an amount within limits; an unused limit is no limit on its side, and the lower limit wins
+// when the limits cross. Never refuses.
 class ClampCurrencyDecorator final : public BaseCurrencyDecorator {
 public:
     ClampCurrencyDecorator() = default;
-    ClampCurrencyDecorator(bool useUpLimit, float upLimit, bool useDownLimit, float downLimit)
+    ClampCurrencyDecorator(bool useUpLimit, double upLimit, bool useDownLimit, double downLimit)
         : _useUpLimit(useUpLimit), _upLimit(upLimit), _useDownLimit(useDownLimit), _downLimit(downLimit) {}
-    bool TrySet(float amount, float& out) const override;
+    bool TrySet(double amount, double& out) const override;
 
 private:
     bool _useUpLimit = true;
-    float _upLimit = 100.0f;
+    double _upLimit = 100.0;
     bool _useDownLimit = true;
-    float _downLimit = 0.0f;
+    double _downLimit = 0.0;
 };
 
 enum class ERoundMode { Round = 0, Cut = 1, ToLower = 2, ToUpper = 3 };
@@ -47,7 +47,7 @@ enum class ERoundMode { Round = 0, Cut = 1, ToLower = 2, ToUpper = 3 };
 class IntegerCurrencyDecorator final : public BaseCurrencyDecorator {
 public:
     explicit IntegerCurrencyDecorator(ERoundMode roundMode = ERoundMode::Round) : _roundMode(roundMode) {}
-    bool TrySet(float amount, float& out) const override;
+    bool TrySet(double amount, double& out) const override;
 
 private:
     ERoundMode _roundMode;

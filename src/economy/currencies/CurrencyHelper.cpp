@@ -17,8 +17,11 @@ std::string Fixed(double value, int decimals) {
 }
 
 std::string Grouped(double value) {
-    const long long whole = static_cast<long long>(std::round(value));
-    std::string digits = std::to_string(whole < 0 ? -whole : whole);
+    const std::int64_t whole = CurrencyHelper::WholeUnits(std::round(value));
+    // Through unsigned, so the smallest int64 has a magnitude too.
+    const auto magnitude =
+        whole < 0 ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
+    std::string digits = std::to_string(magnitude);
     std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) {
@@ -35,7 +38,7 @@ std::string CurrencyHelper::FormatPrice(int price) {
     return Grouped(price);
 }
 
-std::string CurrencyHelper::FormatPrice(float price) {
+std::string CurrencyHelper::FormatPrice(double price) {
     return Grouped(price);
 }
 
@@ -76,11 +79,26 @@ bool CurrencyHelper::IsEqual(double a, double b) {
     return std::fabs(a - b) < std::numeric_limits<float>::denorm_min();
 }
 
+std::int64_t CurrencyHelper::WholeUnits(double amount) {
+    // 2^63 is exact as a double; everything at or above it (and at or below -2^63) is held.
+    constexpr double limit = 9223372036854775808.0;
+    if (std::isnan(amount)) {
+        return 0;
+    }
+    if (amount >= limit) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (amount <= -limit) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(amount);
+}
+
 std::vector<std::pair<std::string, std::int64_t>> CurrencyHelper::GetCurrentBalance(
     CurrencyManager& manager) {
     std::vector<std::pair<std::string, std::int64_t>> balance;
     for (Currency* currency : manager.GetAvailableCurrencies()) {
-        balance.emplace_back(currency->Id(), static_cast<std::int64_t>(std::floor(currency->Amount())));
+        balance.emplace_back(currency->Id(), WholeUnits(std::floor(currency->Amount())));
     }
     return balance;
 }

@@ -1,5 +1,11 @@
 #include "economy/rewards/RewardEntityDataFactory.h"
 
+#include <cstdint>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "platform/core/Log.h"
 #include "platform/core/Text.h"
 
 namespace project::Rewards {
@@ -7,7 +13,16 @@ namespace project::Rewards {
 RewardEntityData RewardEntityDataFactory::CreateCurrency(std::string_view currencyId, int amount,
                                                          std::shared_ptr<const std::any> data) const {
     if (!_skipits.IsSkipitsEnabled() && platform::EqualsIgnoringCase(currencyId, "Skipit")) {
-        return {ERewardType::CURRENCY, "Hard", amount * _configs.SkipitToHardRate, std::move(data)};
+        const std::int64_t hard = std::int64_t{amount} * _configs.SkipitToHardRate;
+        if (hard < std::numeric_limits<int>::min() || hard > std::numeric_limits<int>::max()) {
+            platform::Log::Error(
+                "RewardEntityDataFactory", "CreateCurrency",
+                fmt::format("{} Skipit at {} Hard each is {} Hard, past what a reward holds; "
+                            "no reward made",
+                            amount, _configs.SkipitToHardRate, hard));
+            return {};
+        }
+        return {ERewardType::CURRENCY, "Hard", static_cast<int>(hard), std::move(data)};
     }
     return {ERewardType::CURRENCY, std::string(currencyId), amount, std::move(data)};
 }

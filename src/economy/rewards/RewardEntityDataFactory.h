@@ -19,6 +19,7 @@ public:
     RewardEntityDataFactory(RewardsConfigs& configs, ISkipitProvider& skipits)
         : _configs(configs), _skipits(skipits) {}
 
+    // The all-zero record (logged) when an exchanged amount does not fit a record.
     [[nodiscard]] RewardEntityData CreateCurrency(std::string_view currencyId, int amount,
                                                   std::shared_ptr<const std::any> data = nullptr) const;
     // CURRENCY goes through CreateCurrency; any other type is built as given.

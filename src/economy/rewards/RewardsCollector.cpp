@@ -65,10 +65,10 @@ bool RewardsCollector::CollectReward(const RewardEntityData& reward, std::string
     if (!Validate({&reward, 1})) {
         return false;
     }
-    Grant(reward, resourceType, resourceId, resourceAmount, placement);
+    const bool granted = Grant(reward, resourceType, resourceId, resourceAmount, placement);
     _analytics.TrackAllSkinsFragments(reward);
     _store.Save();
-    return true;
+    return granted;
 }
 
 void RewardsCollector::CollectCurrency(std::string_view id, int amount, std::string_view missingText,
@@ -80,12 +80,23 @@ void RewardsCollector::CollectCurrency(std::string_view id, int amount, std::str
                              std::string(missingText) + std::string(id) + " not found");
         return;
     }
-    currency->Earn(static_cast<float>(amount), true);
-    _currenciesAnalytics.TrackCurrencyEarn(*currency, amount, resourceType, resourceId, placement, false, {});
+    // Only an earn the currency took is reported.
+    if (currency->Earn(amount, true)) {
+        _currenciesAnalytics.TrackCurrencyEarn(*currency, amount, resourceType, resourceId, placement, false,
+                                               {});
+    }
 }
 
-void RewardsCollector::Grant(const RewardEntityData& reward, std::string_view resourceType,
+bool RewardsCollector::Grant(const RewardEntityData& reward, std::string_view resourceType,
                              std::string_view resourceId, int resourceAmount, std::string_view placement) {
+    if (reward.RewardAmount < 0) {
+        platform::Log::Error("RewardsCollector", "Grant",
+                             "Refused the amount " + std::to_string(reward.RewardAmount) + " of " +
+                                 RewardTypeExtensions::MemberName(reward.RewardType) + " '" +
+                                 reward.RewardId +
+                                 "': amounts are never negative; nothing of it was granted");
+        return false;
+    }
     switch (reward.RewardType) {
         case ERewardType::CURRENCY:
             CollectCurrency(reward.RewardId, reward.RewardAmount, "Currency with id ", resourceType,
@@ -140,6 +151,7 @@ void RewardsCollector::Grant(const RewardEntityData& reward, std::string_view re
         default:
             break;
     }
+    return true;
 }
 
 }  // namespace project::Rewards

@@ -6,8 +6,8 @@
 // below, fails the whole grant with an error and grants nothing), and every change it makes is
 // committed to the settings store by one Save after the last record, so a crash leaves all of a
 // grant or none of it. Changes a caller set in the store just before the grant are committed with
-// it. A record whose currency or skin does not exist is logged and skipped; the others are
-// granted. Main thread only.
+// it. A record whose currency or skin does not exist, or whose amount is negative, is logged and
+// skipped, and never reported as granted; the others are granted. Main thread only.
 #pragma once
 
 #include <span>
@@ -58,7 +58,7 @@ public:
     // when the list holds an unsupported record. An empty list grants and sends nothing.
     bool CollectRewards(std::span<const RewardEntityData> rewards, std::string_view resourceType,
                         std::string_view resourceId, int resourceAmount, std::string_view placement);
-    // The same for one record.
+    // The same for one record; false as well when its amount is refused.
     bool CollectReward(const RewardEntityData& reward, std::string_view resourceType,
                        std::string_view resourceId, int resourceAmount, std::string_view placement);
 
@@ -67,7 +67,8 @@ public:
 
 private:
     bool Validate(std::span<const RewardEntityData> rewards) const;
-    void Grant(const RewardEntityData& reward, std::string_view resourceType, std::string_view resourceId,
+    // False when the record's amount is refused (logged); nothing of it is granted then.
+    bool Grant(const RewardEntityData& reward, std::string_view resourceType, std::string_view resourceId,
                int resourceAmount, std::string_view placement);
     void CollectCurrency(std::string_view id, int amount, std::string_view missingText,
                          std::string_view resourceType, std::string_view resourceId,

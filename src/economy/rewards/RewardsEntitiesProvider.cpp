@@ -5,13 +5,25 @@
 
 namespace project::Rewards {
 
+bool RewardsEntitiesProvider::IsAmountRefused(ERewardType type, std::string_view id, int amount) {
+    if (amount >= 0) {
+        return false;
+    }
+    platform::Log::Warning("RewardsEntitiesProvider", "TryParseReward",
+                           "Refused the amount " + std::to_string(amount) + " of " +
+                               RewardTypeExtensions::MemberName(type) + " '" + std::string(id) +
+                               "': reward amounts are never negative");
+    return true;
+}
+
 bool RewardsEntitiesProvider::TryParseCurrencyReward(std::string_view currencyId, int amount,
                                                      RewardEntityData& reward) {
-    if (!HasCurrency(currencyId)) {
+    if (IsAmountRefused(ERewardType::CURRENCY, currencyId, amount) || !HasCurrency(currencyId)) {
         return Fail(reward);
     }
     reward = _factory.CreateCurrency(currencyId, amount);
-    return true;
+    // The skip currency's exchange may not fit a record.
+    return reward.RewardType == ERewardType::CURRENCY || Fail(reward);
 }
 
 bool RewardsEntitiesProvider::TryParseCurrencyByLevelReward(std::string_view currencyId, int factor,
@@ -21,16 +33,22 @@ bool RewardsEntitiesProvider::TryParseCurrencyByLevelReward(std::string_view cur
 
 bool RewardsEntitiesProvider::TryParseCurrencyByLevelReward(std::string_view currencyId, int factor,
                                                             int levelNumber, RewardEntityData& reward) {
-    if (!HasCurrency(currencyId)) {
+    if (IsAmountRefused(ERewardType::CURRENCY_BY_LEVEL, currencyId, factor) || !HasCurrency(currencyId)) {
         return Fail(reward);
     }
-    reward = _factory.CreateCurrency(
-        currencyId, _rates.GetRewardWithFactor(currencyId, levelNumber, static_cast<float>(factor)));
-    return true;
+    const int amount = _rates.GetRewardWithFactor(currencyId, levelNumber, static_cast<float>(factor));
+    if (IsAmountRefused(ERewardType::CURRENCY, currencyId, amount)) {
+        return Fail(reward);
+    }
+    reward = _factory.CreateCurrency(currencyId, amount);
+    return reward.RewardType == ERewardType::CURRENCY || Fail(reward);
 }
 
 bool RewardsEntitiesProvider::TryParseNoAdsReward(std::string_view itemId, int amount,
                                                   RewardEntityData& reward) {
+    if (IsAmountRefused(ERewardType::NO_ADS, itemId, amount)) {
+        return Fail(reward);
+    }
     reward = {ERewardType::NO_ADS, std::string(itemId), amount, nullptr};
     return true;
 }
@@ -45,7 +63,7 @@ bool RewardsEntitiesProvider::TryParseSkinReward(std::string_view skinId, Reward
 
 bool RewardsEntitiesProvider::TryParseSkinFragmentsReward(std::string_view skinId, int amount,
                                                           RewardEntityData& reward) {
-    if (!_skins.HasSkin(skinId)) {
+    if (IsAmountRefused(ERewardType::SKIN_FRAGMENTS, skinId, amount) || !_skins.HasSkin(skinId)) {
         return Fail(reward);
     }
     reward = {ERewardType::SKIN_FRAGMENTS, std::string(skinId), amount, nullptr};
@@ -54,6 +72,9 @@ bool RewardsEntitiesProvider::TryParseSkinFragmentsReward(std::string_view skinI
 
 bool RewardsEntitiesProvider::TryParseSkinsBoosterReward(std::string_view boosterId, int amount,
                                                          RewardEntityData& reward) {
+    if (IsAmountRefused(ERewardType::SKINS_BOOSTER, boosterId, amount)) {
+        return Fail(reward);
+    }
     reward = {ERewardType::SKINS_BOOSTER, std::string(boosterId), amount, nullptr};
     return true;
 }
@@ -61,7 +82,8 @@ bool RewardsEntitiesProvider::TryParseSkinsBoosterReward(std::string_view booste
 bool RewardsEntitiesProvider::TryParseConsumableReward(std::string_view id, int amount,
                                                        RewardEntityData& reward) {
     brevok::Bonuses::EBonusType type{};
-    if (!brevok::Bonuses::BonusTypeExtensions::TryParseExact(id, type)) {
+    if (IsAmountRefused(ERewardType::CONSUMABLE, id, amount) ||
+        !brevok::Bonuses::BonusTypeExtensions::TryParseExact(id, type)) {
         return Fail(reward);
     }
     reward = {ERewardType::CONSUMABLE, std::string(id), amount, nullptr};
@@ -70,6 +92,9 @@ bool RewardsEntitiesProvider::TryParseConsumableReward(std::string_view id, int 
 
 bool RewardsEntitiesProvider::TryParseStickerPackReward(std::string_view packId, int amount,
                                                         RewardEntityData& reward) {
+    if (IsAmountRefused(ERewardType::STICKERS_PACK, packId, amount)) {
+        return Fail(reward);
+    }
     reward = {ERewardType::STICKERS_PACK, std::string(packId), amount, nullptr};
     return true;
 }

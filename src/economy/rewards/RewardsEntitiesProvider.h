@@ -1,6 +1,7 @@
 // Validates rewards (typed objects, sheet-made objects or plain triples) into reward records: a
 // currency or skin must exist; a CURRENCY_BY_LEVEL reward becomes a CURRENCY record of the rate at
-// the level times the factor. Failures are false with the all-zero record.
+// the level times the factor. An amount (or factor) below 0 is refused with a warning, so it is
+// never shown or granted. Failures are false with the all-zero record.
 #pragma once
 
 #include <span>
@@ -24,7 +25,6 @@ public:
                             Quenby::Currencies::CurrencyManager& currencies)
         : _rates(rates), _level(level), _factory(factory), _skins(skins), _currencies(currencies) {}
 
-
     bool TryParseCurrencyReward(std::string_view currencyId, int amount, RewardEntityData& reward);
     bool TryParseCurrencyByLevelReward(std::string_view currencyId, int factor, RewardEntityData& reward);
     bool TryParseCurrencyByLevelReward(std::string_view currencyId, int factor, int levelNumber,
@@ -47,6 +47,8 @@ public:
     [[nodiscard]] std::vector<RewardEntityData> ParseRewards(const RewardDataList& rewards, int levelNumber);
 
 private:
+    // True, with a warning, for a negative amount.
+    static bool IsAmountRefused(ERewardType type, std::string_view id, int amount);
     bool HasCurrency(std::string_view id) { return _currencies.GetCurrency(id) != nullptr; }
     bool Fail(RewardEntityData& reward) {
         reward = {};

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "battle/analytics/GameplayAnalyticsModeRouter.h"
 #include "battle/completion/ILevelResultRewardsProvider.h"
 #include "battle/levels/LevelConfig.h"
@@ -116,9 +118,16 @@ bool MainSagaWinScreenController::ShowMultiplyContainer() const {
                                          return reward.RewardType == ERewardType::CURRENCY &&
                                                 EqualsIgnoreCase(reward.RewardId, SoftCurrencyId);
                                      });
-    return _adsRewardsService.IsEnabled() && hasSoft &&
-           _currentRewardsData.Multiply.MultiplyAvailabilityLevelNumber >=
-               _uiRemoteConfigs.ui_level_win_show_multiply_from_level();
+    if (!_adsRewardsService.IsEnabled() || !hasSoft ||
+        _currentRewardsData.Multiply.MultiplyAvailabilityLevelNumber <
+            _uiRemoteConfigs.ui_level_win_show_multiply_from_level()) {
+        return false;
+    }
+    // An offer whose product cannot be paid is not made.
+    int multiplied = 0;
+    return WinScreenRewardsData::MultiplyData::TryMultiply(
+        GetLevelReward(ERewardType::CURRENCY, SoftCurrencyId), _currentRewardsData.Multiply.RewardMultiplier,
+        multiplied);
 }
 
 int MainSagaWinScreenController::GetLevelReward(ERewardType rewardType, std::string_view currencyId) const {
@@ -133,10 +142,16 @@ int MainSagaWinScreenController::GetLevelReward(ERewardType rewardType, std::str
 
 void MainSagaWinScreenController::ApplyMultipliedReward(ERewardType rewardType, std::string_view currencyId,
                                                         app::ECostType /*costType*/, int /*cost*/) {
-    _useMultiplier = true;
     const int base = GetLevelReward(rewardType, currencyId);
-    const int multiplied = static_cast<int>(
-        static_cast<float>(base) * static_cast<float>(_currentRewardsData.Multiply.RewardMultiplier));
+    const int multiplier = _currentRewardsData.Multiply.RewardMultiplier;
+    int multiplied = 0;
+    if (!WinScreenRewardsData::MultiplyData::TryMultiply(base, multiplier, multiplied)) {
+        platform::Log::Error("MainSagaWinScreenController", "ApplyMultipliedReward",
+                             fmt::format("{} x {} = {} is past what a reward holds; nothing multiplied", base,
+                                         multiplier, std::int64_t{base} * multiplier));
+        return;
+    }
+    _useMultiplier = true;
     auto found = std::find_if(_currentRewardsData.Rewards.begin(), _currentRewardsData.Rewards.end(),
                               [&](const RewardEntityData& reward) {
                                   return reward.RewardType == rewardType &&

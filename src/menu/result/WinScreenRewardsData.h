@@ -2,6 +2,8 @@
 // multiply and the stage rewards with the names the grant is reported under. Plain values.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,18 @@ struct WinScreenRewardsData {
         int RewardMultiplier = 1;
         std::string MultiplyResourceType;
         std::string MultiplyResourceId;
+
+        // base x multiplier, computed wide; false when the product is negative or does not fit a
+        // reward's amount (a hostile multiplier), and then nothing may be multiplied.
+        [[nodiscard]] static bool TryMultiply(int base, int multiplier, int& product) {
+            const std::int64_t wide = std::int64_t{base} * multiplier;
+            product = 0;
+            if (wide < 0 || wide > std::numeric_limits<int>::max()) {
+                return false;
+            }
+            product = static_cast<int>(wide);
+            return true;
+        }
     };
 
     ProgressData Progress;

@@ -9,7 +9,7 @@ SkipitProvider::SkipitProvider(IMenuRewardedAds& ads, IMenuWallet& currencies)
     : _adsRewardsService(ads), _currencies(currencies) {}
 
 bool SkipitProvider::CanSpend() const {
-    return _currencies.Has(CurrencyId) && _currencies.Amount(CurrencyId) >= 1.0f &&
+    return _currencies.Has(CurrencyId) && _currencies.Amount(CurrencyId) >= 1.0 &&
            _adsRewardsService.IsEnabled();
 }
 

@@ -21,12 +21,13 @@ class GameObject;
 namespace brevok::Menu {
 
 // The player's currencies by id. Earns are silent (the counters catch up through Refresh or
-// the flights), spends are not; both are reported to analytics with the resource and placement.
+// the flights), spends are not; both are reported to analytics with the resource and placement,
+// an earn or spend the currency refuses (a negative amount) never.
 class IMenuWallet {
 public:
     virtual ~IMenuWallet() = default;
     [[nodiscard]] virtual bool Has(std::string_view currencyId) const = 0;
-    [[nodiscard]] virtual float Amount(std::string_view currencyId) const = 0;
+    [[nodiscard]] virtual double Amount(std::string_view currencyId) const = 0;
     virtual void Earn(std::string_view currencyId, int amount, std::string_view resourceType,
                       std::string_view resourceId, std::string_view placement) = 0;
     virtual void Spend(std::string_view currencyId, int amount, std::string_view resourceType,
@@ -41,7 +42,7 @@ public:
                                                       std::function<void()> changed) = 0;
     virtual void UnsubscribeChanged(std::string_view currencyId, platform::SubscriptionId id) = 0;
     // Grouped thousands, no decimals ("12,345").
-    [[nodiscard]] virtual std::string FormatPrice(float amount) const = 0;
+    [[nodiscard]] virtual std::string FormatPrice(double amount) const = 0;
 };
 
 // Reward records made and granted by the economy.

@@ -1,6 +1,11 @@
 #include "menu/shell/UIRemoteConfigs.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "app/remote_configs/RemoteConfigsExtensions.h"
+#include "platform/core/Log.h"
 
 namespace brevok::Menu {
 
@@ -13,6 +18,18 @@ int UIRemoteConfigs::Int(std::string_view key) const {
 
 float UIRemoteConfigs::Float(std::string_view key) const {
     return Extensions::GetFloat(_storage, key, 0.0f);
+}
+
+float UIRemoteConfigs::Seconds(std::string_view key, float low, float high) const {
+    const float value = Float(key);
+    if (value >= low && value <= high) {
+        return value;
+    }
+    const float held = std::isnan(value) ? 0.0f : value < low ? low : high;
+    platform::Log::Warning(
+        "UIRemoteConfigs", "Seconds",
+        fmt::format("\"{}\" is {} s, outside [{}, {}] s; {} s used", key, value, low, high, held));
+    return held;
 }
 
 int UIRemoteConfigs::ui_show_menu_pvp_elements_from_level() const {
@@ -43,10 +60,11 @@ int UIRemoteConfigs::ui_level_win_show_multiply_from_level() const {
     return Int(Keys::ui_level_win_show_multiply_from_level);
 }
 float UIRemoteConfigs::ui_level_win_show_continue_delay() const {
-    return Float(Keys::ui_level_win_show_continue_delay);
+    return Seconds(Keys::ui_level_win_show_continue_delay, MinContinueDelaySeconds, MaxContinueDelaySeconds);
 }
 float UIRemoteConfigs::ui_level_win_simple_show_continue_delay() const {
-    return Float(Keys::ui_level_win_simple_show_continue_delay);
+    return Seconds(Keys::ui_level_win_simple_show_continue_delay, MinContinueDelaySeconds,
+                   MaxContinueDelaySeconds);
 }
 int UIRemoteConfigs::ui_show_skipits_intro_from_level() const {
     return Int(Keys::ui_show_skipits_intro_from_level);

@@ -1,7 +1,9 @@
 // The typed reader of the "ui" remote-configuration storage: from which campaign level parts of the
 // menu show or unlock, when the battle's leave button and the win screen's multiplier show, the win
 // screen's continue delays, and the skip-currency intro. Every read goes to the storage's current
-// value set (nothing cached); a key the storage lacks reads as 0. Main thread only.
+// value set (nothing cached); a key the storage lacks reads as 0. A timing outside its bounds is
+// held at the nearest bound (a value that is not a number reads as 0), with a warning. Main thread
+// only.
 #pragma once
 
 #include <string_view>
@@ -43,6 +45,11 @@ public:
         static constexpr std::string_view ui_menu_enter_windows_queue = "ui_menu_enter_windows_queue";
     };
 
+    // The win screen's continue button shows at most this long after the screen: a remote value
+    // that waits longer would keep a player from the menu.
+    static constexpr float MaxContinueDelaySeconds = 10.0f;
+    static constexpr float MinContinueDelaySeconds = 0.0f;
+
     using Inject =
         platform::di::Inject<platform::di::Id<"ui", Quenby::RemoteConfigs::RemoteConfigStorageManager&>>;
     explicit UIRemoteConfigs(Quenby::RemoteConfigs::RemoteConfigStorageManager& storage)
@@ -70,6 +77,8 @@ public:
 private:
     [[nodiscard]] int Int(std::string_view key) const;
     [[nodiscard]] float Float(std::string_view key) const;
+    // The value of key held to [low, high]; outside, or not a number, logged.
+    [[nodiscard]] float Seconds(std::string_view key, float low, float high) const;
 
     Quenby::RemoteConfigs::RemoteConfigStorageManager& _storage;
 };

@@ -60,7 +60,7 @@ bool SkinUpgradeAvailability::HasNextUpgrade(const BrevokSkin& skin) const {
 
 bool SkinUpgradeAvailability::IsUpgradeByCurrencyAvailable(const BrevokSkin& skin) const {
     Quenby::Currencies::Currency* currency = _upgrades.UpgradeCurrency();
-    return currency != nullptr && currency->IsEnough(static_cast<float>(_upgrades.GetCurrencyPrice(skin)));
+    return currency != nullptr && currency->IsEnough(_upgrades.GetCurrencyPrice(skin));
 }
 
 bool SkinUpgradeAvailability::IsUpgradeByFragmentsAvailable(const BrevokSkin& skin) const {

@@ -42,7 +42,7 @@ bool UpgradeItemDataProvider::CanBeUpgradedByCurrency(app::EUpgradeType type) {
 
 bool UpgradeItemDataProvider::IsEnough(int price) {
     Quenby::Currencies::Currency* soft = _currencyManager.GetCurrency(CURRENCY_KEY);
-    return soft != nullptr && soft->IsEnough(static_cast<float>(price));
+    return soft != nullptr && soft->IsEnough(price);
 }
 
 }  // namespace brevok::Skins::Upgrades

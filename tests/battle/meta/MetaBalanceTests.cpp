@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <string>
 
@@ -73,9 +74,10 @@ TEST_F(MetaBalanceTest, ARewardPastTheCapIsClampedAndANegativeOneIsNothing) {
 
     EXPECT_EQ(_calculator.GetSoftRewardWithFactor(100'000'000.0f), SoftByLevelRewardCalculator::MaxReward);
     EXPECT_EQ(_calculator.GetSoftRewardWithFactor(-3.0f), 0);
+    EXPECT_EQ(_calculator.GetSoftRewardWithFactor(std::numeric_limits<float>::quiet_NaN()), 0);
     EXPECT_EQ(_calculator.GetSoftRewardWithFactor(0.75f), 1'500'000) << "in range, as before";
     EXPECT_EQ(_log.Count(platform::LogLevel::Warning, "SoftByLevelRewardCalculator->GetRewardWithFactor: "),
-              2);
+              3);
 }
 
 struct HostileMetaPage {

@@ -1,5 +1,7 @@
 #include "battle/population/Population.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,6 +193,61 @@ TEST_F(PopulationTest, BeforeActivationTheCountFollowsTheStartAmount) {
     EXPECT_EQ(building.CurrentPopulation(), 18);
     building.ChangeOwnerByOccupy(PlayerType::Second);
     EXPECT_EQ(building.CurrentPopulation(), 15);
+}
+
+TEST_F(PopulationTest, HostileSpawnSpeedsAreHeldAndAStepAddsAtMostItsCap) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr int cap = Population::MAX_UNITS_PER_STEP;
+    struct Case {
+        const char* name;
+        float spawn;
+        bool unlocked;
+        double seconds;
+        int added;
+        const char* warning;
+    };
+    // The player's Spawn stat as a remote base page gives it; start 10, limit 30.
+    const Case cases[] = {
+        {"a legal speed", 2.0f, false, 1.25, 2, nullptr},
+        {"999,999,999 with the limit", 999999999.0f, false, 1.0, 20,
+         "the spawn speed 1000000000 of owner 1 is outside [0, 1000] units a second; 1000 used"},
+        {"999,999,999 unlocked", 999999999.0f, true, 5.0, cap, "1000000000 of owner 1 is outside"},
+        {"1e38 unlocked", 1e38f, true, 5.0, cap, "1e+38 of owner 1 is outside"},
+        {"a legal speed unlocked for long", 500.0f, true, 10.0, cap, nullptr},
+        {"NaN", nan, true, 5.0, 0,
+         "the spawn speed nan of owner 1 is outside [0, 1000] units a second; 0 used"},
+        {"negative", -3.0f, true, 5.0, 0, "-3 of owner 1 is outside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::LogCapture log;
+        _context.Meta.Set(PlayerType::Player, app::EUpgradeType::Spawn, c.spawn);
+        _context.Upgrades.Upgraded.Invoke(app::EUpgradeType::Spawn);
+        BuildingSettings settings;
+        settings.StartOwner = PlayerType::Player;
+        Building building(settings, _context.Resolve<StatsController>(),
+                          _context.Resolve<BuildingsEventsBus>(), _context.Clock(), nullptr, nullptr);
+        building.Start();
+        building.SetActiveState(true);
+        Population& population = building.GetPopulation();
+        population.SetPopulationLimitStatus(c.unlocked);
+        population.TryPopulate();
+        const int before = population.CurrentPopulation();
+        int updates = 0;
+        population.PopulationUpdated.Subscribe([&updates](int) { ++updates; });
+
+        Pass(c.seconds);
+        population.TryPopulate();
+
+        EXPECT_EQ(population.CurrentPopulation() - before, c.added);
+        EXPECT_EQ(updates, c.added) << "one update per unit";
+        EXPECT_TRUE(std::isfinite(population.CurrentAmount()));
+        if (c.warning == nullptr) {
+            EXPECT_TRUE(log.Warnings().empty());
+        } else {
+            EXPECT_TRUE(log.AnyWarningContains(c.warning)) << c.warning;
+        }
+    }
 }
 
 }  // namespace

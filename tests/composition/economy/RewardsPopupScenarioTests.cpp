@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "economy/currencies/CurrencySavesStorage.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
@@ -16,8 +17,8 @@ namespace project {
 namespace {
 
 struct Balances {
-    float soft = 0.0f;
-    float hard = 0.0f;
+    double soft = 0.0;
+    double hard = 0.0;
     int fragments = 0;
 };
 
@@ -47,7 +48,8 @@ Balances RunRewardsPopup(bool takeDouble) {
     EXPECT_EQ(run.output.find("input script line"), std::string::npos) << run.output;
 
     platform::SqliteSettingsStore store(data / platform::SqliteSettingsStore::FileName);
-    return {store.GetFloat("Currency_Soft", 0.0f), store.GetFloat("Currency_Hard", 0.0f),
+    return {Quenby::Currencies::CurrencySavesStorage::ReadSaved(store, "Currency_Soft", 0.0),
+            Quenby::Currencies::CurrencySavesStorage::ReadSaved(store, "Currency_Hard", 0.0),
             store.GetInt("skin_fragments_fighter_ranger", 0)};
 }
 

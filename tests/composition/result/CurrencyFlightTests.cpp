@@ -149,7 +149,7 @@ TEST_F(CurrencyFlightTest, NestedLocksOfTheControllerReleaseOnTheLastUnlock) {
     _updater->ChangeCurrencyUpdaterLockState(&Soft(), true);
     _updater->ChangeCurrencyUpdaterLockState(&Soft(), true);
     _updater->ChangeCurrencyUpdaterLockState(&Soft(), false);
-    float locked = 0.0f;
+    double locked = 0.0;
     EXPECT_TRUE(_updater->IsCurrencyUpdaterLocked(Soft(), locked));
     EXPECT_EQ(_updater->LockCount(Soft()), 1);
     _updater->ChangeCurrencyUpdaterLockState(&Soft(), false);

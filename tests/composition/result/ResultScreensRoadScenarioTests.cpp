@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/currencies/CurrencySavesStorage.h"
 #include "platform/store/Base64.h"
 #include "platform/store/Gzip.h"
 #include "platform/store/SqliteSettingsStore.h"
@@ -75,7 +76,8 @@ TEST(ResultScreensRoadScenarioTest, AWinMultipliedByARewardedAdAndALossPayWhatTh
     // The store: 100 to start, the base of 60 on the win screen, 60 x 3 more for the ad, 18 after the loss.
     const int base = 60;
     platform::SqliteSettingsStore store(data / platform::SqliteSettingsStore::FileName);
-    EXPECT_FLOAT_EQ(store.GetFloat("Currency_Soft", 0.0f), 100.0f + base * (1.0f + 3.0f) + 18.0f);
+    EXPECT_FLOAT_EQ(Quenby::Currencies::CurrencySavesStorage::ReadSaved(store, "Currency_Soft", 0.0),
+                    100.0f + base * (1.0f + 3.0f) + 18.0f);
 
     // The cloud back end got both battles' level events and the grants in their order.
     std::vector<std::string> sequence;
@@ -225,7 +227,7 @@ TEST(ResultScreensRoadScenarioTest, AtLevelThreeTheShippedOfferShowsAndItsAdAdds
     EXPECT_EQ(multiplied, 3 * wins[2]);
 
     platform::SqliteSettingsStore store(road.Data() / platform::SqliteSettingsStore::FileName);
-    EXPECT_FLOAT_EQ(store.GetFloat("Currency_Soft", 0.0f),
+    EXPECT_FLOAT_EQ(Quenby::Currencies::CurrencySavesStorage::ReadSaved(store, "Currency_Soft", 0.0),
                     static_cast<float>(100 + wins[0] + wins[1] + wins[2] + multiplied));
 }
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/currencies/CurrencySavesStorage.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
@@ -53,7 +54,8 @@ TEST(SkipitsIntroScenarioTest, AClaimGivesOneTokenIsRememberedAndTheMenuGoesOn) 
         EXPECT_EQ(run.output.find("input script line"), std::string::npos) << run.output;
 
         platform::SqliteSettingsStore store(data / platform::SqliteSettingsStore::FileName);
-        EXPECT_FLOAT_EQ(store.GetFloat("Currency_Skipit", 0.0f), c.skipits);
+        EXPECT_FLOAT_EQ(Quenby::Currencies::CurrencySavesStorage::ReadSaved(store, "Currency_Skipit", 0.0),
+                        c.skipits);
         EXPECT_EQ(store.GetInt("skipits_intro_reward_collected", 0), c.flag);
     }
 }
@@ -97,7 +99,8 @@ TEST(SkipitsIntroScenarioTest, ADoubleTapOnTheClaimPressesNothingBeneathThePopup
     }
     EXPECT_EQ(battles, 1u) << run.output;
     platform::SqliteSettingsStore store(data / platform::SqliteSettingsStore::FileName);
-    EXPECT_FLOAT_EQ(store.GetFloat("Currency_Skipit", 0.0f), 1.0f) << "the claim fired once";
+    EXPECT_FLOAT_EQ(Quenby::Currencies::CurrencySavesStorage::ReadSaved(store, "Currency_Skipit", 0.0), 1.0f)
+        << "the claim fired once";
     EXPECT_EQ(store.GetInt("skipits_intro_reward_collected", 0), 1);
 }
 

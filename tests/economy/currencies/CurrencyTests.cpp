@@ -2,7 +2,9 @@
 // the saved keys (legacy ids, lifetime totals), the manager and the price texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,7 @@ struct Recorded {
 
 void Record(Currency& currency, Recorded& out) {
     auto add = [&out](const char* name) {
-        return [&out, name](Currency&, float value) {
+        return [&out, name](Currency&, double value) {
             out.events.push_back(std::string(name) + " " + std::to_string(value));
         };
     };
@@ -146,7 +148,7 @@ TEST_F(CurrencyTest, ChangesGoThroughDecoratorsWithTheirEventsAndSavedAmount) {
         EXPECT_FLOAT_EQ(currency.Amount(), test.amount);
         EXPECT_FLOAT_EQ(currency.VirtualAmount(), test.virtualAmount);
         EXPECT_EQ(recorded.events, test.events);
-        EXPECT_FLOAT_EQ(_store.GetFloat("Currency_Soft", -999.0f), test.amount);
+        EXPECT_FLOAT_EQ(CurrencySavesStorage::ReadSaved(_store, "Currency_Soft", -999.0), test.amount);
     }
 }
 
@@ -170,17 +172,17 @@ TEST_F(CurrencyTest, LegacyAmountMovesToTheOwnKeyAndTotalsSurviveReset) {
     Currency& currency = Make(config);
 
     EXPECT_FLOAT_EQ(currency.Amount(), 40.0f);
-    EXPECT_FLOAT_EQ(_store.GetFloat("Currency_Soft"), 40.0f);
-    EXPECT_FLOAT_EQ(_store.GetFloat("Currency_Gold"), 40.0f);
+    EXPECT_FLOAT_EQ(CurrencySavesStorage::ReadSaved(_store, "Currency_Soft", 0), 40.0f);
+    EXPECT_FLOAT_EQ(CurrencySavesStorage::ReadSaved(_store, "Currency_Gold", 0), 40.0f);
 
     currency.Earn(10);
     currency.Spend(4);
     currency.Reset();
 
     EXPECT_FLOAT_EQ(currency.Amount(), 100.0f);
-    EXPECT_FLOAT_EQ(_store.GetFloat("Currency_Soft"), 100.0f);
-    EXPECT_FLOAT_EQ(_store.GetFloat("Currency_Soft_total_earned"), 10.0f);
-    EXPECT_FLOAT_EQ(_store.GetFloat("Currency_Soft_total_spent"), 4.0f);
+    EXPECT_FLOAT_EQ(CurrencySavesStorage::ReadSaved(_store, "Currency_Soft", 0), 100.0f);
+    EXPECT_FLOAT_EQ(CurrencySavesStorage::ReadSaved(_store, "Currency_Soft_total_earned", 0), 10.0f);
+    EXPECT_FLOAT_EQ(CurrencySavesStorage::ReadSaved(_store, "Currency_Soft_total_spent", 0), 4.0f);
     EXPECT_FLOAT_EQ(currency.TotalEarned(), 10.0f);
 }
 
@@ -194,6 +196,99 @@ TEST_F(CurrencyTest, AnAmountAlreadySavedWinsOverTheDefaultAfterARestart) {
 
     EXPECT_FLOAT_EQ(restarted.Amount(), 17.0f);
     EXPECT_FLOAT_EQ(restarted.VirtualAmount(), 17.0f);
+}
+
+TEST_F(CurrencyTest, HostileEarnsAreRefusedWithAWarningAndLargeOnesStayExactAcrossARestart) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        double start;
+        double earn;
+        bool silent;
+        bool accepted;
+        double amount;
+        const char* savedText;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"the largest int", 0, 2147483647.0, true, true, 2147483647.0, "2147483647", nullptr},
+        {"one past the largest int", 2147483647.0, 1, true, true, 2147483648.0, "2147483648", nullptr},
+        {"a few coins on billions, silently", 4000000000.0, 3, true, true, 4000000003.0, "4000000003",
+         nullptr},
+        {"past a float's exact range", 16777216.0, 1, false, true, 16777217.0, "16777217", nullptr},
+        {"negative", 10, -5, true, false, 10, "10", "Trying to earn negative amount"},
+        {"NaN", 10, nan, true, false, 10, "10", "Trying to earn a non-finite amount"},
+        {"infinity", 10, inf, true, false, 10, "10", "Trying to earn a non-finite amount"},
+        {"a sum past the largest double", 1.7e308, 1.7e308, true, false, 1.7e308, "1.7e+308",
+         "The amount would not be finite"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        _store.DeleteAll();
+        testing_support::LogCapture log;
+        CurrencyConfig config;
+        config.Type = "Soft";
+        config.DefaultAmount = test.start;
+        config.SaveLifetimeTotals = true;
+        Currency& currency = Make(config);
+
+        const bool accepted = currency.Earn(test.earn, test.silent);
+        Currency& restarted = Make(config);
+
+        EXPECT_EQ(accepted, test.accepted);
+        EXPECT_EQ(currency.Amount(), test.amount);
+        EXPECT_EQ(_store.GetString("Currency_Soft"), test.savedText);
+        EXPECT_EQ(restarted.Amount(), test.amount);
+        EXPECT_EQ(restarted.TotalEarned(), test.accepted ? test.earn : 0.0);
+        if (test.warning != nullptr) {
+            EXPECT_TRUE(log.AnyWarningContains(test.warning)) << test.warning;
+        } else {
+            EXPECT_TRUE(log.Warnings().empty());
+        }
+    }
+}
+
+TEST_F(CurrencyTest, AmountsSavedByAnOlderBuildLoadAndBadTextFallsBackToTheDefault) {
+    struct Case {
+        const char* name;
+        std::function<void(platform::ISettingsStore&)> saved;
+        double amount;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"a float", [](platform::ISettingsStore& s) { s.SetFloat("Currency_Soft", 1234.5f); }, 1234.5,
+         nullptr},
+        {"a float far past an int, as floats kept it",
+         [](platform::ISettingsStore& s) { s.SetFloat("Currency_Soft", 2147483647.0f); }, 2147483648.0,
+         nullptr},
+        {"a NaN float", [](platform::ISettingsStore& s) { s.SetFloat("Currency_Soft", std::nanf("")); }, 100,
+         "key 'Currency_Soft' holds no finite amount; 100 used"},
+        {"text that is no number", [](platform::ISettingsStore& s) { s.SetString("Currency_Soft", "12abc"); },
+         100, "key 'Currency_Soft' holds '12abc', not an amount; 100 used"},
+        {"text of infinity", [](platform::ISettingsStore& s) { s.SetString("Currency_Soft", "inf"); }, 100,
+         "not an amount"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        _store.DeleteAll();
+        testing_support::LogCapture log;
+        test.saved(_store);
+        CurrencyConfig config;
+        config.Type = "Soft";
+        config.DefaultAmount = 100;
+
+        Currency& currency = Make(config);
+
+        EXPECT_EQ(currency.Amount(), test.amount);
+        EXPECT_EQ(CurrencySavesStorage::ReadSaved(_store, "Currency_Soft", -1), test.amount)
+            << "written back in the text form at once";
+        if (test.warning != nullptr) {
+            EXPECT_TRUE(log.AnyWarningContains(test.warning)) << test.warning;
+        } else {
+            EXPECT_TRUE(log.Warnings().empty());
+        }
+    }
 }
 
 TEST(CurrencyManagerTest, CreatesEachIdOnceInConfigOrderAndReportsMissingIds) {
@@ -247,6 +342,8 @@ TEST(CurrencyHelperTest, PriceTexts) {
     EXPECT_EQ(CurrencyHelper::FormatPriceWithK(999), "999");
     EXPECT_EQ(CurrencyHelper::FormatPrice(1234567), "1,234,567");
     EXPECT_EQ(CurrencyHelper::FormatPrice(12.6f), "13");
+    EXPECT_EQ(CurrencyHelper::FormatPrice(2147483647.0), "2,147,483,647");
+    EXPECT_EQ(CurrencyHelper::FormatPrice(1e300), "9,223,372,036,854,775,807") << "held, not overflowed";
     EXPECT_TRUE(CurrencyHelper::IsEqual(1.0, 1.0));
     EXPECT_FALSE(CurrencyHelper::IsEqual(1.0, 1.0000001));
 }

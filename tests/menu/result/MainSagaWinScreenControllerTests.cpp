@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "menu/result/WinScreenTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace brevok::Menu {
 namespace {
@@ -74,6 +76,46 @@ TEST_F(MainSagaWinScreenControllerTest, AMultiplyAddsTheMultipliedSoftOnTopOfThe
     EXPECT_EQ(controller.GetLevelReward(ERewardType::CURRENCY, "Soft"), 180)
         << "the cards and the level-rewards report show the multiplied amount";
     EXPECT_TRUE(controller.UseMultiplier());
+}
+
+TEST_F(MainSagaWinScreenControllerTest, AMultiplyWhoseProductDoesNotFitARewardIsNeitherOfferedNorGranted) {
+    struct Case {
+        int multiplier;
+        bool payable;
+        int multiplied;
+    };
+    // The base soft reward is 60; 60 x 35,791,394 = 2,147,483,640 is the largest that fits.
+    const Case cases[] = {{3, true, 180},
+                          {35791394, true, 2147483640},
+                          {35791395, false, 60},
+                          {100000000, false, 60},
+                          {-2, false, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("multiplier " + std::to_string(c.multiplier));
+        testing_support::LogCapture log;
+        _rig.rewards.grants.clear();
+        _rig.meta.SetBalance(0.5f, c.multiplier);
+        MainSagaWinScreenController& controller = _rig.WinAtLevel(3);
+        controller.ShowStarted();
+
+        const bool offered = controller.ShowMultiplyContainer();
+        controller.ApplyMultipliedReward(ERewardType::CURRENCY, "Soft", app::ECostType::ADS, 1);
+
+        EXPECT_EQ(offered, c.payable);
+        EXPECT_EQ(controller.GetLevelReward(ERewardType::CURRENCY, "Soft"), c.multiplied);
+        EXPECT_EQ(controller.UseMultiplier(), c.payable);
+        EXPECT_EQ(_rig.rewards.grants.size(), c.payable ? 3u : 2u);
+        if (c.payable) {
+            EXPECT_EQ(_rig.rewards.grants.back(), (Grant{"main/win/multiply", "Soft", c.multiplied}));
+            EXPECT_TRUE(log.Errors().empty());
+        } else {
+            EXPECT_TRUE(log.Has(platform::LogLevel::Error,
+                                "MainSagaWinScreenController->ApplyMultipliedReward: 60 x " +
+                                    std::to_string(c.multiplier) + " = " +
+                                    std::to_string(std::int64_t{60} * c.multiplier) +
+                                    " is past what a reward holds; nothing multiplied"));
+        }
+    }
 }
 
 }  // namespace

@@ -90,18 +90,18 @@ public:
     [[nodiscard]] bool Has(std::string_view currencyId) const override {
         return amounts.contains(std::string(currencyId));
     }
-    [[nodiscard]] float Amount(std::string_view currencyId) const override {
+    [[nodiscard]] double Amount(std::string_view currencyId) const override {
         auto found = amounts.find(std::string(currencyId));
-        return found != amounts.end() ? found->second : 0.0f;
+        return found != amounts.end() ? found->second : 0.0;
     }
     void Earn(std::string_view currencyId, int amount, std::string_view, std::string_view,
               std::string_view) override {
-        amounts[std::string(currencyId)] += static_cast<float>(amount);
+        amounts[std::string(currencyId)] += amount;
         changed.Invoke();
     }
     void Spend(std::string_view currencyId, int amount, std::string_view, std::string_view,
                std::string_view) override {
-        amounts[std::string(currencyId)] -= static_cast<float>(amount);
+        amounts[std::string(currencyId)] -= amount;
         changed.Invoke();
     }
     void TrackSpend(std::string_view, int, std::string_view, std::string_view, std::string_view) override {}
@@ -112,11 +112,11 @@ public:
     void UnsubscribeChanged(std::string_view, platform::SubscriptionId id) override {
         changed.Unsubscribe(id);
     }
-    [[nodiscard]] std::string FormatPrice(float amount) const override {
-        return std::to_string(static_cast<int>(amount));
+    [[nodiscard]] std::string FormatPrice(double amount) const override {
+        return std::to_string(static_cast<long long>(amount));
     }
 
-    std::map<std::string, float> amounts;
+    std::map<std::string, double> amounts;
     platform::Event<> changed;
 };
 

@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "economy/currencies/CurrencySavesStorage.h"
 #include "economy/rewards/RewardsCollector.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "skins/support/GameEconomyRig.h"
@@ -46,8 +47,8 @@ const std::vector<RewardEntityData> Grant = {{ERewardType::CURRENCY, "Soft", 10,
 }
 
 struct Saved {
-    float soft;
-    float hard;
+    double soft;
+    double hard;
     std::string boosters;
     int bonus;
     int fragments;
@@ -56,9 +57,12 @@ struct Saved {
 
 Saved Read(const std::filesystem::path& file) {
     platform::SqliteSettingsStore store(file);
-    return {store.GetFloat("Currency_Soft", -1.0f),      store.GetFloat("Currency_Hard", -1.0f),
-            store.GetString("skins_boosters.inventory"), store.GetInt("bonus.EXTRA_BASE", 0),
-            store.GetInt("skin_fragments_knight", 0),    store.GetInt("skin_savings_fragments_knight", 0)};
+    return {Quenby::Currencies::CurrencySavesStorage::ReadSaved(store, "Currency_Soft", -1.0),
+            Quenby::Currencies::CurrencySavesStorage::ReadSaved(store, "Currency_Hard", -1.0),
+            store.GetString("skins_boosters.inventory"),
+            store.GetInt("bonus.EXTRA_BASE", 0),
+            store.GetInt("skin_fragments_knight", 0),
+            store.GetInt("skin_savings_fragments_knight", 0)};
 }
 
 std::string Boosters(int count) {

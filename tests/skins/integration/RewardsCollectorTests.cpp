@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "abilities/bonuses/BonusAmountService.h"
+#include "economy/currencies/CurrencySavesStorage.h"
 #include "economy/rewards/RewardsCollector.h"
 #include "economy/rewards/RewardsEntitiesProvider.h"
 #include "skins/boosters/BoosterInventoryService.h"
@@ -23,7 +24,7 @@ protected:
     }
     RewardsCollector& Collector() { return _rig.Get<RewardsCollector>(); }
     RewardsEntitiesProvider& Provider() { return _rig.Get<RewardsEntitiesProvider>(); }
-    float Amount(const char* id) {
+    double Amount(const char* id) {
         return _rig.Get<Quenby::Currencies::CurrencyManager>().GetCurrency(id)->Amount();
     }
 
@@ -80,7 +81,7 @@ TEST_F(RewardsCollectorTest, EveryRewardTypeIsParsedAndGrantedInOneCommit) {
 TEST_F(RewardsCollectorTest, CurrenciesAreEarnedSilently) {
     auto& soft = *_rig.Get<Quenby::Currencies::CurrencyManager>().GetCurrency("Soft");
     int changed = 0;
-    soft.Changed.Subscribe([&](Quenby::Currencies::Currency&, float) { ++changed; });
+    soft.Changed.Subscribe([&](Quenby::Currencies::Currency&, double) { ++changed; });
 
     ASSERT_TRUE(Collector().CollectReward({ERewardType::CURRENCY, "Soft", 50, nullptr}, "", "", 0, ""));
 
@@ -154,6 +155,67 @@ TEST_F(RewardsCollectorTest, ParseRewardsSkipsWhatDoesNotResolve) {
     EXPECT_EQ(_log.Count(platform::LogLevel::Warning,
                          "Failed to parse reward data: SkinFragmentsRewardData with id ghost"),
               1);
+}
+
+TEST_F(RewardsCollectorTest, HostileAmountsAreRefusedAndNeverReportedWhileTheLargestIntIsPaidExactly) {
+    struct Case {
+        const char* name;
+        ERewardType type;
+        const char* id;
+        int amount;
+        bool parses;
+        double hard;
+        int hardReports;
+        int itemReports;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"the largest int of hard", ERewardType::CURRENCY, "Hard", 2147483647, true, 2147483657.0, 1, 0,
+         nullptr},
+        {"negative hard", ERewardType::CURRENCY, "Hard", -5, false, 10, 0, 0,
+         "Refused the amount -5 of CURRENCY 'Hard'"},
+        {"negative fragments", ERewardType::SKIN_FRAGMENTS, "knight", -3, false, 10, 0, 0,
+         "Refused the amount -3 of SKIN_FRAGMENTS 'knight'"},
+        {"negative sticker packs", ERewardType::STICKERS_PACK, "pack_a", -2, false, 10, 0, 0,
+         "Refused the amount -2 of STICKERS_PACK 'pack_a'"},
+        {"negative factor by level", ERewardType::CURRENCY_BY_LEVEL, "Hard", -1, false, 10, 0, 0,
+         "Refused the amount -1 of CURRENCY_BY_LEVEL 'Hard'"},
+        {"skip currency whose hard exchange overflows", ERewardType::CURRENCY, "Skipit", 2147483647, false,
+         10, 0, 0, "2147483647 Skipit at 10 Hard each is 21474836470 Hard"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _store.DeleteAll();
+        skins_testing::GameEconomyRig rig{_store};
+        rig.Start();
+        _log.Clear();
+        auto& provider = rig.Get<RewardsEntitiesProvider>();
+        auto& collector = rig.Get<RewardsCollector>();
+        auto& hard = *rig.Get<Quenby::Currencies::CurrencyManager>().GetCurrency("Hard");
+
+        RewardEntityData parsed;
+        const bool parses = provider.TryParseReward(c.type, c.id, c.amount, parsed);
+        // A record a caller builds itself is refused by the collector as well.
+        const RewardEntityData direct = parses ? parsed : RewardEntityData{c.type, c.id, c.amount, nullptr};
+        const bool granted = collector.CollectReward(direct, "main/win", "main/win", 1, "win_view");
+
+        EXPECT_EQ(parses, c.parses);
+        EXPECT_EQ(granted, c.parses || (c.type == ERewardType::CURRENCY && c.amount >= 0));
+        EXPECT_EQ(hard.Amount(), c.hard);
+        EXPECT_EQ(Quenby::Currencies::CurrencySavesStorage::ReadSaved(_store, "Currency_Hard", -1), c.hard)
+            << "saved exactly";
+        auto reports = rig.analytics.wrapper.Named("hard_currency");
+        ASSERT_EQ(static_cast<int>(reports.size()), c.hardReports);
+        if (c.hardReports > 0) {
+            EXPECT_EQ(reports[0].parameters["value"], std::to_string(c.amount));
+        }
+        EXPECT_EQ(static_cast<int>(rig.analytics.wrapper.Named("item_receive").size()), c.itemReports);
+        EXPECT_TRUE(rig.stickers.queued.empty());
+        EXPECT_EQ(_store.GetInt("skin_fragments_knight"), 0);
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(_log.AnyWarningContains(c.logged)) << c.logged;
+        }
+    }
 }
 
 }  // namespace

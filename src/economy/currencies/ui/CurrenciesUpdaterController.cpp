@@ -40,9 +40,9 @@ void CurrenciesUpdaterController::ChangeCurrencyUpdaterLockState(Currency* curre
 }
 
 bool CurrenciesUpdaterController::IsCurrencyUpdaterLocked(const Currency& currency,
-                                                          float& lockedValue) const {
+                                                          double& lockedValue) const {
     if (!_counts.contains(&currency)) {
-        lockedValue = 0.0f;
+        lockedValue = 0.0;
         return false;
     }
     auto value = _lockedValues.find(&currency);

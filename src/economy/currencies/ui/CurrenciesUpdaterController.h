@@ -26,7 +26,7 @@ public:
     void ChangeCurrencyUpdaterLockState(Currency* currency, bool isLocked);
     void ChangeCurrencyUpdaterLockState(std::string_view currencyId, bool isLocked);
     // True while locked, with the amount kept at the latest lock; false with 0 otherwise.
-    [[nodiscard]] bool IsCurrencyUpdaterLocked(const Currency& currency, float& lockedValue) const;
+    [[nodiscard]] bool IsCurrencyUpdaterLocked(const Currency& currency, double& lockedValue) const;
     [[nodiscard]] int LockCount(const Currency& currency) const;
 
     platform::Event<Currency&, bool> CurrencyUpdaterLockStateChanged;
@@ -34,7 +34,7 @@ public:
 private:
     CurrencyManager& _currencies;
     std::map<const Currency*, int> _counts;
-    std::map<const Currency*, float> _lockedValues;
+    std::map<const Currency*, double> _lockedValues;
 };
 
 }  // namespace Quenby::Currencies

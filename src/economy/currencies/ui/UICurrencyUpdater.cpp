@@ -71,7 +71,7 @@ void UICurrencyUpdater::Subscribe() {
         return;
     }
     _subscribed = true;
-    _updated = _currency->Updated.Subscribe([this](Currency&, float) {
+    _updated = _currency->Updated.Subscribe([this](Currency&, double) {
         if (!_isAnimationLocked) {
             Count();
         }
@@ -86,7 +86,7 @@ void UICurrencyUpdater::Subscribe() {
                 Count();
             }
         });
-    float locked = 0.0f;
+    double locked = 0.0;
     ShowAtOnce(_updater->IsCurrencyUpdaterLocked(*_currency, locked) ? locked : _currency->Amount());
 }
 
@@ -100,7 +100,7 @@ void UICurrencyUpdater::Unsubscribe() {
     _sequence.Kill(true);
 }
 
-void UICurrencyUpdater::ShowAtOnce(float value) {
+void UICurrencyUpdater::ShowAtOnce(double value) {
     _sequence.Kill();
     if (platform::Text* text = _text.Get()) {
         text->GetGameObject().GetTransform().SetLocalScale({1.0f, 1.0f});
@@ -108,15 +108,15 @@ void UICurrencyUpdater::ShowAtOnce(float value) {
     SetNumber(value);
 }
 
-void UICurrencyUpdater::SetNumber(float value) {
+void UICurrencyUpdater::SetNumber(double value) {
     _shown = value;
     if (platform::Text* text = _text.Get()) {
-        text->SetText(CurrencyHelper::FormatPrice(static_cast<int>(std::floor(value + 0.5f))));
+        text->SetText(CurrencyHelper::FormatPrice(std::floor(value + 0.5)));
     }
 }
 
 void UICurrencyUpdater::Count() {
-    const float to = _currency->VirtualAmount();
+    const double to = _currency->VirtualAmount();
     if (CurrencyHelper::IsEqual(to, _shown)) {
         return;
     }
@@ -131,8 +131,17 @@ void UICurrencyUpdater::Count() {
     _sequence = _tweens->NewSequence();
     _sequence.Append(
         platform::UiTween::Scale(*_tweens, transform, {_scaleUp, _scaleUp}, _scaleChangeDuration));
-    _sequence.Append(_tweens->To([this] { return _shown; }, [this](float value) { SetNumber(value); }, to,
-                                 _updatingDuration));
+    _countFrom = _shown;
+    _countTo = to;
+    _countProgress = 0.0f;
+    _sequence.Append(_tweens->To(
+        [this] { return _countProgress; },
+        [this](float progress) {
+            _countProgress = progress;
+            // The last step lands on the exact amount.
+            SetNumber(progress >= 1.0f ? _countTo : _countFrom + (_countTo - _countFrom) * progress);
+        },
+        1.0f, _updatingDuration));
     _sequence.Append(platform::UiTween::Scale(*_tweens, transform, {1.0f, 1.0f}, _scaleChangeDuration));
     _sequence.SetTarget(this);
 }

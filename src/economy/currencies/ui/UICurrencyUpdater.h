@@ -47,9 +47,9 @@ protected:
 private:
     void Subscribe();
     void Unsubscribe();
-    void ShowAtOnce(float value);
+    void ShowAtOnce(double value);
     void Count();
-    void SetNumber(float value);
+    void SetNumber(double value);
 
     std::string _currencyId;
     float _updatingDuration = 0.5f;
@@ -62,7 +62,12 @@ private:
     platform::Ref<platform::Text> _text;
     platform::Ref<platform::Image> _icon;
     platform::Sequence _sequence;
-    float _shown = 0.0f;
+    double _shown = 0.0;
+    // The count runs a float progress from 0 to 1 between two exact amounts: a float tween of the
+    // amount itself would show large balances rounded.
+    double _countFrom = 0.0;
+    double _countTo = 0.0;
+    float _countProgress = 0.0f;
     bool _isAnimationLocked = false;
     bool _injected = false;
     bool _subscribed = false;

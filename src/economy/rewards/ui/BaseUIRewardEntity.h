@@ -26,7 +26,7 @@ public:
     // The sprite a fly effect uses; empty for none.
     [[nodiscard]] virtual std::string Icon() const = 0;
     // Counts the title up to amount; cards without a number ignore it.
-    virtual void SetTitleAnimated(int /*amount*/) {}
+    virtual void SetTitleAnimated(double /*amount*/) {}
 
     void OnSpawned() override {}
     void OnDespawned() override;

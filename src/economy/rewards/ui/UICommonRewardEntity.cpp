@@ -1,5 +1,6 @@
 #include "economy/rewards/ui/UICommonRewardEntity.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -51,7 +52,7 @@ std::string UICommonRewardEntity::Title() const {
     return text != nullptr ? text->DisplayedText() : std::string();
 }
 
-void UICommonRewardEntity::SetTitleAnimated(int amount) {
+void UICommonRewardEntity::SetTitleAnimated(double amount) {
     _titleTween.Kill();
     std::string digits;
     for (char c : Title()) {
@@ -59,20 +60,29 @@ void UICommonRewardEntity::SetTitleAnimated(int amount) {
             digits += c;
         }
     }
-    _titleValue = digits.empty() ? 0.0f : std::stof(digits);
+    double shown = 0.0;
+    // A title of no digits, or more than a double holds, counts from 0.
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), shown).ec != std::errc()) {
+        shown = 0.0;
+    }
     if (_tweens == nullptr) {
         SetTitle(Quenby::Currencies::CurrencyHelper::FormatPrice(amount));
         return;
     }
-    _titleTween = _tweens->To([this] { return _titleValue; },
-                              [this](float value) {
-                                  _titleValue = value;
-                                  if (platform::Text* text = _title.Get()) {
-                                      text->SetText(Quenby::Currencies::CurrencyHelper::FormatPrice(
-                                          static_cast<int>(std::lround(value))));
-                                  }
-                              },
-                              static_cast<float>(amount), _titleNumberAnimationDuration);
+    _titleFrom = shown;
+    _titleTo = amount;
+    _titleProgress = 0.0f;
+    _titleTween =
+        _tweens->To([this] { return _titleProgress; },
+                    [this](float progress) {
+                        _titleProgress = progress;
+                        const double value =
+                            progress >= 1.0f ? _titleTo : _titleFrom + (_titleTo - _titleFrom) * progress;
+                        if (platform::Text* text = _title.Get()) {
+                            text->SetText(Quenby::Currencies::CurrencyHelper::FormatPrice(std::round(value)));
+                        }
+                    },
+                    1.0f, _titleNumberAnimationDuration);
     _titleTween.SetTarget(this);
 }
 

@@ -25,7 +25,7 @@ public:
     // An empty title hides the title.
     void Setup(const RewardEntityData& reward, const std::string& title, const std::string& icon);
     void SetTitle(const std::string& title);
-    void SetTitleAnimated(int amount) override;
+    void SetTitleAnimated(double amount) override;
     [[nodiscard]] std::string Icon() const override { return _iconSprite; }
     [[nodiscard]] std::string Title() const;
 
@@ -39,7 +39,10 @@ private:
     platform::Ref<platform::Image> _icon;
     std::string _iconSprite;
     platform::Tween _titleTween;
-    float _titleValue = 0.0f;
+    // The count runs a float progress between two exact amounts, so large ones are not rounded.
+    double _titleFrom = 0.0;
+    double _titleTo = 0.0;
+    float _titleProgress = 0.0f;
 };
 
 }  // namespace project::Rewards

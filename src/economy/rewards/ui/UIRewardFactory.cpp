@@ -136,7 +136,8 @@ void UIRewardFactory::DoubleRewards(const std::vector<BaseUIRewardEntity*>& card
         if (type == ERewardType::NO_ADS || type == ERewardType::SKIN_FRAGMENTS) {
             continue;
         }
-        card->SetTitleAnimated(card->GetRewardEntityData().RewardAmount * 2);
+        // Doubled wide: twice the largest amount does not fit an int.
+        card->SetTitleAnimated(2.0 * card->GetRewardEntityData().RewardAmount);
         PlayFXForEntity(*card);
     }
 }

@@ -307,7 +307,7 @@ void UIRewardsPopup::OnHideFinished() {
                 continue;
             }
             if (Quenby::Currencies::Currency* currency = _currencyManager->GetCurrency(reward.RewardId)) {
-                currency->Earn(0.0f, false);
+                currency->Earn(0.0, false);
             }
         }
     }

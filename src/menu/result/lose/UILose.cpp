@@ -99,7 +99,7 @@ platform::Task<void> UILose::RevealAfterDelay(platform::CancellationToken token)
     if (_rewardAmount != 0) {
         if (platform::GameObject* amount = root.Find("panel/reward/amount")) {
             if (auto* text = amount->GetComponent<platform::Text>()) {
-                text->SetText(_currencies->FormatPrice(static_cast<float>(_rewardAmount)) + RewardTextSuffix);
+                text->SetText(_currencies->FormatPrice(_rewardAmount) + RewardTextSuffix);
             }
         }
     }

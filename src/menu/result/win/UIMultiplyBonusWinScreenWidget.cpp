@@ -1,6 +1,7 @@
 #include "menu/result/win/UIMultiplyBonusWinScreenWidget.h"
 
 #include "menu/result/IWinScreenController.h"
+#include "menu/result/WinScreenRewardsData.h"
 #include "menu/rewards/UIBaseGetRewardButtonWidget.h"
 #include "menu/seams/MenuEconomySeams.h"
 #include "menu/ui_kit/fx/UIFXCurrencyCollector.h"
@@ -60,7 +61,8 @@ void UIMultiplyBonusWinScreenWidget::OnShowStarted(IWinScreenController& control
     if (platform::GameObject* node = GetGameObject().Find("bonus")) {
         if (auto* text = node->GetComponent<platform::Text>()) {
             std::string value = _fullTextFormat;
-            const std::string amount = _currencies->FormatPrice(multiplier * base);
+            // Wide: the offer of an out-of-range product is not made, but its text must not overflow.
+            const std::string amount = _currencies->FormatPrice(static_cast<double>(multiplier) * base);
             const std::size_t at = value.find("{0}");
             value = at == std::string::npos ? amount : value.replace(at, 3, amount);
             text->SetText(value);
@@ -120,8 +122,10 @@ void UIMultiplyBonusWinScreenWidget::ClaimBonus(app::ECostType costType, int cos
     if (_winScreenController == nullptr) {
         return;
     }
-    const int multiplier = _winScreenController->GetRewardMultiplier();
-    const int base = _winScreenController->GetLevelReward(ERewardType::CURRENCY, SoftCurrencyId);
+    int multiplied = 0;
+    const bool payable = WinScreenRewardsData::MultiplyData::TryMultiply(
+        _winScreenController->GetLevelReward(ERewardType::CURRENCY, SoftCurrencyId),
+        _winScreenController->GetRewardMultiplier(), multiplied);
     SetVisible("ribbon_text", false);
     SetVisible("claimed", true);
     SetVisible("fade", true);
@@ -130,9 +134,9 @@ void UIMultiplyBonusWinScreenWidget::ClaimBonus(app::ECostType costType, int cos
     platform::GameObject* spawn = GetGameObject().Find("spawn");
     const glm::vec2 from =
         platform::RectTransform::Of(spawn != nullptr ? *spawn : GetGameObject()).WorldRect().Center();
-    if (_uiFXPlayer != nullptr) {
+    if (_uiFXPlayer != nullptr && payable) {
         _uiFXPlayer->GetUIFXCurrencyCollector().Play(
-            from, SoftCurrencyId, multiplier * base,
+            from, SoftCurrencyId, multiplied,
             [this, alive = platform::Ref<UIMultiplyBonusWinScreenWidget>(this)] {
                 if (alive.Get() != nullptr) {
                     StopShakingTween();

@@ -66,28 +66,30 @@ public:
     [[nodiscard]] bool Has(std::string_view id) const override {
         return _currencies.GetCurrency(id) != nullptr;
     }
-    [[nodiscard]] float Amount(std::string_view id) const override {
+    [[nodiscard]] double Amount(std::string_view id) const override {
         Currency* currency = _currencies.GetCurrency(id);
-        return currency != nullptr ? currency->Amount() : 0.0f;
+        return currency != nullptr ? currency->Amount() : 0.0;
     }
     void Earn(std::string_view id, int amount, std::string_view, std::string_view,
               std::string_view) override {
-        _currencies.GetCurrency(id)->Earn(static_cast<float>(amount), true);
+        _currencies.GetCurrency(id)->Earn(amount, true);
     }
     void Spend(std::string_view id, int amount, std::string_view, std::string_view,
                std::string_view) override {
-        _currencies.GetCurrency(id)->Spend(static_cast<float>(amount));
+        _currencies.GetCurrency(id)->Spend(amount);
     }
     void TrackSpend(std::string_view, int, std::string_view, std::string_view, std::string_view) override {}
-    void Refresh(std::string_view id) override { _currencies.GetCurrency(id)->Earn(0.0f); }
+    void Refresh(std::string_view id) override { _currencies.GetCurrency(id)->Earn(0.0); }
     platform::SubscriptionId SubscribeChanged(std::string_view id, std::function<void()> changed) override {
         return _currencies.GetCurrency(id)->Changed.Subscribe(
-            [changed = std::move(changed)](Currency&, float) { changed(); });
+            [changed = std::move(changed)](Currency&, double) { changed(); });
     }
     void UnsubscribeChanged(std::string_view id, platform::SubscriptionId subscription) override {
         _currencies.GetCurrency(id)->Changed.Unsubscribe(subscription);
     }
-    [[nodiscard]] std::string FormatPrice(float amount) const override { return std::to_string(int(amount)); }
+    [[nodiscard]] std::string FormatPrice(double amount) const override {
+        return std::to_string(static_cast<long long>(amount));
+    }
 
 private:
     CurrencyManager& _currencies;
@@ -452,7 +454,7 @@ TEST_F(UIRewardsPopupTest, AFailedAdLeavesTheOfferAndNothingIsDoubled) {
 TEST_F(UIRewardsPopupTest, TheSingleRewardShowEndsWhenHidingStartsAndCountersCatchUpWhenItEnds) {
     Currency& soft = *_currencies->GetCurrency("Soft");
     int updates = 0;
-    soft.Updated.Subscribe([&updates](Currency&, float) { ++updates; });
+    soft.Updated.Subscribe([&updates](Currency&, double) { ++updates; });
     platform::Task<void> shown = _controller->Show(CurrencyReward("Soft", 100), {}, {}, {});
     UIRewardsPopup* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
