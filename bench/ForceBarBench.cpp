@@ -12,6 +12,7 @@
 #include "battle/modes/GameplayConfig.h"
 #include "battle/modes/GameplayConfigProvider.h"
 #include "battle/signals/EventUIDispatcher.h"
+#include "battle/state/BattleClock.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/stats/ISkinsManager.h"
 #include "menu/ui_kit/UIPlayerUnitsFiller.h"
@@ -134,7 +135,8 @@ struct ForceBarBench {
     platform::Scene& scene = scenes.CreateScene("bench");
     platform::SignalService signals{stepper.Clock()};
     Gameplays::EventUIDispatcher dispatcher{signals};
-    Gameplays::GameplayStateController state{dispatcher};
+    Gameplays::BattleClock battleClock{stepper.Clock()};
+    Gameplays::GameplayStateController state{dispatcher, stepper.Loop(), battleClock};
     Gameplays::GameplayConfig config;
     Gameplays::GameplayConfigProvider configProvider{config, nullptr};
     Gameplays::ForcesBalance forces{state, configProvider, nullptr, nullptr};
