@@ -131,8 +131,6 @@ struct ForceBarBench {
     platform::Assets assets{stepper.Loop(), registry, platform::Assets::DefaultRoot()};
     platform::UiSystem ui{
         platform::UiServices{stepper.Loop(), input, draw, layers, text, textures, tweens, &assets}};
-    platform::SceneManager scenes{stepper.Loop()};
-    platform::Scene& scene = scenes.CreateScene("bench");
     platform::SignalService signals{stepper.Clock()};
     Gameplays::EventUIDispatcher dispatcher{signals};
     Gameplays::BattleClock battleClock{stepper.Clock()};
@@ -141,6 +139,9 @@ struct ForceBarBench {
     Gameplays::GameplayConfigProvider configProvider{config, nullptr};
     Gameplays::ForcesBalance forces{state, configProvider, nullptr, nullptr};
     Palettes palettes;
+    // After the battle's services, so the bar's objects go (and unsubscribe) before them.
+    platform::SceneManager scenes{stepper.Loop()};
+    platform::Scene& scene = scenes.CreateScene("bench");
     int segments = 0;
 };
 

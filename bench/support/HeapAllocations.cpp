@@ -5,9 +5,41 @@
 #include <new>
 #include <string>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define BREVOK_SANITIZED_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define BREVOK_SANITIZED_HEAP 1
+#endif
+
 namespace {
 
 std::atomic<std::size_t> allocations{0};
+
+}  // namespace
+
+#ifdef BREVOK_SANITIZED_HEAP
+// A sanitizer owns the allocation functions (replacing only some of them would mismatch its new
+// and delete): count through its malloc hook instead, which sees every heap allocation.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*,
+                                                                            std::size_t),
+                                                         void (*freeHook)(const volatile void*));
+
+namespace {
+
+void OnMalloc(const volatile void*, std::size_t) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+void OnFree(const volatile void*) {}
+
+[[maybe_unused]] const bool hooked = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
+
+}  // namespace
+#else
+namespace {
 
 void* Allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -19,8 +51,8 @@ void* Allocate(std::size_t size) {
 
 }  // namespace
 
-// Weak, so a sanitizer's or another library's replacement wins without a link clash; the
-// benchmarks check that the count moves before using it.
+// Weak, so another library's replacement wins without a link clash; the benchmarks check that the
+// count moves before using it.
 __attribute__((weak)) void* operator new(std::size_t size) {
     return Allocate(size);
 }
@@ -39,6 +71,7 @@ __attribute__((weak)) void operator delete(void* memory, std::size_t) noexcept {
 __attribute__((weak)) void operator delete[](void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#endif
 
 namespace bench_support {
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <memory>
 #include <random>
 #include <vector>
@@ -111,7 +112,9 @@ constexpr double SessionTimeoutSeconds = 300.0;
 brevok::Gameplays::BattleCameraConfig LoadBattleCameraConfig(const std::filesystem::path& assetsRoot) {
     const std::filesystem::path file = assetsRoot / "configs" / "battle_camera.json";
     std::ifstream stream(file);
-    const nlohmann::json document = nlohmann::json::parse(stream, nullptr, false, true);
+    std::stringstream text;
+    text << stream.rdbuf();
+    const nlohmann::json document = platform::Json::Read(text.str(), platform::JsonComments::Allowed);
     if (!stream || document.is_discarded()) {
         platform::Log::Error("AppComposition", "LoadBattleCameraConfig", "cannot read " + file.string());
         return {};

@@ -19,6 +19,7 @@
 #include "platform/paths/Paths.h"
 #include "platform/store/Base64.h"
 #include "platform/store/Gzip.h"
+#include "platform/store/Json.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
     if (!ReadFile(manifestPath, manifestText)) {
         return Fail("cannot read " + manifestPath.string());
     }
-    const nlohmann::json manifest = nlohmann::json::parse(manifestText, nullptr, false);
+    const nlohmann::json manifest = platform::Json::Read(manifestText);
     if (manifest.is_discarded() || !manifest.is_object() || !manifest.contains("sheets") ||
         !manifest["sheets"].is_array()) {
         return Fail(manifestPath.string() + ": no \"sheets\" array");

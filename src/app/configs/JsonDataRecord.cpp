@@ -50,7 +50,11 @@ void JsonDataRecord::FromJson(std::string_view jsonData) {
             throw std::invalid_argument(
                 fmt::format("JSON data nests deeper than {} levels", platform::Json::MaxDepth));
         }
-        nlohmann::json parsed = nlohmann::json::parse(jsonData);
+        nlohmann::json parsed;
+        std::string reason;
+        if (!platform::Json::TryRead(jsonData, parsed, reason)) {
+            throw std::invalid_argument(reason);
+        }
         if (!parsed.is_object()) {
             throw std::invalid_argument("JSON data is not an object");
         }

@@ -43,7 +43,11 @@ std::vector<T> ItemsFromJson(std::string_view text) {
                               std::to_string(platform::Json::MaxDepth) + " levels");
     }
     try {
-        nlohmann::json wrapper = nlohmann::json::parse(text);
+        nlohmann::json wrapper;
+        std::string reason;
+        if (!platform::Json::TryRead(text, wrapper, reason)) {
+            throw JsonFormatError("Items wrapper: " + reason);
+        }
         if (!wrapper.is_object()) {
             throw JsonFormatError("Items wrapper: the text is not a JSON object");
         }

@@ -30,7 +30,7 @@ bool RemoteConfigsAsset::TryLoad(std::string_view text, std::string_view source,
                                  std::to_string(platform::Json::MaxDepth) + " levels");
         return false;
     }
-    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json json = platform::Json::Read<Json>(text);
     if (json.is_discarded() || !json.is_object() || !json.contains("storages") ||
         !json["storages"].is_array()) {
         platform::Log::Error("RemoteConfigsAsset", "TryLoad",

@@ -147,7 +147,7 @@ bool RemoteConfigsStorageJson::TryFromText(std::string_view text, RemoteConfigsS
         }
         return false;
     }
-    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json json = platform::Json::Read<Json>(text);
     if (json.is_discarded()) {
         if (error != nullptr) {
             *error = "not valid JSON";

@@ -11,12 +11,11 @@
 #include "app/balance/BaseSheetParsingProcessor.h"
 #include "app/balance/CsvSheetParser.h"
 #include "battle/stacking/EFighterStackType.h"
+#include "battle/stacking/FighterStackVisualConfigs.h"
+#include "battle/stacking/VisualStackingConfig.h"
 #include "platform/di/Inject.h"
 
 namespace brevok::Gameplays {
-
-class FighterStackVisualConfigs;
-class VisualStackingConfig;
 
 struct VisualStackingCalculationConfigsSheet {
     struct Row {

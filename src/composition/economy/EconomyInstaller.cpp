@@ -26,7 +26,7 @@ nlohmann::ordered_json ReadConfig(const std::filesystem::path& root, const char*
                              source + " could not be read; defaults used");
         return nlohmann::ordered_json::object();
     }
-    return nlohmann::ordered_json::parse(parsed.dump());
+    return nlohmann::ordered_json(parsed);
 }
 
 template <class TParser>

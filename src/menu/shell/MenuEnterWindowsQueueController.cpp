@@ -1,10 +1,14 @@
 #include "menu/shell/MenuEnterWindowsQueueController.h"
 
+#include <stdexcept>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "app/remote_configs/RemoteConfigsExtensions.h"
 #include "menu/tutorials/TutorialSystem.h"
 #include "platform/core/Log.h"
+#include "platform/store/Json.h"
 
 namespace brevok::Menu {
 
@@ -17,7 +21,11 @@ std::optional<std::vector<std::string>> MenuEnterWindowsQueueRemoteConfig::windo
         return std::nullopt;
     }
     try {
-        const nlohmann::json document = nlohmann::json::parse(text);
+        nlohmann::json document;
+        std::string reason;
+        if (!platform::Json::TryRead(text, document, reason)) {
+            throw std::invalid_argument(reason);
+        }
         std::vector<std::string> ids;
         for (const auto& id : document.at("WindowsQueue")) {
             ids.push_back(id.get<std::string>());

@@ -29,13 +29,14 @@ void UITooltipParams::Initialize(bool force) {
 
 void UITooltipParams::SetLocalizedParameters(const platform::LocalizationParameters& parameters) {
     Initialize(false);
-    for (const auto& [key, value] : parameters) {
+    for (const auto& parameter : parameters) {
+        const auto& [key, value] = parameter;
         if (key.empty()) {
             platform::Log::Warning("UITooltipParams", "SetLocalizedParameters", "key is null");
             continue;
         }
         auto found = std::find_if(_localizationParams.begin(), _localizationParams.end(),
-                                  [&](const auto& entry) { return entry.first == key; });
+                                  [&](const auto& entry) { return entry.first == parameter.first; });
         if (found != _localizationParams.end()) {
             found->second = value;
         } else {

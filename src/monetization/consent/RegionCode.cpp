@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
+#include <string>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "monetization/consent/ConsentLog.h"
+#include "platform/store/Json.h"
 
 namespace Kelvo::RegionUtility::Runtime {
 
@@ -82,7 +85,11 @@ platform::Task<RegionCode::Lookup> RegionCode::GetInternal() {
             if (JsonNestingDepth(body) > MaxAnswerDepth) {
                 throw std::invalid_argument("the answer is nested too deeply");
             }
-            const nlohmann::json document = nlohmann::json::parse(body);
+            nlohmann::json document;
+            std::string reason;
+            if (!platform::Json::TryRead(body, document, reason)) {
+                throw std::invalid_argument(reason);
+            }
             if (!document.is_object()) {
                 throw std::invalid_argument("the answer is not a JSON object");
             }

@@ -3,6 +3,7 @@
 #include "app/info/identifier/IIdentifierProvider.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/store/Json.h"
 
 namespace Dravik::SDK {
 namespace {
@@ -30,7 +31,7 @@ void AttributionSdkInitializer::Initialize() {
         if (!success) {
             return;
         }
-        nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+        nlohmann::json parsed = platform::Json::Read(text);
         if (!parsed.is_object()) {
             platform::Log::Warning("AttributionSdkInitializer", "OnConversionDataReceived",
                                    "conversion data is not a JSON object");

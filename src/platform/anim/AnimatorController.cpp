@@ -7,6 +7,7 @@
 
 #include "platform/anim/AnimatorHash.h"
 #include "platform/core/Log.h"
+#include "platform/store/Json.h"
 
 namespace platform {
 namespace {
@@ -163,7 +164,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Compile(const Anim
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view jsonText,
                                                                     std::string_view source) {
-    nlohmann::json json = nlohmann::json::parse(jsonText, nullptr, false);
+    nlohmann::json json = Json::Read(jsonText);
     if (json.is_discarded()) {
         Log::Error("AnimatorController", "Parse",
                    std::string(source) + ": not valid JSON; the animator is empty");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/store/Json.h"
 
 namespace platform {
 
@@ -26,7 +27,7 @@ bool AssetManifest::IsSafeRelativePath(std::string_view path) {
 
 AssetManifest AssetManifest::Parse(std::string_view text, std::string_view source) {
     AssetManifest manifest;
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false, true);
+    const nlohmann::json document = Json::Read(text, JsonComments::Allowed);
     if (document.is_discarded() || !document.is_object()) {
         Log::Error("AssetManifest", "Parse", fmt::format("{}: not a JSON object", source));
         return manifest;

@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/SceneRuntime.h"
+#include "platform/store/Json.h"
 #include <BrevokSourceDir.h>
 
 namespace platform {
@@ -118,7 +119,7 @@ std::shared_ptr<const Asset> Assets::Read(std::string_view key, const AssetManif
     switch (entry.type) {
         case AssetType::Json:
         case AssetType::Scene:
-            asset->_json = nlohmann::json::parse(asset->_bytes, nullptr, false, true);
+            asset->_json = Json::Read(asset->_bytes, JsonComments::Allowed);
             if (asset->_json.is_discarded()) {
                 return fail("not valid JSON");
             }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/TemplateNode.h"
+#include "platform/store/Json.h"
 
 namespace platform {
 namespace {
@@ -144,7 +145,7 @@ Template::Template(std::string source, std::unique_ptr<detail::TemplateNode> roo
 Template::~Template() = default;
 
 std::shared_ptr<const Template> Template::Parse(std::string_view text, std::string source) {
-    json document = json::parse(text, nullptr, false, true);
+    json document = Json::Read(text, JsonComments::Allowed);
     if (document.is_discarded()) {
         Log::Error("Template", "Parse", source + ": not valid JSON");
         return nullptr;

@@ -117,7 +117,7 @@ bool TryFlatten(const std::string& text, std::map<std::string, std::string>& val
         error = "the document nests deeper than " + std::to_string(platform::Json::MaxDepth) + " levels";
         return false;
     }
-    const JsonValue json = JsonValue::parse(text, nullptr, false);
+    const JsonValue json = platform::Json::Read(text);
     if (json.is_discarded() || !json.is_object()) {
         error = "the document is not a JSON object";
         return false;
@@ -208,7 +208,7 @@ RemoteConfigServiceOptions RemoteConfigServiceOptions::Resolve(
     }
     const SourceRead read = ReadFile(file, 64 * 1024);
     const JsonValue json = read.ok && !platform::Json::NestsDeeperThan(read.text)
-                               ? JsonValue::parse(read.text, nullptr, false)
+                               ? platform::Json::Read(read.text)
                                : JsonValue();
     auto source = json.is_object() ? json.find("source") : json.end();
     if (!read.ok || !json.is_object() || source == json.end() || !source->is_string()) {

@@ -2,13 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "platform/core/Log.h"
 
 namespace platform {
-// Bracket depth outside strings; a malformed text gets a wrong answer here but fails to parse anyway.
+// Bracket depth outside strings and comments; a malformed text gets a wrong answer here but fails
+// to parse anyway. Comments are skipped even where they are refused: such a text fails to parse.
 bool Json::NestsDeeperThan(std::string_view text, int limit) {
     int depth = 0;
     bool inString = false;
@@ -22,6 +24,11 @@ bool Json::NestsDeeperThan(std::string_view text, int limit) {
             }
         } else if (c == '"') {
             inString = true;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            i = std::min(text.find_first_of("\n\r", i), text.size());
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const std::size_t end = text.find("*/", i + 2);
+            i = end == std::string_view::npos ? text.size() : end + 1;
         } else if (c == '[' || c == '{') {
             if (++depth > limit) {
                 return true;
@@ -33,18 +40,42 @@ bool Json::NestsDeeperThan(std::string_view text, int limit) {
     return false;
 }
 
-bool Json::TryParse(std::string_view text, nlohmann::json& out, std::string_view source) {
+template <class TJson>
+TJson Json::Read(std::string_view text, JsonComments comments) {
     if (NestsDeeperThan(text, MaxDepth)) {
-        detail::ReportJsonFailure("TryParse", source, fmt::format("nested deeper than {} levels", MaxDepth));
+        return TJson(TJson::value_t::discarded);
+    }
+    return TJson::parse(text, nullptr, false, comments == JsonComments::Allowed);
+}
+
+template <class TJson>
+bool Json::TryRead(std::string_view text, TJson& out, std::string& reason, JsonComments comments) {
+    if (NestsDeeperThan(text, MaxDepth)) {
+        reason = fmt::format("nested deeper than {} levels", MaxDepth);
         return false;
     }
     try {
-        out = nlohmann::json::parse(text);
+        out = TJson::parse(text, nullptr, true, comments == JsonComments::Allowed);
         return true;
     } catch (const std::exception& error) {
-        detail::ReportJsonFailure("TryParse", source, error.what());
+        reason = error.what();
         return false;
     }
+}
+
+template nlohmann::json Json::Read<nlohmann::json>(std::string_view, JsonComments);
+template nlohmann::ordered_json Json::Read<nlohmann::ordered_json>(std::string_view, JsonComments);
+template bool Json::TryRead<nlohmann::json>(std::string_view, nlohmann::json&, std::string&, JsonComments);
+template bool Json::TryRead<nlohmann::ordered_json>(std::string_view, nlohmann::ordered_json&, std::string&,
+                                                    JsonComments);
+
+bool Json::TryParse(std::string_view text, nlohmann::json& out, std::string_view source) {
+    std::string reason;
+    if (!TryRead(text, out, reason)) {
+        detail::ReportJsonFailure("TryParse", source, reason);
+        return false;
+    }
+    return true;
 }
 
 bool Json::TryParseFile(const std::string& path, nlohmann::json& out) {

@@ -3,7 +3,8 @@
 //   ISettingsStore         a key-value store of ints, floats and strings; SqliteSettingsStore is
 //                          the real one (a file in the data folder), InMemorySettingsStore the one
 //                          for tests and the fallback; Set is visible at once, Save makes it durable
-//   Json                   plain records from and to JSON; failures are results, never exceptions
+//   Json                   the one reader of JSON text (nesting limit, comments where allowed) and
+//                          plain records from and to JSON; failures are results, never exceptions
 //   Base64, Gzip           strict base64 and capped gzip/zlib inflate for downloads and saves
 //   CsvTable, CsvBinder    CSV text into rows, rows into records, in a NumberCulture
 //

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/store/Json.h"
 
 namespace platform {
 
@@ -27,7 +28,7 @@ int Localization::LoadFolder(const std::filesystem::path& folder) {
         std::ifstream stream(path, std::ios::binary);
         std::stringstream text;
         text << stream.rdbuf();
-        nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false, true);
+        nlohmann::json document = Json::Read(text.str(), JsonComments::Allowed);
         if (document.is_discarded() || !document.is_object()) {
             Log::Error("Localization", "LoadFolder", path.string() + ": not a JSON object of terms");
             continue;

@@ -39,7 +39,7 @@ bool PityStateSnapshot::TryFromJson(std::string_view text, PityStateSnapshot& ou
         error = "the record nests too deeply";
         return false;
     }
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json json = platform::Json::Read(text);
     if (json.is_discarded() || !json.is_object() || !json.contains("_counterEntries") ||
         !json["_counterEntries"].is_array()) {
         error = "the record is not a pity state";

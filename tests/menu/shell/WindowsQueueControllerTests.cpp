@@ -14,6 +14,7 @@
 #include "menu/tutorials/TutorialStepSystem.h"
 #include "menu/tutorials/TutorialSystem.h"
 #include "platform/async/CancellationTokenSource.h"
+#include "platform/store/Json.h"
 #include "support/LogCapture.h"
 #include "support/TestContainer.h"
 
@@ -311,6 +312,10 @@ TEST_F(MenuEnterWindowsQueueControllerTest,
         {R"({"WindowsQueue": ["c", "a"]})", {"c", "a", "b"}, platform::LogLevel::Info},
         {"", {"a", "b", "c"}, platform::LogLevel::Warning},
         {"{not json", {"a", "b", "c"}, platform::LogLevel::Error},
+        {R"({"WindowsQueue": ["c", "a"], "more": )" + std::string(platform::Json::MaxDepth, '[') +
+             std::string(platform::Json::MaxDepth, ']') + "}",
+         {"a", "b", "c"},
+         platform::LogLevel::Error},
     };
     for (const Case& c : cases) {
         testing_support::LogCapture log;
@@ -321,7 +326,7 @@ TEST_F(MenuEnterWindowsQueueControllerTest,
         platform::Task<bool> run = _menu->RequestShow();
         _test.Step();
         ASSERT_TRUE(run.IsCompleted()) << c.order;
-        EXPECT_EQ(Shown(), c.shown) << c.order;
+        EXPECT_EQ(Shown(), c.shown) << c.order.substr(0, 40);
         if (c.logged != platform::LogLevel::Info) {
             EXPECT_FALSE(log.At(c.logged).empty()) << c.order;
         }

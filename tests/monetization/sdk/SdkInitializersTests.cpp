@@ -6,6 +6,7 @@
 #include "monetization/sdk/SdkInitializers.h"
 #include "platform/async/Async.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/store/Json.h"
 #include "support/FrameStepper.h"
 #include "support/LogCapture.h"
 
@@ -123,6 +124,27 @@ TEST_F(SdkInitializersTest, AttributionKeepsConversionDataOnlyWhenAskedFor) {
         EXPECT_EQ(loaded, getConversionData ? 1 : 0);
         EXPECT_EQ(initializer.HasConversionData(), getConversionData);
     }
+}
+
+TEST_F(SdkInitializersTest, AttributionRefusesConversionDataNestedTooDeeply) {
+    platform::AttributionSdk sdk(_stepper.Loop(), Options());
+    AttributionSdkConfig config;
+    config.GetConversionData = true;
+    AttributionSdkInitializer initializer(config, sdk, _identifier);
+    int loaded = 0;
+    initializer.ConversionDataLoaded.Subscribe([&](bool) { ++loaded; });
+    initializer.Initialize();
+    sdk.SetConversionData(R"({"status":"Organic","extra":)" + std::string(platform::Json::MaxDepth, '[') +
+                          std::string(platform::Json::MaxDepth, ']') + "}");
+
+    platform::Task<bool> start = initializer.RunInitialization(false, {});
+    _stepper.Step(3);
+    initializer.Dispose();
+
+    EXPECT_TRUE(start.IsCompleted());
+    EXPECT_EQ(loaded, 0);
+    EXPECT_FALSE(initializer.HasConversionData());
+    EXPECT_TRUE(_log.AnyWarningContains("conversion data is not a JSON object"));
 }
 
 }  // namespace

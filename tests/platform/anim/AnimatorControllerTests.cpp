@@ -7,6 +7,7 @@
 
 #include "platform/anim/Anim.h"
 #include "platform/core/Log.h"
+#include "platform/store/Json.h"
 #include "support/LogCapture.h"
 #include <BrevokSourceDir.h>
 
@@ -77,6 +78,8 @@ TEST(AnimatorControllerTest, KeysReadTheirEaseInterpolationAndTangents) {
 }
 
 TEST(AnimatorControllerTest, BadContentIsReportedWithItsPathAndRepaired) {
+    const std::string tooDeep = R"({"states": [{"name": "A"}], "notes": )" + std::string(Json::MaxDepth, '[') +
+                                std::string(Json::MaxDepth, ']') + "}";
     struct BadCase {
         const char* name;
         const char* json;
@@ -108,6 +111,7 @@ TEST(AnimatorControllerTest, BadContentIsReportedWithItsPathAndRepaired) {
         {"unknown default", R"({"states": [{"name": "A"}], "defaultState": "Z"})",
          "unknown default state 'Z'"},
         {"not json", R"({"states": [)", "not valid JSON"},
+        {"nested too deeply", tooDeep.c_str(), "not valid JSON"},
         {"not an object", R"([1, 2])", "root: expected an object"},
     };
     for (const BadCase& c : cases) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../scene/SceneTestSupport.h"
 #include "platform/assets/AssetManifest.h"
+#include "platform/store/Json.h"
 
 namespace platform {
 namespace {
@@ -52,10 +55,13 @@ TEST(AssetManifestTest, BadEntriesAreLoggedAndSkipped) {
 }
 
 TEST(AssetManifestTest, MalformedManifestsGiveNoKeys) {
-    for (const char* text : {"", "[]", "{\"assets\": []}", "{\"other\": {}}", "{broken"}) {
+    const std::string tooDeep = R"({"assets": {"a": {"path": "a.json", "type": "json"}}, "notes": )" +
+                                std::string(Json::MaxDepth, '[') + std::string(Json::MaxDepth, ']') + "}";
+    const std::string cases[] = {"", "[]", "{\"assets\": []}", "{\"other\": {}}", "{broken", tooDeep};
+    for (const std::string& text : cases) {
         LogCapture log;
-        EXPECT_EQ(AssetManifest::Parse(text, "m.json").Size(), 0u) << text;
-        EXPECT_FALSE(log.Warnings().empty()) << text;
+        EXPECT_EQ(AssetManifest::Parse(text, "m.json").Size(), 0u) << text.substr(0, 40);
+        EXPECT_FALSE(log.Warnings().empty()) << text.substr(0, 40);
     }
 }
 

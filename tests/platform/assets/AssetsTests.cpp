@@ -8,6 +8,7 @@
 
 #include "../scene/SceneTestSupport.h"
 #include "platform/assets/Assets.h"
+#include "platform/store/Json.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include <BrevokSourceDir.h>
@@ -236,6 +237,18 @@ TEST_F(ScratchAssetsTest, LinksLeadingOutOfTheFolderAreRefused) {
     EXPECT_EQ(assets.Load("link"), nullptr);
     EXPECT_TRUE(log.AnyWarningContains("'link' (link.txt): the file resolves outside the assets folder"));
     ASSERT_NE(assets.Load("inside"), nullptr);
+}
+
+TEST_F(ScratchAssetsTest, AJsonFileNestedTooDeeplyIsRefused) {
+    Write(_root / "manifest.json", R"({"assets": {"deep": {"path": "deep.json", "type": "json"}}})");
+    Write(_root / "deep.json", R"({"notes": )" + std::string(Json::MaxDepth, '[') +
+                                   std::string(Json::MaxDepth, ']') + "}");
+    LogCapture log;
+    Assets assets(_stepper.Loop(), _registry, _root);
+
+    EXPECT_EQ(assets.Load("deep"), nullptr);
+
+    EXPECT_TRUE(log.AnyWarningContains("'deep' (deep.json): not valid JSON"));
 }
 
 TEST_F(ScratchAssetsTest, UnloadedKeyIsReadAgainOnTheNextLoad) {

@@ -7,6 +7,7 @@
 
 #include "SceneTestSupport.h"
 #include "platform/scene/Scene.h"
+#include "platform/store/Json.h"
 
 namespace platform {
 namespace {
@@ -307,6 +308,9 @@ TEST_F(TemplatesTest, ParseRejectsNonTemplatesAndReportsShapeProblems) {
     LogCapture log;
     EXPECT_EQ(Parse("{not json"), nullptr);
     EXPECT_EQ(Parse("[1, 2]"), nullptr);
+    EXPECT_EQ(Parse(R"({"name": "deep", "notes": )" + std::string(Json::MaxDepth, '[') +
+                    std::string(Json::MaxDepth, ']') + "}"),
+              nullptr);
     auto parsed = Parse(R"({"name": "root", "colour": 1, "active": "yes", "position": [1],
         "children": [{"name": "kid", "components": [{"fields": {}}, {"type": "Plain", "extra": 1}]}, 3]})");
     ASSERT_NE(parsed, nullptr);

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "UiTestSupport.h"
+#include "platform/store/Json.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -18,6 +24,21 @@ TEST_F(LocalizationTest, LanguagesLoadFromTheFolderWithNestedTerms) {
     EXPECT_EQ(_localization.Translate("Menu/Play"), "Play");
     _localization.SetLanguage("de");
     EXPECT_EQ(_localization.Translate("Menu/Play"), "Spielen");
+}
+
+TEST_F(LocalizationTest, ALanguageFileNestedTooDeeplyIsSkipped) {
+    testing_support::TempFolder folder;
+    std::ofstream(folder.Path() / "en.json") << R"({"Menu": {"Play": "Play"}})";
+    std::ofstream(folder.Path() / "xx.json")
+        << R"({"Menu": {"Play": "Deep"}, "Notes": )" + std::string(Json::MaxDepth, '[') +
+               std::string(Json::MaxDepth, ']') + "}";
+    LogCapture log;
+    Localization localization;
+
+    EXPECT_EQ(localization.LoadFolder(folder.Path()), 1);
+
+    EXPECT_EQ(localization.Languages(), (std::vector<std::string>{"en"}));
+    EXPECT_TRUE(log.AnyWarningContains("xx.json: not a JSON object of terms"));
 }
 
 TEST_F(LocalizationTest, MissingTermsFallBackAndAreLoggedOnce) {

@@ -19,7 +19,12 @@ bool SessionInfoDataProvider::TryLoadSessionInfo(SessionInfo& info) const {
             throw std::invalid_argument("the saved record nests deeper than " +
                                         std::to_string(platform::Json::MaxDepth) + " levels");
         }
-        info = nlohmann::json::parse(text).get<SessionInfo>();
+        nlohmann::json parsed;
+        std::string reason;
+        if (!platform::Json::TryRead(text, parsed, reason)) {
+            throw std::invalid_argument(reason);
+        }
+        info = parsed.get<SessionInfo>();
         return true;
     } catch (const std::exception& error) {
         platform::Log::Error("SessionInfoDataProvider", "TryGetSessionInfo", error.what());

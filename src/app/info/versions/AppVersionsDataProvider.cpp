@@ -26,7 +26,12 @@ void AppVersionsDataProvider::Load() {
             throw std::invalid_argument("the saved record nests deeper than " +
                                         std::to_string(platform::Json::MaxDepth) + " levels");
         }
-        _data = nlohmann::json::parse(text).get<AppVersionsData>();
+        nlohmann::json parsed;
+        std::string reason;
+        if (!platform::Json::TryRead(text, parsed, reason)) {
+            throw std::invalid_argument(reason);
+        }
+        _data = parsed.get<AppVersionsData>();
     } catch (const std::exception& error) {
         platform::Log::Error("AppVersionsDataProvider", "Load", error.what());
         _data = AppVersionsData();

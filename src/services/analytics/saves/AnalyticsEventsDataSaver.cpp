@@ -1,5 +1,10 @@
 #include "services/analytics/saves/AnalyticsEventsDataSaver.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "platform/store/Json.h"
+
 namespace Dravik::Analytics {
 
 void AnalyticsEventsDataSaver::DeleteSavedEventData(std::string_view prefsSubkey, bool autoSave) {
@@ -14,12 +19,12 @@ void AnalyticsEventsDataSaver::DeleteSavedEventData(std::string_view prefsSubkey
 }
 
 nlohmann::json AnalyticsEventsDataSaver::Parse(const std::string& text) {
-    return nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > platform::Json::MaxDepth) {
-            throw std::runtime_error("saved record nests too deeply");
-        }
-        return true;
-    });
+    nlohmann::json parsed;
+    std::string reason;
+    if (!platform::Json::TryRead(text, parsed, reason)) {
+        throw std::invalid_argument(reason);
+    }
+    return parsed;
 }
 
 }  // namespace Dravik::Analytics
