@@ -208,24 +208,25 @@ Quenby::Currencies::CurrencyConfig BenchCurrency() {
 void BM_CurrencyEarnReference(benchmark::State& state) {
     platform::InMemorySettingsStore store;
     const Quenby::Currencies::CurrencyConfig config = BenchCurrency();
-    float amount = 0.0f;
-    float earned = 0.0f;
-    auto earn = [&](float value) {
+    double amount = 0.0;
+    double earned = 0.0;
+    auto earn = [&](double value) {
         earned += value;
-        store.SetFloat("Currency_" + config.Type + "_total_earned", earned);
-        float next = amount + value;
+        Quenby::Currencies::CurrencySavesStorage::WriteSaved(
+            store, "Currency_" + config.Type + "_total_earned", earned);
+        double next = amount + value;
         for (const auto& decorator : config.Decorators) {
             (void)decorator->TrySet(next, next);
         }
         amount = next;
-        store.SetFloat("Currency_" + config.Type, amount);
+        Quenby::Currencies::CurrencySavesStorage::WriteSaved(store, "Currency_" + config.Type, amount);
     };
     for (int i = 0; i < 100; ++i) {
-        earn(1.0f);
+        earn(1.0);
     }
     const std::size_t before = bench_support::HeapAllocations();
     for (auto _ : state) {
-        earn(1.0f);
+        earn(1.0);
     }
     ReportAllocations(state, before);
 }
@@ -236,14 +237,14 @@ void BM_CurrencyEarnOurs(benchmark::State& state) {
     const Quenby::Currencies::CurrencyConfig config = BenchCurrency();
     Quenby::Currencies::Currency currency(config, store);
     int events = 0;
-    currency.Earned.Subscribe([&](Quenby::Currencies::Currency&, float) { ++events; });
-    currency.Changed.Subscribe([&](Quenby::Currencies::Currency&, float) { ++events; });
+    currency.Earned.Subscribe([&](Quenby::Currencies::Currency&, double) { ++events; });
+    currency.Changed.Subscribe([&](Quenby::Currencies::Currency&, double) { ++events; });
     for (int i = 0; i < 100; ++i) {
-        currency.Earn(1.0f, false);
+        currency.Earn(1.0, false);
     }
     const std::size_t before = bench_support::HeapAllocations();
     for (auto _ : state) {
-        currency.Earn(1.0f, false);
+        currency.Earn(1.0, false);
     }
     ReportAllocations(state, before);
     benchmark::DoNotOptimize(events);
