@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/currencies/CurrencySavesStorage.h"
 #include "platform/store/Base64.h"
 #include "platform/store/Gzip.h"
 #include "platform/store/SqliteSettingsStore.h"
@@ -111,8 +112,9 @@ TEST(CampaignSheetsScenarioTest, ABadRemoteStageRewardsPageIsRefusedAndTheWinPay
 
         EXPECT_NE(output.find(c.logged), std::string::npos) << c.name << "\n" << output;
         platform::SqliteSettingsStore store(data / platform::SqliteSettingsStore::FileName);
-        EXPECT_FLOAT_EQ(store.GetFloat("Currency_Soft", 0.0f), 100.0f + 40.0f) << c.name;
-        EXPECT_FLOAT_EQ(store.GetFloat("Currency_Hard_total_earned", 0.0f), 2.0f) << c.name;
+        using Quenby::Currencies::CurrencySavesStorage;
+        EXPECT_EQ(CurrencySavesStorage::ReadSaved(store, "Currency_Soft", 0.0), 100.0 + 40.0) << c.name;
+        EXPECT_EQ(CurrencySavesStorage::ReadSaved(store, "Currency_Hard_total_earned", 0.0), 2.0) << c.name;
     }
 }
 
