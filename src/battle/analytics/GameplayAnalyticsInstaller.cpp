@@ -3,6 +3,7 @@
 #include "battle/analytics/GameplayAnalytics.h"
 #include "battle/analytics/GameplayAnalyticsHandler.h"
 #include "battle/analytics/GameplayAnalyticsModeRouter.h"
+#include "battle/analytics/GameplayCommonEventsDataProvider.h"
 #include "battle/analytics/ILevelBotsAnalyticsDataProvider.h"
 #include "battle/analytics/ISkinsAnalyticsDataProvider.h"
 #include "battle/analytics/LevelLoadoutAnalyticsDataSaver.h"
@@ -31,6 +32,7 @@ void GameplayAnalyticsInstaller::InstallBindings(platform::di::Container& contai
     container.Bind<LevelLoadoutAnalyticsDataSaver>().AsSingle();
     container.BindInterfacesAndSelfTo<GameplayAnalyticsHandler>().AsSingle().NonLazy();
     container.Bind<GameplayAnalyticsModeRouter>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GameplayCommonEventsDataProvider>().AsSingle().NonLazy();
 }
 
 }  // namespace brevok::Gameplays::Analytics

@@ -1,5 +1,6 @@
 // Binds the campaign battle's analytics: the event sender, the loadout's saver and the upgrades'
-// provider, the campaign's handler and the router through which result screens report.
+// provider, the campaign's handler, the router through which result screens report, and the
+// provider that adds the campaign's level numbers to every event.
 #pragma once
 
 #include "platform/di/Installer.h"

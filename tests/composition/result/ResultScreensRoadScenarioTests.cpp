@@ -3,7 +3,8 @@
 // returns to the menu, the next level is lost and the lose screen grants its consolation. The soft
 // rate and the lose factor come from remote balance pages, so the amounts are known: level 1's stage
 // pays twice its rate of 30 with a win multiplier of 3, level 2's rate is 37 with a lose factor of 0.5.
-// Then the first three absolute levels on the shipped values alone, where the offer starts at 3.
+// Every level event carries the campaign's level numbers. Then the first three absolute levels on
+// the shipped values alone, where the offer starts at 3.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,6 +35,11 @@ std::vector<nlohmann::json> Lines(const std::filesystem::path& file) {
         lines.push_back(nlohmann::json::parse(line, nullptr, false));
     }
     return lines;
+}
+
+// An integer parameter as text, "<none>" when the event lacks it.
+std::string Number(const nlohmann::json& parameters, const char* key) {
+    return parameters.contains(key) ? std::to_string(parameters[key].get<int>()) : "<none>";
 }
 
 TEST(ResultScreensRoadScenarioTest, AWinMultipliedByARewardedAdAndALossPayWhatTheirScreensShow) {
@@ -82,6 +88,7 @@ TEST(ResultScreensRoadScenarioTest, AWinMultipliedByARewardedAdAndALossPayWhatTh
     // The cloud back end got both battles' level events and the grants in their order.
     std::vector<std::string> sequence;
     std::vector<std::string> skinNames;
+    std::vector<std::string> levelNumbers;
     for (const nlohmann::json& line : Lines(data / "analytics_cloud.jsonl")) {
         const std::string name = line.value("name", "");
         const nlohmann::json parameters = line.value("params", nlohmann::json::object());
@@ -102,6 +109,10 @@ TEST(ResultScreensRoadScenarioTest, AWinMultipliedByARewardedAdAndALossPayWhatTh
             }
             sequence.push_back(entry);
         }
+        if (name == "level_start" || name == "level_finish" || name == "result_window") {
+            levelNumbers.push_back(name + " " + Number(parameters, "level_number") + "/" +
+                                   Number(parameters, "level_count") + "/" + Number(parameters, "level_loop"));
+        }
         if (name == "level_start" || name == "level_finish") {
             skinNames.push_back(name + " " + parameters.value("skin_name", "<none>"));
         }
@@ -113,6 +124,10 @@ TEST(ResultScreensRoadScenarioTest, AWinMultipliedByARewardedAdAndALossPayWhatTh
         "level_start",          "soft_currency main/lose 18",          "level_finish lose",
         "result_window soft:18"};
     EXPECT_EQ(sequence, expected) << output;
+    // Every level event carries the campaign's common numbers: level, prepared battles, location loop.
+    EXPECT_EQ(levelNumbers, (std::vector<std::string>{"level_start 1/1/1", "level_finish 1/1/1",
+                                                      "result_window 1/1/1", "level_start 2/2/1",
+                                                      "level_finish 2/2/1", "result_window 2/2/1"}));
     // Both battles are played with the default skins at their first upgrade level.
     const std::string defaults =
         "building_default_Building:1/fighter_default_Fighter:1/leader_default_Leader:1";
