@@ -32,6 +32,8 @@
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
 #include "battle/analytics/GameplayAnalyticsInstaller.h"
+#include "battle/completion/GameplayCompleteSimulator.h"
+#include "battle/reinforcements/FightersReinforcement.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/debug/BattleDevAutoplay.h"
 #include "battle/debug/BattleStateDigest.h"
@@ -351,6 +353,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         container.BindInterfacesTo<NoCurrencyStoreRoute>().AsSingle();
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
+            container.Bind<brevok::Gameplays::GameplayCompleteSimulator>().AsSingle();
             container.Bind<project::Rewards::RewardsDevButtons>().AsSingle();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleDevAutoplay>().AsSingle().NonLazy();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleStateDigest>().AsSingle().NonLazy();

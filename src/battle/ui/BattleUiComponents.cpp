@@ -1,6 +1,7 @@
 #include "battle/ui/BattleUiComponents.h"
 
 #include "battle/completion/GameplayCompleteHandler.h"
+#include "battle/completion/GameplayCompleteSimulator.h"
 #include "battle/debug/BattleDevAutoplay.h"
 #include "battle/levels/LevelController.h"
 #include "battle/levels/LevelsConfigsProvider.h"
@@ -298,7 +299,7 @@ void UIBattleDevOutcome::Register(platform::ComponentRegistry& registry,
 }
 
 void UIBattleDevOutcome::Construct(GameplayCompleteHandler& handler, BattleDevOutcomeButtons* enabled,
-                                   BattleDevAutoplay* autoplay) {
+                                   BattleDevAutoplay* autoplay, GameplayCompleteSimulator* simulator) {
     if (enabled == nullptr) {
         GetGameObject().SetActive(false);
         return;
@@ -333,6 +334,20 @@ void UIBattleDevOutcome::Construct(GameplayCompleteHandler& handler, BattleDevOu
             }
         });
     }
+    platform::Button* takeAll = platform::FindPart<platform::Button>(GetGameObject(), "take_all");
+    platform::Button* loseAll = platform::FindPart<platform::Button>(GetGameObject(), "lose_all");
+    if (simulator != nullptr && takeAll != nullptr) {
+        _takeAll = platform::Ref<platform::Button>(takeAll);
+        _takeAllClicked = takeAll->Clicked.Subscribe([simulator] { simulator->Win(); });
+    } else if (takeAll != nullptr) {
+        takeAll->GetGameObject().SetActive(false);
+    }
+    if (simulator != nullptr && loseAll != nullptr) {
+        _loseAll = platform::Ref<platform::Button>(loseAll);
+        _loseAllClicked = loseAll->Clicked.Subscribe([simulator] { simulator->Lose(true); });
+    } else if (loseAll != nullptr) {
+        loseAll->GetGameObject().SetActive(false);
+    }
 }
 
 void UIBattleDevOutcome::OnDestroy() {
@@ -347,6 +362,12 @@ void UIBattleDevOutcome::OnDestroy() {
     }
     if (platform::Button* button = _offer.Get()) {
         button->Clicked.Unsubscribe(_offerClicked);
+    }
+    if (platform::Button* button = _takeAll.Get()) {
+        button->Clicked.Unsubscribe(_takeAllClicked);
+    }
+    if (platform::Button* button = _loseAll.Get()) {
+        button->Clicked.Unsubscribe(_loseAllClicked);
     }
 }
 

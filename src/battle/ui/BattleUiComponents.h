@@ -162,16 +162,18 @@ public:
 
 class BattleDevAutoplay;
 class GameplayCompleteHandler;
+class GameplayCompleteSimulator;
 
 // The battle screen's development buttons "win", "lose" (at once), "offer" (a loss as the objective
-// reports it, so the reinforcement offer shows first when it may) and "autoplay" (the player's side
-// plays by itself); inactive unless the run enables them.
+// reports it, so the reinforcement offer shows first when it may), "take_all" and "lose_all" (one
+// side captures every building and the objective decides, the loss with no offer) and "autoplay"
+// (the player's side plays by itself); inactive unless the run enables them.
 class UIBattleDevOutcome final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
     void Construct(GameplayCompleteHandler& handler, BattleDevOutcomeButtons* enabled,
-                   BattleDevAutoplay* autoplay);
+                   BattleDevAutoplay* autoplay, GameplayCompleteSimulator* simulator);
 
 protected:
     void OnDestroy() override;
@@ -185,6 +187,10 @@ private:
     platform::SubscriptionId _autoplayClicked = 0;
     platform::Ref<platform::Button> _offer;
     platform::SubscriptionId _offerClicked = 0;
+    platform::Ref<platform::Button> _takeAll;
+    platform::SubscriptionId _takeAllClicked = 0;
+    platform::Ref<platform::Button> _loseAll;
+    platform::SubscriptionId _loseAllClicked = 0;
 };
 
 void RegisterBattleUiComponents(platform::ComponentRegistry& registry,
