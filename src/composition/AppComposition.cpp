@@ -33,7 +33,6 @@
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
 #include "battle/analytics/GameplayAnalyticsInstaller.h"
 #include "battle/completion/GameplayCompleteSimulator.h"
-#include "battle/reinforcements/FightersReinforcement.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/debug/BattleDevAutoplay.h"
 #include "battle/debug/BattleStateDigest.h"
@@ -47,6 +46,7 @@
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelController.h"
 #include "battle/partial_move/PartialMoveGameplayModuleInstaller.h"
+#include "battle/reinforcements/FightersReinforcement.h"
 #include "battle/stacking/VisualStackingSheet.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/tutorials/LevelTutorialAssetInstaller.h"
@@ -335,7 +335,15 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     app.Project().AddInstaller([&assets = app.GetAssets(),
                                 battleDevButtons](platform::di::Container& container) {
         brevok::Menu::MenuShellInstaller(assets).InstallBindings(container);
-        InstallBattleLoop(container);
+        brevok::Gameplays::CombatObjectivesVisualConfig objectivesVisual;
+        if (auto asset = assets.Load("configs/combat_objectives_visual")) {
+            objectivesVisual = brevok::Gameplays::CombatObjectivesVisualConfig::Load(
+                asset->Json(), "configs/combat_objectives_visual");
+        } else {
+            platform::Log::Error("AppComposition", "ComposeApp",
+                                 "configs/combat_objectives_visual is missing");
+        }
+        InstallBattleLoop(container, std::move(objectivesVisual));
         // The level tutorial's popup comes from the menu's popup spawner.
         container.BindInterfacesTo<LevelTutorialPopupSpawner>().AsSingle();
         brevok::Gameplays::Analytics::GameplayAnalyticsInstaller().InstallBindings(container);

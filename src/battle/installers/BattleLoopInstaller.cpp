@@ -31,7 +31,7 @@
 namespace brevok::Gameplays {
 
 void BattleLoopInstaller::InstallBindings(platform::di::Container& container) const {
-    CombatObjectivesFeatureInstaller().InstallBindings(container);
+    _objectives.InstallBindings(container);
     container.BindInterfacesAndSelfTo<GameplayCompleteHandler>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GameplayController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GameplayModeScenesController>().AsSingle().NonLazy();

@@ -2,6 +2,8 @@
 // so that a rule only reads. Skirmish (eliminate every bot) is the default objective.
 #pragma once
 
+#include <string_view>
+
 #include "battle/forces/ForcesBalance.h"
 #include "platform/di/Inject.h"
 
@@ -10,6 +12,38 @@ namespace brevok::Gameplays {
 enum class ECombatObjectiveType { NONE = 0, SKIRMISH = 10, BATTLE_ROYAL = 20, GOLD_RUSH = 30, DOMINATION = 40, CAPITAL = 50 };
 
 enum class CombatObjectiveOutcome { None = 0, Win = 10, Lose = 20 };
+
+// The type's member name ("SKIRMISH"); "NONE" for a value outside the enumeration.
+[[nodiscard]] inline std::string_view CombatObjectiveTypeName(ECombatObjectiveType type) {
+    switch (type) {
+        case ECombatObjectiveType::SKIRMISH:
+            return "SKIRMISH";
+        case ECombatObjectiveType::BATTLE_ROYAL:
+            return "BATTLE_ROYAL";
+        case ECombatObjectiveType::GOLD_RUSH:
+            return "GOLD_RUSH";
+        case ECombatObjectiveType::DOMINATION:
+            return "DOMINATION";
+        case ECombatObjectiveType::CAPITAL:
+            return "CAPITAL";
+        case ECombatObjectiveType::NONE:
+            break;
+    }
+    return "NONE";
+}
+
+// The type with that member name; false (type unchanged) for any other text.
+[[nodiscard]] inline bool TryParseCombatObjectiveType(std::string_view name, ECombatObjectiveType& type) {
+    for (const ECombatObjectiveType candidate :
+         {ECombatObjectiveType::NONE, ECombatObjectiveType::SKIRMISH, ECombatObjectiveType::BATTLE_ROYAL,
+          ECombatObjectiveType::GOLD_RUSH, ECombatObjectiveType::DOMINATION, ECombatObjectiveType::CAPITAL}) {
+        if (CombatObjectiveTypeName(candidate) == name) {
+            type = candidate;
+            return true;
+        }
+    }
+    return false;
+}
 
 struct CombatObjectiveResult {
     CombatObjectiveOutcome Outcome = CombatObjectiveOutcome::None;

@@ -2,7 +2,6 @@
 
 #include "battle/objectives/ObjectiveTimerService.h"
 #include "battle/state/GameplayStateController.h"
-#include "platform/di/Container.h"
 
 namespace brevok::Gameplays {
 
@@ -63,15 +62,6 @@ void CombatObjectivesService::OnGameStopped(StopType) {
     _objectiveTimerService.Reset();
     _objectiveContext.ResetToDefault();
     ObjectiveChanged.Invoke();
-}
-
-void CombatObjectivesFeatureInstaller::InstallBindings(platform::di::Container& container) const {
-    // Objectives first: their binding order is the order the service searches.
-    container.BindInterfacesAndSelfTo<SkirmishObjectiveRuntime>().AsSingle().NonLazy();
-    container.BindInterfacesTo<SkirmishObjectiveRule>().AsSingle();
-    container.Bind<CombatObjectiveRuntimeContext>().AsSingle().NonLazy();
-    container.Bind<ObjectiveTimerService>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<CombatObjectivesService>().AsSingle().NonLazy();
 }
 
 }  // namespace brevok::Gameplays

@@ -8,9 +8,8 @@
 #include "battle/objectives/CombatObjectives.h"
 #include "battle/state/StopType.h"
 #include "platform/core/Event.h"
-#include "platform/di/Inject.h"
-#include "platform/di/DiFwd.h"
 #include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
 
 namespace brevok::Gameplays {
 
@@ -50,12 +49,6 @@ private:
     ICombatObjectiveRuntime* _currentRuntime = nullptr;
     platform::SubscriptionId _started = 0;
     platform::SubscriptionId _stopped = 0;
-};
-
-// Binds every objective (skirmish for now), the runtime context, the timer and the service.
-class CombatObjectivesFeatureInstaller final {
-public:
-    void InstallBindings(platform::di::Container& container) const;
 };
 
 }  // namespace brevok::Gameplays

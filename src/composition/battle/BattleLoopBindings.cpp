@@ -1,7 +1,11 @@
 #include "composition/battle/BattleLoopBindings.h"
 
+#include <memory>
+#include <utility>
+
 #include "battle/completion/IFightersReinforcement.h"
 #include "battle/installers/BattleLoopInstaller.h"
+#include "battle/objectives/SkirmishObjectiveInstaller.h"
 #include "battle/start/GameStarterService.h"
 #include "composition/battle/ReinforcementBindings.h"
 #include "menu/bottom_menu/BottomMenuTabsController.h"
@@ -57,14 +61,19 @@ float MenuUILevelsRemoteConfigs::LevelWinSimpleShowContinueDelay() const {
     return _configs.ui_level_win_simple_show_continue_delay();
 }
 
-void InstallBattleLoop(platform::di::Container& container) {
+void InstallBattleLoop(platform::di::Container& container,
+                       brevok::Gameplays::CombatObjectivesVisualConfig objectivesVisualConfig) {
     // The battle's level options (the leave button's level, the win screens' delays) come from "ui".
     container.BindInterfacesTo<MenuUILevelsRemoteConfigs>().AsSingle();
     InstallReinforcements(container);
     // Until the region race lands, a win moves no race.
     container.BindInterfacesTo<brevok::Gameplays::NoRegionRush>().AsSingle();
     container.BindInterfacesAndSelfTo<MenuGameStartNavigation>().AsSingle().NonLazy();
-    brevok::Gameplays::BattleLoopInstaller().InstallBindings(container);
+    brevok::Gameplays::BattleLoopInstaller(
+        brevok::Gameplays::CombatObjectivesFeatureInstaller(
+            {std::make_shared<brevok::Gameplays::SkirmishObjectiveInstaller>()},
+            std::move(objectivesVisualConfig)))
+        .InstallBindings(container);
     container.BindInterfacesTo<BattleGameStarter>().AsSingle();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/levels/IUILevelsRemoteConfigs.h"
+#include "battle/objectives/CombatObjectivesVisualConfig.h"
 #include "battle/start/IGameStartNavigation.h"
 #include "menu/shell/IGameStarterService.h"
 #include "platform/di/DiFwd.h"
@@ -79,6 +80,8 @@ private:
     brevok::Menu::UIRemoteConfigs& _configs;
 };
 
-void InstallBattleLoop(platform::di::Container& container);
+// The battle loop with the objectives the game has, presented as the visual config says.
+void InstallBattleLoop(platform::di::Container& container,
+                       brevok::Gameplays::CombatObjectivesVisualConfig objectivesVisualConfig);
 
 }  // namespace project

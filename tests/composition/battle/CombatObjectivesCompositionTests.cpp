@@ -1,0 +1,40 @@
+// The composed game binds the objectives it has (skirmish, its runtime and rule) and presents them as
+// the shipped visual config says.
+#include <gtest/gtest.h>
+
+#include "battle/objectives/CombatObjectives.h"
+#include "battle/objectives/CombatObjectivesService.h"
+#include "battle/objectives/CombatObjectivesVisualConfig.h"
+#include "composition/AppComposition.h"
+#include "platform/assets/Assets.h"
+#include "platform/runner/App.h"
+#include "platform/runner/PlatformServices.h"
+#include "support/TempFolder.h"
+
+namespace project {
+namespace {
+
+using brevok::Gameplays::ECombatObjectiveType;
+
+TEST(CombatObjectivesCompositionTest, TheGameHasSkirmishWithItsShippedPresentation) {
+    testing_support::TempFolder folder;
+    platform::PlatformServices services;
+    services.scheduler.Install();
+    platform::Options options;
+    options.headless = true;
+    platform::App app(services, options, folder.Path(), platform::Assets::DefaultRoot());
+    ComposeApp(app, "0.1.0");
+    app.Start();
+    platform::di::Container& container = app.Project().GetContainer();
+
+    EXPECT_EQ(container.Resolve<brevok::Gameplays::CombatObjectivesService>().CurrentObjectiveType(),
+              ECombatObjectiveType::SKIRMISH);
+    const auto rules = container.ResolveAll<brevok::Gameplays::ICombatObjectiveRule>();
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0]->Type(), ECombatObjectiveType::SKIRMISH);
+    const auto& visual = container.Resolve<brevok::Gameplays::CombatObjectivesVisualConfig>();
+    EXPECT_EQ(visual.GetVisualData(ECombatObjectiveType::SKIRMISH).Name, "Objectives/Skirmish/Name");
+}
+
+}  // namespace
+}  // namespace project
