@@ -13,10 +13,9 @@
 
 namespace brevok::Gameplays {
 
-GameplayCompleteSimulator::GameplayCompleteSimulator(ILevelController& levelController,
-                                                     FightersSpawner& fightersSpawner,
-                                                     FightersWaveSpawner& fightersWaveSpawner,
-                                                     Reinforcements::FightersReinforcement* fightersReinforcement)
+GameplayCompleteSimulator::GameplayCompleteSimulator(
+    ILevelController& levelController, FightersSpawner& fightersSpawner,
+    FightersWaveSpawner& fightersWaveSpawner, Reinforcements::FightersReinforcement* fightersReinforcement)
     : _levelController(levelController),
       _fightersSpawner(fightersSpawner),
       _fightersWaveSpawner(fightersWaveSpawner),
@@ -48,8 +47,8 @@ void GameplayCompleteSimulator::MakeWinner(app::PlayerType owner) {
         // it holds or may hold.
         const glm::vec2 at = building->Position2D();
         const std::array<glm::vec2, 2> path{at, at};
-        const int amount =
-            std::max(0, (building->CurrentPopulation() + building->GetPopulation().CurrentPopulationLimit()) * 10);
+        const int amount = std::max(
+            0, (building->CurrentPopulation() + building->GetPopulation().CurrentPopulationLimit()) * 10);
         FighterSpawnInfo& info = _fightersSpawner.Spawn(owner, at, 0.0f, nullptr, building, path, amount);
         info.Amount = amount;
     }

@@ -79,13 +79,14 @@ TEST_P(FightersCollisionsSystemTest, EachTouchedFighterIsHurtByTheOwnerItMetAndT
         fighters.push_back(spawner.Spawn(f.Owner, at, 0.0f, nullptr, nullptr, path, f.Amount).TheFighter);
     }
     std::vector<std::optional<PlayerType>> killers(fighters.size());
-    _battle.Context.Resolve<FighterEvents>().FighterKilled.Subscribe([&](Fighter& fighter, PlayerType killer) {
-        for (std::size_t i = 0; i < fighters.size(); ++i) {
-            if (fighters[i] == &fighter) {
-                killers[i] = killer;
+    _battle.Context.Resolve<FighterEvents>().FighterKilled.Subscribe(
+        [&](Fighter& fighter, PlayerType killer) {
+            for (std::size_t i = 0; i < fighters.size(); ++i) {
+                if (fighters[i] == &fighter) {
+                    killers[i] = killer;
+                }
             }
-        }
-    });
+        });
 
     _battle.Context.Resolve<FightersCollisionsSystem>().DetectCollisions(c.WithAmounts);
 
@@ -109,30 +110,29 @@ TEST_P(FightersCollisionsSystemTest, EachTouchedFighterIsHurtByTheOwnerItMetAndT
 // Fighters 0.2 wide: 0.3 apart touch, 0.6 apart do not.
 INSTANTIATE_TEST_SUITE_P(
     Contacts, FightersCollisionsSystemTest,
-    ::testing::Values(
-        CollisionCase{"both of a plain contact die, the player's with a hit",
-                      false,
-                      {{PlayerType::Player, 0.0f, 1, PlayerType::Second, 0, true},
-                       {PlayerType::Second, 0.3f, 1, PlayerType::Player, 0, false},
-                       {PlayerType::Third, 5.0f, 1, std::nullopt, 1, false}}},
-        CollisionCase{"a plain fighter touching two enemies falls to the first spawned",
-                      false,
-                      {{PlayerType::Third, 0.0f, 1, PlayerType::Second, 0, false},
-                       {PlayerType::Second, 0.3f, 1, PlayerType::Third, 0, false},
-                       {PlayerType::Player, 0.6f, 1, PlayerType::Second, 0, true}}},
-        CollisionCase{"a stack keeps what the first enemy it met did not take",
-                      true,
-                      {{PlayerType::Player, 0.0f, 5, std::nullopt, 2, false},
-                       {PlayerType::Second, 0.3f, 3, PlayerType::Player, 0, false},
-                       {PlayerType::Second, -0.3f, 3, PlayerType::Player, 0, false}}},
-        CollisionCase{"a smaller player stack dies with a hit, the bigger enemy shrinks",
-                      true,
-                      {{PlayerType::Second, 0.0f, 5, std::nullopt, 3, false},
-                       {PlayerType::Player, 0.3f, 2, PlayerType::Second, 0, true}}},
-        CollisionCase{"equal stacks both die, a bot's with no effect",
-                      true,
-                      {{PlayerType::Player, 0.0f, 4, PlayerType::Third, 0, true},
-                       {PlayerType::Third, 0.3f, 4, PlayerType::Player, 0, false}}}),
+    ::testing::Values(CollisionCase{"both of a plain contact die, the player's with a hit",
+                                    false,
+                                    {{PlayerType::Player, 0.0f, 1, PlayerType::Second, 0, true},
+                                     {PlayerType::Second, 0.3f, 1, PlayerType::Player, 0, false},
+                                     {PlayerType::Third, 5.0f, 1, std::nullopt, 1, false}}},
+                      CollisionCase{"a plain fighter touching two enemies falls to the first spawned",
+                                    false,
+                                    {{PlayerType::Third, 0.0f, 1, PlayerType::Second, 0, false},
+                                     {PlayerType::Second, 0.3f, 1, PlayerType::Third, 0, false},
+                                     {PlayerType::Player, 0.6f, 1, PlayerType::Second, 0, true}}},
+                      CollisionCase{"a stack keeps what the first enemy it met did not take",
+                                    true,
+                                    {{PlayerType::Player, 0.0f, 5, std::nullopt, 2, false},
+                                     {PlayerType::Second, 0.3f, 3, PlayerType::Player, 0, false},
+                                     {PlayerType::Second, -0.3f, 3, PlayerType::Player, 0, false}}},
+                      CollisionCase{"a smaller player stack dies with a hit, the bigger enemy shrinks",
+                                    true,
+                                    {{PlayerType::Second, 0.0f, 5, std::nullopt, 3, false},
+                                     {PlayerType::Player, 0.3f, 2, PlayerType::Second, 0, true}}},
+                      CollisionCase{"equal stacks both die, a bot's with no effect",
+                                    true,
+                                    {{PlayerType::Player, 0.0f, 4, PlayerType::Third, 0, true},
+                                     {PlayerType::Third, 0.3f, 4, PlayerType::Player, 0, false}}}),
     [](const ::testing::TestParamInfo<CollisionCase>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

@@ -30,9 +30,9 @@ TEST(GameplayCompleteSimulatorScenarioTest, CapturingEveryBuildingWinsOrLosesThr
            "frame 1 tap MenuCanvas/LOSEScreen/panel/continue timeout 20\n";
 
     const testing_support::ProcessResult run = testing_support::RunCommand(
-        "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy '" + binary + "' --headless --dev-panel --data-dir '" +
-        data.string() + "' --frames 1500 --dt 0.02 --input-script '" + (folder.Path() / "script.txt").string() +
-        "' 2>&1");
+        "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy '" + binary +
+        "' --headless --dev-panel --data-dir '" + data.string() +
+        "' --frames 1500 --dt 0.02 --input-script '" + (folder.Path() / "script.txt").string() + "' 2>&1");
     const std::string& output = run.output;
     ASSERT_EQ(run.exitCode, 0) << output;
     // Every tap found its button, so both result screens showed.

@@ -111,7 +111,8 @@ TEST(ResultScreensRoadScenarioTest, AWinMultipliedByARewardedAdAndALossPayWhatTh
         }
         if (name == "level_start" || name == "level_finish" || name == "result_window") {
             levelNumbers.push_back(name + " " + Number(parameters, "level_number") + "/" +
-                                   Number(parameters, "level_count") + "/" + Number(parameters, "level_loop"));
+                                   Number(parameters, "level_count") + "/" +
+                                   Number(parameters, "level_loop"));
         }
         if (name == "level_start" || name == "level_finish") {
             skinNames.push_back(name + " " + parameters.value("skin_name", "<none>"));
@@ -125,9 +126,9 @@ TEST(ResultScreensRoadScenarioTest, AWinMultipliedByARewardedAdAndALossPayWhatTh
         "result_window soft:18"};
     EXPECT_EQ(sequence, expected) << output;
     // Every level event carries the campaign's common numbers: level, prepared battles, location loop.
-    EXPECT_EQ(levelNumbers, (std::vector<std::string>{"level_start 1/1/1", "level_finish 1/1/1",
-                                                      "result_window 1/1/1", "level_start 2/2/1",
-                                                      "level_finish 2/2/1", "result_window 2/2/1"}));
+    EXPECT_EQ(levelNumbers,
+              (std::vector<std::string>{"level_start 1/1/1", "level_finish 1/1/1", "result_window 1/1/1",
+                                        "level_start 2/2/1", "level_finish 2/2/1", "result_window 2/2/1"}));
     // Both battles are played with the default skins at their first upgrade level.
     const std::string defaults =
         "building_default_Building:1/fighter_default_Fighter:1/leader_default_Leader:1";
