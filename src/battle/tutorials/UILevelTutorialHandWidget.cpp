@@ -5,12 +5,12 @@
 
 #include "battle/buildings/Building.h"
 #include "battle/tutorials/LevelTutorialData.h"
+#include "battle/tutorials/UILevelTutorialArrowItem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
@@ -19,12 +19,6 @@ namespace brevok::Gameplays {
 namespace {
 
 constexpr int MaxArrows = 8;
-
-float CanvasScale(platform::RectTransform& rect) {
-    const platform::Canvas* canvas = rect.GetCanvas();
-    const float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
-    return scale > 0.0f ? scale : 1.0f;
-}
 
 }  // namespace
 
@@ -42,7 +36,9 @@ void UILevelTutorialHandWidget::Awake() {
     platform::GameObject& root = GetGameObject();
     _hand = platform::Ref<platform::GameObject>(root.Find("hand"));
     for (int i = 0; i < MaxArrows; ++i) {
-        platform::GameObject* arrow = root.Find("arrows/arrow" + std::to_string(i));
+        platform::GameObject* node = root.Find("arrows/arrow" + std::to_string(i));
+        UILevelTutorialArrowItem* arrow =
+            node != nullptr ? node->GetComponent<UILevelTutorialArrowItem>() : nullptr;
         if (arrow == nullptr) {
             break;
         }
@@ -126,6 +122,17 @@ void UILevelTutorialHandWidget::PlayHandTween(const LevelTutorialStepData& step)
     _paused = false;
     _containerShown = true;
     _arrowsInUse = std::min(static_cast<int>(sources.size()), static_cast<int>(_arrows.size()));
+    // Each arrow starts without length on its source, turned towards the next place the hand goes.
+    const platform::Camera& camera = _draw->MainCamera();
+    for (int i = 0; i < _arrowsInUse; ++i) {
+        if (UILevelTutorialArrowItem* arrow = _arrows[static_cast<std::size_t>(i)].Get()) {
+            const std::size_t next = static_cast<std::size_t>(i) + 1;
+            const glm::vec2 ahead = next < sources.size() ? sources[next] : step.Target->Position2D();
+            arrow->ResetArrowItemSizeDelta();
+            arrow->RotateArrowItem(camera.WorldToScreen(sources[static_cast<std::size_t>(i)]),
+                                   camera.WorldToScreen(ahead));
+        }
+    }
     Apply();
 }
 
@@ -138,8 +145,9 @@ void UILevelTutorialHandWidget::StopHandTween() {
 void UILevelTutorialHandWidget::ClearArrows() {
     try {
         for (const auto& ref : _arrows) {
-            if (platform::GameObject* arrow = ref.Get()) {
-                arrow->SetActive(false);
+            if (UILevelTutorialArrowItem* arrow = ref.Get()) {
+                arrow->ResetArrowItemSizeDelta();
+                arrow->GetGameObject().SetActive(false);
             }
         }
     } catch (const std::exception& exception) {
@@ -184,7 +192,7 @@ void UILevelTutorialHandWidget::Apply() {
         group->SetAlpha(_containerShown ? frame.HandAlpha : 0.0f);
     }
     for (int i = 0; i < static_cast<int>(_arrows.size()); ++i) {
-        platform::GameObject* arrow = _arrows[static_cast<std::size_t>(i)].Get();
+        UILevelTutorialArrowItem* arrow = _arrows[static_cast<std::size_t>(i)].Get();
         if (arrow == nullptr) {
             continue;
         }
@@ -193,15 +201,10 @@ void UILevelTutorialHandWidget::Apply() {
         // The projection scales evenly, so the angle holds on the screen.
         const float length = state.Length * camera.PixelsPerUnit();
         const bool visible = state.Visible && _containerShown && length > 0.5f;
-        arrow->SetActive(visible);
-        if (!visible) {
-            continue;
+        arrow->GetGameObject().SetActive(visible);
+        if (visible) {
+            arrow->SetArrow(camera.WorldToScreen(state.Origin), state.RotationDegrees, length);
         }
-        if (auto* arrowRect = arrow->GetComponent<platform::RectTransform>()) {
-            arrowRect->SetPosition(camera.WorldToScreen(state.Origin));
-            arrowRect->SetSizeDelta({length / CanvasScale(*arrowRect), arrowRect->SizeDelta().y});
-        }
-        arrow->GetTransform().SetLocalRotation(state.RotationDegrees);
     }
 }
 

@@ -3,7 +3,7 @@
 // (LevelTutorialHandTimeline over the buildings' positions, shown through the draw queue's camera
 // each frame).
 // Selecting one of the step's sources hides the hand; deselecting shows it again. The template
-// gives the hand ("hand") and a fixed set of arrow nodes ("arrows/arrow0" ...); a step with more
+// gives the hand ("hand") and a fixed set of arrow items ("arrows/arrow0" ...); a step with more
 // sources than arrows draws the first ones. Lives with its popup; main thread only.
 #pragma once
 
@@ -29,6 +29,7 @@ class ComponentInjectors;
 namespace brevok::Gameplays {
 
 class Building;
+class UILevelTutorialArrowItem;
 struct LevelTutorialStepData;
 
 class UILevelTutorialHandWidget final : public platform::Component {
@@ -68,7 +69,7 @@ private:
     platform::DrawQueue* _draw = nullptr;
     platform::Clock* _clock = nullptr;
     platform::Ref<platform::GameObject> _hand;
-    std::vector<platform::Ref<platform::GameObject>> _arrows;
+    std::vector<platform::Ref<UILevelTutorialArrowItem>> _arrows;
     std::optional<LevelTutorialHandTimeline> _timeline;
     double _startTime = 0.0;
     bool _paused = false;

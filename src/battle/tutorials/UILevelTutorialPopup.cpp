@@ -1,5 +1,6 @@
 #include "battle/tutorials/UILevelTutorialPopup.h"
 
+#include "battle/tutorials/UILevelTutorialArrowItem.h"
 #include "battle/tutorials/UILevelTutorialHandWidget.h"
 #include "battle/tutorials/UILevelTutorialTeacherWidget.h"
 #include "platform/di/ComponentInjectors.h"
@@ -106,6 +107,7 @@ void RegisterLevelTutorialComponents(platform::ComponentRegistry& registry,
     UILevelTutorialPopup::Register(registry, injectors);
     UILevelTutorialTeacherWidget::Register(registry, injectors);
     UILevelTutorialHandWidget::Register(registry, injectors);
+    UILevelTutorialArrowItem::Register(registry);
 }
 
 }  // namespace brevok::Gameplays
