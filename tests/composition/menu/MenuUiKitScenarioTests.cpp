@@ -1,6 +1,7 @@
 // The menu's UI kit in the composed game: the bottom bar's tabs are found on screen, the library's
 // own tutorial starter is bound and answers at once, a tap on the level badge shows its tooltip and
-// the next tap anywhere hides it, and Space on a keyboard presses play with the button's feedback.
+// the next tap anywhere hides it, Space on a keyboard presses play with the button's feedback, and
+// the skip-currency intro brings its token and text in by its orchestration list.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,7 +21,9 @@
 #include "platform/input/Keys.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/View.h"
 #include "support/TempFolder.h"
 
 namespace project::harness {
@@ -30,14 +33,18 @@ constexpr double FrameSeconds = 1.0 / 60.0;
 
 class MenuUiKitScenarioTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // From level 3 on the menu shows its bottom bar.
-        _game = std::make_unique<ComposedGame>(_folder.Path(), ComposedGame::Settings{3, FrameSeconds, 4});
+    // From level 3 on the menu shows its bottom bar; the skip-currency intro comes from level 7.
+    void Boot(int level) {
+        _game =
+            std::make_unique<ComposedGame>(_folder.Path(), ComposedGame::Settings{3, FrameSeconds, level});
         _finger = std::make_unique<HumanFinger>(_game->Input(), _game->MainCamera());
         for (const char* path :
              {"GdprCanvas/GDPRWindow/panel/accept", "ConsentFormCanvas/ConsentForm/panel/accept_all"}) {
             ASSERT_TRUE(TapWhenShown(path)) << path;
         }
+    }
+    void ToMenu() {
+        Boot(4);
         ASSERT_TRUE(StepUntil([this] { return Ready("MenuCanvas/MainMenu/play"); }, 60.0));
     }
 
@@ -70,6 +77,7 @@ protected:
 };
 
 TEST_F(MenuUiKitScenarioTest, TheBarsTabsAreFoundAndTheLibrarysStarterAnswersAtOnce) {
+    ToMenu();
     using brevok::BottomMenu::ENavigationMenuTab;
     platform::GameObject* bar = _game->Finder().FindObject("MenuCanvas/BottomMenu");
     ASSERT_NE(bar, nullptr);
@@ -93,6 +101,7 @@ TEST_F(MenuUiKitScenarioTest, TheBarsTabsAreFoundAndTheLibrarysStarterAnswersAtO
 }
 
 TEST_F(MenuUiKitScenarioTest, ATapOnTheLevelBadgeShowsItsTooltipAndTheNextTapAnywhereHidesIt) {
+    ToMenu();
     auto& tooltips = _game->Container().Resolve<Dravik::Tooltips::TooltipSystem>();
     ASSERT_TRUE(TapWhenShown("MenuCanvas/MainMenu/level"));
     ASSERT_TRUE(StepUntil([&tooltips] { return tooltips.IsShowingTooltip(); }, 0.5));
@@ -113,6 +122,7 @@ TEST_F(MenuUiKitScenarioTest, ATapOnTheLevelBadgeShowsItsTooltipAndTheNextTapAny
 }
 
 TEST_F(MenuUiKitScenarioTest, SpaceOnAKeyboardPressesPlayAndTheButtonPulses) {
+    ToMenu();
     platform::GameObject* play = _game->Finder().FindObject("MenuCanvas/MainMenu/play");
     ASSERT_NE(play, nullptr);
     _game->Input().Push({platform::InputEventKind::Key, 0, {}, *platform::KeyFromName("space")});
@@ -123,6 +133,26 @@ TEST_F(MenuUiKitScenarioTest, SpaceOnAKeyboardPressesPlayAndTheButtonPulses) {
 
     auto& state = _game->Container().Resolve<brevok::Gameplays::GameplayStateController>();
     EXPECT_TRUE(StepUntil([&state] { return state.IsGameStarted(); }, 30.0));
+}
+
+TEST_F(MenuUiKitScenarioTest, TheSkipitsIntroBringsItsTokenAndTextInAfterItHasShown) {
+    Boot(7);
+    const char* path = "MenuCanvas/Popups/SkipitsIntroPopup";
+    const auto view = [this, path]() -> platform::View* {
+        platform::GameObject* popup = _game->Finder().FindObject(path);
+        return popup != nullptr ? popup->GetComponent<platform::View>() : nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&view] { return view() != nullptr && !view()->IsHidden(); }, 60.0));
+    platform::GameObject& popup = view()->GetGameObject();
+    platform::GameObject& icon = *popup.Find("panel/icon");
+    auto& text = *popup.Find("panel/text")->GetComponent<platform::CanvasGroup>();
+    EXPECT_FLOAT_EQ(icon.GetTransform().LocalScale().x, 0.6f) << "the start value, set as the show starts";
+
+    ASSERT_TRUE(StepUntil([&view] { return view()->IsVisible(); }, 2.0));
+    EXPECT_FLOAT_EQ(text.Alpha(), 0.0f) << "the text waits for its entry's delay";
+    StepUntil([] { return false; }, 0.5);
+    EXPECT_NEAR(icon.GetTransform().LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(text.Alpha(), 1.0f, 1e-3f);
 }
 
 }  // namespace
