@@ -35,7 +35,10 @@
 #include "menu/seams/MenuEconomySeams.h"
 #include "menu/shell/PopupDISpawnService.h"
 #include "menu/shell/UIRemoteConfigs.h"
+#include "menu/ui_kit/UIButtonClickByKey.h"
 #include "menu/ui_kit/UIButtonFeedback.h"
+#include "menu/ui_kit/UIViewFlowButtonFeedback.h"
+#include "menu/ui_kit/UIViewFlowButtonFeedbackTarget.h"
 #include "menu/ui_kit/fx/UIFXCurrencyCollector.h"
 #include "menu/ui_kit/fx/UIFXLayer.h"
 #include "menu/ui_kit/fx/UIFXPlayer.h"
@@ -84,6 +87,9 @@ void RegisterResultScreenComponents(platform::ComponentRegistry& registry,
     UILose::Register(registry, injectors);
     UICommonGetRewardByAdWithSkipitsButtonWidget::Register(registry, injectors);
     UIButtonFeedback::Register(registry, injectors);
+    UIViewFlowButtonFeedback::Register(registry, injectors);
+    UIViewFlowButtonFeedbackTarget::Register(registry, injectors);
+    UIButtonClickByKey::Register(registry, injectors);
     UIFXLayer::Register(registry, injectors);
     UISkipitsIntroPopup::Register(registry, injectors);
 }

@@ -7,6 +7,7 @@
 
 #include "app/remote_configs/RemoteConfigStorageManager.h"
 #include "menu/bottom_menu/BottomMenuAssetInstaller.h"
+#include "menu/bottom_menu/BottomMenuTabPositionProvider.h"
 #include "menu/bottom_menu/UIBottomMenuTabView.h"
 #include "menu/bottom_menu/UIBottomMenuTabWidgets.h"
 #include "menu/bottom_menu/UIBottomMenuTabsView.h"
@@ -34,6 +35,8 @@
 #include "menu/ui_kit/PaletteConfig.h"
 #include "menu/ui_kit/TooltipsAssetInstaller.h"
 #include "menu/ui_kit/UIKitComponents.h"
+#include "menu/ui_kit/UITooltipButtonListener.h"
+#include "menu/ui_kit/UITooltipClickHandler.h"
 #include "menu/ui_kit/UITooltipParams.h"
 #include "menu/ui_kit/UITooltipView.h"
 #include "menu/ui_kit/UITooltipWidget.h"
@@ -52,6 +55,7 @@ namespace {
 constexpr std::string_view InfoStylesKey = "ui/menu/info_popup_styles";
 constexpr std::string_view ErrorPopupKey = "ui/menu/error_popup_config";
 constexpr std::string_view TutorialsKey = "ui/menu/tutorials";
+constexpr std::string_view SimpleTutorialStarterKey = "ui/menu/simple_tutorial_starter";
 constexpr std::string_view PaletteKey = "ui/menu/palette_config";
 
 nlohmann::json LoadJson(platform::Assets& assets, std::string_view key) {
@@ -97,7 +101,10 @@ void MenuShellInstaller::InstallBindings(platform::di::Container& container) {
     Dravik::Tutorials::TutorialsAssetInstaller(
         std::move(tutorialConfigs),
         {std::make_shared<Dravik::Tutorials::TutorialsAnalyticsAssetInstaller>(),
-         std::make_shared<Dravik::Tutorials::AppTutorialsModuleInstaller>(startersQueue)})
+         std::make_shared<Dravik::Tutorials::AppTutorialsModuleInstaller>(startersQueue),
+         std::make_shared<Dravik::Tutorials::SimpleTutorialStarterAssetInstaller>(
+             Dravik::Tutorials::SimpleTutorialStarterConfig::Load(LoadJson(_assets, SimpleTutorialStarterKey),
+                                                                  SimpleTutorialStarterKey))})
         .InstallBindings(container);
 
     Dravik::Tooltips::TooltipsAssetInstaller(
@@ -134,12 +141,16 @@ void RegisterMenuComponents(platform::ComponentRegistry& registry,
     Dravik::Tooltips::UITooltipParams::Register(registry);
     Dravik::Tooltips::UITooltipWidget::Register(registry);
     Dravik::Tooltips::UITooltipView::Register(registry, injectors);
+    Dravik::Tooltips::UITooltipClickHandler::Register(registry, injectors);
+    Dravik::Tooltips::UITooltipButtonListener::Register(registry, injectors);
+    Dravik::Tooltips::UIShowTooltipByButton::Register(registry, injectors);
     brevok::BottomMenu::UIBottomMenuTabView::Register(registry);
     brevok::BottomMenu::UISelectBottomMenuTabWidget::Register(registry);
     brevok::BottomMenu::UIComingSoonBottomMenuTabWidget::Register(registry);
     brevok::BottomMenu::UIBottomMenuTabsView::Register(registry, injectors);
     brevok::BottomMenu::UIBottomMenuView::Register(registry, injectors);
     brevok::BottomMenu::UINavigationMenuVisibilitySwitcher::Register(registry, injectors);
+    brevok::BottomMenu::BottomMenuTabPositionProvider::Register(registry);
     brevok::UIKit::RegisterUIKitComponents(registry, injectors);
     // The result screens live here; the counters and reward cards they show are the economy's,
     // registered by the composition.

@@ -41,4 +41,14 @@ void AppTutorialsModuleInstaller::InstallBindings(platform::di::Container& conta
     container.BindInterfacesTo<TutorialsOrderedShowWindow>().AsCached();
 }
 
+void SimpleTutorialStarterAssetInstaller::InstallBindings(platform::di::Container& container) {
+    SimpleTutorialStarterConfig config = _config;
+    container.Bind<SimpleTutorialStarterConfig>()
+        .FromFactory([config](platform::di::Container&) {
+            return std::make_unique<SimpleTutorialStarterConfig>(config);
+        })
+        .AsSingle();
+    container.Bind<SimpleTutorialStarter>().AsSingle().NonLazy();
+}
+
 }  // namespace Dravik::Tutorials

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "menu/tutorials/SimpleTutorialStarter.h"
 #include "menu/tutorials/TutorialsConfigs.h"
 #include "platform/di/Installer.h"
 
@@ -43,6 +44,17 @@ public:
 
 private:
     std::vector<std::string> _startersQueue;
+};
+
+// The library's own starter of one configured tutorial; nothing in the game calls it.
+class SimpleTutorialStarterAssetInstaller final : public BaseTutorialsModuleAssetInstaller {
+public:
+    explicit SimpleTutorialStarterAssetInstaller(SimpleTutorialStarterConfig config)
+        : _config(std::move(config)) {}
+    void InstallBindings(platform::di::Container& container) override;
+
+private:
+    SimpleTutorialStarterConfig _config;
 };
 
 }  // namespace Dravik::Tutorials

@@ -8,10 +8,12 @@
 #include "menu/reinforcements/UIReinforcementActivationPopup.h"
 #include "menu/reinforcements/UIReinforcementPopup.h"
 #include "menu/reinforcements/UIReinforcementRewardButton.h"
+#include "menu/ui_kit/OrchestratorAnimationEntity.h"
 #include "menu/ui_kit/SimpleNotifierPendulum.h"
 #include "menu/ui_kit/SimpleRotator.h"
 #include "menu/ui_kit/TextDigitUIElementAnimation.h"
 #include "menu/ui_kit/UIAirplane.h"
+#include "menu/ui_kit/UICommonAnimationsOrchestratorWidget.h"
 #include "menu/ui_kit/UIContainerAnimation.h"
 #include "menu/ui_kit/UICustomFillBar.h"
 #include "menu/ui_kit/UILocalizationLevelNumberSetter.h"
@@ -28,6 +30,8 @@ namespace brevok::UIKit {
 void RegisterUIKitComponents(platform::ComponentRegistry& registry,
                              platform::di::ComponentInjectors& injectors) {
     UIContainerAnimation::Register(registry);
+    OrchestratorAnimationEntity::Register(registry);
+    UICommonAnimationsOrchestratorWidget::Register(registry);
     UIScrollTextAnimWidget::Register(registry);
     TextDigitUIElementAnimation::Register(registry);
     SimpleNotifierPendulum::Register(registry);

@@ -1,8 +1,6 @@
 #include "menu/ui_kit/UITooltipView.h"
 
 #include "menu/ui_kit/UITooltipWidget.h"
-#include "platform/core/Clock.h"
-#include "platform/input/InputSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
@@ -18,12 +16,10 @@ void UITooltipView::Register(platform::ComponentRegistry& registry,
     injectors.Register<UITooltipView>(registry, "UITooltipView");
 }
 
-void UITooltipView::Construct(TooltipsConfig& config, TooltipSystem& tooltipSystem, platform::UiSystem& ui,
-                              platform::InputSystem* input) {
+void UITooltipView::Construct(TooltipsConfig& config, TooltipSystem& tooltipSystem, platform::UiSystem& ui) {
     _config = &config;
     _tooltipSystem = &tooltipSystem;
     _ui = &ui;
-    _input = input;
     tooltipSystem.SetView(this);
 }
 
@@ -111,7 +107,6 @@ void UITooltipView::ShowTooltip(const TooltipParams& params, const std::vector<T
         _killing = killing;
     });
     _currentTooltip = shown;
-    _shownFrame = _ui->Loop().GetClock().FrameCount();
     sequence.Play();
 }
 
@@ -126,17 +121,6 @@ void UITooltipView::HideTooltip() {
         _killing = true;
         _ui->Tweens().Kill(this, true);
         _killing = false;
-    }
-}
-
-void UITooltipView::Update() {
-    if (_input == nullptr || !IsShowingTooltip() || _ui == nullptr ||
-        _ui->Loop().GetClock().FrameCount() == _shownFrame) {
-        return;
-    }
-    platform::Finger finger;
-    if (_input->TryGetFinger(0, finger) && finger.wentDown) {
-        HideTooltip();
     }
 }
 

@@ -4,10 +4,9 @@
 // right screen edges (the arrow keeps pointing at the target) and plays: at showDelay slide the
 // body to the target position and fade in over stepDuration; at hideDelay fade out; at
 // 2 * stepDuration + hideDelay deactivate and hide. Lives on the tooltip layer's node; bubbles go
-// under it. Also hides the tooltip on any press (the click handler's job) while it shows.
+// under it.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,9 +17,8 @@
 #include "platform/scene/Ref.h"
 
 namespace platform {
-class InputSystem;
 class UiSystem;
-}  // namespace platform
+}
 
 namespace Dravik::Tooltips {
 
@@ -30,8 +28,7 @@ class UITooltipView final : public platform::Component, public ITooltipView {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
-    void Construct(TooltipsConfig& config, TooltipSystem& tooltipSystem, platform::UiSystem& ui,
-                   platform::InputSystem* input);
+    void Construct(TooltipsConfig& config, TooltipSystem& tooltipSystem, platform::UiSystem& ui);
 
     void ShowTooltip(const TooltipParams& params, const std::vector<TooltipData>& datas) override;
     void HideTooltip() override;
@@ -43,7 +40,6 @@ public:
     [[nodiscard]] static float ClampShift(float left, float right, float margin, float screenWidth);
 
 protected:
-    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -52,11 +48,9 @@ private:
     TooltipsConfig* _config = nullptr;
     TooltipSystem* _tooltipSystem = nullptr;
     platform::UiSystem* _ui = nullptr;
-    platform::InputSystem* _input = nullptr;
     platform::Ref<UITooltipWidget> _currentTooltip;
     std::vector<platform::Ref<UITooltipWidget>> _pool;
     bool _killing = false;
-    std::int64_t _shownFrame = -1;
 };
 
 }  // namespace Dravik::Tooltips

@@ -1,9 +1,10 @@
-// The input module: fingers and the back button for the frame.
+// The input module: fingers, the back button and keys for the frame.
 //
 // - InputSystem: this frame's fingers (Finger.h) and back button, applied at
 //   the start of Update (LoopOrder::Input); the UI installs its over-UI query.
 // - DesignViewport: the portrait screen inside a window of any shape, and
 //   window pixels mapped onto it.
+// - Keys: keyboard keys by name.
 // - SdlInputTranslator: SDL mouse, touch and key events into the system.
 // - InputScript and InputScriptPlayer: timed input from a text file through
 //   the same queue (`--input-script`); named steps find UI elements through
@@ -20,4 +21,5 @@
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/InputTarget.h"
+#include "platform/input/Keys.h"
 #include "platform/input/SdlInputTranslator.h"

@@ -8,10 +8,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include <fmt/core.h>
 
 #include "platform/input/InputSystem.h"
+#include "platform/input/Keys.h"
 
 namespace platform {
 namespace {
@@ -98,11 +100,19 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
         return fmt::format("expected 'frame N' or 'time SECONDS', got '{}'", words[0]);
     }
     if (words.size() < 3) {
-        return "missing action (down, move, up, back, press, release or tap)";
+        return "missing action (down, move, up, back, key, press, release or tap)";
     }
     const std::string_view action = words[2];
     if (action == "press" || action == "release" || action == "tap") {
         return ParseTarget(words, step);
+    }
+    if (action == "key") {
+        const std::optional<KeyCode> key = words.size() == 4 ? KeyFromName(words[3]) : std::nullopt;
+        if (!key) {
+            return "'key' takes one key name: a to z, 0 to 9, space, return or tab";
+        }
+        step.event = InputEvent{InputEventKind::Key, 0, glm::vec2(0.0f), *key};
+        return {};
     }
     if (action == "back") {
         if (words.size() != 3) {
@@ -118,7 +128,7 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
     } else if (action == "up") {
         step.event.kind = InputEventKind::Up;
     } else {
-        return fmt::format("unknown action '{}' (down, move, up, back, press, release or tap)", action);
+        return fmt::format("unknown action '{}' (down, move, up, back, key, press, release or tap)", action);
     }
     // "world" shifts X, Y and the finger one word on.
     step.world = words.size() > 3 && words[3] == "world";

@@ -10,7 +10,8 @@ InputSystem::InputSystem() {
 }
 
 void InputSystem::Push(const InputEvent& event) {
-    if (event.kind != InputEventKind::Back && (event.finger < 0 || event.finger >= MaxFingers)) {
+    const bool fingerless = event.kind == InputEventKind::Back || event.kind == InputEventKind::Key;
+    if (!fingerless && (event.finger < 0 || event.finger >= MaxFingers)) {
         return;
     }
     _queue.push_back(event);
@@ -27,7 +28,7 @@ void InputSystem::ReleaseAll() {
         }
     }
     for (const InputEvent& event : _queue) {
-        if (event.kind == InputEventKind::Back) {
+        if (event.kind == InputEventKind::Back || event.kind == InputEventKind::Key) {
             continue;
         }
         held[event.finger] = event.kind != InputEventKind::Up;
@@ -70,6 +71,7 @@ void InputSystem::BeginFrame(float unscaledDt) {
     }
     const std::size_t carried = _fingers.size();
     _backPressed = false;
+    _keysPressed.clear();
 
     // Events for a finger that already changed state this frame wait for the
     // next one, and so does everything after them for that finger.
@@ -85,6 +87,12 @@ void InputSystem::BeginFrame(float unscaledDt) {
                 _queue.push_back(event);
             } else {
                 _backPressed = true;
+            }
+            continue;
+        }
+        if (event.kind == InputEventKind::Key) {
+            if (std::find(_keysPressed.begin(), _keysPressed.end(), event.key) == _keysPressed.end()) {
+                _keysPressed.push_back(event.key);
             }
             continue;
         }
@@ -130,6 +138,7 @@ void InputSystem::BeginFrame(float unscaledDt) {
                 }
                 break;
             case InputEventKind::Back:
+            case InputEventKind::Key:
                 break;
         }
     }
@@ -152,6 +161,10 @@ void InputSystem::BeginFrame(float unscaledDt) {
     if (_backPressed) {
         BackPressed.Invoke();
     }
+}
+
+bool InputSystem::WasKeyPressed(std::int32_t key) const {
+    return std::find(_keysPressed.begin(), _keysPressed.end(), key) != _keysPressed.end();
 }
 
 LoopCallbackId InputSystem::Attach(FrameLoop& loop) {

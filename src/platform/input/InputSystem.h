@@ -8,9 +8,11 @@
 // A finger changes state at most once per frame: a down and up arriving in the
 // same frame show as wentDown in one frame and wentUp in the next, so a quick
 // tap is never lost. A finger that went up stays listed (isDown false) for
-// that one frame. Main thread only.
+// that one frame. Keys count only going down: each listed once for the
+// frame it went down in. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -51,6 +53,8 @@ public:
     // False when no finger with that index is held or released this frame.
     bool TryGetFinger(int index, Finger& out) const;
     [[nodiscard]] bool WasBackPressed() const { return _backPressed; }
+    // Whether the key (KeyCode, Keys.h) went down this frame.
+    [[nodiscard]] bool WasKeyPressed(std::int32_t key) const;
 
     // Raised from BeginFrame in a frame where the back button was pressed.
     Event<> BackPressed;
@@ -64,6 +68,7 @@ private:
     std::vector<InputEvent> _processing;
     std::vector<Finger> _fingers;
     std::vector<glm::vec2> _previous;
+    std::vector<std::int32_t> _keysPressed;
     bool _backPressed = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/input/SdlInputTranslator.h"
 
+#include "platform/input/Keys.h"
+
 #include <SDL2/SDL.h>
 
 namespace platform {
@@ -89,6 +91,10 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, InputSystem& input, g
             if (event.key.repeat == 0 && (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                                           event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
                 input.Push({InputEventKind::Back, 0, glm::vec2(0.0f)});
+                return true;
+            }
+            if (event.key.repeat == 0 && IsNamedKey(event.key.keysym.sym)) {
+                input.Push({InputEventKind::Key, 0, glm::vec2(0.0f), event.key.keysym.sym});
                 return true;
             }
             return false;

@@ -4,6 +4,7 @@
 
 #include "../MenuUiFixture.h"
 #include "menu/ui_kit/TooltipSystem.h"
+#include "menu/ui_kit/UITooltipButtonListener.h"
 #include "menu/ui_kit/UITooltipParams.h"
 #include "menu/ui_kit/UITooltipView.h"
 #include "menu/ui_kit/UITooltipWidget.h"
@@ -103,6 +104,27 @@ TEST_F(TooltipViewTest, APressAnywhereHidesTheTooltip) {
     _input.Push({platform::InputEventKind::Down, 0, {540.0f, 960.0f}});
     Frame();
     EXPECT_FALSE(_view->IsShowingTooltip());
+}
+
+TEST_F(TooltipViewTest, AClickOnATooltipButtonShowsItsParamsTooltipForBothButtonKinds) {
+    const bool byViewButton[] = {false, true};
+    for (const bool viewButton : byViewButton) {
+        SCOPED_TRACE(viewButton ? "UIShowTooltipByButton" : "UITooltipButtonListener");
+        UITooltipParams& params = Target(540.0f, "Menu/Tabs/LockedByLevel");
+        platform::GameObject& node = params.GetGameObject();
+        auto& button = node.AddComponent<platform::Button>();
+        UITooltipButtonListener& listener = viewButton ? node.AddComponent<UIShowTooltipByButton>()
+                                                       : node.AddComponent<UITooltipButtonListener>();
+        listener.Construct(*_system);
+        _system->HideTooltip();
+
+        ASSERT_TRUE(button.Click());
+        Frame();
+
+        UITooltipWidget* bubble = _view->CurrentTooltip();
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->Entities().front().Get()->DisplayedText(), "Unlocks at level 4");
+    }
 }
 
 TEST(TooltipTexts, TheFourCharacterLineBreakBecomesARealOne) {

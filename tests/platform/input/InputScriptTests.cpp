@@ -9,6 +9,7 @@
 
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
+#include "platform/input/Keys.h"
 #include "support/FrameStepper.h"
 #include "support/TempFolder.h"
 
@@ -46,12 +47,13 @@ TEST(InputScriptTest, ParsesEveryKindOfLine) {
         "  frame 31   move 0.55 0.3 1  # trailing comment\r\n"
         "frame 40 up 1 0\n"
         "time 2.5 back\n"
-        "time 0 down 0 1 9\n";
+        "time 0 down 0 1 9\n"
+        "frame 41 key space\n";
     std::vector<InputScriptError> errors;
     const InputScript script = InputScript::Parse(text, errors);
     EXPECT_TRUE(errors.empty());
     const std::vector<InputScriptStep>& steps = script.Steps();
-    ASSERT_EQ(steps.size(), 5u);
+    ASSERT_EQ(steps.size(), 6u);
 
     EXPECT_EQ(steps[0].trigger, Trigger::Frame);
     EXPECT_EQ(steps[0].frame, 30);
@@ -63,6 +65,7 @@ TEST(InputScriptTest, ParsesEveryKindOfLine) {
     EXPECT_DOUBLE_EQ(steps[3].time, 2.5);
     EXPECT_EQ(steps[3].event.kind, InputEventKind::Back);
     EXPECT_EQ(steps[4].event, (InputEvent{InputEventKind::Down, 9, {0.0f, 1.0f}}));
+    EXPECT_EQ(steps[5].event, (InputEvent{InputEventKind::Key, 0, {}, *KeyFromName("space")}));
 }
 
 TEST(InputScriptTest, ReportsEachBadLineWithItsNumber) {
@@ -102,6 +105,9 @@ TEST(InputScriptTest, ReportsEachBadLineWithItsNumber) {
         "frame 3 down world a b",
         "frame 3 down world 1 2 3 4",
         "frame 3 move world 1 2 10",
+        "frame 3 key",
+        "frame 3 key escape",
+        "frame 3 key a b",
     };
     std::string text = "frame 1 down 0.5 0.5\n";
     for (const char* line : bad) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/InputSystem.h"
+#include "platform/input/Keys.h"
 #include "support/FrameStepper.h"
 
 namespace platform {
@@ -136,6 +137,20 @@ TEST_F(InputSystemTest, BackButtonIsAFlagAndAnEventForOneFrameEach) {
     Frame();
     EXPECT_FALSE(_input.WasBackPressed());
     EXPECT_EQ(raised, 2);
+}
+
+TEST_F(InputSystemTest, AKeyCountsOnlyInTheFrameItWentDownAndLeavesTheFingersAlone) {
+    const KeyCode space = *KeyFromName("space");
+    _input.Push({InputEventKind::Key, 0, {}, space});
+    _input.Push({InputEventKind::Key, 0, {}, space});
+    _input.Push({InputEventKind::Key, 0, {}, *KeyFromName("q")});
+    Frame();
+    EXPECT_TRUE(_input.WasKeyPressed(space));
+    EXPECT_TRUE(_input.WasKeyPressed('q'));
+    EXPECT_FALSE(_input.WasKeyPressed('w'));
+    EXPECT_TRUE(_input.Fingers().empty());
+    Frame();
+    EXPECT_FALSE(_input.WasKeyPressed(space)) << "a repeat in one frame is one press";
 }
 
 TEST_F(InputSystemTest, AsksTheUiWhetherFingersAreOverIt) {

@@ -1,0 +1,70 @@
+#include "menu/ui_kit/UICommonAnimationsOrchestratorWidget.h"
+
+#include "menu/ui_kit/OrchestratorAnimationEntity.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/View.h"
+
+namespace brevok::UIKit {
+
+void UICommonAnimationsOrchestratorWidget::Register(platform::ComponentRegistry& registry) {
+    registry.Register<UICommonAnimationsOrchestratorWidget>("UICommonAnimationsOrchestratorWidget");
+}
+
+void UICommonAnimationsOrchestratorWidget::Awake() {
+    for (OrchestratorAnimationEntity* entity : GetGameObject().GetComponents<OrchestratorAnimationEntity>()) {
+        _animationEntities.emplace_back(entity);
+    }
+    platform::View* view = nullptr;
+    for (platform::GameObject* node = &GetGameObject(); node != nullptr && view == nullptr;
+         node = node->Parent()) {
+        view = node->GetComponent<platform::View>();
+    }
+    if (view == nullptr) {
+        return;
+    }
+    _view = platform::Ref<platform::View>(view);
+    _showStarted = view->ShowStarted.Subscribe([this] { OnShowStarted(); });
+    _showFinished = view->ShowFinished.Subscribe([this] { OnShowFinished(); });
+}
+
+void UICommonAnimationsOrchestratorWidget::OnDestroy() {
+    if (platform::View* view = _view.Get()) {
+        view->ShowStarted.Unsubscribe(_showStarted);
+        view->ShowFinished.Unsubscribe(_showFinished);
+    }
+    if (platform::UiSystem* ui = platform::UiSystem::Of(GetGameObject())) {
+        ui->Tweens().Kill(this);
+    }
+}
+
+void UICommonAnimationsOrchestratorWidget::OnShowStarted() {
+    for (const auto& entity : _animationEntities) {
+        if (const OrchestratorAnimationEntity* entry = entity.Get()) {
+            entry->SetStartAnimationValues();
+        }
+    }
+}
+
+void UICommonAnimationsOrchestratorWidget::OnShowFinished() {
+    platform::UiSystem* ui = platform::UiSystem::Of(GetGameObject());
+    if (ui == nullptr) {
+        return;
+    }
+    platform::TweenManager& tweens = ui->Tweens();
+    using Start = void (OrchestratorAnimationEntity::*)(platform::TweenManager&, platform::TweenTag) const;
+    for (const Start start :
+         {&OrchestratorAnimationEntity::StartFade, &OrchestratorAnimationEntity::StartScale,
+          &OrchestratorAnimationEntity::StartActiveState, &OrchestratorAnimationEntity::StartModule,
+          &OrchestratorAnimationEntity::StartPosition}) {
+        for (const auto& entity : _animationEntities) {
+            if (const OrchestratorAnimationEntity* entry = entity.Get()) {
+                (entry->*start)(tweens, this);
+            }
+        }
+    }
+}
+
+}  // namespace brevok::UIKit

@@ -1,0 +1,26 @@
+#include "platform/input/Keys.h"
+
+namespace platform {
+
+std::optional<KeyCode> KeyFromName(std::string_view name) {
+    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) {
+        return static_cast<KeyCode>(name[0]);
+    }
+    if (name == "space") {
+        return KeyCode{' '};
+    }
+    if (name == "return") {
+        return KeyCode{'\r'};
+    }
+    if (name == "tab") {
+        return KeyCode{'\t'};
+    }
+    return std::nullopt;
+}
+
+bool IsNamedKey(std::int32_t sdlKeyCode) {
+    return (sdlKeyCode >= 'a' && sdlKeyCode <= 'z') || (sdlKeyCode >= '0' && sdlKeyCode <= '9') ||
+           sdlKeyCode == ' ' || sdlKeyCode == '\r' || sdlKeyCode == '\t';
+}
+
+}  // namespace platform
