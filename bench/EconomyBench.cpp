@@ -34,6 +34,7 @@ public:
 
 class NoBots final : public brevok::Skins::IBotSkinsUpgradesConfig {
 public:
+    [[nodiscard]] bool IsReady() const override { return true; }
     [[nodiscard]] int GetUpgradeLevel(int, SkinType) const override { return 0; }
     [[nodiscard]] float GetRarityModifier(SkinType, brevok::Skins::ERarityType) const override {
         return 1.0f;

@@ -15,15 +15,35 @@
 namespace brevok::Skins {
 namespace {
 
-// Runs the once-per-install compensation when the container starts.
-class CompensationStarter final : public platform::di::IInitializable {
+// Runs the once-per-install compensation when the container starts, or as soon as the bots'
+// config is ready when it is not yet.
+class CompensationStarter final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<PlayerSkinsUpgradesCompensationService&>;
-    explicit CompensationStarter(PlayerSkinsUpgradesCompensationService& service) : _service(service) {}
-    void Initialize() override { _service.RunCompensation(); }
+    using Inject = platform::di::Inject<PlayerSkinsUpgradesCompensationService&, IBotSkinsUpgradesConfig&>;
+    CompensationStarter(PlayerSkinsUpgradesCompensationService& service, IBotSkinsUpgradesConfig& bots)
+        : _service(service), _bots(bots) {}
+    void Initialize() override {
+        if (_service.RunCompensation()) {
+            return;
+        }
+        _ready = _bots.Ready.Subscribe([this] {
+            Unsubscribe();
+            _service.RunCompensation();
+        });
+    }
+    void Dispose() override { Unsubscribe(); }
 
 private:
+    void Unsubscribe() {
+        if (_ready != 0) {
+            _bots.Ready.Unsubscribe(_ready);
+            _ready = 0;
+        }
+    }
+
     PlayerSkinsUpgradesCompensationService& _service;
+    IBotSkinsUpgradesConfig& _bots;
+    platform::SubscriptionId _ready = 0;
 };
 
 template <class T>

@@ -1,8 +1,8 @@
 // Binds the skin collection (the loaded content), its lock state, filters, fragments, levels and
 // analytics, the registry of current skins (eager, restoring the selection), the rewards' view of
 // the collection, the booster inventory, the pity-timer roller and the inventory config. The
-// compensation runs once when the container starts. Needs the seams ISupplyCurrencyProvider and
-// IBotSkinsUpgradesConfig bound.
+// compensation runs when the container starts, or once the bots' config is ready when it is not
+// yet. Needs the seams ISupplyCurrencyProvider and IBotSkinsUpgradesConfig bound.
 #pragma once
 
 #include "platform/di/Installer.h"

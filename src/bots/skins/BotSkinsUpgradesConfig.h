@@ -33,6 +33,8 @@ public:
         _rarityModifiers = std::move(modifiers);
     }
 
+    // True once a balance of level curves has been set (the bots' sheet has filled it).
+    [[nodiscard]] bool IsLoaded() const { return !_skinsUpgradesGainBalances.empty(); }
     // The kind's level curve at the level number, truncated; 0 with a warning when not configured.
     [[nodiscard]] int GetUpgradeLevel(int levelNumber, SkinType type) const;
     [[nodiscard]] int GetPromotionLevel(int levelNumber, SkinType type) const;

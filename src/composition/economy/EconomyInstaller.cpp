@@ -1,12 +1,12 @@
-#include "economy/rewards/ui/RewardsUiInstaller.h"
 #include "composition/economy/EconomyInstaller.h"
+#include "economy/rewards/ui/RewardsUiInstaller.h"
 
 #include "abilities/bonuses/BonusesAssetInstaller.h"
 #include "abilities/bonuses/BonusesSheetContainer.h"
 #include "app/balance/ShippedBalanceSheets.h"
 #include "app/info/IDateTimeProvider.h"
-#include "composition/economy/PendingEconomySeams.h"
 #include "composition/economy/CampaignLevelRewards.h"
+#include "composition/economy/PendingEconomySeams.h"
 #include "economy/currencies/CurrenciesAssetInstaller.h"
 #include "economy/rewards/RewardsAssetInstaller.h"
 #include "economy/store/StoreItemsConfigAssetInstaller.h"
@@ -57,7 +57,6 @@ void EconomyInstaller::InstallBindings(platform::di::Container& container) {
     }
     container.BindInterfacesTo<CampaignLevelRewards>().AsSingle();
     container.BindInterfacesTo<PendingSupplyCurrencyProvider>().AsSingle();
-    container.BindInterfacesTo<PendingBotSkinsUpgradesConfig>().AsSingle();
     container.BindInterfacesTo<PendingStickerPackQueue>().AsSingle();
     container.BindInterfacesTo<SkinRewardIcons>().AsSingle();
 

@@ -1,5 +1,5 @@
 // The economy, the bonuses and the skin collection in the game: loads their content from
-// assets/configs, binds them and the stand-ins of the seams later issues fill. Runs after the
+// assets/configs, binds them and the stand-ins of the seams not built yet. Runs after the
 // battle's installer (the rewards read the campaign level).
 #pragma once
 

@@ -1,6 +1,6 @@
-// Stand-ins for the services of later issues that the economy, the skins and the result screens
-// call: supply currency off, no interstitial pacing, no store route, bots' skin levels 0 with factor 1,
-// sticker packs logged. Each is replaced by the real binding when it lands.
+// Stand-ins for services not built yet that the economy, the skins and the result screens
+// call: supply currency off, no interstitial pacing, no store route, sticker packs logged. Each is
+// replaced by the real binding when it lands.
 #pragma once
 
 #include <string>
@@ -44,16 +44,6 @@ public:
     using Interfaces = platform::di::Interfaces<brevok::Skins::ISupplyCurrencyProvider>;
     [[nodiscard]] bool IsEnabled() const override { return false; }
     [[nodiscard]] Quenby::Currencies::Currency* GetCurrency() const override { return nullptr; }
-};
-
-class PendingBotSkinsUpgradesConfig final : public brevok::Skins::IBotSkinsUpgradesConfig {
-public:
-    using Interfaces = platform::di::Interfaces<brevok::Skins::IBotSkinsUpgradesConfig>;
-    [[nodiscard]] int GetUpgradeLevel(int, Quenby::SkinSystem::SkinType) const override { return 0; }
-    [[nodiscard]] float GetRarityModifier(Quenby::SkinSystem::SkinType,
-                                          brevok::Skins::ERarityType) const override {
-        return 1.0f;
-    }
 };
 
 class PendingStickerPackQueue final : public Rewards::IStickerPackQueue {

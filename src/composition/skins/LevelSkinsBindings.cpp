@@ -11,6 +11,7 @@
 #include "bots/skins/BotSkinsRegistry.h"
 #include "bots/skins/BotSkinsUpgradesConfig.h"
 #include "bots/skins/BotsSkinsDataProvider.h"
+#include "composition/skins/BotSkinsUpgradesConfigAdapter.h"
 #include "menu/ui_kit/PaletteConfig.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -142,6 +143,7 @@ void InstallLevelSkins(platform::di::Container& container) {
         container.Bind<Bots::BotsSkinsDataProvider>().AsSingle();
     }
     container.BindInterfacesTo<BotsLevelSkins>().AsSingle();
+    container.BindInterfacesTo<BotSkinsUpgradesConfigAdapter>().AsSingle();
 }
 
 }  // namespace project

@@ -11,6 +11,7 @@
 #include "skins/level_skins/LevelSkinsDataProvider.h"
 #include "skins/level_skins/SkinsConfig.h"
 #include "skins/skin_system/BrevokSkin.h"
+#include "skins/skin_system/PlayerSkinsUpgradesCompensationService.h"
 #include "skins/skin_system/PlayerSkinsUpgradesController.h"
 #include "skins/skin_system/SkinSystem.h"
 
@@ -28,11 +29,14 @@ std::string OwnerName(PlayerType owner) {
 }  // namespace
 
 SkinsManager::SkinsManager(Quenby::SkinSystem::SkinSystem& skinSystem,
-                           PlayerSkinsUpgradesController& upgrades, LevelSkinsDataProvider& levelSkins,
-                           SkinsConfig& config, Gameplays::ILevelProvider& levels,
-                           platform::di::Container* container, PlayersSkinsDebugDataProvider* debug)
+                           PlayerSkinsUpgradesController& upgrades,
+                           PlayerSkinsUpgradesCompensationService& compensation,
+                           LevelSkinsDataProvider& levelSkins, SkinsConfig& config,
+                           Gameplays::ILevelProvider& levels, platform::di::Container* container,
+                           PlayersSkinsDebugDataProvider* debug)
     : _skinSystem(skinSystem),
       _upgrades(upgrades),
+      _compensation(compensation),
       _levelSkinsDataProvider(levelSkins),
       _skinsConfig(config),
       _levels(levels),
@@ -56,6 +60,7 @@ void SkinsManager::Initialize() {
     });
     _upgradedSubscription =
         _upgrades.Upgraded.Subscribe([this](const BrevokSkin&, int) { SelectPlayerSkins(); });
+    _liftedSubscription = _compensation.Lifted.Subscribe([this] { SelectPlayerSkins(); });
     if (_container != nullptr) {
         _levelController = _container->TryResolve<Gameplays::ILevelController>();
     }
@@ -70,6 +75,7 @@ void SkinsManager::Initialize() {
 void SkinsManager::Dispose() {
     _skinSystem.SkinSelected.Unsubscribe(_selectedSubscription);
     _upgrades.Upgraded.Unsubscribe(_upgradedSubscription);
+    _compensation.Lifted.Unsubscribe(_liftedSubscription);
     if (_levelController != nullptr) {
         _levelController->LevelLoaded.Unsubscribe(_levelLoadedSubscription);
     }

@@ -1,5 +1,6 @@
 // Which skins and which colour every owner of a battle uses. The player's skins come from the skin
-// system's selection and the player's skin levels, re-read on every selection and skin upgrade;
+// system's selection and the player's skin levels, re-read on every selection, skin upgrade and
+// compensation that lifted the levels;
 // the neutral buildings' skins and every owner's colour are filled at each level load, the bots'
 // skins when the bots of a battle are set up, all through the level skins of the current game
 // mode at the campaign's absolute level number. A bot left out of the set-up has no model and
@@ -33,6 +34,7 @@ class LevelInfo;
 namespace brevok::Skins {
 
 class LevelSkinsDataProvider;
+class PlayerSkinsUpgradesCompensationService;
 class PlayerSkinsUpgradesController;
 class PlayersSkinsDebugDataProvider;
 class SkinsConfig;
@@ -52,11 +54,13 @@ public:
     using Interfaces = platform::di::Interfaces<Gameplays::ISkinsManager, ISkinsDataSource>;
     // The level controller is looked up at initialisation: its levels' stats read the skins.
     using Inject = platform::di::Inject<Quenby::SkinSystem::SkinSystem&, PlayerSkinsUpgradesController&,
-                                        LevelSkinsDataProvider&, SkinsConfig&, Gameplays::ILevelProvider&,
-                                        platform::di::Container*, PlayersSkinsDebugDataProvider*>;
+                                        PlayerSkinsUpgradesCompensationService&, LevelSkinsDataProvider&,
+                                        SkinsConfig&, Gameplays::ILevelProvider&, platform::di::Container*,
+                                        PlayersSkinsDebugDataProvider*>;
     // Every owner starts with the default skins (levels 0) and the default colour.
     SkinsManager(Quenby::SkinSystem::SkinSystem& skinSystem, PlayerSkinsUpgradesController& upgrades,
-                 LevelSkinsDataProvider& levelSkins, SkinsConfig& config, Gameplays::ILevelProvider& levels,
+                 PlayerSkinsUpgradesCompensationService& compensation, LevelSkinsDataProvider& levelSkins,
+                 SkinsConfig& config, Gameplays::ILevelProvider& levels,
                  platform::di::Container* container = nullptr,
                  PlayersSkinsDebugDataProvider* debug = nullptr);
     SkinsManager(const SkinsManager&) = delete;
@@ -97,6 +101,7 @@ private:
 
     Quenby::SkinSystem::SkinSystem& _skinSystem;
     PlayerSkinsUpgradesController& _upgrades;
+    PlayerSkinsUpgradesCompensationService& _compensation;
     LevelSkinsDataProvider& _levelSkinsDataProvider;
     SkinsConfig& _skinsConfig;
     Gameplays::ILevelProvider& _levels;
@@ -109,6 +114,7 @@ private:
     bool _isInitialized = false;
     platform::SubscriptionId _selectedSubscription = 0;
     platform::SubscriptionId _upgradedSubscription = 0;
+    platform::SubscriptionId _liftedSubscription = 0;
 };
 
 }  // namespace brevok::Skins

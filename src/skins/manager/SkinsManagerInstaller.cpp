@@ -19,6 +19,7 @@
 #include "skins/manager/SkinsManager.h"
 #include "skins/manager/SkinsRemoteConfig.h"
 #include "skins/sheet/SkinsSheetParsingProcessor.h"
+#include "skins/skin_system/PlayerSkinsUpgradesCompensationService.h"
 #include "skins/skin_system/PlayerSkinsUpgradesController.h"
 #include "skins/skin_system/SkinSystem.h"
 #include "skins/skin_system/SkinsConfigsCollection.h"

@@ -10,6 +10,7 @@
 
 #include "battle/progress/ILevelProvider.h"
 #include "economy/currencies/CurrencyManager.h"
+#include "platform/core/Event.h"
 #include "skins/skin_system/FragmentsController.h"
 #include "skins/skin_system/SkinUpgradeConfig.h"
 
@@ -24,13 +25,18 @@ public:
     [[nodiscard]] virtual Quenby::Currencies::Currency* GetCurrency() const = 0;
 };
 
-// The bots' skin levels by campaign level, with a factor per skin type and rarity (Bots II binds it).
+// The bots' skin levels by campaign level, with a factor per skin type and rarity. Until it is
+// ready (the bots' balance has loaded) its answers are placeholders and must not be acted on.
 class IBotSkinsUpgradesConfig {
 public:
     virtual ~IBotSkinsUpgradesConfig() = default;
+    // True once the bots' skin level curves are loaded.
+    [[nodiscard]] virtual bool IsReady() const = 0;
     [[nodiscard]] virtual int GetUpgradeLevel(int levelNumber, Quenby::SkinSystem::SkinType type) const = 0;
     [[nodiscard]] virtual float GetRarityModifier(Quenby::SkinSystem::SkinType type,
                                                   ERarityType rarity) const = 0;
+    // Raised once, when the config becomes ready.
+    platform::Event<> Ready;
 };
 
 class PlayerSkinsUpgradesDataProvider final {

@@ -1,7 +1,8 @@
 // Shipped campaign stages played by the composed game (the real level templates, stage records,
 // upgrades, sheets and bots) against a player who never touches the screen: from the second
 // absolute level on a bot takes a neutral building within its first 20 s of battle, and the
-// campaign's preset groups bring bots of all three logics into the game.
+// campaign's preset groups bring bots of all three logics into the game, each of which takes a
+// neutral building within a minute.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +41,10 @@ using namespace brevok;
 
 using composition_testing::ComposedCampaign;
 
-constexpr float CaptureWithin = 20.0f;
+constexpr float FirstCaptureWithin = 20.0f;
+// Later stages lift the idle player's skins to the bots' levels, and a V4 bot there goes for the
+// other bot first.
+constexpr float EveryLogicCapturesWithin = 60.0f;
 
 std::string LogicOf(const Bots::Bot& bot) {
     const Bots::BaseBotPreset* preset = bot.Logic() != nullptr ? bot.Logic()->Preset() : nullptr;
@@ -48,7 +52,7 @@ std::string LogicOf(const Bots::Bot& bot) {
 }
 
 // One battle of an absolute level with an idle player, up to the time when every bot (or, with
-// anyBot, one bot) has taken a neutral building, or the time limit.
+// anyBot, one bot) has taken a neutral building, or the battle time limit.
 struct IdleBattle {
     std::string LevelId;
     int StageIndex = -1;
@@ -73,7 +77,7 @@ struct IdleBattle {
     }
 };
 
-IdleBattle PlayIdle(int absoluteLevel, bool anyBot) {
+IdleBattle PlayIdle(int absoluteLevel, bool anyBot, float within) {
     IdleBattle result;
     ComposedCampaign game(absoluteLevel);
     platform::di::Container& container = game.Container();
@@ -114,7 +118,7 @@ IdleBattle PlayIdle(int absoluteLevel, bool anyBot) {
                       : std::find(result.Captures.begin(), result.Captures.end(), -1.0f) ==
                             result.Captures.end();
     };
-    while (!done() && clock.Time() < CaptureWithin) {
+    while (!done() && clock.Time() < within) {
         game.Step();
     }
     events.BuildingOwnerChanged.Unsubscribe(captures);
@@ -134,7 +138,7 @@ std::string Describe(int absoluteLevel, const IdleBattle& battle) {
 
 TEST(CampaignBotsAgainstIdlePlayerTest, FromTheSecondLevelOnABotTakesANeutralBuildingWithinTwentySeconds) {
     for (int absoluteLevel = 2; absoluteLevel <= 12; ++absoluteLevel) {
-        const IdleBattle battle = PlayIdle(absoluteLevel, true);
+        const IdleBattle battle = PlayIdle(absoluteLevel, true, FirstCaptureWithin);
         const std::string place = Describe(absoluteLevel, battle);
         std::cout << place << ": first bot capture at " << battle.FirstBotCapture << " s by "
                   << battle.CapturedBy << "\n";
@@ -201,7 +205,7 @@ TEST(CampaignBotsAgainstIdlePlayerTest, TheCampaignPlaysBotsOfAllThreeLogicsAndT
 
     // The first stages with those logics really run them, and those bots take neutral buildings too.
     for (const auto& [absoluteLevel, logic] : {std::pair{firstV4, "V4"}, std::pair{firstV3, "V3"}}) {
-        const IdleBattle battle = PlayIdle(absoluteLevel, false);
+        const IdleBattle battle = PlayIdle(absoluteLevel, false, EveryLogicCapturesWithin);
         const std::string place = Describe(absoluteLevel, battle);
         std::cout << place << ": first capture of a " << logic << " bot at " << battle.FirstCaptureBy(logic)
                   << " s\n";

@@ -1,12 +1,16 @@
 // The composed game in the test process, started at an absolute campaign level: the start-up road
 // has applied the balance sheets and the gameplay controller has loaded the level. Steps its frame
 // loop by hand, 1/60 s a frame. A seed and a fixed frame time make its bots take their search
-// results on fixed frames, so a battle plays the same however busy the machine is.
+// results on fixed frames, so a battle plays the same however busy the machine is. Values an
+// earlier run of the game left in the store can be put there before the start.
 #pragma once
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/loading/AppConfigsSceneController.h"
 #include "battle/gameplay/GameplayController.h"
@@ -22,7 +26,8 @@ class ComposedCampaign {
 public:
     static constexpr double Frame = 1.0 / 60.0;
 
-    explicit ComposedCampaign(int absoluteLevel, unsigned seed = 11) {
+    explicit ComposedCampaign(int absoluteLevel, unsigned seed = 11,
+                              const std::vector<std::pair<std::string, int>>& storedInts = {}) {
         _services.scheduler.Install();
         platform::Options options;
         options.headless = true;
@@ -31,6 +36,9 @@ public:
         _app = std::make_unique<platform::App>(_services, options, _folder.Path(),
                                                platform::Assets::DefaultRoot());
         _app->Store().SetInt("absolute-level-num", absoluteLevel);
+        for (const auto& [key, value] : storedInts) {
+            _app->Store().SetInt(key, value);
+        }
         project::ComposeApp(*_app, "0.1.0");
         _app->Start();
         Container().Resolve<project::Loading::AppConfigsSceneController>().InitializeAsync().Forget();

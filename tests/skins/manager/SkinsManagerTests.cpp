@@ -14,6 +14,7 @@
 #include "skins/manager/NewStateSkinController.h"
 #include "skins/manager/SkinsManagerInstaller.h"
 #include "skins/manager/SkinsRemoteConfig.h"
+#include "skins/skin_system/PlayerSkinsUpgradesCompensationService.h"
 #include "skins/skin_system/SkinSystem.h"
 #include "skins/support/GameEconomyRig.h"
 #include "skins/support/LevelSkinsFakes.h"
@@ -173,6 +174,18 @@ TEST_F(SkinsManagerTest, SelectionsReRunOnlyWhatTheyChange) {
     EXPECT_EQ(_skinsChanged, (std::vector<PlayerType>{PlayerType::Player}));
     EXPECT_EQ(_manager->GetColorDataByPlayer(PlayerType::Player).ColorPalette.Base.Color,
               (platform::Color{255, 0, 0, 255}));
+}
+
+TEST_F(SkinsManagerTest, ACompensationThatLiftsTheLevelsLaterReReadsThePlayersSkins) {
+    // As a run put off until the bots' config was ready, after the player's skins were built.
+    _store.SetInt(PlayerSkinsUpgradesCompensationService::BotsConfigMarkKey, 0);
+    _rig->bots.level = 3;
+    ClearEvents();
+
+    ASSERT_TRUE(_rig->Get<PlayerSkinsUpgradesCompensationService>().RunCompensation());
+
+    EXPECT_EQ(_manager->GetSkinsDataByPlayer(PlayerType::Player).FighterSkinLevel, 3);
+    EXPECT_EQ(_skinsChanged, (std::vector<PlayerType>{PlayerType::Player}));
 }
 
 TEST_F(SkinsManagerTest, AModeWithoutLevelSkinsFillsNothingAndSaysSo) {

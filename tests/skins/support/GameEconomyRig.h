@@ -52,11 +52,18 @@ public:
 
 class FixedBotLevels final : public brevok::Skins::IBotSkinsUpgradesConfig {
 public:
+    [[nodiscard]] bool IsReady() const override { return ready; }
     [[nodiscard]] int GetUpgradeLevel(int, Quenby::SkinSystem::SkinType) const override { return level; }
     [[nodiscard]] float GetRarityModifier(Quenby::SkinSystem::SkinType,
                                           brevok::Skins::ERarityType) const override {
         return modifier;
     }
+    // As the bots' sheet does once the balance is applied.
+    void BecomeReady() {
+        ready = true;
+        Ready.Invoke();
+    }
+    bool ready = true;
     int level = 0;
     float modifier = 1.0f;
 };
