@@ -248,6 +248,10 @@ void AdsMediationSdk::EndShown(bool watchedToEnd) {
     if (reward && !_options.rewardAfterHidden) {
         rewardCall();
     }
+    if (watchedToEnd) {
+        Journal("completed", shown.adUnit, shown.info.placement);
+        callbacks.Completed.Invoke(shown.adUnit, shown.info);
+    }
     Journal("hidden", shown.adUnit, shown.info.placement);
     callbacks.Hidden.Invoke(shown.adUnit, shown.info);
     if (reward && _options.rewardAfterHidden) {

@@ -12,7 +12,9 @@
 // its close button (TestAdCanvas/TestAd/panel/close) hides the ad early (no reward) and its finish
 // button (.../panel/finish, shown when the countdown ends) earns the reward and hides it. Without a
 // UI (headless), the ad answers after headlessAnswerSeconds as headlessAnswer says (watched to the
-// end by default). The reward callback comes before hidden unless rewardAfterHidden is set.
+// end by default). An ad of either format watched to its end raises Completed before hidden; one
+// closed early goes straight to hidden. The reward callback comes before hidden unless
+// rewardAfterHidden is set.
 // See SdkStandIn.h for the file ("ads_mediation.jsonl"). Main thread only; lives in the app
 // container and goes before its loop, UI and scene.
 #pragma once
@@ -72,6 +74,7 @@ public:
         std::string message;
     };
     // The callbacks of interstitials and rewarded ads; ReceivedReward only for rewarded ones.
+    // Completed: the ad played to its end and was closed normally (just before Hidden).
     struct FullscreenCallbacks {
         Event<const std::string&, const AdInfo&> Loaded;
         Event<const std::string&, const ErrorInfo&> LoadFailed;
@@ -81,6 +84,7 @@ public:
         Event<const std::string&, const AdInfo&> Hidden;
         Event<const std::string&, const AdInfo&> RevenuePaid;
         Event<const std::string&, const AdInfo&> ReceivedReward;
+        Event<const std::string&, const AdInfo&> Completed;
     };
     struct BannerCallbacks {
         Event<const std::string&, const AdInfo&> Loaded;

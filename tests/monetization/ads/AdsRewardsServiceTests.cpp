@@ -2,6 +2,7 @@
 // adapter and the SDK stand-in, with the facade's and the service's events in one journal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,51 @@ TEST(AdsRewardsServiceTest,
         EXPECT_EQ(started, std::vector<EAdType>{c.shown});
         EXPECT_EQ(finished, 1) << "Finished follows the type the service showed";
         EXPECT_EQ(answers, std::vector<bool>{true});
+    }
+}
+
+TEST(AdsRewardsServiceTest, AnInterstitialInPlaceOfARewardedAdPaysOnlyWhenClosedNormally) {
+    struct Case {
+        const char* name;
+        bool watchedToEnd;
+        std::vector<std::string> ending;
+        std::string analytics;
+    };
+    const Case cases[] = {
+        {"closed normally",
+         true,
+         {"status:watched@reward/x", "completed:true", "callback:true"},
+         "video_ads_watch:watched"},
+        {"closed early",
+         false,
+         {"status:canceled@reward/x", "completed:false", "callback:false"},
+         "video_ads_watch:canceled"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdsTestRig rig({.interstitialInsteadOfRewarded = true});
+        rig.Start();
+        rig.Sdk().SetRevenue(Format::Interstitial, 0.05);
+        ASSERT_TRUE(rig.StartAndInitialize());
+        ASSERT_TRUE(rig.WaitForAds());
+        rig.cloud.sent.clear();
+        Journal journal(rig);
+        int calls = 0;
+
+        ASSERT_TRUE(rig.Rewards().TryShowRewarded("reward/x", Callback(journal, calls)));
+        rig.StepSeconds(0.5);
+        ASSERT_TRUE(rig.Sdk().AnswerShownAd(c.watchedToEnd));
+        rig.StepSeconds(2.0);
+
+        EXPECT_EQ(calls, 1);
+        const auto ending = std::find(journal.lines.begin(), journal.lines.end(), c.ending.front());
+        ASSERT_NE(ending, journal.lines.end()) << testing::PrintToString(journal.lines);
+        EXPECT_EQ(std::vector<std::string>(ending, ending + static_cast<std::ptrdiff_t>(c.ending.size())),
+                  c.ending);
+        EXPECT_NE(std::find(journal.lines.begin(), journal.lines.end(), "ad_started:interstitial"),
+                  journal.lines.end())
+            << "an interstitial took the rewarded place";
+        EXPECT_EQ(rig.CloudEvents().back(), c.analytics);
     }
 }
 

@@ -109,6 +109,37 @@ TEST_F(AdsMediationSdkTest, HeadlessAdsAnswerAfterTheSettingsDelayInEitherOrderO
     }
 }
 
+TEST_F(AdsMediationSdkTest, AnInterstitialReportsCompletedBeforeHiddenOnlyWhenWatchedToItsEnd) {
+    struct Case {
+        AdsMediationSdk::HeadlessAnswer answer;
+        std::vector<std::string> ending;
+    };
+    const Case cases[] = {
+        {AdsMediationSdk::HeadlessAnswer::Watch, {"completed", "hidden"}},
+        {AdsMediationSdk::HeadlessAnswer::Close, {"hidden"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        _journal.clear();
+        _bag.Clear();
+        AdsMediationSdk::Options options;
+        options.headlessAnswer = c.answer;
+        Make(options);
+        _bag.Add(_sdk->Interstitial.Completed,
+                 [this](const std::string&, const AdsMediationSdk::AdInfo&) { Note("completed"); });
+        _bag.Add(_sdk->Interstitial.Hidden,
+                 [this](const std::string&, const AdsMediationSdk::AdInfo&) { Note("hidden"); });
+        _sdk->LoadInterstitial("unit");
+        _stepper.StepSeconds(0.5);
+        ASSERT_TRUE(_sdk->IsInterstitialReady("unit"));
+
+        _sdk->ShowInterstitial("unit", "x");
+        _stepper.StepSeconds(2.0);
+
+        EXPECT_EQ(_journal, c.ending);
+    }
+}
+
 TEST_F(AdsMediationSdkTest, ScriptedLoadFailuresShowAShowOfNothingFailsAndClicksAreReported) {
     Make({});
     _sdk->FailNextLoads(Format::Rewarded, 2);

@@ -132,6 +132,11 @@ void MediationAdAdapter::Subscribe() {
         const AdCallback clicked = InterstitialClickedCallback;
         Call(clicked);
     });
+    _subscriptions.Add(_sdk.Interstitial.Completed, [this](const std::string&, const Sdk::AdInfo&) {
+        if (_interstitialShowing) {
+            _interstitialCompleted = true;
+        }
+    });
     _subscriptions.Add(_sdk.Interstitial.Hidden,
                        [this](const std::string&, const Sdk::AdInfo&) { OnInterstitialHidden(); });
     _subscriptions.Add(_sdk.Interstitial.DisplayFailed,
@@ -254,6 +259,7 @@ bool MediationAdAdapter::InternalShowInterstitial(std::string_view placement) {
         return false;
     }
     _interstitialShowing = true;
+    _interstitialCompleted = false;
     try {
         _sdk.ShowInterstitial(_interstitialAdUnitId, placement);
     } catch (const std::exception& error) {
@@ -294,10 +300,12 @@ void MediationAdAdapter::OnInterstitialHidden() {
         return;
     }
     _interstitialShowing = false;
+    const bool watched = _interstitialCompleted;
+    _interstitialCompleted = false;
     const AdWatchedCallback success = InterstitialSuccessCallback;
     const AdCallback completion = InterstitialCompleteCallback;
     if (success) {
-        success(true);
+        success(watched);
     }
     Call(completion);
     RaiseVideAdFinished(EAdType::INTERSTITIAL);
@@ -413,6 +421,7 @@ void MediationAdAdapter::InternalDeinitialize() {
     }
     _initialization.reset();
     _interstitialShowing = false;
+    _interstitialCompleted = false;
     _rewardedShowing = false;
     _rewardedEnd.reset();
     _isInitialized = false;

@@ -7,7 +7,9 @@
 //
 // A rewarded ad counts as earned when the SDK's reward callback came during the show; one that
 // arrives just after the hidden callback (within the config's grace, real time) still counts, so a
-// watched ad is not lost to the order of two callbacks.
+// watched ad is not lost to the order of two callbacks. An interstitial counts as watched only when
+// the SDK reported it completed before hiding it: one closed early reports not watched, so a reward
+// paid for an interstitial in place of a rewarded ad is not paid for a skipped one.
 //
 // One per app (the project container); main thread only.
 #pragma once
@@ -112,6 +114,8 @@ private:
     platform::SubscriptionBag _subscriptions;
     bool _subscribed = false;
     bool _interstitialShowing = false;
+    // The SDK reported the interstitial on screen played to its end.
+    bool _interstitialCompleted = false;
     bool _rewardedShowing = false;
     platform::AdsMediationSdk::Configuration _sdkConfiguration;
     bool _isInitialized = false;
