@@ -60,3 +60,11 @@ void Skydiver::OnPopupTimeEnded() {
                            .SetUpdate(true);
     }
 }
+
+void Skydiver::OnPopupTimePaused(bool paused) {
+    if (paused) {
+        _flyingTween.Pause();
+    } else {
+        _flyingTween.Play();
+    }
+}

@@ -80,10 +80,10 @@ void UIReinforcementPopup::Wire() {
         ButtonSubscriptions entry;
         entry.Button = platform::Ref<UIReinforcementRewardButton>(*button);
         entry.Requested = button->RewardRequested.Subscribe([this] { OnRewardGranted(); });
-        entry.Preparing = button->RewardPreparationStarted.Subscribe([this] { SetButtonsEnabled(false); });
+        entry.Preparing = button->RewardPreparationStarted.Subscribe([this] { OnAdStarted(); });
         entry.Issued = button->RewardIssued.Subscribe([this](bool success) {
             if (!success) {
-                SetButtonsEnabled(true);
+                OnAdFailed();
             }
         });
         _buttonSubscriptions.push_back(entry);
@@ -133,19 +133,20 @@ void UIReinforcementPopup::Hide() {
 
 void UIReinforcementPopup::OnShowStarted() {
     _showingTimeProgress = 0.0f;
+    _isAdOn = false;
     if (platform::TweenManager* tweens = Tweens()) {
         tweens->Kill(this);
-        tweens
-            ->To([this] { return _showingTimeProgress; },
-                 [this](float progress) {
-                     _showingTimeProgress = progress;
-                     FillBar(1.0f - progress);
-                 },
-                 1.0f, _hideAfterSec)
-            .SetEase(platform::Ease::Linear)
-            .SetUpdate(true)
-            .SetTarget(this)
-            .OnComplete([this] { OnTimeEnded(); });
+        _drain = tweens
+                     ->To([this] { return _showingTimeProgress; },
+                          [this](float progress) {
+                              _showingTimeProgress = progress;
+                              FillBar(1.0f - progress);
+                          },
+                          1.0f, _hideAfterSec)
+                     .SetEase(platform::Ease::Linear)
+                     .SetUpdate(true)
+                     .SetTarget(this)
+                     .OnComplete([this] { OnTimeEnded(); });
     }
     FillBar(1.0f);
     SetButtonsEnabled(true);
@@ -172,6 +173,33 @@ void UIReinforcementPopup::OnHideStarted() {
     }
 }
 
+void UIReinforcementPopup::OnAdStarted() {
+    _isAdOn = true;
+    SetButtonsEnabled(false);
+    SetTimePaused(true);
+}
+
+void UIReinforcementPopup::OnAdFailed() {
+    _isAdOn = false;
+    SetButtonsEnabled(true);
+    SetTimePaused(false);
+}
+
+void UIReinforcementPopup::SetTimePaused(bool paused) {
+    for (platform::Tween* tween : {&_drain, &_timeOut}) {
+        if (paused) {
+            tween->Pause();
+        } else {
+            tween->Play();
+        }
+    }
+    for (const std::string& path : _skydivers) {
+        if (auto* skydiver = Part<Skydiver>(path)) {
+            skydiver->OnPopupTimePaused(paused);
+        }
+    }
+}
+
 void UIReinforcementPopup::SetButtonsEnabled(bool enabled) {
     if (platform::Button* refuse = _refuseButton.Get()) {
         refuse->SetInteractable(enabled);
@@ -184,6 +212,7 @@ void UIReinforcementPopup::SetButtonsEnabled(bool enabled) {
 }
 
 void UIReinforcementPopup::OnRewardGranted() {
+    _isAdOn = false;
     ShowNoThanks(false);
     Dravik::Audio::AudioWrapper::StopAllSound(AskForHelp);
     Dravik::Audio::AudioWrapper::StopAllSound(AskForHelpNegative);
@@ -215,6 +244,7 @@ void UIReinforcementPopup::OnTimeEnded() {
         platform::Sequence delayed = tweens->NewSequence();
         delayed.AppendInterval(0.5f).AppendCallback([this] { Refuse(); });
         delayed.SetUpdate(true).SetTarget(this);
+        _timeOut = delayed;
     } else {
         Refuse();
     }

@@ -1,9 +1,11 @@
 // The reinforcement offer's popup: the player has hideAfterSec seconds (a fill bar draining in real
 // time, as the battle is frozen) to get the help through a reward button or to refuse it. The first
 // answer wins: a granted reward is true, the refuse button or the time running out (0.5 s after the
-// bar empties) is false. While a reward button prepares its ad every button is off; a failed ad
-// turns them on again. Template fields: adButtons, skydivers (node paths), fillBar,
-// noThanksContainer, noThanksButton, noThanksButtonAnimation (node paths), hideAfterSec.
+// bar empties) is false. While a reward button prepares or shows its ad every button is off and the
+// offer's time stands still (the bar, the skydivers and a pending time-out), however long the ad
+// plays, so a watched ad is always granted; a failed ad turns the buttons on and lets the time go on.
+// Template fields: adButtons, skydivers (node paths), fillBar, noThanksContainer, noThanksButton,
+// noThanksButtonAnimation (node paths), hideAfterSec.
 #pragma once
 
 #include <optional>
@@ -41,6 +43,8 @@ public:
 
     // The share of the offer's time gone, 0 to 1.
     [[nodiscard]] float ShowingTimeProgress() const { return _showingTimeProgress; }
+    // True while a reward button's ad is being prepared or shown.
+    [[nodiscard]] bool IsAdOn() const { return _isAdOn; }
     [[nodiscard]] std::vector<UIReinforcementRewardButton*> RewardButtons() const;
 
 protected:
@@ -52,6 +56,9 @@ private:
     void OnShowStarted();
     void OnHideStarted();
     void SetButtonsEnabled(bool enabled);
+    void OnAdStarted();
+    void OnAdFailed();
+    void SetTimePaused(bool paused);
     void OnRewardGranted();
     void Refuse();
     void OnTimeEnded();
@@ -71,6 +78,10 @@ private:
     std::string _noThanksButtonAnimation;
     platform::Ref<platform::Popup> _uiPopup;
     float _showingTimeProgress = 0.0f;
+    // The bar's drain and the delayed refusal after the time ran out, held while an ad is on.
+    platform::Tween _drain;
+    platform::Tween _timeOut;
+    bool _isAdOn = false;
     // Made at each Show; the first answer wins.
     std::optional<platform::TaskCompletionSource<bool>> _showingCompletionSource;
     struct ButtonSubscriptions {

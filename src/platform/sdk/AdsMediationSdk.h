@@ -145,6 +145,10 @@ public:
     void FailNextLoads(Format format, int count);
     void FailNextDisplays(int count) { _failDisplays = count < 0 ? 0 : count; }
     void SetHeadlessAnswer(HeadlessAnswer answer) { _options.headlessAnswer = answer; }
+    // How long an ad shown from now on plays without a UI before it answers.
+    void SetHeadlessAnswerSeconds(double seconds) {
+        _options.headlessAnswerSeconds = seconds < 0.0 ? 0.0 : seconds;
+    }
     void SetRewardAfterHidden(bool after) { _options.rewardAfterHidden = after; }
     void SetRevenue(Format format, double revenue);
     // Answers the ad on screen as a player would: to the end (a rewarded ad earns its reward) or

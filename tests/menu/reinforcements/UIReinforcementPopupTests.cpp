@@ -1,6 +1,6 @@
 // The reinforcement offer's popup from its template, on a frozen clock: the reward button's ad
 // decides acceptance, the refuse button and the draining bar decide refusal, and the buttons are off
-// while an ad is on.
+// and the offer's time stands still while an ad is on.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -108,15 +108,56 @@ TEST_F(UIReinforcementPopupTest, TheBarDrainsInRealTimeAndRunningOutRefusesHalfA
     EXPECT_FALSE(Answer());
 }
 
-TEST_F(UIReinforcementPopupTest, ARewardGrantedAfterTheTimeOutButBeforeTheRefusalStillAccepts) {
-    Press("card/reward");
-    Seconds(9.7);
-    _ads.Finish(true);
-    Seconds(1.0);
+// The reward button's ad completes (true) or fails (false).
+class UIReinforcementPopupAdTest : public UIReinforcementPopupTest,
+                                   public ::testing::WithParamInterface<bool> {};
 
+TEST_P(UIReinforcementPopupAdTest, AnAdLongerThanTheOfferHoldsItsTimeUntilItEnds) {
+    const bool completes = GetParam();
+    Seconds(2.0);
+    const float before = _popup->ShowingTimeProgress();
+    Press("card/reward");
+    ASSERT_TRUE(_popup->IsAdOn());
+
+    Seconds(15.0);
+    EXPECT_FALSE(Answered()) << "the offer did not run out during the ad";
+    EXPECT_NEAR(_popup->ShowingTimeProgress(), before, 0.01f);
+    _ads.Finish(completes);
+    Frame(2);
+
+    EXPECT_FALSE(_popup->IsAdOn());
+    EXPECT_EQ(Answered(), completes) << "a completed ad is granted at once";
+    EXPECT_EQ(_popup->RewardButtons()[0]->IsClickBlocked(), completes) << "a failed ad turns them on";
+    // After a failed ad the time runs on from where it stood.
+    const float left = (1.0f - before) * 10.0f;
+    Seconds(left - 0.3f);
+    EXPECT_EQ(Answered(), completes);
+    Seconds(1.0);
     ASSERT_TRUE(Answered());
-    EXPECT_TRUE(Answer());
+    EXPECT_EQ(Answer(), completes);
 }
+
+TEST_P(UIReinforcementPopupAdTest, AnAdStartedAfterTheBarRanOutHoldsTheRefusalUntilItEnds) {
+    const bool completes = GetParam();
+    Seconds(9.7);
+    ASSERT_FALSE(Answered());
+    ASSERT_FALSE(Part("no_thanks").ActiveSelf()) << "the bar has run out; the refusal is 0.3 s away";
+    Press("card/reward");
+    Seconds(3.0);
+    EXPECT_FALSE(Answered()) << "the refusal waits for the ad";
+    _ads.Finish(completes);
+    Frame(2);
+
+    EXPECT_EQ(Answered(), completes) << "after a failed ad what was left of the half second runs first";
+    Seconds(0.5);
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(Answer(), completes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, UIReinforcementPopupAdTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Completes" : "Fails";
+                         });
 
 }  // namespace
 }  // namespace brevok::Menu
