@@ -1,13 +1,15 @@
-#include "economy/rewards/ui/RewardsUiInstaller.h"
 #include "composition/economy/EconomyInstaller.h"
+#include "economy/rewards/ui/RewardsUiInstaller.h"
 
 #include "abilities/bonuses/BonusesAssetInstaller.h"
 #include "abilities/bonuses/BonusesSheetContainer.h"
 #include "app/balance/ShippedBalanceSheets.h"
 #include "app/info/IDateTimeProvider.h"
-#include "composition/economy/PendingEconomySeams.h"
 #include "composition/economy/CampaignLevelRewards.h"
+#include "composition/economy/PendingEconomySeams.h"
+#include "composition/economy/SupplyCurrencyAdapters.h"
 #include "economy/currencies/CurrenciesAssetInstaller.h"
+#include "economy/currencies/supply/SupplyCurrencyProvider.h"
 #include "economy/rewards/RewardsAssetInstaller.h"
 #include "economy/store/StoreItemsConfigAssetInstaller.h"
 #include "platform/core/Log.h"
@@ -56,7 +58,8 @@ void EconomyInstaller::InstallBindings(platform::di::Container& container) {
         container.BindInterfacesTo<Dravik::AppInfo::SystemDateTimeProvider>().AsSingle();
     }
     container.BindInterfacesTo<CampaignLevelRewards>().AsSingle();
-    container.BindInterfacesTo<PendingSupplyCurrencyProvider>().AsSingle();
+    container.BindInterfacesTo<InventorySupplyCurrencySwitch>().AsSingle();
+    container.BindInterfacesTo<SkinsSupplyCurrency>().AsSingle();
     container.BindInterfacesTo<PendingBotSkinsUpgradesConfig>().AsSingle();
     container.BindInterfacesTo<PendingStickerPackQueue>().AsSingle();
     container.BindInterfacesTo<SkinRewardIcons>().AsSingle();
@@ -68,6 +71,7 @@ void EconomyInstaller::InstallBindings(platform::di::Container& container) {
     Quenby::Currencies::CurrenciesAssetInstaller(
         Quenby::Currencies::CurrenciesConfigs::Load(currencies, source))
         .InstallBindings(container);
+    Quenby::Currencies::SupplyCurrencyModuleInstaller().InstallBindings(container);
     Rewards::RewardsAssetInstaller().InstallBindings(container);
     Rewards::RewardsIconsConfig icons;
     icons.Load(ReadConfig(_assetsRoot, "rewards_icons.json", source), source);

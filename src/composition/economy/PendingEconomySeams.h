@@ -1,5 +1,5 @@
 // Stand-ins for the services of later issues that the economy, the skins and the result screens
-// call: supply currency off, no interstitial pacing, no store route, bots' skin levels 0 with factor 1,
+// call: no interstitial pacing, no store route, bots' skin levels 0 with factor 1,
 // sticker packs logged. Each is replaced by the real binding when it lands.
 #pragma once
 
@@ -37,13 +37,6 @@ public:
     [[nodiscard]] std::string GetSkinIcon(std::string_view skinId) const override {
         return skinId.empty() ? std::string() : "images/skins/" + std::string(skinId) + ".png";
     }
-};
-
-class PendingSupplyCurrencyProvider final : public brevok::Skins::ISupplyCurrencyProvider {
-public:
-    using Interfaces = platform::di::Interfaces<brevok::Skins::ISupplyCurrencyProvider>;
-    [[nodiscard]] bool IsEnabled() const override { return false; }
-    [[nodiscard]] Quenby::Currencies::Currency* GetCurrency() const override { return nullptr; }
 };
 
 class PendingBotSkinsUpgradesConfig final : public brevok::Skins::IBotSkinsUpgradesConfig {
