@@ -232,6 +232,8 @@ TEST_F(RewardButtonTest, TheSkipitIconComesBackOnlyAfterTheLastSpendEffectWhileA
         const auto& icon = platform::RectTransform::Of(*button.GetGameObject().Find("ad/skipit"));
         EXPECT_EQ(platform::RectTransform::Of(effects.back()->GetGameObject()).SizeDelta(), icon.SizeDelta())
             << "the effect covers the icon";
+        EXPECT_EQ(effects.back()->GetGameObject().GetTransform().Position(),
+                  icon.GetGameObject().GetTransform().Position());
         Seconds(UIAnimatedSkipits::Duration + SkipitsShowSeconds);
 
         EXPECT_TRUE(_canvas.GetGameObject().GetComponentsInChildren<UIAnimatedSkipits>().empty())
