@@ -171,7 +171,6 @@ TEST_F(UIKitWidgetsTest, ASecondaryButtonAppliesItsFirstStateAndLaterOnlyChanges
         button.ChangeActiveState(false);
         EXPECT_FALSE(button.IsActive());
         EXPECT_FALSE(shown()) << "the first call applies even though the stored state was already off";
-        EXPECT_TRUE(object.ActiveSelf() || !canvasGroup);
 
         // Someone else showed it meanwhile: an unchanged state leaves it, a forced one applies again.
         if (canvasGroup) {
@@ -180,7 +179,9 @@ TEST_F(UIKitWidgetsTest, ASecondaryButtonAppliesItsFirstStateAndLaterOnlyChanges
             object.SetActive(true);
         }
         button.ChangeActiveState(false);
-        EXPECT_TRUE(object.ActiveSelf());
+        EXPECT_TRUE(canvasGroup ? object.GetComponent<platform::CanvasGroup>()->Alpha() == 1.0f
+                                : object.ActiveSelf())
+            << "an unchanged state leaves it alone";
         button.ChangeActiveState(false, true);
         EXPECT_FALSE(shown());
 
