@@ -221,14 +221,27 @@ TEST_F(RewardButtonTest, TheSkipitIconComesBackOnlyAfterTheLastSpendEffectWhileA
         UICommonGetRewardByAdWithSkipitsButtonWidget& button = MakeButton(false);
         EXPECT_TRUE(button.IsSkipitIconVisible());
 
+        auto playing = [this] {
+            return _canvas.GetGameObject().GetComponentsInChildren<UIAnimatedSkipits>();
+        };
         std::vector<UIAnimatedSkipits*> effects;
         for (int i = 0; i < c.presses; ++i) {
+            // The second spend comes while the first effect is halfway.
+            Seconds(i == 0 ? 0.0 : UIAnimatedSkipits::Duration / 2.0);
             button.Press();
             Frame();
-            effects = _canvas.GetGameObject().GetComponentsInChildren<UIAnimatedSkipits>();
+            effects = playing();
             EXPECT_FALSE(button.IsSkipitIconVisible()) << "hidden while an effect flies";
         }
         ASSERT_EQ(effects.size(), static_cast<std::size_t>(c.presses)) << "one effect per spend";
+        if (c.presses > 1) {
+            for (int frame = 0; frame < 60 && playing().size() > 1; ++frame) {
+                Frame();
+            }
+            ASSERT_EQ(playing().size(), 1u);
+            Seconds(SkipitsShowSeconds / 2.0);
+            EXPECT_FALSE(button.IsSkipitIconVisible()) << "the first effect's end leaves it hidden";
+        }
         const auto& icon = platform::RectTransform::Of(*button.GetGameObject().Find("ad/skipit"));
         EXPECT_EQ(platform::RectTransform::Of(effects.back()->GetGameObject()).SizeDelta(), icon.SizeDelta())
             << "the effect covers the icon";
