@@ -7,7 +7,9 @@
 #include "app/info/IDateTimeProvider.h"
 #include "composition/economy/CampaignLevelRewards.h"
 #include "composition/economy/PendingEconomySeams.h"
+#include "composition/economy/SupplyCurrencyAdapters.h"
 #include "economy/currencies/CurrenciesAssetInstaller.h"
+#include "economy/currencies/supply/SupplyCurrencyProvider.h"
 #include "economy/rewards/RewardsAssetInstaller.h"
 #include "economy/store/StoreItemsConfigAssetInstaller.h"
 #include "platform/core/Log.h"
@@ -56,7 +58,8 @@ void EconomyInstaller::InstallBindings(platform::di::Container& container) {
         container.BindInterfacesTo<Dravik::AppInfo::SystemDateTimeProvider>().AsSingle();
     }
     container.BindInterfacesTo<CampaignLevelRewards>().AsSingle();
-    container.BindInterfacesTo<PendingSupplyCurrencyProvider>().AsSingle();
+    container.BindInterfacesTo<InventorySupplyCurrencySwitch>().AsSingle();
+    container.BindInterfacesTo<SkinsSupplyCurrency>().AsSingle();
     container.BindInterfacesTo<PendingStickerPackQueue>().AsSingle();
     container.BindInterfacesTo<SkinRewardIcons>().AsSingle();
 
@@ -67,6 +70,7 @@ void EconomyInstaller::InstallBindings(platform::di::Container& container) {
     Quenby::Currencies::CurrenciesAssetInstaller(
         Quenby::Currencies::CurrenciesConfigs::Load(currencies, source))
         .InstallBindings(container);
+    Quenby::Currencies::SupplyCurrencyModuleInstaller().InstallBindings(container);
     Rewards::RewardsAssetInstaller().InstallBindings(container);
     Rewards::RewardsIconsConfig icons;
     icons.Load(ReadConfig(_assetsRoot, "rewards_icons.json", source), source);

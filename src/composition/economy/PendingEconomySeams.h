@@ -1,6 +1,6 @@
 // Stand-ins for services not built yet that the economy, the skins and the result screens
-// call: supply currency off, no interstitial pacing, no store route, sticker packs logged. Each is
-// replaced by the real binding when it lands.
+// call: no interstitial pacing, no store route, sticker packs logged. Each is replaced by the real
+// binding when it lands.
 #pragma once
 
 #include <string>
@@ -12,7 +12,6 @@
 #include "menu/result/IShowInterstitialOnLevelLoadService.h"
 #include "platform/core/Log.h"
 #include "platform/di/Inject.h"
-#include "skins/skin_system/PlayerSkinsUpgradesController.h"
 
 namespace project {
 
@@ -37,13 +36,6 @@ public:
     [[nodiscard]] std::string GetSkinIcon(std::string_view skinId) const override {
         return skinId.empty() ? std::string() : "images/skins/" + std::string(skinId) + ".png";
     }
-};
-
-class PendingSupplyCurrencyProvider final : public brevok::Skins::ISupplyCurrencyProvider {
-public:
-    using Interfaces = platform::di::Interfaces<brevok::Skins::ISupplyCurrencyProvider>;
-    [[nodiscard]] bool IsEnabled() const override { return false; }
-    [[nodiscard]] Quenby::Currencies::Currency* GetCurrency() const override { return nullptr; }
 };
 
 class PendingStickerPackQueue final : public Rewards::IStickerPackQueue {

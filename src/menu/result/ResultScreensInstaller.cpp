@@ -30,6 +30,7 @@
 #include "menu/rewards/SkipitProvider.h"
 #include "menu/rewards/SkipitsIntroPopupController.h"
 #include "menu/rewards/SkipitsIntroShowPopupProvider.h"
+#include "menu/rewards/UIAnimatedSkipits.h"
 #include "menu/rewards/UICommonGetRewardByAdWithSkipitsButtonWidget.h"
 #include "menu/rewards/UISkipitsIntroPopup.h"
 #include "menu/seams/MenuEconomySeams.h"
@@ -91,6 +92,7 @@ void RegisterResultScreenComponents(platform::ComponentRegistry& registry,
     UIViewFlowButtonFeedbackTarget::Register(registry, injectors);
     UIButtonClickByKey::Register(registry, injectors);
     UIFXLayer::Register(registry, injectors);
+    UIAnimatedSkipits::Register(registry, injectors);
     UISkipitsIntroPopup::Register(registry, injectors);
 }
 

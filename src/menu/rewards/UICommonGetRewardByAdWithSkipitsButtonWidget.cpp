@@ -1,15 +1,15 @@
 #include "menu/rewards/UICommonGetRewardByAdWithSkipitsButtonWidget.h"
 
 #include "menu/rewards/SkipitProvider.h"
+#include "menu/rewards/SkipitsVisualController.h"
 #include "menu/seams/MenuEconomySeams.h"
+#include "menu/ui_kit/fx/UIFXPlayer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiTweens.h"
 #include "services/audio/AudioWrapper.h"
 #include "services/vibrations/VibrationsController.h"
 
@@ -25,16 +25,19 @@ void UICommonGetRewardByAdWithSkipitsButtonWidget::Register(platform::ComponentR
         .Field("free", &Self::_free)
         .Field("clickVibration", &Self::_clickVibration)
         .Field("rewardVibration", &Self::_rewardVibration)
-        .Field("unavailableTooltip", &Self::_unavailableTooltip);
+        .Field("unavailableTooltip", &Self::_unavailableTooltip)
+        .Field("skipitsTemplate", &Self::_uiAnimatedSkipitsTemplate);
 }
 
+UICommonGetRewardByAdWithSkipitsButtonWidget::UICommonGetRewardByAdWithSkipitsButtonWidget() = default;
+UICommonGetRewardByAdWithSkipitsButtonWidget::~UICommonGetRewardByAdWithSkipitsButtonWidget() = default;
+
 void UICommonGetRewardByAdWithSkipitsButtonWidget::Construct(
-    SkipitProvider& skipitProvider, IMenuWallet& currencies, IMenuRewardedAds& ads,
+    SkipitProvider& skipitProvider, IMenuWallet& currencies, IMenuRewardedAds& ads, UIFXPlayer& uiFxPlayer,
     Dravik::Vibrations::VibrationsController& vibrations, platform::TweenManager& tweens) {
     ConstructBase(vibrations);
     _skipitProvider = &skipitProvider;
     _adsRewardsService = &ads;
-    _tweens = &tweens;
     _currencies = &currencies;
     if (WidgetData.Placement().empty() && WidgetData.ItemId().empty()) {
         WidgetData = AdPlacementWidgetData(_placement, _itemType, _itemId);
@@ -51,6 +54,8 @@ void UICommonGetRewardByAdWithSkipitsButtonWidget::Construct(
     if (platform::GameObject* icon = root.Find("ad/skipit")) {
         _skipitRectTransform = platform::Ref<platform::RectTransform>(&platform::RectTransform::Of(*icon));
     }
+    _skipitsVisualController = std::make_unique<SkipitsVisualController>(
+        uiFxPlayer, skipitProvider, _uiAnimatedSkipitsTemplate, _skipitRectTransform.Get(), tweens);
     _isInjected = true;
     if (root.ActiveInHierarchy()) {
         Subscribe();
@@ -78,9 +83,10 @@ void UICommonGetRewardByAdWithSkipitsButtonWidget::OnDisable() {
 
 void UICommonGetRewardByAdWithSkipitsButtonWidget::OnDestroy() {
     Unsubscribe();
-    _skipitTween.Kill();
-    _skipitFxTween.Kill();
     UIBaseGetRewardButtonWidget::OnDestroy();
+    if (_skipitsVisualController != nullptr) {
+        _skipitsVisualController->Dispose();
+    }
 }
 
 void UICommonGetRewardByAdWithSkipitsButtonWidget::Subscribe() {
@@ -129,7 +135,7 @@ void UICommonGetRewardByAdWithSkipitsButtonWidget::OnButtonClickedInternal() {
 void UICommonGetRewardByAdWithSkipitsButtonWidget::SpendSkipit() {
     ChangeSkipitsVisibility(false);
     Dravik::Audio::AudioWrapper::PlaySoundAndForget(SkipitsUseSound);
-    PlaySkipitFx();
+    _skipitsVisualController->PlayFx();
     _skipitProvider->SpendSkipitInsteadOfWatchAd(WidgetData.ItemType(), WidgetData.ItemId(),
                                                  WidgetData.Placement());
     RequestReward(app::ECostType::SKIPIT, 1, true);
@@ -157,67 +163,20 @@ void UICommonGetRewardByAdWithSkipitsButtonWidget::InternalUpdateState() {
     SetAdButtonActive(true);
     const bool canSkip = _skipitProvider->CanSpend();
     // An icon whose spend effect still plays comes back when the effect ends.
-    if (_lastRequestedFxNumber == 0) {
+    if (_skipitsVisualController->FxInFlight() == 0) {
         ChangeSkipitsVisibility(canSkip);
     }
     ChangeState(_adsRewardsService->IsAvailable() || canSkip);
 }
 
 bool UICommonGetRewardByAdWithSkipitsButtonWidget::IsSkipitIconVisible() const {
-    platform::RectTransform* icon = _skipitRectTransform.Get();
-    return icon != nullptr && icon->GetGameObject().GetTransform().LocalScale().x > 0.0f;
+    return _skipitsVisualController != nullptr && _skipitsVisualController->IsIconVisible();
 }
 
 void UICommonGetRewardByAdWithSkipitsButtonWidget::ChangeSkipitsVisibility(bool isVisible) {
-    platform::RectTransform* icon = _skipitRectTransform.Get();
-    if (icon == nullptr) {
-        return;
+    if (_skipitsVisualController != nullptr) {
+        _skipitsVisualController->ChangeSkipitsVisibility(isVisible);
     }
-    _skipitTween.Kill();
-    const float scale = isVisible ? 1.0f : 0.0f;
-    icon->GetGameObject().GetTransform().SetLocalScale({scale, scale});
-}
-
-void UICommonGetRewardByAdWithSkipitsButtonWidget::PlaySkipitFx() {
-    ++_lastRequestedFxNumber;
-    platform::RectTransform* icon = _skipitRectTransform.Get();
-    auto done = [this, alive = _alive] {
-        if (!*alive) {
-            return;
-        }
-        if (--_lastRequestedFxNumber == 0) {
-            ChangeSkipitsVisibility(false);
-            if (_skipitProvider->CanSpend()) {
-                RestartSkipitShow();
-            }
-        }
-    };
-    if (icon == nullptr || _tweens == nullptr) {
-        done();
-        return;
-    }
-    // The spent token swells and fades away above the button.
-    platform::Transform& transform = icon->GetGameObject().GetTransform();
-    transform.SetLocalScale({1.0f, 1.0f});
-    _skipitFxTween = _tweens
-                         ->To([&transform] { return transform.LocalScale(); },
-                              [&transform](glm::vec2 value) { transform.SetLocalScale(value); },
-                              glm::vec2{1.8f, 1.8f}, 0.35f)
-                         .SetEase(platform::Ease::OutQuad)
-                         .SetUpdate(true)
-                         .SetTarget(&transform)
-                         .OnComplete(done);
-}
-
-void UICommonGetRewardByAdWithSkipitsButtonWidget::RestartSkipitShow() {
-    platform::RectTransform* icon = _skipitRectTransform.Get();
-    if (icon == nullptr || _tweens == nullptr) {
-        return;
-    }
-    platform::Transform& transform = icon->GetGameObject().GetTransform();
-    _skipitTween = platform::UiTween::Scale(*_tweens, transform, {1.0f, 1.0f}, SkipitAnimationDuration)
-                       .SetEase(platform::Ease::OutBack)
-                       .SetUpdate(true);
 }
 
 }  // namespace brevok::Menu

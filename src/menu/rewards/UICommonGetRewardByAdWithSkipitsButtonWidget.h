@@ -4,7 +4,8 @@
 // It works once injected and enabled, following ad availability and the skip currency's amount.
 // Parts besides the base's: "free" (canvas group of the free visuals), "ad/skipit" (the skip
 // currency's icon). Fields: "placement", "itemType", "itemId", "free", "clickVibration",
-// "rewardVibration", "unavailableTooltip" (a term the owner may show; the button never does).
+// "rewardVibration", "unavailableTooltip" (a term the owner may show; the button never does),
+// "skipitsTemplate" (the spend effect, a UIAnimatedSkipits template).
 //
 //   button->WidgetData = AdPlacementWidgetData("win_view", "main/win/multiply", "main/win/multiply");
 //   button->RewardPreparationStarted.Subscribe(...);   // disable or lock while paying
@@ -12,6 +13,7 @@
 //   button->RewardRequested.Subscribe(...);             // grant here
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "menu/rewards/UIBaseGetRewardButtonWidget.h"
@@ -29,16 +31,22 @@ namespace brevok::Menu {
 class IMenuRewardedAds;
 class IMenuWallet;
 class SkipitProvider;
+class SkipitsVisualController;
+class UIFXPlayer;
 
 class UICommonGetRewardByAdWithSkipitsButtonWidget final : public UIBaseGetRewardButtonWidget {
 public:
     static constexpr const char* SkipitsCurrencyId = "Skipit";
     static constexpr const char* SkipitsUseSound = "skipits_use";
-    static constexpr float SkipitAnimationDuration = 0.25f;
+    static constexpr const char* DefaultSkipitsTemplate = "ui/menu/animated_skipits";
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
+    UICommonGetRewardByAdWithSkipitsButtonWidget();
+    ~UICommonGetRewardByAdWithSkipitsButtonWidget() override;
+
     void Construct(SkipitProvider& skipitProvider, IMenuWallet& currencies, IMenuRewardedAds& ads,
-                   Dravik::Vibrations::VibrationsController& vibrations, platform::TweenManager& tweens);
+                   UIFXPlayer& uiFxPlayer, Dravik::Vibrations::VibrationsController& vibrations,
+                   platform::TweenManager& tweens);
 
     // The FREE cost kind is configured, or rewarded ads are off.
     [[nodiscard]] bool IsFreeReward() const;
@@ -61,24 +69,20 @@ private:
     void RequestReward(app::ECostType costType, int cost, bool isSuccess);
     void SpendSkipit();
     void ChangeSkipitsVisibility(bool isVisible);
-    void PlaySkipitFx();
-    void RestartSkipitShow();
 
     std::string _placement;
     std::string _itemType;
     std::string _itemId;
     bool _free = false;
     std::string _unavailableTooltip;
+    std::string _uiAnimatedSkipitsTemplate = DefaultSkipitsTemplate;
     app::ECostType _rewardCostType = app::ECostType::ADS;
     SkipitProvider* _skipitProvider = nullptr;
     IMenuRewardedAds* _adsRewardsService = nullptr;
-    platform::TweenManager* _tweens = nullptr;
     IMenuWallet* _currencies = nullptr;
     platform::Ref<platform::CanvasGroup> _freeButtonContainers;
     platform::Ref<platform::RectTransform> _skipitRectTransform;
-    platform::Tween _skipitTween;
-    platform::Tween _skipitFxTween;
-    int _lastRequestedFxNumber = 0;
+    std::unique_ptr<SkipitsVisualController> _skipitsVisualController;
     bool _isInjected = false;
     bool _subscribed = false;
     platform::SubscriptionId _adsState = 0;

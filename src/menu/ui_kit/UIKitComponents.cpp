@@ -15,6 +15,7 @@
 #include "menu/ui_kit/UIAirplane.h"
 #include "menu/ui_kit/UICommonAnimationsOrchestratorWidget.h"
 #include "menu/ui_kit/UIContainerAnimation.h"
+#include "menu/ui_kit/UICountryPreviewer.h"
 #include "menu/ui_kit/UICustomFillBar.h"
 #include "menu/ui_kit/UILocalizationLevelNumberSetter.h"
 #include "menu/ui_kit/UIObjectiveTypeVisibilityController.h"
@@ -38,6 +39,7 @@ void RegisterUIKitComponents(platform::ComponentRegistry& registry,
     SimpleRotator::Register(registry);
     UICustomFillBar::Register(registry);
     UIAirplane::Register(registry);
+    UICountryPreviewer::Register(registry, injectors);
     UIPlayerUnitsFiller::Register(registry);
     UIProgressBar::Register(registry, injectors);
     UIPlayersLeftBalance::Register(registry, injectors);

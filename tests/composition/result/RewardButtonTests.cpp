@@ -1,5 +1,5 @@
 // The reward button in a UI with the game's real ads over the SDK stand-in: which way of paying a
-// press takes and the order of its events.
+// press takes, the order of its events, and the skip currency's icon around its spend effects.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,10 @@
 #include "economy/support/AnalyticsRecorder.h"
 #include "menu/MenuUiFixture.h"
 #include "menu/rewards/SkipitProvider.h"
+#include "menu/rewards/UIAnimatedSkipits.h"
 #include "menu/rewards/UICommonGetRewardByAdWithSkipitsButtonWidget.h"
+#include "menu/ui_kit/fx/UIFXCurrencyCollector.h"
+#include "menu/ui_kit/fx/UIFXPlayer.h"
 #include "monetization/ads/AdsTestRig.h"
 #include "platform/haptics/RecordingHapticsDevice.h"
 #include "platform/scene/Ref.h"
@@ -24,6 +27,17 @@
 
 namespace brevok::Menu {
 namespace {
+
+constexpr double SkipitsShowSeconds = 0.3;
+
+class NoCounters final : public IMenuCurrencyCounters {
+public:
+    [[nodiscard]] platform::GameObject* FindTarget(platform::GameObject&, std::string_view) const override {
+        return nullptr;
+    }
+    bool TryGetFx(std::string_view, int, Fx&) const override { return false; }
+    void SetLocked(std::string_view, bool) override {}
+};
 
 class RewardButtonTest : public menu_tests::MenuUiFixture {
 protected:
@@ -48,6 +62,12 @@ protected:
                         _economy.Container().Resolve<Quenby::Currencies::CurrenciesAnalyticsBridge>());
         _rewardedAds.emplace(_ads.Rewards());
         _skipits.emplace(*_rewardedAds, *_wallet);
+        _collector.emplace(*_wallet, _counters, _stepper.Clock());
+        _fx.emplace(*_collector, _container);
+        platform::GameObject& layer = _scene.CreateObject("FXLayer", &_canvas.GetGameObject());
+        platform::RectTransform::Of(layer).SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        platform::RectTransform::Of(layer).SetSizeDelta({0.0f, 0.0f});
+        _fx->SetLayer(&layer);
     }
 
     // The buttons hold the services, so they go before them.
@@ -65,13 +85,13 @@ protected:
         platform::RectTransform::Of(object).SetSizeDelta({400.0f, 150.0f});
         object.AddComponent<platform::Button>();
         platform::GameObject& ad = _scene.CreateObject("ad", &object);
-        _scene.CreateObject("skipit", &ad);
+        platform::RectTransform::Of(_scene.CreateObject("skipit", &ad)).SetSizeDelta({70.0f, 60.0f});
         auto& button = object.AddComponent<UICommonGetRewardByAdWithSkipitsButtonWidget>();
         button.WidgetData = AdPlacementWidgetData("win_view", "main/win/multiply", "main/win/multiply");
         if (free) {
             button.ChangeRewardCostType(app::ECostType::FREE);
         }
-        button.Construct(*_skipits, *_wallet, *_rewardedAds,
+        button.Construct(*_skipits, *_wallet, *_rewardedAds, *_fx,
                          _economy.Container().Resolve<Dravik::Vibrations::VibrationsController>(), _tweens);
         button.RewardPreparationStarted.Subscribe([this] { _journal.push_back("preparation started"); });
         button.RewardIssued.Subscribe([this](bool result) {
@@ -92,6 +112,9 @@ protected:
     std::optional<project::MenuWallet> _wallet;
     std::optional<project::MenuRewardedAds> _rewardedAds;
     std::optional<SkipitProvider> _skipits;
+    NoCounters _counters;
+    std::optional<UIFXCurrencyCollector> _collector;
+    std::optional<UIFXPlayer> _fx;
     std::vector<std::string> _journal;
     std::vector<platform::Ref<platform::GameObject>> _buttons;
 };
@@ -176,6 +199,62 @@ TEST_F(RewardButtonTest, ABlockedButtonRaisesNothingAndALockedOneKeepsItsState) 
     button.ChangeLockState(false);
     button.UpdateState();
     EXPECT_TRUE(button.IsActive());
+}
+
+TEST_F(RewardButtonTest, TheSkipitIconComesBackOnlyAfterTheLastSpendEffectWhileAnotherUnitIsLeft) {
+    struct Case {
+        const char* name;
+        float skipits;
+        int presses;
+        bool iconAfter;
+    };
+    const Case cases[] = {
+        {"the last unit spent: the icon stays hidden", 1.0f, 1, false},
+        {"one unit left: the icon pops back in", 2.0f, 1, true},
+        {"two quick spends, one left", 3.0f, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Quenby::Currencies::Currency& skipit = *_currencies->GetCurrency("Skipit");
+        skipit.Reset();
+        skipit.Earn(c.skipits);
+        UICommonGetRewardByAdWithSkipitsButtonWidget& button = MakeButton(false);
+        EXPECT_TRUE(button.IsSkipitIconVisible());
+
+        auto playing = [this] {
+            return _canvas.GetGameObject().GetComponentsInChildren<UIAnimatedSkipits>();
+        };
+        std::vector<UIAnimatedSkipits*> effects;
+        for (int i = 0; i < c.presses; ++i) {
+            // The second spend comes while the first effect is halfway.
+            Seconds(i == 0 ? 0.0 : UIAnimatedSkipits::Duration / 2.0);
+            button.Press();
+            Frame();
+            effects = playing();
+            EXPECT_FALSE(button.IsSkipitIconVisible()) << "hidden while an effect flies";
+        }
+        ASSERT_EQ(effects.size(), static_cast<std::size_t>(c.presses)) << "one effect per spend";
+        if (c.presses > 1) {
+            for (int frame = 0; frame < 60 && playing().size() > 1; ++frame) {
+                Frame();
+            }
+            ASSERT_EQ(playing().size(), 1u);
+            Seconds(SkipitsShowSeconds / 2.0);
+            EXPECT_FALSE(button.IsSkipitIconVisible()) << "the first effect's end leaves it hidden";
+        }
+        const auto& icon = platform::RectTransform::Of(*button.GetGameObject().Find("ad/skipit"));
+        EXPECT_EQ(platform::RectTransform::Of(effects.back()->GetGameObject()).SizeDelta(), icon.SizeDelta())
+            << "the effect covers the icon";
+        EXPECT_EQ(effects.back()->GetGameObject().GetTransform().Position(),
+                  icon.GetGameObject().GetTransform().Position());
+        Seconds(UIAnimatedSkipits::Duration + SkipitsShowSeconds);
+
+        EXPECT_TRUE(_canvas.GetGameObject().GetComponentsInChildren<UIAnimatedSkipits>().empty())
+            << "every effect is back in the pool";
+        EXPECT_EQ(button.IsSkipitIconVisible(), c.iconAfter);
+        EXPECT_FLOAT_EQ(skipit.Amount(), c.skipits - static_cast<float>(c.presses));
+        platform::DestroyImmediate(button.GetGameObject());
+    }
 }
 
 }  // namespace

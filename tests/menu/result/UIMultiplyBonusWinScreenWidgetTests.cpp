@@ -93,7 +93,7 @@ protected:
         Child(button, "free");
         _button = &button.AddComponent<UICommonGetRewardByAdWithSkipitsButtonWidget>();
         _button->WidgetData = AdPlacementWidgetData("win_view", "main/win/multiply", "main/win/multiply");
-        _button->Construct(_skipits, _wallet, _rig.ads, _vibrations, _tweens);
+        _button->Construct(_skipits, _wallet, _rig.ads, _fx, _vibrations, _tweens);
         _widget = &multiply.AddComponent<UIMultiplyBonusWinScreenWidget>();
         _widget->Construct(_fx, _tweens, _wallet);
     }

@@ -1,5 +1,6 @@
 // The UI kit's small widgets from templates: the fill bar's limits and gradient, the pop-in run twice,
-// the marquee's pass, and the count-up's truncation.
+// the marquee's pass, the count-up's truncation, the secondary button's show state and the country
+// preview's tint.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,18 +9,34 @@
 
 #include "../MenuUiFixture.h"
 #include "menu/ui_kit/TextDigitUIElementAnimation.h"
+#include "menu/ui_kit/UIBaseSecondaryButton.h"
 #include "menu/ui_kit/UIContainerAnimation.h"
+#include "menu/ui_kit/UICountryPreviewer.h"
 #include "menu/ui_kit/UICustomFillBar.h"
 #include "menu/ui_kit/UIScrollTextAnimWidget.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 
 namespace brevok::UIKit {
 namespace {
 
+// A secondary button of a feature, as the quests' or the daily features' buttons derive from the base.
+class FeatureSecondaryButton final : public UIBaseSecondaryButton {
+public:
+    static void Register(platform::ComponentRegistry& registry) {
+        auto registration = registry.Register<FeatureSecondaryButton>("FeatureSecondaryButton");
+        RegisterFields(registration);
+    }
+};
+
 class UIKitWidgetsTest : public menu_tests::MenuUiFixture {
 protected:
-    void SetUp() override { _container.Start(); }
+    void SetUp() override {
+        FeatureSecondaryButton::Register(_registry);
+        _container.Start();
+    }
 
     platform::GameObject& Make(const std::string& json) {
         auto parsed = platform::Template::Parse(json, "test/widget");
@@ -130,6 +147,83 @@ TEST_F(UIKitWidgetsTest, ACountUpShowsTruncatedValuesAndItsTargetAtTheEnd) {
     EXPECT_EQ(text->DisplayedText(), "+10");
     EXPECT_EQ(done, 1);
     EXPECT_EQ(count->Format(9.99f), "+9");
+}
+
+}  // namespace
+}  // namespace brevok::UIKit
+
+namespace brevok::UIKit {
+namespace {
+
+TEST_F(UIKitWidgetsTest, ASecondaryButtonAppliesItsFirstStateAndLaterOnlyChangesOrForcedOnes) {
+    for (bool canvasGroup : {false, true}) {
+        SCOPED_TRACE(canvasGroup ? "through its canvas group" : "through its object");
+        platform::GameObject& object = Make(std::string(R"({"name": "quests", "components": [
+            {"type": "RectTransform"}, {"type": "FeatureSecondaryButton", "fields": {"showHideCanvasGroup": )") +
+                                            (canvasGroup ? "true" : "false") + "}}]}");
+        auto& button = *object.GetComponent<FeatureSecondaryButton>();
+        auto shown = [&] {
+            const auto* group = object.GetComponent<platform::CanvasGroup>();
+            return canvasGroup ? group->Alpha() == 1.0f && group->Interactable() && group->BlocksRaycasts()
+                               : object.ActiveSelf();
+        };
+
+        button.ChangeActiveState(false);
+        EXPECT_FALSE(button.IsActive());
+        EXPECT_FALSE(shown()) << "the first call applies even though the stored state was already off";
+
+        // Someone else showed it meanwhile: an unchanged state leaves it, a forced one applies again.
+        if (canvasGroup) {
+            object.GetComponent<platform::CanvasGroup>()->SetAlpha(1.0f);
+        } else {
+            object.SetActive(true);
+        }
+        button.ChangeActiveState(false);
+        EXPECT_TRUE(canvasGroup ? object.GetComponent<platform::CanvasGroup>()->Alpha() == 1.0f
+                                : object.ActiveSelf())
+            << "an unchanged state leaves it alone";
+        button.ChangeActiveState(false, true);
+        EXPECT_FALSE(shown());
+
+        button.ChangeActiveState(true);
+        EXPECT_TRUE(button.IsActive());
+        EXPECT_TRUE(shown());
+        platform::DestroyImmediate(object);
+    }
+}
+
+TEST_F(UIKitWidgetsTest, ACountryPreviewEasesBetweenAPalerTintAndTheAreaColourByIntensity) {
+    platform::GameObject& object = Make(R"({"name": "country", "components": [
+        {"type": "RectTransform"}, {"type": "Image"}, {"type": "UICountryPreviewer"}]})");
+    auto& previewer = *object.GetComponent<UICountryPreviewer>();
+    const platform::Image& image = *object.GetComponent<platform::Image>();
+    Gameplays::ColorPalette palette;
+    palette.Area.Color = {0, 100, 255, 155};
+
+    previewer.SetPalette(palette);
+    Seconds(UICountryPreviewer::ColorDuration + 0.05);
+    // 255 - 0.4 x (255 - channel) per channel, alpha included.
+    const platform::Color pale{153, 193, 255, 215};
+    EXPECT_EQ(image.GetColor(), pale) << "intensity starts at 0";
+
+    struct Case {
+        float percent;
+        platform::Color color;
+    };
+    const Case cases[] = {
+        {1.0f, palette.Area.Color}, {0.5f, {77, 147, 255, 185}}, {2.0f, palette.Area.Color}, {-1.0f, pale}};
+    for (const Case& c : cases) {
+        previewer.SetIntensity(c.percent);
+        EXPECT_EQ(previewer.CurrentColor(), c.color) << c.percent;
+        Seconds(UICountryPreviewer::ColorDuration + 0.05);
+        EXPECT_EQ(image.GetColor(), c.color) << c.percent;
+    }
+
+    // A new palette keeps the intensity last asked for.
+    previewer.SetIntensity(1.0f);
+    palette.Area.Color = {255, 0, 0, 255};
+    previewer.SetPalette(palette);
+    EXPECT_EQ(previewer.CurrentColor(), palette.Area.Color);
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include "economy/currencies/ui/CurrenciesUpdaterController.h"
 #include "economy/currencies/ui/CurrencyButtonClickService.h"
 #include "economy/currencies/ui/UICurrenciesView.h"
+#include "economy/currencies/ui/UICurrencyAvailabilityController.h"
 #include "economy/currencies/ui/UICurrencyUpdater.h"
 #include "economy/currencies/ui/UICurrencyView.h"
+#include "economy/currencies/ui/UISkipitCurrencyWidget.h"
+#include "economy/currencies/ui/UISupplyCurrencyWidget.h"
 #include "economy/rewards/ui/IRewardFxPlayer.h"
 #include "economy/rewards/ui/RewardsIconsProvider.h"
 #include "economy/rewards/ui/RewardsViewController.h"
@@ -48,6 +51,9 @@ void RegisterRewardsUiComponents(platform::ComponentRegistry& registry,
     Quenby::Currencies::UICurrencyUpdater::Register(registry, injectors);
     Quenby::Currencies::UICurrencyView::Register(registry, injectors);
     Quenby::Currencies::UICurrenciesView::Register(registry, injectors);
+    Quenby::Currencies::UISupplyCurrencyWidget::Register(registry, injectors);
+    Quenby::Currencies::UISkipitCurrencyWidget::Register(registry, injectors);
+    Quenby::Currencies::UICurrencyAvailabilityController::Register(registry);
     UICardAnimationController::Register(registry, injectors);
     UICommonRewardEntity::Register(registry, injectors);
     UIRewardFactory::Register(registry, injectors);

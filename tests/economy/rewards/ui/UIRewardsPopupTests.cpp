@@ -29,6 +29,8 @@
 #include "menu/rewards/UICommonGetRewardByAdWithSkipitsButtonWidget.h"
 #include "menu/seams/MenuEconomySeams.h"
 #include "menu/ui_kit/ButtonsFeedbackConfig.h"
+#include "menu/ui_kit/fx/UIFXCurrencyCollector.h"
+#include "menu/ui_kit/fx/UIFXPlayer.h"
 #include "platform/haptics/RecordingHapticsDevice.h"
 #include "platform/ui/ScrollView.h"
 #include "services/vibrations/HapticsVibrationsInstaller.h"
@@ -46,6 +48,15 @@ using Quenby::Currencies::CurrencyManager;
 class NoSkinIcons final : public ISkinRewardIcons {
 public:
     [[nodiscard]] std::string GetSkinIcon(std::string_view) const override { return {}; }
+};
+
+class NoCounters final : public brevok::Menu::IMenuCurrencyCounters {
+public:
+    [[nodiscard]] platform::GameObject* FindTarget(platform::GameObject&, std::string_view) const override {
+        return nullptr;
+    }
+    bool TryGetFx(std::string_view, int, Fx&) const override { return false; }
+    void SetLocked(std::string_view, bool) override {}
 };
 
 class RecordingFx final : public IRewardFxPlayer {
@@ -157,6 +168,10 @@ protected:
         _container.BindInstance<brevok::Menu::IMenuWallet>(*_wallet);
         _container.BindInstance<brevok::Menu::IMenuRewardedAds>(_ads);
         _container.BindInstance(*_skipits);
+        _collector =
+            std::make_unique<brevok::Menu::UIFXCurrencyCollector>(*_wallet, _counters, _stepper.Clock());
+        _uiFx = std::make_unique<brevok::Menu::UIFXPlayer>(*_collector, _container);
+        _container.BindInstance(*_uiFx);
         _container.BindInstance(_icons);
         _container.Bind<RewardsIconsProvider>().AsSingle();
         _container.BindInterfacesAndSelfTo<RewardsViewController>().AsSingle();
@@ -214,6 +229,9 @@ protected:
     std::unique_ptr<Wallet> _wallet;
     ScriptedAds _ads;
     std::unique_ptr<brevok::Menu::SkipitProvider> _skipits;
+    NoCounters _counters;
+    std::unique_ptr<brevok::Menu::UIFXCurrencyCollector> _collector;
+    std::unique_ptr<brevok::Menu::UIFXPlayer> _uiFx;
     RewardsConfigs _configs;
     brevok::Menu::ButtonsFeedbackConfig _feedback;
     NoSkinIcons _skinIcons;
