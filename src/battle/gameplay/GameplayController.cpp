@@ -57,6 +57,8 @@ void GameplayController::Initialize() {
             ReloadLevel();
         }
     });
+    _subscriptions.Add(_levelController.LevelLoadFailed,
+                       [this](const LevelLoadFailure& failure) { OnLevelLoadFailed(failure); });
     StartUp(_startUp.Token()).Forget();
 }
 
@@ -68,25 +70,49 @@ void GameplayController::Dispose() {
 platform::Task<void> GameplayController::StartUp(platform::CancellationToken token) {
     try {
         auto sheetsApplied = platform::WaitUntil(
-            [this] { return _appConfigsSceneController == nullptr || _appConfigsSceneController->IsInitialized(); },
+            [this] {
+                return _appConfigsSceneController == nullptr || _appConfigsSceneController->IsInitialized();
+            },
             token);
         co_await sheetsApplied;
         ReloadLevel();
-        auto firstLoaded = platform::WaitUntil([this] { return _levelController.IsFirstLoaded(); }, token);
+        auto firstLoaded =
+            platform::WaitUntil([this] { return _levelController.IsFirstLoaded() || _gaveUpLoading; }, token);
         co_await firstLoaded;
     } catch (const platform::OperationCanceledError&) {
         co_return;
     }
     Initialized.Invoke();
     _isInitialized = true;
-    platform::Log::Info("GameplayController", "StartUp",
-                        "level " + std::to_string(_gameplayDataController.AbsoluteLevelNum()) + " is loaded");
-    if (_gameplayDataController.AbsoluteLevelNum() == 1 && _levelsConfigsProvider.IsAutoStartFirstLevel()) {
+    if (_levelController.IsFirstLoaded()) {
+        platform::Log::Info(
+            "GameplayController", "StartUp",
+            "level " + std::to_string(_gameplayDataController.AbsoluteLevelNum()) + " is loaded");
+    } else {
+        platform::Log::Error("GameplayController", "StartUp",
+                             "level " + std::to_string(_gameplayDataController.AbsoluteLevelNum()) +
+                                 " could not be loaded; the menu opens without a level");
+    }
+    if (!_anyLoadFailed && _gameplayDataController.AbsoluteLevelNum() == 1 &&
+        _levelsConfigsProvider.IsAutoStartFirstLevel()) {
         _gameStarterService.StartLevel();
     }
 }
 
-void GameplayController::ReloadLevel() { _levelSystem.LoadLevel(_gameplayDataController.AbsoluteLevelNum()); }
+void GameplayController::ReloadLevel() {
+    _gaveUpLoading = false;
+    _levelSystem.LoadLevel(_gameplayDataController.AbsoluteLevelNum());
+}
+
+void GameplayController::OnLevelLoadFailed(const LevelLoadFailure& failure) {
+    _anyLoadFailed = true;
+    // Each skip takes one level out of the funnels, so this ends once every level has been tried.
+    if (failure.GameMode == EGameMode::MAIN_SAGA && _levelSystem.SkipLevel(failure.LevelId)) {
+        ReloadLevel();
+        return;
+    }
+    _gaveUpLoading = true;
+}
 
 void GameplayController::OnGameStopped(StopType stopType) {
     switch (stopType) {

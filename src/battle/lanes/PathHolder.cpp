@@ -1,6 +1,8 @@
 #include "battle/lanes/PathHolder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -58,17 +60,34 @@ void PathHolder::GeneratePathCache(const Building& building, std::span<Building*
         }
         _cachedWays.push_back(way);
     }
-    for (const Way& way : _cachedWays) {
-        _waysDictionary[way.Target] = way.Path;
+    _byTarget.resize(_cachedWays.size());
+    for (std::size_t i = 0; i < _byTarget.size(); ++i) {
+        _byTarget[i] = static_cast<std::uint32_t>(i);
     }
+    std::sort(_byTarget.begin(), _byTarget.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return std::less<const Building*>()(_cachedWays[a].Target, _cachedWays[b].Target);
+    });
+}
+
+void PathHolder::ClearAllCache() {
+    std::vector<Way>().swap(_cachedWays);
+    std::vector<std::uint32_t>().swap(_byTarget);
 }
 
 const Way::Nodes* PathHolder::GetPath(const Building& target) const {
-    auto it = _waysDictionary.find(&target);
-    if (it == _waysDictionary.end()) {
+    const auto it = std::lower_bound(
+        _byTarget.begin(), _byTarget.end(), &target, [this](std::uint32_t index, const Building* wanted) {
+            return std::less<const Building*>()(_cachedWays[index].Target, wanted);
+        });
+    if (it == _byTarget.end() || _cachedWays[*it].Target != &target) {
         throw std::out_of_range("PathHolder->GetPath: no lane to that building");
     }
-    return it->second ? &*it->second : nullptr;
+    const Way& way = _cachedWays[*it];
+    return way.Path ? &*way.Path : nullptr;
+}
+
+std::size_t PathHolder::CacheBytes() const {
+    return _cachedWays.capacity() * sizeof(Way) + _byTarget.capacity() * sizeof(std::uint32_t);
 }
 
 }  // namespace brevok::Gameplays

@@ -96,6 +96,8 @@ void LevelController::OnTemplateLoaded(const Request& request, app::AsyncAssetsL
         platform::Log::Error("LevelController", "LoadAndInstantiateLevel", error.what());
         _currentLevel.reset();
         app::AsyncAssetsLoader::UnloadAsset(_assets, &_currentLevelTemplate);
+        _currentLevelId.clear();
+        ReportFailure(request, error.what());
         return;
     }
     _currentLevelGameMode = request.gameMode;
@@ -112,6 +114,11 @@ void LevelController::KeepCurrentLevel(const Request& request, const std::string
                                                  : "; no level is loaded"));
     _gameMode = _currentLevelGameMode;
     _isLevelLoaded = _currentLevel != nullptr;
+    ReportFailure(request, reason);
+}
+
+void LevelController::ReportFailure(const Request& request, const std::string& reason) {
+    LevelLoadFailed.Invoke(LevelLoadFailure{request.levelId, request.key, request.gameMode, reason});
 }
 
 void LevelController::UnloadCurrentLevel() {

@@ -5,8 +5,9 @@
 // stage set up for the stage and bot count of the announcement, and LevelLoaded and LevelChanged
 // follow. There is no public load operation.
 //
-// A load that fails (unknown key, broken template) keeps the current level: IsLevelLoaded is true
-// again when there is one, the game mode goes back to that level's, and the failure is logged. Of
+// A load that fails (unknown key, broken template, an error while building it) keeps the current
+// level when it was not yet replaced: IsLevelLoaded is true again when there is one, the game mode
+// goes back to that level's, the failure is logged and LevelLoadFailed says which level it was. Of
 // overlapping announcements the last one wins; the answers of earlier ones are dropped (their
 // assets released). The new level is never built beside the old one. The PvP and daily-operations
 // level systems are not built yet, so only the campaign's mode is announced. Main thread only.
@@ -34,6 +35,14 @@ class LevelInfo;
 class LevelSystem;
 class LevelTemplateFactory;
 
+// A level announcement whose template did not load, and why.
+struct LevelLoadFailure {
+    std::string LevelId;
+    std::string Key;
+    EGameMode GameMode = EGameMode::MAIN_SAGA;
+    std::string Reason;
+};
+
 class LevelController final : public ILevelController,
                               public platform::di::IInitializable,
                               public platform::di::IDisposable {
@@ -58,6 +67,10 @@ public:
     [[nodiscard]] LevelInfo* CurrentLevel() const override { return _currentLevel.get(); }
     [[nodiscard]] const std::string& CurrentLevelId() const { return _currentLevelId; }
 
+    // The last announcement's level did not load; raised after the failure is logged and the kept
+    // level (if any) is current again.
+    platform::Event<const LevelLoadFailure&> LevelLoadFailed;
+
 private:
     struct Request {
         std::uint64_t id = 0;
@@ -73,6 +86,7 @@ private:
     void LoadAndInstantiateLevel(const Request& request);
     void OnTemplateLoaded(const Request& request, app::AsyncAssetsLoader::Asset asset);
     void KeepCurrentLevel(const Request& request, const std::string& reason);
+    void ReportFailure(const Request& request, const std::string& reason);
     void UnloadCurrentLevel();
 
     LevelSystem& _levelSystem;

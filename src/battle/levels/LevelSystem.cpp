@@ -39,6 +39,10 @@ void LevelSystem::LoadLevel(int levelNumber) {
     LevelChanged.Invoke(*level);
 }
 
+bool LevelSystem::SkipLevel(const std::string& levelId) {
+    return _levelsFunnelController.SkipLevel(levelId);
+}
+
 const LevelConfig* LevelSystem::GetLevelConfig(int levelNumber, int& locationIndex, int& stageIndex,
                                                int& loopIndex) const {
     return _levelsFunnelController.GetLevelConfig(levelNumber, locationIndex, stageIndex, loopIndex);

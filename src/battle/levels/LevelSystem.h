@@ -4,6 +4,8 @@
 // answer the same questions without loading. Main thread.
 #pragma once
 
+#include <string>
+
 #include "battle/levels/ILevelSystem.h"
 #include "battle/levels/LevelStageConfig.h"
 #include "platform/di/Inject.h"
@@ -32,6 +34,9 @@ public:
     // Resolves levelNumber, stores the result and raises LevelChanged. A number that resolves to no
     // level (a developer override without a level) is logged and changes nothing.
     void LoadLevel(int levelNumber);
+    // Has the funnel pass over levelId, a level whose template does not load, for the rest of the
+    // run; false when it cannot (see LevelsFunnelController::SkipLevel).
+    bool SkipLevel(const std::string& levelId);
     // The funnel lookup without loading; null when it resolves to no level.
     [[nodiscard]] const Gameplays::LevelConfig* GetLevelConfig(int levelNumber, int& locationIndex,
                                                                int& stageIndex, int& loopIndex) const;

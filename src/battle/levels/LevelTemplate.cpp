@@ -188,8 +188,15 @@ public:
             Warn(place + ".buildings", "a stage needs at least one building");
             return false;
         }
-        std::set<std::string> names;
         const json& buildings = value["buildings"];
+        if (buildings.size() > static_cast<std::size_t>(LevelTemplate::MaxBuildingsPerStage)) {
+            platform::Log::Error("LevelTemplate", "Load",
+                                 std::string(Source()) + ": " + place + ".buildings: " +
+                                     std::to_string(buildings.size()) + " buildings, at most " +
+                                     std::to_string(LevelTemplate::MaxBuildingsPerStage) + " in a stage");
+            return false;
+        }
+        std::set<std::string> names;
         for (std::size_t i = 0; i < buildings.size(); ++i) {
             const std::string at = place + ".buildings[" + std::to_string(i) + "]";
             LevelTemplate::BuildingEntry entry;

@@ -40,7 +40,8 @@
 //   }
 //
 // Unknown keys and bad values are logged with the source and the place ("stages[0].buildings[2].scale")
-// and fall back to their defaults; a template without stages, or a stage without buildings, fails.
+// and fall back to their defaults; a template without stages, a stage without buildings, or a stage
+// with more than MaxBuildingsPerStage buildings fails (logged as an error).
 #pragma once
 
 #include <optional>
@@ -58,6 +59,11 @@
 namespace brevok::Gameplays {
 
 struct LevelTemplate {
+    // Every building of a stage gets a lane to every other one when the stage is set up, so a stage's
+    // load grows with the square of its buildings; at this bound it stays within a frame and a few MB
+    // of lanes (see bench/LevelLoadBench.cpp), ten times the largest stage we ship (24).
+    static constexpr int MaxBuildingsPerStage = 256;
+
     struct BuildingEntry {
         BuildingSettings Settings;
         std::optional<SpawnPoint::ESpawnType> Spawn;

@@ -8,6 +8,7 @@
 #include "battle/levels/LevelsConfigs.h"
 #include "battle/levels/LevelsContainer.h"
 #include "battle/levels/LevelsFunnelWalk.h"
+#include "platform/core/Log.h"
 
 namespace brevok::Gameplays {
 
@@ -31,7 +32,7 @@ FunnelPosition LevelsFunnelController::GetPosition(int levelNumber) {
         return {_levelsDebugDataProvider->LevelConfig(), 0, _levelsDebugDataProvider->StageIndex(), 0};
     }
     if (levelNumber < 1) {
-        return LevelsFunnelWalk::GetLevelConfig(_levelsConfigs, _levelsContainer, levelNumber);
+        return LevelsFunnelWalk::GetLevelConfig(_levelsConfigs, _levelsContainer, levelNumber, &_skipped);
     }
     if (!IsTableCurrent()) {
         BuildTable();
@@ -51,7 +52,7 @@ FunnelPosition LevelsFunnelController::GetPosition(int levelNumber) {
     if (_table.loopingStages == 0) {
         FunnelPosition last;
         if (!_table.looping.empty() &&
-            LevelsFunnelWalk::TryGetLastLinearStage(_levelsConfigs, _levelsContainer, last)) {
+            LevelsFunnelWalk::TryGetLastLinearStage(_levelsConfigs, _levelsContainer, last, &_skipped)) {
             return last;
         }
         throw std::invalid_argument(std::to_string(pastLinear));
@@ -73,10 +74,32 @@ FunnelPosition LevelsFunnelController::GetPosition(int levelNumber) {
     throw std::logic_error("LevelsFunnelController->GetLevelConfig: stale funnel table");
 }
 
+bool LevelsFunnelController::SkipLevel(const std::string& levelId) {
+    if (_levelsDebugDataProvider && _levelsDebugDataProvider->IsEnabled()) {
+        platform::Log::Warning("LevelsFunnelController", "SkipLevel",
+                               "level '" + levelId + "' is not skipped: the developer override plays it");
+        return false;
+    }
+    if (!_skipped.insert(levelId).second) {
+        return false;
+    }
+    BuildTable();
+    if (_table.linearStages == 0 && _table.loopingStages == 0) {
+        _skipped.erase(levelId);
+        BuildTable();
+        platform::Log::Error("LevelsFunnelController", "SkipLevel",
+                             "level '" + levelId + "' is not skipped: no other level has a stage");
+        return false;
+    }
+    platform::Log::Warning("LevelsFunnelController", "SkipLevel",
+                           "level '" + levelId + "' is skipped until the game restarts");
+    return true;
+}
+
 bool LevelsFunnelController::IsTableCurrent() const {
     if (!_table.built || _table.configsVersion != _levelsConfigs.Version() ||
         _table.levelsData != _levelsContainer.Levels().data() ||
-        _table.levelsCount != _levelsContainer.Levels().size()) {
+        _table.levelsCount != _levelsContainer.Levels().size() || _table.skippedCount != _skipped.size()) {
         return false;
     }
     for (const Entry& entry : _table.linear) {
@@ -97,9 +120,14 @@ void LevelsFunnelController::BuildTable() {
     _table.configsVersion = _levelsConfigs.Version();
     _table.levelsData = _levelsContainer.Levels().data();
     _table.levelsCount = _levelsContainer.Levels().size();
+    _table.skippedCount = _skipped.size();
     const LevelsFunnelContainerData& linear = _levelsConfigs.LevelsFunnelContainer();
     const LevelsFunnelContainerData& repeat = _levelsConfigs.RepeatLevelsFunnelContainerData();
     for (const std::string& id : linear.LevelsIds()) {
+        if (_skipped.contains(id)) {
+            _table.linear.push_back({});
+            continue;
+        }
         Entry entry{_levelsContainer.Find(id), 0};
         if (entry.level) {
             entry.stages = entry.level->GetStagesCount(true);
@@ -111,6 +139,10 @@ void LevelsFunnelController::BuildTable() {
     }
     const LevelsFunnelContainerData& looping = repeat.LevelsCount() > 0 ? repeat : linear;
     for (const std::string& id : looping.LevelsIds()) {
+        if (_skipped.contains(id)) {
+            _table.looping.push_back({});
+            continue;
+        }
         Entry entry{_levelsContainer.Find(id), 0};
         if (entry.level) {
             entry.stages = entry.level->GetStagesCount(false);

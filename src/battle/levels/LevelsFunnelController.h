@@ -6,13 +6,20 @@
 // Answers are those of LevelsFunnelWalk (the plain walk; its rules on missing levels and funnels
 // without looped stages hold here too), computed from a table of stage counts built on first use
 // and rebuilt when the funnels, the catalogue or a level's stage count change, so a number deep in
-// the repeat funnel costs one pass instead of one per loop. Main thread.
+// the repeat funnel costs one pass instead of one per loop.
+//
+// A level whose template does not load can be skipped for the rest of the run: the funnels then
+// pass over it as over a level the catalogue lacks, so the numbers that pointed at its stages point
+// at the levels after it. The set is not saved: a template mended by an update plays again. Main
+// thread.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "battle/levels/FunnelPosition.h"
+#include "battle/levels/LevelsFunnelWalk.h"
 #include "platform/di/Inject.h"
 
 namespace brevok::Gameplays {
@@ -35,6 +42,11 @@ public:
     [[nodiscard]] const LevelConfig* GetLevelConfig(int levelNumber, int& locationIndex, int& stageIndex,
                                                     int& loopIndex);
     [[nodiscard]] FunnelPosition GetPosition(int levelNumber);
+    // Passes over levelId from now on (logged). False, and nothing changes, when it is skipped
+    // already, when the developer override is on (it answers every number) or when no other level
+    // would have a stage left.
+    bool SkipLevel(const std::string& levelId);
+    [[nodiscard]] bool IsSkipped(const std::string& levelId) const { return _skipped.contains(levelId); }
 
 private:
     struct Entry {
@@ -45,6 +57,7 @@ private:
         std::uint64_t configsVersion = 0;
         const void* levelsData = nullptr;
         std::size_t levelsCount = 0;
+        std::size_t skippedCount = 0;
         std::vector<Entry> linear;
         std::vector<Entry> looping;
         int linearStages = 0;
@@ -58,6 +71,7 @@ private:
     LevelsConfigs& _levelsConfigs;
     LevelsContainer& _levelsContainer;
     LevelsDebugDataProvider* _levelsDebugDataProvider = nullptr;
+    LevelsFunnelWalk::SkippedLevels _skipped;
     Table _table;
 };
 

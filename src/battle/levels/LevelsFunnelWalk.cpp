@@ -15,10 +15,21 @@ void LevelsFunnelWalk::LogMissingLevel(const char* funnel, const std::string& id
         std::string("level '") + id + "' of the " + funnel + " funnel is not in the catalogue; skipped");
 }
 
+namespace {
+
+bool IsSkipped(const LevelsFunnelWalk::SkippedLevels* skipped, const std::string& id) {
+    return skipped != nullptr && skipped->contains(id);
+}
+
+}  // namespace
+
 bool LevelsFunnelWalk::TryGetLastLinearStage(const LevelsConfigs& configs, const LevelsContainer& levels,
-                                             FunnelPosition& position) {
+                                             FunnelPosition& position, const SkippedLevels* skipped) {
     const LevelsFunnelContainerData& linear = configs.LevelsFunnelContainer();
     for (int i = linear.LevelsCount() - 1; i >= 0; --i) {
+        if (IsSkipped(skipped, linear.GetLevelId(i))) {
+            continue;
+        }
         const LevelConfig* level = levels.Find(linear.GetLevelId(i));
         if (level && level->GetStagesCount(true) > 0) {
             position = {level, i, level->GetStagesCount(true) - 1, 0};
@@ -29,11 +40,14 @@ bool LevelsFunnelWalk::TryGetLastLinearStage(const LevelsConfigs& configs, const
 }
 
 FunnelPosition LevelsFunnelWalk::GetLevelConfig(const LevelsConfigs& configs, const LevelsContainer& levels,
-                                                int levelNumber) {
+                                                int levelNumber, const SkippedLevels* skipped) {
     const LevelsFunnelContainerData& linear = configs.LevelsFunnelContainer();
     int remaining = levelNumber;
     int linearStages = 0;
     for (int i = 0; i < linear.LevelsCount(); ++i) {
+        if (IsSkipped(skipped, linear.GetLevelId(i))) {
+            continue;
+        }
         const LevelConfig* level = levels.Find(linear.GetLevelId(i));
         if (!level) {
             LogMissingLevel("linear", linear.GetLevelId(i));
@@ -58,6 +72,9 @@ FunnelPosition LevelsFunnelWalk::GetLevelConfig(const LevelsConfigs& configs, co
     for (int loop = 1;; ++loop) {
         bool anyStage = false;
         for (int i = 0; i < looping.LevelsCount(); ++i) {
+            if (IsSkipped(skipped, looping.GetLevelId(i))) {
+                continue;
+            }
             const LevelConfig* level = levels.Find(looping.GetLevelId(i));
             if (!level) {
                 LogMissingLevel("repeat", looping.GetLevelId(i));
@@ -75,7 +92,7 @@ FunnelPosition LevelsFunnelWalk::GetLevelConfig(const LevelsConfigs& configs, co
         }
     }
     FunnelPosition last;
-    if (TryGetLastLinearStage(configs, levels, last)) {
+    if (TryGetLastLinearStage(configs, levels, last, skipped)) {
         return last;
     }
     throw std::invalid_argument(std::to_string(pastLinear));

@@ -4,13 +4,18 @@
 #include <utility>
 
 #include "battle/completion/IFightersReinforcement.h"
+#include "battle/gameplay/GameplayController.h"
 #include "battle/installers/BattleLoopInstaller.h"
+#include "battle/levels/LevelController.h"
 #include "battle/objectives/SkirmishObjectiveInstaller.h"
 #include "battle/start/GameStarterService.h"
+#include "composition/battle/LevelLoadErrorPopup.h"
 #include "composition/battle/ReinforcementBindings.h"
 #include "menu/bottom_menu/BottomMenuTabsController.h"
 #include "menu/shell/IUINodeHandler.h"
+#include "menu/shell/InfoPopupService.h"
 #include "menu/shell/UIRemoteConfigs.h"
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/ui/FlowNode.h"
 
@@ -42,6 +47,11 @@ void MenuGameStartNavigation::SetPvpTabImmediately() {
 }
 
 void BattleGameStarter::StartLevel() {
+    if (_levels.CurrentLevel() == nullptr) {
+        platform::Log::Warning("BattleGameStarter", "StartLevel", "no level is loaded; it is loaded again");
+        _gameplay.ReloadLevel();
+        return;
+    }
     _starter.StartLevel();
 }
 void BattleGameStarter::StartPvpLevel() {
@@ -75,6 +85,7 @@ void InstallBattleLoop(platform::di::Container& container,
             std::move(objectivesVisualConfig)))
         .InstallBindings(container);
     container.BindInterfacesTo<BattleGameStarter>().AsSingle();
+    container.BindInterfacesAndSelfTo<LevelLoadErrorPopup>().AsSingle().NonLazy();
 }
 
 }  // namespace project

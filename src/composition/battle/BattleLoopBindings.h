@@ -1,6 +1,7 @@
 // The battle loop in the game: the menu's flow handler and bottom menu seen as the battle's start
-// navigation, the menu's play button wired to the battle's game starter, the reinforcement offer, and
-// the seam of the region race not built yet. Main thread only.
+// navigation, the menu's play button wired to the battle's game starter, the menu's message for a
+// level that does not load, the reinforcement offer, and the seam of the region race not built yet.
+// Main thread only.
 #pragma once
 
 #include <string>
@@ -22,7 +23,9 @@ class BottomMenuTabsController;
 }
 namespace brevok::Gameplays {
 class GameStarterService;
-}
+class GameplayController;
+class LevelController;
+}  // namespace brevok::Gameplays
 
 namespace project {
 
@@ -51,17 +54,26 @@ private:
     platform::SubscriptionId _menuEntered = 0;
 };
 
-// The menu's play buttons start the battle through the battle's own starter.
+// The menu's play buttons start the battle through the battle's own starter. With no level loaded
+// (its template did not load and nothing could be skipped) play loads the level again instead, so
+// a battle never starts without one.
 class BattleGameStarter final : public brevok::Menu::IGameStarterService {
 public:
     using Interfaces = platform::di::Interfaces<brevok::Menu::IGameStarterService>;
-    using Inject = platform::di::Inject<brevok::Gameplays::GameStarterService&>;
-    explicit BattleGameStarter(brevok::Gameplays::GameStarterService& starter) : _starter(starter) {}
+    using Inject =
+        platform::di::Inject<brevok::Gameplays::GameStarterService&, brevok::Gameplays::LevelController&,
+                             brevok::Gameplays::GameplayController&>;
+    BattleGameStarter(brevok::Gameplays::GameStarterService& starter,
+                      brevok::Gameplays::LevelController& levels,
+                      brevok::Gameplays::GameplayController& gameplay)
+        : _starter(starter), _levels(levels), _gameplay(gameplay) {}
     void StartLevel() override;
     void StartPvpLevel() override;
 
 private:
     brevok::Gameplays::GameStarterService& _starter;
+    brevok::Gameplays::LevelController& _levels;
+    brevok::Gameplays::GameplayController& _gameplay;
 };
 
 // The battle's level options of the "ui" storage, read through the menu's typed reader.

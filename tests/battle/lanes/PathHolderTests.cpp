@@ -1,6 +1,8 @@
 #include "battle/lanes/PathHolder.h"
 
 #include <memory>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -88,6 +90,46 @@ TEST_F(PathHolderTest, ScaleTwoDoublesEveryOffset) {
     ExpectNode(lane[1], {4, 2}, {4, -2});
     ExpectNode(lane[2], {14, 1}, {14, -1});
     EXPECT_FLOAT_EQ(source.GetBurstWidth(), 1.5f);
+}
+
+TEST_F(PathHolderTest, EveryBuildingOfABigStageFindsItsOwnLane) {
+    // Made in an order unrelated to their addresses, so the lookup cannot lean on list order.
+    for (int i = 0; i < 40; ++i) {
+        Add({static_cast<float>((i * 7) % 40), static_cast<float>(i)}, 1.0f);
+    }
+    std::vector<Building*> shuffled(_list.rbegin(), _list.rend());
+    std::swap(shuffled[3], shuffled[31]);
+    Building& source = *_list[5];
+
+    source.CalculatePathCaches(shuffled);
+
+    for (Building* target : _list) {
+        const Way::Nodes* lane = source.GetPath(*target);
+        if (target == &source) {
+            EXPECT_EQ(lane, nullptr);
+            continue;
+        }
+        ASSERT_NE(lane, nullptr);
+        ExpectNode((*lane)[0], source.Position2D(), source.Position2D());
+        ExpectNode((*lane)[3], target->Position2D(), target->Position2D());
+    }
+    ASSERT_EQ(source.Paths().CachedWays().size(), shuffled.size());
+    for (std::size_t i = 0; i < shuffled.size(); ++i) {
+        EXPECT_EQ(source.Paths().CachedWays()[i].Target, shuffled[i]) << "ways stay in list order";
+    }
+}
+
+TEST_F(PathHolderTest, ANewStageListReplacesTheLanesOfTheOldOne) {
+    Building& source = Add({0.0f, 0.0f}, 1.0f);
+    Building& left = Add({5.0f, 0.0f}, 1.0f);
+    source.CalculatePathCaches(_list);
+    Building& joined = Add({0.0f, 8.0f}, 1.0f);
+    const std::vector<Building*> next = {&source, &joined};
+
+    source.CalculatePathCaches(next);
+
+    EXPECT_THROW((void)source.GetPath(left), std::out_of_range);
+    ExpectNode((*source.GetPath(joined))[3], {0, 8}, {0, 8});
 }
 
 }  // namespace

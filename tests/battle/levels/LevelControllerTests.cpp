@@ -113,6 +113,38 @@ TEST_F(LevelControllerTest, AFailedLoadKeepsTheCurrentLevelAndReportsIt) {
     EXPECT_TRUE(log.AnyWarningContains("the current level \"five\" stays"));
 }
 
+TEST_F(LevelControllerTest, AFailedLoadIsAnnouncedWithItsLevelAndWhy) {
+    struct Case {
+        int number;
+        const char* levelId;
+        const char* key;
+        const char* reason;
+    };
+    _levelSystem.LoadLevel(1);
+    _context.Step(3);
+    std::vector<LevelLoadFailure> failures;
+    bool keptLevelCurrent = false;
+    _controller->LevelLoadFailed.Subscribe([&](const LevelLoadFailure& failure) {
+        failures.push_back(failure);
+        keptLevelCurrent = _controller->IsLevelLoaded() && _controller->CurrentLevelId() == "five";
+    });
+    testing_support::LogCapture log;
+
+    for (const Case& row : {Case{5, "missing", "levels/test/no_such_level", "no level template"},
+                            Case{6, "broken", "levels/test/broken_stage", "does not read"}}) {
+        failures.clear();
+        _levelSystem.LoadLevel(row.number);
+        _context.Step(3);
+
+        ASSERT_EQ(failures.size(), 1u) << row.levelId;
+        EXPECT_EQ(failures[0].LevelId, row.levelId);
+        EXPECT_EQ(failures[0].Key, row.key);
+        EXPECT_EQ(failures[0].GameMode, EGameMode::MAIN_SAGA);
+        EXPECT_NE(failures[0].Reason.find(row.reason), std::string::npos) << failures[0].Reason;
+        EXPECT_TRUE(keptLevelCurrent) << "listeners see the kept level again";
+    }
+}
+
 TEST_F(LevelControllerTest, AFailedFirstLoadLeavesNoLevel) {
     testing_support::LogCapture log;
     _levelSystem.LoadLevel(5);

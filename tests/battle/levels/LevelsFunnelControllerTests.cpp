@@ -125,5 +125,57 @@ TEST_F(LevelsFunnelControllerTest, NoFunnelIdsAtAllIsAnArgumentError) {
     EXPECT_THROW((void)LevelsFunnelWalk::GetLevelConfig(_configs, _levels, 3), std::invalid_argument);
 }
 
+TEST_F(LevelsFunnelControllerTest, ASkippedLevelIsPassedOverInEveryFunnelAsTheWalkDoes) {
+    testing_support::LogCapture log;
+    ASSERT_TRUE(_funnel.SkipLevel("A"));
+    ASSERT_TRUE(_funnel.SkipLevel("C"));
+    const LevelsFunnelWalk::SkippedLevels skipped = {"A", "C"};
+
+    // Linear [B 2], repeat [D 1]: A's numbers now play B, and D alone loops.
+    const Expected table[] = {
+        {1, "B", 0, 1, 0}, {2, "B", 1, 1, 0}, {3, "D", 0, 1, 1}, {4, "D", 0, 1, 2}, {10000, "D", 0, 1, 9998}};
+    for (const Expected& row : table) {
+        const FunnelPosition position = _funnel.GetPosition(row.number);
+        ASSERT_NE(position.Level, nullptr) << row.number;
+        EXPECT_EQ(position.Level->Id(), row.level) << row.number;
+        EXPECT_EQ(position, (FunnelPosition{position.Level, row.location, row.stage, row.loop}))
+            << row.number;
+        EXPECT_EQ(position, LevelsFunnelWalk::GetLevelConfig(_configs, _levels, row.number, &skipped))
+            << row.number;
+    }
+    EXPECT_TRUE(_funnel.IsSkipped("A"));
+    EXPECT_TRUE(log.AnyWarningContains("LevelsFunnelController->SkipLevel: level 'A' is skipped"));
+}
+
+TEST_F(LevelsFunnelControllerTest, ALevelIsNotSkippedWhenTheFunnelCouldNotMovePastIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> skipFirst;
+        bool overrideOn;
+        const char* level;
+    };
+    const Case cases[] = {
+        {"skipped already", {"A"}, false, "A"},
+        {"the developer override is on", {}, true, "A"},
+        {"no other level has a stage", {"A", "C", "D"}, false, "B"},
+    };
+    testing_support::LogCapture log;
+    for (const Case& row : cases) {
+        LevelsConfigs configs({"A", "B"}, {"C", "D"});
+        LevelsDebugConfig debugConfig;
+        LevelsDebugDataProvider debug{debugConfig};
+        LevelsFunnelController funnel{configs, _levels, &debug};
+        for (const std::string& id : row.skipFirst) {
+            ASSERT_TRUE(funnel.SkipLevel(id)) << row.name;
+        }
+        debugConfig = {row.overrideOn, _levels.GetLevel("A"), 0};
+        const FunnelPosition before = funnel.GetPosition(7);
+
+        EXPECT_FALSE(funnel.SkipLevel(row.level)) << row.name;
+
+        EXPECT_EQ(funnel.GetPosition(7), before) << row.name;
+    }
+}
+
 }  // namespace
 }  // namespace brevok::Gameplays

@@ -29,6 +29,8 @@
 #include "battle/levels/LevelController.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelSystem.h"
+#include "battle/levels/LevelsContainer.h"
+#include "battle/levels/LevelsFunnelController.h"
 #include "battle/objectives/CombatObjectivesService.h"
 #include "battle/progress/GameplayDataController.h"
 #include "battle/reinforcements/FightersReinforcement.h"
@@ -61,6 +63,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/ui/View.h"
 #include "services/audio/AudioWrapper.h"
+#include "support/LogCapture.h"
 #include "support/TestContainer.h"
 
 namespace brevok::Gameplays {
@@ -149,11 +152,13 @@ class CampaignBattle {
 public:
     // The strong side's meta makes it produce and fly faster; the others keep the defaults.
     // bindReinforcement, when given, binds the offer in place of reinforcement. absoluteLevel is the
-    // saved progress the campaign starts from.
+    // saved progress the campaign starts from. editLevels, when given, changes the catalogue before
+    // the first level is loaded.
     explicit CampaignBattle(PlayerType strongSide = PlayerType::Player,
                             IFightersReinforcement* reinforcement = nullptr,
                             const std::function<void(platform::di::Container&)>& bindReinforcement = {},
-                            int absoluteLevel = 1)
+                            int absoluteLevel = 1,
+                            const std::function<void(LevelsContainer&)>& editLevels = {})
         : _signals(_test.Stepper().Clock()),
           _assets(_test.Stepper().Loop(), _registry, platform::Assets::DefaultRoot()),
           _scenes(_test.Stepper().Loop()) {
@@ -195,6 +200,9 @@ public:
             _signals.Subscribe("UI", name, [this, name] { Raised.push_back(name); });
         }
         _test.Store().SetInt("absolute-level-num", absoluteLevel);
+        if (editLevels) {
+            editLevels(Resolve<LevelsContainer>());
+        }
         _test.Start();
         Resolve<GameplayStateController>().GameStopped.Subscribe(
             [this](StopType type) { Stops.push_back(type); });
@@ -628,6 +636,53 @@ TEST(ReinforcementOfferBattleTest, WithRewardedAdsOffTheLossComesWithoutAnOffer)
 
     EXPECT_EQ(offer.Popups.Spawns, 0);
     EXPECT_EQ(offer.Battle.Stops, (std::vector<StopType>{StopType::Lose}));
+}
+
+// Points the first levels of the catalogue at a template that does not read.
+std::function<void(LevelsContainer&)> BreakLevels(std::vector<std::string> ids) {
+    return [ids = std::move(ids)](LevelsContainer& levels) {
+        for (LevelConfig& level : levels.Levels()) {
+            if (ids.empty() || std::find(ids.begin(), ids.end(), level.Id()) != ids.end()) {
+                level = LevelConfig(level.Id(), "levels/test/broken_stage", level.GetStagesConfigs(true),
+                                    level.GetStagesConfigs(false));
+            }
+        }
+    };
+}
+
+TEST(CampaignBattleLoopTest, AFirstLevelThatDoesNotLoadIsSkippedAndTheStartUpEnds) {
+    testing_support::LogCapture log;
+    CampaignBattle battle(PlayerType::Player, nullptr, {}, 1, BreakLevels({"level_01"}));
+
+    battle.Step(8);
+
+    ASSERT_TRUE(GameplayController::IsInitialized());
+    EXPECT_EQ(battle.Resolve<LevelController>().CurrentLevelId(), "level_02");
+    EXPECT_EQ(battle.Resolve<GameplayDataController>().AbsoluteLevelNum(), 1) << "progress is kept";
+    EXPECT_TRUE(battle.Resolve<LevelsFunnelController>().IsSkipped("level_01"));
+    EXPECT_TRUE(log.AnyWarningContains("the level template \"levels/test/broken_stage\" does not read"));
+}
+
+TEST(CampaignBattleLoopTest, WhenNoLevelLoadsTheStartUpEndsWithoutOneAndARetryFailsAgain) {
+    testing_support::LogCapture log;
+    CampaignBattle battle(PlayerType::Player, nullptr, {}, 1, BreakLevels({}));
+
+    battle.Step(200);
+
+    ASSERT_TRUE(GameplayController::IsInitialized()) << "the loading screen does not wait for ever";
+    LevelController& levels = battle.Resolve<LevelController>();
+    EXPECT_EQ(levels.CurrentLevel(), nullptr);
+    EXPECT_TRUE(log.AnyWarningContains(
+        "GameplayController->StartUp: level 1 could not be loaded; the menu opens without a level"));
+    EXPECT_TRUE(log.AnyWarningContains("is not skipped: no other level has a stage"));
+
+    int failures = 0;
+    levels.LevelLoadFailed.Subscribe([&](const LevelLoadFailure&) { ++failures; });
+    battle.Resolve<GameplayController>().ReloadLevel();
+    battle.Step(5);
+
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(levels.CurrentLevel(), nullptr);
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ constexpr int AimFrames = 3;
 CampaignPlaythrough::CampaignPlaythrough(const std::filesystem::path& dataFolder,
                                          const PlaythroughSettings& settings)
     : _settings(settings),
-      _game(dataFolder, ComposedGame::Settings{settings.Seed, settings.FrameSeconds, settings.AbsoluteLevel}),
+      _game(dataFolder,
+            ComposedGame::Settings{settings.Seed, settings.FrameSeconds, settings.AbsoluteLevel, {}}),
       _finger(_game.Input(), _game.MainCamera()),
       _player(MakeHarnessPlayer(settings.Player)),
       _random(platform::Random::DeriveSeed(settings.Seed, "harness")) {

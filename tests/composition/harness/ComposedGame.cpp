@@ -30,7 +30,9 @@ ComposedGame::ComposedGame(const std::filesystem::path& dataFolder, const Settin
     options.seed = settings.Seed;
     options.fixedDt = settings.FrameSeconds;
     options.dataDir = dataFolder.string();
-    _app = std::make_unique<platform::App>(_services, options, dataFolder, platform::Assets::DefaultRoot());
+    _app = std::make_unique<platform::App>(
+        _services, options, dataFolder,
+        settings.AssetsRoot.empty() ? platform::Assets::DefaultRoot() : settings.AssetsRoot);
     _app->Store().SetInt("absolute-level-num", settings.AbsoluteLevel);
     platform::Game game = ComposeGame(AppVersion);
     game.compose(*_app);

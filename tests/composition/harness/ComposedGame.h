@@ -29,6 +29,8 @@ public:
         double FrameSeconds = 1.0 / 60.0;
         // The campaign's absolute level the game starts on (1 or more).
         int AbsoluteLevel = 1;
+        // The assets folder the game reads; empty: the source tree's.
+        std::filesystem::path AssetsRoot;
     };
 
     ComposedGame(const std::filesystem::path& dataFolder, const Settings& settings);

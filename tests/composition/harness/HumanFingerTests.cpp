@@ -31,7 +31,8 @@ class HumanFingerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Level 2 has no tutorial to restrict the drags.
-        _game = std::make_unique<ComposedGame>(_folder.Path(), ComposedGame::Settings{7, FrameSeconds, 2});
+        _game =
+            std::make_unique<ComposedGame>(_folder.Path(), ComposedGame::Settings{7, FrameSeconds, 2, {}});
         _finger = std::make_unique<HumanFinger>(_game->Input(), _game->MainCamera());
         for (const char* path :
              {"GdprCanvas/GDPRWindow/panel/accept", "ConsentFormCanvas/ConsentForm/panel/accept_all",
