@@ -1,5 +1,6 @@
 #include "battle/levels/LevelsFunnelController.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -78,6 +79,14 @@ bool LevelsFunnelController::SkipLevel(const std::string& levelId) {
     if (_levelsDebugDataProvider && _levelsDebugDataProvider->IsEnabled()) {
         platform::Log::Warning("LevelsFunnelController", "SkipLevel",
                                "level '" + levelId + "' is not skipped: the developer override plays it");
+        return false;
+    }
+    const auto named = [&levelId](const LevelsFunnelContainerData& funnel) {
+        const auto& ids = funnel.LevelsIds();
+        return std::find(ids.begin(), ids.end(), levelId) != ids.end();
+    };
+    if (!named(_levelsConfigs.LevelsFunnelContainer()) &&
+        !named(_levelsConfigs.RepeatLevelsFunnelContainerData())) {
         return false;
     }
     if (!_skipped.insert(levelId).second) {

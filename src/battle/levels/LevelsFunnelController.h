@@ -42,9 +42,9 @@ public:
     [[nodiscard]] const LevelConfig* GetLevelConfig(int levelNumber, int& locationIndex, int& stageIndex,
                                                     int& loopIndex);
     [[nodiscard]] FunnelPosition GetPosition(int levelNumber);
-    // Passes over levelId from now on (logged). False, and nothing changes, when it is skipped
-    // already, when the developer override is on (it answers every number) or when no other level
-    // would have a stage left.
+    // Passes over levelId from now on (logged). False, and nothing changes, when no funnel names it,
+    // when it is skipped already, when the developer override is on (it answers every number) or
+    // when no other level would have a stage left.
     bool SkipLevel(const std::string& levelId);
     [[nodiscard]] bool IsSkipped(const std::string& levelId) const { return _skipped.contains(levelId); }
 

@@ -155,6 +155,7 @@ TEST_F(LevelsFunnelControllerTest, ALevelIsNotSkippedWhenTheFunnelCouldNotMovePa
         const char* level;
     };
     const Case cases[] = {
+        {"no funnel names it", {}, false, "ghost"},
         {"skipped already", {"A"}, false, "A"},
         {"the developer override is on", {}, true, "A"},
         {"no other level has a stage", {"A", "C", "D"}, false, "B"},
