@@ -23,6 +23,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/InMemorySettingsStore.h"
+#include "platform/store/Json.h"
 #include "platform/ui/SignalService.h"
 
 namespace {
@@ -92,7 +93,7 @@ void BM_LevelLoad(benchmark::State& state) {
     auto& factory = context.container.Resolve<LevelTemplateFactory>();
     std::unique_ptr<LevelInfo> instance;
     for (auto _ : state) {
-        const nlohmann::json document = nlohmann::json::parse(text);
+        const nlohmann::json document = platform::Json::Read(text, platform::JsonComments::Allowed);
         LevelTemplate level;
         if (!LevelTemplate::Load(document, "largest", level)) {
             state.SkipWithError("the template was refused");
