@@ -36,6 +36,7 @@ void LevelLoadErrorPopup::ShowIfOnMenu() {
         return;
     }
     _pending = false;
+    platform::Log::Info("LevelLoadErrorPopup", "ShowIfOnMenu", "the main menu shows the level error popup");
     _popups.Show(std::string(Text), ShowSeconds, brevok::Menu::EInfoPopupStyleId::WARNING).Forget();
 }
 
