@@ -11,6 +11,7 @@
 
 #include "app/ab_tests/ABTestingAssetInstaller.h"
 #include "app/balance/CsvSheetsParsingAssetInstaller.h"
+#include "app/components/DevToolObjectToolsStateChecker.h"
 #include "app/connectivity/ConnectivityDevTool.h"
 #include "app/connectivity/InternetCheckHandler.h"
 #include "app/grid/GridPhysicsInstaller.h"
@@ -252,6 +253,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // Grids made from templates get the project's overlap query through Construct.
     app::SquaredGrid::Register(app.Registry());
     app.Injectors().Add<app::SquaredGrid>();
+    app::DevToolObjectToolsStateChecker::Register(app.Registry());
 
     app.Project().AddInstaller([asset, serviceOptions, appVersion, dataFolder, projectConfig, sdkConfigs,
                                 ads](platform::di::Container& container) {

@@ -15,8 +15,8 @@
 //         "hasCustomTutorial": false,                       the stage has its own tutorial
 //         "tutorialBuilding": "b2",                         optional: a building name of this stage
 //         "tutorial": {...},                                optional: its level tutorial
-//         (LevelTutorialData.h) "buildings": [                                    in template order; at least
-//         one
+//                                                           (LevelTutorialData.h)
+//         "buildings": [                                    in template order; at least one
 //           {
 //             "name": "b1",                                 unique in the stage
 //             "position": [x, y],                           world position

@@ -24,26 +24,31 @@ void MenuDevTool::DrawGUI(platform::IDevToolGui& gui) {
     gui.BeginHorizontal();
     if (gui.Button("INFO")) {
         _info.Show("Info popup from the developer panel", EInfoPopupStyleId::INFO).Forget();
+        ClosePanel();
     }
     if (gui.Button("WARNING")) {
         _info.Show("Warning popup from the developer panel", EInfoPopupStyleId::WARNING).Forget();
+        ClosePanel();
     }
     gui.EndHorizontal();
     gui.BeginHorizontal();
     if (gui.Button("ERROR")) {
         if (auto* error = _popups.SpawnPopup<UIErrorPopup>(UIErrorPopup::POPUP_NAME, true)) {
             error->Show(IAPErrorType::NoInternet);
+            ClosePanel();
         }
     }
     if (gui.Button("LOADING")) {
         if (auto* loading = _popups.SpawnPopup<UILoadingPopup>(UILoadingPopup::POPUP_NAME, true)) {
             loading->Show();
+            ClosePanel();
         }
     }
     if (gui.Button("SCREEN LOCKER", _locker.Get() == nullptr)) {
         if (auto* locker = _popups.SpawnPopup<UIScreenLockerPopup>(UIScreenLockerPopup::POPUP_NAME, true)) {
             locker->Show();
             _locker = platform::Ref<UIScreenLockerPopup>(locker);
+            ClosePanel();
         }
     }
     if (gui.Button("UNLOCK", _locker.Get() != nullptr)) {
@@ -56,6 +61,12 @@ void MenuDevTool::DrawGUI(platform::IDevToolGui& gui) {
     }
     gui.Label("Back closes: " + std::to_string(_backStack.Count()) +
               (_backButton.IsStrongDisabled() ? " (strongly disabled)" : ""));
+}
+
+void MenuDevTool::ClosePanel() {
+    if (platform::DevToolController* controller = Controller()) {
+        controller->SetShownState(false);
+    }
 }
 
 }  // namespace brevok::Menu

@@ -1,6 +1,7 @@
-// The developer panel's "Menu" page ("UI" tab): opens the shell's popups (info in both styles,
-// error, loading, screen locker), fires the back key and shows how many containers the back key
-// would close and whether it is strongly disabled. Bound as a page; made only with the panel.
+// The developer panel's "Menu" page ("APP" tab): opens the shell's popups (info in both styles,
+// error, loading, screen locker) and closes the panel so they show; fires the back key and shows
+// how many containers the back key would close and whether it is strongly disabled. Bound as a
+// page; made only with the panel.
 #pragma once
 
 #include "menu/shell/UIErrorPopup.h"
@@ -18,7 +19,7 @@ class UIScreenLockerPopup;
 
 class MenuDevTool final : public platform::BaseDevToolHandler {
 public:
-    static constexpr const char* Tab = "UI";
+    static constexpr const char* Tab = "APP";
     static constexpr const char* Title = "Menu";
 
     using Inject =
@@ -35,6 +36,9 @@ protected:
     void DrawGUI(platform::IDevToolGui& gui) override;
 
 private:
+    // The panel is drawn over the game: it closes to show a popup the page opened.
+    void ClosePanel();
+
     InfoPopupService& _info;
     IGamePopupDiSpawnService& _popups;
     BackButtonWrapper& _backButton;

@@ -29,18 +29,18 @@ void BaseDevToolHandler::Dispose() {
 }
 
 void BaseDevToolHandler::Draw(IDevToolGui& gui) {
+    gui.BeginPage(_devTool);
     gui.BeginVertical(DevToolsGUIExtensions::STYLE_BOX);
     if (_isShowVisualToggle) {
         _isVisible = gui.Toggle(_isVisible, _devTool);
-        if (!_isVisible) {
-            gui.EndVertical();
-            return;
-        }
     } else {
         gui.Label(_devTool);
     }
-    DrawGUI(gui);
+    if (!_isShowVisualToggle || _isVisible) {
+        DrawGUI(gui);
+    }
     gui.EndVertical();
+    gui.EndPage();
 }
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 //   DevToolPages runs the hooks of every bound page.
 // - DevToolAssetInstaller: binds nothing as shipped; with a config and a view
 //   (brevok --dev-panel) binds the panel and runs its module installers.
+// - DevToolController::PressButton: a scripted press of a page's button by tab,
+//   page and label (DevToolButtonPress lays the pages out without drawing).
 // - IDevToolGui: what pages draw with; ImGuiDevToolGui, ImGuiSdlRenderer and
 //   DevPanelOverlay put it on Dear ImGui in an SDL window.
 //
@@ -18,6 +20,7 @@
 #include "platform/devpanel/BaseDevToolHandler.h"
 #include "platform/devpanel/BaseDevToolModuleInstaller.h"
 #include "platform/devpanel/DevToolAssetInstaller.h"
+#include "platform/devpanel/DevToolButtonPress.h"
 #include "platform/devpanel/DevToolConfig.h"
 #include "platform/devpanel/DevToolController.h"
 #include "platform/devpanel/DevToolModel.h"

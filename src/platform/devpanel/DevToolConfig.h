@@ -50,10 +50,12 @@ public:
     DevToolRect _showButtonAreaRect{0.01f, 0.08f, 0.3f, 0.05f};
     DevToolRect _areaRect{0.01f, 0.08f, 0.9f, 0.85f};
 
-    // The configuration a development run uses: active, visible, its GUI on, the top bar shown.
+    // The configuration a development run uses: active, visible, its GUI on, the top bar shown, and
+    // the "DEBUG" button below the battle's top bar (HUD and force bar) rather than on it.
     static DevToolConfig Development() {
         DevToolConfig config;
         config._visibleConfig = DevToolVisibleConfig(true, true, true, true);
+        config._showButtonAreaRect = DevToolRect{0.01f, 0.105f, 0.25f, 0.04f};
         return config;
     }
 

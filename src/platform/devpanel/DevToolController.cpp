@@ -116,6 +116,21 @@ void DevToolController::OnGUI(IDevToolGui& gui) {
     gui.EndArea();
 }
 
+DevToolPressStatus DevToolController::PressButton(std::string_view tab, std::string_view page,
+                                                  std::string_view label) {
+    if (!_model.IsActive) {
+        return DevToolPressStatus::PanelDisabled;
+    }
+    auto found =
+        std::find_if(_handlers.begin(), _handlers.end(), [&](const Tab& t) { return t.name == tab; });
+    if (found == _handlers.end()) {
+        return DevToolPressStatus::NoTab;
+    }
+    DevToolButtonPress press(page, label);
+    DrawEntries(found->entries, press);
+    return press.Result();
+}
+
 void DevToolController::DrawTopBar(IDevToolGui& gui) {
     if (!_model.IsShowTopBar) {
         return;

@@ -20,6 +20,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"
+#include "platform/devpanel/DevToolButtonPress.h"
 #include "platform/devpanel/DevToolModel.h"
 #include "platform/devpanel/DevToolsGUIExtensions.h"
 #include "platform/di/Hooks.h"
@@ -73,6 +74,10 @@ public:
 
     // One GUI pass; the view raises it.
     void OnGUI(IDevToolGui& gui);
+    // Presses the button labelled label on the page titled page (without its ":") of tab, laying
+    // the tab's pages out without drawing them, whatever the panel shows; scripted runs use it.
+    // Nothing is pressed once the panel is disabled.
+    DevToolPressStatus PressButton(std::string_view tab, std::string_view page, std::string_view label);
 
 private:
     struct Entry {

@@ -41,6 +41,9 @@ public:
     virtual glm::vec2 BeginScrollView(glm::vec2 position) = 0;
     virtual void EndScrollView() = 0;
     virtual void Label(std::string_view text) = 0;
+    // Around each page's box: its title as shown ("Levels:"). Drawing GUIs need not care.
+    virtual void BeginPage(std::string_view title) { (void)title; }
+    virtual void EndPage() {}
 };
 
 }  // namespace platform

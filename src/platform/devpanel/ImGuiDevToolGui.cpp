@@ -1,5 +1,6 @@
 #include "platform/devpanel/ImGuiDevToolGui.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <string>
 
@@ -12,6 +13,13 @@ constexpr ImGuiWindowFlags AreaFlags = ImGuiWindowFlags_NoDecoration | ImGuiWind
 
 std::string Labelled(std::string_view text, int id) {
     return std::string(text) + "##" + std::to_string(id);
+}
+
+float TextWidth(std::string_view text) {
+    if (text.empty()) {
+        return 0.0f;
+    }
+    return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
 }
 
 }  // namespace
@@ -106,19 +114,23 @@ void ImGuiDevToolGui::EndHorizontal() {
     EndVertical();
 }
 
-void ImGuiDevToolGui::BeforeItem() {
+void ImGuiDevToolGui::BeforeItem(float width) {
     if (_groups.empty()) {
         return;
     }
     Group& group = _groups.back();
     if (group.horizontal && !group.first) {
-        ImGui::SameLine();
+        // An item that would run past the area's right edge starts a new line instead of being cut.
+        const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
+        if (ImGui::GetItemRectMax().x + ImGui::GetStyle().ItemSpacing.x + width <= right) {
+            ImGui::SameLine();
+        }
     }
     group.first = false;
 }
 
 bool ImGuiDevToolGui::Button(std::string_view text, bool enabled, bool invisible) {
-    BeforeItem();
+    BeforeItem(invisible ? 0.0f : TextWidth(text) + ImGui::GetStyle().FramePadding.x * 2.0f);
     const int id = ++_nextId;
     if (invisible) {
         return ImGui::InvisibleButton(Labelled("hidden", id).c_str(), ImGui::GetContentRegionAvail());
@@ -136,7 +148,7 @@ bool ImGuiDevToolGui::Button(std::string_view text, bool enabled, bool invisible
 }
 
 bool ImGuiDevToolGui::Toggle(bool value, std::string_view text) {
-    BeforeItem();
+    BeforeItem(ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x + TextWidth(text));
     const int id = ++_nextId;
     ImGui::Checkbox(Labelled(text, id).c_str(), &value);
     return value;
@@ -147,8 +159,18 @@ int ImGuiDevToolGui::SelectionGrid(int selected, std::span<const std::string> te
     const int id = ++_nextId;
     ImGui::PushID(id);
     const float spacing = ImGui::GetStyle().ItemSpacing.x;
+    const float available = ImGui::GetContentRegionAvail().x;
+    // Fewer columns rather than cut labels: every cell is as wide as the widest label needs.
+    float widest = 0.0f;
+    for (const std::string& text : texts) {
+        widest = std::max(widest, TextWidth(text) + ImGui::GetStyle().FramePadding.x * 2.0f);
+    }
+    if (columns > 1 && widest > 0.0f) {
+        const int fit = static_cast<int>((available + spacing) / (widest + spacing));
+        columns = std::clamp(fit, 1, columns);
+    }
     const float width =
-        columns > 0 ? (ImGui::GetContentRegionAvail().x - spacing * static_cast<float>(columns - 1)) / columns
+        columns > 0 ? (available - spacing * static_cast<float>(columns - 1)) / static_cast<float>(columns)
                     : 0.0f;
     int result = selected;
     for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
@@ -197,7 +219,7 @@ void ImGuiDevToolGui::EndScrollView() {
 }
 
 void ImGuiDevToolGui::Label(std::string_view text) {
-    BeforeItem();
+    BeforeItem(TextWidth(text));
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
 }
 

@@ -55,8 +55,8 @@ private:
         ImDrawList* drawList = nullptr;
     };
 
-    // Keeps a horizontal group's items on one line.
-    void BeforeItem();
+    // Keeps a horizontal group's items on one line while the next, width pixels wide, fits.
+    void BeforeItem(float width = 0.0f);
     [[nodiscard]] bool InHorizontalGroup() const { return !_groups.empty() && _groups.back().horizontal; }
     [[nodiscard]] float Pixels(float units) const { return units * _scale; }
 

@@ -83,6 +83,34 @@ std::string ParseTarget(const std::vector<std::string_view>& words, InputScriptS
     return {};
 }
 
+// "devtool TAB/PAGE/LABEL [timeout SECONDS]" from the third word on; the words of the label are
+// joined by single spaces.
+std::string ParseDevTool(const std::vector<std::string_view>& words, InputScriptStep& step) {
+    step.target = InputScriptStep::Target::DevTool;
+    std::size_t end = words.size();
+    if (end >= 5 && words[end - 2] == "timeout") {
+        if (!ParseNumber(words[end - 1], step.timeout) || !std::isfinite(step.timeout) ||
+            step.timeout <= 0.0) {
+            return "'devtool' takes TAB/PAGE/LABEL and an optional 'timeout SECONDS' above 0";
+        }
+        end -= 2;
+    }
+    std::string path;
+    for (std::size_t i = 3; i < end; ++i) {
+        path += (i > 3 ? " " : "") + std::string(words[i]);
+    }
+    const std::size_t first = path.find('/');
+    const std::size_t second = first == std::string::npos ? first : path.find('/', first + 1);
+    if (second == std::string::npos || first == 0 || second == first + 1 || second + 1 == path.size()) {
+        return "'devtool' needs TAB/PAGE/LABEL, like GAME/Levels/STAGE + (the label may hold spaces)";
+    }
+    step.devTab = path.substr(0, first);
+    step.devPage = path.substr(first + 1, second - first - 1);
+    step.devLabel = path.substr(second + 1);
+    step.path = std::move(path);
+    return {};
+}
+
 // Fills step from one line's words; the error text on failure.
 std::string ParseLine(const std::vector<std::string_view>& words, InputScriptStep& step) {
     if (words[0] == "frame") {
@@ -100,7 +128,7 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
         return fmt::format("expected 'frame N' or 'time SECONDS', got '{}'", words[0]);
     }
     if (words.size() < 3) {
-        return "missing action (down, move, up, back, key, press, release or tap)";
+        return "missing action (down, move, up, back, key, press, release, tap or devtool)";
     }
     const std::string_view action = words[2];
     if (action == "press" || action == "release" || action == "tap") {
@@ -113,6 +141,9 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
         }
         step.event = InputEvent{InputEventKind::Key, 0, glm::vec2(0.0f), *key};
         return {};
+    }
+    if (action == "devtool") {
+        return ParseDevTool(words, step);
     }
     if (action == "back") {
         if (words.size() != 3) {
@@ -128,7 +159,8 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
     } else if (action == "up") {
         step.event.kind = InputEventKind::Up;
     } else {
-        return fmt::format("unknown action '{}' (down, move, up, back, key, press, release or tap)", action);
+        return fmt::format("unknown action '{}' (down, move, up, back, key, press, release, tap or devtool)",
+                           action);
     }
     // "world" shifts X, Y and the finger one word on.
     step.world = words.size() > 3 && words[3] == "world";

@@ -5,15 +5,17 @@
 //   frame 30 down 0.5 0.25      finger 0 down at half width, a quarter up
 //   frame 31 move 0.55 0.3 1    finger 1
 //   time 2.5 back
-//   frame 40 tap DemoCanvas/Home/buttons/info timeout 5
+//   frame 40 tap MenuCanvas/MainMenu/play timeout 5
 //   frame 50 down world -0.5 -4.5 finger 0 at a world point, through the camera
+//   frame 60 devtool APP/Connectivity/REFRESH   a developer panel page's button
 //
 // Positions are fractions of the screen (x right, y up from the bottom-left)
 // or, after "world", world units;
 // press, release and tap name a UI element by its path from a canvas root
-// and wait for it (InputScriptPlayer). Parse reports every bad line with its
-// number and keeps the good ones. TryLoad reads regular files only, up to
-// MaxFileBytes; anything else is refused before a byte is read.
+// and wait for it (InputScriptPlayer); devtool names a developer panel button
+// by tab, page and label (the label may hold spaces). Parse reports every bad
+// line with its number and keeps the good ones. TryLoad reads regular files
+// only, up to MaxFileBytes; anything else is refused before a byte is read.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +29,9 @@ namespace platform {
 
 struct InputScriptStep {
     enum class Trigger : std::uint8_t { Frame, Time };
-    // What a step does to a named element; None for a plain event.
-    enum class Target : std::uint8_t { None, Press, Release, Tap };
+    // What a step does to a named element; None for a plain event. DevTool presses a developer
+    // panel page's button.
+    enum class Target : std::uint8_t { None, Press, Release, Tap, DevTool };
     static constexpr double DefaultTimeout = 10.0;
 
     Trigger trigger = Trigger::Frame;
@@ -40,8 +43,12 @@ struct InputScriptStep {
     // The position is a world point, placed on the screen through the camera when played.
     bool world = false;
     Target target = Target::None;
-    // Names from a canvas root, "Canvas/Popup/card/close".
+    // Names from a canvas root, "Canvas/Popup/card/close"; for DevTool "TAB/PAGE/LABEL".
     std::string path;
+    // A DevTool step's tab, page title (without its ":") and button label.
+    std::string devTab;
+    std::string devPage;
+    std::string devLabel;
     // Unscaled seconds a named step waits for its element before the run fails.
     double timeout = DefaultTimeout;
     int line = 0;

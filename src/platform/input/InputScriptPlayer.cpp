@@ -16,6 +16,8 @@ const char* ActionName(InputScriptStep::Target target) {
             return "press";
         case InputScriptStep::Target::Release:
             return "release";
+        case InputScriptStep::Target::DevTool:
+            return "devtool";
         default:
             return "tap";
     }
@@ -105,7 +107,12 @@ bool InputScriptPlayer::PlayNamed(const InputScriptStep& step, double unscaledTi
         _waiting = true;
         _waitStart = unscaledTime;
     }
-    if (_finder != nullptr) {
+    if (step.target == InputScriptStep::Target::DevTool) {
+        _lastLookup = _devTools != nullptr ? _devTools->Press(step.devTab, step.devPage, step.devLabel)
+                                           : InputTargetLookup{InputTargetLookup::Status::Missing,
+                                                               {},
+                                                               "no developer panel (run with --dev-panel)"};
+    } else if (_finder != nullptr) {
         _lastLookup = _finder->Find(step.path);
     } else {
         _lastLookup = InputTargetLookup{InputTargetLookup::Status::Missing, {}, "no UI to search"};
@@ -119,6 +126,9 @@ bool InputScriptPlayer::PlayNamed(const InputScriptStep& step, double unscaledTi
         return false;
     }
     _waiting = false;
+    if (step.target == InputScriptStep::Target::DevTool) {
+        return true;
+    }
     const int finger = step.event.finger;
     const glm::vec2 at = _lastLookup.screenPosition;
     if (step.target == InputScriptStep::Target::Release) {

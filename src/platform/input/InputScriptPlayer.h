@@ -10,12 +10,14 @@
 //
 // A named step (press, release, tap) waits, holding back every step after
 // it, until the target finder reports its element ready; then it presses or
-// releases at the element's centre. A tap presses in that frame and releases
-// in the next; the steps after a named step play from the frame after it
-// (after a tap, after its release). A named step still waiting after its
-// time-out fails the player: Failed() and Failure() say so and the loop is
-// asked to quit. The player must outlive the loop it is attached to; the
-// finder must outlive the player or be cleared.
+// releases at the element's centre. A devtool step waits the same way until
+// the presser has pressed its panel button (no input event is pushed). A tap
+// presses in that frame and releases in the next; the steps after a named
+// step play from the frame after it (after a tap, after its release). A named
+// step still waiting after its time-out fails the player: Failed() and
+// Failure() say so and the loop is asked to quit. The player must outlive the
+// loop it is attached to; the finder and presser must outlive the player or be
+// cleared.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +42,8 @@ public:
 
     // Where named steps look for their elements; without one they wait until their time-out.
     void SetTargetFinder(const IInputTargetFinder* finder) { _finder = finder; }
+    // Who presses the developer panel's buttons; without one, devtool steps wait until their time-out.
+    void SetDevToolPresser(IDevToolButtonPresser* presser) { _devTools = presser; }
     // Places world positions on the screen (the camera's conversion) when a step is played; without
     // one a world position is played as screen pixels.
     void SetWorldToScreen(std::function<glm::vec2(glm::vec2)> worldToScreen) {
@@ -83,6 +87,7 @@ private:
     std::size_t _remaining = 0;
     InputSystem& _input;
     const IInputTargetFinder* _finder = nullptr;
+    IDevToolButtonPresser* _devTools = nullptr;
     std::function<glm::vec2(glm::vec2)> _worldToScreen;
     std::optional<PendingRelease> _pendingRelease;
     bool _waiting = false;

@@ -39,7 +39,7 @@ const OptionSpec kOptions[] = {
     {"--input-script", "FILE", "play timed input from FILE (see docs/formats/input-script.md)"},
     {"--remote-config", "FILE_OR_URL", "remote-configuration values: a JSON file or an https:// address"},
     {"--screenshot", "FILE.png", "after the last frame, save what the screen shows as a PNG"},
-    {"--dev-panel", nullptr, "show the developer panel over the game (in a window; a development aid)"},
+    {"--dev-panel", nullptr, "show the developer panel over the game (not drawn headless; a developer aid)"},
 };
 
 bool EndsWithPng(const std::string& path) {

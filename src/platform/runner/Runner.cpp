@@ -15,9 +15,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/devpanel/DevPanelOverlay.h"
+#include "platform/devpanel/DevToolController.h"
+#include "platform/devpanel/DevToolView.h"
 #include "platform/input/DesignViewport.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
+#include "platform/input/InputTarget.h"
 #include "platform/input/SdlInputTranslator.h"
 #include "platform/paths/Paths.h"
 #include "platform/render/Display.h"
@@ -44,6 +47,34 @@ constexpr double MinimumWindowFrameSeconds = 1.0 / 120.0;
 // Game time of one headless frame when --dt is not given.
 constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
 
+// An input script's devtool steps, pressed through the panel's controller.
+class DevToolScriptPresser final : public IDevToolButtonPresser {
+public:
+    explicit DevToolScriptPresser(DevToolController& controller) : _controller(controller) {}
+
+    InputTargetLookup Press(std::string_view tab, std::string_view page, std::string_view label) override {
+        using Status = InputTargetLookup::Status;
+        switch (_controller.PressButton(tab, page, label)) {
+            case DevToolPressStatus::Pressed:
+                return {Status::Ready, {}, {}};
+            case DevToolPressStatus::PanelDisabled:
+                return {Status::Hidden, {}, "the developer panel is disabled"};
+            case DevToolPressStatus::NoTab:
+                return {Status::Missing, {}, fmt::format("no tab '{}'", tab)};
+            case DevToolPressStatus::NoPage:
+                return {Status::Missing, {}, fmt::format("no page '{}' in tab '{}'", page, tab)};
+            case DevToolPressStatus::NoButton:
+                return {Status::Missing, {}, fmt::format("no button '{}' on page '{}'", label, page)};
+            case DevToolPressStatus::ButtonDisabled:
+                return {Status::NotInteractable, {}, fmt::format("button '{}' is disabled", label)};
+        }
+        return {};
+    }
+
+private:
+    DevToolController& _controller;
+};
+
 class Runner {
 public:
     Runner(const Options& options, const InputScript* script, Game game)
@@ -64,7 +95,9 @@ public:
         const bool saved = !_options.screenshot || SaveScreenshot(*_options.screenshot);
         if (_scriptPlayer) {
             _scriptPlayer->SetTargetFinder(nullptr);
+            _scriptPlayer->SetDevToolPresser(nullptr);
         }
+        _devToolPresser.reset();
         _elementFinder.reset();
         _flow.reset();
         _app.reset();
@@ -95,7 +128,9 @@ private:
             if (_display && _display->Window() != nullptr) {
                 _devPanel = std::make_unique<DevPanelOverlay>(_display->Window(), _display->Renderer());
             } else {
-                Log::Warning("Runner", "OpenOutput", "the developer panel needs a window; none is shown");
+                // Laid out without drawing, so scripts still reach its pages' buttons.
+                _headlessPanelView = std::make_unique<DevToolView>();
+                Log::Info("Runner", "OpenOutput", "no window: the developer panel is not drawn");
             }
         }
         UpdateScreenSize(true);
@@ -120,9 +155,10 @@ private:
         if (_game.compose) {
             _game.compose(*_app);
         }
-        if (_devPanel) {
-            _devTools = DevToolAssetInstaller(DevToolConfig::Development(), _devPanel->View(), PanelScreen(),
-                                              RunInfo());
+        DevToolView* panelView = _devPanel ? &_devPanel->View() : _headlessPanelView.get();
+        if (panelView != nullptr) {
+            _devTools =
+                DevToolAssetInstaller(DevToolConfig::Development(), *panelView, PanelScreen(), RunInfo());
         }
         _app->Project().AddInstaller(_devTools);
         _app->Start();
@@ -132,6 +168,11 @@ private:
         if (_scriptPlayer) {
             _elementFinder = std::make_unique<UiElementFinder>(_app->Ui());
             _scriptPlayer->SetTargetFinder(_elementFinder.get());
+            if (_devTools.BindsPanel()) {
+                _devToolPresser = std::make_unique<DevToolScriptPresser>(
+                    _app->Project().GetContainer().Resolve<DevToolController>());
+                _scriptPlayer->SetDevToolPresser(_devToolPresser.get());
+            }
             // World points land where the game's camera shows them at that moment.
             _scriptPlayer->SetWorldToScreen(
                 [this](glm::vec2 world) { return _services.draw.MainCamera().WorldToScreen(world); });
@@ -359,7 +400,10 @@ private:
     std::unique_ptr<SdlRenderer> _sdlRenderer;
     // Before the app: pages and the controller point into its view.
     std::unique_ptr<DevPanelOverlay> _devPanel;
+    // The panel's view when there is no window to draw it in.
+    std::unique_ptr<DevToolView> _headlessPanelView;
     DevToolAssetInstaller _devTools;
+    std::unique_ptr<DevToolScriptPresser> _devToolPresser;
     NullRenderer _nullRenderer;
     IRenderer* _renderer = &_nullRenderer;
     SdlInputTranslator _translator;

@@ -2,7 +2,7 @@
 // input scripts that press, release and tap by name.
 //
 // A path is names joined by '/', starting at a canvas root's object name:
-// "DemoCanvas/Popups/InfoPopup/card/close". Canvases are searched front-most
+// "MenuCanvas/WINScreen/continue/button". Canvases are searched front-most
 // first and, where siblings share a name, the later (drawn on top) first; the
 // first match that is ready wins. An element is ready when it is active, no
 // view above it (or on it) is hidden or mid-animation, its canvas groups let

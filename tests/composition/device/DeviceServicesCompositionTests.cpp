@@ -3,20 +3,16 @@
 #include <filesystem>
 
 #include "composition/AppComposition.h"
-#include "composition/demo/DemoFlow.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/SoundOnClick.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/runner/App.h"
 #include "platform/runner/PlatformServices.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/FlowController.h"
-#include "platform/ui/FlowGraph.h"
-#include "platform/ui/PopupService.h"
-#include "platform/ui/ProgressIndicator.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/ui/View.h"
-#include "platform/ui/ViewRegistry.h"
 #include "services/audio/SoundsKeys.h"
 #include "services/vibrations/ExtendedVibration.h"
 #include "support/TempFolder.h"
@@ -26,7 +22,7 @@ namespace {
 
 constexpr glm::vec2 ScreenSize{540.0f, 960.0f};
 
-// The game as `brevok --headless` composes it, with the demo screens, stepped at 60 frames a second.
+// The game as `brevok --headless` composes it, stepped at 60 frames a second.
 class DeviceServicesCompositionTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -42,17 +38,13 @@ protected:
                                                platform::Assets::DefaultRoot());
         ComposeApp(*_app, "0.1.0");
         _app->Start();
-        _demo = std::make_unique<DemoFlow>(*_app);
         platform::di::Container& container = _app->Project().GetContainer();
         _sounds = &container.Resolve<platform::SoundManager>();
         _device = dynamic_cast<platform::SilentAudioDevice*>(&container.Resolve<platform::IAudioDevice>());
         ASSERT_NE(_device, nullptr);
     }
 
-    void TearDown() override {
-        _demo.reset();
-        _app.reset();
-    }
+    void TearDown() override { _app.reset(); }
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -64,7 +56,6 @@ protected:
     platform::PlatformServices _services;
     platform::NullRenderer _null{{540, 960}};
     std::unique_ptr<platform::App> _app;
-    std::unique_ptr<DemoFlow> _demo;
     platform::SoundManager* _sounds = nullptr;
     platform::SilentAudioDevice* _device = nullptr;
 };
@@ -75,9 +66,11 @@ TEST_F(DeviceServicesCompositionTest, TheGamePlaysTheMainPlaylistAndButtonsClick
     EXPECT_GT(_device->MusicState().volume, 0.0f);
     EXPECT_TRUE(_device->SoundHistory().empty());
 
-    platform::GameObject* shop = _demo->Home()->GetGameObject().Find("buttons/shop");
-    ASSERT_NE(shop, nullptr);
-    ASSERT_TRUE(shop->GetComponent<platform::Button>()->Click());
+    // A button as templates author it: a Button with the injected click sound.
+    platform::GameObject& object = _app->Scenes().PersistentScene().CreateObject("button");
+    auto& button = object.AddComponent<platform::Button>();
+    _app->Injectors().Inject(object.AddComponent<platform::SoundOnClick>(), _app->Project().GetContainer());
+    ASSERT_TRUE(button.Click());
 
     ASSERT_EQ(_device->SoundHistory().size(), 1u);
     EXPECT_EQ(std::filesystem::path(_device->SoundPath(_device->SoundHistory()[0])).parent_path().filename(),

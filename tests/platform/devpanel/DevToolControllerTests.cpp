@@ -343,6 +343,66 @@ TEST(BaseDevToolHandlerTest, APageWithoutAControllerIsUnavailableAndRegistersNot
     EXPECT_EQ(page.DevTool(), "Lonely:");
 }
 
+// A page with two buttons, one of them disabled; counts the presses of each.
+class ButtonsPage final : public BaseDevToolHandler {
+public:
+    ButtonsPage(DevToolController* controller, std::string tab, std::string title, bool toggle)
+        : BaseDevToolHandler(controller, std::move(tab), title, toggle, false) {}
+    using BaseDevToolHandler::Initialize;
+
+    int pressedGo = 0;
+    int pressedOff = 0;
+
+protected:
+    void DrawGUI(IDevToolGui& gui) override {
+        gui.BeginHorizontal();
+        pressedGo += gui.Button("GO FAST") ? 1 : 0;
+        pressedOff += gui.Button("OFF", false) ? 1 : 0;
+        gui.EndHorizontal();
+    }
+};
+
+// Scripted presses reach a page's button whatever the panel shows (closed, another tab current),
+// open a folded page as a developer would, and say why when nothing could be pressed.
+TEST_F(DevToolControllerTest, PressButtonPressesAPageButtonByTabPageAndLabel) {
+    DevToolController& controller = Start(DevToolConfig::Development());
+    ButtonsPage folded(&controller, "GAME", "Levels", true);
+    ButtonsPage plain(&controller, "APP", "Run", false);
+    folded.Initialize();
+    plain.Initialize();
+    ASSERT_FALSE(folded.IsVisible());
+    struct Case {
+        const char* tab;
+        const char* page;
+        const char* label;
+        DevToolPressStatus status;
+    };
+    const Case cases[] = {
+        {"GAME", "Levels", "GO FAST", DevToolPressStatus::Pressed},
+        {"APP", "Run", "GO FAST", DevToolPressStatus::Pressed},
+        {"GAME", "Levels", "OFF", DevToolPressStatus::ButtonDisabled},
+        {"GAME", "Levels", "GO", DevToolPressStatus::NoButton},
+        {"GAME", "Run", "GO FAST", DevToolPressStatus::NoPage},
+        {"EVENTS", "Levels", "GO FAST", DevToolPressStatus::NoTab},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tab) + "/" + c.page + "/" + c.label);
+        EXPECT_EQ(controller.PressButton(c.tab, c.page, c.label), c.status);
+    }
+
+    EXPECT_EQ(folded.pressedGo, 1);
+    EXPECT_EQ(plain.pressedGo, 1);
+    EXPECT_EQ(folded.pressedOff + plain.pressedOff, 0);
+    EXPECT_TRUE(folded.IsVisible()) << "the folded page was opened to reach its button";
+    EXPECT_FALSE(controller.Model().IsGuiShown);
+    RecordingGui drawn = Pass();
+    EXPECT_TRUE(drawn.Drew("button:DEBUG")) << "the scripted pass drew nothing of its own";
+
+    controller.SetActiveState(false);
+    EXPECT_EQ(controller.PressButton("APP", "Run", "GO FAST"), DevToolPressStatus::PanelDisabled);
+    EXPECT_EQ(plain.pressedGo, 1);
+}
+
 TEST(DevToolAssetInstallerTest, TheShippedInstallerBindsNothing) {
     testing_support::TestContainer test;
     std::vector<std::string> journal;

@@ -39,6 +39,26 @@ private:
     std::int64_t _readyFrom;
 };
 
+// Presses from the frame its button appears, and records what it was asked.
+class FakePresser final : public IDevToolButtonPresser {
+public:
+    FakePresser(const Clock& clock, std::int64_t readyFrame) : _clock(clock), _readyFrame(readyFrame) {}
+
+    InputTargetLookup Press(std::string_view tab, std::string_view page, std::string_view label) override {
+        asked.push_back(std::string(tab) + "|" + std::string(page) + "|" + std::string(label));
+        if (_clock.FrameCount() < _readyFrame) {
+            return {InputTargetLookup::Status::Missing, {}, "no page 'Levels' in tab 'GAME'"};
+        }
+        return {InputTargetLookup::Status::Ready, {}, {}};
+    }
+
+    std::vector<std::string> asked;
+
+private:
+    const Clock& _clock;
+    std::int64_t _readyFrame;
+};
+
 TEST(InputScriptTest, ParsesEveryKindOfLine) {
     const std::string text =
         "# a comment\n"
@@ -108,6 +128,14 @@ TEST(InputScriptTest, ReportsEachBadLineWithItsNumber) {
         "frame 3 key",
         "frame 3 key escape",
         "frame 3 key a b",
+        "frame 3 devtool",
+        "frame 3 devtool GAME",
+        "frame 3 devtool GAME/Levels",
+        "frame 3 devtool /Levels/RELOAD",
+        "frame 3 devtool GAME//RELOAD",
+        "frame 3 devtool GAME/Levels/",
+        "frame 3 devtool GAME/Levels/RELOAD timeout 0",
+        "frame 3 devtool GAME/Levels/RELOAD timeout soon",
     };
     std::string text = "frame 1 down 0.5 0.5\n";
     for (const char* line : bad) {
@@ -126,7 +154,7 @@ TEST(InputScriptTest, ReportsEachBadLineWithItsNumber) {
 TEST(InputScriptTest, ParsesNamedSteps) {
     std::vector<InputScriptError> errors;
     const InputScript script = InputScript::Parse(
-        "frame 5 tap DemoCanvas/Home/buttons/info\n"
+        "frame 5 tap MenuCanvas/MainMenu/play\n"
         "time 1 press Popup/Info/Close 2 timeout 3.5\n"
         "frame 9 release Popup/Info/Close timeout 1\n",
         errors);
@@ -134,7 +162,7 @@ TEST(InputScriptTest, ParsesNamedSteps) {
     const std::vector<InputScriptStep>& steps = script.Steps();
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0].target, InputScriptStep::Target::Tap);
-    EXPECT_EQ(steps[0].path, "DemoCanvas/Home/buttons/info");
+    EXPECT_EQ(steps[0].path, "MenuCanvas/MainMenu/play");
     EXPECT_EQ(steps[0].event.finger, 0);
     EXPECT_DOUBLE_EQ(steps[0].timeout, InputScriptStep::DefaultTimeout);
     EXPECT_EQ(steps[1].target, InputScriptStep::Target::Press);
@@ -142,6 +170,36 @@ TEST(InputScriptTest, ParsesNamedSteps) {
     EXPECT_DOUBLE_EQ(steps[1].timeout, 3.5);
     EXPECT_EQ(steps[2].target, InputScriptStep::Target::Release);
     EXPECT_DOUBLE_EQ(steps[2].timeout, 1.0);
+}
+
+TEST(InputScriptTest, ParsesDeveloperPanelSteps) {
+    struct Case {
+        const char* line;
+        const char* tab;
+        const char* page;
+        const char* label;
+        double timeout;
+    };
+    const Case cases[] = {
+        {"frame 4 devtool GAME/Levels/RELOAD", "GAME", "Levels", "RELOAD", InputScriptStep::DefaultTimeout},
+        // The label's words are joined by single spaces and may hold a '/'.
+        {"frame 4 devtool GAME/Levels/STAGE   + timeout 2", "GAME", "Levels", "STAGE +", 2.0},
+        {"time 1 devtool APP/Sound groups/PLAY a/b", "APP", "Sound groups", "PLAY a/b",
+         InputScriptStep::DefaultTimeout},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<InputScriptError> errors;
+        const InputScript script = InputScript::Parse(c.line, errors);
+        ASSERT_TRUE(errors.empty()) << errors[0].message;
+        ASSERT_EQ(script.Steps().size(), 1u);
+        const InputScriptStep& step = script.Steps()[0];
+        EXPECT_EQ(step.target, InputScriptStep::Target::DevTool);
+        EXPECT_EQ(step.devTab, c.tab);
+        EXPECT_EQ(step.devPage, c.page);
+        EXPECT_EQ(step.devLabel, c.label);
+        EXPECT_DOUBLE_EQ(step.timeout, c.timeout);
+    }
 }
 
 // Only a regular file under the size cap is read; everything else is refused up front.
@@ -339,6 +397,55 @@ TEST(InputScriptPlayerTest, ARunEndingWhileATapWaitsIsAFailure) {
     EXPECT_NE(player.Failure().find("line 1: tap 'Popup/ok': the run ended"), std::string::npos)
         << player.Failure();
     EXPECT_NE(player.Failure().find("Popup is showing"), std::string::npos) << player.Failure();
+}
+
+// A devtool step waits for its button like a tap waits for its element, pushes no input, and the
+// steps after it play from the next frame.
+TEST(InputScriptPlayerTest, ADevToolStepWaitsForItsButtonAndHoldsBackTheStepsAfterIt) {
+    testing_support::FrameStepper stepper;
+    InputSystem input;
+    input.SetScreenSize({200.0f, 400.0f});
+    FakePresser presser(stepper.Clock(), 3);
+    std::vector<InputScriptError> errors;
+    const InputScript script = InputScript::Parse(
+        "frame 1 devtool GAME/Levels/STAGE +\n"
+        "frame 1 down 0.5 0.5\n",
+        errors);
+    ASSERT_TRUE(errors.empty());
+    InputScriptPlayer player(script, input);
+    player.SetDevToolPresser(&presser);
+    input.Attach(stepper.Loop());
+    player.Attach(stepper.Loop());
+    std::vector<std::int64_t> downFrames;
+    stepper.Loop().Add(FramePhase::Update, [&] {
+        for (const Finger& f : input.Fingers()) {
+            if (f.wentDown) {
+                downFrames.push_back(stepper.Clock().FrameCount());
+            }
+        }
+    });
+
+    stepper.Step(5, 0.25);
+
+    EXPECT_EQ(presser.asked, std::vector<std::string>(3, "GAME|Levels|STAGE +"));
+    EXPECT_EQ(downFrames, std::vector<std::int64_t>{4});
+    EXPECT_TRUE(player.Finished());
+}
+
+TEST(InputScriptPlayerTest, ADevToolStepWithoutAPanelFailsAtItsTimeOut) {
+    testing_support::FrameStepper stepper;
+    InputSystem input;
+    std::vector<InputScriptError> errors;
+    const InputScript script = InputScript::Parse("frame 1 devtool GAME/Levels/RELOAD timeout 0.5\n", errors);
+    InputScriptPlayer player(script, input);
+    player.Attach(stepper.Loop());
+
+    stepper.Step(4, 0.25);
+
+    ASSERT_TRUE(player.Failed());
+    EXPECT_NE(player.Failure().find("line 1: devtool 'GAME/Levels/RELOAD'"), std::string::npos)
+        << player.Failure();
+    EXPECT_NE(player.Failure().find("run with --dev-panel"), std::string::npos) << player.Failure();
 }
 
 TEST_F(InputScriptReplayTest, TimeTriggersDoNotSlipAFrameOnSmallSteps) {

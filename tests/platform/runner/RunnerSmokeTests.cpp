@@ -265,7 +265,8 @@ TEST_F(RunnerSmokeTest, AScreenshotWhoseWriteFailsExitsOneAndIsNotSaved) {
         << result.output;
 }
 
-// Shipped runs draw no panel; --dev-panel puts its "DEBUG" button at the top left of the window.
+// Shipped runs draw no panel; --dev-panel puts its "DEBUG" button at the top left of the window,
+// below the game's top bar.
 TEST_F(RunnerSmokeTest, TheDeveloperPanelIsDrawnOnlyWhenAsked) {
     const std::string plain = _folder.File("plain.png");
     const std::string panel = _folder.File("panel.png");
@@ -275,9 +276,9 @@ TEST_F(RunnerSmokeTest, TheDeveloperPanelIsDrawnOnlyWhenAsked) {
     const RunResult result = Run("--dev-panel --frames 120 --dt 0.02 --screenshot '" + panel + "'" + config,
                                  "SDL_VIDEODRIVER=offscreen");
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    // Inside the button, left of its text; the button's area is 5..167 x 77..125 pixels of a 540x960 window.
-    EXPECT_EQ(PixelAt(plain, 25, 95), MenuBackground);
-    EXPECT_NE(PixelAt(panel, 25, 95), MenuBackground);
+    // Inside the button, left of its text; the button's area is 5..140 x 101..139 pixels of a 540x960 window.
+    EXPECT_EQ(PixelAt(plain, 25, 125), MenuBackground);
+    EXPECT_NE(PixelAt(panel, 25, 125), MenuBackground);
     EXPECT_EQ(PixelAt(panel, 500, 900), PixelAt(plain, 500, 900));
 }
 

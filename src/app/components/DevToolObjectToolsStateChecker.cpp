@@ -1,0 +1,11 @@
+#include "app/components/DevToolObjectToolsStateChecker.h"
+
+#include "platform/scene/ComponentRegistry.h"
+
+namespace app {
+
+void DevToolObjectToolsStateChecker::Register(platform::ComponentRegistry& registry) {
+    registry.Register<DevToolObjectToolsStateChecker>("DevToolObjectToolsStateChecker");
+}
+
+}  // namespace app
