@@ -1,6 +1,6 @@
 // The battle's root installer: the core battle services, then the battle's module installers (stats,
 // gameplay configuration, the end-of-battle hub). Needs the UI signal service, the settings store,
-// the keyed assets and the clock of the container it runs in; the seams other issues build (meta
+// the keyed assets and the clock of the container it runs in; the seams other modules fill (meta
 // controller, level controller, fighter spawner, upgrade, skin and level systems, vibration) are
 // used when bound and left out when not.
 #pragma once

@@ -1,7 +1,7 @@
 // What the bottom menu asks of features built elsewhere: whether core upgrades are on (and from
 // which level), whether the albums feature is on and has a current album, and whether a pending
 // interstitial shows before a tab opens. The stand-ins answer "off" and "none" until those
-// features land; their issues bind the real ones in place of these.
+// features land; their installers bind the real ones in place of these.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,4 @@
-// Stand-ins for the services other issues build, as the battle sees them: a level controller that
+// Stand-ins for the services other modules provide, as the battle sees them: a level controller that
 // loads what it is given, a fighter spawner with its own pool, a meta controller with a value table
 // and an upgrades controller that tests raise. Each behaves like the real one from the caller's side.
 #pragma once

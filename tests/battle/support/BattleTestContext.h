@@ -1,6 +1,6 @@
 // One battle's container for tests: the test container (manual clock, in-memory store, seeded
 // random), the UI signal service, the shipped assets, the battle's installer and the fakes of the
-// services other issues build, bound to the battle's seams.
+// services other modules provide, bound to the battle's seams.
 #pragma once
 
 #include <cstdint>
