@@ -7,25 +7,23 @@
 #include <memory>
 
 #include "composition/harness/ComposedGame.h"
+#include "composition/harness/FingerScenarioTest.h"
 #include "composition/harness/HumanFinger.h"
 #include "economy/currencies/Currency.h"
 #include "economy/currencies/supply/SupplyCurrencyProvider.h"
 #include "menu/rewards/SkipitProvider.h"
 #include "skins/inventory/InventoryConfig.h"
 #include "skins/skin_system/PlayerSkinsUpgradesController.h"
-#include "support/TempFolder.h"
 
 namespace project {
 namespace {
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 
-class TopBarCurrenciesScenarioTest : public ::testing::Test {
+class TopBarCurrenciesScenarioTest : public harness::FingerScenarioTest {
 protected:
     void SetUp() override {
-        _game = std::make_unique<harness::ComposedGame>(_folder.Path(),
-                                                        harness::ComposedGame::Settings{3, FrameSeconds, 2});
-        _finger = std::make_unique<harness::HumanFinger>(_game->Input(), _game->MainCamera());
+        Start(harness::ComposedGame::Settings{3, FrameSeconds, 2, {}});
         for (const char* path :
              {"GdprCanvas/GDPRWindow/panel/accept", "ConsentFormCanvas/ConsentForm/panel/accept_all"}) {
             ASSERT_TRUE(TapWhenShown(path)) << path;
@@ -33,36 +31,9 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return Ready("MenuCanvas/MainMenu/play"); }, 60.0));
     }
 
-    [[nodiscard]] bool Ready(const char* path) const {
-        return _game->Finder().Find(path).status == platform::InputTargetLookup::Status::Ready;
-    }
-
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / FrameSeconds); ++frame) {
-            if (done()) {
-                return true;
-            }
-            _finger->Feed();
-            _game->Step();
-        }
-        return done();
-    }
-
-    bool TapWhenShown(const char* path) {
-        if (!StepUntil([this, path] { return Ready(path); }, 60.0)) {
-            return false;
-        }
-        _finger->Tap(_game->Finder().Find(path).screenPosition);
-        return StepUntil([this] { return !_finger->IsBusy(); }, 1.0);
-    }
-
     [[nodiscard]] platform::GameObject* Counter(const char* currency) const {
         return _game->Finder().FindObject(std::string("MenuCanvas/MainMenu/top_bar/currencies/") + currency);
     }
-
-    testing_support::TempFolder _folder;
-    std::unique_ptr<harness::ComposedGame> _game;
-    std::unique_ptr<harness::HumanFinger> _finger;
 };
 
 TEST_F(TopBarCurrenciesScenarioTest, TheSkipitAndSupplyCountersFollowTheirCurrenciesAvailability) {

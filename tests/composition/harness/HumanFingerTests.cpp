@@ -18,7 +18,7 @@
 #include "battle/levels/LevelInfo.h"
 #include "battle/state/GameplayStateController.h"
 #include "composition/harness/ComposedGame.h"
-#include "support/TempFolder.h"
+#include "composition/harness/FingerScenarioTest.h"
 
 namespace project::harness {
 namespace {
@@ -27,13 +27,11 @@ using brevok::Gameplays::Building;
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 
-class HumanFingerTest : public ::testing::Test {
+class HumanFingerTest : public FingerScenarioTest {
 protected:
     void SetUp() override {
         // Level 2 has no tutorial to restrict the drags.
-        _game =
-            std::make_unique<ComposedGame>(_folder.Path(), ComposedGame::Settings{7, FrameSeconds, 2, {}});
-        _finger = std::make_unique<HumanFinger>(_game->Input(), _game->MainCamera());
+        Start(ComposedGame::Settings{7, FrameSeconds, 2, {}});
         for (const char* path :
              {"GdprCanvas/GDPRWindow/panel/accept", "ConsentFormCanvas/ConsentForm/panel/accept_all",
               "MenuCanvas/MainMenu/play"}) {
@@ -42,32 +40,6 @@ protected:
         auto& state = _game->Container().Resolve<brevok::Gameplays::GameplayStateController>();
         ASSERT_TRUE(StepUntil([&state] { return state.IsGameStarted(); }, 30.0));
     }
-
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / FrameSeconds); ++frame) {
-            if (done()) {
-                return true;
-            }
-            _finger->Feed();
-            _game->Step();
-        }
-        return done();
-    }
-
-    bool TapWhenShown(const char* path) {
-        const auto ready = [this, path] {
-            return _game->Finder().Find(path).status == platform::InputTargetLookup::Status::Ready;
-        };
-        if (!StepUntil(ready, 60.0)) {
-            return false;
-        }
-        _finger->Tap(_game->Finder().Find(path).screenPosition);
-        return StepUntil([this] { return !_finger->IsBusy(); }, 1.0);
-    }
-
-    testing_support::TempFolder _folder;
-    std::unique_ptr<ComposedGame> _game;
-    std::unique_ptr<HumanFinger> _finger;
 };
 
 TEST_F(HumanFingerTest, ADragAddsTheOwnBuildingItRestsOnAndSendsToWhereItLifts) {

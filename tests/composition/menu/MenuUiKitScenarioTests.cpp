@@ -9,6 +9,7 @@
 
 #include "battle/state/GameplayStateController.h"
 #include "composition/harness/ComposedGame.h"
+#include "composition/harness/FingerScenarioTest.h"
 #include "composition/harness/HumanFinger.h"
 #include "menu/bottom_menu/BottomMenuTabPositionProvider.h"
 #include "menu/bottom_menu/UIBottomMenuTabView.h"
@@ -24,20 +25,17 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/View.h"
-#include "support/TempFolder.h"
 
 namespace project::harness {
 namespace {
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 
-class MenuUiKitScenarioTest : public ::testing::Test {
+class MenuUiKitScenarioTest : public FingerScenarioTest {
 protected:
     // From level 3 on the menu shows its bottom bar; the skip-currency intro comes from level 7.
     void Boot(int level) {
-        _game =
-            std::make_unique<ComposedGame>(_folder.Path(), ComposedGame::Settings{3, FrameSeconds, level});
-        _finger = std::make_unique<HumanFinger>(_game->Input(), _game->MainCamera());
+        Start(ComposedGame::Settings{3, FrameSeconds, level, {}});
         for (const char* path :
              {"GdprCanvas/GDPRWindow/panel/accept", "ConsentFormCanvas/ConsentForm/panel/accept_all"}) {
             ASSERT_TRUE(TapWhenShown(path)) << path;
@@ -47,33 +45,6 @@ protected:
         Boot(4);
         ASSERT_TRUE(StepUntil([this] { return Ready("MenuCanvas/MainMenu/play"); }, 60.0));
     }
-
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / FrameSeconds); ++frame) {
-            if (done()) {
-                return true;
-            }
-            _finger->Feed();
-            _game->Step();
-        }
-        return done();
-    }
-
-    bool Ready(const char* path) const {
-        return _game->Finder().Find(path).status == platform::InputTargetLookup::Status::Ready;
-    }
-
-    bool TapWhenShown(const char* path) {
-        if (!StepUntil([this, path] { return Ready(path); }, 60.0)) {
-            return false;
-        }
-        _finger->Tap(_game->Finder().Find(path).screenPosition);
-        return StepUntil([this] { return !_finger->IsBusy(); }, 1.0);
-    }
-
-    testing_support::TempFolder _folder;
-    std::unique_ptr<ComposedGame> _game;
-    std::unique_ptr<HumanFinger> _finger;
 };
 
 TEST_F(MenuUiKitScenarioTest, TheBarsTabsAreFoundAndTheLibrarysStarterAnswersAtOnce) {

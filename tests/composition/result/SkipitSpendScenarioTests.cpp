@@ -9,13 +9,13 @@
 #include "battle/completion/GameplayCompleteHandler.h"
 #include "battle/state/GameplayStateController.h"
 #include "composition/harness/ComposedGame.h"
+#include "composition/harness/FingerScenarioTest.h"
 #include "composition/harness/HumanFinger.h"
 #include "economy/currencies/Currency.h"
 #include "economy/currencies/CurrencyManager.h"
 #include "menu/rewards/UIAnimatedSkipits.h"
 #include "menu/rewards/UICommonGetRewardByAdWithSkipitsButtonWidget.h"
 #include "platform/scene/GameObject.h"
-#include "support/TempFolder.h"
 
 namespace project {
 namespace {
@@ -23,12 +23,10 @@ namespace {
 constexpr double FrameSeconds = 1.0 / 60.0;
 constexpr const char* OfferButton = "MenuCanvas/WINScreen/multiply/button";
 
-class SkipitSpendScenarioTest : public ::testing::Test {
+class SkipitSpendScenarioTest : public harness::FingerScenarioTest {
 protected:
     void SetUp() override {
-        _game = std::make_unique<harness::ComposedGame>(_folder.Path(),
-                                                        harness::ComposedGame::Settings{5, FrameSeconds, 3});
-        _finger = std::make_unique<harness::HumanFinger>(_game->Input(), _game->MainCamera());
+        Start(harness::ComposedGame::Settings{5, FrameSeconds, 3, {}});
         for (const char* path :
              {"GdprCanvas/GDPRWindow/panel/accept", "ConsentFormCanvas/ConsentForm/panel/accept_all",
               "MenuCanvas/MainMenu/play"}) {
@@ -38,38 +36,11 @@ protected:
         ASSERT_TRUE(StepUntil([&state] { return state.IsGameStarted(); }, 30.0));
     }
 
-    [[nodiscard]] bool Ready(const char* path) const {
-        return _game->Finder().Find(path).status == platform::InputTargetLookup::Status::Ready;
-    }
-
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds / FrameSeconds); ++frame) {
-            if (done()) {
-                return true;
-            }
-            _finger->Feed();
-            _game->Step();
-        }
-        return done();
-    }
-
-    bool TapWhenShown(const char* path) {
-        if (!StepUntil([this, path] { return Ready(path); }, 60.0)) {
-            return false;
-        }
-        _finger->Tap(_game->Finder().Find(path).screenPosition);
-        return StepUntil([this] { return !_finger->IsBusy(); }, 1.0);
-    }
-
     [[nodiscard]] std::vector<brevok::Menu::UIAnimatedSkipits*> PlayingEffects() const {
         return _game->Finder()
             .FindObject("MenuCanvas")
             ->GetComponentsInChildren<brevok::Menu::UIAnimatedSkipits>();
     }
-
-    testing_support::TempFolder _folder;
-    std::unique_ptr<harness::ComposedGame> _game;
-    std::unique_ptr<harness::HumanFinger> _finger;
 };
 
 TEST_F(SkipitSpendScenarioTest, TheWinOfferPaidWithTheLastSkipitPlaysItsEffectOverTheIcon) {
