@@ -6,10 +6,10 @@
 #include "battle/objectives/CombatObjectivesService.h"
 #include "battle/objectives/CombatObjectivesVisualConfig.h"
 #include "composition/AppComposition.h"
+#include "composition/support/HeadlessComposedApp.h"
 #include "platform/assets/Assets.h"
 #include "platform/runner/App.h"
 #include "platform/runner/PlatformServices.h"
-#include "support/TempFolder.h"
 
 namespace project {
 namespace {
@@ -17,15 +17,8 @@ namespace {
 using brevok::Gameplays::ECombatObjectiveType;
 
 TEST(CombatObjectivesCompositionTest, TheGameHasSkirmishWithItsShippedPresentation) {
-    testing_support::TempFolder folder;
-    platform::PlatformServices services;
-    services.scheduler.Install();
-    platform::Options options;
-    options.headless = true;
-    platform::App app(services, options, folder.Path(), platform::Assets::DefaultRoot());
-    ComposeApp(app, "0.1.0");
-    app.Start();
-    platform::di::Container& container = app.Project().GetContainer();
+    testing_support::HeadlessComposedApp game;
+    platform::di::Container& container = game.Start();
 
     EXPECT_EQ(container.Resolve<brevok::Gameplays::CombatObjectivesService>().CurrentObjectiveType(),
               ECombatObjectiveType::SKIRMISH);

@@ -4,6 +4,7 @@
 
 #include "app/connectivity/InternetCheckHandler.h"
 #include "composition/AppComposition.h"
+#include "composition/support/HeadlessComposedApp.h"
 #include "platform/assets/Assets.h"
 #include "platform/connectivity/Connectivity.h"
 #include "platform/di/Container.h"
@@ -14,7 +15,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Templates.h"
-#include "support/TempFolder.h"
 
 namespace project {
 namespace {
@@ -27,24 +27,17 @@ constexpr const char* GateTemplate = R"({
 })";
 
 TEST(ConnectivityGateCompositionTest, ATemplatedGateWatchesTheGamesConnectivityCheck) {
-    testing_support::TempFolder folder;
-    platform::PlatformServices services;
-    services.scheduler.Install();
-    platform::Options options;
-    options.headless = true;
-    platform::App app(services, options, folder.Path(), platform::Assets::DefaultRoot());
-    ComposeApp(app, "0.1.0");
-    app.Start();
-    platform::di::Container& container = app.Project().GetContainer();
+    testing_support::HeadlessComposedApp game;
+    platform::di::Container& container = game.Start();
     auto& check = container.Resolve<platform::ConnectivityCheck>();
     check.SetForcedOffline(true);
 
     const auto source = platform::Template::Parse(GateTemplate, "gate");
     ASSERT_NE(source, nullptr);
-    platform::GameObject* gate = platform::Templates(app.Registry())
-                                     .Instantiate(*source, app.Scenes().PersistentScene(), nullptr,
+    platform::GameObject* gate = platform::Templates(game.App().Registry())
+                                     .Instantiate(*source, game.App().Scenes().PersistentScene(), nullptr,
                                                   [&](platform::Component& component) {
-                                                      app.Injectors().Inject(component, container);
+                                                      game.App().Injectors().Inject(component, container);
                                                   });
     ASSERT_NE(gate, nullptr);
     platform::GameObject& play = *gate->Find("play");

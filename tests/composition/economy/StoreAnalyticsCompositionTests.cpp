@@ -8,25 +8,20 @@
 
 #include "app/types/ECostType.h"
 #include "composition/AppComposition.h"
+#include "composition/support/HeadlessComposedApp.h"
 #include "economy/store/StoreAnalytics.h"
 #include "platform/assets/Assets.h"
 #include "platform/di/Container.h"
 #include "platform/runner/App.h"
 #include "platform/runner/PlatformServices.h"
 #include "services/support/RecordingAnalyticsWrapper.h"
-#include "support/TempFolder.h"
 
 namespace project {
 namespace {
 
 TEST(StoreAnalyticsCompositionTest, ACoinPackForGemsReachesTheGamesAnalytics) {
-    testing_support::TempFolder folder;
-    platform::PlatformServices services;
-    services.scheduler.Install();
-    platform::Options options;
-    options.headless = true;
-    platform::App app(services, options, folder.Path(), platform::Assets::DefaultRoot());
-    ComposeApp(app, "0.1.0");
+    testing_support::HeadlessComposedApp game;
+    platform::App& app = game.App();
     // One more back end beside the game's own, started from the first call.
     Dravik::Analytics::Testing::RecordingAnalyticsWrapper recorder;
     app.Project().AddInstaller([&recorder](platform::di::Container& container) {

@@ -3,11 +3,11 @@
 #include "app/grid/Field.h"
 #include "app/grid/SquaredGrid.h"
 #include "composition/AppComposition.h"
+#include "composition/support/HeadlessComposedApp.h"
 #include "platform/physics2d/Physics2d.h"
 #include "platform/runner/App.h"
 #include "platform/runner/PlatformServices.h"
 #include "platform/scene/Scene.h"
-#include "support/TempFolder.h"
 
 namespace project {
 namespace {
@@ -21,15 +21,8 @@ platform::ColliderSettings Placed(glm::vec2 position) {
 // The game's composition: a grid on a scene object, injected as templates are, samples the
 // project's world, and that world is stepped on the fixed step.
 TEST(GridCompositionTest, ComposedAppGivesGridsTheProjectsSteppedWorld) {
-    testing_support::TempFolder folder;
-    platform::PlatformServices services;
-    services.scheduler.Install();
-    platform::Options options;
-    options.headless = true;
-    platform::App app(services, options, folder.Path(), platform::Assets::DefaultRoot());
-    ComposeApp(app, "0.1.0");
-    app.Start();
-    platform::di::Container& container = app.Project().GetContainer();
+    testing_support::HeadlessComposedApp game;
+    platform::di::Container& container = game.Start();
     auto& world = container.Resolve<platform::PhysicsWorld>();
     platform::ColliderSettings trigger;
     trigger.isTrigger = true;
@@ -37,14 +30,14 @@ TEST(GridCompositionTest, ComposedAppGivesGridsTheProjectsSteppedWorld) {
     world.AddCircle(1.0f, {}, trigger);
     world.AddCircle(1.0f, {}, Placed({100.0f, 100.5f}));
 
-    platform::Scene& scene = app.Scenes().CreateScene("grid");
+    platform::Scene& scene = game.App().Scenes().CreateScene("grid");
     platform::GameObject& object = scene.CreateObject("grid");
     object.AddComponent<app::Field>().SetCount({2, 1, 1});
     app::SquaredGrid& grid = object.AddComponent<app::SquaredGrid>();
-    app.Injectors().Inject(grid, container);
+    game.App().Injectors().Inject(grid, container);
     world.AddBox({0.5f, 0.5f}, {}, Placed(glm::vec2(grid.GetWorld(app::Node{true, 1, 0}))));
     grid.GenerateField();
-    services.loop.Step(0.025);  // one fixed step
+    game.Services().loop.Step(0.025);  // one fixed step
 
     EXPECT_TRUE(grid.Model().At(0, 0).Walkable);
     EXPECT_FALSE(grid.Model().At(1, 0).Walkable);

@@ -8,11 +8,11 @@
 #include "battle/stats/ISkinsManager.h"
 #include "battle/stats/IUpgradesController.h"
 #include "composition/AppComposition.h"
+#include "composition/support/HeadlessComposedApp.h"
 #include "platform/assets/Assets.h"
 #include "platform/runner/App.h"
 #include "platform/runner/PlatformServices.h"
 #include "skins/upgrades/UpgradesController.h"
-#include "support/TempFolder.h"
 
 namespace project {
 namespace {
@@ -21,15 +21,8 @@ using app::EUpgradeType;
 using app::PlayerType;
 
 TEST(BattleNumbersCompositionTest, TheMetaControllerReadsUpgradesAndRoleStatsOfTheComposedGame) {
-    testing_support::TempFolder folder;
-    platform::PlatformServices services;
-    services.scheduler.Install();
-    platform::Options options;
-    options.headless = true;
-    platform::App app(services, options, folder.Path(), platform::Assets::DefaultRoot());
-    ComposeApp(app, "0.1.0");
-    app.Start();
-    platform::di::Container& container = app.Project().GetContainer();
+    testing_support::HeadlessComposedApp game;
+    platform::di::Container& container = game.Start();
 
     auto& meta = container.Resolve<brevok::Gameplays::IMetaController>();
     auto& upgrades = container.Resolve<brevok::Skins::Upgrades::UpgradesController>();
