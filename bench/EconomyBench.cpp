@@ -150,7 +150,7 @@ brevok::Boosters::PityOpenRequest FiftyItems() {
 
 void BM_PityOpenReference(benchmark::State& state) {
     platform::InMemorySettingsStore store;
-    brevok::Boosters::PityDropListBuilder builder(42);
+    brevok::Boosters::PityDropListBuilder builder(platform::Random(42));
     const brevok::Boosters::PityOpenRequest request = FiftyItems();
     for (auto _ : state) {
         brevok::Boosters::PityStateSnapshot loaded;
@@ -176,7 +176,7 @@ void BM_PityOpenOurs(benchmark::State& state) {
     platform::InMemorySettingsStore store;
     brevok::Boosters::PityStatesPrefsStorage storage(store);
     brevok::Boosters::PityOpenContextFactory factory(storage);
-    brevok::Boosters::PityDropListBuilder builder(42);
+    brevok::Boosters::PityDropListBuilder builder(platform::Random(42));
     brevok::Boosters::PityTimerProvider provider(factory, builder, storage);
     const brevok::Boosters::PityOpenRequest request = FiftyItems();
     for (auto _ : state) {

@@ -138,9 +138,9 @@ struct SkinsRig final : brevok::Skins::ISkinsDataSource {
     }
     [[nodiscard]] const PlayerSkinsModel& GetSkinsDataByPlayer(PlayerType) override { return model; }
 
-    brevok::Skins::BuildingSkin building{"fort", {}, {}, {}, true, ""};
-    brevok::Skins::FighterSkin fighter{"knight", {}, {}, {}, true, ""};
-    brevok::Skins::LeaderSkin leader{"chief", {}, {}, {}, true, ""};
+    brevok::Skins::BuildingSkin building{"fort", {}, {}, {}, {true}, ""};
+    brevok::Skins::FighterSkin fighter{"knight", {}, {}, {}, {true}, ""};
+    brevok::Skins::LeaderSkin leader{"chief", {}, {}, {}, {true}, ""};
     PlayerSkinsModel model;
     platform::InMemorySettingsStore store;
     brevok::Skins::PlayerSkinsUpgradesDataProvider levels{store};

@@ -11,6 +11,7 @@
 #include "skins/skin_system/PlayerSkinsUpgradesCompensationService.h"
 #include "skins/skin_system/SkinRewardsReceiver.h"
 #include "skins/skin_system/SkinsAnalyticsDataProvider.h"
+#include "skins/skin_system/SkinsUpgradesChecker.h"
 
 namespace brevok::Skins {
 namespace {
@@ -71,6 +72,7 @@ void SkinsAssetInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<PlayerSkinsUpgradesDataProvider>().AsSingle();
     container.Bind<PlayerSkinsUpgradesController>().AsSingle();
     container.Bind<SkinUpgradeAvailability>().AsSingle();
+    container.Bind<SkinsUpgradesChecker>().AsSingle().NonLazy();
     container.Bind<SkinsFilterService>().AsSingle();
     container.Bind<SkinsFragmentsAnalyticsHandler>().AsSingle().NonLazy();
     container.Bind<PlayerSkinsUpgradesCompensationService>().AsSingle();

@@ -51,6 +51,10 @@ void RandomExtensions::Seed(std::uint64_t seed) {
     Generator().Seed(seed);
 }
 
+platform::Random RandomExtensions::CreateGenerator() {
+    return platform::Random(Generator().NextU64());
+}
+
 double RandomExtensions::NextDouble() {
     // The top 53 bits as a fraction: uniform in [0, 1), never 1.
     return static_cast<double>(Generator().NextU64() >> 11) * 0x1.0p-53;

@@ -49,6 +49,9 @@ public:
     [[nodiscard]] static platform::Random& Generator();
     // Restarts the shared stream from seed.
     static void Seed(std::uint64_t seed);
+    // A generator of its own for code that draws often (the pity roller, the menu effects),
+    // seeded from one draw of the shared stream: the same for a run seed, fresh each run without.
+    [[nodiscard]] static platform::Random CreateGenerator();
 
     // A draw in [0, 1).
     [[nodiscard]] static double NextDouble();

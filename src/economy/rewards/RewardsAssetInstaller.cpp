@@ -4,6 +4,7 @@
 
 #include "economy/rewards/RewardsCollector.h"
 #include "economy/rewards/RewardsEntitiesProvider.h"
+#include "economy/rewards/RewardsTooltipsDataProvider.h"
 #include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
 #include "services/analytics/events/CollectorAnalytics.h"
@@ -18,6 +19,7 @@ void RewardsAssetInstaller::InstallBindings(platform::di::Container& container) 
         .AsSingle();
     container.Bind<RewardEntityDataFactory>().AsSingle();
     container.Bind<RewardsEntitiesProvider>().AsSingle();
+    container.Bind<RewardsTooltipsDataProvider>().AsSingle();
     container.Bind<RewardsAnalytics>().AsSingle();
     container.Bind<RewardsCollector>().AsSingle();
 }

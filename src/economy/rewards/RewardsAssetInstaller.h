@@ -1,6 +1,6 @@
-// Binds the rewards: the config, the record factory, the parser, the card summary and the
-// collector. Needs the seams of RewardSeams.h bound by the skins, the result screens and the albums
-// (or their stand-ins).
+// Binds the rewards: the config, the record factory, the parser, the tooltip rows, the card summary
+// and the collector. Needs the seams of RewardSeams.h bound by the skins, the result screens and the
+// albums (or their stand-ins).
 #pragma once
 
 #include "economy/rewards/RewardsConfigs.h"

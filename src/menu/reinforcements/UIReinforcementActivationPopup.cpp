@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
 
+#include "app/collections/ListHelper.h"
 #include "battle/buildings/Building.h"
 #include "battle/stats/ColorPalette.h"
 #include "menu/ui_kit/UIAirplane.h"
@@ -111,7 +111,7 @@ void UIReinforcementActivationPopup::Show(std::span<Gameplays::Reinforcements::R
             staticPlanes->SetActive(false);
         }
         planes->GetTransform().SetLocalPosition({0.0f, 0.0f});
-        std::shuffle(data.begin(), data.end(), platform::Random::ForThisThread().Engine());
+        app::ListHelper::ShuffleWithoutAllocation(data, platform::Random::ForThisThread());
         if (_pool == nullptr) {
             platform::UiSystem* ui = platform::UiSystem::Of(GetGameObject());
             _pool = std::make_unique<platform::ObjectPool>(

@@ -18,7 +18,7 @@ void ConfettiBurst::Play(platform::TweenManager& tweens, platform::GameObject& l
                                                   {130, 230, 110, 255},
                                                   {190, 120, 255, 255}};
     const platform::Rect area = platform::RectTransform::Of(layer).WorldRect();
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    auto unit = [this] { return _random.Value(); };
     for (int i = 0; i < pieces; ++i) {
         if (static_cast<int>(_pieces.size()) <= i) {
             platform::GameObject& object = layer.GetScene().CreateObject("piece", &layer);
@@ -38,17 +38,17 @@ void ConfettiBurst::Play(platform::TweenManager& tweens, platform::GameObject& l
         const bool ribbon = i % 3 == 0;
         rect.SetSizeDelta(ribbon ? _look.RibbonSize : _look.PieceSize);
         image->SetColor(Palette[i % 5]);
-        image->SetCornerRadius(ribbon ? 3.0f : _look.LargestCornerRadius * unit(_random));
-        const glm::vec2 origin{area.Center().x + (unit(_random) - 0.5f) * _look.OriginSpread,
+        image->SetCornerRadius(ribbon ? 3.0f : _look.LargestCornerRadius * unit());
+        const glm::vec2 origin{area.Center().x + (unit() - 0.5f) * _look.OriginSpread,
                                area.Max().y - area.size.y * _look.OriginDrop};
-        const glm::vec2 peak{area.min.x + area.size.x * unit(_random),
-                             area.Max().y - area.size.y * _look.PeakDrop * unit(_random)};
-        const glm::vec2 land{peak.x + (unit(_random) - 0.5f) * _look.LandSpread, area.min.y - 60.0f};
+        const glm::vec2 peak{area.min.x + area.size.x * unit(),
+                             area.Max().y - area.size.y * _look.PeakDrop * unit()};
+        const glm::vec2 land{peak.x + (unit() - 0.5f) * _look.LandSpread, area.min.y - 60.0f};
         rect.SetPosition(origin);
         platform::Transform& transform = object.GetTransform();
-        transform.SetLocalRotation(360.0f * unit(_random));
-        const float rise = 0.35f + 0.2f * unit(_random);
-        const float fall = _look.FallBase + _look.FallRange * unit(_random);
+        transform.SetLocalRotation(360.0f * unit());
+        const float rise = 0.35f + 0.2f * unit();
+        const float fall = _look.FallBase + _look.FallRange * unit();
         platform::RectTransform* target = &rect;
         platform::Sequence path = tweens.NewSequence();
         path.Append(tweens
@@ -64,8 +64,8 @@ void ConfettiBurst::Play(platform::TweenManager& tweens, platform::GameObject& l
             path.OnComplete([piece] { piece->SetActive(false); });
         }
         path.SetTarget(&object);
-        platform::UiTween::Rotate(tweens, transform,
-                                  transform.LocalRotation() + 540.0f * (unit(_random) - 0.5f), rise + fall)
+        platform::UiTween::Rotate(tweens, transform, transform.LocalRotation() + 540.0f * (unit() - 0.5f),
+                                  rise + fall)
             .SetTarget(&object);
     }
 }

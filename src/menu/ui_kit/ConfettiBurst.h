@@ -1,13 +1,15 @@
 // A burst of confetti over a layer's rectangle: coloured squares and ribbons leave near the top in a
 // fan, rise to a peak, then fall past the bottom spinning. The pieces are made once under the layer
-// and reused by every later burst; a burst restarts the pieces still flying.
+// and reused by every later burst; a burst restarts the pieces still flying. The look draws from the
+// generator its owner hands in (one of the app's, so a run seed replays it).
 #pragma once
 
-#include <random>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/Random.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -37,7 +39,7 @@ struct ConfettiLook {
 
 class ConfettiBurst {
 public:
-    ConfettiBurst(ConfettiLook look, unsigned seed) : _look(look), _random(seed) {}
+    ConfettiBurst(ConfettiLook look, platform::Random random) : _look(look), _random(std::move(random)) {}
 
     void Play(platform::TweenManager& tweens, platform::GameObject& layer, int pieces);
     // Stops the pieces where they are.
@@ -48,8 +50,7 @@ public:
 private:
     ConfettiLook _look;
     std::vector<platform::Ref<platform::Image>> _pieces;
-    // A fixed seed: the look is the same every run, so captures compare.
-    std::minstd_rand _random;
+    platform::Random _random;
 };
 
 }  // namespace brevok::Menu

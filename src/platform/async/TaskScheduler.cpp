@@ -77,6 +77,9 @@ TaskScheduler* TaskScheduler::Current() {
 
 void TaskScheduler::Tick() {
     _ticking = true;
+    if (_lockstep && _workerJobCount > 0) {
+        _workers->WaitUntilIdle();
+    }
     _workers->TakeFinished(_finishedJobs);
     for (auto& job : _finishedJobs) {
         job->Complete();

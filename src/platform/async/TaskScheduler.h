@@ -54,6 +54,10 @@ public:
     [[nodiscard]] std::size_t PendingTaskCount() const { return _pendingCount; }
     // RunOnWorker functions whose outcome has not been handed to their task yet.
     [[nodiscard]] std::size_t WorkerJobCount() const { return _workerJobCount; }
+    // In lockstep each tick first waits for the worker functions submitted before it, so every
+    // outcome reaches its task in the first tick after the submission whatever the wall clock:
+    // runs on a fixed frame time repeat frame for frame. Off by default (workers overlap frames).
+    void SetLockstep(bool lockstep) { _lockstep = lockstep; }
 
 private:
     friend struct detail::SchedulerAccess;
@@ -88,6 +92,7 @@ private:
     bool _installed = false;
     bool _ticking = false;
     bool _tearingDown = false;
+    bool _lockstep = false;
 };
 
 }  // namespace platform

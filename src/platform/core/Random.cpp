@@ -23,8 +23,22 @@ int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) {
         return minInclusive;
     }
-    std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
-    return dist(_engine);
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    return static_cast<int>(minInclusive + static_cast<std::int64_t>(NextBelow(span)));
+}
+
+std::uint64_t Random::NextBelow(std::uint64_t bound) {
+    if (bound == 0) {
+        return 0;
+    }
+    // Outputs below 2^64 mod bound are redrawn, so the remainder is exactly uniform.
+    const std::uint64_t threshold = (0 - bound) % bound;
+    for (;;) {
+        const std::uint64_t draw = _engine();
+        if (draw >= threshold) {
+            return draw % bound;
+        }
+    }
 }
 
 float Random::Range(float min, float max) {

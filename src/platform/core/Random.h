@@ -7,6 +7,11 @@
 // when the work was handed over. Inside such work ForThisThread returns that
 // handed-in generator, so what the work draws never depends on which thread
 // runs it, on how many threads there are, or on the clock.
+//
+// Every draw is fully specified on the engine's raw 64-bit output (bounded
+// integers by rejection, then a remainder; floats from the top 53 bits), never
+// through the standard distributions, whose results differ between standard
+// libraries: a seed replays the same on every platform.
 #pragma once
 
 #include <cstdint>
@@ -23,12 +28,13 @@ public:
 
     // [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     int Range(int minInclusive, int maxExclusive);
+    // [0, bound), every value equally likely; 0 for a bound of 0.
+    std::uint64_t NextBelow(std::uint64_t bound);
     // [min, max] for floats; the bounds may come in either order.
     float Range(float min, float max);
     // [0, 1].
     float Value();
     std::uint64_t NextU64() { return _engine(); }
-    std::mt19937_64& Engine() { return _engine; }
 
     // A seed for one named stream of a run seed: streams of one seed start far apart.
     [[nodiscard]] static std::uint64_t DeriveSeed(std::uint64_t seed, std::string_view stream);

@@ -12,6 +12,7 @@
 #include <SDL2/SDL.h>
 #include <fmt/core.h>
 
+#include <BrevokSourceDir.h>
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/devpanel/DevPanelOverlay.h"
@@ -30,7 +31,6 @@
 #include "platform/runner/PlatformServices.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiElementFinder.h"
-#include <BrevokSourceDir.h>
 
 namespace platform {
 namespace {
@@ -78,7 +78,10 @@ private:
 class Runner {
 public:
     Runner(const Options& options, const InputScript* script, Game game)
-        : _options(options), _script(script), _game(std::move(game)) {}
+        : _options(options), _script(script), _game(std::move(game)) {
+        // A fixed frame time promises a run that repeats frame for frame.
+        _services.scheduler.SetLockstep(options.fixedDt.has_value());
+    }
     Runner(const Runner&) = delete;
     Runner& operator=(const Runner&) = delete;
 

@@ -14,7 +14,9 @@ std::string PityStatesPrefsStorage::GetPrefsKey(std::string_view poolId) {
 
 std::shared_ptr<PityStateSnapshot> PityStatesPrefsStorage::Load(std::string_view poolId) {
     if (auto cached = _cachedData.find(poolId); cached != _cachedData.end()) {
-        return cached->second;
+        if (std::shared_ptr<PityStateSnapshot> alive = cached->second.lock()) {
+            return alive;
+        }
     }
     const std::string text = _store.GetString(GetPrefsKey(poolId));
     auto snapshot = std::make_shared<PityStateSnapshot>();
@@ -48,7 +50,7 @@ PityOpenContext PityOpenContextFactory::Create(const PityOpenRequest& request) {
     return context;
 }
 
-PityDropListBuilder::PityDropListBuilder() : _random(app::RandomExtensions::Generator().NextU64()) {}
+PityDropListBuilder::PityDropListBuilder() : _random(app::RandomExtensions::CreateGenerator()) {}
 
 const std::string& PityDropListBuilder::RollWeightedItemId(const std::vector<PityItemInput>& items) {
     long long total = 0;
@@ -56,11 +58,9 @@ const std::string& PityDropListBuilder::RollWeightedItemId(const std::vector<Pit
         total += item.Weight;
     }
     if (total < 1) {
-        std::uniform_int_distribution<std::size_t> pick(0, items.size() - 1);
-        return items[pick(_random)].Id;
+        return items[static_cast<std::size_t>(_random.NextBelow(items.size()))].Id;
     }
-    std::uniform_int_distribution<long long> roll(0, total - 1);
-    const long long r = roll(_random);
+    const auto r = static_cast<long long>(_random.NextBelow(static_cast<std::uint64_t>(total)));
     long long running = 0;
     for (const PityItemInput& item : items) {
         running += item.Weight;

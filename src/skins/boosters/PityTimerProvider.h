@@ -2,16 +2,16 @@
 // on the N-th open after it was last drawn (when the open has rolls enough for every item due).
 // Counters are saved per pool under "pity_timer.state.<pool id>" and committed at every open, so
 // the guarantee survives restarts; a saved record that does not parse is logged and the pool starts
-// from zero. Loaded snapshots are cached while alive. Main thread only.
+// from zero. Loaded snapshots are cached while something holds them. Main thread only.
 #pragma once
 
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Random.h"
 #include "platform/di/Inject.h"
 #include "skins/boosters/PityTimerTypes.h"
 
@@ -26,16 +26,17 @@ public:
     using Inject = platform::di::Inject<platform::ISettingsStore&>;
     explicit PityStatesPrefsStorage(platform::ISettingsStore& store) : _store(store) {}
 
-    // The pool's snapshot (never null).
+    // The pool's snapshot (never null): the cached one while it is alive, else read from the store.
     [[nodiscard]] std::shared_ptr<PityStateSnapshot> Load(std::string_view poolId);
-    // Writes the snapshot and commits the store.
+    // Caches the snapshot, writes it and commits the store.
     void Save(std::string_view poolId, const std::shared_ptr<PityStateSnapshot>& snapshot);
     [[nodiscard]] static std::string GetPrefsKey(std::string_view poolId);
 
 private:
     platform::ISettingsStore& _store;
-    // The last snapshot of each pool, kept so repeated opens do not parse the saved text again.
-    std::map<std::string, std::shared_ptr<PityStateSnapshot>, std::less<>> _cachedData;
+    // The last snapshot of each pool, so opens do not parse the saved text again while it lives;
+    // holding no snapshot, the cache never keeps a pool's state for good.
+    std::map<std::string, std::weak_ptr<PityStateSnapshot>, std::less<>> _cachedData;
 };
 
 class PityOpenContextFactory final {
@@ -52,9 +53,9 @@ private:
 class PityDropListBuilder final {
 public:
     using Inject = platform::di::Inject<>;
-    // Seeded from the game's shared generator (itself seeded by --seed when given).
+    // Draws from a generator of the app's shared stream (repeatable with --seed).
     PityDropListBuilder();
-    explicit PityDropListBuilder(std::uint64_t seed) : _random(seed) {}
+    explicit PityDropListBuilder(platform::Random random) : _random(std::move(random)) {}
 
     // The dropped ids; changes the context's counters, writes nothing.
     [[nodiscard]] std::vector<std::string> Build(PityOpenContext& context);
@@ -62,7 +63,7 @@ public:
 private:
     [[nodiscard]] const std::string& RollWeightedItemId(const std::vector<PityItemInput>& items);
 
-    std::mt19937_64 _random;
+    platform::Random _random;
     // Reused between opens.
     std::vector<const PityItemInput*> _due;
     std::vector<std::string> _scratch;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/render/Color.h"
 #include "skins/skin_system/RoleStats.h"
 #include "skins/skin_system/Skin.h"
 
@@ -45,12 +46,19 @@ public:
         std::string DescriptionLocalizedString;
     };
 
-    BrevokSkin(std::string id, std::vector<std::string> groups, Texts texts, SkinBalance balance,
-               bool hasCard, std::string sprite)
+    // What the collection knows of a card beyond its balance.
+    struct Card {
+        bool HasCard = false;
+        // The equipped skin still shows as new in the inventory.
+        bool IgnoreDefaultSelectedSeenState = false;
+    };
+
+    BrevokSkin(std::string id, std::vector<std::string> groups, Texts texts, SkinBalance balance, Card card,
+               std::string sprite)
         : Skin(std::move(id), std::move(groups)),
           _texts(std::move(texts)),
           _balance(std::move(balance)),
-          _hasCard(hasCard),
+          _card(card),
           _sprite(std::move(sprite)) {}
 
     [[nodiscard]] const std::string& TitleLocalizedString() const { return _texts.TitleLocalizedString; }
@@ -61,7 +69,9 @@ public:
     [[nodiscard]] ERarityType Rarity() const { return _balance.Rarity; }
     [[nodiscard]] int UpgradesMaxLevel() const { return _balance.UpgradesMaxLevel; }
     [[nodiscard]] const std::string& CostsId() const { return _balance.CostsId; }
-    [[nodiscard]] bool HasCard() const { return _hasCard; }
+    [[nodiscard]] bool HasCard() const { return _card.HasCard; }
+    // True when being the equipped skin does not mark the skin seen in the inventory.
+    [[nodiscard]] bool IgnoreDefaultSelectedSeenState() const { return _card.IgnoreDefaultSelectedSeenState; }
     [[nodiscard]] EDropRule DropRule() const { return _balance.DropRule; }
     [[nodiscard]] EAvailabilityRule AvailabilityRule() const { return _balance.AvailabilityRule; }
     [[nodiscard]] EUnlockRule UnlockRule() const { return _balance.UnlockRule; }
@@ -77,7 +87,7 @@ private:
     Texts _texts;
     RoleStatsContainer _roleStats;
     SkinBalance _balance;
-    bool _hasCard;
+    Card _card;
     std::string _sprite;
 };
 
@@ -90,15 +100,14 @@ public:
 
 using FighterSkin = TypedSkin<Quenby::SkinSystem::SkinType::Fighter>;
 using BuildingSkin = TypedSkin<Quenby::SkinSystem::SkinType::Building>;
-using StyleSkin = TypedSkin<Quenby::SkinSystem::SkinType::Style>;
 using LeaderSkin = TypedSkin<Quenby::SkinSystem::SkinType::Leader>;
 
 // A colour: locked until unlocked when built locked; colours ignore the unlock rule.
 class ColorSkin final : public BrevokSkin {
 public:
-    ColorSkin(std::string id, std::vector<std::string> groups, Texts texts, SkinBalance balance, bool hasCard,
+    ColorSkin(std::string id, std::vector<std::string> groups, Texts texts, SkinBalance balance, Card card,
               std::string sprite, bool isLocked)
-        : BrevokSkin(std::move(id), std::move(groups), std::move(texts), std::move(balance), hasCard,
+        : BrevokSkin(std::move(id), std::move(groups), std::move(texts), std::move(balance), card,
                      std::move(sprite)),
           _isLocked(isLocked) {}
     [[nodiscard]] Quenby::SkinSystem::SkinType GetSkinType() const override {
@@ -108,6 +117,29 @@ public:
 
 private:
     bool _isLocked;
+};
+
+// A map style: its display name and the colour behind it.
+class StyleSkin final : public BrevokSkin {
+public:
+    struct Look {
+        std::string Name = "Style";
+        platform::Color BackgroundColor{255, 255, 255, 255};
+    };
+
+    StyleSkin(std::string id, std::vector<std::string> groups, Texts texts, SkinBalance balance, Card card,
+              std::string sprite, Look look)
+        : BrevokSkin(std::move(id), std::move(groups), std::move(texts), std::move(balance), card,
+                     std::move(sprite)),
+          _look(std::move(look)) {}
+    [[nodiscard]] Quenby::SkinSystem::SkinType GetSkinType() const override {
+        return Quenby::SkinSystem::SkinType::Style;
+    }
+    [[nodiscard]] const std::string& Name() const { return _look.Name; }
+    [[nodiscard]] platform::Color BackgroundColor() const { return _look.BackgroundColor; }
+
+private:
+    Look _look;
 };
 
 }  // namespace brevok::Skins

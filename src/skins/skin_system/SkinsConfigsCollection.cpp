@@ -75,24 +75,37 @@ std::shared_ptr<Skin> ReadSkin(const nlohmann::ordered_json& json, const std::st
     ReadEnum(reader, "availability_rule", AvailabilityRules, balance.AvailabilityRule);
     ReadEnum(reader, "unlock_rule", UnlockRules, balance.UnlockRule);
     reader.Read("player_level_unlock", balance.PlayerLevelUnlock);
-    bool hasCard = false;
-    reader.Read("has_card", hasCard);
+    BrevokSkin::Card card;
+    reader.Read("has_card", card.HasCard);
+    reader.Read("ignore_default_selected_seen_state", card.IgnoreDefaultSelectedSeenState);
     std::string sprite;
     reader.Read("sprite", sprite);
     bool isLocked = false;
-    reader.Read("is_locked", isLocked);
+    StyleSkin::Look look;
+    if (type == SkinType::Color) {
+        reader.Read("is_locked", isLocked);
+    }
+    if (type == SkinType::Style) {
+        reader.Read("name", look.Name);
+        std::string background;
+        if (reader.Read("background_color", background) &&
+            !platform::Color::TryParseHex(background, look.BackgroundColor)) {
+            reader.Warn("background_color '" + background + "' of skin " + id +
+                        " is not #RRGGBB[AA]; white kept");
+        }
+    }
     reader.Finish();
     switch (type) {
         case SkinType::Fighter:
-            return std::make_shared<FighterSkin>(id, groups, texts, balance, hasCard, sprite);
+            return std::make_shared<FighterSkin>(id, groups, texts, balance, card, sprite);
         case SkinType::Building:
-            return std::make_shared<BuildingSkin>(id, groups, texts, balance, hasCard, sprite);
+            return std::make_shared<BuildingSkin>(id, groups, texts, balance, card, sprite);
         case SkinType::Color:
-            return std::make_shared<ColorSkin>(id, groups, texts, balance, hasCard, sprite, isLocked);
+            return std::make_shared<ColorSkin>(id, groups, texts, balance, card, sprite, isLocked);
         case SkinType::Style:
-            return std::make_shared<StyleSkin>(id, groups, texts, balance, hasCard, sprite);
+            return std::make_shared<StyleSkin>(id, groups, texts, balance, card, sprite, look);
         case SkinType::Leader:
-            return std::make_shared<LeaderSkin>(id, groups, texts, balance, hasCard, sprite);
+            return std::make_shared<LeaderSkin>(id, groups, texts, balance, card, sprite);
     }
     return nullptr;
 }

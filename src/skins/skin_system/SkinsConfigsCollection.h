@@ -22,8 +22,9 @@ public:
 
     // Content form: {"skin_by_default": [ids], "skins": [{"id", "type", "groups", "title",
     // "description", "is_available", "rarity", "upgrades_max_level", "costs_id", "has_card",
-    // "drop_rule", "availability_rule", "unlock_rule", "player_level_unlock", "sprite",
-    // "is_locked" (colours)}]}.
+    // "ignore_default_selected_seen_state", "drop_rule", "availability_rule", "unlock_rule",
+    // "player_level_unlock", "sprite", "is_locked" (colours), "name" and "background_color"
+    // ("#RRGGBB[AA]", styles)}]}.
     [[nodiscard]] static SkinsConfigsCollection Load(const nlohmann::ordered_json& json,
                                                      std::string_view source);
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "economy/currencies/CurrencySavesStorage.h"
@@ -64,6 +65,40 @@ TEST(RewardsPopupScenarioTest, TheDevBatchIsGrantedOnceAndItsDoubleAddsTheCurren
     EXPECT_FLOAT_EQ(doubled.hard - plain.hard, 5.0f);
     EXPECT_EQ(plain.fragments, 3);
     EXPECT_EQ(doubled.fragments, 3) << "fragments are not doubled";
+}
+
+// The popup's frame with its confetti and flying coins, captured at a fixed frame of a seeded run.
+std::string CaptureRewardsPopup(const std::string& seed) {
+    testing_support::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "data");
+    std::ofstream(folder.Path() / "script.txt")
+        << testing_support::AcceptConsentScript
+        << "frame 1 tap MenuCanvas/BattleScreen/dev/win timeout 30\n"
+           "frame 1 tap MenuCanvas/WINScreen/continue/button timeout 20\n"
+           "frame 1 tap MenuCanvas/MainMenu/dev/rewards timeout 30\n";
+    const std::filesystem::path png = folder.Path() / "popup.png";
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 '" + testing_support::GameBinary() + "' --headless --dev-panel --seed " +
+        seed + " --data-dir '" + (folder.Path() / "data").string() +
+        "' --frames 700 --dt 0.0166 --input-script '" + (folder.Path() / "script.txt").string() +
+        "' --screenshot '" + png.string() + "'";
+    const testing_support::ProcessResult run = testing_support::RunCommand(command);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream file(png, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(RewardsPopupScenarioTest, TheSameSeedAndFrameTimeDrawTheSamePopupTwice) {
+    if (testing_support::GameBinary().empty()) {
+        GTEST_SKIP() << "no brevok binary beside the tests";
+    }
+    const std::string first = CaptureRewardsPopup("7");
+    const std::string second = CaptureRewardsPopup("7");
+    const std::string other = CaptureRewardsPopup("8");
+
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == second) << "two runs of seed 7 captured different frames";
+    EXPECT_FALSE(first == other) << "the confetti and coins do not follow the seed";
 }
 
 }  // namespace

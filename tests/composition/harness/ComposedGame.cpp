@@ -24,6 +24,8 @@ ComposedGame::ComposedGame(const std::filesystem::path& dataFolder, const Settin
     _services.input.Attach(_services.loop);
     _services.draw.Attach(_services.loop, _renderer);
     _services.scheduler.Install();
+    // As the runner does for a fixed frame time.
+    _services.scheduler.SetLockstep(true);
 
     platform::Options options;
     options.headless = true;

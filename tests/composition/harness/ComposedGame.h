@@ -1,9 +1,9 @@
 // The game as brevok composes it, built inside the test process: the platform services with the
 // null renderer (headless), the app on a data folder of its own, the composition root's bindings
-// and the start-up road as the first flow, as `brevok --headless --seed S --dt D` runs it. The
-// caller steps the frames; input reaches the game only through the input system, as the window's
-// and the input scripts' events do. The campaign's absolute level is saved in the store before
-// the start, as a player who got that far would have it.
+// and the start-up road as the first flow, as `brevok --headless --seed S --dt D` runs it, workers
+// in lockstep with the frames. The caller steps the frames; input reaches the game only through the
+// input system, as the window's and the input scripts' events do. The campaign's absolute level is
+// saved in the store before the start, as a player who got that far would have it.
 //
 // Build one game at a time on the main thread; the data folder must outlive the game.
 #pragma once

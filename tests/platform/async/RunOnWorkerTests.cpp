@@ -84,6 +84,25 @@ TEST_F(RunOnWorkerTest, TheTaskEndsInATickNeverInsideTheWorker) {
     EXPECT_EQ(ValueOf(task), 1);
 }
 
+TEST_F(RunOnWorkerTest, InLockstepEveryOutcomeArrivesInTheFirstTickWhateverTheWorkerTakes) {
+    _stepper.Scheduler().SetLockstep(true);
+    std::vector<Task<int>> tasks;
+    for (int millis : {0, 30, 60}) {
+        tasks.push_back(RunOnWorker([millis] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(millis));
+            return millis;
+        }));
+    }
+
+    _stepper.Step();
+
+    for (const Task<int>& task : tasks) {
+        EXPECT_TRUE(task.IsCompleted());
+    }
+    EXPECT_EQ(ValueOf(tasks.back()), 60);
+    EXPECT_EQ(_stepper.Scheduler().WorkerJobCount(), 0u);
+}
+
 TEST_F(RunOnWorkerTest, WorkerOutcomesReachTheTask) {
     struct Case {
         int kind;

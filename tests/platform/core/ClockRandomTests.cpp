@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <thread>
 #include <vector>
@@ -49,6 +51,36 @@ TEST(RandomTest, RangesStayInBounds) {
         ASSERT_LE(f, 2.0f);
     }
     EXPECT_EQ(random.Range(5, 5), 5);
+}
+
+// The engine's output is fixed by the standard and the bounded draws are ours, so these values hold
+// on every standard library.
+TEST(RandomTest, BoundedDrawsOfASeedAreTheSameEverywhere) {
+    Random ints(42);
+    std::vector<int> drawn;
+    for (int i = 0; i < 6; ++i) {
+        drawn.push_back(ints.Range(-50, 50));
+    }
+    Random wide(42);
+    std::vector<std::uint64_t> below;
+    for (int i = 0; i < 3; ++i) {
+        below.push_back(wide.NextBelow(0xC000000000000000ULL));
+    }
+
+    EXPECT_EQ(drawn, (std::vector<int>{-44, -26, 0, 12, 31, -22}));
+    EXPECT_EQ(below, (std::vector<std::uint64_t>{95102796975956694ULL, 11788048577503494824ULL,
+                                                 39571969185577738ULL}));
+}
+
+TEST(RandomTest, BoundedDrawsCoverTheExtremes) {
+    Random random(3);
+    for (int i = 0; i < 100; ++i) {
+        const int full = random.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        ASSERT_LT(full, std::numeric_limits<int>::max());
+    }
+    EXPECT_EQ(random.NextBelow(0), 0u);
+    EXPECT_EQ(random.NextBelow(1), 0u);
+    EXPECT_EQ(random.Range(-7, -6), -7);
 }
 
 TEST(RandomTest, EachThreadHasItsOwnGenerator) {

@@ -16,7 +16,10 @@ protected:
     // A fresh set of services over the same store, as after a restart.
     struct Services {
         explicit Services(platform::ISettingsStore& store, std::uint64_t seed)
-            : storage(store), factory(storage), builder(seed), provider(factory, builder, storage) {}
+            : storage(store),
+              factory(storage),
+              builder(platform::Random(seed)),
+              provider(factory, builder, storage) {}
         PityStatesPrefsStorage storage;
         PityOpenContextFactory factory;
         PityDropListBuilder builder;
@@ -83,6 +86,24 @@ TEST_F(PityTimerProviderTest, ACorruptRecordStartsFromZeroAndIsOverwritten) {
     EXPECT_EQ(_log.Count(platform::LogLevel::Error, "PityStatesPrefsStorage->Load"), 1);
     EXPECT_NE(_store.GetString("pity_timer.state.booster_a").find(R"({"_id":"legend","_value":1})"),
               std::string::npos);
+}
+
+TEST_F(PityTimerProviderTest, ASnapshotIsCachedOnlyWhileSomethingHoldsIt) {
+    _store.SetString("pity_timer.state.p", R"({"_counterEntries":[{"_id":"a","_value":2}]})");
+    PityStatesPrefsStorage storage(_store);
+    std::shared_ptr<PityStateSnapshot> loaded = storage.Load("p");
+    auto saved = std::make_shared<PityStateSnapshot>();
+    saved->CounterEntries().push_back(std::make_shared<CounterEntry>("a", 4));
+    storage.Save("q", saved);
+    _store.SetString("pity_timer.state.p", R"({"_counterEntries":[{"_id":"a","_value":5}]})");
+    _store.SetString("pity_timer.state.q", R"({"_counterEntries":[{"_id":"a","_value":6}]})");
+
+    EXPECT_EQ(storage.Load("p"), loaded);
+    EXPECT_EQ(storage.Load("q"), saved);
+    loaded.reset();
+    saved.reset();
+    EXPECT_EQ(storage.Load("p")->GetCounterById("a")->Value(), 5);
+    EXPECT_EQ(storage.Load("q")->GetCounterById("a")->Value(), 6);
 }
 
 TEST_F(PityTimerProviderTest, AllWeightsZeroDrawsEveryItemAlike) {

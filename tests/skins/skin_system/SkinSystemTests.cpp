@@ -4,6 +4,7 @@
 #include "platform/store/InMemorySettingsStore.h"
 #include "skins/skin_system/PlayerSkinsUpgradesController.h"
 #include "skins/skin_system/SkinSystem.h"
+#include "skins/skin_system/SkinsUpgradesChecker.h"
 #include "skins/support/GameEconomyRig.h"
 #include "support/LogCapture.h"
 
@@ -154,6 +155,51 @@ TEST_F(SkinSystemTest, LevelsPricesAndTheOnceOnlyCompensation) {
     EXPECT_EQ(rig->Get<PlayerSkinsUpgradesController>().GetLevel(Find(*rig, "scout")), 3);
 }
 
+TEST_F(SkinSystemTest, TheUpgradeCheckerWantsTheFragmentsAndTheCurrencyOfTheNextLevel) {
+    _store.SetInt("skin_upgrade_level_scout", 3);
+    auto rig = Restart();
+    const BrevokSkin& scout = Find(*rig, "scout");
+    auto& checker = rig->Get<SkinsUpgradesChecker>();
+    auto& fragments = rig->Get<FragmentsController>();
+    Quenby::Currencies::Currency& soft = *rig->Get<Quenby::Currencies::CurrencyManager>().GetCurrency("Soft");
+    // Level 3 costs 20 fragments and 300 Soft; the rig starts with 100 Soft.
+    std::vector<bool> seen;
+
+    fragments.TryEarnFor(scout, 20, "test", 0, "test");
+    seen.push_back(checker.IsUpgradeAvailable(scout));
+    soft.Earn(200.0, true);
+    seen.push_back(checker.IsUpgradeAvailable(scout));
+    fragments.TrySpendFor(scout, 1, "test", "test");
+    seen.push_back(checker.IsUpgradeAvailable(scout));
+
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
+}
+
+TEST(SkinsConfigsCollectionTest, StylesKeepTheirLookAndCardsTheirSeenRule) {
+    testing_support::LogCapture log;
+    const auto collection = SkinsConfigsCollection::Load(nlohmann::ordered_json::parse(R"({
+      "skin_by_default": ["plain"],
+      "skins": [
+        {"id": "plain", "type": "Style"},
+        {"id": "night", "type": "Style", "name": "Night", "background_color": "#10203080"},
+        {"id": "odd", "type": "Style", "background_color": "blue"},
+        {"id": "scout", "type": "Fighter", "ignore_default_selected_seen_state": true}
+      ]})"),
+                                                         "test");
+    auto style = [&](const char* id) { return dynamic_cast<const StyleSkin*>(collection.FindSkin(id)); };
+
+    ASSERT_NE(style("plain"), nullptr);
+    EXPECT_EQ(style("plain")->Name(), "Style");
+    EXPECT_EQ(style("plain")->BackgroundColor(), platform::Colors::White);
+    EXPECT_EQ(style("night")->Name(), "Night");
+    EXPECT_EQ(style("night")->BackgroundColor(), (platform::Color{0x10, 0x20, 0x30, 0x80}));
+    EXPECT_EQ(style("odd")->BackgroundColor(), platform::Colors::White);
+    EXPECT_TRUE(log.AnyWarningContains("background_color 'blue' of skin odd"));
+    EXPECT_TRUE(
+        dynamic_cast<const BrevokSkin*>(collection.FindSkin("scout"))->IgnoreDefaultSelectedSeenState());
+    EXPECT_FALSE(style("plain")->IgnoreDefaultSelectedSeenState());
+}
+
 TEST(SkinUpgradePricesTest, LookUpByLevel) {
     SkinUpgradePricesData prices{{{1, 10, 100}, {3, 20, 300}, {5, 40, 900}}};
     const std::pair<int, int> expected[] = {{0, 10}, {1, 10}, {2, 10}, {3, 20}, {4, 20}, {5, 40}, {9, 40}};
@@ -199,8 +245,8 @@ TEST_F(SkinSystemTest, FiltersQueryTheCollection) {
 }
 
 TEST(SkinTest, PrettyAndEventIds) {
-    ColorSkin red("red", {}, {}, {}, false, "", false);
-    FighterSkin knight("knight", {}, {}, {}, true, "");
+    ColorSkin red("red", {}, {}, {}, {}, "", false);
+    FighterSkin knight("knight", {}, {}, {}, {true}, "");
     EXPECT_EQ(red.IdPretty(), "red_Color");
     EXPECT_EQ(red.EventId(), "color/red");
     EXPECT_EQ(knight.IdPretty(), "knight_Fighter");

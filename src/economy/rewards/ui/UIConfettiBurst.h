@@ -3,6 +3,7 @@
 // and reused. Field "pieces" (count, 36).
 #pragma once
 
+#include "app/random/RandomExtensions.h"
 #include "menu/ui_kit/ConfettiBurst.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/scene/Component.h"
@@ -29,7 +30,8 @@ private:
 
     int _pieceCount = 36;
     platform::TweenManager* _tweens = nullptr;
-    brevok::Menu::ConfettiBurst _confetti{brevok::Menu::ConfettiLook{}, 23};
+    brevok::Menu::ConfettiBurst _confetti{brevok::Menu::ConfettiLook{},
+                                          app::RandomExtensions::CreateGenerator()};
 };
 
 }  // namespace project::Rewards

@@ -4,6 +4,7 @@
 // the pieces fall on; this object when missing).
 #pragma once
 
+#include "app/random/RandomExtensions.h"
 #include "menu/result/win/UIBaseWinScreenWidget.h"
 #include "menu/ui_kit/ConfettiBurst.h"
 #include "platform/async/CancellationTokenSource.h"
@@ -43,7 +44,7 @@ private:
     // Larger pieces than the rewards popup's, falling slower from the ribbon, and left where they land.
     ConfettiBurst _confetti{
         ConfettiLook{{14.0f, 34.0f}, {22.0f, 22.0f}, 11.0f, 200.0f, 0.28f, 0.12f, 260.0f, 1.8f, 1.2f, false},
-        11};
+        app::RandomExtensions::CreateGenerator()};
     platform::CancellationTokenSource _run;
     platform::SubscriptionId _ribbonShown = 0;
 };

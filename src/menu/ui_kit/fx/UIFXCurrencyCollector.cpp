@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/random/RandomExtensions.h"
 #include "menu/seams/MenuEconomySeams.h"
 #include "menu/ui_kit/fx/UIMovableSpritesFx.h"
 #include "platform/async/FrameAwaitables.h"
@@ -81,7 +82,7 @@ UIMovableSpritesFx* UIFXCurrencyCollector::Create() {
         rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         rect.SetSizeDelta({0.0f, 0.0f});
         fx = &object.AddComponent<UIMovableSpritesFx>();
-        fx->Setup(_clock, {72.0f, 72.0f});
+        fx->Setup(_clock, {72.0f, 72.0f}, app::RandomExtensions::CreateGenerator());
     }
     fx->GetGameObject().SetActive(true);
     fx->FirstParticleFinished.Clear();

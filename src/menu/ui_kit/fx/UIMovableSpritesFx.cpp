@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/core/Clock.h"
 #include "platform/scene/GameObject.h"
@@ -13,9 +14,10 @@
 
 namespace brevok::Menu {
 
-void UIMovableSpritesFx::Setup(platform::Clock& clock, glm::vec2 iconSize) {
+void UIMovableSpritesFx::Setup(platform::Clock& clock, glm::vec2 iconSize, platform::Random random) {
     _clock = &clock;
     _iconSize = iconSize;
+    _random = std::move(random);
 }
 
 void UIMovableSpritesFx::Show(glm::vec2 start, glm::vec2 target, float rate, const std::string& sprite,
@@ -33,10 +35,9 @@ void UIMovableSpritesFx::Show(glm::vec2 start, glm::vec2 target, float rate, con
 
 void UIMovableSpritesFx::ShowBurst(glm::vec2 start, glm::vec2 target, int amount, const std::string& sprite) {
     _particles.clear();
-    std::uniform_real_distribution<float> spread(0.0f, 0.25f);
     for (int i = 0; i < std::max(amount, 0); ++i) {
         Particle particle;
-        particle.lifetime = DefaultLifetime + spread(_random);
+        particle.lifetime = DefaultLifetime + _random.Range(0.0f, 0.25f);
         _particles.push_back(particle);
     }
     Play(start, target, sprite);
@@ -47,9 +48,8 @@ void UIMovableSpritesFx::Play(glm::vec2 start, glm::vec2 target, const std::stri
     _target = target;
     _elapsed = 0.0f;
     _finished = 0;
-    std::uniform_real_distribution<float> side(-160.0f, 160.0f);
     for (std::size_t i = 0; i < _particles.size(); ++i) {
-        _particles[i].scatter = {side(_random), side(_random)};
+        _particles[i].scatter = {_random.Range(-160.0f, 160.0f), _random.Range(-160.0f, 160.0f)};
         platform::Image& image = SpriteAt(i);
         image.SetSpriteName(sprite);
         image.SetPreserveAspect(true);

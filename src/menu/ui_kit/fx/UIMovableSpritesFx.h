@@ -4,13 +4,13 @@
 // so it flies while the game is paused. Made and pooled by the currency collector.
 #pragma once
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "platform/core/Event.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -26,7 +26,8 @@ public:
     static constexpr float DefaultDuration = 0.5f;
     static constexpr float DefaultLifetime = 0.7f;
 
-    void Setup(platform::Clock& clock, glm::vec2 iconSize);
+    // The clock it flies by, the sprites' size and the generator of their spread (one of the app's).
+    void Setup(platform::Clock& clock, glm::vec2 iconSize, platform::Random random);
 
     // A stream of rate sprites per second for duration seconds, each flying lifetime seconds.
     void Show(glm::vec2 start, glm::vec2 target, float rate, const std::string& sprite,
@@ -60,7 +61,7 @@ private:
     glm::vec2 _target{0.0f};
     std::vector<Particle> _particles;
     std::vector<platform::Ref<platform::Image>> _sprites;
-    std::minstd_rand _random{7};
+    platform::Random _random;
     float _elapsed = 0.0f;
     int _finished = 0;
     bool _playing = false;

@@ -1,5 +1,6 @@
 #include "platform/async/detail/WorkerPool.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -66,6 +67,16 @@ void WorkerPool::TakeFinished(std::vector<std::unique_ptr<WorkerJobBase>>& out) 
         out.push_back(std::move(job));
     }
     _finished.clear();
+}
+
+void WorkerPool::WaitUntilIdle() {
+    WorkerQueue& queue = WorkerQueue::Instance();
+    std::unique_lock lock(queue.mutex);
+    queue.idle.wait(lock, [this, &queue] {
+        return _running == 0 &&
+               std::none_of(queue.entries.begin(), queue.entries.end(),
+                            [this](const WorkerQueue::Entry& entry) { return entry.owner == this; });
+    });
 }
 
 void WorkerPool::Shutdown() {

@@ -26,6 +26,8 @@ public:
     void Submit(std::unique_ptr<WorkerJobBase> job);
     // Moves the jobs that have finished running into out (appends).
     void TakeFinished(std::vector<std::unique_ptr<WorkerJobBase>>& out);
+    // Blocks until every job submitted so far has finished running.
+    void WaitUntilIdle();
     // Destroys the jobs not started yet and waits for the running ones; their
     // tasks end canceled. Later submissions are refused the same way.
     void Shutdown();
