@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "app/balance/ShippedBalanceSheets.h"
+#include "app/remote_configs/RemoteConfigsValidator.h"
+#include "app/remote_configs/VersionStringAttribute.h"
 #include "platform/core/Log.h"
 #include "platform/store/Json.h"
 
@@ -69,6 +71,14 @@ bool RemoteConfigsAsset::TryLoad(std::string_view text, std::string_view source,
     RemoteConfigsAsset read;
     if (!RemoteConfigConsumerParams::TryLoadList(storages, source, read.Consumers)) {
         return false;
+    }
+    // An authored minimum that is no version would let every saved set pass; it is reported, not refused.
+    for (const RemoteConfigConsumerParams& consumer : read.Consumers) {
+        for (const StringElement& element : consumer.Default.StringElements) {
+            if (element.Key() == RemoteConfigsValidator::MinAppVersionKey) {
+                (void)VersionStringAttribute::Check(element.Value(), source, element.Key());
+            }
+        }
     }
     if (json.contains("cloud_provider")) {
         read.CloudProvider.Load(json["cloud_provider"], source);

@@ -3,8 +3,9 @@
 //   {"storages": [<declarations, see RemoteConfigConsumerParams.h>],
 //    "cloud_provider": {"max_fetch_wait_time_ms": 3000, "cache_expired_time_hours": 12}}
 // The default page texts of the balance sheets, which the build packs from assets/balance, are added
-// to the "balance" storage's string elements. A file that cannot be read or checked is an error: the
-// caller has no defaults to run on and must treat it as a broken build.
+// to the "balance" storage's string elements. An "rc_min_app_version" default that is no version is
+// logged as an error (VersionStringAttribute) and kept. A file that cannot be read or checked is an error:
+// the caller has no defaults to run on and must treat it as a broken build.
 #pragma once
 
 #include <filesystem>

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "app/remote_configs/VersionStringAttribute.h"
 #include "monetization/consent/ConsentLog.h"
 
 namespace Kelvo {
@@ -61,6 +62,9 @@ void UserConsentSettings::Load(const nlohmann::json& document, std::string_view 
             text(key, value, companyLogo);
         } else if (key == "termsPrivacyVersion") {
             text(key, value, TermsPrivacyVersion);
+            if (value.is_string()) {
+                (void)Quenby::RemoteConfigs::VersionStringAttribute::Check(TermsPrivacyVersion, source, key);
+            }
         } else if (key == "secondHeaderLogo") {
             text(key, value, secondHeaderLogo);
         } else if (key == "popupPrefab") {

@@ -28,7 +28,8 @@ public:
 
     explicit UserConsentSettings(ConsentWebServices services);
 
-    // Reads the asset's fields; unknown keys and values of the wrong kind are logged with source and skipped.
+    // Reads the asset's fields; unknown keys and values of the wrong kind are logged with source and
+    // skipped. A termsPrivacyVersion that is no version is logged as an error and kept.
     void Load(const nlohmann::json& document, std::string_view source);
 
     std::string termsLink;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ConsentTestApp.h"
+#include "app/remote_configs/VersionStringAttribute.h"
 #include "monetization/consent/RegionCode.h"
 #include "monetization/consent/UserConsentSettings.h"
 #include "platform/store/InMemorySettingsStore.h"
@@ -124,6 +125,24 @@ TEST_F(UserConsentSettingsTest, DownloadedListIsTrimmedEntryByEntryAndCachedForT
     Update(later);
     EXPECT_EQ(later.CmpCountryCodes(), settings.CmpCountryCodes());
     EXPECT_EQ(_web.sent, 1);
+}
+
+TEST_F(UserConsentSettingsTest, TermsVersionThatIsNoVersionIsReportedAndKept) {
+    Kelvo::UserConsentSettings settings = Settings();
+    settings.Load(nlohmann::json{{"termsPrivacyVersion", "2.0 final"}}, "configs/user_consent_settings.json");
+
+    EXPECT_EQ(settings.TermsPrivacyVersion, "2.0 final");
+    ASSERT_EQ(_log.Errors().size(), 1u);
+    EXPECT_NE(_log.Errors()[0].find(std::string("configs/user_consent_settings.json: 'termsPrivacyVersion' = "
+                                                "'2.0 final': ") +
+                                    std::string(Quenby::RemoteConfigs::VersionStringAttribute::ErrorMessage)),
+              std::string::npos)
+        << _log.Errors()[0];
+
+    _log.Clear();
+    settings.Load(nlohmann::json{{"termsPrivacyVersion", "2.1"}}, "configs/user_consent_settings.json");
+    EXPECT_EQ(settings.TermsPrivacyVersion, "2.1");
+    EXPECT_TRUE(_log.Errors().empty());
 }
 
 TEST_F(UserConsentSettingsTest, FailuresKeepTheCachedOrBuiltInList) {
