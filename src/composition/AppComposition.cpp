@@ -33,6 +33,7 @@
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
 #include "battle/analytics/GameplayAnalyticsInstaller.h"
+#include "battle/buildings/BuildingPackScaleSetter.h"
 #include "battle/completion/GameplayCompleteSimulator.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/debug/BattleDevAutoplay.h"
@@ -332,6 +333,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
     brevok::Store::RegisterStoreUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
+    brevok::Gameplays::RegisterBuildingAuthoringComponents(app.Registry());
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(),
