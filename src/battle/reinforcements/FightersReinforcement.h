@@ -62,7 +62,7 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    [[nodiscard]] int RequestsCount() const { return _requestsCount; }
+    [[nodiscard]] int RequestsCount() const override { return _requestsCount; }
     [[nodiscard]] bool IsOnShowing() const override { return _isOnShowing; }
     [[nodiscard]] bool IsOnSpawning() const override { return _isOnSpawning; }
     [[nodiscard]] bool IsDisableForGame() const { return _isDisableForGame; }
