@@ -45,8 +45,9 @@ protected:
 
     testing_support::LogCapture _log;
     testing_support::TempFolder _folder;
-    harness::ComposedGame _game{_folder.Path(),
-                                {.Seed = 5, .FrameSeconds = 1.0 / FramesPerSecond, .AbsoluteLevel = 2}};
+    harness::ComposedGame _game{
+        _folder.Path(),
+        {.Seed = 5, .FrameSeconds = 1.0 / FramesPerSecond, .AbsoluteLevel = 2, .AssetsRoot = {}}};
     harness::HumanFinger _finger{_game.Input(), _game.MainCamera()};
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 TEST(RewardsTooltipsScenarioTest, RowsShowTheIconAndTheAmountPaidAtThePlayersLevel) {
     testing_support::TempFolder folder;
-    harness::ComposedGame game(folder.Path(), {7, 1.0 / 60.0, 12});
+    harness::ComposedGame game(folder.Path(), {7, 1.0 / 60.0, 12, {}});
     game.Step();
     platform::di::Container& container = game.Container();
     const auto& tooltips = container.Resolve<RewardsTooltipsDataProvider>();
