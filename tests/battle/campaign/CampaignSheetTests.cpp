@@ -11,6 +11,7 @@
 #include "battle/campaign/CampaignSheetTesting.h"
 #include "battle/levels/LevelConfig.h"
 #include "support/LogCapture.h"
+#include "support/RefusedPageExpectations.h"
 
 namespace brevok::Gameplays {
 namespace {
@@ -175,11 +176,7 @@ TEST_F(CampaignSheetTest, AHostilePageIsRefusedAloneAndItsShippedPageIsRead) {
         ASSERT_EQ(Apply(pages, shipped), Outcome::True) << c.name;
 
         EXPECT_EQ(_container->RefusedPages(), std::vector<std::string>{c.page}) << c.name;
-        EXPECT_TRUE(_log.AnyWarningContains(c.logged)) << c.name;
-        EXPECT_TRUE(_log.AnyWarningContains(std::string("BaseSheetContainer->Fill: page '") + c.page +
-                                            "' refused; the shipped page is used"))
-            << c.name;
-        EXPECT_TRUE(_log.Errors().empty()) << c.name << ": a page refused alone is not an error";
+        testing_support::ExpectPageRefusedAlone(_log, c.page, c.logged, c.name);
         ASSERT_EQ(_rewards.GetIds(), std::vector<std::string>{"set_a"}) << c.name;
         const LevelStageRewardsData set = _rewards.GetDataById("set_a");
         ASSERT_EQ(set.RewardsCollectionData().Rewards().size(), 1u) << c.name;

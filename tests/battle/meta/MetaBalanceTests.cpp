@@ -17,6 +17,7 @@
 #include "battle/stats/IRoleStatsController.h"
 #include "battle/stats/IUpgradeValuesController.h"
 #include "support/LogCapture.h"
+#include "support/RefusedPageExpectations.h"
 
 namespace brevok::Gameplays {
 namespace {
@@ -125,11 +126,7 @@ TEST_F(MetaBalanceTest, AHostilePageIsRefusedAloneAndTheShippedRatesPay) {
 
         ASSERT_EQ(Apply(pages, shipped), Outcome::True) << c.name;
 
-        EXPECT_TRUE(_log.AnyWarningContains(c.logged)) << c.name;
-        EXPECT_TRUE(_log.AnyWarningContains(std::string("BaseSheetContainer->Fill: page '") + c.page +
-                                            "' refused; the shipped page is used"))
-            << c.name;
-        EXPECT_TRUE(_log.Errors().empty()) << c.name;
+        testing_support::ExpectPageRefusedAlone(_log, c.page, c.logged, c.name);
         EXPECT_EQ(_calculator.GetRewardBy("Soft", 1), 20) << c.name;
         EXPECT_EQ(_calculator.GetRewardBy("Soft", 12), 46) << c.name << ": 40 + 3 x 2";
         EXPECT_FLOAT_EQ(_config.GetLevelLoseRewardMultiplier(1), 0.3f) << c.name;

@@ -9,6 +9,7 @@
 #include "app/balance/EngineSheetLogger.h"
 #include "battle/campaign/CampaignSheetTesting.h"
 #include "support/LogCapture.h"
+#include "support/RefusedPageExpectations.h"
 
 namespace brevok::Bots {
 namespace {
@@ -79,11 +80,7 @@ TEST_F(BotsPresetsSheetContainerTest, AHostilePageIsRefusedAloneAndItsShippedRow
         auto container = campaign_testing::Fill<BotsPresetsSheetContainer>(_logger, pages, Shipped());
 
         EXPECT_EQ(container->RefusedPages(), std::vector<std::string>{c.page}) << c.name;
-        EXPECT_TRUE(_log.AnyWarningContains(c.logged)) << c.name;
-        EXPECT_TRUE(_log.AnyWarningContains(std::string("BaseSheetContainer->Fill: page '") + c.page +
-                                            "' refused; the shipped page is used"))
-            << c.name;
-        EXPECT_TRUE(_log.Errors().empty()) << c.name;
+        testing_support::ExpectPageRefusedAlone(_log, c.page, c.logged, c.name);
         ASSERT_EQ(container->upgrades.Rows.size(), 1u) << c.name;
         EXPECT_EQ(container->upgrades.Rows[0].Id, 1) << c.name;
         EXPECT_EQ(container->upgrades.Rows[0].upgrades.Limit, 1) << c.name;

@@ -10,6 +10,7 @@
 #include "skins/upgrades/UpgradesConfigs.h"
 #include "skins/upgrades/UpgradesSheetParsingProcessor.h"
 #include "support/LogCapture.h"
+#include "support/RefusedPageExpectations.h"
 
 namespace brevok::Skins::Upgrades {
 namespace {
@@ -106,11 +107,7 @@ TEST_F(UpgradesSheetTest, AHostilePageIsRefusedAloneAndTheShippedCurvesApply) {
 
         ASSERT_EQ(Apply(pages, shipped), Outcome::True) << c.name;
 
-        EXPECT_TRUE(_log.AnyWarningContains(c.logged)) << c.name;
-        EXPECT_TRUE(_log.AnyWarningContains(std::string("BaseSheetContainer->Fill: page '") + c.page +
-                                            "' refused; the shipped page is used"))
-            << c.name;
-        EXPECT_TRUE(_log.Errors().empty()) << c.name;
+        testing_support::ExpectPageRefusedAlone(_log, c.page, c.logged, c.name);
         EXPECT_FLOAT_EQ(_configs.GetUpgradeValue(EUpgradeType::Spawn, 1), 50.0f) << c.name;
         EXPECT_FLOAT_EQ(_configs.GetUpgradeValue(EUpgradeType::Spawn, 6), 110.0f) << c.name;
         EXPECT_EQ(_configs.GetUpgradeCost(EUpgradeType::Spawn, 4), 100) << c.name;
