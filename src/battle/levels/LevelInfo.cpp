@@ -99,8 +99,8 @@ void LevelInfo::ApplyCommonImpactsForCurrentStage() {
 }
 
 void LevelInfo::RemoveCommonImpactsForLastStage() {
-    for (StatImpactHandlePtr& handle : _impactHandles) {
-        handle->Dispose();
+    for (StatImpactHandle& handle : _impactHandles) {
+        handle.Dispose();
     }
     _impactHandles.clear();
 }

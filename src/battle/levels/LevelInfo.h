@@ -15,7 +15,7 @@
 
 #include "battle/levels/CameraSettings.h"
 #include "battle/levels/Stage.h"
-#include "battle/stats/IStatImpactHandle.h"
+#include "battle/stats/StatImpactHandle.h"
 #include "platform/core/Event.h"
 
 namespace brevok::Gameplays {
@@ -71,7 +71,7 @@ private:
     std::vector<std::unique_ptr<Stage>> _stages;
     Stage* _currentStage = nullptr;
     int _currentStageIndex = 0;
-    std::vector<StatImpactHandlePtr> _impactHandles;
+    std::vector<StatImpactHandle> _impactHandles;
     std::optional<float> _handHintDelay;
 };
 

@@ -22,6 +22,12 @@ public:
         ValueUpdated.Invoke(value);
     }
 
+    // Stores value without raising and drops every listener: the cell now serves another target.
+    void Reset(float value = 0.0f) {
+        _value = value;
+        ValueUpdated.Clear();
+    }
+
     platform::Event<float> ValueUpdated;
 
 private:

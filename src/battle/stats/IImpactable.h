@@ -1,6 +1,8 @@
-// A single stat target (a building or a fighter): impacts and cells aimed at it last until it
-// raises Cleared, which it does when it leaves play or is about to change owner.
+// A single stat target (a building or a fighter): impacts, cells and timed effects aimed at it last
+// until it raises Cleared, which it does when it leaves play or is about to change owner.
 #pragma once
+
+#include <cstdint>
 
 #include "app/types/PlayerType.h"
 #include "platform/core/Event.h"
@@ -16,6 +18,11 @@ public:
 
 protected:
     ~IImpactable() = default;
+
+private:
+    friend class StatTargets;
+    // The row the battle's stats keep for this target while it is registered there.
+    std::uint32_t _statSlot = UINT32_MAX;
 };
 
 }  // namespace brevok::Gameplays

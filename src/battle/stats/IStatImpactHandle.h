@@ -1,8 +1,6 @@
 // An applied impact; disposing the handle removes it, once.
 #pragma once
 
-#include <memory>
-
 namespace brevok::Gameplays {
 
 class IStatImpactHandle {
@@ -12,7 +10,5 @@ public:
     // Removes the impact the first time; later calls do nothing.
     virtual void Dispose() = 0;
 };
-
-using StatImpactHandlePtr = std::unique_ptr<IStatImpactHandle>;
 
 }  // namespace brevok::Gameplays

@@ -4,11 +4,22 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/stats/StatTargets.h"
+
 namespace brevok::Gameplays {
 
+StatEventsHolder::StatEventsHolder(StatTargets& targets) : _targets(targets) {
+    _slotCleared = _targets.SlotCleared.Subscribe([this](std::uint32_t slot, IImpactable&) { Forget(slot); });
+    Reserve(512);
+}
+
 StatEventsHolder::~StatEventsHolder() {
-    for (auto& [target, cells] : _impactableEvents) {
-        const_cast<IImpactable*>(target)->Cleared.Unsubscribe(cells.cleared);
+    _targets.SlotCleared.Unsubscribe(_slotCleared);
+}
+
+void StatEventsHolder::Reserve(std::size_t targets) {
+    while (_targetCells.size() < targets) {
+        _targetCells.emplace_back();
     }
 }
 
@@ -27,21 +38,18 @@ CachedStat& StatEventsHolder::GetCachedStat(app::PlayerType owner, app::EUpgrade
 }
 
 CachedStat& StatEventsHolder::GetCachedStat(IImpactable& target, app::EUpgradeType kind) {
-    TargetCells& entry = Register(target);
-    auto& cell = entry.cells[kind];
-    if (!cell) {
-        cell = std::make_unique<CachedStat>();
-    }
-    return *cell;
+    const std::size_t kindIndex = KindIndex(kind);
+    bool existed = false;
+    return Register(target, kindIndex, existed).cells[kindIndex];
 }
 
 bool StatEventsHolder::ContainsCachedStats(const IImpactable& target) const {
-    return _impactableEvents.contains(&target);
+    return Find(target) != nullptr;
 }
 
 bool StatEventsHolder::ContainsCachedStat(const IImpactable& target, app::EUpgradeType kind) const {
-    auto it = _impactableEvents.find(&target);
-    return it != _impactableEvents.end() && it->second.cells.contains(kind);
+    const TargetCells* row = Find(target);
+    return row && (row->present & (1u << KindIndex(kind))) != 0;
 }
 
 void StatEventsHolder::UpdateValue(app::PlayerType owner, app::EUpgradeType kind, float value) {
@@ -49,41 +57,76 @@ void StatEventsHolder::UpdateValue(app::PlayerType owner, app::EUpgradeType kind
 }
 
 void StatEventsHolder::UpdateValue(IImpactable& target, app::EUpgradeType kind, float value) {
-    TargetCells& entry = Register(target);
-    auto& cell = entry.cells[kind];
-    if (!cell) {
-        cell = std::make_unique<CachedStat>(value);
-        return;
+    const std::size_t kindIndex = KindIndex(kind);
+    bool existed = false;
+    CachedStat& cell = Register(target, kindIndex, existed).cells[kindIndex];
+    if (existed) {
+        cell.UpdateValue(value);
+    } else {
+        cell.Reset(value);
     }
-    cell->UpdateValue(value);
 }
 
 void StatEventsHolder::GetImpactablesByOwner(app::PlayerType owner, std::vector<IImpactable*>& out) const {
-    const auto& targets = _ownersWithImpacts.at(static_cast<std::size_t>(owner));
-    out.insert(out.end(), targets.begin(), targets.end());
-}
-
-StatEventsHolder::TargetCells& StatEventsHolder::Register(IImpactable& target) {
-    auto it = _impactableEvents.find(&target);
-    if (it != _impactableEvents.end()) {
-        return it->second;
+    for (std::uint32_t slot = _ownersWithImpacts.at(static_cast<std::size_t>(owner)).head; slot != NONE;
+         slot = _targetCells[slot].next) {
+        out.push_back(_targets.At(slot));
     }
-    TargetCells& entry = _impactableEvents[&target];
-    entry.cleared = target.Cleared.Subscribe([this](IImpactable& cleared) { Forget(cleared); });
-    _ownersWithImpacts.at(static_cast<std::size_t>(target.Owner())).push_back(&target);
-    return entry;
 }
 
-void StatEventsHolder::Forget(IImpactable& target) {
-    auto it = _impactableEvents.find(&target);
-    if (it == _impactableEvents.end()) {
+StatEventsHolder::TargetCells& StatEventsHolder::Register(IImpactable& target, std::size_t kindIndex,
+                                                          bool& existed) {
+    const std::uint32_t slot = _targets.Acquire(target);
+    while (_targetCells.size() <= slot) {
+        _targetCells.emplace_back();
+    }
+    TargetCells& row = _targetCells[slot];
+    if (row.present == 0) {
+        OwnerList& list = _ownersWithImpacts.at(static_cast<std::size_t>(target.Owner()));
+        row.listOwner = target.Owner();
+        row.prev = list.tail;
+        row.next = NONE;
+        if (list.tail != NONE) {
+            _targetCells[list.tail].next = slot;
+        } else {
+            list.head = slot;
+        }
+        list.tail = slot;
+    }
+    const auto bit = static_cast<std::uint8_t>(1u << kindIndex);
+    existed = (row.present & bit) != 0;
+    row.present |= bit;
+    return row;
+}
+
+const StatEventsHolder::TargetCells* StatEventsHolder::Find(const IImpactable& target) const {
+    const std::uint32_t slot = _targets.Find(target);
+    if (slot == StatTargets::NONE || slot >= _targetCells.size() || _targetCells[slot].present == 0) {
+        return nullptr;
+    }
+    return &_targetCells[slot];
+}
+
+void StatEventsHolder::Forget(std::uint32_t slot) {
+    if (slot >= _targetCells.size() || _targetCells[slot].present == 0) {
         return;
     }
-    target.Cleared.Unsubscribe(it->second.cleared);
-    _impactableEvents.erase(it);
-    // Registered under the owner it had then; look everywhere in case it changed without Cleared.
-    for (auto& targets : _ownersWithImpacts) {
-        std::erase(targets, &target);
+    TargetCells& row = _targetCells[slot];
+    OwnerList& list = _ownersWithImpacts[static_cast<std::size_t>(row.listOwner)];
+    if (row.prev != NONE) {
+        _targetCells[row.prev].next = row.next;
+    } else {
+        list.head = row.next;
+    }
+    if (row.next != NONE) {
+        _targetCells[row.next].prev = row.prev;
+    } else {
+        list.tail = row.prev;
+    }
+    row.prev = row.next = NONE;
+    row.present = 0;
+    for (CachedStat& cell : row.cells) {
+        cell.Reset();
     }
 }
 

@@ -1,11 +1,13 @@
 // The battle's evaluated stat cells: one per owner and kind, made at construction and never
 // replaced (a reference taken once stays valid for the container's life), and one per target and
-// kind, made on first use and dropped when the target raises Cleared. Main thread only.
+// kind in a table indexed by the target's stat slot, made on first use and dropped (reset for the
+// slot's next target) when the target raises Cleared. Cells never move, so references stay valid
+// until then. Main thread only.
 #pragma once
 
 #include <array>
-#include <map>
-#include <memory>
+#include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "app/types/EUpgradeType.h"
@@ -18,13 +20,18 @@
 
 namespace brevok::Gameplays {
 
+class StatTargets;
+
 class StatEventsHolder final {
 public:
-    using Inject = platform::di::Inject<>;
-    StatEventsHolder() = default;
+    using Inject = platform::di::Inject<StatTargets&>;
+    explicit StatEventsHolder(StatTargets& targets);
     ~StatEventsHolder();
     StatEventsHolder(const StatEventsHolder&) = delete;
     StatEventsHolder& operator=(const StatEventsHolder&) = delete;
+
+    // Room for that many targets' cells; past it the table grows (cells still never move).
+    void Reserve(std::size_t targets);
 
     // The owner's cell; throws std::out_of_range for None.
     [[nodiscard]] CachedStat& GetCachedStat(app::PlayerType owner, app::EUpgradeType kind);
@@ -36,24 +43,39 @@ public:
     void UpdateValue(app::PlayerType owner, app::EUpgradeType kind, float value);
     // Writes the target's cell; a missing cell is made with the value and raises nothing.
     void UpdateValue(IImpactable& target, app::EUpgradeType kind, float value);
-    // Appends the owner's registered targets to out.
+    // Appends the owner's registered targets to out, in the order they were registered.
     void GetImpactablesByOwner(app::PlayerType owner, std::vector<IImpactable*>& out) const;
 
 private:
+    static constexpr std::size_t KINDS = app::UpgradeTypeExtensions::USED_UPGRADES.size();
+    static constexpr std::uint32_t NONE = UINT32_MAX;
+
     struct TargetCells {
-        std::map<app::EUpgradeType, std::unique_ptr<CachedStat>> cells;
-        platform::SubscriptionId cleared = 0;
+        std::array<CachedStat, KINDS> cells;
+        // Bit per kind: the cell is in use.
+        std::uint8_t present = 0;
+        // Registered under this owner's list (the one it had when its first cell was made).
+        app::PlayerType listOwner = app::PlayerType::Neutral;
+        std::uint32_t prev = NONE;
+        std::uint32_t next = NONE;
+    };
+    struct OwnerList {
+        std::uint32_t head = NONE;
+        std::uint32_t tail = NONE;
     };
 
-    TargetCells& Register(IImpactable& target);
-    void Forget(IImpactable& target);
+    // The target's row, registered when it has no cell yet; sets the kind's bit and tells whether
+    // the cell was already in use.
+    TargetCells& Register(IImpactable& target, std::size_t kindIndex, bool& existed);
+    [[nodiscard]] const TargetCells* Find(const IImpactable& target) const;
+    void Forget(std::uint32_t slot);
     static std::size_t KindIndex(app::EUpgradeType kind);
 
-    std::map<const IImpactable*, TargetCells> _impactableEvents;
-    std::array<std::vector<IImpactable*>, app::PlayerTypeExtensions::PLAYERS_COUNT> _ownersWithImpacts;
-    std::array<std::array<CachedStat, app::UpgradeTypeExtensions::USED_UPGRADES.size()>,
-               app::PlayerTypeExtensions::PLAYERS_COUNT>
-        _commonEvents;
+    StatTargets& _targets;
+    platform::SubscriptionId _slotCleared = 0;
+    std::deque<TargetCells> _targetCells;
+    std::array<OwnerList, app::PlayerTypeExtensions::PLAYERS_COUNT> _ownersWithImpacts;
+    std::array<std::array<CachedStat, KINDS>, app::PlayerTypeExtensions::PLAYERS_COUNT> _commonEvents;
 };
 
 }  // namespace brevok::Gameplays

@@ -1,86 +1,45 @@
 #include "battle/stats/StatImpactStore.h"
 
+#include "battle/stats/StatTargets.h"
+
 namespace brevok::Gameplays {
 
-StatImpactStore::~StatImpactStore() {
-    for (auto& [target, impacts] : _targetImpacts) {
-        const_cast<IImpactable*>(target)->Cleared.Unsubscribe(impacts.cleared);
-    }
+StatImpactStore::StatImpactStore(StatTargets& targets) : _targets(targets) {
+    _slotCleared = _targets.SlotCleared.Subscribe(
+        [this](std::uint32_t slot, IImpactable&) { _table.ClearTarget(StatImpactTable::SlotTarget(slot)); });
 }
 
-void StatImpactStore::AddImpact(app::PlayerType owner, const StatImpact& impact) {
-    _commonImpacts[owner][impact.UpgradeType].Add(impact);
+StatImpactStore::~StatImpactStore() {
+    _targets.SlotCleared.Unsubscribe(_slotCleared);
+}
+
+StatImpactId StatImpactStore::AddImpact(app::PlayerType owner, const StatImpact& impact, StatImpactId groupWith) {
+    return _table.Add(StatImpactTable::OwnerTarget(owner), impact, groupWith);
 }
 
 bool StatImpactStore::TryRemoveImpact(app::PlayerType owner, const StatImpact& impact) {
-    auto ownerIt = _commonImpacts.find(owner);
-    if (ownerIt == _commonImpacts.end()) {
-        return false;
-    }
-    auto bucketIt = ownerIt->second.find(impact.UpgradeType);
-    if (bucketIt == ownerIt->second.end() || !bucketIt->second.Remove(impact)) {
-        return false;
-    }
-    if (bucketIt->second.IsEmpty()) {
-        ownerIt->second.erase(bucketIt);
-        if (ownerIt->second.empty()) {
-            _commonImpacts.erase(ownerIt);
-        }
-    }
-    return true;
+    return _table.RemoveEqual(StatImpactTable::OwnerTarget(owner), impact);
 }
 
-void StatImpactStore::AddTargetImpact(IImpactable& target, const StatImpact& impact) {
-    TargetImpacts& impacts = _targetImpacts[&target];
-    target.Cleared.Unsubscribe(impacts.cleared);
-    impacts.cleared = target.Cleared.Subscribe([this](IImpactable& cleared) { DropTarget(cleared); });
-    impacts.buckets[impact.UpgradeType].Add(impact);
+StatImpactId StatImpactStore::AddTargetImpact(IImpactable& target, const StatImpact& impact) {
+    // Checked before the target takes a slot.
+    ImpactBucket::CheckOperation(impact.OperationType);
+    (void)StatImpactTable::KindIndex(impact.UpgradeType);
+    return _table.Add(StatImpactTable::SlotTarget(_targets.Acquire(target)), impact);
 }
 
 bool StatImpactStore::TryRemoveTargetImpact(IImpactable& target, const StatImpact& impact) {
-    auto targetIt = _targetImpacts.find(&target);
-    if (targetIt == _targetImpacts.end()) {
-        return false;
-    }
-    ImpactBuckets& buckets = targetIt->second.buckets;
-    auto bucketIt = buckets.find(impact.UpgradeType);
-    if (bucketIt == buckets.end() || !bucketIt->second.Remove(impact)) {
-        return false;
-    }
-    if (bucketIt->second.IsEmpty()) {
-        buckets.erase(bucketIt);
-        if (buckets.empty()) {
-            DropTarget(target);
-        }
-    }
-    return true;
+    const std::uint32_t slot = _targets.Find(target);
+    return slot != StatTargets::NONE && _table.RemoveEqual(StatImpactTable::SlotTarget(slot), impact);
 }
 
-float StatImpactStore::ApplyForPlayer(app::PlayerType owner, app::EUpgradeType kind, float baseValue) const {
-    auto ownerIt = _commonImpacts.find(owner);
-    if (ownerIt == _commonImpacts.end()) {
-        return baseValue;
-    }
-    auto bucketIt = ownerIt->second.find(kind);
-    return bucketIt == ownerIt->second.end() ? baseValue : bucketIt->second.Apply(baseValue);
+float StatImpactStore::ApplyForPlayer(app::PlayerType owner, app::EUpgradeType kind, float baseValue) {
+    return _table.Apply(StatImpactTable::OwnerTarget(owner), kind, baseValue);
 }
 
-float StatImpactStore::ApplyForTarget(const IImpactable& target, app::EUpgradeType kind, float value) const {
-    auto targetIt = _targetImpacts.find(&target);
-    if (targetIt == _targetImpacts.end()) {
-        return value;
-    }
-    auto bucketIt = targetIt->second.buckets.find(kind);
-    return bucketIt == targetIt->second.buckets.end() ? value : bucketIt->second.Apply(value);
-}
-
-void StatImpactStore::DropTarget(IImpactable& target) {
-    auto targetIt = _targetImpacts.find(&target);
-    if (targetIt == _targetImpacts.end()) {
-        return;
-    }
-    target.Cleared.Unsubscribe(targetIt->second.cleared);
-    _targetImpacts.erase(targetIt);
+float StatImpactStore::ApplyForTarget(const IImpactable& target, app::EUpgradeType kind, float value) {
+    const std::uint32_t slot = _targets.Find(target);
+    return slot == StatTargets::NONE ? value : _table.Apply(StatImpactTable::SlotTarget(slot), kind, value);
 }
 
 }  // namespace brevok::Gameplays

@@ -19,7 +19,9 @@ class StatsCacheRefreshService final {
 public:
     using Inject = platform::di::Inject<StatEventsHolder&, StatValueEvaluator&>;
     StatsCacheRefreshService(StatEventsHolder& holder, StatValueEvaluator& evaluator)
-        : _statEventsHolder(holder), _statValueEvaluator(evaluator) {}
+        : _statEventsHolder(holder), _statValueEvaluator(evaluator) {
+        _targets.reserve(512);
+    }
     StatsCacheRefreshService(const StatsCacheRefreshService&) = delete;
     StatsCacheRefreshService& operator=(const StatsCacheRefreshService&) = delete;
 

@@ -12,28 +12,52 @@
 #include "battle/stats/IUpgradesController.h"
 #include "battle/stats/MetaStatsCacheService.h"
 #include "battle/stats/StatEventsHolder.h"
-#include "battle/stats/StatImpactHandle.h"
 #include "battle/stats/StatImpactStore.h"
+#include "battle/stats/StatTargets.h"
 #include "battle/stats/StatValueEvaluator.h"
 #include "battle/stats/StatsCacheRefreshService.h"
 #include "platform/core/Log.h"
 
 namespace brevok::Gameplays {
 
+void StatImpactHandle::Dispose() {
+    // Taken before the removal, so a removal that disposes again finds nothing.
+    if (StatsController* stats = std::exchange(_stats, nullptr)) {
+        stats->RemoveAppliedImpact(_id);
+    }
+}
+
 StatsController::StatsController(StatImpactStore& impactStore, MetaStatsCacheService& metaStats,
                                  StatValueEvaluator& evaluator, StatsCacheRefreshService& refresh,
-                                 ILevelSystem* levelSystem, IUpgradesController* upgrades,
-                                 IPlayerSkinsUpgradesController* skinUpgrades, ISkinsManager* skins,
-                                 IPvpLevelsSystem* pvpLevels)
+                                 StatTargets& targets, StatEventsHolder& cells, ILevelSystem* levelSystem,
+                                 IUpgradesController* upgrades, IPlayerSkinsUpgradesController* skinUpgrades,
+                                 ISkinsManager* skins, IPvpLevelsSystem* pvpLevels)
     : _impactStore(impactStore),
       _metaStatsCacheService(metaStats),
       _statValueEvaluator(evaluator),
       _refreshService(refresh),
+      _targets(targets),
+      _cells(cells),
       _levelSystem(levelSystem),
       _upgradesController(upgrades),
       _skinUpgradesController(skinUpgrades),
       _skinsManager(skins),
-      _pvpLevelsSystem(pvpLevels) {}
+      _pvpLevelsSystem(pvpLevels) {
+    _slotCleared = _targets.SlotCleared.Subscribe([this](std::uint32_t slot, IImpactable&) {
+        _timedEffects.ClearTarget(StatImpactTable::SlotTarget(slot));
+    });
+}
+
+StatsController::~StatsController() {
+    _targets.SlotCleared.Unsubscribe(_slotCleared);
+}
+
+void StatsController::Reserve(std::size_t targets, std::size_t impacts, std::size_t timedEffects) {
+    _targets.Reserve(targets);
+    _cells.Reserve(targets);
+    _impactStore.Reserve(targets, impacts);
+    _timedEffects.Reserve(StatImpactTable::OWNERS + targets, timedEffects);
+}
 
 void StatsController::Initialize() {
     if (_upgradesController) {
@@ -97,8 +121,8 @@ float StatsController::GetCachedMetaStats(app::PlayerType owner, app::EUpgradeTy
 }
 
 void StatsController::AddImpact(app::PlayerType owner, const StatImpact& impact) {
-    _impactStore.AddImpact(owner, impact);
-    _refreshService.RefreshOwnerUpgrade(owner, impact.UpgradeType);
+    (void)_impactStore.AddImpact(owner, impact);
+    RefreshChanged();
 }
 
 void StatsController::AddCommonImpact(const StatImpact& impact) {
@@ -108,29 +132,38 @@ void StatsController::AddCommonImpact(const StatImpact& impact) {
 }
 
 void StatsController::AddTargetImpact(IImpactable& target, const StatImpact& impact) {
-    _impactStore.AddTargetImpact(target, impact);
-    _refreshService.RefreshTargetUpgrade(target, impact.UpgradeType);
+    (void)_impactStore.AddTargetImpact(target, impact);
+    // A target without the kind's cell gets one with the new value.
+    (void)_refreshService.GetOrCreateCachedStat(target, impact.UpgradeType);
+    RefreshChanged();
 }
 
-StatImpactHandlePtr StatsController::ApplyImpact(app::PlayerType owner, const StatImpact& impact) {
-    AddImpact(owner, impact);
-    return std::make_unique<StatImpactHandle>([this, owner, impact] { RemoveImpact(owner, impact, false); });
+StatImpactHandle StatsController::ApplyImpact(app::PlayerType owner, const StatImpact& impact) {
+    const StatImpactId id = _impactStore.AddImpact(owner, impact);
+    RefreshChanged();
+    return {*this, id};
 }
 
-StatImpactHandlePtr StatsController::ApplyCommonImpact(const StatImpact& impact) {
-    AddCommonImpact(impact);
-    return std::make_unique<StatImpactHandle>([this, impact] { RemoveCommonImpact(impact, false); });
+StatImpactHandle StatsController::ApplyCommonImpact(const StatImpact& impact) {
+    StatImpactId first;
+    for (app::PlayerType owner : app::PlayerTypeExtensions::ALL_PLAYERS) {
+        const StatImpactId id = _impactStore.AddImpact(owner, impact, first);
+        first = first.IsNone() ? id : first;
+        RefreshChanged();
+    }
+    return {*this, first};
 }
 
-StatImpactHandlePtr StatsController::ApplyTargetImpact(IImpactable& target, const StatImpact& impact) {
-    AddTargetImpact(target, impact);
-    return std::make_unique<StatImpactHandle>(
-        [this, &target, impact] { RemoveTargetImpact(target, impact, false); });
+StatImpactHandle StatsController::ApplyTargetImpact(IImpactable& target, const StatImpact& impact) {
+    const StatImpactId id = _impactStore.AddTargetImpact(target, impact);
+    (void)_refreshService.GetOrCreateCachedStat(target, impact.UpgradeType);
+    RefreshChanged();
+    return {*this, id};
 }
 
 void StatsController::RemoveImpact(app::PlayerType owner, const StatImpact& impact, bool logOnFailure) {
     if (_impactStore.TryRemoveImpact(owner, impact)) {
-        _refreshService.RefreshOwnerUpgrade(owner, impact.UpgradeType);
+        RefreshChanged();
         return;
     }
     if (logOnFailure) {
@@ -149,9 +182,7 @@ void StatsController::RemoveCommonImpact(const StatImpact& impact, bool logOnFai
 
 void StatsController::RemoveTargetImpact(IImpactable& target, const StatImpact& impact, bool logOnFailure) {
     if (_impactStore.TryRemoveTargetImpact(target, impact)) {
-        if (_refreshService.HasCachedStats(target)) {
-            _refreshService.RefreshTargetUpgrade(target, impact.UpgradeType);
-        }
+        RefreshChanged();
         return;
     }
     if (logOnFailure) {
@@ -159,6 +190,100 @@ void StatsController::RemoveTargetImpact(IImpactable& target, const StatImpact& 
             app::PlayerTypeExtensions::ALL_PLAYERS_NAMES.at(static_cast<std::size_t>(target.Owner())));
         platform::Log::Warning("StatsController", "RemoveTargetImpact",
                                "Failed to remove impact from target: " + owner + " target");
+    }
+}
+
+bool StatsController::RemoveAppliedImpact(StatImpactId id) {
+    if (!_impactStore.Remove(id)) {
+        return false;
+    }
+    RefreshChanged();
+    return true;
+}
+
+TimedEffectId StatsController::ApplyTimedEffect(app::PlayerType owner, int kind, float magnitude, double endTime,
+                                                const std::optional<StatImpact>& impact) {
+    TimedEffect effect{kind, owner, nullptr, magnitude, endTime, {}};
+    if (impact) {
+        effect.Impact = _impactStore.AddImpact(owner, *impact);
+        RefreshChanged();
+    }
+    return AddTimedEffect(StatImpactTable::OwnerTarget(owner), effect);
+}
+
+TimedEffectId StatsController::ApplyTimedEffect(IImpactable& target, int kind, float magnitude, double endTime,
+                                                const std::optional<StatImpact>& impact) {
+    TimedEffect effect{kind, target.Owner(), &target, magnitude, endTime, {}};
+    if (impact) {
+        effect.Impact = _impactStore.AddTargetImpact(target, *impact);
+        (void)_refreshService.GetOrCreateCachedStat(target, impact->UpgradeType);
+        RefreshChanged();
+    }
+    return AddTimedEffect(StatImpactTable::SlotTarget(_targets.Acquire(target)), effect);
+}
+
+TimedEffectId StatsController::AddTimedEffect(std::uint32_t target, const TimedEffect& effect) {
+    return _timedEffects.Add(target, effect);
+}
+
+bool StatsController::RemoveTimedEffect(TimedEffectId id) {
+    TimedEffect removed;
+    if (!_timedEffects.Remove(id, &removed)) {
+        platform::Log::Warning("StatsController", "RemoveTimedEffect",
+                               "No live timed effect in slot " + std::to_string(id.Index));
+        return false;
+    }
+    if (_impactStore.Remove(removed.Impact)) {
+        RefreshChanged();
+    }
+    return true;
+}
+
+const TimedEffect* StatsController::FindTimedEffect(app::PlayerType owner, int kind) const {
+    return _timedEffects.Find(StatImpactTable::OwnerTarget(owner), kind);
+}
+
+const TimedEffect* StatsController::FindTimedEffect(const IImpactable& target, int kind) const {
+    const std::uint32_t slot = _targets.Find(target);
+    return slot == StatTargets::NONE ? nullptr : _timedEffects.Find(StatImpactTable::SlotTarget(slot), kind);
+}
+
+void StatsController::Step(double now) {
+    _timedEffects.RemoveExpired(now, [this](const TimedEffect& effect) {
+        if (_impactStore.Remove(effect.Impact)) {
+            RefreshChanged();
+        }
+        TimedEffectEnded.Invoke(effect);
+    });
+    RefreshDirtyStats();
+}
+
+void StatsController::SetRefreshInStep(bool inStep) {
+    _refreshInStep = inStep;
+    RefreshChanged();
+}
+
+void StatsController::RefreshChanged() {
+    if (!_refreshInStep) {
+        RefreshDirtyStats();
+    }
+}
+
+void StatsController::RefreshDirtyStats() {
+    StatImpactTable& table = _impactStore.Table();
+    std::uint32_t target = 0;
+    std::size_t kindIndex = 0;
+    while (table.TryTakeDirty(target, kindIndex)) {
+        const app::EUpgradeType kind = app::UpgradeTypeExtensions::USED_UPGRADES[kindIndex];
+        if (target < StatImpactTable::OWNERS) {
+            _refreshService.RefreshOwnerUpgrade(static_cast<app::PlayerType>(target), kind);
+            continue;
+        }
+        // A target's impacts reach its cells only while it has any (its slot may be free by now).
+        IImpactable* impactable = _targets.At(target - StatImpactTable::OWNERS);
+        if (impactable && _refreshService.HasCachedStats(*impactable)) {
+            _refreshService.RefreshTargetUpgrade(*impactable, kind);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "battle/stats/MetaStatsCacheService.h"
 #include "battle/stats/StatEventsHolder.h"
 #include "battle/stats/StatImpactStore.h"
+#include "battle/stats/StatTargets.h"
 #include "battle/stats/StatValueEvaluator.h"
 #include "battle/stats/StatsCacheRefreshService.h"
 #include "battle/stats/StatsController.h"
@@ -17,6 +18,7 @@
 namespace brevok::Gameplays {
 
 void StatsInstaller::InstallBindings(platform::di::Container& container) {
+    container.BindInterfacesAndSelfTo<StatTargets>().AsSingle();
     container.BindInterfacesAndSelfTo<StatImpactStore>().AsSingle();
     container.BindInterfacesAndSelfTo<MetaStatsCacheService>().AsSingle();
     container.BindInterfacesAndSelfTo<StatValueEvaluator>().AsSingle();

@@ -1,5 +1,5 @@
-// Binds the battle stats: the impact store, the meta cache, the evaluator, the cell refresh, the
-// facade and the cells, each a single instance under its own type and its hooks.
+// Binds the battle stats: the target slots, the impact store, the meta cache, the evaluator, the
+// cell refresh, the facade and the cells, each a single instance under its own type and its hooks.
 #pragma once
 
 #include "platform/di/Installer.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "battle/stats/CachedStat.h"
 #include "battle/support/BattleTestContext.h"
+#include "support/AllocationCounter.h"
 #include "support/LogCapture.h"
 
 namespace brevok::Gameplays {
@@ -26,9 +28,17 @@ protected:
     }
 
     StatsController& Stats() { return _context.Resolve<StatsController>(); }
+    // A Player fighter in play (not pooled by a spawner).
+    static void Spawn(Fighter& fighter) {
+        const glm::vec2 path[] = {{0.0f, 0.0f}};
+        fighter.Initialize(PlayerType::Player, 1, nullptr, path, nullptr);
+    }
 
     battle_testing::BattleTestContext _context;
 };
+
+constexpr int FREEZE = 140;
+const StatImpact HALT{EUpgradeType::Speed, EOperationType::MULTIPLY_CUMULATIVE, 0.0f};
 
 TEST_F(StatsControllerTest, ImpactsCombineTheSameInAnyOrder) {
     const std::vector<StatImpact> impacts{{EUpgradeType::Speed, EOperationType::SUM, 2.0f},
@@ -95,13 +105,13 @@ TEST_F(StatsControllerTest, AnEqualImpactCountsTwiceAndAThirdRemovalWarns) {
 
 TEST_F(StatsControllerTest, AHandleRemovesOnceAndSilently) {
     testing_support::LogCapture log;
-    StatImpactHandlePtr handle = Stats().ApplyCommonImpact({EUpgradeType::Speed, EOperationType::SUM, 5.0f});
+    StatImpactHandle handle = Stats().ApplyCommonImpact({EUpgradeType::Speed, EOperationType::SUM, 5.0f});
     EXPECT_EQ(Stats().GetCachedStat(PlayerType::Neutral, EUpgradeType::Speed).Value(), 6.0f);
 
-    handle->Dispose();
-    handle->Dispose();
+    handle.Dispose();
+    handle.Dispose();
 
-    EXPECT_TRUE(handle->IsDisposed());
+    EXPECT_TRUE(handle.IsDisposed());
     EXPECT_EQ(Stats().GetCachedStat(PlayerType::Neutral, EUpgradeType::Speed).Value(), 1.0f);
     EXPECT_EQ(Stats().GetCachedStat(PlayerType::Player, EUpgradeType::Speed).Value(), 10.0f);
     EXPECT_TRUE(log.Warnings().empty());
@@ -147,6 +157,139 @@ TEST_F(StatsControllerTest, APlayerUpgradeRefreshesOwnerAndTargetCellsBeforeTheG
     EXPECT_EQ(Stats().GetCachedStat(PlayerType::Player, EUpgradeType::Speed).Value(), 12.0f);
     EXPECT_EQ(targetCell.Value(), 12.0f);
     EXPECT_EQ(events, (std::vector<std::string>{"stat 14", "stats"}));
+}
+
+TEST_F(StatsControllerTest, AHandleOfAClearedTargetRemovesNothingFromTheSlotsNextTarget) {
+    Fighter first(0.2f);
+    Fighter second(0.2f);
+    Spawn(first);
+    StatImpactHandle handle = Stats().ApplyTargetImpact(first, HALT);
+    first.OnReturnedToPool();
+    Spawn(second);
+    CachedStat& cell = Stats().GetCachedStat(second, EUpgradeType::Speed);
+    Stats().AddTargetImpact(second, {EUpgradeType::Speed, EOperationType::SUM, 1.0f});
+
+    handle.Dispose();
+
+    EXPECT_TRUE(handle.IsDisposed());
+    EXPECT_EQ(cell.Value(), 11.0f);
+}
+
+TEST_F(StatsControllerTest, ATimedEffectHoldsItsImpactUntilTheStepAtItsEndTime) {
+    std::vector<int> ended;
+    Stats().TimedEffectEnded.Subscribe([&](const TimedEffect& effect) { ended.push_back(effect.Kind); });
+    CachedStat& cell = Stats().GetCachedStat(PlayerType::Player, EUpgradeType::Speed);
+    Stats().ApplyTimedEffect(PlayerType::Player, FREEZE, 3.0f, 1.0, HALT);
+
+    Stats().Step(0.98);
+    ASSERT_NE(Stats().FindTimedEffect(PlayerType::Player, FREEZE), nullptr);
+    EXPECT_EQ(Stats().FindTimedEffect(PlayerType::Player, FREEZE)->Magnitude, 3.0f);
+    EXPECT_EQ(Stats().FindTimedEffect(PlayerType::Second, FREEZE), nullptr);
+    EXPECT_EQ(cell.Value(), 0.0f);
+    Stats().Step(1.0);
+
+    EXPECT_EQ(cell.Value(), 10.0f);
+    EXPECT_EQ(Stats().FindTimedEffect(PlayerType::Player, FREEZE), nullptr);
+    EXPECT_EQ(ended, std::vector<int>{FREEZE});
+}
+
+TEST_F(StatsControllerTest, RemovingATimedEffectEndsItOnceAndAStaleIdWarns) {
+    testing_support::LogCapture log;
+    Fighter fighter(0.2f);
+    Spawn(fighter);
+    CachedStat& cell = Stats().GetCachedStat(fighter, EUpgradeType::Speed);
+    const TimedEffectId id = Stats().ApplyTimedEffect(fighter, FREEZE, 1.0f, 5.0, HALT);
+    EXPECT_EQ(cell.Value(), 0.0f);
+
+    EXPECT_TRUE(Stats().RemoveTimedEffect(id));
+    EXPECT_FALSE(Stats().RemoveTimedEffect(id));
+
+    EXPECT_EQ(cell.Value(), 10.0f);
+    EXPECT_EQ(log.Warnings(),
+              std::vector<std::string>{"StatsController->RemoveTimedEffect: No live timed effect in slot " +
+                                       std::to_string(id.Index)});
+}
+
+TEST_F(StatsControllerTest, AClearedTargetTakesItsTimedEffectsWithIt) {
+    Fighter fighter(0.2f);
+    Spawn(fighter);
+    Stats().ApplyTimedEffect(fighter, FREEZE, 1.0f, 5.0, HALT);
+    ASSERT_NE(Stats().FindTimedEffect(fighter, FREEZE), nullptr);
+
+    fighter.OnReturnedToPool();
+    fighter.OnTakenFromPool();
+    Spawn(fighter);
+
+    EXPECT_EQ(Stats().FindTimedEffect(fighter, FREEZE), nullptr);
+    EXPECT_EQ(Stats().TimedEffectsCount(), 0u);
+    EXPECT_EQ(Stats().GetCachedStat(fighter, EUpgradeType::Speed).Value(), 10.0f);
+}
+
+TEST_F(StatsControllerTest, InStepRefreshWritesEachChangedCellOnceAtTheStep) {
+    Fighter fighter(0.2f);
+    Spawn(fighter);
+    CachedStat& owner = Stats().GetCachedStat(PlayerType::Player, EUpgradeType::Speed);
+    CachedStat& target = Stats().GetCachedStat(fighter, EUpgradeType::Speed);
+    int ownerUpdates = 0;
+    int targetUpdates = 0;
+    owner.ValueUpdated.Subscribe([&](float) { ++ownerUpdates; });
+    target.ValueUpdated.Subscribe([&](float) { ++targetUpdates; });
+    Stats().SetRefreshInStep(true);
+
+    StatImpactHandle boost = Stats().ApplyImpact(PlayerType::Player, {EUpgradeType::Speed, EOperationType::SUM, 2.0f});
+    Stats().AddTargetImpact(fighter, {EUpgradeType::Speed, EOperationType::MULTIPLY_CUMULATIVE, 0.5f});
+    StatImpactHandle halt = Stats().ApplyTargetImpact(fighter, HALT);
+    halt.Dispose();
+    EXPECT_EQ(owner.Value(), 10.0f);
+    EXPECT_EQ(Stats().GetStat(fighter, EUpgradeType::Speed), 6.0f);
+    Stats().Step(0.0);
+
+    EXPECT_EQ(owner.Value(), 12.0f);
+    EXPECT_EQ(target.Value(), 6.0f);
+    EXPECT_EQ(ownerUpdates, 1);
+    // The owner's change reaches the fighter's cell too; then the fighter's own stat once.
+    EXPECT_EQ(targetUpdates, 2);
+}
+
+TEST_F(StatsControllerTest, ApplyingAndRemovingImpactsAndTimedEffectsAllocateNothing) {
+    if (!testing_support::AllocationCounter::Supported()) {
+        GTEST_SKIP() << "needs the sanitizers' allocation hooks";
+    }
+    std::vector<std::unique_ptr<Fighter>> fighters;
+    for (int i = 0; i < 64; ++i) {
+        fighters.push_back(std::make_unique<Fighter>(0.2f));
+        Spawn(*fighters.back());
+        (void)Stats().GetCachedStat(*fighters.back(), EUpgradeType::Speed);
+    }
+    const StatImpact boost{EUpgradeType::Speed, EOperationType::MULTIPLY_BASE, 1.5f};
+    auto round = [&](double now) {
+        for (auto& fighter : fighters) {
+            StatImpactHandle handle = Stats().ApplyTargetImpact(*fighter, boost);
+            Stats().ApplyTimedEffect(*fighter, FREEZE, 1.0f, now, HALT);
+            handle.Dispose();
+        }
+        StatImpactHandle common = Stats().ApplyCommonImpact(boost);
+        Stats().AddImpact(PlayerType::Second, boost);
+        Stats().RemoveImpact(PlayerType::Second, boost);
+        const TimedEffectId owned = Stats().ApplyTimedEffect(PlayerType::Player, FREEZE, 1.0f, now + 1.0, boost);
+        Stats().RemoveTimedEffect(owned);
+        common.Dispose();
+        Stats().Step(now);
+    };
+    for (bool inStep : {false, true}) {
+        Stats().SetRefreshInStep(inStep);
+        round(0.0);
+        testing_support::AllocationCounter counter;
+
+        counter.Start();
+        for (int step = 1; step <= 20; ++step) {
+            round(step * 0.02);
+        }
+
+        EXPECT_EQ(counter.Stop(), 0u) << (inStep ? "in step" : "at once");
+        EXPECT_EQ(Stats().TimedEffectsCount(), 0u);
+        EXPECT_EQ(Stats().GetCachedStat(*fighters.front(), EUpgradeType::Speed).Value(), 10.0f);
+    }
 }
 
 }  // namespace
