@@ -1,5 +1,7 @@
 // The rebirth skill: given a dying fighter, it may bring it back. Bound by the skills; without one no
-// fighter is reborn.
+// fighter is reborn. Asked at every kill, inside the step: what it reads of the owner or fighter
+// (a chance, an effect running on either) comes from the stat cells and timed effects of
+// StatsController, and it allocates nothing.
 #pragma once
 
 #include "app/types/PlayerType.h"

@@ -13,7 +13,8 @@ StatImpactStore::~StatImpactStore() {
     _targets.SlotCleared.Unsubscribe(_slotCleared);
 }
 
-StatImpactId StatImpactStore::AddImpact(app::PlayerType owner, const StatImpact& impact, StatImpactId groupWith) {
+StatImpactId StatImpactStore::AddImpact(app::PlayerType owner, const StatImpact& impact,
+                                        StatImpactId groupWith) {
     return _table.Add(StatImpactTable::OwnerTarget(owner), impact, groupWith);
 }
 

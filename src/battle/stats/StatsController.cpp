@@ -201,8 +201,8 @@ bool StatsController::RemoveAppliedImpact(StatImpactId id) {
     return true;
 }
 
-TimedEffectId StatsController::ApplyTimedEffect(app::PlayerType owner, int kind, float magnitude, double endTime,
-                                                const std::optional<StatImpact>& impact) {
+TimedEffectId StatsController::ApplyTimedEffect(app::PlayerType owner, int kind, float magnitude,
+                                                double endTime, const std::optional<StatImpact>& impact) {
     TimedEffect effect{kind, owner, nullptr, magnitude, endTime, {}};
     if (impact) {
         effect.Impact = _impactStore.AddImpact(owner, *impact);
@@ -211,8 +211,8 @@ TimedEffectId StatsController::ApplyTimedEffect(app::PlayerType owner, int kind,
     return AddTimedEffect(StatImpactTable::OwnerTarget(owner), effect);
 }
 
-TimedEffectId StatsController::ApplyTimedEffect(IImpactable& target, int kind, float magnitude, double endTime,
-                                                const std::optional<StatImpact>& impact) {
+TimedEffectId StatsController::ApplyTimedEffect(IImpactable& target, int kind, float magnitude,
+                                                double endTime, const std::optional<StatImpact>& impact) {
     TimedEffect effect{kind, target.Owner(), &target, magnitude, endTime, {}};
     if (impact) {
         effect.Impact = _impactStore.AddTargetImpact(target, *impact);

@@ -57,7 +57,8 @@ public:
         return IsLive(id) ? &_slots[id.Index].effect : nullptr;
     }
     [[nodiscard]] bool IsLive(TimedEffectId id) const {
-        return id.Index < _slots.size() && _slots[id.Index].live && _slots[id.Index].generation == id.Generation;
+        return id.Index < _slots.size() && _slots[id.Index].live &&
+               _slots[id.Index].generation == id.Generation;
     }
     // Frees every effect of the target without reporting them.
     void ClearTarget(std::uint32_t target);

@@ -236,7 +236,8 @@ TEST_F(StatsControllerTest, InStepRefreshWritesEachChangedCellOnceAtTheStep) {
     target.ValueUpdated.Subscribe([&](float) { ++targetUpdates; });
     Stats().SetRefreshInStep(true);
 
-    StatImpactHandle boost = Stats().ApplyImpact(PlayerType::Player, {EUpgradeType::Speed, EOperationType::SUM, 2.0f});
+    StatImpactHandle boost =
+        Stats().ApplyImpact(PlayerType::Player, {EUpgradeType::Speed, EOperationType::SUM, 2.0f});
     Stats().AddTargetImpact(fighter, {EUpgradeType::Speed, EOperationType::MULTIPLY_CUMULATIVE, 0.5f});
     StatImpactHandle halt = Stats().ApplyTargetImpact(fighter, HALT);
     halt.Dispose();
@@ -271,7 +272,8 @@ TEST_F(StatsControllerTest, ApplyingAndRemovingImpactsAndTimedEffectsAllocateNot
         StatImpactHandle common = Stats().ApplyCommonImpact(boost);
         Stats().AddImpact(PlayerType::Second, boost);
         Stats().RemoveImpact(PlayerType::Second, boost);
-        const TimedEffectId owned = Stats().ApplyTimedEffect(PlayerType::Player, FREEZE, 1.0f, now + 1.0, boost);
+        const TimedEffectId owned =
+            Stats().ApplyTimedEffect(PlayerType::Player, FREEZE, 1.0f, now + 1.0, boost);
         Stats().RemoveTimedEffect(owned);
         common.Dispose();
         Stats().Step(now);
