@@ -133,7 +133,7 @@ struct ForceBarBench {
         platform::UiServices{stepper.Loop(), input, draw, layers, text, textures, tweens, &assets}};
     platform::SignalService signals{stepper.Clock()};
     Gameplays::EventUIDispatcher dispatcher{signals};
-    Gameplays::BattleClock battleClock{stepper.Clock()};
+    Gameplays::BattleClock battleClock{stepper.Loop()};
     Gameplays::GameplayStateController state{dispatcher, stepper.Loop(), battleClock};
     Gameplays::GameplayConfig config;
     Gameplays::GameplayConfigProvider configProvider{config, nullptr};

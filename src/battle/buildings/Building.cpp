@@ -15,7 +15,7 @@
 namespace brevok::Gameplays {
 
 Building::Building(const BuildingSettings& settings, StatsController& stats,
-                   BuildingsEventsBus& buildingsEvents, const platform::Clock& clock,
+                   BuildingsEventsBus& buildingsEvents, const BattleClock& clock,
                    IUpgradesController* upgrades, Dravik::Vibrations::ExtendedVibration* extendedVibration)
     : _settings(settings),
       _statsController(stats),

@@ -21,10 +21,6 @@
 #include "battle/stats/IImpactable.h"
 #include "platform/core/Event.h"
 
-namespace platform {
-class Clock;
-}
-
 namespace Dravik::Vibrations {
 class ExtendedVibration;
 }
@@ -44,7 +40,7 @@ public:
     // Assigns the start owner at once (OwnerChanged is raised already here, with no listener).
     // Everything given must outlive the building; vibration may be null.
     Building(const BuildingSettings& settings, StatsController& stats, BuildingsEventsBus& buildingsEvents,
-             const platform::Clock& clock, IUpgradesController* upgrades,
+             const BattleClock& clock, IUpgradesController* upgrades,
              Dravik::Vibrations::ExtendedVibration* extendedVibration);
     ~Building();
     Building(const Building&) = delete;
@@ -64,7 +60,7 @@ public:
     [[nodiscard]] const Population& GetPopulation() const { return *_population; }
     [[nodiscard]] PopulationStatsData& StatsData() { return *_statsData; }
     [[nodiscard]] int CurrentPopulation() const { return _population->CurrentPopulation(); }
-    // The app time of the population's last block (Population::LastBlockTimestamp).
+    // The battle time of the population's last block (Population::LastBlockTimestamp).
     [[nodiscard]] double LastBlockTimestamp() const { return _population->LastBlockTimestamp(); }
     // The current value of the owner's Speed stat.
     [[nodiscard]] float FightersSpeed() const;

@@ -5,6 +5,7 @@
 #include "battle/levels/ILevelController.h"
 #include "battle/movement/ITutorialSystem.h"
 #include "battle/partial_move/PartialMoveController.h"
+#include "battle/state/BattleClock.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/stats/ISkinsManager.h"
 #include "battle/tutorials/LevelTutorialSystem.h"

@@ -9,10 +9,10 @@
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/partial_move/PartialMoveController.h"
+#include "battle/state/BattleClock.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/tutorials/LevelTutorialSystem.h"
 #include "battle/waves/FightersWaveSpawner.h"
-#include "platform/core/Clock.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/DrawQueue.h"
 #include "services/vibrations/VibrationsController.h"
@@ -39,7 +39,7 @@ InputManager::InputManager(ILevelController& levelController,
                            FightersSendAmountCalculator& sendAmountCalculator,
                            LevelTutorialSystem& levelTutorialSystem, FightersWaveSpawner& fightersWaveSpawner,
                            TargetArrow& targetArrow, platform::InputSystem& input, platform::DrawQueue& draw,
-                           platform::Clock& clock)
+                           BattleClock& clock)
     : _levelController(levelController),
       _vibrationsController(vibrations),
       _gameplayStateController(gameplayStateController),
@@ -222,16 +222,21 @@ void InputManager::Drag(glm::vec2 screenPosition) {
     _buildingHitLastFrame = building;
 }
 
+void InputManager::RestartMultiselectTimer() {
+    _multiselectTimer = 0.0f;
+    _multiselectRestStart = _clock.Time();
+}
+
 bool InputManager::RestCompleted(Building& building) {
     if (SquaredDistance(building.Position2D(), _projectedPoint) >= _multiselectRange * _multiselectRange) {
         return false;
     }
     if (&building != _buildingHitLastFrame) {
-        _multiselectTimer = 0.0f;
+        RestartMultiselectTimer();
         return false;
     }
-    _multiselectTimer += _clock.DeltaTime();
-    return _multiselectTimer >= _timeForMultiselectAdding;
+    _multiselectTimer = static_cast<float>(_clock.Time() - _multiselectRestStart);
+    return _clock.HasElapsed(_multiselectRestStart, _timeForMultiselectAdding);
 }
 
 void InputManager::TryAddSource(Building& building) {
@@ -240,7 +245,7 @@ void InputManager::TryAddSource(Building& building) {
     }
     if (RestCompleted(building)) {
         SelectAsSource(building);
-        _multiselectTimer = 0.0f;
+        RestartMultiselectTimer();
         _wasBuildingInteracted = true;
     }
 }
@@ -255,7 +260,7 @@ void InputManager::TryDropSource(Building& building) {
         if (_activeSources.size() < before) {
             Vibrate();
         }
-        _multiselectTimer = 0.0f;
+        RestartMultiselectTimer();
         _wasBuildingInteracted = true;
     }
 }

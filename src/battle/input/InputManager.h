@@ -19,7 +19,6 @@
 #include "services/vibrations/EVibrationId.h"
 
 namespace platform {
-class Clock;
 class DrawQueue;
 class InputSystem;
 struct Finger;
@@ -31,6 +30,7 @@ class VibrationsController;
 
 namespace brevok::Gameplays {
 
+class BattleClock;
 class Building;
 class FightersSendAmountCalculator;
 class FightersWaveSpawner;
@@ -50,13 +50,13 @@ public:
     using Inject = platform::di::Inject<ILevelController&, Dravik::Vibrations::VibrationsController*,
                                         GameplayStateController&, FightersSendAmountCalculator&,
                                         LevelTutorialSystem&, FightersWaveSpawner&, TargetArrow&,
-                                        platform::InputSystem&, platform::DrawQueue&, platform::Clock&>;
+                                        platform::InputSystem&, platform::DrawQueue&, BattleClock&>;
     // vibrations may be null (no haptic ticks).
     InputManager(ILevelController& levelController, Dravik::Vibrations::VibrationsController* vibrations,
                  GameplayStateController& gameplayStateController,
                  FightersSendAmountCalculator& sendAmountCalculator, LevelTutorialSystem& levelTutorialSystem,
                  FightersWaveSpawner& fightersWaveSpawner, TargetArrow& targetArrow,
-                 platform::InputSystem& input, platform::DrawQueue& draw, platform::Clock& clock);
+                 platform::InputSystem& input, platform::DrawQueue& draw, BattleClock& clock);
     InputManager(const InputManager&) = delete;
     InputManager& operator=(const InputManager&) = delete;
 
@@ -91,6 +91,7 @@ private:
     void TryDropSource(Building& building);
     // The resting rule shared by adding and dropping: true once the finger has rested long enough.
     bool RestCompleted(Building& building);
+    void RestartMultiselectTimer();
     void RemoveSource(Building& building);
     void DeselectAllSources();
     void ClearTarget();
@@ -108,7 +109,7 @@ private:
     TargetArrow& _targetArrow;
     platform::InputSystem& _input;
     platform::DrawQueue& _draw;
-    platform::Clock& _clock;
+    BattleClock& _clock;
     std::vector<Building*> _currentStageBuildings;
     std::vector<platform::SubscriptionId> _ownerSubscriptions;
     std::vector<Building*> _sentSources;
@@ -119,7 +120,9 @@ private:
     bool _wasBuildingInteracted = false;
     glm::vec2 _projectedPoint{0.0f};
     int _currentFingerId = -1;
+    // Resting time on the building under the finger, in battle time from _multiselectRestStart.
     float _multiselectTimer = 0.0f;
+    double _multiselectRestStart = 0.0;
     platform::SubscriptionId _levelChanged = 0;
     platform::SubscriptionId _levelUnloaded = 0;
 };

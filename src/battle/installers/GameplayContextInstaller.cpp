@@ -40,6 +40,7 @@ void GameplayContextInstaller::InstallBindings(platform::di::Container& containe
     container.BindInterfacesAndSelfTo<BuildingOccupyService>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<BattleRandom>().AsSingle();
     container.BindInterfacesAndSelfTo<EventUIDispatcher>().AsSingle().NonLazy();
+    // Bound before every other fixed hook of the battle: each fixed step advances the clock first.
     container.BindInterfacesAndSelfTo<BattleClock>().AsSingle();
     container.BindInterfacesAndSelfTo<GameplayStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GameplayUIHandler>().AsSingle().NonLazy();

@@ -11,7 +11,7 @@
 namespace brevok::Gameplays {
 
 LevelTemplateFactory::LevelTemplateFactory(platform::Assets& assets, StatsController& stats,
-                                           BuildingsEventsBus& buildingsEvents, platform::Clock& clock,
+                                           BuildingsEventsBus& buildingsEvents, BattleClock& clock,
                                            BattleRandom& random, IUpgradesController* upgrades,
                                            Dravik::Vibrations::ExtendedVibration* extendedVibration,
                                            IBuildingViewsFactory* views)

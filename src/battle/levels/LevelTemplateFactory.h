@@ -12,7 +12,6 @@
 
 namespace platform {
 class Assets;
-class Clock;
 }  // namespace platform
 
 namespace Dravik::Vibrations {
@@ -21,6 +20,7 @@ class ExtendedVibration;
 
 namespace brevok::Gameplays {
 
+class BattleClock;
 class BattleRandom;
 class BuildingsEventsBus;
 class IBuildingViewsFactory;
@@ -32,10 +32,10 @@ class StatsController;
 class LevelTemplateFactory final {
 public:
     using Inject = platform::di::Inject<platform::Assets&, StatsController&, BuildingsEventsBus&,
-                                        platform::Clock&, BattleRandom&, IUpgradesController*,
+                                        BattleClock&, BattleRandom&, IUpgradesController*,
                                         Dravik::Vibrations::ExtendedVibration*, IBuildingViewsFactory*>;
     LevelTemplateFactory(platform::Assets& assets, StatsController& stats,
-                         BuildingsEventsBus& buildingsEvents, platform::Clock& clock, BattleRandom& random,
+                         BuildingsEventsBus& buildingsEvents, BattleClock& clock, BattleRandom& random,
                          IUpgradesController* upgrades,
                          Dravik::Vibrations::ExtendedVibration* extendedVibration,
                          IBuildingViewsFactory* views = nullptr);
@@ -52,7 +52,7 @@ private:
     platform::Assets& _assets;
     StatsController& _statsController;
     BuildingsEventsBus& _buildingsEvents;
-    platform::Clock& _clock;
+    BattleClock& _clock;
     BattleRandom& _random;
     IUpgradesController* _upgradesController = nullptr;
     Dravik::Vibrations::ExtendedVibration* _extendedVibration = nullptr;

@@ -12,7 +12,7 @@
 #include "battle/movement/FighterMovementJobs.h"
 #include "battle/movement/ITutorialSystem.h"
 #include "battle/occupation/BuildingOccupyService.h"
-#include "platform/core/Clock.h"
+#include "battle/state/BattleClock.h"
 #include "platform/jobs/ParallelFor.h"
 
 namespace brevok::Gameplays {
@@ -23,7 +23,7 @@ constexpr const char* PausingTutorial = "ability_use";
 }  // namespace
 
 FighterMovementSystem::FighterMovementSystem(FightersSpawner& spawner, BuildingOccupyService& occupy,
-                                             FighterLifeService& life, platform::Clock& clock,
+                                             FighterLifeService& life, BattleClock& clock,
                                              ILevelController* levelController, ITutorialSystem* tutorials,
                                              IFightersFXManager* effects)
     : _fightersSpawner(spawner),
@@ -58,7 +58,11 @@ void FighterMovementSystem::Dispose() {
 }
 
 void FighterMovementSystem::Tick() {
-    ProcessMovement(_clock.DeltaTime());
+    // A restart of the clock starts the count again.
+    const std::int64_t steps = _clock.Steps();
+    const std::int64_t due = steps >= _movedSteps ? steps - _movedSteps : steps;
+    _movedSteps = steps;
+    ProcessMovement(static_cast<float>(static_cast<double>(due) * _clock.StepLength()));
 }
 
 void FighterMovementSystem::MoveStore(FighterStore& store, bool isPaused, float deltaTime) {

@@ -1,21 +1,20 @@
-// Moves every fighter along its own track each frame: the arrival tests and the positions and
-// headings run as jobs in batches of 64 over the fighter store's columns, which hold the fighters'
-// own position and heading, so the jobs' writes are the results (views are shown them after); then
-// fighters at the end of their track are handed to the arrival rule and removed. During the "ability_use"
-// tutorial fighters stand still (arrivals go on).
+// Moves every fighter along its own track by the battle time (BattleClock) each frame brought: the arrival
+// tests and the positions and headings run as jobs in batches of 64 over the fighter store's columns, which
+// hold the fighters' own position and heading, so the jobs' writes are the results (views are shown them
+// after); then fighters at the end of their track are handed to the arrival rule and removed. During the
+// "ability_use" tutorial fighters stand still (arrivals go on).
 #pragma once
+
+#include <cstdint>
 
 #include "battle/fighters/FighterStore.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 
-namespace platform {
-class Clock;
-}
-
 namespace brevok::Gameplays {
 
+class BattleClock;
 class BuildingOccupyService;
 class Fighter;
 class FighterLifeService;
@@ -33,11 +32,11 @@ public:
     static constexpr std::size_t BatchSize = 64;
 
     using Inject =
-        platform::di::Inject<FightersSpawner&, BuildingOccupyService&, FighterLifeService&, platform::Clock&,
+        platform::di::Inject<FightersSpawner&, BuildingOccupyService&, FighterLifeService&, BattleClock&,
                              ILevelController*, ITutorialSystem*, IFightersFXManager*>;
     FighterMovementSystem(FightersSpawner& spawner, BuildingOccupyService& occupy, FighterLifeService& life,
-                          platform::Clock& clock, ILevelController* levelController,
-                          ITutorialSystem* tutorials, IFightersFXManager* effects);
+                          BattleClock& clock, ILevelController* levelController, ITutorialSystem* tutorials,
+                          IFightersFXManager* effects);
     FighterMovementSystem(const FighterMovementSystem&) = delete;
     FighterMovementSystem& operator=(const FighterMovementSystem&) = delete;
 
@@ -45,7 +44,8 @@ public:
     void Tick() override;
     void Dispose() override;
 
-    // One movement step of dt scaled seconds (what Tick runs with the frame's delta).
+    // One movement step of dt battle seconds (Tick runs the whole steps since its last run; one
+    // fixed step is BattleClock::StepLength()).
     void ProcessMovement(float deltaTime);
     // The step without views and arrivals: both jobs over the store, which then holds the new
     // positions and headings and, in its Reached column, the arrival flags.
@@ -58,7 +58,8 @@ private:
     FightersSpawner& _fightersSpawner;
     BuildingOccupyService& _buildingOccupyService;
     FighterLifeService& _fighterLifeService;
-    platform::Clock& _clock;
+    BattleClock& _clock;
+    std::int64_t _movedSteps = 0;
     ILevelController* _levelController = nullptr;
     ITutorialSystem* _tutorialSystem = nullptr;
     IFightersFXManager* _fightersFXManager = nullptr;

@@ -6,12 +6,12 @@
 #include "battle/core/Approximately.h"
 #include "battle/population/IPopulationStatusView.h"
 #include "battle/population/PopulationStatsData.h"
-#include "platform/core/Clock.h"
+#include "battle/state/BattleClock.h"
 #include "platform/core/Log.h"
 
 namespace brevok::Gameplays {
 
-Population::Population(PopulationStatsData& statsData, const platform::Clock& clock,
+Population::Population(PopulationStatsData& statsData, const BattleClock& clock,
                        IPopulationStatusView* statusView)
     : _populationStatsData(statsData), _clock(clock), _populationStatusView(statusView) {}
 
@@ -132,7 +132,10 @@ bool Population::CanSpawn() const {
     if (IsFull() && !_unlockedPopulationLimit) {
         return false;
     }
-    if (Now() - _lastBlockTimestamp < BLOCK_POPULATION_SECONDS) {
+    // On the clock's steps, so the block after a send ends on the same step in every battle. A block
+    // stamped after now was stamped before the battle clock's restart: it is over.
+    const double now = Now();
+    if (_lastBlockTimestamp <= now && !_clock.HasElapsed(_lastBlockTimestamp, BLOCK_POPULATION_SECONDS)) {
         return false;
     }
     return _populationProductionLockCount == 0;
@@ -142,7 +145,8 @@ void Population::TryPopulate() {
     _populationStatsData.EnsureCells();
     if (_isActive) {
         const double now = Now();
-        if (_lastSpawnTimestamp < 0.0) {
+        // Also after the battle clock's restart: no time of the run before counts.
+        if (_lastSpawnTimestamp < 0.0 || now < _lastSpawnTimestamp) {
             _lastSpawnTimestamp = now;
         }
         const auto elapsed = static_cast<float>(now - _lastSpawnTimestamp);

@@ -1,5 +1,5 @@
 // A building's fighter count and its growth. Each frame the production system calls TryPopulate,
-// which turns elapsed scaled game time times the spawn speed into whole units; production stops at
+// which turns elapsed battle time (BattleClock) times the spawn speed into whole units; production stops at
 // the limit, for BLOCK_POPULATION_SECONDS after the building lost population, and while any lock is
 // held. Fighters leaving and enemy hits take units away (fractional damage carries over). A battle
 // modifier can switch on a hard cap that clamps every change to the limit. Every change of the count
@@ -11,12 +11,9 @@
 #include "app/types/PlayerType.h"
 #include "platform/core/Event.h"
 
-namespace platform {
-class Clock;
-}
-
 namespace brevok::Gameplays {
 
+class BattleClock;
 class IPopulationStatusView;
 class PopulationStatsData;
 
@@ -29,8 +26,7 @@ public:
     static constexpr int MAX_UNITS_PER_STEP = 1000;
 
     // The stats record and the clock must outlive the population; the view may be null.
-    Population(PopulationStatsData& statsData, const platform::Clock& clock,
-               IPopulationStatusView* statusView);
+    Population(PopulationStatsData& statsData, const BattleClock& clock, IPopulationStatusView* statusView);
     ~Population();
     Population(const Population&) = delete;
     Population& operator=(const Population&) = delete;
@@ -46,7 +42,7 @@ public:
     // 1 / spawn speed (infinite at speed 0).
     [[nodiscard]] float SpawnRate() const { return 1.0f / SpawnSpeed(); }
     [[nodiscard]] bool IsFull() const { return _currentPopulation >= CurrentPopulationLimit(); }
-    // The app time (platform::Clock::Time()) of the last block; far back when never blocked.
+    // The battle time (BattleClock) of the last block; far back when never blocked.
     [[nodiscard]] double LastBlockTimestamp() const { return _lastBlockTimestamp; }
     [[nodiscard]] float FractionalDamage() const { return _fractionalDamage; }
     // The production accumulator: whole units not yet added plus the fraction.
@@ -86,12 +82,11 @@ public:
 private:
     void ChangePopulation(int count);
     void OnStatsUpdated();
-    // Game time in double: differences of float times would round with the time since the app
-    // started, so the same battle would produce differently after a longer start-up.
+    // Battle time in double: differences of float times would round with the battle's length.
     [[nodiscard]] double Now() const;
 
     PopulationStatsData& _populationStatsData;
-    const platform::Clock& _clock;
+    const BattleClock& _clock;
     IPopulationStatusView* _populationStatusView = nullptr;
     double _lastSpawnTimestamp = -1.0;
     int _currentPopulation = 0;

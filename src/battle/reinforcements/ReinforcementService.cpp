@@ -13,6 +13,7 @@
 #include "battle/levels/ILevelController.h"
 #include "battle/reinforcements/IReinforcementPopups.h"
 #include "battle/reinforcements/ReinforcementTargetsSorter.h"
+#include "battle/state/BattleClock.h"
 #include "battle/stats/ColorPalette.h"
 #include "battle/stats/ISkinsManager.h"
 #include "platform/async/FrameAwaitables.h"
@@ -21,11 +22,12 @@
 
 namespace brevok::Gameplays::Reinforcements {
 
-ReinforcementService::ReinforcementService(FightersSpawner& spawner, BattleRandom& random,
+ReinforcementService::ReinforcementService(FightersSpawner& spawner, BattleRandom& random, BattleClock& clock,
                                            ILevelController& levels, IReinforcementPopupSpawner* popups,
                                            ISkinsManager* skins)
     : _fightersSpawner(spawner),
       _random(random),
+      _clock(clock),
       _levelController(levels),
       _popupSpawner(popups),
       _skinsManager(skins) {
@@ -94,14 +96,14 @@ platform::Task<void> ReinforcementService::Deliver(app::PlayerType owner, std::v
         // Even a zero start delay lets the frame that asked end first.
         auto first = platform::NextFrame(token);
         co_await first;
-        auto start = platform::Delay(startDelay, platform::DelayType::Scaled, token);
+        auto start = _clock.Delay(startDelay, token);
         co_await start;
         for (const ReinforcementData& entry : data) {
             DeliverToTarget(owner, entry);
-            auto pause = platform::Delay(0.1, platform::DelayType::Scaled, token);
+            auto pause = _clock.Delay(0.1, token);
             co_await pause;
         }
-        auto end = platform::Delay(endDelay, platform::DelayType::Scaled, token);
+        auto end = _clock.Delay(endDelay, token);
         co_await end;
     } catch (const platform::OperationCanceledError&) {
         co_return;

@@ -1,8 +1,8 @@
 // Drops an owner's fighters by air onto target buildings: for each target, up to FIGHTERS_LIMIT stacks
 // spawn on a ring around it and fly straight in, so they reinforce a building the owner holds and
 // attack any other. Targets are served bottom-left first, 0.1 s apart; with planes, the planes popup
-// flies first and the drop waits 1 s before and after. Waits run in game time, so a time scale of 0
-// holds a delivery. Each call is its own flow: several may run at once; a destroyed level or the
+// flies first and the drop waits 1 s before and after. Waits run in battle time (BattleClock), so a time
+// scale of 0 holds a delivery. Each call is its own flow: several may run at once; a destroyed level or the
 // service's disposal ends them without their completion. Main thread only.
 #pragma once
 
@@ -19,6 +19,7 @@
 #include "platform/di/Inject.h"
 
 namespace brevok::Gameplays {
+class BattleClock;
 class BattleRandom;
 class FightersSpawner;
 class ILevelController;
@@ -35,10 +36,10 @@ public:
     static constexpr int FIGHTERS_LIMIT = 20;
     static constexpr float OUT_RADIUS = 3.0f;
 
-    using Inject = platform::di::Inject<FightersSpawner&, BattleRandom&, ILevelController&,
+    using Inject = platform::di::Inject<FightersSpawner&, BattleRandom&, BattleClock&, ILevelController&,
                                         IReinforcementPopupSpawner*, ISkinsManager*>;
-    ReinforcementService(FightersSpawner& spawner, BattleRandom& random, ILevelController& levels,
-                         IReinforcementPopupSpawner* popups, ISkinsManager* skins);
+    ReinforcementService(FightersSpawner& spawner, BattleRandom& random, BattleClock& clock,
+                         ILevelController& levels, IReinforcementPopupSpawner* popups, ISkinsManager* skins);
     ReinforcementService(const ReinforcementService&) = delete;
     ReinforcementService& operator=(const ReinforcementService&) = delete;
 
@@ -64,6 +65,7 @@ private:
 
     FightersSpawner& _fightersSpawner;
     BattleRandom& _random;
+    BattleClock& _clock;
     ILevelController& _levelController;
     IReinforcementPopupSpawner* _popupSpawner = nullptr;
     ISkinsManager* _skinsManager = nullptr;

@@ -8,6 +8,7 @@
 #include "battle/reinforcements/IReinforcementPopups.h"
 #include "battle/reinforcements/ReinforcementService.h"
 #include "battle/signals/EventUIDispatcher.h"
+#include "battle/state/BattleClock.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/stats/ISkinsManager.h"
 #include "platform/core/Clock.h"

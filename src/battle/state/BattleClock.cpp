@@ -1,23 +1,14 @@
 #include "battle/state/BattleClock.h"
 
-#include "platform/core/Clock.h"
+#include "platform/loop/FrameLoop.h"
 
 namespace brevok::Gameplays {
 
-BattleClock::BattleClock(platform::Clock& clock) : _clock(clock) {}
+BattleClock::BattleClock(platform::FrameLoop& loop)
+    : _stepLength(loop.FixedDeltaTime()), _slack(loop.FixedDeltaTime() * 5e-6) {}
 
-float BattleClock::Time() const {
-    return ToBattleTime(_clock.Time());
-}
-
-float BattleClock::ToBattleTime(double appTime) const {
-    // The difference in double, then the float: a float of the app's whole running time would round
-    // with how long the start-up took.
-    return static_cast<float>(appTime - _startTime);
-}
-
-void BattleClock::Restart() {
-    _startTime = _clock.Time();
+bool BattleClock::HasElapsed(double since, double seconds) const {
+    return Time() - since + _slack >= seconds;
 }
 
 }  // namespace brevok::Gameplays

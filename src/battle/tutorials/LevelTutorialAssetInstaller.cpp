@@ -3,6 +3,7 @@
 #include "battle/events/BuildingsEventsBus.h"
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/levels/ILevelController.h"
+#include "battle/state/BattleClock.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/tutorials/ILevelTutorialPopup.h"
 #include "battle/tutorials/LevelTutorialSystem.h"

@@ -11,6 +11,7 @@
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/Stage.h"
+#include "battle/state/BattleClock.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/tutorials/ILevelTutorialPopup.h"
 #include "battle/tutorials/LevelTutorialsAnalytics.h"
@@ -22,17 +23,16 @@
 
 namespace brevok::Gameplays {
 
-LevelTutorialSystem::LevelTutorialSystem(ILevelTutorialPopupSpawner* popupSpawner,
-                                         ILevelController& levelController,
-                                         GameplayStateController& gameplayStateController,
-                                         platform::Clock& clock, BuildingsEventsBus& buildingsEvents,
-                                         LevelTutorialsAnalytics& analytics,
-                                         FightersWaveSpawner& fightersWaveSpawner,
-                                         FightersSpawner& fightersSpawner)
+LevelTutorialSystem::LevelTutorialSystem(
+    ILevelTutorialPopupSpawner* popupSpawner, ILevelController& levelController,
+    GameplayStateController& gameplayStateController, platform::Clock& clock, BattleClock& battleClock,
+    BuildingsEventsBus& buildingsEvents, LevelTutorialsAnalytics& analytics,
+    FightersWaveSpawner& fightersWaveSpawner, FightersSpawner& fightersSpawner)
     : _popupSpawner(popupSpawner),
       _levelController(levelController),
       _gameplayStateController(gameplayStateController),
       _clock(clock),
+      _battleClock(battleClock),
       _buildingsEvents(buildingsEvents),
       _analytics(analytics),
       _fightersWaveSpawner(fightersWaveSpawner),
@@ -126,7 +126,7 @@ platform::Task<void> LevelTutorialSystem::StartRoutine(platform::CancellationTok
     try {
         co_await platform::NextFrame(token);
         TrackTutorialStart();
-        co_await platform::Delay(_tutorialData->DelayBeforeStart, platform::DelayType::Scaled, token);
+        co_await _battleClock.Delay(_tutorialData->DelayBeforeStart, token);
     } catch (const platform::OperationCanceledError&) {
         co_return;
     }

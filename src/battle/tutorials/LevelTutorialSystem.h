@@ -28,6 +28,7 @@ class Clock;
 
 namespace brevok::Gameplays {
 
+class BattleClock;
 class Building;
 class BuildingsEventsBus;
 class FightersSpawner;
@@ -43,14 +44,16 @@ class LevelTutorialSystem final : public platform::di::IInitializable,
                                   public platform::di::ITickable,
                                   public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<ILevelTutorialPopupSpawner*, ILevelController&,
-                                        GameplayStateController&, platform::Clock&, BuildingsEventsBus&,
-                                        LevelTutorialsAnalytics&, FightersWaveSpawner&, FightersSpawner&>;
+    using Inject =
+        platform::di::Inject<ILevelTutorialPopupSpawner*, ILevelController&, GameplayStateController&,
+                             platform::Clock&, BattleClock&, BuildingsEventsBus&, LevelTutorialsAnalytics&,
+                             FightersWaveSpawner&, FightersSpawner&>;
     // The spawner may be null (no popup is shown; the steps still run).
     LevelTutorialSystem(ILevelTutorialPopupSpawner* popupSpawner, ILevelController& levelController,
                         GameplayStateController& gameplayStateController, platform::Clock& clock,
-                        BuildingsEventsBus& buildingsEvents, LevelTutorialsAnalytics& analytics,
-                        FightersWaveSpawner& fightersWaveSpawner, FightersSpawner& fightersSpawner);
+                        BattleClock& battleClock, BuildingsEventsBus& buildingsEvents,
+                        LevelTutorialsAnalytics& analytics, FightersWaveSpawner& fightersWaveSpawner,
+                        FightersSpawner& fightersSpawner);
     ~LevelTutorialSystem() override;
     LevelTutorialSystem(const LevelTutorialSystem&) = delete;
     LevelTutorialSystem& operator=(const LevelTutorialSystem&) = delete;
@@ -108,7 +111,9 @@ private:
     ILevelTutorialPopupSpawner* _popupSpawner = nullptr;
     ILevelController& _levelController;
     GameplayStateController& _gameplayStateController;
+    // The analytics' durations are app time; the wait before the first step is battle time.
     platform::Clock& _clock;
+    BattleClock& _battleClock;
     BuildingsEventsBus& _buildingsEvents;
     LevelTutorialsAnalytics& _analytics;
     FightersWaveSpawner& _fightersWaveSpawner;

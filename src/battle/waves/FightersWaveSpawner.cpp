@@ -16,9 +16,9 @@
 #include "battle/stacking/FighterStackCalculator.h"
 #include "battle/stacking/FighterStacksDistributor.h"
 #include "battle/stacking/VisualStackingConfigWrapper.h"
+#include "battle/state/BattleClock.h"
 #include "battle/waves/FighterWaveSystem.h"
 #include "battle/waves/FightersBurstWaveCalculator.h"
-#include "platform/core/Clock.h"
 
 namespace brevok::Gameplays {
 namespace {
@@ -31,7 +31,7 @@ constexpr float RadiansToDegrees = 57.29577951308232f;
 
 FightersWaveSpawner::FightersWaveSpawner(FightersSpawner& spawner, FighterWaveSystem& waves,
                                          FighterGroupsSystem& groups, FightersBurstWaveCalculator& burst,
-                                         BuildingsEventsBus& buildingsEvents, platform::Clock& clock,
+                                         BuildingsEventsBus& buildingsEvents, BattleClock& clock,
                                          VisualStackingConfigWrapper& stacking,
                                          FighterStacksDistributor& distributor,
                                          FighterStackCalculator& stackCalculator,
@@ -61,11 +61,10 @@ void FightersWaveSpawner::Dispose() {
 }
 
 void FightersWaveSpawner::Tick() {
-    const double now = _clock.Time();
     // By index: a wave's listeners may start another send.
     for (std::size_t i = 0; i < _sends.size(); ++i) {
         Send& send = _sends[i];
-        if (send.Running && send.NextWaveTime <= now) {
+        if (send.Running && _clock.HasReached(send.NextWaveTime)) {
             send.Running = Step(send);
         }
     }

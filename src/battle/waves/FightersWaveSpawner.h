@@ -1,5 +1,5 @@
 // Sends: a building gives up its population in waves of up to five units (or stacks, with visual
-// stacking) that leave spread across the lane, one wave every burst delay of scaled time. A send's
+// stacking) that leave spread across the lane, one wave every burst delay of battle time. A send's
 // amount is fixed when it starts; a building runs one send at a time, a new one replacing it. Each
 // running send is a record stepped every frame; the first wave leaves inside SpawnAndSend. All sends
 // stop when the level is destroyed. Main thread only.
@@ -17,12 +17,9 @@
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 
-namespace platform {
-class Clock;
-}
-
 namespace brevok::Gameplays {
 
+class BattleClock;
 class Building;
 class BuildingsEventsBus;
 class FighterGroupsSystem;
@@ -39,12 +36,12 @@ class FightersWaveSpawner final : public platform::di::IInitializable,
                                   public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<FightersSpawner&, FighterWaveSystem&, FighterGroupsSystem&,
-                                        FightersBurstWaveCalculator&, BuildingsEventsBus&, platform::Clock&,
+                                        FightersBurstWaveCalculator&, BuildingsEventsBus&, BattleClock&,
                                         VisualStackingConfigWrapper&, FighterStacksDistributor&,
                                         FighterStackCalculator&, ILevelController*>;
     FightersWaveSpawner(FightersSpawner& spawner, FighterWaveSystem& waves, FighterGroupsSystem& groups,
                         FightersBurstWaveCalculator& burst, BuildingsEventsBus& buildingsEvents,
-                        platform::Clock& clock, VisualStackingConfigWrapper& stacking,
+                        BattleClock& clock, VisualStackingConfigWrapper& stacking,
                         FighterStacksDistributor& distributor, FighterStackCalculator& stackCalculator,
                         ILevelController* levelController);
     FightersWaveSpawner(const FightersWaveSpawner&) = delete;
@@ -92,7 +89,7 @@ private:
     FighterGroupsSystem& _fighterGroupsSystem;
     FightersBurstWaveCalculator& _burstWaveCalculator;
     BuildingsEventsBus& _buildingsEvents;
-    platform::Clock& _clock;
+    BattleClock& _clock;
     VisualStackingConfigWrapper& _stacking;
     FighterStacksDistributor& _distributor;
     FighterStackCalculator& _stackCalculator;

@@ -8,14 +8,14 @@
 #include "battle/fighters/FighterSpawnInfo.h"
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/groups/FighterGroupsSystem.h"
+#include "battle/state/BattleClock.h"
 #include "battle/waves/FighterWaveSystem.h"
 #include "battle/waves/Wave.h"
-#include "platform/core/Clock.h"
 
 namespace brevok::Gameplays {
 
 WaveFighterDuplicator::WaveFighterDuplicator(FightersSpawner& spawner, FighterWaveSystem& waves,
-                                             FighterGroupsSystem& groups, platform::Clock& clock)
+                                             FighterGroupsSystem& groups, BattleClock& clock)
     : _fightersSpawner(spawner), _fighterWaveSystem(waves), _fighterGroupsSystem(groups), _clock(clock) {
     _pending.reserve(64);
 }
@@ -79,10 +79,9 @@ void WaveFighterDuplicator::Tick() {
     if (_pending.empty()) {
         return;
     }
-    const double now = _clock.Time();
     // By index: an effect's listeners may duplicate again.
     for (std::size_t i = 0; i < _pending.size();) {
-        if (_pending[i].DueTime > now) {
+        if (!_clock.HasReached(_pending[i].DueTime)) {
             ++i;
             continue;
         }

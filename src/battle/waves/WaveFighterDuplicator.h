@@ -1,6 +1,6 @@
 // Copies a fighter of a wave (the duplicate-on-spawn skill): the copy leaves from where the fighter
 // is, on its track and at its progress, with its amount, group and wave, first in the wave for a
-// left copy and last for a right one. Half a second of scaled time later the copy's track slides one
+// left copy and last for a right one. Half a second of battle time later the copy's track slides one
 // wave step to that side of the direction of travel and the views play the duplication; the slide
 // is dropped when either fighter has left play by then. Main thread only.
 #pragma once
@@ -13,12 +13,9 @@
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 
-namespace platform {
-class Clock;
-}
-
 namespace brevok::Gameplays {
 
+class BattleClock;
 class Fighter;
 class FighterGroupsSystem;
 class FighterWaveSystem;
@@ -32,9 +29,9 @@ public:
     static constexpr double EffectDelay = 0.5;
 
     using Inject =
-        platform::di::Inject<FightersSpawner&, FighterWaveSystem&, FighterGroupsSystem&, platform::Clock&>;
+        platform::di::Inject<FightersSpawner&, FighterWaveSystem&, FighterGroupsSystem&, BattleClock&>;
     WaveFighterDuplicator(FightersSpawner& spawner, FighterWaveSystem& waves, FighterGroupsSystem& groups,
-                          platform::Clock& clock);
+                          BattleClock& clock);
     WaveFighterDuplicator(const WaveFighterDuplicator&) = delete;
     WaveFighterDuplicator& operator=(const WaveFighterDuplicator&) = delete;
 
@@ -64,7 +61,7 @@ private:
     FightersSpawner& _fightersSpawner;
     FighterWaveSystem& _fighterWaveSystem;
     FighterGroupsSystem& _fighterGroupsSystem;
-    platform::Clock& _clock;
+    BattleClock& _clock;
     std::vector<PendingEffect> _pending;
     platform::SubscriptionId _despawnedSubscription = 0;
 };

@@ -7,7 +7,6 @@
 #include "battle/groups/FighterGroupsSystem.h"
 #include "battle/population/Population.h"
 #include "battle/stacking/VisualStackingConfigWrapper.h"
-#include "battle/state/BattleClock.h"
 #include "battle/waves/FightersBurstWaveCalculator.h"
 #include "bots/commands/BotCommandInterestService.h"
 
@@ -16,8 +15,8 @@ namespace brevok::Bots {
 BotStateUtility::BotStateUtility(Gameplays::FighterGroupsSystem& groups,
                                  Gameplays::FightersBurstWaveCalculator& burst,
                                  Gameplays::VisualStackingConfigWrapper& stacking,
-                                 BotCommandInterestService& interest, Gameplays::BattleClock& battleClock)
-    : _groups(groups), _burst(burst), _stacking(stacking), _interest(interest), _battleClock(battleClock) {}
+                                 BotCommandInterestService& interest)
+    : _groups(groups), _burst(burst), _stacking(stacking), _interest(interest) {}
 
 BuildingStateInfos BotStateUtility::GetStateInfos(std::span<Gameplays::Building* const> buildings) const {
     BuildingStateInfos infos{};
@@ -69,7 +68,7 @@ BuildingModel BotStateUtility::CreateBuildingModel(std::span<Gameplays::Building
     model.StateInfo = infos[static_cast<std::size_t>(building.Owner())];
     model.InterestWeight = interestWeight;
     model.CurrentPopulation = static_cast<float>(building.CurrentPopulation());
-    model.LastActionTimestamp = _battleClock.ToBattleTime(building.LastBlockTimestamp());
+    model.LastActionTimestamp = static_cast<float>(building.LastBlockTimestamp());
     return model;
 }
 

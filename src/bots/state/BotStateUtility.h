@@ -14,7 +14,6 @@
 #include "platform/di/Inject.h"
 
 namespace brevok::Gameplays {
-class BattleClock;
 class Building;
 class FighterGroup;
 class FighterGroupsSystem;
@@ -35,11 +34,9 @@ public:
 
     using Inject =
         platform::di::Inject<Gameplays::FighterGroupsSystem&, Gameplays::FightersBurstWaveCalculator&,
-                             Gameplays::VisualStackingConfigWrapper&, BotCommandInterestService&,
-                             Gameplays::BattleClock&>;
+                             Gameplays::VisualStackingConfigWrapper&, BotCommandInterestService&>;
     BotStateUtility(Gameplays::FighterGroupsSystem& groups, Gameplays::FightersBurstWaveCalculator& burst,
-                    Gameplays::VisualStackingConfigWrapper& stacking, BotCommandInterestService& interest,
-                    Gameplays::BattleClock& battleClock);
+                    Gameplays::VisualStackingConfigWrapper& stacking, BotCommandInterestService& interest);
     BotStateUtility(const BotStateUtility&) = delete;
     BotStateUtility& operator=(const BotStateUtility&) = delete;
 
@@ -73,7 +70,6 @@ private:
     Gameplays::FightersBurstWaveCalculator& _burst;
     Gameplays::VisualStackingConfigWrapper& _stacking;
     BotCommandInterestService& _interest;
-    Gameplays::BattleClock& _battleClock;
     // Reused for every snapshot.
     std::vector<Gameplays::FighterGroup*> _liveGroups;
 };

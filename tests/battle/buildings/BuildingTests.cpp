@@ -86,7 +86,7 @@ protected:
         settings.PopulationStats.Override = {0.0f, population, 50};
         _buildings.push_back(std::make_unique<Building>(settings, _context.Resolve<StatsController>(),
                                                         _context.Resolve<BuildingsEventsBus>(),
-                                                        _context.Clock(), nullptr, nullptr));
+                                                        _context.BattleTime(), nullptr, nullptr));
         _buildings.back()->Start(&_view);
         _view.calls.clear();
         return *_buildings.back();
@@ -144,7 +144,7 @@ TEST_F(BuildingTest, DeactivatingALockedBuildingDoesNothing) {
 
 TEST_F(BuildingTest, RemovingPopulationStampsTheBlockOnlyWhenItTookSome) {
     Building& building = Make(PlayerType::Player, 3);
-    _context.Clock().Advance(0.2);
+    _context.Step(10, 0.02);
     EXPECT_EQ(building.RemovePopulation(0), 0);
     EXPECT_LT(building.LastBlockTimestamp(), 0.0f);
     building.RemovePopulation(0.5f);

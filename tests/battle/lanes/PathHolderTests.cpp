@@ -33,7 +33,7 @@ protected:
         settings.Lanes = {2.0f, 1.0f, 3.0f, 0.5f};
         _buildings.push_back(std::make_unique<Building>(settings, _context.Resolve<StatsController>(),
                                                         _context.Resolve<BuildingsEventsBus>(),
-                                                        _context.Clock(), nullptr, nullptr));
+                                                        _context.BattleTime(), nullptr, nullptr));
         _list.push_back(_buildings.back().get());
         return *_buildings.back();
     }

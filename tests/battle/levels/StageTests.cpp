@@ -32,7 +32,7 @@ protected:
             settings.Position = {static_cast<float>(i), 0.0f};
             buildings.push_back(std::make_unique<Building>(settings, _context.Resolve<StatsController>(),
                                                            _context.Resolve<BuildingsEventsBus>(),
-                                                           _context.Clock(), nullptr, nullptr));
+                                                           _context.BattleTime(), nullptr, nullptr));
             spawns.emplace_back(types[i], *buildings.back());
         }
         return std::make_unique<Stage>(CameraSettings{}, false, std::move(buildings), std::move(spawns),

@@ -40,7 +40,7 @@ protected:
     testing_support::FrameStepper _stepper;
     platform::SignalService _signals{_stepper.Clock()};
     EventUIDispatcher _ui{_signals};
-    BattleClock _battleClock{_stepper.Clock()};
+    BattleClock _battleClock{_stepper.Loop()};
     GameplayStateController _state{_ui, _stepper.Loop(), _battleClock};
 };
 

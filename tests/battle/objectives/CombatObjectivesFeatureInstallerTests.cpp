@@ -62,7 +62,7 @@ protected:
     testing_support::TestContainer _test;
     platform::SignalService _signals{_test.Stepper().Clock()};
     EventUIDispatcher _ui{_signals};
-    BattleClock _battleClock{_test.Stepper().Clock()};
+    BattleClock _battleClock{_test.Stepper().Loop()};
 };
 
 TEST_F(CombatObjectivesFeatureInstallerTest,

@@ -31,7 +31,7 @@ protected:
         settings.PopulationStats.IsOverride = true;
         settings.PopulationStats.Override = {speed, start, limit};
         _building = std::make_unique<Building>(settings, _context.Resolve<StatsController>(),
-                                               _context.Resolve<BuildingsEventsBus>(), _context.Clock(),
+                                               _context.Resolve<BuildingsEventsBus>(), _context.BattleTime(),
                                                nullptr, nullptr);
         _building->Start();
         _building->SetActiveState(true);
@@ -39,13 +39,11 @@ protected:
         return *_building;
     }
 
-    // Game time passes without production, as inside one long frame.
+    // Battle time passes in whole fixed steps without production of this building (the level has
+    // none to produce).
     void Pass(double seconds) {
-        while (seconds > 1e-9) {
-            const double step = std::min(seconds, 0.25);
-            _context.Clock().Advance(step);
-            seconds -= step;
-        }
+        const double step = _context.BattleTime().StepLength();
+        _context.Step(static_cast<int>(std::lround(seconds / step)), step);
     }
 
     battle_testing::BattleTestContext _context;
@@ -63,7 +61,7 @@ TEST_F(PopulationTest, ProductionTurnsElapsedTimeIntoWholeUnits) {
         float expectedAmount;
     };
     const Case cases[] = {
-        {"two per second over 1.25 s", 2.0f, 5, 10, 1.25, 7, 0.5f},
+        {"two per second over 1.26 s", 2.0f, 5, 10, 1.26, 7, 0.52f},
         {"units past the limit are dropped", 3.4f, 9, 10, 1.0, 10, 0.4f},
         {"a full building keeps only the fraction", 2.0f, 10, 10, 1.25, 10, 0.0f},
         {"speed 0 produces nothing", 0.0f, 5, 10, 3.0, 5, 0.0f},
@@ -187,7 +185,7 @@ TEST_F(PopulationTest, BeforeActivationTheCountFollowsTheStartAmount) {
     settings.StartOwner = PlayerType::Player;
     settings.PopulationStats.StartUnitsMultiplier = 1.5f;
     Building building(settings, _context.Resolve<StatsController>(), _context.Resolve<BuildingsEventsBus>(),
-                      _context.Clock(), nullptr, nullptr);
+                      _context.BattleTime(), nullptr, nullptr);
     building.Start();
 
     EXPECT_EQ(building.CurrentPopulation(), 18);
@@ -226,7 +224,7 @@ TEST_F(PopulationTest, HostileSpawnSpeedsAreHeldAndAStepAddsAtMostItsCap) {
         BuildingSettings settings;
         settings.StartOwner = PlayerType::Player;
         Building building(settings, _context.Resolve<StatsController>(),
-                          _context.Resolve<BuildingsEventsBus>(), _context.Clock(), nullptr, nullptr);
+                          _context.Resolve<BuildingsEventsBus>(), _context.BattleTime(), nullptr, nullptr);
         building.Start();
         building.SetActiveState(true);
         Population& population = building.GetPopulation();

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "battle/modes/GameplayConfig.h"
+#include "battle/state/BattleClock.h"
 #include "battle/support/BattleFakes.h"
 #include "platform/assets/Assets.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -32,6 +33,9 @@ public:
     void Step(int frames = 1, double dt = 1.0 / 60.0) { _test.Step(frames, dt); }
     [[nodiscard]] testing_support::TestContainer& Test() { return _test; }
     [[nodiscard]] platform::Clock& Clock() { return _test.Stepper().Clock(); }
+    [[nodiscard]] brevok::Gameplays::BattleClock& BattleTime() {
+        return Resolve<brevok::Gameplays::BattleClock>();
+    }
     [[nodiscard]] platform::SignalService& Signals() { return _signals; }
 
     FakeLevelController LevelController;

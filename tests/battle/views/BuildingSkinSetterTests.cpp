@@ -61,7 +61,7 @@ protected:
         settings.PopulationStats.IsOverride = true;
         settings.PopulationStats.Override = {0.0f, 40, 50};
         _building = std::make_unique<Building>(settings, _context.Resolve<StatsController>(),
-                                               _context.Resolve<BuildingsEventsBus>(), _context.Clock(),
+                                               _context.Resolve<BuildingsEventsBus>(), _context.BattleTime(),
                                                nullptr, nullptr);
         _building->Start();
         _setterHolder = std::make_unique<BuildingSkinSetter>(_context.Resolve<GameplayStateController>(),

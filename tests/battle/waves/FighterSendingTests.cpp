@@ -376,7 +376,9 @@ TEST_F(FighterSendingTest, ABigSendLeavesWholeInWavesOfFive) {
     EXPECT_EQ(Sender().SpawnAndSend(At(0), At(1), false), 2000);
     EXPECT_EQ(At(0).CurrentPopulation(), 1995);
     for (int frame = 0; frame < 2000 && Sender().IsSending(At(0)); ++frame) {
-        _battle.Context.Clock().Advance(1.0);
+        for (int step = 0; step < 50; ++step) {
+            _battle.Context.BattleTime().Advance();
+        }
         Sender().Tick();
     }
     EXPECT_EQ(Spawner().ActiveFightersCount(), 2000);

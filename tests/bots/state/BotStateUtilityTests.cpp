@@ -61,7 +61,7 @@ TEST_F(BotStateUtilityTest, TheSnapshotCopiesTheLiveStage) {
         EXPECT_EQ(model.Owner, _battle.At(i).Owner());
         EXPECT_EQ(model.Position, _battle.At(i).Position2D());
         EXPECT_EQ(model.CurrentPopulation, static_cast<float>(_battle.At(i).CurrentPopulation()));
-        EXPECT_EQ(model.LastActionTimestamp, battleClock.ToBattleTime(_battle.At(i).LastBlockTimestamp()));
+        EXPECT_EQ(model.LastActionTimestamp, static_cast<float>(_battle.At(i).LastBlockTimestamp()));
         EXPECT_EQ(model.InterestWeight, 1.0f);
     }
     ASSERT_EQ(state.GroupsCount, 1);
