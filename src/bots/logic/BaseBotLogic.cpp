@@ -125,7 +125,7 @@ platform::Task<bool> BaseBotLogic::DelayScaledSecondsAsync(float seconds, platfo
         co_return true;
     }
     try {
-        co_await platform::Delay(seconds, platform::DelayType::Scaled, token);
+        co_await _battleClock.Delay(seconds, token);
     } catch (const platform::OperationCanceledError&) {
         co_return false;
     }

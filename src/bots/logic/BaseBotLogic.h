@@ -3,7 +3,7 @@
 // takes a snapshot on the main thread, hands it to the derived logic's search (a worker task, polled
 // once per frame) and raises the chosen command. The period between decisions counts from the start
 // of a calculation, so a search longer than the period is followed by the next one at once. Waits are
-// in scaled game time (frozen at time scale 0); a running search still completes and is applied.
+// in battle time (BattleClock, frozen at time scale 0); a running search still completes and is applied.
 //
 // Each search gets a generator of its own, seeded from one draw of the battle's BotsRandom on the
 // main thread as the search starts; that draw is the only one the search adds to the shared
@@ -90,7 +90,7 @@ protected:
     void MarkCalculationInProgress(bool inProgress) { _isCalculationInProgress = inProgress; }
     // A generator for one search: one draw of the battle's. Main thread.
     [[nodiscard]] BotsRandom NewSearchRandom() { return _botsRandom.ForSearch(); }
-    // True when the time passed, false when cancelled; 0 or less completes at once.
+    // True when seconds of battle time passed, false when cancelled; 0 or less completes at once.
     platform::Task<bool> DelayScaledSecondsAsync(float seconds, platform::CancellationToken token);
     // Polls task once per frame; true when it finished, false when token was cancelled first.
     template <class T>

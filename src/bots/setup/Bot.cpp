@@ -5,6 +5,7 @@
 #include "app/types/PlayerTypeExtensions.h"
 #include "battle/buildings/Building.h"
 #include "battle/levels/Stage.h"
+#include "battle/state/BattleClock.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "bots/commands/BotCommandsUtility.h"
 #include "bots/configs/BaseBotPreset.h"
@@ -26,8 +27,9 @@ std::string NameOf(app::PlayerType owner) {
 
 }  // namespace
 
-Bot::Bot(BotsRandom& botsRandom, Gameplays::FightersWaveSpawner& fightersWaveSpawner)
-    : _botsRandom(botsRandom), _fightersWaveSpawner(fightersWaveSpawner) {}
+Bot::Bot(BotsRandom& botsRandom, Gameplays::FightersWaveSpawner& fightersWaveSpawner,
+         Gameplays::BattleClock& battleClock)
+    : _botsRandom(botsRandom), _fightersWaveSpawner(fightersWaveSpawner), _battleClock(battleClock) {}
 
 Bot::~Bot() {
     StopSends();
@@ -143,7 +145,7 @@ platform::Task<> Bot::MoveRoutine(BotDecision decision, platform::CancellationTo
         const float delay = _botsRandom.NextFloat(_behaviourConfig->SendingDelay());
         if (delay > 0.0f) {
             try {
-                co_await platform::Delay(delay, platform::DelayType::Scaled, token);
+                co_await _battleClock.Delay(delay, token);
             } catch (const platform::OperationCanceledError&) {
                 co_return;
             }

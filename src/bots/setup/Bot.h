@@ -1,8 +1,8 @@
 // One bot opponent of a battle: its owner, preset and behaviour, the decision logic it drives and
 // its leader-ability logic. It turns each command of its logic into fighter sends through the same
-// sending path as the player's, one source after another with a random sending delay after each,
-// skipping a source that is the target or that the bot no longer owns when its turn comes. Several
-// sends of one bot may run at once; a stop drops the sends not yet made. Main thread.
+// sending path as the player's, one source after another with a random sending delay of battle time
+// after each, skipping a source that is the target or that the bot no longer owns when its turn
+// comes. Several sends of one bot may run at once; a stop drops the sends not yet made. Main thread.
 #pragma once
 
 #include <memory>
@@ -21,6 +21,7 @@
 #include "platform/di/Inject.h"
 
 namespace brevok::Gameplays {
+class BattleClock;
 class Building;
 class FightersWaveSpawner;
 class Stage;
@@ -34,8 +35,10 @@ class BotsRandom;
 
 class Bot final {
 public:
-    using Inject = platform::di::Inject<BotsRandom&, Gameplays::FightersWaveSpawner&>;
-    Bot(BotsRandom& botsRandom, Gameplays::FightersWaveSpawner& fightersWaveSpawner);
+    using Inject =
+        platform::di::Inject<BotsRandom&, Gameplays::FightersWaveSpawner&, Gameplays::BattleClock&>;
+    Bot(BotsRandom& botsRandom, Gameplays::FightersWaveSpawner& fightersWaveSpawner,
+        Gameplays::BattleClock& battleClock);
     ~Bot();
     Bot(const Bot&) = delete;
     Bot& operator=(const Bot&) = delete;
@@ -77,6 +80,7 @@ private:
     EBotDecisionType _lastDecision = EBotDecisionType::Wait;
     BotsRandom& _botsRandom;
     Gameplays::FightersWaveSpawner& _fightersWaveSpawner;
+    Gameplays::BattleClock& _battleClock;
     std::unique_ptr<BaseBotLogic> _botLogic;
     platform::SubscriptionId _commandSubscription = 0;
     std::unique_ptr<IBotLeaderAbilityUsageLogicProvider> _botAbilityUseLogicProvider;

@@ -9,6 +9,7 @@
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/Stage.h"
 #include "battle/modes/EGameMode.h"
+#include "battle/state/BattleClock.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "bots/configs/BaseBotPreset.h"

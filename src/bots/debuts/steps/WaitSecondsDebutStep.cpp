@@ -1,11 +1,11 @@
 #include "bots/debuts/steps/WaitSecondsDebutStep.h"
 
 #include "battle/events/BuildingsEventsBus.h"
+#include "battle/state/BattleClock.h"
 #include "bots/debuts/DebutStepActionContext.h"
 #include "bots/debuts/toolkit/DebutStepActionExecutor.h"
 #include "bots/debuts/toolkit/DebutStepAttackAbortScope.h"
 #include "bots/random/BotsRandom.h"
-#include "platform/core/Clock.h"
 #include "platform/di/Container.h"
 
 namespace brevok::Bots {

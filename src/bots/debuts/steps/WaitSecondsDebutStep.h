@@ -1,4 +1,4 @@
-// A debut step that waits a drawn number of unpaused seconds.
+// A debut step that waits a drawn number of unpaused seconds of battle time.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -7,13 +7,10 @@
 #include "bots/debuts/IDebutStepAction.h"
 #include "platform/di/Inject.h"
 
-namespace platform {
-class Clock;
-}
-
 namespace brevok::Gameplays {
+class BattleClock;
 class BuildingsEventsBus;
-}
+}  // namespace brevok::Gameplays
 
 namespace brevok::Bots {
 
@@ -30,9 +27,9 @@ public:
 
 class WaitSecondsDebutStepAction final : public IDebutStepAction {
 public:
-    using Inject = platform::di::Inject<BotsRandom&, Gameplays::BuildingsEventsBus&, platform::Clock&>;
+    using Inject = platform::di::Inject<BotsRandom&, Gameplays::BuildingsEventsBus&, Gameplays::BattleClock&>;
     WaitSecondsDebutStepAction(BotsRandom& botsRandom, Gameplays::BuildingsEventsBus& buildingsEvents,
-                               platform::Clock& clock)
+                               Gameplays::BattleClock& clock)
         : _botsRandom(botsRandom), _buildingsEvents(buildingsEvents), _clock(clock) {}
 
     void Setup(const WaitSecondsDebutStepActionConfig& config) { _config = &config; }
@@ -43,7 +40,7 @@ public:
 private:
     BotsRandom& _botsRandom;
     Gameplays::BuildingsEventsBus& _buildingsEvents;
-    platform::Clock& _clock;
+    Gameplays::BattleClock& _clock;
     const WaitSecondsDebutStepActionConfig* _config = nullptr;
 };
 

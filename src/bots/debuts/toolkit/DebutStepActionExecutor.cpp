@@ -1,7 +1,7 @@
 #include "bots/debuts/toolkit/DebutStepActionExecutor.h"
 
+#include "battle/state/BattleClock.h"
 #include "platform/async/FrameAwaitables.h"
-#include "platform/core/Clock.h"
 
 namespace brevok::Bots {
 
@@ -20,23 +20,26 @@ platform::Task<bool> DebutStepActionExecutor::WaitUntilAsync(std::function<bool(
     }
 }
 
-platform::Task<bool> DebutStepActionExecutor::WaitSecondsAsync(const platform::Clock& clock, float seconds,
-                                                               std::function<bool()> isPaused,
+platform::Task<bool> DebutStepActionExecutor::WaitSecondsAsync(const Gameplays::BattleClock& clock,
+                                                               float seconds, std::function<bool()> isPaused,
                                                                platform::CancellationToken token) {
     if (!(seconds > 0.0f)) {
         co_return !token.IsCancellationRequested();
     }
     double endTime = clock.Time() + static_cast<double>(seconds);
+    double seen = clock.Time();
     while (true) {
-        if (clock.Time() >= endTime) {
+        if (clock.HasReached(endTime)) {
             co_return !token.IsCancellationRequested();
         }
         if (token.IsCancellationRequested()) {
             co_return false;
         }
+        const double now = clock.Time();
         if (isPaused && isPaused()) {
-            endTime += clock.DeltaSeconds();
+            endTime += now - seen;
         }
+        seen = now;
         co_await platform::NextFrame(token);
     }
 }

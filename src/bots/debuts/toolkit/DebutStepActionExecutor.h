@@ -1,4 +1,4 @@
-// The debut steps' frame-by-frame waits, in scaled game time. A wait returns false when it finds
+// The debut steps' frame-by-frame waits, in battle time (BattleClock). A wait returns false when it finds
 // its token cancelled at a check; a cancel inside a one-frame wait ends it with
 // OperationCanceledError instead, which callers treat alike. Main thread.
 #pragma once
@@ -8,8 +8,8 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 
-namespace platform {
-class Clock;
+namespace brevok::Gameplays {
+class BattleClock;
 }
 
 namespace brevok::Bots {
@@ -20,8 +20,9 @@ public:
     static platform::Task<bool> WaitUntilAsync(std::function<bool()> condition,
                                                std::function<bool()> isPaused,
                                                platform::CancellationToken token);
-    // seconds of game time that are not paused: each paused frame pushes the end back by its delta.
-    static platform::Task<bool> WaitSecondsAsync(const platform::Clock& clock, float seconds,
+    // seconds of battle time that are not paused: each paused frame pushes the end back by the battle
+    // time it brought.
+    static platform::Task<bool> WaitSecondsAsync(const Gameplays::BattleClock& clock, float seconds,
                                                  std::function<bool()> isPaused,
                                                  platform::CancellationToken token);
 };
