@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/random/RandomExtensions.h"
 #include "battle/buildings/Building.h"
 #include "battle/completion/GameplayCompleteHandler.h"
 #include "battle/completion/IFightersReinforcement.h"
@@ -523,7 +524,13 @@ TEST(CampaignBattleLoopTest, StartLevelAwayFromTheMainMenuWaitsForItAndStartsOnc
 
 // A campaign battle the player is losing, with the real reinforcement offer and air drops.
 class ReinforcementOfferBattle {
+    // The drops' points come from the battle's generator, seeded from the shared one: seeded here
+    // as --seed seeds it, so the battle the drop turns is the same in every run.
+    bool _seeded = (app::RandomExtensions::Seed(SEED), true);
+
 public:
+    static constexpr std::uint64_t SEED = 1;
+
     ReinforcementOfferBattle()
         : Battle(
               PlayerType::Second, nullptr,
