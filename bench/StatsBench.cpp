@@ -1,8 +1,13 @@
 // Stat impacts on fighters: every fighter of a pool gets an impact on its speed and loses it again,
 // once per battle step, through StatsController (the cells written at once, or once in the step's
-// stats phase), against the same two writes of a speed into a plain array.
+// stats phase), against a direct version of the same work: the impact kept, the speed refolded from
+// the live impacts over the owner's speed and written into the fighter's Speed column.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -10,12 +15,14 @@
 
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterSpawnInfo.h"
+#include "battle/fighters/FighterStore.h"
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
 #include "battle/modes/GameplayConfig.h"
 #include "battle/stats/CachedStat.h"
 #include "battle/stats/IMetaController.h"
+#include "battle/stats/ImpactBucket.h"
 #include "battle/stats/StatsController.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Clock.h"
@@ -104,29 +111,152 @@ BENCHMARK(BM_FighterImpactStep_ours)
     ->ArgsProduct({{256, 2000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
-// What one would write instead: the fighter's speed halved and restored in a plain array.
+// What one would write instead for the same work: per fighter a fixed array of at most four impacts
+// on its speed and a handle {fighter, id}; applying or removing refolds the fighter's speed from its
+// live impacts, sorted as the stats sort them, over the owner's speed, and one callback puts it into
+// the fighter's Speed column: at once, or for each changed fighter at the step.
+class DirectSpeedImpacts {
+public:
+    struct Handle {
+        std::uint32_t Fighter = 0;
+        std::uint32_t Id = 0;
+    };
+    using Sink = void (*)(void* context, std::uint32_t fighter, float speed);
+
+    DirectSpeedImpacts(std::size_t fighters, float ownerSpeed, Sink sink, void* context, bool inStep)
+        : _impacts(fighters), _ownerSpeed(ownerSpeed), _sink(sink), _context(context), _inStep(inStep) {
+        _dirty.reserve(fighters);
+    }
+
+    Handle Apply(std::uint32_t fighter, const StatImpact& impact) {
+        Impacts& impacts = _impacts[fighter];
+        if (impacts.Count == impacts.Entries.size()) {
+            std::abort();
+        }
+        const std::uint32_t id = ++_nextId;
+        impacts.Entries[impacts.Count++] = {{impact.OperationType, impact.Value}, id};
+        Changed(fighter);
+        return {fighter, id};
+    }
+
+    void Remove(Handle handle) {
+        Impacts& impacts = _impacts[handle.Fighter];
+        for (std::uint8_t i = 0; i < impacts.Count; ++i) {
+            if (impacts.Entries[i].Id == handle.Id) {
+                std::copy(impacts.Entries.begin() + i + 1, impacts.Entries.begin() + impacts.Count,
+                          impacts.Entries.begin() + i);
+                --impacts.Count;
+                Changed(handle.Fighter);
+                return;
+            }
+        }
+    }
+
+    void Step() {
+        for (std::uint32_t fighter : _dirty) {
+            _impacts[fighter].Dirty = false;
+            Write(fighter);
+        }
+        _dirty.clear();
+    }
+
+private:
+    struct Entry {
+        ImpactKey Key;
+        std::uint32_t Id = 0;
+    };
+    struct Impacts {
+        std::array<Entry, 4> Entries{};
+        std::uint8_t Count = 0;
+        bool Dirty = false;
+    };
+
+    void Changed(std::uint32_t fighter) {
+        if (!_inStep) {
+            Write(fighter);
+        } else if (!_impacts[fighter].Dirty) {
+            _impacts[fighter].Dirty = true;
+            _dirty.push_back(fighter);
+        }
+    }
+
+    void Write(std::uint32_t fighter) {
+        const Impacts& impacts = _impacts[fighter];
+        std::array<ImpactKey, 4> keys{};
+        for (std::uint8_t i = 0; i < impacts.Count; ++i) {
+            ImpactKey key = impacts.Entries[i].Key;
+            std::uint8_t at = i;
+            for (; at > 0 && (keys[at - 1].operationType > key.operationType ||
+                              (keys[at - 1].operationType == key.operationType && keys[at - 1].value > key.value));
+                 --at) {
+                keys[at] = keys[at - 1];
+            }
+            keys[at] = key;
+        }
+        float sum = 0.0f;
+        float multiplyBase = 1.0f;
+        float multiplyCumulative = 1.0f;
+        for (std::uint8_t i = 0; i < impacts.Count; ++i) {
+            switch (keys[i].operationType) {
+                case EOperationType::SUM:
+                    sum += keys[i].value;
+                    break;
+                case EOperationType::MULTIPLY_BASE:
+                    multiplyBase *= keys[i].value;
+                    break;
+                case EOperationType::MULTIPLY_CUMULATIVE:
+                    multiplyCumulative *= keys[i].value;
+                    break;
+            }
+        }
+        _sink(_context, fighter, (_ownerSpeed * multiplyBase + sum) * multiplyCumulative);
+    }
+
+    std::vector<Impacts> _impacts;
+    std::vector<std::uint32_t> _dirty;
+    float _ownerSpeed = 0.0f;
+    Sink _sink = nullptr;
+    void* _context = nullptr;
+    std::uint32_t _nextId = 0;
+    bool _inStep = false;
+};
+
+// The reference's callback: the fighter's Speed column in the same store the fighters move in.
+struct SpeedColumn {
+    FighterStore* Store = nullptr;
+    const std::vector<Fighter*>* Fighters = nullptr;
+
+    static void Write(void* context, std::uint32_t fighter, float speed) {
+        auto& column = *static_cast<SpeedColumn*>(context);
+        column.Store->Column<FighterColumn::Speed>()[(*column.Fighters)[fighter]->Row()] = speed;
+    }
+};
+
 void BM_FighterImpactStep_reference(benchmark::State& state) {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<float> base(count, 1.0f);
-    std::vector<float> speeds(count, 1.0f);
+    FighterStatsScene scene(static_cast<std::size_t>(state.range(0)));
+    SpeedColumn column{&scene.container.Resolve<FightersSpawner>().Store(), &scene.fighters};
+    DirectSpeedImpacts impacts(scene.fighters.size(),
+                               scene.Stats().GetStat(app::PlayerType::Second, app::EUpgradeType::Speed),
+                               &SpeedColumn::Write, &column, state.range(1) != 0);
+    std::vector<DirectSpeedImpacts::Handle> handles(scene.fighters.size());
     for (auto _ : state) {
-        for (std::size_t i = 0; i < count; ++i) {
-            speeds[i] = base[i] * SLOW.Value;
+        for (std::uint32_t i = 0; i < scene.fighters.size(); ++i) {
+            handles[i] = impacts.Apply(i, SLOW);
         }
-        benchmark::ClobberMemory();
-        for (std::size_t i = 0; i < count; ++i) {
-            speeds[i] = base[i];
+        impacts.Step();
+        for (const DirectSpeedImpacts::Handle& handle : handles) {
+            impacts.Remove(handle);
         }
+        impacts.Step();
         benchmark::ClobberMemory();
     }
-    benchmark::DoNotOptimize(speeds.data());
+    benchmark::DoNotOptimize(column.Store->Column<FighterColumn::Speed>()[0]);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FighterImpactStep_reference)
     ->Name("BM_FighterImpactStep/reference")
-    ->ArgName("fighters")
-    ->Arg(256)
-    ->Arg(2000)
+    ->ArgNames({"fighters", "in_step"})
+    ->ArgsProduct({{256, 2000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
