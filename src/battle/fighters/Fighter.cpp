@@ -11,9 +11,9 @@ Fighter::Fighter(float collisionRadius, IFighterView* view)
     : _view(view), _collisionRadius(collisionRadius) {}
 
 Fighter::~Fighter() {
-    // The store may be gone already; only the cell's listener is left to undo.
-    if (_store && _data.SpeedStat) {
-        _data.SpeedStat->ValueUpdated.Unsubscribe(_speedSubscription);
+    // The store may be gone already; only the cell's follower or listener is left to undo.
+    if (_store) {
+        UnfollowSpeed();
     }
     Cleared.Invoke(*this);
 }
@@ -79,10 +79,7 @@ void Fighter::DetachFromRow() {
     }
     _position = Position2D();
     _rotation = RotationZ();
-    if (_data.SpeedStat) {
-        _data.SpeedStat->ValueUpdated.Unsubscribe(_speedSubscription);
-    }
-    _speedSubscription = 0;
+    UnfollowSpeed();
     _store = nullptr;
     _row = 0;
 }
@@ -94,9 +91,8 @@ void Fighter::SyncView() const {
 }
 
 void Fighter::SetStats(CachedStat* speedStat) {
-    if (_store && _data.SpeedStat) {
-        _data.SpeedStat->ValueUpdated.Unsubscribe(_speedSubscription);
-        _speedSubscription = 0;
+    if (_store) {
+        UnfollowSpeed();
     }
     _data.SpeedStat = speedStat;
     FollowSpeed();
@@ -107,11 +103,28 @@ void Fighter::FollowSpeed() {
         return;
     }
     _store->Column<FighterColumn::Speed>()[_row] = _data.SpeedStat ? _data.SpeedStat->Value() : 0.0f;
-    if (_data.SpeedStat && _speedSubscription == 0) {
-        // The cell changes rarely (impacts come and go); the column keeps its value for the jobs.
+    if (!_data.SpeedStat || _speedSubscription != 0 || _data.SpeedStat->IsFollowedBy(this)) {
+        return;
+    }
+    // The column keeps the cell's value for the jobs. A cell of the fighter's own has it as its
+    // direct follower; a cell shared with another fighter gets a listener.
+    if (!_data.SpeedStat->SetFollower(&Fighter::WriteSpeed, this)) {
         _speedSubscription = _data.SpeedStat->ValueUpdated.Subscribe(
             [this](float value) { _store->Column<FighterColumn::Speed>()[_row] = value; });
     }
+}
+
+void Fighter::UnfollowSpeed() {
+    if (_data.SpeedStat) {
+        _data.SpeedStat->ClearFollower(this);
+        _data.SpeedStat->ValueUpdated.Unsubscribe(_speedSubscription);
+    }
+    _speedSubscription = 0;
+}
+
+void Fighter::WriteSpeed(void* fighter, float value) {
+    const Fighter& self = *static_cast<const Fighter*>(fighter);
+    self._store->Column<FighterColumn::Speed>()[self._row] = value;
 }
 
 void Fighter::WriteWaypoint() {

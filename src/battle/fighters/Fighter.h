@@ -109,6 +109,8 @@ public:
 private:
     void WriteWaypoint();
     void FollowSpeed();
+    void UnfollowSpeed();
+    static void WriteSpeed(void* fighter, float value);
 
     IFighterView* _view = nullptr;
     FighterModel _data;

@@ -1,14 +1,34 @@
 #include "battle/levels/LevelTemplateFactory.h"
 
+#include <algorithm>
+
 #include "app/assets/AsyncAssetsLoader.h"
 #include "battle/buildings/Building.h"
 #include "battle/buildings/IBuildingViewsFactory.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelTemplate.h"
+#include "battle/stats/StatsController.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 
 namespace brevok::Gameplays {
+namespace {
+
+// The battle's stats are sized for every building of the level and, as the fighters in play at once,
+// for as many as the buildings' population limits hold units (a fighter carries one or more).
+void ReserveStats(StatsController& stats, const std::vector<std::unique_ptr<Stage>>& stages) {
+    std::size_t buildings = 0;
+    std::size_t units = 0;
+    for (const std::unique_ptr<Stage>& stage : stages) {
+        for (const Building* building : stage->Buildings()) {
+            ++buildings;
+            units += static_cast<std::size_t>(std::max(0, building->GetPopulation().CurrentPopulationLimit()));
+        }
+    }
+    stats.ReserveForBattle(buildings, units);
+}
+
+}  // namespace
 
 LevelTemplateFactory::LevelTemplateFactory(platform::Assets& assets, StatsController& stats,
                                            BuildingsEventsBus& buildingsEvents, BattleClock& clock,
@@ -68,6 +88,7 @@ std::unique_ptr<LevelInfo> LevelTemplateFactory::Instantiate(const LevelTemplate
             stages.back()->SetTutorial(*stageEntry.Tutorial);
         }
     }
+    ReserveStats(_statsController, stages);
     auto info =
         std::make_unique<LevelInfo>(level.Name, level.Camera, std::move(stages), _statsController, _random);
     info->SetHandHintDelay(level.HandHintDelay);

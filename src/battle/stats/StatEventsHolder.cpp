@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/stats/StatImpactTable.h"
 #include "battle/stats/StatTargets.h"
 
 namespace brevok::Gameplays {
@@ -24,13 +25,12 @@ void StatEventsHolder::Reserve(std::size_t targets) {
 }
 
 std::size_t StatEventsHolder::KindIndex(app::EUpgradeType kind) {
-    const auto& kinds = app::UpgradeTypeExtensions::USED_UPGRADES;
-    auto it = std::find(kinds.begin(), kinds.end(), kind);
-    if (it == kinds.end()) {
+    const std::size_t index = StatImpactTable::FindKindIndex(kind);
+    if (index == KINDS) {
         throw std::out_of_range("StatEventsHolder->GetCachedStat: no cell for upgrade type " +
                                 std::to_string(static_cast<int>(kind)));
     }
-    return static_cast<std::size_t>(it - kinds.begin());
+    return index;
 }
 
 CachedStat& StatEventsHolder::GetCachedStat(app::PlayerType owner, app::EUpgradeType kind) {
@@ -64,6 +64,20 @@ void StatEventsHolder::UpdateValue(IImpactable& target, app::EUpgradeType kind, 
         cell.UpdateValue(value);
     } else {
         cell.Reset(value);
+    }
+}
+
+void StatEventsHolder::UpdateSlotValue(std::uint32_t slot, std::size_t kindIndex, float value) {
+    if (!HasCells(slot)) {
+        return;
+    }
+    TargetCells& row = _targetCells[slot];
+    const auto bit = static_cast<std::uint8_t>(1u << kindIndex);
+    if ((row.present & bit) != 0) {
+        row.cells[kindIndex].UpdateValue(value);
+    } else {
+        row.present |= bit;
+        row.cells[kindIndex].Reset(value);
     }
 }
 

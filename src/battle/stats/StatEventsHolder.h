@@ -32,6 +32,8 @@ public:
 
     // Room for that many targets' cells; past it the table grows (cells still never move).
     void Reserve(std::size_t targets);
+    // Targets whose cells are made already (a deque keeps its cells in place as it grows).
+    [[nodiscard]] std::size_t Capacity() const { return _targetCells.size(); }
 
     // The owner's cell; throws std::out_of_range for None.
     [[nodiscard]] CachedStat& GetCachedStat(app::PlayerType owner, app::EUpgradeType kind);
@@ -43,6 +45,16 @@ public:
     void UpdateValue(app::PlayerType owner, app::EUpgradeType kind, float value);
     // Writes the target's cell; a missing cell is made with the value and raises nothing.
     void UpdateValue(IImpactable& target, app::EUpgradeType kind, float value);
+    // By stat slot and the kind's place in USED_UPGRADES: whether the slot's target has any cell or
+    // that kind's, and a write of its kind's cell (made with the value, raising nothing, when the
+    // target has cells but not that one). A slot without cells is left alone.
+    [[nodiscard]] bool HasCells(std::uint32_t slot) const {
+        return slot < _targetCells.size() && _targetCells[slot].present != 0;
+    }
+    [[nodiscard]] bool HasCell(std::uint32_t slot, std::size_t kindIndex) const {
+        return slot < _targetCells.size() && (_targetCells[slot].present & (1u << kindIndex)) != 0;
+    }
+    void UpdateSlotValue(std::uint32_t slot, std::size_t kindIndex, float value);
     // Appends the owner's registered targets to out, in the order they were registered.
     void GetImpactablesByOwner(app::PlayerType owner, std::vector<IImpactable*>& out) const;
 

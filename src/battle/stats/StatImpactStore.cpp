@@ -14,19 +14,19 @@ StatImpactStore::~StatImpactStore() {
 }
 
 StatImpactId StatImpactStore::AddImpact(app::PlayerType owner, const StatImpact& impact,
-                                        StatImpactId groupWith) {
-    return _table.Add(StatImpactTable::OwnerTarget(owner), impact, groupWith);
+                                        StatImpactId groupWith, bool held) {
+    return _table.Add(StatImpactTable::OwnerTarget(owner), impact, groupWith, held);
 }
 
 bool StatImpactStore::TryRemoveImpact(app::PlayerType owner, const StatImpact& impact) {
     return _table.RemoveEqual(StatImpactTable::OwnerTarget(owner), impact);
 }
 
-StatImpactId StatImpactStore::AddTargetImpact(IImpactable& target, const StatImpact& impact) {
+StatImpactId StatImpactStore::AddTargetImpact(IImpactable& target, const StatImpact& impact, bool held) {
     // Checked before the target takes a slot.
     ImpactBucket::CheckOperation(impact.OperationType);
     (void)StatImpactTable::KindIndex(impact.UpgradeType);
-    return _table.Add(StatImpactTable::SlotTarget(_targets.Acquire(target)), impact);
+    return _table.Add(StatImpactTable::SlotTarget(_targets.Acquire(target)), impact, {}, held);
 }
 
 bool StatImpactStore::TryRemoveTargetImpact(IImpactable& target, const StatImpact& impact) {

@@ -28,11 +28,14 @@ public:
     // Room for that many target slots and live impacts without allocating.
     void Reserve(std::size_t targetSlots, std::size_t impacts) { _table.Reserve(targetSlots, impacts); }
 
-    // groupWith: a live impact the new one is removed with (an impact on every owner is one group).
-    StatImpactId AddImpact(app::PlayerType owner, const StatImpact& impact, StatImpactId groupWith = {});
+    // A group the impacts added with it as groupWith are removed with (an impact on every owner).
+    StatImpactId AddGroup() { return _table.AddGroup(); }
+    // held: the impact's adder removes it by id (see StatImpactTable::RemoveEqual).
+    StatImpactId AddImpact(app::PlayerType owner, const StatImpact& impact, StatImpactId groupWith = {},
+                           bool held = false);
     [[nodiscard]] bool TryRemoveImpact(app::PlayerType owner, const StatImpact& impact);
     // Registers the target's slot when it has none; its impacts go when it raises Cleared.
-    StatImpactId AddTargetImpact(IImpactable& target, const StatImpact& impact);
+    StatImpactId AddTargetImpact(IImpactable& target, const StatImpact& impact, bool held = false);
     [[nodiscard]] bool TryRemoveTargetImpact(IImpactable& target, const StatImpact& impact);
     // Removes an added impact and its group; false for a stale id (removed, or its target cleared).
     bool Remove(StatImpactId id) { return _table.Remove(id); }

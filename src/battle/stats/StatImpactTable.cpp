@@ -16,13 +16,12 @@ constexpr std::uint32_t NONE = StatImpactId::NONE;
 }  // namespace
 
 std::size_t StatImpactTable::KindIndex(app::EUpgradeType kind) {
-    const auto& kinds = app::UpgradeTypeExtensions::USED_UPGRADES;
-    auto it = std::find(kinds.begin(), kinds.end(), kind);
-    if (it == kinds.end()) {
+    const std::size_t index = FindKindIndex(kind);
+    if (index == KINDS) {
         throw std::out_of_range("StatImpactTable->KindIndex: no stat for upgrade type " +
                                 std::to_string(static_cast<int>(kind)));
     }
-    return static_cast<std::size_t>(it - kinds.begin());
+    return index;
 }
 
 StatImpactTable::StatImpactTable() {
@@ -39,24 +38,41 @@ void StatImpactTable::Reserve(std::size_t targetSlots, std::size_t impacts) {
     _dirty.reserve(stats);
 }
 
-StatImpactId StatImpactTable::Add(std::uint32_t target, const StatImpact& impact, StatImpactId groupWith) {
+std::uint32_t StatImpactTable::PopRow() {
+    if (_freeRows.empty()) {
+        _rows.emplace_back();
+        return static_cast<std::uint32_t>(_rows.size() - 1);
+    }
+    const std::uint32_t index = _freeRows.back();
+    _freeRows.pop_back();
+    return index;
+}
+
+StatImpactId StatImpactTable::AddGroup() {
+    const std::uint32_t index = PopRow();
+    Row& row = _rows[index];
+    row.impact = StatImpact{};
+    row.live = true;
+    row.held = true;
+    row.group = true;
+    row.prev = row.next = row.groupPrev = row.groupNext = NONE;
+    return {index, row.generation};
+}
+
+StatImpactId StatImpactTable::Add(std::uint32_t target, const StatImpact& impact, StatImpactId groupWith,
+                                  bool held) {
     ImpactBucket::CheckOperation(impact.OperationType);
     const std::size_t kindIndex = KindIndex(impact.UpgradeType);
     Stat& stat = StatOf(target, kindIndex);
 
-    std::uint32_t index = 0;
-    if (_freeRows.empty()) {
-        index = static_cast<std::uint32_t>(_rows.size());
-        _rows.emplace_back();
-    } else {
-        index = _freeRows.back();
-        _freeRows.pop_back();
-    }
+    const std::uint32_t index = PopRow();
     Row& row = _rows[index];
     row.impact = impact;
     row.target = target;
     row.kindIndex = static_cast<std::uint8_t>(kindIndex);
     row.live = true;
+    row.held = held || IsLive(groupWith);
+    row.group = false;
     row.prev = stat.tail;
     row.next = NONE;
     if (stat.tail != NONE) {
@@ -108,15 +124,24 @@ bool StatImpactTable::RemoveEqual(std::uint32_t target, const StatImpact& impact
     if (target * KINDS + kindIndex >= _stats.size()) {
         return false;
     }
+    std::uint32_t firstHeld = NONE;
     for (std::uint32_t index = _stats[target * KINDS + kindIndex].head; index != NONE;
          index = _rows[index].next) {
-        const StatImpact& live = _rows[index].impact;
-        if (live.OperationType == impact.OperationType && Approximately(live.Value, impact.Value)) {
+        const Row& row = _rows[index];
+        if (row.impact.OperationType != impact.OperationType || !Approximately(row.impact.Value, impact.Value)) {
+            continue;
+        }
+        if (!row.held) {
             FreeRow(index);
             return true;
         }
+        firstHeld = firstHeld == NONE ? index : firstHeld;
     }
-    return false;
+    if (firstHeld == NONE) {
+        return false;
+    }
+    FreeRow(firstHeld);
+    return true;
 }
 
 void StatImpactTable::ClearTarget(std::uint32_t target) {
@@ -135,12 +160,10 @@ void StatImpactTable::ClearTarget(std::uint32_t target) {
     }
 }
 
-float StatImpactTable::Apply(std::uint32_t target, app::EUpgradeType kind, float value) {
-    const auto& kinds = app::UpgradeTypeExtensions::USED_UPGRADES;
-    const auto kindAt = std::find(kinds.begin(), kinds.end(), kind);
+float StatImpactTable::ApplyKind(std::uint32_t target, std::size_t kindIndex, float value) {
     // No impact can act on None: it passes unchanged.
-    const std::size_t statIndex = target * KINDS + static_cast<std::size_t>(kindAt - kinds.begin());
-    if (kindAt == kinds.end() || statIndex >= _stats.size()) {
+    const std::size_t statIndex = target * KINDS + kindIndex;
+    if (kindIndex >= KINDS || statIndex >= _stats.size()) {
         return value;
     }
     Stat& stat = _stats[statIndex];
@@ -193,18 +216,20 @@ void StatImpactTable::MarkDirty(std::uint32_t statIndex) {
 void StatImpactTable::FreeRow(std::uint32_t index) {
     Row& row = _rows[index];
     const std::uint32_t statIndex = static_cast<std::uint32_t>(row.target * KINDS + row.kindIndex);
-    Stat& stat = _stats[statIndex];
-    if (row.prev != NONE) {
-        _rows[row.prev].next = row.next;
-    } else {
-        stat.head = row.next;
+    if (!row.group) {
+        Stat& stat = _stats[statIndex];
+        if (row.prev != NONE) {
+            _rows[row.prev].next = row.next;
+        } else {
+            stat.head = row.next;
+        }
+        if (row.next != NONE) {
+            _rows[row.next].prev = row.prev;
+        } else {
+            stat.tail = row.prev;
+        }
+        --stat.count;
     }
-    if (row.next != NONE) {
-        _rows[row.next].prev = row.prev;
-    } else {
-        stat.tail = row.prev;
-    }
-    --stat.count;
     if (row.groupPrev != NONE) {
         _rows[row.groupPrev].groupNext = row.groupNext;
     }
@@ -215,6 +240,10 @@ void StatImpactTable::FreeRow(std::uint32_t index) {
     row.live = false;
     ++row.generation;
     _freeRows.push_back(index);
+    if (row.group) {
+        row.group = false;
+        return;
+    }
     --_liveCount;
     MarkDirty(statIndex);
 }

@@ -33,6 +33,7 @@ public:
     [[nodiscard]] IImpactable* At(std::uint32_t slot) const {
         return slot < _targets.size() ? _targets[slot].target : nullptr;
     }
+    [[nodiscard]] std::size_t Capacity() const { return _targets.capacity(); }
     // Slots handed out so far, free or not: every slot is below this.
     [[nodiscard]] std::size_t SlotCount() const { return _targets.size(); }
 

@@ -1,5 +1,6 @@
 #include "battle/stats/StatsController.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "battle/stats/IPlayerSkinsUpgradesController.h"
 #include "battle/stats/ISkinsManager.h"
 #include "battle/stats/IUpgradesController.h"
+#include "battle/stats/ImpactBucket.h"
 #include "battle/stats/MetaStatsCacheService.h"
 #include "battle/stats/StatEventsHolder.h"
 #include "battle/stats/StatImpactStore.h"
@@ -57,6 +59,18 @@ void StatsController::Reserve(std::size_t targets, std::size_t impacts, std::siz
     _cells.Reserve(targets);
     _impactStore.Reserve(targets, impacts);
     _timedEffects.Reserve(StatImpactTable::OWNERS + targets, timedEffects);
+}
+
+void StatsController::ReserveForBattle(std::size_t buildings, std::size_t fighters) {
+    constexpr std::size_t ImpactsPerTarget = 2;
+    // Rows of common impacts held at once (a stage's and the battle modifiers'), a group row each.
+    constexpr std::size_t CommonImpactRows = 16 * (StatImpactTable::OWNERS + 1);
+    const std::size_t targets = buildings + fighters;
+    Reserve(targets, ImpactsPerTarget * targets + CommonImpactRows, targets);
+}
+
+std::size_t StatsController::ReservedTargets() const {
+    return std::min(_targets.Capacity(), _cells.Capacity());
 }
 
 void StatsController::Initialize() {
@@ -133,30 +147,39 @@ void StatsController::AddCommonImpact(const StatImpact& impact) {
 
 void StatsController::AddTargetImpact(IImpactable& target, const StatImpact& impact) {
     (void)_impactStore.AddTargetImpact(target, impact);
-    // A target without the kind's cell gets one with the new value.
-    (void)_refreshService.GetOrCreateCachedStat(target, impact.UpgradeType);
+    EnsureTargetCell(target, impact.UpgradeType);
     RefreshChanged();
 }
 
+void StatsController::EnsureTargetCell(IImpactable& target, app::EUpgradeType kind) {
+    // A target without the kind's cell gets one with the new value.
+    if (!_cells.HasCell(_targets.Find(target), StatImpactTable::FindKindIndex(kind))) {
+        (void)_refreshService.GetOrCreateCachedStat(target, kind);
+    }
+}
+
 StatImpactHandle StatsController::ApplyImpact(app::PlayerType owner, const StatImpact& impact) {
-    const StatImpactId id = _impactStore.AddImpact(owner, impact);
+    const StatImpactId id = _impactStore.AddImpact(owner, impact, {}, true);
     RefreshChanged();
     return {*this, id};
 }
 
 StatImpactHandle StatsController::ApplyCommonImpact(const StatImpact& impact) {
-    StatImpactId first;
+    // Checked before the group takes a row.
+    ImpactBucket::CheckOperation(impact.OperationType);
+    (void)StatImpactTable::KindIndex(impact.UpgradeType);
+    // The handle names the group, so a member removed by value leaves the rest to the handle.
+    const StatImpactId group = _impactStore.AddGroup();
     for (app::PlayerType owner : app::PlayerTypeExtensions::ALL_PLAYERS) {
-        const StatImpactId id = _impactStore.AddImpact(owner, impact, first);
-        first = first.IsNone() ? id : first;
+        (void)_impactStore.AddImpact(owner, impact, group);
         RefreshChanged();
     }
-    return {*this, first};
+    return {*this, group};
 }
 
 StatImpactHandle StatsController::ApplyTargetImpact(IImpactable& target, const StatImpact& impact) {
-    const StatImpactId id = _impactStore.AddTargetImpact(target, impact);
-    (void)_refreshService.GetOrCreateCachedStat(target, impact.UpgradeType);
+    const StatImpactId id = _impactStore.AddTargetImpact(target, impact, true);
+    EnsureTargetCell(target, impact.UpgradeType);
     RefreshChanged();
     return {*this, id};
 }
@@ -205,7 +228,7 @@ TimedEffectId StatsController::ApplyTimedEffect(app::PlayerType owner, int kind,
                                                 double endTime, const std::optional<StatImpact>& impact) {
     TimedEffect effect{kind, owner, nullptr, magnitude, endTime, {}};
     if (impact) {
-        effect.Impact = _impactStore.AddImpact(owner, *impact);
+        effect.Impact = _impactStore.AddImpact(owner, *impact, {}, true);
         RefreshChanged();
     }
     return AddTimedEffect(StatImpactTable::OwnerTarget(owner), effect);
@@ -215,8 +238,8 @@ TimedEffectId StatsController::ApplyTimedEffect(IImpactable& target, int kind, f
                                                 double endTime, const std::optional<StatImpact>& impact) {
     TimedEffect effect{kind, target.Owner(), &target, magnitude, endTime, {}};
     if (impact) {
-        effect.Impact = _impactStore.AddTargetImpact(target, *impact);
-        (void)_refreshService.GetOrCreateCachedStat(target, impact->UpgradeType);
+        effect.Impact = _impactStore.AddTargetImpact(target, *impact, true);
+        EnsureTargetCell(target, impact->UpgradeType);
         RefreshChanged();
     }
     return AddTimedEffect(StatImpactTable::SlotTarget(_targets.Acquire(target)), effect);
@@ -280,9 +303,11 @@ void StatsController::RefreshDirtyStats() {
             continue;
         }
         // A target's impacts reach its cells only while it has any (its slot may be free by now).
-        IImpactable* impactable = _targets.At(target - StatImpactTable::OWNERS);
-        if (impactable && _refreshService.HasCachedStats(*impactable)) {
-            _refreshService.RefreshTargetUpgrade(*impactable, kind);
+        const std::uint32_t slot = target - StatImpactTable::OWNERS;
+        IImpactable* impactable = _targets.At(slot);
+        if (impactable && _cells.HasCells(slot)) {
+            const float ownerValue = _statValueEvaluator.Evaluate(impactable->Owner(), kind);
+            _cells.UpdateSlotValue(slot, kindIndex, table.ApplyKind(target, kindIndex, ownerValue));
         }
     }
 }

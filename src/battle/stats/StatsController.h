@@ -74,6 +74,11 @@ public:
     // Room, from battle start, for that many stat targets (buildings and pooled fighters), live
     // impacts and timed effects without allocating.
     void Reserve(std::size_t targets, std::size_t impacts, std::size_t timedEffects);
+    // Reserve for a battle of that many buildings and at most that many fighters in play at once,
+    // with room for a few impacts and a timed effect on each and for the stages' common impacts.
+    void ReserveForBattle(std::size_t buildings, std::size_t fighters);
+    // Targets the tables hold without growing.
+    [[nodiscard]] std::size_t ReservedTargets() const;
 
     // Impacts take effect at once (see RefreshInStep); an equal impact already applied takes effect
     // again. An unknown operation throws std::out_of_range naming "operationType".
@@ -131,6 +136,7 @@ private:
     void RefreshChanged();
     void RefreshDirtyStats();
     TimedEffectId AddTimedEffect(std::uint32_t target, const TimedEffect& effect);
+    void EnsureTargetCell(IImpactable& target, app::EUpgradeType kind);
 
     StatImpactStore& _impactStore;
     MetaStatsCacheService& _metaStatsCacheService;

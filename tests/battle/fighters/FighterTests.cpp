@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/fighters/FighterStore.h"
+#include "battle/stats/CachedStat.h"
 #include "battle/fighters/IFighterView.h"
 
 namespace brevok::Gameplays {
@@ -145,6 +146,35 @@ TEST_F(FighterTest, AReusedFighterForgetsTheDeathListenersOfItsLastLife) {
     EXPECT_EQ(oldDeaths, 0);
     EXPECT_EQ(order, (std::vector<const char*>{"despawned", "cleared"}));
     EXPECT_TRUE(_fighter.IsVisibleByModifier());
+}
+
+// The first fighter on a cell follows it directly, a second one on the same cell as a listener;
+// each column follows the cell until its fighter leaves the row.
+TEST(FighterSpeedTest, TheSpeedColumnFollowsAnOwnOrSharedCellUntilDetached) {
+    CachedStat cell(2.0f);
+    FighterStore store;
+    Fighter first(0.25f);
+    Fighter second(0.25f);
+    const glm::vec2 path[] = {{0.0f, 0.0f}};
+    for (Fighter* fighter : {&first, &second}) {
+        fighter->Initialize(app::PlayerType::Second, 1, nullptr, path, &cell);
+        fighter->AttachToRow(
+            store, store.PushBack(nullptr, app::PlayerType::Neutral, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0, {}, 0));
+    }
+    const auto speeds = [&] {
+        const auto column = store.Column<FighterColumn::Speed>();
+        return std::vector<float>(column.begin(), column.end());
+    };
+    EXPECT_EQ(speeds(), (std::vector<float>{2.0f, 2.0f}));
+
+    cell.UpdateValue(3.0f);
+    EXPECT_EQ(speeds(), (std::vector<float>{3.0f, 3.0f}));
+    first.DetachFromRow();
+    cell.UpdateValue(4.0f);
+    EXPECT_EQ(speeds(), (std::vector<float>{3.0f, 4.0f}));
+    second.DetachFromRow();
+    cell.UpdateValue(5.0f);
+    EXPECT_EQ(speeds(), (std::vector<float>{3.0f, 4.0f}));
 }
 
 }  // namespace

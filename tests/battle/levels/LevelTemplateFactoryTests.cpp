@@ -102,6 +102,24 @@ TEST_F(LevelTemplateFactoryTest, TheStageSetUpPlacesOwnersComputesLanesAndApplie
     EXPECT_EQ(speed.Value(), 1.0f);
 }
 
+// Beyond the stats' default room: every building and, as fighters, the units their limits hold.
+TEST_F(LevelTemplateFactoryTest, TheStatsAreSizedForTheBuildingsAndTheUnitsTheirLimitsHold) {
+    LevelTemplate level;
+    level.Name = "crowded";
+    LevelTemplate::StageEntry& stage = level.Stages.emplace_back();
+    for (int i = 0; i < 3; ++i) {
+        LevelTemplate::BuildingEntry& entry = stage.Buildings.emplace_back();
+        entry.Settings.Name = "b" + std::to_string(i);
+        entry.Settings.Position = {static_cast<float>(i) * 2.0f, 0.0f};
+        entry.Settings.PopulationStats.IsOverride = true;
+        entry.Settings.PopulationStats.Override.LimitAmount = 400;
+    }
+
+    _level = _context.Resolve<LevelTemplateFactory>().Instantiate(level);
+
+    EXPECT_GE(_context.Resolve<StatsController>().ReservedTargets(), 3u + 3u * 400u);
+}
+
 TEST_F(LevelTemplateFactoryTest, StagesBeforeTheCurrentAreThePlayersAndLaterOnesWait) {
     struct Case {
         int requested;

@@ -117,23 +117,51 @@ TEST_F(StatImpactTableTest, FreedRowsAreReusedWithoutGrowing) {
     EXPECT_EQ(_table.LiveCount(), 0u);
 }
 
+// Whichever member leaves by value, the others stay until the group goes, and then all of them.
 TEST_F(StatImpactTableTest, AGroupGoesTogetherButOneMemberCanLeaveAlone) {
     const StatImpact boost = Speed(EOperationType::SUM, 1.0f);
     const std::array<std::uint32_t, 3> targets{StatImpactTable::OwnerTarget(app::PlayerType::Neutral),
                                                StatImpactTable::OwnerTarget(app::PlayerType::Player), TARGET};
-    const StatImpactId head = _table.Add(targets[0], boost);
-    _table.Add(targets[1], boost, head);
-    _table.Add(targets[2], boost, head);
+    for (std::size_t leaving = 0; leaving < targets.size(); ++leaving) {
+        const StatImpactId group = _table.AddGroup();
+        for (std::uint32_t target : targets) {
+            _table.Add(target, boost, group);
+        }
 
-    EXPECT_TRUE(_table.RemoveEqual(targets[1], boost));
-    EXPECT_EQ(_table.Apply(targets[1], EUpgradeType::Speed, BASE), BASE);
-    EXPECT_EQ(_table.Apply(targets[2], EUpgradeType::Speed, BASE), 11.0f);
-    EXPECT_TRUE(_table.Remove(head));
+        EXPECT_TRUE(_table.RemoveEqual(targets[leaving], boost)) << leaving;
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            EXPECT_EQ(_table.Apply(targets[i], EUpgradeType::Speed, BASE), i == leaving ? BASE : 11.0f)
+                << leaving << " " << i;
+        }
+        EXPECT_TRUE(_table.Remove(group)) << leaving;
 
-    for (std::uint32_t target : targets) {
-        EXPECT_EQ(_table.Apply(target, EUpgradeType::Speed, BASE), BASE);
+        for (std::uint32_t target : targets) {
+            EXPECT_EQ(_table.Apply(target, EUpgradeType::Speed, BASE), BASE) << leaving;
+        }
+        EXPECT_FALSE(_table.Remove(group)) << leaving;
+        EXPECT_EQ(_table.LiveCount(), 0u) << leaving;
     }
-    EXPECT_EQ(_table.LiveCount(), 0u);
+}
+
+// A removal by value takes an impact nobody holds by id before a held one, whatever their order.
+TEST_F(StatImpactTableTest, RemovingByValueSparesHeldRowsWhileAFreeOneMatches) {
+    const StatImpact boost = Speed(EOperationType::SUM, 1.0f);
+    for (bool heldFirst : {true, false}) {
+        StatImpactId held;
+        if (heldFirst) {
+            held = _table.Add(TARGET, boost, {}, true);
+            _table.Add(TARGET, boost);
+        } else {
+            _table.Add(TARGET, boost);
+            held = _table.Add(TARGET, boost, {}, true);
+        }
+
+        EXPECT_TRUE(_table.RemoveEqual(TARGET, boost)) << heldFirst;
+        EXPECT_TRUE(_table.IsLive(held)) << heldFirst;
+        EXPECT_TRUE(_table.RemoveEqual(TARGET, boost)) << heldFirst;
+        EXPECT_FALSE(_table.IsLive(held)) << heldFirst;
+        EXPECT_EQ(_table.LiveCount(), 0u) << heldFirst;
+    }
 }
 
 TEST_F(StatImpactTableTest, ClearingATargetMakesItsIdsStaleAndQueuesNothing) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/types/PlayerTypeExtensions.h"
 #include "battle/stats/CachedStat.h"
 #include "battle/support/BattleTestContext.h"
 #include "support/AllocationCounter.h"
@@ -114,6 +115,36 @@ TEST_F(StatsControllerTest, AHandleRemovesOnceAndSilently) {
     EXPECT_TRUE(handle.IsDisposed());
     EXPECT_EQ(Stats().GetCachedStat(PlayerType::Neutral, EUpgradeType::Speed).Value(), 1.0f);
     EXPECT_EQ(Stats().GetCachedStat(PlayerType::Player, EUpgradeType::Speed).Value(), 10.0f);
+    EXPECT_TRUE(log.Warnings().empty());
+}
+
+// A common impact's handle removes what a removal by value left of it: every owner ends as it began,
+// also when the owner had an equal plain impact too (one of the two went by value, the other with
+// the handle).
+TEST_F(StatsControllerTest, ACommonImpactsHandleRemovesWhatRemovingByValueLeft) {
+    testing_support::LogCapture log;
+    const StatImpact boost{EUpgradeType::Speed, EOperationType::SUM, 5.0f};
+    auto speeds = [&] {
+        std::vector<float> values;
+        for (PlayerType owner : app::PlayerTypeExtensions::ALL_PLAYERS) {
+            values.push_back(Stats().GetCachedStat(owner, EUpgradeType::Speed).Value());
+        }
+        return values;
+    };
+    const std::vector<float> before = speeds();
+    for (PlayerType removed : {PlayerType::Neutral, PlayerType::Player, PlayerType::Eighth}) {
+        for (bool plainToo : {false, true}) {
+            StatImpactHandle handle = Stats().ApplyCommonImpact(boost);
+            if (plainToo) {
+                Stats().AddImpact(removed, boost);
+            }
+
+            Stats().RemoveImpact(removed, boost);
+            handle.Dispose();
+
+            EXPECT_EQ(speeds(), before) << static_cast<int>(removed) << " " << plainToo;
+        }
+    }
     EXPECT_TRUE(log.Warnings().empty());
 }
 
