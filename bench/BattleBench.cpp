@@ -30,7 +30,7 @@
 #include "battle/modes/GameplayConfig.h"
 #include "battle/movement/FighterMovementJobs.h"
 #include "battle/movement/FighterMovementSystem.h"
-#include "battle/population/PopulationProductionSystem.h"
+#include "battle/production/PopulationProductionSystem.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/stats/CachedStat.h"
 #include "battle/stats/IMetaController.h"

@@ -6,7 +6,6 @@
 #include "app/types/EUpgradeType.h"
 #include "battle/buildings/IBuildingView.h"
 #include "battle/events/BuildingsEventsBus.h"
-#include "battle/fighters/Fighter.h"
 #include "battle/stats/CachedStat.h"
 #include "battle/stats/StatsController.h"
 #include "services/audio/AudioWrapper.h"
@@ -40,7 +39,7 @@ Building::~Building() {
 void Building::Start(IBuildingView* view, IPopulationStatusView* statusView) {
     _view = view;
     _population->SetStatusView(statusView);
-    _statsData->Start(*this);
+    _statsData->Start(*this, OwnerChanged);
     _population->Start();
     Deselect();
     if (_view) {
@@ -137,7 +136,7 @@ void Building::PlayOneShotBuildingEffect(EBuildingEffectType effectType) {
     }
 }
 
-void Building::ApplyOccupyResult(const Fighter& fighter, app::PlayerType ownerBeforeOccupy,
+void Building::ApplyOccupyResult(const IImpactable& fighter, app::PlayerType ownerBeforeOccupy,
                                  bool isEnemyAttack, bool isCaptured) {
     const bool byPlayer = fighter.Owner() == app::PlayerType::Player;
     if (isEnemyAttack) {

@@ -14,10 +14,10 @@
 #include "app/types/PlayerType.h"
 #include "battle/buildings/BuildingSettings.h"
 #include "battle/buildings/EBuildingEffectType.h"
-#include "battle/lanes/PathHolder.h"
-#include "battle/levels/StageState.h"
+#include "battle/buildings/PathHolder.h"
 #include "battle/population/Population.h"
 #include "battle/population/PopulationStatsData.h"
+#include "battle/state/StageState.h"
 #include "battle/stats/IImpactable.h"
 #include "platform/core/Event.h"
 
@@ -29,7 +29,6 @@ namespace brevok::Gameplays {
 
 class BuildingsEventsBus;
 class CachedStat;
-class Fighter;
 class IBuildingView;
 class IPopulationStatusView;
 class IUpgradesController;
@@ -100,8 +99,9 @@ public:
     void PlayOneShotBuildingEffect(EBuildingEffectType effectType);
     // Feedback after a fighter reached the building: a shake (and a light haptic tick for the
     // player's fighter) on an enemy attack; on a capture the player won or lost, the capture sound;
-    // a captured selected building is deselected.
-    void ApplyOccupyResult(const Fighter& fighter, app::PlayerType ownerBeforeOccupy, bool isEnemyAttack,
+    // a captured selected building is deselected. Only the fighter's owner is read, so it comes as
+    // its stat target and buildings need not know fighters.
+    void ApplyOccupyResult(const IImpactable& fighter, app::PlayerType ownerBeforeOccupy, bool isEnemyAttack,
                            bool isCaptured);
 
     void Select();

@@ -13,7 +13,7 @@
 #include "battle/levels/Stage.h"
 #include "battle/progress/GameplayDataController.h"
 #include "battle/state/GameplayStateController.h"
-#include "battle/views/IBattleSkinsSource.h"
+#include "battle/stats/IBattleSkinsSource.h"
 #include "platform/core/Log.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/tween/TweenManager.h"

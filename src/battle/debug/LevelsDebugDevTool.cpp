@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/debug/LevelsDebugConfig.h"
 #include "battle/levels/LevelConfig.h"
 #include "battle/levels/LevelSystem.h"
 #include "battle/levels/LevelsContainer.h"
+#include "battle/levels/LevelsDebugConfig.h"
 #include "battle/progress/ILevelProvider.h"
 #include "platform/devpanel/IDevToolGui.h"
 

@@ -1,6 +1,7 @@
 #include "battle/input/BattleInputInstaller.h"
 
 #include "battle/input/InputManager.h"
+#include "battle/input/SimpleTutorial.h"
 #include "battle/input/TargetArrow.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/movement/ITutorialSystem.h"
@@ -9,7 +10,6 @@
 #include "battle/state/GameplayStateController.h"
 #include "battle/stats/ISkinsManager.h"
 #include "battle/tutorials/LevelTutorialSystem.h"
-#include "battle/tutorials/SimpleTutorial.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "platform/core/Clock.h"
 #include "platform/di/Container.h"

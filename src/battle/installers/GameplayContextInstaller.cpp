@@ -1,8 +1,8 @@
 #include "battle/installers/GameplayContextInstaller.h"
 
+#include "battle/areas/BuildingAreasSystem.h"
 #include "battle/buildings/IBuildingViewsFactory.h"
 #include "battle/core/BattleRandom.h"
-#include "battle/events/BuildingAreasSystem.h"
 #include "battle/events/BuildingsEventsBus.h"
 #include "battle/fighters/IFightersSpawner.h"
 #include "battle/forces/ForcesBalance.h"
@@ -13,7 +13,7 @@
 #include "battle/modes/GameplayConfigsModuleInstaller.h"
 #include "battle/occupation/BuildingOccupyService.h"
 #include "battle/occupation/IBuildingDamageModifier.h"
-#include "battle/population/PopulationProductionSystem.h"
+#include "battle/production/PopulationProductionSystem.h"
 #include "battle/progress/GameplayDataController.h"
 #include "battle/progress/GameplayWinCountSetuper.h"
 #include "battle/signals/EventUIDispatcher.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "battle/levels/ILevelSystem.h"
 #include "battle/levels/LevelStageConfig.h"
+#include "battle/progress/ILevelSystem.h"
 #include "platform/di/Inject.h"
 
 namespace brevok::Gameplays {

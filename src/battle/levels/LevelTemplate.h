@@ -53,8 +53,8 @@
 
 #include "battle/buildings/BuildingSettings.h"
 #include "battle/levels/CameraSettings.h"
+#include "battle/levels/LevelTutorialData.h"
 #include "battle/levels/SpawnPoint.h"
-#include "battle/tutorials/LevelTutorialData.h"
 
 namespace brevok::Gameplays {
 

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/debug/LevelsDebugConfig.h"
 #include "battle/levels/LevelConfig.h"
 #include "battle/levels/LevelsConfigs.h"
 #include "battle/levels/LevelsContainer.h"
+#include "battle/levels/LevelsDebugConfig.h"
 #include "battle/levels/LevelsFunnelWalk.h"
 #include "platform/core/Log.h"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "battle/levels/CameraSettings.h"
+#include "battle/levels/LevelTutorialData.h"
 #include "battle/levels/SpawnPoint.h"
-#include "battle/levels/StageState.h"
+#include "battle/state/StageState.h"
 #include "battle/stats/StatImpact.h"
-#include "battle/tutorials/LevelTutorialData.h"
 #include "platform/core/Event.h"
 
 namespace brevok::Gameplays {

@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "app/types/EUpgradeType.h"
-#include "battle/buildings/Building.h"
 #include "battle/core/FloatTruncation.h"
 #include "battle/stats/CachedStat.h"
+#include "battle/stats/IImpactable.h"
 #include "battle/stats/IUpgradesController.h"
 #include "battle/stats/StatsController.h"
 #include "platform/core/Log.h"
@@ -25,15 +25,15 @@ PopulationStatsData::~PopulationStatsData() {
     _subscriptions.Clear();
 }
 
-void PopulationStatsData::Start(Building& building) {
+void PopulationStatsData::Start(IImpactable& building,
+                                platform::Event<Building&, app::PlayerType, app::PlayerType>& ownerChanged) {
     _building = &building;
     _subscriptions.Add(_statsController.MetaStatsUpdated, [this] { UpdateOwner(); });
     if (_upgradesController) {
         _subscriptions.Add(_upgradesController->Upgraded,
                            [this](EUpgradeType kind) { OnUpgraded(static_cast<int>(kind)); });
     }
-    _subscriptions.Add(building.OwnerChanged,
-                       [this](Building&, app::PlayerType, app::PlayerType) { UpdateOwner(); });
+    _subscriptions.Add(ownerChanged, [this](Building&, app::PlayerType, app::PlayerType) { UpdateOwner(); });
     // The building's cells die with its Cleared; never read them after that.
     _subscriptions.Add(building.Cleared, [this](IImpactable&) {
         _cachedSpawnSpeed = nullptr;

@@ -6,6 +6,7 @@
 // not a number reads as 0), and one outside is logged when the stats are read. Main thread only.
 #pragma once
 
+#include "app/types/PlayerType.h"
 #include "battle/population/PopulationStatsSource.h"
 #include "platform/core/Event.h"
 
@@ -13,6 +14,7 @@ namespace brevok::Gameplays {
 
 class Building;
 class CachedStat;
+class IImpactable;
 class IUpgradesController;
 class StatsController;
 
@@ -29,8 +31,10 @@ public:
     PopulationStatsData& operator=(const PopulationStatsData&) = delete;
 
     // Subscribes to the stats, the upgrades and the building's owner and Cleared events, then
-    // refreshes once. The building must outlive this object.
-    void Start(Building& building);
+    // refreshes once. The building must outlive this object. It comes as its stat target and its
+    // owner event, so the population does not need the building's definition.
+    void Start(IImpactable& building,
+               platform::Event<Building&, app::PlayerType, app::PlayerType>& ownerChanged);
 
     // The override's speed when overriding and not negative, else the owner's meta Spawn value.
     [[nodiscard]] float BaseSpawnSpeed() const;
@@ -60,7 +64,7 @@ private:
     PopulationStatsSource _source;
     StatsController& _statsController;
     IUpgradesController* _upgradesController = nullptr;
-    Building* _building = nullptr;
+    IImpactable* _building = nullptr;
     // speed held to [0, MAX_SPAWN_SPEED]; 0 for NaN.
     [[nodiscard]] static float HeldSpawnSpeed(float speed);
     // Logs a spawn speed of the owner's stats that HeldSpawnSpeed changes.

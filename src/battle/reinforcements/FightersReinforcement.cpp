@@ -6,9 +6,9 @@
 
 #include "battle/buildings/Building.h"
 #include "battle/core/FloatTruncation.h"
-#include "battle/debug/AutoBattlerSystem.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"
+#include "battle/reinforcements/AutoBattlerSystem.h"
 #include "battle/reinforcements/IReinforcementPopups.h"
 #include "battle/reinforcements/ReinforcementService.h"
 #include "battle/signals/EventUIDispatcher.h"

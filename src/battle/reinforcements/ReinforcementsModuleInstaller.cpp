@@ -1,9 +1,9 @@
 #include "battle/reinforcements/ReinforcementsModuleInstaller.h"
 
 #include "battle/core/BattleRandom.h"
-#include "battle/debug/AutoBattlerSystem.h"
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/levels/ILevelController.h"
+#include "battle/reinforcements/AutoBattlerSystem.h"
 #include "battle/reinforcements/FightersReinforcement.h"
 #include "battle/reinforcements/IReinforcementPopups.h"
 #include "battle/reinforcements/ReinforcementService.h"

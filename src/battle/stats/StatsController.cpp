@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/types/PlayerTypeExtensions.h"
-#include "battle/levels/ILevelSystem.h"
-#include "battle/levels/IPvpLevelsSystem.h"
+#include "battle/progress/ILevelSystem.h"
+#include "battle/progress/IPvpLevelsSystem.h"
 #include "battle/stats/IImpactable.h"
 #include "battle/stats/IPlayerSkinsUpgradesController.h"
 #include "battle/stats/ISkinsManager.h"

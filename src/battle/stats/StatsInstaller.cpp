@@ -1,7 +1,7 @@
 #include "battle/stats/StatsInstaller.h"
 
-#include "battle/levels/ILevelSystem.h"
-#include "battle/levels/IPvpLevelsSystem.h"
+#include "battle/progress/ILevelSystem.h"
+#include "battle/progress/IPvpLevelsSystem.h"
 #include "battle/stats/IMetaController.h"
 #include "battle/stats/IPlayerSkinsUpgradesController.h"
 #include "battle/stats/ISkinsManager.h"

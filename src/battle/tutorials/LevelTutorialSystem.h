@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/types/PlayerType.h"
-#include "battle/tutorials/LevelTutorialData.h"
+#include "battle/levels/LevelTutorialData.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/buildings/Building.h"
-#include "battle/tutorials/LevelTutorialData.h"
+#include "battle/levels/LevelTutorialData.h"
 #include "battle/tutorials/UILevelTutorialArrowItem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"

@@ -16,7 +16,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "battle/tutorials/LevelTutorialData.h"
+#include "battle/levels/LevelTutorialData.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"

@@ -1,8 +1,8 @@
 #include "battle/ui/BattleUiComponents.h"
 
 #include "battle/completion/GameplayCompleteHandler.h"
-#include "battle/completion/GameplayCompleteSimulator.h"
 #include "battle/debug/BattleDevAutoplay.h"
+#include "battle/debug/GameplayCompleteSimulator.h"
 #include "battle/levels/LevelController.h"
 #include "battle/levels/LevelsConfigsProvider.h"
 #include "battle/levels/StageDifficultyDataProvider.h"

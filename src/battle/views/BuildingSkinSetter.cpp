@@ -4,9 +4,9 @@
 
 #include "battle/buildings/Building.h"
 #include "battle/state/GameplayStateController.h"
+#include "battle/stats/IBattleSkinsSource.h"
 #include "battle/stats/ISkinsManager.h"
 #include "battle/views/BuildingStyleContainer.h"
-#include "battle/views/IBattleSkinsSource.h"
 #include "battle/views/LinearColor.h"
 #include "platform/tween/TweenManager.h"
 

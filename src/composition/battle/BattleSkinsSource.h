@@ -2,7 +2,7 @@
 // owner has a leader skin (a leader skin is what gives an owner abilities).
 #pragma once
 
-#include "battle/views/IBattleSkinsSource.h"
+#include "battle/stats/IBattleSkinsSource.h"
 #include "platform/di/Inject.h"
 #include "skins/manager/SkinsManager.h"
 

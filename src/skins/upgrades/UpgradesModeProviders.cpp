@@ -1,7 +1,8 @@
 #include "skins/upgrades/UpgradesModeProviders.h"
 
-#include "battle/levels/ILevelSystem.h"
+#include "battle/levels/LevelStageConfig.h"
 #include "battle/progress/ILevelProvider.h"
+#include "battle/progress/ILevelSystem.h"
 #include "skins/upgrades/UpgradesConfigs.h"
 
 namespace brevok::Skins::Upgrades {

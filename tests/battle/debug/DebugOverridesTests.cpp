@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "battle/debug/LevelsDebugConfig.h"
 #include "battle/debug/LevelsDebugDevTool.h"
 #include "battle/debug/PlayersUpgradesDebugDataProvider.h"
 #include "battle/levels/LevelConfig.h"
 #include "battle/levels/LevelSystem.h"
 #include "battle/levels/LevelsConfigs.h"
 #include "battle/levels/LevelsContainer.h"
+#include "battle/levels/LevelsDebugConfig.h"
 #include "battle/levels/LevelsFunnelController.h"
 #include "battle/progress/ILevelProvider.h"
 #include "support/RecordingDevToolGui.h"

@@ -9,7 +9,7 @@
 #include "battle/buildings/Building.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelTemplate.h"
-#include "battle/population/PopulationProductionSystem.h"
+#include "battle/production/PopulationProductionSystem.h"
 #include "battle/stats/CachedStat.h"
 #include "battle/stats/StatsController.h"
 #include "battle/support/BattleTestContext.h"

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/debug/LevelsDebugConfig.h"
 #include "battle/levels/LevelConfig.h"
 #include "battle/levels/LevelsConfigs.h"
 #include "battle/levels/LevelsContainer.h"
+#include "battle/levels/LevelsDebugConfig.h"
 #include "battle/levels/LevelsFunnelWalk.h"
 #include "support/LogCapture.h"
 

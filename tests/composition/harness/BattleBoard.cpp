@@ -9,9 +9,9 @@
 
 #include "battle/buildings/Building.h"
 #include "battle/levels/LevelInfo.h"
+#include "battle/levels/LevelTutorialData.h"
 #include "battle/levels/Stage.h"
 #include "battle/partial_move/PartialMoveController.h"
-#include "battle/tutorials/LevelTutorialData.h"
 #include "battle/tutorials/LevelTutorialSystem.h"
 
 namespace project::harness {

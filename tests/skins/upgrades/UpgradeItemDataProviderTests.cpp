@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/levels/ILevelController.h"
-#include "battle/levels/ILevelSystem.h"
+#include "battle/levels/LevelStageConfig.h"
 #include "battle/meta/MetaController.h"
+#include "battle/progress/ILevelSystem.h"
 #include "battle/stats/IRoleStatsController.h"
 #include "economy/currencies/CurrenciesFactory.h"
 #include "economy/currencies/CurrencyManager.h"

@@ -1,6 +1,6 @@
 // The hand hint: it shows the first move after its delay and loops, never on a stage with its own
 // tutorial, and goes for good at the first send.
-#include "battle/tutorials/SimpleTutorial.h"
+#include "battle/input/SimpleTutorial.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "battle/tutorials/SimpleTutorial.h"
+#include "battle/input/SimpleTutorial.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "battle/events/BuildingAreaFightersDetector.h"
+#include "battle/areas/BuildingAreaFightersDetector.h"
 
 #include <memory>
 #include <string>
@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/areas/BuildingAreasSystem.h"
 #include "battle/buildings/Building.h"
-#include "battle/events/BuildingAreasSystem.h"
 #include "battle/events/BuildingsEventsBus.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelTemplateFactory.h"

@@ -1,4 +1,4 @@
-#include "battle/population/PopulationProductionSystem.h"
+#include "battle/production/PopulationProductionSystem.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "battle/completion/GameplayCompleteSimulator.h"
+#include "battle/debug/GameplayCompleteSimulator.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "battle/tutorials/LevelTutorialData.h"
+#include "battle/levels/LevelTutorialData.h"
 
 #include <initializer_list>
 

@@ -3,12 +3,12 @@
 // its meta value. Bound by LevelSystem; faked in tests. Main thread.
 #pragma once
 
-#include "battle/levels/LevelStageConfig.h"
 #include "platform/core/Event.h"
 
 namespace brevok::Gameplays {
 
 class LevelConfig;
+class LevelStageConfig;
 
 class ILevelSystem {
 public:

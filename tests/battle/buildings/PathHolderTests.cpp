@@ -1,4 +1,4 @@
-#include "battle/lanes/PathHolder.h"
+#include "battle/buildings/PathHolder.h"
 
 #include <memory>
 #include <stdexcept>

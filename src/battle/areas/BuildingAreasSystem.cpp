@@ -1,9 +1,9 @@
-#include "battle/events/BuildingAreasSystem.h"
+#include "battle/areas/BuildingAreasSystem.h"
 
 #include <string>
 
+#include "battle/areas/BuildingAreaFightersDetector.h"
 #include "battle/buildings/Building.h"
-#include "battle/events/BuildingAreaFightersDetector.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"

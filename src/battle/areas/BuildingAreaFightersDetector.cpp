@@ -1,4 +1,4 @@
-#include "battle/events/BuildingAreaFightersDetector.h"
+#include "battle/areas/BuildingAreaFightersDetector.h"
 
 #include <algorithm>
 
