@@ -5,7 +5,8 @@
 #
 # Who may include what:
 # - src/<module>/: its own headers and those of the modules in its DEPS. In a module with parts
-#   (src/platform/<part>/), a part sees only itself and the parts it lists.
+#   (src/platform/<part>/, src/battle/<part>/), a part sees only itself and the parts it lists, and
+#   every source lies in a part.
 # - tests/<module>/: what src/<module> may, its own tests' headers and those of its DEPS' tests, and
 #   tests/support. Tests may use any part of their module.
 # - tests/support/: the modules in the table's support list; src/main.cpp: those in its main list.
@@ -175,6 +176,10 @@ foreach(file ${files})
     continue()
   endif()
   classify("${file}" kind module part)
+  if(kind STREQUAL "src" AND LAYERING_PARTS_${module} AND NOT part)
+    report("${file}" 0 "${module} has parts: put this file in one of them")
+    continue()
+  endif()
   file(STRINGS "${ROOT}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
   foreach(text ${lines})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" include "${text}")
@@ -192,7 +197,8 @@ endforeach()
 
 if(problemCount GREATER 0)
   message(FATAL_ERROR "${problemCount} problem(s) with the layering; "
-                      "a module declares what it uses in CMakeLists.txt (brevok_module DEPS)")
+                      "a module declares what it uses in CMakeLists.txt (brevok_module DEPS, "
+                      "brevok_submodule DEPS for a part)")
 endif()
 list(LENGTH files fileCount)
 message(STATUS "layering: ${fileCount} files keep to their modules")

@@ -20,6 +20,9 @@ set(allowed
   "tests/app/ATests.cpp" "#include \"app/A.h\"|#include \"app/support/AppFixture.h\"|#include \"support/Fixture.h\""
   "tests/services/STests.cpp" "#include \"app/support/AppFixture.h\"|#include \"../app/support/AppFixture.h\""
   "tests/platform/core/LogTests.cpp" "#include \"platform/loop/Loop.h\""
+  "src/battle/levels/Stage.h" "#include \"services/S.h\""
+  "src/battle/tutorials/LevelTutorialSystem.h" "#include \"battle/levels/Stage.h\""
+  "tests/battle/levels/StageTests.cpp" "#include \"battle/levels/Stage.h\"|#include \"battle/tutorials/LevelTutorialSystem.h\""
   "tests/cmake/Notes.txt" "not a source")
 # Each forbidden file, its lines, and the report expected for it.
 set(forbidden
@@ -35,15 +38,19 @@ set(forbidden
   "tests/app/BTests.cpp:1: #include \"../services/STests.cpp\": the tests of app may not include the tests of services"
   "tests/support/Bad.h" "#include \"app/A.h\""
   "tests/support/Bad.h:1: #include \"app/A.h\": support may not include app (DEPS: platform)"
-  "src/battle/Fighter.h" "#include \"services/S.h\""
-  "src/battle:0: no module declares this folder: add brevok_module(battle DEPS ...)"
+  "src/battle/levels/Stage.cpp" "#include \"battle/levels/Stage.h\"|#include \"battle/tutorials/LevelTutorialSystem.h\""
+  "src/battle/levels/Stage.cpp:2: #include \"battle/tutorials/LevelTutorialSystem.h\": battle/levels does not list tutorials (it lists: none)"
+  "src/battle/Step.h" "#include \"battle/levels/Stage.h\""
+  "src/battle/Step.h:0: battle has parts: put this file in one of them"
+  "src/menu/Window.h" "#include \"services/S.h\""
+  "src/menu:0: no module declares this folder: add brevok_module(menu DEPS ...)"
   "src/platform/physics/Grid.h" "#include \"platform/core/Log.h\""
   "src/platform/physics:0: no part declares this folder: add brevok_submodule(platform physics DEPS ...)"
   "tests/bots/BotTests.cpp" "#include \"platform/core/Log.h\""
   "tests/bots:0: these tests mirror no module of src/")
 
 set(table [=[
-set(LAYERING_MODULES platform app services)
+set(LAYERING_MODULES platform app services battle)
 set(LAYERING_DEPS_main platform app services)
 set(LAYERING_DEPS_support platform)
 set(LAYERING_DEPS_platform)
@@ -52,6 +59,10 @@ set(LAYERING_PART_DEPS_platform_core)
 set(LAYERING_PART_DEPS_platform_loop core)
 set(LAYERING_DEPS_app platform)
 set(LAYERING_DEPS_services platform app)
+set(LAYERING_DEPS_battle platform app services)
+set(LAYERING_PARTS_battle levels tutorials)
+set(LAYERING_PART_DEPS_battle_levels)
+set(LAYERING_PART_DEPS_battle_tutorials levels)
 ]=])
 file(WRITE ${WORK}/Layering.cmake "${table}")
 
@@ -122,7 +133,7 @@ foreach(i RANGE 0 ${last} 3)
   list(GET forbidden ${i} path)
   file(REMOVE ${tree}/${path})
 endforeach()
-file(REMOVE_RECURSE ${tree}/src/battle ${tree}/src/platform/physics ${tree}/tests/bots)
+file(REMOVE_RECURSE ${tree}/src/menu ${tree}/src/platform/physics ${tree}/tests/bots)
 run_check(result output)
 if(NOT result EQUAL 0)
   fail("the repaired tree fails the check:\n${output}")
