@@ -34,7 +34,11 @@
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/stats/CachedStat.h"
 #include "battle/stats/IMetaController.h"
+#include "battle/collisions/FightersCollisionsSystem.h"
+#include "battle/events/BuildingAreasSystem.h"
+#include "battle/support/BattleFakes.h"
 #include "battle/support/GridLevel.h"
+#include "battle/waves/WaveFighterDuplicator.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Clock.h"
@@ -66,6 +70,7 @@ struct BattleBenchContext {
         container.BindInstance<platform::ISettingsStore>(store);
         container.BindInstance(signals);
         container.BindInstance(assets);
+        container.BindInstance<ILevelController>(levels);
         std::vector<std::shared_ptr<platform::di::IInstaller>> modules;
         if (withFighters) {
             container.BindInstance<IMetaController>(meta);
@@ -78,9 +83,13 @@ struct BattleBenchContext {
         GameplayContextInstaller(config, std::move(modules)).InstallBindings(container);
         container.Start();
     }
-    ~BattleBenchContext() { container.Dispose(); }
+    ~BattleBenchContext() {
+        levels.Unload();
+        container.Dispose();
+    }
 
     FlatMetaController meta;
+    battle_testing::FakeLevelController levels;
     platform::Clock clock;
     platform::FrameLoop loop{clock};
     platform::InMemorySettingsStore store;
@@ -386,5 +395,73 @@ void BM_SendOf10000FightersInWaves(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_SendOf10000FightersInWaves)->Unit(benchmark::kMillisecond);
+
+// A battle of range(0) fighters in flight: one send from a building far from its target, so no
+// fighter arrives while the benchmark runs, on a map whose other buildings produce.
+struct BattleInFlight {
+    explicit BattleInFlight(int fighters) : context(true) {
+        LevelTemplate map = battle_testing::GridLevel(16, 3);
+        map.Stages[0].Buildings[0].Settings.PopulationStats.Override = {0.0f, fighters, fighters * 2};
+        map.Stages[0].Buildings[15].Settings.Position = {100000.0f, 0.0f};
+        level = context.container.Resolve<LevelTemplateFactory>().Instantiate(map);
+        int stage = 0;
+        level->ChangeCurrentStage(stage, 3);
+        context.levels.Load(*level);
+        level->StartCurrentStage();
+        context.container.Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::Started);
+        context.container.Resolve<FightersSpawner>().Reserve(static_cast<std::size_t>(fighters));
+        Building& source = *level->CurrentBuildings()[0];
+        Building& target = *level->CurrentBuildings()[15];
+        source.GetPopulation().SetHardCapByModifierEnabled(false, false);
+        source.GetPopulation().SetPopulationLimitStatus(true);
+        source.GetPopulation().Add(fighters - source.CurrentPopulation());
+        context.container.Resolve<FightersWaveSpawner>().SpawnAndSend(source, target, false);
+    }
+
+    BattleBenchContext context;
+    std::unique_ptr<LevelInfo> level;
+};
+
+// One frame of the battle's simulation with range(0) fighters in flight: fixed work of 0.02 s, then
+// the frame's services, as the game runs them.
+void BM_BattleSimulationFrame(benchmark::State& state) {
+    BattleInFlight battle(static_cast<int>(state.range(0)));
+    platform::di::Container& container = battle.context.container;
+    auto& areas = container.Resolve<BuildingAreasSystem>();
+    auto& collisions = container.Resolve<FightersCollisionsSystem>();
+    auto& production = container.Resolve<PopulationProductionSystem>();
+    auto& forces = container.Resolve<ForcesBalance>();
+    auto& waves = container.Resolve<FightersWaveSpawner>();
+    auto& duplicator = container.Resolve<WaveFighterDuplicator>();
+    FighterMovementSystem* movement = nullptr;
+    for (platform::di::ITickable* tickable : container.ResolveAll<platform::di::ITickable>()) {
+        if (auto* found = dynamic_cast<FighterMovementSystem*>(tickable)) {
+            movement = found;
+        }
+    }
+    const auto frame = [&] {
+        battle.context.clock.Advance(0.02);
+        areas.FixedTick();
+        collisions.FixedTick();
+        production.Tick();
+        forces.Tick();
+        waves.Tick();
+        movement->Tick();
+        duplicator.Tick();
+    };
+    // The send leaves in full before the frames are timed.
+    while (waves.IsSending(*battle.level->CurrentBuildings()[0])) {
+        frame();
+    }
+    auto& spawner = container.Resolve<FightersSpawner>();
+    for (auto _ : state) {
+        frame();
+    }
+    if (spawner.ActiveFightersCount() != static_cast<int>(state.range(0))) {
+        state.SkipWithError("fighters arrived or died while the frames were timed");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BattleSimulationFrame)->ArgName("fighters")->Arg(2000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
