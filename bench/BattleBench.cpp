@@ -34,11 +34,10 @@
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/stats/CachedStat.h"
 #include "battle/stats/IMetaController.h"
-#include "battle/collisions/FightersCollisionsSystem.h"
-#include "battle/events/BuildingAreasSystem.h"
+#include "battle/state/BattleClock.h"
+#include "battle/step/BattleStep.h"
 #include "battle/support/BattleFakes.h"
 #include "battle/support/GridLevel.h"
-#include "battle/waves/WaveFighterDuplicator.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Clock.h"
@@ -133,8 +132,8 @@ void BM_ProductionAndForcesFrame(benchmark::State& state) {
         if (++frame % 30 == 0) {
             hit.RemovePopulation(5);
         }
-        production.Tick();
-        forces.Tick();
+        production.Step();
+        forces.Step();
     }
     benchmark::DoNotOptimize(forces.GetPlayerFullAmount(app::PlayerType::Player));
     production.SetLevel(nullptr);
@@ -370,6 +369,7 @@ void BM_SendOf10000FightersInWaves(benchmark::State& state) {
     Building& target = *level->CurrentBuildings()[1];
     auto& sender = context.container.Resolve<FightersWaveSpawner>();
     auto& spawner = context.container.Resolve<FightersSpawner>();
+    auto& battleClock = context.container.Resolve<BattleClock>();
     spawner.Reserve(10000);
     // The sender's building holds the whole send, above its limit.
     source.GetPopulation().SetHardCapByModifierEnabled(false, false);
@@ -378,8 +378,11 @@ void BM_SendOf10000FightersInWaves(benchmark::State& state) {
         source.GetPopulation().Add(10000 - source.CurrentPopulation());
         sender.SpawnAndSend(source, target, false);
         for (int wave = 0; wave < 5000 && sender.IsSending(source); ++wave) {
-            context.clock.Advance(1.0);
-            sender.Tick();
+            // A second of battle time between waves.
+            for (int step = 0; step < 50; ++step) {
+                battleClock.Advance();
+            }
+            sender.Step();
         }
         if (spawner.ActiveFightersCount() != 10000) {
             static std::string message;
@@ -417,6 +420,8 @@ struct BattleInFlight {
         source.GetPopulation().Add(fighters - source.CurrentPopulation());
         context.container.Resolve<FightersWaveSpawner>().SpawnAndSend(source, target, false);
     }
+    // The level goes after its unload.
+    ~BattleInFlight() { context.levels.Unload(); }
 
     BattleBenchContext context;
     std::unique_ptr<LevelInfo> level;
@@ -427,27 +432,14 @@ struct BattleInFlight {
 void BM_BattleSimulationFrame(benchmark::State& state) {
     BattleInFlight battle(static_cast<int>(state.range(0)));
     platform::di::Container& container = battle.context.container;
-    auto& areas = container.Resolve<BuildingAreasSystem>();
-    auto& collisions = container.Resolve<FightersCollisionsSystem>();
-    auto& production = container.Resolve<PopulationProductionSystem>();
-    auto& forces = container.Resolve<ForcesBalance>();
+    auto& step = container.Resolve<BattleStep>();
     auto& waves = container.Resolve<FightersWaveSpawner>();
-    auto& duplicator = container.Resolve<WaveFighterDuplicator>();
-    FighterMovementSystem* movement = nullptr;
-    for (platform::di::ITickable* tickable : container.ResolveAll<platform::di::ITickable>()) {
-        if (auto* found = dynamic_cast<FighterMovementSystem*>(tickable)) {
-            movement = found;
-        }
-    }
+    auto& battleClock = container.Resolve<BattleClock>();
     const auto frame = [&] {
         battle.context.clock.Advance(0.02);
-        areas.FixedTick();
-        collisions.FixedTick();
-        production.Tick();
-        forces.Tick();
-        waves.Tick();
-        movement->Tick();
-        duplicator.Tick();
+        battleClock.Advance();
+        step.FixedTick();
+        step.Tick();
     };
     // The send leaves in full before the frames are timed.
     while (waves.IsSending(*battle.level->CurrentBuildings()[0])) {

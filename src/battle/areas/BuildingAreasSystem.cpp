@@ -43,7 +43,7 @@ void BuildingAreasSystem::SetLevel(LevelInfo* level) {
     }
 }
 
-void BuildingAreasSystem::FixedTick() {
+void BuildingAreasSystem::Step() {
     if (_detectors.empty()) {
         return;
     }

@@ -1,5 +1,5 @@
 // The battle's collider world and the area detectors of the loaded level's current stage. Each
-// fixed step (after the fighters' colliders moved) it steps the world and hands every trigger
+// battle step (after the fighters' colliders moved) it steps the world and hands every trigger
 // contact to its building's detector; fighters' colliders carry their Fighter as user data and the
 // tag "fighter" on BuildingAreaFightersDetector::FighterLayer. Plain data for the level's life,
 // made at level load and dropped at unload. The step allocates nothing. Main thread only.
@@ -20,9 +20,7 @@ class BuildingsEventsBus;
 class ILevelController;
 class LevelInfo;
 
-class BuildingAreasSystem final : public platform::di::IInitializable,
-                                  public platform::di::IFixedTickable,
-                                  public platform::di::IDisposable {
+class BuildingAreasSystem final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<BuildingsEventsBus&, ILevelController*>;
     BuildingAreasSystem(BuildingsEventsBus& buildingsEvents, ILevelController* levelController);
@@ -31,8 +29,9 @@ public:
     BuildingAreasSystem& operator=(const BuildingAreasSystem&) = delete;
 
     void Initialize() override;
-    void FixedTick() override;
     void Dispose() override;
+    // Steps the world and hands its contacts to the detectors (the battle step's areas phase).
+    void Step();
 
     // Makes the areas of level's current stage (null drops them). The level must outlive its use here.
     void SetLevel(LevelInfo* level);

@@ -13,7 +13,7 @@ FightersCollisionsSystem::FightersCollisionsSystem(FightersSpawner& spawner, Fig
                                                    VisualStackingConfigWrapper& stacking)
     : _fightersSpawner(spawner), _fighterLifeService(life), _stacking(stacking) {}
 
-void FightersCollisionsSystem::FixedTick() {
+void FightersCollisionsSystem::Step() {
     DetectCollisions(_stacking.IsEnabled());
 }
 

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "battle/collisions/FighterCollisionGrid.h"
-#include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 
 namespace brevok::Gameplays {
@@ -15,7 +14,7 @@ class FighterLifeService;
 class FightersSpawner;
 class VisualStackingConfigWrapper;
 
-class FightersCollisionsSystem final : public platform::di::IFixedTickable {
+class FightersCollisionsSystem final {
 public:
     static constexpr std::size_t BatchSize = 64;
 
@@ -23,7 +22,11 @@ public:
     FightersCollisionsSystem(FightersSpawner& spawner, FighterLifeService& life,
                              VisualStackingConfigWrapper& stacking);
 
-    void FixedTick() override;
+    FightersCollisionsSystem(const FightersCollisionsSystem&) = delete;
+    FightersCollisionsSystem& operator=(const FightersCollisionsSystem&) = delete;
+
+    // The battle step's collisions phase, by the stacking setting.
+    void Step();
     // One step; withAmounts chooses the stacked rule.
     void DetectCollisions(bool withAmounts);
 

@@ -39,7 +39,7 @@ void GameplayCompleteHandler::Dispose() {
     _started = _stopped = 0;
 }
 
-void GameplayCompleteHandler::Tick() {
+void GameplayCompleteHandler::Step() {
     if (!IsDeciding() || !_levelController.IsLevelLoaded()) {
         return;
     }

@@ -23,9 +23,7 @@ class IGameModeCapabilitiesProvider;
 class IRegionRushProvider;
 class LevelController;
 
-class GameplayCompleteHandler final : public platform::di::IInitializable,
-                                      public platform::di::ITickable,
-                                      public platform::di::IDisposable {
+class GameplayCompleteHandler final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<GameplayStateController&, LevelController&, IFightersReinforcement&,
                                         GameplayDataController&, IRegionRushProvider&, CombatObjectivesService&,
@@ -38,8 +36,9 @@ public:
     GameplayCompleteHandler& operator=(const GameplayCompleteHandler&) = delete;
 
     void Initialize() override;
-    void Tick() override;
     void Dispose() override;
+    // Evaluates the objectives and wins or loses (the battle step's completion phase).
+    void Step();
 
     void Win();
     void Lose();

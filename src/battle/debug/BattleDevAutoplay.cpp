@@ -27,7 +27,7 @@ void BattleDevAutoplay::Enable() {
     _enabled = true;
 }
 
-void BattleDevAutoplay::Tick() {
+void BattleDevAutoplay::Step() {
     if (!_state.IsGameStarted()) {
         return;
     }

@@ -19,9 +19,7 @@ class FightersWaveSpawner;
 class GameplayStateController;
 class LevelController;
 
-class BattleDevAutoplay final : public platform::di::IInitializable,
-                                public platform::di::ITickable,
-                                public platform::di::IDisposable {
+class BattleDevAutoplay final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     static constexpr int FramesBetweenSends = 60;
     static constexpr int MinUnitsToSend = 8;
@@ -32,8 +30,9 @@ public:
         : _state(state), _levels(levels), _sender(sender) {}
 
     void Initialize() override;
-    void Tick() override;
     void Dispose() override;
+    // While the battle runs, every side but the neutral one sends by the script when it is due.
+    void Step();
 
     void Enable();
     [[nodiscard]] bool IsEnabled() const { return _enabled; }

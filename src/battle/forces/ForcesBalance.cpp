@@ -53,7 +53,7 @@ void ForcesBalance::Dispose() {
     UntrackAll();
 }
 
-void ForcesBalance::Tick() {
+void ForcesBalance::Step() {
     if (!_gameplayStateController.IsGameStarted()) {
         return;
     }

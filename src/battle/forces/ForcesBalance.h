@@ -31,9 +31,7 @@ class IFightersSpawner;
 class ILevelController;
 class LevelInfo;
 
-class ForcesBalance final : public platform::di::IInitializable,
-                            public platform::di::ITickable,
-                            public platform::di::IDisposable {
+class ForcesBalance final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<GameplayStateController&, GameplayConfigProvider&, IFightersSpawner*,
                                         ILevelController*>;
@@ -43,10 +41,10 @@ public:
     ForcesBalance& operator=(const ForcesBalance&) = delete;
 
     void Initialize() override;
-    // While the battle has started: recomputes the totals and raises PlayerDied for sides that stopped
-    // living.
-    void Tick() override;
     void Dispose() override;
+    // While the battle has started: recomputes the totals and raises PlayerDied for sides that stopped
+    // living (the battle step's forces phase).
+    void Step();
 
     // Forgets the last battle (every present side disappears) and counts the level's current stage.
     void OnLevelLoaded(LevelInfo& level);

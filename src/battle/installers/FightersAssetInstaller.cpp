@@ -35,7 +35,7 @@ void FightersAssetInstaller::InstallBindings(platform::di::Container& container)
     container.Bind<FightersBurstWaveCalculator>().AsSingle();
     container.Bind<FighterLifeService>().AsSingle();
     container.Bind<FighterEvents>().AsSingle();
-    container.BindInterfacesTo<FighterMovementSystem>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<FighterMovementSystem>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<FighterWaveSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<FighterGroupsSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<WaveFighterDuplicator>().AsSingle();

@@ -2,7 +2,10 @@
 
 #include "battle/areas/BuildingAreasSystem.h"
 #include "battle/buildings/IBuildingViewsFactory.h"
+#include "battle/collisions/FightersCollisionsSystem.h"
+#include "battle/completion/GameplayCompleteHandler.h"
 #include "battle/core/BattleRandom.h"
+#include "battle/debug/BattleDevAutoplay.h"
 #include "battle/events/BuildingsEventsBus.h"
 #include "battle/fighters/IFightersSpawner.h"
 #include "battle/forces/ForcesBalance.h"
@@ -11,6 +14,7 @@
 #include "battle/modes/GameModeCapabilitiesRegistry.h"
 #include "battle/modes/GameplayConfigProvider.h"
 #include "battle/modes/GameplayConfigsModuleInstaller.h"
+#include "battle/movement/FighterMovementSystem.h"
 #include "battle/occupation/BuildingOccupyService.h"
 #include "battle/occupation/IBuildingDamageModifier.h"
 #include "battle/production/PopulationProductionSystem.h"
@@ -24,7 +28,9 @@
 #include "battle/stats/IUpgradesController.h"
 #include "battle/stats/StatsController.h"
 #include "battle/stats/StatsInstaller.h"
+#include "battle/step/BattleStep.h"
 #include "battle/waves/FightersWaveSpawner.h"
+#include "battle/waves/WaveFighterDuplicator.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Clock.h"
 #include "platform/di/Container.h"
@@ -52,10 +58,11 @@ void GameplayContextInstaller::InstallBindings(platform::di::Container& containe
     GameEventDispatcherAssetInstaller().InstallBindings(container);
 
     container.BindInterfacesAndSelfTo<LevelTemplateFactory>().AsSingle();
-    // Production first, so the forces of a frame count the units made in it.
     container.BindInterfacesAndSelfTo<PopulationProductionSystem>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<ForcesBalance>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<BuildingAreasSystem>().AsSingle().NonLazy();
+    // The one hook of the battle's simulation: the services above and below are its phases.
+    container.BindInterfacesAndSelfTo<BattleStep>().AsSingle().NonLazy();
 
     for (const auto& installer : _modulesInstallers) {
         installer->InstallBindings(container);

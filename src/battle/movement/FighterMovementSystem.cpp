@@ -29,7 +29,6 @@ FighterMovementSystem::FighterMovementSystem(FightersSpawner& spawner, BuildingO
     : _fightersSpawner(spawner),
       _buildingOccupyService(occupy),
       _fighterLifeService(life),
-      _clock(clock),
       _levelController(levelController),
       _tutorialSystem(tutorials),
       _fightersFXManager(effects) {}
@@ -57,7 +56,7 @@ void FighterMovementSystem::Dispose() {
     }
 }
 
-void FighterMovementSystem::Tick() {
+void FighterMovementSystem::Step() {
     // A restart of the clock starts the count again.
     const std::int64_t steps = _clock.Steps();
     const std::int64_t due = steps >= _movedSteps ? steps - _movedSteps : steps;

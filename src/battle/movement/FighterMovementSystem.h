@@ -23,9 +23,7 @@ class IFightersFXManager;
 class ILevelController;
 class ITutorialSystem;
 
-class FighterMovementSystem final : public platform::di::IInitializable,
-                                    public platform::di::ITickable,
-                                    public platform::di::IDisposable {
+class FighterMovementSystem final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     static constexpr float DISTANCE_TOLERANCE = 2.5f;
     static constexpr float ROTATION_SPEED = 10.0f;
@@ -41,10 +39,12 @@ public:
     FighterMovementSystem& operator=(const FighterMovementSystem&) = delete;
 
     void Initialize() override;
-    void Tick() override;
     void Dispose() override;
 
-    // One movement step of dt battle seconds (Tick runs the whole steps since its last run; one
+    // Moves by the whole steps the battle clock made since the last call (the battle step's movement
+    // phase).
+    void Step();
+    // One movement step of dt battle seconds (Step runs the whole steps since its last run; one
     // fixed step is BattleClock::StepLength()).
     void ProcessMovement(float deltaTime);
     // The step without views and arrivals: both jobs over the store, which then holds the new

@@ -26,7 +26,7 @@ void PopulationProductionSystem::SetLevel(LevelInfo* level) {
     _buildings = level ? level->CurrentBuildings() : std::span<Building* const>{};
 }
 
-void PopulationProductionSystem::Tick() {
+void PopulationProductionSystem::Step() {
     for (Building* building : _buildings) {
         building->GetPopulation().TryPopulate();
     }

@@ -1,5 +1,4 @@
-// Runs every building's production once a frame (Update phase) for the loaded level's current
-// stage. It keeps a view of the stage's building list taken at level load, so the frame walks a
+// Runs every building's production once a battle step for the loaded level's current stage. It keeps a view of the stage's building list taken at level load, so the frame walks a
 // plain list: no lookups, no allocation. Main thread only.
 #pragma once
 
@@ -15,9 +14,7 @@ class Building;
 class ILevelController;
 class LevelInfo;
 
-class PopulationProductionSystem final : public platform::di::IInitializable,
-                                         public platform::di::ITickable,
-                                         public platform::di::IDisposable {
+class PopulationProductionSystem final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<ILevelController*>;
     explicit PopulationProductionSystem(ILevelController* levelController)
@@ -27,8 +24,9 @@ public:
 
     // Follows the level controller's loads and unloads.
     void Initialize() override;
-    void Tick() override;
     void Dispose() override;
+    // Every building of the stage produces what is due (the battle step's production phase).
+    void Step();
 
     // Produces for level's current stage from now on; null stops producing. The level must outlive
     // its use here (the level controller unloads it through LevelUnloaded first).

@@ -60,12 +60,12 @@ void FightersWaveSpawner::Dispose() {
     StopAll();
 }
 
-void FightersWaveSpawner::Tick() {
+void FightersWaveSpawner::Step() {
     // By index: a wave's listeners may start another send.
     for (std::size_t i = 0; i < _sends.size(); ++i) {
         Send& send = _sends[i];
         if (send.Running && _clock.HasReached(send.NextWaveTime)) {
-            send.Running = Step(send);
+            send.Running = NextWave(send);
         }
     }
 }
@@ -95,7 +95,7 @@ int FightersWaveSpawner::SpawnAndSend(Building& source, Building& target, bool i
             _distributor.Distribute(amount, _stacking.VisualCap(), _stackCalculator.BaseStack(),
                                     send->Stacks);
         }
-        send->Running = Step(*send);
+        send->Running = NextWave(*send);
     }
     _buildingsEvents.InvokeFighterSent(source, target, amount);
     return amount;
@@ -127,7 +127,7 @@ FightersWaveSpawner::Send* FightersWaveSpawner::FindSend(const Building& source)
     return nullptr;
 }
 
-bool FightersWaveSpawner::Step(Send& send) {
+bool FightersWaveSpawner::NextWave(Send& send) {
     const bool goesOn = send.Stacked ? StepStacked(send) : StepPlain(send);
     if (goesOn) {
         send.NextWaveTime = _clock.Time() + _burstWaveCalculator.GetBurstDelay(*send.Source);

@@ -31,9 +31,7 @@ class FightersSpawner;
 class ILevelController;
 class VisualStackingConfigWrapper;
 
-class FightersWaveSpawner final : public platform::di::IInitializable,
-                                  public platform::di::ITickable,
-                                  public platform::di::IDisposable {
+class FightersWaveSpawner final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<FightersSpawner&, FighterWaveSystem&, FighterGroupsSystem&,
                                         FightersBurstWaveCalculator&, BuildingsEventsBus&, BattleClock&,
@@ -48,9 +46,9 @@ public:
     FightersWaveSpawner& operator=(const FightersWaveSpawner&) = delete;
 
     void Initialize() override;
-    // Sends whose next wave is due spawn it (at most one wave per send per frame).
-    void Tick() override;
     void Dispose() override;
+    // Sends whose next wave is due spawn it, at most one wave per send (the battle step's waves phase).
+    void Step();
 
     // Returns the send's amount: max(1, floor(population x (partial ? 0.5 : 1))).
     int SpawnAndSend(Building& source, Building& target, bool isPartialMove);
@@ -78,7 +76,7 @@ private:
 
     Send* FindSend(const Building& source);
     // One wave of the send; false when the send has ended.
-    bool Step(Send& send);
+    bool NextWave(Send& send);
     bool StepPlain(Send& send);
     bool StepStacked(Send& send);
     void BurstWave(Send& send, std::span<const int> amounts);

@@ -75,7 +75,7 @@ glm::vec2 WaveFighterDuplicator::GetOffset(const Fighter& fighter, int waveId, b
     return isLeft ? -offset : offset;
 }
 
-void WaveFighterDuplicator::Tick() {
+void WaveFighterDuplicator::Step() {
     if (_pending.empty()) {
         return;
     }

@@ -22,9 +22,7 @@ class FighterWaveSystem;
 class FightersSpawner;
 struct FighterSpawnInfo;
 
-class WaveFighterDuplicator final : public platform::di::IInitializable,
-                                    public platform::di::ITickable,
-                                    public platform::di::IDisposable {
+class WaveFighterDuplicator final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     static constexpr double EffectDelay = 0.5;
 
@@ -36,8 +34,9 @@ public:
     WaveFighterDuplicator& operator=(const WaveFighterDuplicator&) = delete;
 
     void Initialize() override;
-    void Tick() override;
     void Dispose() override;
+    // Slides the copies whose delay is over (the battle step's duplication phase).
+    void Step();
 
     // original must be the record of a fighter in play; returns the copy's record.
     FighterSpawnInfo& Duplicate(FighterSpawnInfo& original, bool isLeft);

@@ -379,7 +379,7 @@ TEST_F(FighterSendingTest, ABigSendLeavesWholeInWavesOfFive) {
         for (int step = 0; step < 50; ++step) {
             _battle.Context.BattleTime().Advance();
         }
-        Sender().Tick();
+        Sender().Step();
     }
     EXPECT_EQ(Spawner().ActiveFightersCount(), 2000);
     EXPECT_EQ(At(0).CurrentPopulation(), 0);

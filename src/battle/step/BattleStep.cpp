@@ -1,0 +1,67 @@
+#include "battle/step/BattleStep.h"
+
+#include "battle/areas/BuildingAreasSystem.h"
+#include "battle/collisions/FightersCollisionsSystem.h"
+#include "battle/completion/GameplayCompleteHandler.h"
+#include "battle/debug/BattleDevAutoplay.h"
+#include "battle/forces/ForcesBalance.h"
+#include "battle/movement/FighterMovementSystem.h"
+#include "battle/production/PopulationProductionSystem.h"
+#include "battle/waves/FightersWaveSpawner.h"
+#include "battle/waves/WaveFighterDuplicator.h"
+#include "platform/core/Clock.h"
+
+namespace brevok::Gameplays {
+
+BattleStep::BattleStep(platform::Clock& clock, PopulationProductionSystem* production, ForcesBalance* forces,
+                       FightersWaveSpawner* waves, FighterMovementSystem* movement,
+                       WaveFighterDuplicator* duplicator, FightersCollisionsSystem* collisions,
+                       BuildingAreasSystem* areas, GameplayCompleteHandler* completion,
+                       BattleDevAutoplay* autoplay)
+    : _clock(clock),
+      _production(production),
+      _forces(forces),
+      _waves(waves),
+      _movement(movement),
+      _duplicator(duplicator),
+      _collisions(collisions),
+      _areas(areas),
+      _completion(completion),
+      _autoplay(autoplay) {}
+
+void BattleStep::FixedTick() {
+    // On the positions of the frame before.
+    if (_areas) {
+        _areas->Step();
+    }
+    if (_collisions) {
+        _collisions->Step();
+    }
+}
+
+void BattleStep::Tick() {
+    // Production first, so the forces of a frame count the units made in it.
+    if (_production) {
+        _production->Step();
+    }
+    if (_forces) {
+        _forces->Step();
+    }
+    if (_waves) {
+        _waves->Step();
+    }
+    if (_movement) {
+        _movement->Step();
+    }
+    if (_duplicator) {
+        _duplicator->Step();
+    }
+    if (_completion) {
+        _completion->Step();
+    }
+    if (_autoplay) {
+        _autoplay->Step();
+    }
+}
+
+}  // namespace brevok::Gameplays
