@@ -159,8 +159,8 @@ struct MovingFighters {
             fighter->Initialize(app::PlayerType::Player, 1, nullptr, path, speeds.back().get());
             fighter->SetCurrentPathPointIndex(1);
             fighter->Activate();
-            const std::size_t row =
-                store.PushBack(nullptr, app::PlayerType::Player, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0, {}, 0);
+            const std::size_t row = store.PushBack(nullptr, app::PlayerType::Player, {}, 0.0f, {}, 0.0f, 0.0f,
+                                                   0, 0, 0, {}, 0, {}, 0.0f);
             fighter->AttachToRow(store, row);
         }
     }
@@ -454,6 +454,11 @@ void BM_BattleSimulationFrame(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_BattleSimulationFrame)->ArgName("fighters")->Arg(2000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleSimulationFrame)
+    ->ArgName("fighters")
+    ->Arg(2000)
+    ->Arg(10000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -33,6 +33,7 @@ void Fighter::Initialize(app::PlayerType owner, int amount, Building* target, st
     if (_store) {
         _store->Column<FighterColumn::Owner>()[_row] = owner;
         _store->Column<FighterColumn::Position>()[_row] = _position;
+        _store->Column<FighterColumn::PreviousPosition>()[_row] = _position;
         _store->Column<FighterColumn::Radius>()[_row] = _data.CollisionRadius;
         _store->Column<FighterColumn::Amount>()[_row] = amount;
     }
@@ -67,6 +68,8 @@ void Fighter::AttachToRow(FighterStore& store, std::size_t row) {
     store.Column<FighterColumn::Owner>()[row] = _data.Owner;
     store.Column<FighterColumn::Position>()[row] = _position;
     store.Column<FighterColumn::Rotation>()[row] = _rotation;
+    store.Column<FighterColumn::PreviousPosition>()[row] = _position;
+    store.Column<FighterColumn::PreviousRotation>()[row] = _rotation;
     store.Column<FighterColumn::Radius>()[row] = _data.CollisionRadius;
     store.Column<FighterColumn::Amount>()[row] = _data.Amount;
     FollowSpeed();
@@ -152,6 +155,9 @@ void Fighter::SetPositionAndRotation(glm::vec2 position, float rotationZ) {
     if (_store) {
         _store->Column<FighterColumn::Position>()[_row] = position;
         _store->Column<FighterColumn::Rotation>()[_row] = rotationZ;
+        // Placed, not moved: nothing to blend from.
+        _store->Column<FighterColumn::PreviousPosition>()[_row] = position;
+        _store->Column<FighterColumn::PreviousRotation>()[_row] = rotationZ;
         // Past the last point the waypoint is where the fighter stands.
         WriteWaypoint();
     } else {

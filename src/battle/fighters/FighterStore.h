@@ -2,7 +2,8 @@
 // allocates nothing once the capacity has grown. Rows of fighters that left play are marked empty
 // (null fighter) and squeezed out, order kept, before the next step reads the table. The owner,
 // position, heading, waypoint, speed, radius and amount of a row are the fighter's own state (the
-// fighter writes and reads them there); the flags and results after them are each step's output.
+// fighter writes and reads them there); the flags and results after them are each step's output; the
+// last two are the position and heading before the last movement step, which drawing blends from.
 // The movement and collision jobs read and write only these columns. Main thread, except the jobs'
 // disjoint rows.
 #pragma once
@@ -32,10 +33,13 @@ enum : std::size_t {
     Collided,
     Killer,
     OutAmount,
+    PreviousPosition,
+    PreviousRotation,
 };
 }  // namespace FighterColumn
 
-using FighterStore = platform::SoaBuffer<Fighter*, app::PlayerType, glm::vec2, float, glm::vec2, float, float,
-                                         int, std::uint8_t, std::uint8_t, app::PlayerType, int>;
+using FighterStore =
+    platform::SoaBuffer<Fighter*, app::PlayerType, glm::vec2, float, glm::vec2, float, float, int,
+                        std::uint8_t, std::uint8_t, app::PlayerType, int, glm::vec2, float>;
 
 }  // namespace brevok::Gameplays

@@ -71,8 +71,8 @@ FighterSpawnInfo& FightersSpawner::Spawn(app::PlayerType owner, glm::vec2 positi
     fighter.Died.Unsubscribe(slot.DiedSubscription);
     slot.DiedSubscription = fighter.Died.Subscribe([this](Fighter& died, app::PlayerType) { Remove(died); });
     slot.Info = &info;
-    const std::size_t row =
-        _store.PushBack(nullptr, owner, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0, app::PlayerType::Neutral, 0);
+    const std::size_t row = _store.PushBack(nullptr, owner, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0,
+                                            app::PlayerType::Neutral, 0, {}, 0.0f);
     fighter.AttachToRow(_store, row);
     _viewedCount += fighter.HasView() ? 1 : 0;
     ++_activeCount;

@@ -1,5 +1,6 @@
 #include "battle/movement/FighterMovementSystem.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -12,7 +13,6 @@
 #include "battle/movement/FighterMovementJobs.h"
 #include "battle/movement/ITutorialSystem.h"
 #include "battle/occupation/BuildingOccupyService.h"
-#include "battle/state/BattleClock.h"
 #include "platform/jobs/ParallelFor.h"
 
 namespace brevok::Gameplays {
@@ -23,9 +23,8 @@ constexpr const char* PausingTutorial = "ability_use";
 }  // namespace
 
 FighterMovementSystem::FighterMovementSystem(FightersSpawner& spawner, BuildingOccupyService& occupy,
-                                             FighterLifeService& life, BattleClock& clock,
-                                             ILevelController* levelController, ITutorialSystem* tutorials,
-                                             IFightersFXManager* effects)
+                                             FighterLifeService& life, ILevelController* levelController,
+                                             ITutorialSystem* tutorials, IFightersFXManager* effects)
     : _fightersSpawner(spawner),
       _buildingOccupyService(occupy),
       _fighterLifeService(life),
@@ -56,14 +55,6 @@ void FighterMovementSystem::Dispose() {
     }
 }
 
-void FighterMovementSystem::Step() {
-    // A restart of the clock starts the count again.
-    const std::int64_t steps = _clock.Steps();
-    const std::int64_t due = steps >= _movedSteps ? steps - _movedSteps : steps;
-    _movedSteps = steps;
-    ProcessMovement(static_cast<float>(static_cast<double>(due) * _clock.StepLength()));
-}
-
 void FighterMovementSystem::MoveStore(FighterStore& store, bool isPaused, float deltaTime) {
     const std::size_t count = store.Size();
     const auto positions = store.Column<FighterColumn::Position>();
@@ -83,10 +74,18 @@ void FighterMovementSystem::MoveStore(FighterStore& store, bool isPaused, float 
     const FighterMovementJobs::CheckDestinationJob arrive{
         positions, destinations, store.Column<FighterColumn::Radius>(), DISTANCE_TOLERANCE,
         store.Column<FighterColumn::Reached>()};
-    // The arrival test reads the positions from before the move, so a batch tests its rows first
-    // and then moves them: one pass over the pool instead of two.
-    platform::ParallelFor(count, BatchSize, [&move, &arrive](std::size_t begin, std::size_t end) {
+    const auto previousPositions = store.Column<FighterColumn::PreviousPosition>();
+    const auto previousRotations = store.Column<FighterColumn::PreviousRotation>();
+    // The arrival test reads the positions from before the move, so a batch tests its rows first,
+    // keeps them for drawing and then moves them: one pass over the pool instead of three.
+    platform::ParallelFor(count, BatchSize, [&](std::size_t begin, std::size_t end) {
         arrive(begin, end);
+        std::copy(positions.begin() + static_cast<std::ptrdiff_t>(begin),
+                  positions.begin() + static_cast<std::ptrdiff_t>(end),
+                  previousPositions.begin() + static_cast<std::ptrdiff_t>(begin));
+        std::copy(rotations.begin() + static_cast<std::ptrdiff_t>(begin),
+                  rotations.begin() + static_cast<std::ptrdiff_t>(end),
+                  previousRotations.begin() + static_cast<std::ptrdiff_t>(begin));
         move(begin, end);
     });
 }

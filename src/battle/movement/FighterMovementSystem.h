@@ -1,11 +1,10 @@
-// Moves every fighter along its own track by the battle time (BattleClock) each frame brought: the arrival
-// tests and the positions and headings run as jobs in batches of 64 over the fighter store's columns, which
-// hold the fighters' own position and heading, so the jobs' writes are the results (views are shown them
-// after); then fighters at the end of their track are handed to the arrival rule and removed. During the
-// "ability_use" tutorial fighters stand still (arrivals go on).
+// Moves every fighter along its own track each battle step, by the step's length (so a battle moves
+// the same at any frame rate); the position and heading before the step stay in the store for
+// drawing between steps. The arrival tests and the positions and headings run as jobs in batches of 64 over
+// the fighter store's columns, which hold the fighters' own position and heading, so the jobs' writes are the
+// results (views are shown them after); then fighters at the end of their track are handed to the arrival
+// rule and removed. During the "ability_use" tutorial fighters stand still (arrivals go on).
 #pragma once
-
-#include <cstdint>
 
 #include "battle/fighters/FighterStore.h"
 #include "platform/core/Event.h"
@@ -14,7 +13,6 @@
 
 namespace brevok::Gameplays {
 
-class BattleClock;
 class BuildingOccupyService;
 class Fighter;
 class FighterLifeService;
@@ -29,11 +27,10 @@ public:
     static constexpr float ROTATION_SPEED = 10.0f;
     static constexpr std::size_t BatchSize = 64;
 
-    using Inject =
-        platform::di::Inject<FightersSpawner&, BuildingOccupyService&, FighterLifeService&, BattleClock&,
-                             ILevelController*, ITutorialSystem*, IFightersFXManager*>;
+    using Inject = platform::di::Inject<FightersSpawner&, BuildingOccupyService&, FighterLifeService&,
+                                        ILevelController*, ITutorialSystem*, IFightersFXManager*>;
     FighterMovementSystem(FightersSpawner& spawner, BuildingOccupyService& occupy, FighterLifeService& life,
-                          BattleClock& clock, ILevelController* levelController, ITutorialSystem* tutorials,
+                          ILevelController* levelController, ITutorialSystem* tutorials,
                           IFightersFXManager* effects);
     FighterMovementSystem(const FighterMovementSystem&) = delete;
     FighterMovementSystem& operator=(const FighterMovementSystem&) = delete;
@@ -41,14 +38,11 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    // Moves by the whole steps the battle clock made since the last call (the battle step's movement
-    // phase).
-    void Step();
-    // One movement step of dt battle seconds (Step runs the whole steps since its last run; one
-    // fixed step is BattleClock::StepLength()).
+    // One movement step of deltaTime battle seconds, arrivals included (the battle step's movement
+    // phase runs it with BattleClock::StepLength()).
     void ProcessMovement(float deltaTime);
     // The step without views and arrivals: both jobs over the store, which then holds the new
-    // positions and headings and, in its Reached column, the arrival flags.
+    // positions and headings, the ones before them and, in its Reached column, the arrival flags.
     static void MoveStore(FighterStore& store, bool isPaused, float deltaTime);
     [[nodiscard]] bool IsPaused() const { return _isPaused; }
 
@@ -58,8 +52,6 @@ private:
     FightersSpawner& _fightersSpawner;
     BuildingOccupyService& _buildingOccupyService;
     FighterLifeService& _fighterLifeService;
-    BattleClock& _clock;
-    std::int64_t _movedSteps = 0;
     ILevelController* _levelController = nullptr;
     ITutorialSystem* _tutorialSystem = nullptr;
     IFightersFXManager* _fightersFXManager = nullptr;

@@ -9,16 +9,16 @@
 #include "battle/production/PopulationProductionSystem.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "battle/waves/WaveFighterDuplicator.h"
-#include "platform/core/Clock.h"
+#include "platform/loop/FrameLoop.h"
 
 namespace brevok::Gameplays {
 
-BattleStep::BattleStep(platform::Clock& clock, PopulationProductionSystem* production, ForcesBalance* forces,
-                       FightersWaveSpawner* waves, FighterMovementSystem* movement,
+BattleStep::BattleStep(platform::FrameLoop& loop, PopulationProductionSystem* production,
+                       ForcesBalance* forces, FightersWaveSpawner* waves, FighterMovementSystem* movement,
                        WaveFighterDuplicator* duplicator, FightersCollisionsSystem* collisions,
                        BuildingAreasSystem* areas, GameplayCompleteHandler* completion,
                        BattleDevAutoplay* autoplay)
-    : _clock(clock),
+    : _loop(loop),
       _production(production),
       _forces(forces),
       _waves(waves),
@@ -30,12 +30,15 @@ BattleStep::BattleStep(platform::Clock& clock, PopulationProductionSystem* produ
       _autoplay(autoplay) {}
 
 void BattleStep::FixedTick() {
-    // On the positions of the frame before.
-    if (_areas) {
-        _areas->Step();
+    // By the step's length, so the same battle moves the same at any frame rate.
+    if (_movement) {
+        _movement->ProcessMovement(static_cast<float>(_loop.FixedDeltaTime()));
     }
     if (_collisions) {
         _collisions->Step();
+    }
+    if (_areas) {
+        _areas->Step();
     }
 }
 
@@ -49,9 +52,6 @@ void BattleStep::Tick() {
     }
     if (_waves) {
         _waves->Step();
-    }
-    if (_movement) {
-        _movement->Step();
     }
     if (_duplicator) {
         _duplicator->Step();

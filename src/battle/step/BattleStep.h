@@ -8,7 +8,7 @@
 #include "platform/di/Inject.h"
 
 namespace platform {
-class Clock;
+class FrameLoop;
 }
 
 namespace brevok::Gameplays {
@@ -25,11 +25,11 @@ class WaveFighterDuplicator;
 
 class BattleStep final : public platform::di::IFixedTickable, public platform::di::ITickable {
 public:
-    using Inject = platform::di::Inject<platform::Clock&, PopulationProductionSystem*, ForcesBalance*,
+    using Inject = platform::di::Inject<platform::FrameLoop&, PopulationProductionSystem*, ForcesBalance*,
                                         FightersWaveSpawner*, FighterMovementSystem*, WaveFighterDuplicator*,
                                         FightersCollisionsSystem*, BuildingAreasSystem*,
                                         GameplayCompleteHandler*, BattleDevAutoplay*>;
-    BattleStep(platform::Clock& clock, PopulationProductionSystem* production, ForcesBalance* forces,
+    BattleStep(platform::FrameLoop& loop, PopulationProductionSystem* production, ForcesBalance* forces,
                FightersWaveSpawner* waves, FighterMovementSystem* movement, WaveFighterDuplicator* duplicator,
                FightersCollisionsSystem* collisions, BuildingAreasSystem* areas,
                GameplayCompleteHandler* completion, BattleDevAutoplay* autoplay);
@@ -42,7 +42,7 @@ public:
     void Tick() override;
 
 private:
-    platform::Clock& _clock;
+    platform::FrameLoop& _loop;
     PopulationProductionSystem* _production = nullptr;
     ForcesBalance* _forces = nullptr;
     FightersWaveSpawner* _waves = nullptr;

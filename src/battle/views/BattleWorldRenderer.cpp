@@ -17,6 +17,7 @@
 #include "battle/views/FightersFXManager.h"
 #include "battle/views/LinearColor.h"
 #include "platform/core/Clock.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/render/DrawQueue.h"
 
 namespace brevok::Gameplays {
@@ -62,12 +63,13 @@ glm::vec4 EffectColor(EBuildingEffectType type) {
 }  // namespace
 
 BattleWorldRenderer::BattleWorldRenderer(platform::DrawQueue& draw, platform::SortingLayers& layers,
-                                         platform::Clock& clock, ILevelController& levelController,
+                                         platform::FrameLoop& loop, ILevelController& levelController,
                                          CameraController_v2* camera, FightersSpawner& spawner,
                                          FighterViewsSystem& fighterViews, FightersFXManager& effects,
                                          ISkinsManager& skinsManager)
     : _draw(draw),
-      _clock(clock),
+      _loop(loop),
+      _clock(loop.GetClock()),
       _levelController(levelController),
       _camera(camera),
       _spawner(spawner),
@@ -298,6 +300,9 @@ void BattleWorldRenderer::DrawFighters() {
     const FighterStore& store = _spawner.Store();
     const auto fighters = store.Column<FighterColumn::TheFighter>();
     const auto positions = store.Column<FighterColumn::Position>();
+    const auto previousPositions = store.Column<FighterColumn::PreviousPosition>();
+    // Between the last two steps, by the time past the last one, so motion is smooth at any frame rate.
+    const float blend = _loop.FixedStepFraction();
     const auto destinations = store.Column<FighterColumn::Destination>();
     platform::DrawStyle style;
     style.layer = _fightersLayer;
@@ -315,7 +320,7 @@ void BattleWorldRenderer::DrawFighters() {
             continue;
         }
         const float radius = FighterRadius * fighter->Scale() * (view ? view->ScaleMultiplier() : 1.0f);
-        const glm::vec2 position = positions[row];
+        const glm::vec2 position = previousPositions[row] + (positions[row] - previousPositions[row]) * blend;
         glm::vec2 heading = destinations[row] - position;
         const float length = std::sqrt(heading.x * heading.x + heading.y * heading.y);
         heading = length > 1e-4f ? heading / length : glm::vec2(0.0f, 1.0f);

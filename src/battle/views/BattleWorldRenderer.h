@@ -14,6 +14,7 @@
 namespace platform {
 class Clock;
 class DrawQueue;
+class FrameLoop;
 }  // namespace platform
 
 namespace brevok::Gameplays {
@@ -29,10 +30,10 @@ class ISkinsManager;
 
 class BattleWorldRenderer final : public platform::di::ILateTickable {
 public:
-    using Inject = platform::di::Inject<platform::DrawQueue&, platform::SortingLayers&, platform::Clock&,
+    using Inject = platform::di::Inject<platform::DrawQueue&, platform::SortingLayers&, platform::FrameLoop&,
                                         ILevelController&, CameraController_v2*, FightersSpawner&,
                                         FighterViewsSystem&, FightersFXManager&, ISkinsManager&>;
-    BattleWorldRenderer(platform::DrawQueue& draw, platform::SortingLayers& layers, platform::Clock& clock,
+    BattleWorldRenderer(platform::DrawQueue& draw, platform::SortingLayers& layers, platform::FrameLoop& loop,
                         ILevelController& levelController, CameraController_v2* camera,
                         FightersSpawner& spawner, FighterViewsSystem& fighterViews,
                         FightersFXManager& effects, ISkinsManager& skinsManager);
@@ -50,6 +51,7 @@ private:
     void DrawFighters();
 
     platform::DrawQueue& _draw;
+    platform::FrameLoop& _loop;
     platform::Clock& _clock;
     ILevelController& _levelController;
     // Without one (benchmarks) the buildings are always drawn.

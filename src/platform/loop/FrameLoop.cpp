@@ -109,6 +109,11 @@ void FrameLoop::Step(double realSeconds) {
     ReportDroppedTime();
 }
 
+float FrameLoop::FixedStepFraction() const {
+    const double fraction = _fixedAccumulator / _settings.fixedDeltaTime;
+    return static_cast<float>(std::clamp(fraction, 0.0, 1.0));
+}
+
 void FrameLoop::RunFixedSteps() {
     const double step = _settings.fixedDeltaTime;
     // A step due within rounding error of the accumulated time still runs.

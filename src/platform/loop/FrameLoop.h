@@ -71,6 +71,9 @@ public:
     [[nodiscard]] const FrameLoopSettings& Settings() const { return _settings; }
     // Seconds of one FixedUpdate.
     [[nodiscard]] double FixedDeltaTime() const { return _settings.fixedDeltaTime; }
+    // How much of the next fixed step has already elapsed, in [0, 1): what drawing after this frame's
+    // fixed steps blends the last two steps' states by.
+    [[nodiscard]] float FixedStepFraction() const;
     // Scaled seconds that were past the catch-up limit and never ran as fixed steps.
     [[nodiscard]] double DroppedFixedSeconds() const { return _droppedSeconds; }
     [[nodiscard]] bool IsPaused() const { return _paused; }

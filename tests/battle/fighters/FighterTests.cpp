@@ -89,7 +89,7 @@ TEST_F(FighterTest, AnAttachedFighterLivesInItsStoreRow) {
     _fighter.SetPositionAndRotation({5.0f, 6.0f}, 30.0f);
     FighterStore store;
     const std::size_t row =
-        store.PushBack(nullptr, app::PlayerType::Neutral, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0, {}, 0);
+        store.PushBack(nullptr, app::PlayerType::Neutral, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0, {}, 0, {}, 0.0f);
     _fighter.AttachToRow(store, row);
     EXPECT_EQ(store.Column<FighterColumn::TheFighter>()[row], &_fighter);
     EXPECT_EQ(store.Column<FighterColumn::Position>()[row], glm::vec2(5.0f, 6.0f));
@@ -158,8 +158,8 @@ TEST(FighterSpeedTest, TheSpeedColumnFollowsAnOwnOrSharedCellUntilDetached) {
     const glm::vec2 path[] = {{0.0f, 0.0f}};
     for (Fighter* fighter : {&first, &second}) {
         fighter->Initialize(app::PlayerType::Second, 1, nullptr, path, &cell);
-        fighter->AttachToRow(
-            store, store.PushBack(nullptr, app::PlayerType::Neutral, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0, {}, 0));
+        fighter->AttachToRow(store, store.PushBack(nullptr, app::PlayerType::Neutral, {}, 0.0f, {}, 0.0f,
+                                                   0.0f, 0, 0, 0, {}, 0, {}, 0.0f));
     }
     const auto speeds = [&] {
         const auto column = store.Column<FighterColumn::Speed>();

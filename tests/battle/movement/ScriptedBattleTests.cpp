@@ -7,6 +7,7 @@
 
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterEvents.h"
+#include "battle/fighters/FighterStore.h"
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/movement/ITutorialSystem.h"
 #include "battle/support/FighterBattle.h"
@@ -89,7 +90,8 @@ TEST(ScriptedBattleTest, EveryFighterThatArrivesIsHandedOn) {
         fighter.SetCurrentPathPointIndex(1);
         fighters.push_back(&fighter);
     }
-    battle.Context.Step();
+    // One frame of one battle step.
+    battle.Context.Step(1, 0.02);
     std::vector<Fighter*> expected;
     for (int i = 0; i < 21; ++i) {
         if (std::find(arriving.begin(), arriving.end(), i) == arriving.end()) {
@@ -99,6 +101,29 @@ TEST(ScriptedBattleTest, EveryFighterThatArrivesIsHandedOn) {
     std::vector<Fighter*> active;
     spawner.GetActiveFighters(active);
     EXPECT_EQ(active, expected);
+}
+
+// Drawing blends between the last two steps: a step keeps where each fighter stood before it, and a
+// fighter placed anew has nothing to blend from.
+TEST(ScriptedBattleTest, AStepKeepsWhereEachFighterStoodBeforeIt) {
+    FighterBattle battle;
+    battle.Play({{PlayerType::Player, 0}, {PlayerType::Second, 0}});
+    FightersSpawner& spawner = battle.Context.Resolve<FightersSpawner>();
+    const glm::vec2 path[] = {{0.0f, 0.0f}, {50.0f, 0.0f}};
+    Fighter& fighter =
+        *spawner.Spawn(PlayerType::Player, path[0], 0.0f, &battle.At(0), &battle.At(1), path, 1).TheFighter;
+    fighter.SetCurrentPathPointIndex(1);
+    const FighterStore& store = spawner.Store();
+    const auto previous = [&store] { return store.Column<FighterColumn::PreviousPosition>()[0]; };
+
+    battle.Context.Step(1, 0.02);
+    const glm::vec2 afterOne = fighter.Position2D();
+    battle.Context.Step(1, 0.02);
+
+    EXPECT_EQ(previous(), afterOne);
+    EXPECT_GT(fighter.Position2D().x, afterOne.x);
+    fighter.SetPositionAndRotation({3.0f, 1.0f}, 0.0f);
+    EXPECT_EQ(previous(), glm::vec2(3.0f, 1.0f));
 }
 
 class FakeTutorials final : public ITutorialSystem {};

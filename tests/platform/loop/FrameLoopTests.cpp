@@ -42,6 +42,31 @@ TEST_F(FrameLoopTest, FixedStepAccumulatesAndIsCapped) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "fixed-step time dropped"), 1);
 }
 
+TEST(FrameLoopFractionTest, TheFractionIsTheTimeTowardTheNextFixedStep) {
+    struct Case {
+        std::vector<double> frames;
+        float fraction;
+    };
+    const Case cases[] = {
+        {{}, 0.0f},
+        {{0.005}, 0.25f},
+        {{0.01, 0.01}, 0.0f},
+        {{0.03}, 0.5f},
+        {{1.0 / 144.0, 1.0 / 144.0}, 0.69444f},
+        // Past the catch-up limit the dropped steps leave the partial one.
+        {{0.25}, 0.5f},
+    };
+    testing_support::LogCapture log;
+    for (const Case& c : cases) {
+        Clock clock;
+        FrameLoop loop{clock};
+        for (double frame : c.frames) {
+            loop.Step(frame);
+        }
+        EXPECT_NEAR(loop.FixedStepFraction(), c.fraction, 1e-4f) << c.frames.size() << " frames";
+    }
+}
+
 TEST(FrameLoopSettingsTest, TheFixedStepLengthIsASetting) {
     struct Case {
         double fixedDeltaTime;
