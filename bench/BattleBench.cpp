@@ -19,6 +19,7 @@
 #include "battle/buildings/Building.h"
 #include "battle/collisions/FighterCollisionGrid.h"
 #include "battle/collisions/FighterCollisionKernels.h"
+#include "battle/commands/BattleCommands.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterStore.h"
 #include "battle/fighters/FightersSpawner.h"
@@ -32,9 +33,9 @@
 #include "battle/movement/FighterMovementSystem.h"
 #include "battle/production/PopulationProductionSystem.h"
 #include "battle/signals/EventUIDispatcher.h"
+#include "battle/state/BattleClock.h"
 #include "battle/stats/CachedStat.h"
 #include "battle/stats/IMetaController.h"
-#include "battle/state/BattleClock.h"
 #include "battle/step/BattleStep.h"
 #include "battle/support/BattleFakes.h"
 #include "battle/support/GridLevel.h"
@@ -47,6 +48,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/InMemorySettingsStore.h"
 #include "platform/ui/SignalService.h"
+#include "support/HeapAllocations.h"
 
 namespace {
 
@@ -125,9 +127,11 @@ void BM_ProductionAndForcesFrame(benchmark::State& state) {
     level->StartCurrentStage();
     context.container.Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::Started);
     Building& hit = *level->CurrentBuildings()[7];
+    auto& battleClock = context.container.Resolve<BattleClock>();
     int frame = 0;
     for (auto _ : state) {
-        context.clock.Advance(1.0 / 60.0);
+        // Production runs on the battle's time: one step of it.
+        battleClock.Advance();
         // Keep some buildings below their limit, so production has work every frame.
         if (++frame % 30 == 0) {
             hit.RemovePopulation(5);
@@ -427,19 +431,16 @@ struct BattleInFlight {
     std::unique_ptr<LevelInfo> level;
 };
 
-// One frame of the battle's simulation with range(0) fighters in flight: fixed work of 0.02 s, then
-// the frame's services, as the game runs them.
+// One frame of the battle's simulation with range(0) fighters in flight: one battle step of 0.02 s,
+// every phase in order.
 void BM_BattleSimulationFrame(benchmark::State& state) {
     BattleInFlight battle(static_cast<int>(state.range(0)));
     platform::di::Container& container = battle.context.container;
     auto& step = container.Resolve<BattleStep>();
     auto& waves = container.Resolve<FightersWaveSpawner>();
-    auto& battleClock = container.Resolve<BattleClock>();
     const auto frame = [&] {
         battle.context.clock.Advance(0.02);
-        battleClock.Advance();
         step.FixedTick();
-        step.Tick();
     };
     // The send leaves in full before the frames are timed.
     while (waves.IsSending(*battle.level->CurrentBuildings()[0])) {
@@ -460,5 +461,55 @@ BENCHMARK(BM_BattleSimulationFrame)
     ->Arg(10000)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
+
+// Heap allocations of a battle's steps once it is under way: 600 steps of a 16-building battle in
+// which every side but the neutral one sends from its fullest building every 50 steps (through the
+// commands' queue, as the game's input and autoplay do), after 600 steps of warm-up. Reported per
+// 600 steps; the steady state is meant to allocate nothing.
+void BM_BattleStepAllocations(benchmark::State& state) {
+    BattleBenchContext context(true);
+    std::unique_ptr<LevelInfo> level =
+        context.container.Resolve<LevelTemplateFactory>().Instantiate(battle_testing::GridLevel(16, 3));
+    int stage = 0;
+    level->ChangeCurrentStage(stage, 3);
+    context.levels.Load(*level);
+    level->StartCurrentStage();
+    context.container.Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::Started);
+    context.container.Resolve<FightersSpawner>().Reserve(4096);
+    auto& step = context.container.Resolve<BattleStep>();
+    auto& commands = context.container.Resolve<BattleCommands>();
+    int steps = 0;
+    const auto run = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            if (++steps % 50 == 0) {
+                for (Building* source : level->CurrentBuildings()) {
+                    if (source->Owner() == app::PlayerType::Neutral || source->CurrentPopulation() < 6) {
+                        continue;
+                    }
+                    Building* target = level->CurrentBuildings()[static_cast<std::size_t>(steps / 50) % 16];
+                    if (target != source) {
+                        commands.QueueSend(*source, *target, false);
+                    }
+                }
+            }
+            context.clock.Advance(0.02);
+            step.FixedTick();
+        }
+    };
+    run(600);
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench_support::HeapAllocations();
+        run(600);
+        allocations += bench_support::HeapAllocations() - before;
+    }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    if (!bench_support::HeapAllocationsCounted()) {
+        state.SkipWithError("heap allocations are not counted in this build");
+    }
+    context.levels.Unload();
+}
+BENCHMARK(BM_BattleStepAllocations)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

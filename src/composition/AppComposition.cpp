@@ -34,6 +34,7 @@
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
 #include "battle/analytics/GameplayAnalyticsInstaller.h"
 #include "battle/buildings/BuildingPackScaleSetter.h"
+#include "battle/commands/BattleCommands.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/debug/BattleDevAutoplay.h"
 #include "battle/debug/BattleStateDigest.h"

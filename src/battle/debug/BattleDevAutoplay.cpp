@@ -1,10 +1,10 @@
 #include "battle/debug/BattleDevAutoplay.h"
 
 #include "battle/buildings/Building.h"
+#include "battle/commands/BattleCommands.h"
 #include "battle/levels/LevelController.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/state/GameplayStateController.h"
-#include "battle/waves/FightersWaveSpawner.h"
 #include "platform/core/Log.h"
 
 #include <span>
@@ -12,7 +12,7 @@
 namespace brevok::Gameplays {
 
 void BattleDevAutoplay::Initialize() {
-    _subscriptions.Add(_state.GameStarted, [this] { _battleFrame = 0; });
+    _subscriptions.Add(_state.GameStarted, [this] { _battleStep = 0; });
 }
 
 void BattleDevAutoplay::Dispose() {
@@ -31,8 +31,8 @@ void BattleDevAutoplay::Step() {
     if (!_state.IsGameStarted()) {
         return;
     }
-    const int frame = _battleFrame++;
-    if (_enabled && frame % FramesBetweenSends == 0) {
+    const int step = _battleStep++;
+    if (_enabled && step % StepsBetweenSends == 0) {
         SendOnce();
     }
 }
@@ -78,7 +78,7 @@ void BattleDevAutoplay::SendOnce() {
         const bool send = player ? source->CurrentPopulation() > target->CurrentPopulation() + StrikeMargin
                                  : source->CurrentPopulation() > MinUnitsToSend;
         if (send) {
-            _sender.SpawnAndSend(*source, *target, false);
+            _commands.QueueSend(*source, *target, false);
         }
     }
 }

@@ -15,23 +15,24 @@
 
 namespace brevok::Gameplays {
 
-class FightersWaveSpawner;
+class BattleCommands;
 class GameplayStateController;
 class LevelController;
 
 class BattleDevAutoplay final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    static constexpr int FramesBetweenSends = 60;
+    static constexpr int StepsBetweenSends = 50;
     static constexpr int MinUnitsToSend = 8;
     static constexpr int StrikeMargin = 2;
 
-    using Inject = platform::di::Inject<GameplayStateController&, LevelController&, FightersWaveSpawner&>;
-    BattleDevAutoplay(GameplayStateController& state, LevelController& levels, FightersWaveSpawner& sender)
-        : _state(state), _levels(levels), _sender(sender) {}
+    using Inject = platform::di::Inject<GameplayStateController&, LevelController&, BattleCommands&>;
+    BattleDevAutoplay(GameplayStateController& state, LevelController& levels, BattleCommands& commands)
+        : _state(state), _levels(levels), _commands(commands) {}
 
     void Initialize() override;
     void Dispose() override;
-    // While the battle runs, every side but the neutral one sends by the script when it is due.
+    // While the battle runs, every side but the neutral one queues its sends by the script every
+    // StepsBetweenSends battle steps.
     void Step();
 
     void Enable();
@@ -42,9 +43,9 @@ private:
 
     GameplayStateController& _state;
     LevelController& _levels;
-    FightersWaveSpawner& _sender;
+    BattleCommands& _commands;
     platform::SubscriptionBag _subscriptions;
-    int _battleFrame = 0;
+    int _battleStep = 0;
     bool _enabled = false;
 };
 

@@ -1,5 +1,6 @@
 #include "battle/input/BattleInputInstaller.h"
 
+#include "battle/commands/BattleCommands.h"
 #include "battle/input/InputManager.h"
 #include "battle/input/SimpleTutorial.h"
 #include "battle/input/TargetArrow.h"
@@ -10,7 +11,6 @@
 #include "battle/state/GameplayStateController.h"
 #include "battle/stats/ISkinsManager.h"
 #include "battle/tutorials/LevelTutorialSystem.h"
-#include "battle/waves/FightersWaveSpawner.h"
 #include "platform/core/Clock.h"
 #include "platform/di/Container.h"
 #include "platform/input/InputSystem.h"

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/buildings/Building.h"
+#include "battle/commands/BattleCommands.h"
 #include "battle/input/TargetArrow.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"
@@ -12,7 +13,6 @@
 #include "battle/state/BattleClock.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/tutorials/LevelTutorialSystem.h"
-#include "battle/waves/FightersWaveSpawner.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/DrawQueue.h"
 #include "services/vibrations/VibrationsController.h"
@@ -37,7 +37,7 @@ InputManager::InputManager(ILevelController& levelController,
                            Dravik::Vibrations::VibrationsController* vibrations,
                            GameplayStateController& gameplayStateController,
                            FightersSendAmountCalculator& sendAmountCalculator,
-                           LevelTutorialSystem& levelTutorialSystem, FightersWaveSpawner& fightersWaveSpawner,
+                           LevelTutorialSystem& levelTutorialSystem, BattleCommands& commands,
                            TargetArrow& targetArrow, platform::InputSystem& input, platform::DrawQueue& draw,
                            BattleClock& clock)
     : _levelController(levelController),
@@ -45,7 +45,7 @@ InputManager::InputManager(ILevelController& levelController,
       _gameplayStateController(gameplayStateController),
       _sendAmountCalculator(sendAmountCalculator),
       _levelTutorialSystem(levelTutorialSystem),
-      _fightersWaveSpawner(fightersWaveSpawner),
+      _commands(commands),
       _targetArrow(targetArrow),
       _input(input),
       _draw(draw),
@@ -303,7 +303,7 @@ void InputManager::Send() {
         const bool isPartialMove = _sendAmountCalculator.ShouldUsePartialMove();
         _sentSources.assign(_activeSources.begin(), _activeSources.end());
         for (Building* source : _sentSources) {
-            _fightersWaveSpawner.SpawnAndSend(*source, target, isPartialMove);
+            _commands.QueueSend(*source, target, isPartialMove);
         }
         FightersSent.Invoke(std::span<Building* const>(_sentSources), target);
     }

@@ -33,7 +33,7 @@ namespace brevok::Gameplays {
 class BattleClock;
 class Building;
 class FightersSendAmountCalculator;
-class FightersWaveSpawner;
+class BattleCommands;
 class GameplayStateController;
 class ILevelController;
 class LevelInfo;
@@ -49,14 +49,14 @@ public:
 
     using Inject = platform::di::Inject<ILevelController&, Dravik::Vibrations::VibrationsController*,
                                         GameplayStateController&, FightersSendAmountCalculator&,
-                                        LevelTutorialSystem&, FightersWaveSpawner&, TargetArrow&,
+                                        LevelTutorialSystem&, BattleCommands&, TargetArrow&,
                                         platform::InputSystem&, platform::DrawQueue&, BattleClock&>;
     // vibrations may be null (no haptic ticks).
     InputManager(ILevelController& levelController, Dravik::Vibrations::VibrationsController* vibrations,
                  GameplayStateController& gameplayStateController,
                  FightersSendAmountCalculator& sendAmountCalculator, LevelTutorialSystem& levelTutorialSystem,
-                 FightersWaveSpawner& fightersWaveSpawner, TargetArrow& targetArrow,
-                 platform::InputSystem& input, platform::DrawQueue& draw, BattleClock& clock);
+                 BattleCommands& commands, TargetArrow& targetArrow, platform::InputSystem& input,
+                 platform::DrawQueue& draw, BattleClock& clock);
     InputManager(const InputManager&) = delete;
     InputManager& operator=(const InputManager&) = delete;
 
@@ -105,7 +105,7 @@ private:
     GameplayStateController& _gameplayStateController;
     FightersSendAmountCalculator& _sendAmountCalculator;
     LevelTutorialSystem& _levelTutorialSystem;
-    FightersWaveSpawner& _fightersWaveSpawner;
+    BattleCommands& _commands;
     TargetArrow& _targetArrow;
     platform::InputSystem& _input;
     platform::DrawQueue& _draw;

@@ -3,6 +3,7 @@
 #include "battle/areas/BuildingAreasSystem.h"
 #include "battle/buildings/IBuildingViewsFactory.h"
 #include "battle/collisions/FightersCollisionsSystem.h"
+#include "battle/commands/BattleCommands.h"
 #include "battle/completion/GameplayCompleteHandler.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/debug/BattleDevAutoplay.h"
@@ -46,7 +47,6 @@ void GameplayContextInstaller::InstallBindings(platform::di::Container& containe
     container.BindInterfacesAndSelfTo<BuildingOccupyService>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<BattleRandom>().AsSingle();
     container.BindInterfacesAndSelfTo<EventUIDispatcher>().AsSingle().NonLazy();
-    // Bound before every other fixed hook of the battle: each fixed step advances the clock first.
     container.BindInterfacesAndSelfTo<BattleClock>().AsSingle();
     container.BindInterfacesAndSelfTo<GameplayStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GameplayUIHandler>().AsSingle().NonLazy();
@@ -61,6 +61,7 @@ void GameplayContextInstaller::InstallBindings(platform::di::Container& containe
     container.BindInterfacesAndSelfTo<PopulationProductionSystem>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<ForcesBalance>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<BuildingAreasSystem>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<BattleCommands>().AsSingle().NonLazy();
     // The one hook of the battle's simulation: the services above and below are its phases.
     container.BindInterfacesAndSelfTo<BattleStep>().AsSingle().NonLazy();
 

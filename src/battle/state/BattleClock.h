@@ -19,7 +19,7 @@ class FrameLoop;
 
 namespace brevok::Gameplays {
 
-class BattleClock final : public platform::di::IFixedTickable {
+class BattleClock final {
 public:
     using Inject = platform::di::Inject<platform::FrameLoop&>;
     explicit BattleClock(platform::FrameLoop& loop);
@@ -43,8 +43,6 @@ public:
     // The battle's step 0 is now.
     void Restart() { _steps = 0; }
 
-    // Until the battle step calls Advance itself, the clock's own fixed hook does.
-    void FixedTick() override { Advance(); }
 
     // Waits seconds of battle time (0, negative or NaN: no wait). Like platform::Delay it is checked
     // in the task scheduler's step and a wait of more than 0 lasts at least until the next one, so a

@@ -2,65 +2,73 @@
 
 #include "battle/areas/BuildingAreasSystem.h"
 #include "battle/collisions/FightersCollisionsSystem.h"
+#include "battle/commands/BattleCommands.h"
 #include "battle/completion/GameplayCompleteHandler.h"
 #include "battle/debug/BattleDevAutoplay.h"
 #include "battle/forces/ForcesBalance.h"
 #include "battle/movement/FighterMovementSystem.h"
 #include "battle/production/PopulationProductionSystem.h"
+#include "battle/state/BattleClock.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "battle/waves/WaveFighterDuplicator.h"
-#include "platform/loop/FrameLoop.h"
 
 namespace brevok::Gameplays {
 
-BattleStep::BattleStep(platform::FrameLoop& loop, PopulationProductionSystem* production,
-                       ForcesBalance* forces, FightersWaveSpawner* waves, FighterMovementSystem* movement,
-                       WaveFighterDuplicator* duplicator, FightersCollisionsSystem* collisions,
-                       BuildingAreasSystem* areas, GameplayCompleteHandler* completion,
-                       BattleDevAutoplay* autoplay)
-    : _loop(loop),
+BattleStep::BattleStep(BattleClock& clock, BattleCommands& commands, PopulationProductionSystem* production,
+                       BattleDevAutoplay* autoplay, FightersWaveSpawner* waves,
+                       WaveFighterDuplicator* duplicator, FighterMovementSystem* movement,
+                       FightersCollisionsSystem* collisions, BuildingAreasSystem* areas,
+                       ForcesBalance* forces, GameplayCompleteHandler* completion)
+    : _clock(clock),
+      _commands(commands),
       _production(production),
-      _forces(forces),
+      _autoplay(autoplay),
       _waves(waves),
-      _movement(movement),
       _duplicator(duplicator),
+      _movement(movement),
       _collisions(collisions),
       _areas(areas),
-      _completion(completion),
-      _autoplay(autoplay) {}
+      _forces(forces),
+      _completion(completion) {}
 
 void BattleStep::FixedTick() {
-    // By the step's length, so the same battle moves the same at any frame rate.
-    if (_movement) {
-        _movement->ProcessMovement(static_cast<float>(_loop.FixedDeltaTime()));
-    }
-    if (_collisions) {
-        _collisions->Step();
-    }
-    if (_areas) {
-        _areas->Step();
-    }
-}
-
-void BattleStep::Tick() {
-    // Production first, so the forces of a frame count the units made in it.
+    // 1. Clock.
+    _clock.Advance();
+    // 2. Production, before this step's sends and arrivals block it.
     if (_production) {
         _production->Step();
     }
-    if (_forces) {
-        _forces->Step();
+    // 3. Commands: the orders given since the last step, the autoplay's last.
+    if (_autoplay) {
+        _autoplay->Step();
     }
+    _commands.Apply();
+    // 4. Waves that are due, and the copies' slides.
     if (_waves) {
         _waves->Step();
     }
     if (_duplicator) {
         _duplicator->Step();
     }
+    // 5-6. Movement by the step's length, then the arrivals it found.
+    if (_movement) {
+        _movement->ProcessMovement(static_cast<float>(_clock.StepLength()));
+    }
+    // 7. Collisions on the new positions.
+    if (_collisions) {
+        _collisions->Step();
+    }
+    // 8. Building areas.
+    if (_areas) {
+        _areas->Step();
+    }
+    // 9. Forces, counting this step's arrivals.
+    if (_forces) {
+        _forces->Step();
+    }
+    // 10. Completion.
     if (_completion) {
         _completion->Step();
-    }
-    if (_autoplay) {
-        _autoplay->Step();
     }
 }
 

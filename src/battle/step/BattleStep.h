@@ -1,18 +1,17 @@
-// The battle's simulation in one written order. The battle's only fixed-step hook: each fixed step
-// it runs the fixed phases, each frame the frame phases, each phase one call of the service that
-// owns it (see BattleStep.cpp for the order and docs/ARCHITECTURE.md for what each reads and
-// writes). A phase whose service is not bound (a test's partial battle) is skipped. Main thread.
+// The battle's simulation in one written order: the battle's only fixed-step hook. Each fixed step
+// (0.02 s of the app's scaled time) it runs the phases below, each one call of the service that owns
+// it, so a battle plays the same at any frame rate; docs/ARCHITECTURE.md lists what each phase reads,
+// writes and raises. A phase whose service is not bound (a test's partial battle) is skipped.
+// Drawing blends the last two steps (FrameLoop::FixedStepFraction). Main thread.
 #pragma once
 
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 
-namespace platform {
-class FrameLoop;
-}
-
 namespace brevok::Gameplays {
 
+class BattleClock;
+class BattleCommands;
 class BattleDevAutoplay;
 class BuildingAreasSystem;
 class FighterMovementSystem;
@@ -23,35 +22,34 @@ class GameplayCompleteHandler;
 class PopulationProductionSystem;
 class WaveFighterDuplicator;
 
-class BattleStep final : public platform::di::IFixedTickable, public platform::di::ITickable {
+class BattleStep final : public platform::di::IFixedTickable {
 public:
-    using Inject = platform::di::Inject<platform::FrameLoop&, PopulationProductionSystem*, ForcesBalance*,
-                                        FightersWaveSpawner*, FighterMovementSystem*, WaveFighterDuplicator*,
-                                        FightersCollisionsSystem*, BuildingAreasSystem*,
-                                        GameplayCompleteHandler*, BattleDevAutoplay*>;
-    BattleStep(platform::FrameLoop& loop, PopulationProductionSystem* production, ForcesBalance* forces,
-               FightersWaveSpawner* waves, FighterMovementSystem* movement, WaveFighterDuplicator* duplicator,
-               FightersCollisionsSystem* collisions, BuildingAreasSystem* areas,
-               GameplayCompleteHandler* completion, BattleDevAutoplay* autoplay);
+    using Inject = platform::di::Inject<BattleClock&, BattleCommands&, PopulationProductionSystem*,
+                                        BattleDevAutoplay*, FightersWaveSpawner*, WaveFighterDuplicator*,
+                                        FighterMovementSystem*, FightersCollisionsSystem*,
+                                        BuildingAreasSystem*, ForcesBalance*, GameplayCompleteHandler*>;
+    BattleStep(BattleClock& clock, BattleCommands& commands, PopulationProductionSystem* production,
+               BattleDevAutoplay* autoplay, FightersWaveSpawner* waves, WaveFighterDuplicator* duplicator,
+               FighterMovementSystem* movement, FightersCollisionsSystem* collisions,
+               BuildingAreasSystem* areas, ForcesBalance* forces, GameplayCompleteHandler* completion);
     BattleStep(const BattleStep&) = delete;
     BattleStep& operator=(const BattleStep&) = delete;
 
-    // The fixed phases, once per fixed step.
+    // One battle step: every phase in order.
     void FixedTick() override;
-    // The frame phases, once per frame.
-    void Tick() override;
 
 private:
-    platform::FrameLoop& _loop;
+    BattleClock& _clock;
+    BattleCommands& _commands;
     PopulationProductionSystem* _production = nullptr;
-    ForcesBalance* _forces = nullptr;
+    BattleDevAutoplay* _autoplay = nullptr;
     FightersWaveSpawner* _waves = nullptr;
-    FighterMovementSystem* _movement = nullptr;
     WaveFighterDuplicator* _duplicator = nullptr;
+    FighterMovementSystem* _movement = nullptr;
     FightersCollisionsSystem* _collisions = nullptr;
     BuildingAreasSystem* _areas = nullptr;
+    ForcesBalance* _forces = nullptr;
     GameplayCompleteHandler* _completion = nullptr;
-    BattleDevAutoplay* _autoplay = nullptr;
 };
 
 }  // namespace brevok::Gameplays

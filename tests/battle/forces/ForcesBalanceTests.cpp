@@ -130,7 +130,8 @@ TEST_F(ForcesBalanceTest, ALastCaptureRaisesDisappearedWhileCountingThenDied) {
     _events.clear();
 
     _context.Spawner.Land(_context.Spawner.Spawn(At(0), At(1), 5));
-    _context.Step();
+    // One frame of one battle step.
+    _context.Step(1, 0.02);
 
     EXPECT_EQ(_events, (std::vector<std::string>{"disappeared Second", "count 1", "died Second"}));
     EXPECT_FALSE(Forces().IsAnyBotAlive());
@@ -199,7 +200,7 @@ TEST_F(ForcesBalanceWithoutStackingTest, EachFighterCountsOne) {
 
     Fighter& fighter = _context.Spawner.Spawn(At(0), At(1), 12);
     fighter.SetAmount(3);
-    _context.Step();
+    _context.Step(1, 0.02);
 
     EXPECT_EQ(Forces().GetPlayerFreeAmount(PlayerType::Player), 1.0f);
     EXPECT_EQ(Forces().GetPlayerFullAmount(PlayerType::Player), 29.0f);

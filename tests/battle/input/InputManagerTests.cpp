@@ -118,7 +118,8 @@ TEST_F(InputManagerTest, ARestOnASecondOwnBuildingAddsItAndBothSendToTheReleaseT
     Rig().Move(Rig().At(2));
     Rig().Step(2);
     Rig().Up(Rig().At(2));
-    Rig().Step(1);
+    // The send lands on the battle step after the release.
+    Rig().Step(3);
 
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].sources, (std::vector<Building*>{&At(0), &At(1)}));
@@ -236,7 +237,8 @@ TEST(InputManagerSendHalfTest, WithSendHalfOnASourceSendsHalfItsFightersAndAtLea
         rig.Move(rig.At(1));
         rig.Step(2);
         rig.Up(rig.At(1));
-        rig.Step(1);
+        // The send lands on the battle step after the release.
+        rig.Step(3);
 
         EXPECT_EQ(amounts, std::vector<int>{c.sent}) << "population " << c.population;
     }

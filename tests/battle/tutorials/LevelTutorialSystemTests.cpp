@@ -59,7 +59,8 @@ protected:
         rig.Move(rig.At(to));
         rig.Step(2);
         rig.Up(rig.At(to));
-        rig.Step(1);
+        // The send lands on the battle step after the release.
+        rig.Step(3);
     }
 
     InputBattle rig;
