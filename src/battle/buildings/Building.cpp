@@ -4,24 +4,21 @@
 #include <string>
 
 #include "app/types/EUpgradeType.h"
-#include "battle/buildings/IBuildingView.h"
 #include "battle/events/BuildingsEventsBus.h"
 #include "battle/stats/CachedStat.h"
 #include "battle/stats/StatsController.h"
-#include "services/audio/AudioWrapper.h"
-#include "services/vibrations/ExtendedVibration.h"
 
 namespace brevok::Gameplays {
 
 Building::Building(const BuildingSettings& settings, StatsController& stats,
                    BuildingsEventsBus& buildingsEvents, const BattleClock& clock,
-                   IUpgradesController* upgrades, Dravik::Vibrations::ExtendedVibration* extendedVibration)
+                   IUpgradesController* upgrades, BattleStepEvents* stepEvents)
     : _settings(settings),
       _statsController(stats),
       _buildingsEvents(buildingsEvents),
-      _extendedVibration(extendedVibration),
+      _stepEvents(stepEvents),
       _statsData(std::make_unique<PopulationStatsData>(settings.PopulationStats, stats, upgrades)),
-      _population(std::make_unique<Population>(*_statsData, clock, nullptr)),
+      _population(std::make_unique<Population>(*_statsData, clock, *this, stepEvents)),
       _pathHolder(std::make_unique<PathHolder>(settings.Lanes, settings.Scale)),
       _position2D(settings.Position),
       _startLocalScale(settings.Scale),
@@ -36,14 +33,15 @@ Building::~Building() {
     _population->PopulationUpdated.Unsubscribe(_populationSubscription);
 }
 
-void Building::Start(IBuildingView* view, IPopulationStatusView* statusView) {
-    _view = view;
-    _population->SetStatusView(statusView);
+void Building::Start() {
     _statsData->Start(*this, OwnerChanged);
     _population->Start();
     Deselect();
-    if (_view) {
-        _view->SetupSkin(*this);
+}
+
+void Building::Show(EBattleStepEvent kind, int effect, bool isOn) {
+    if (_stepEvents) {
+        _stepEvents->RecordBuilding(kind, *this, effect, isOn);
     }
 }
 
@@ -80,9 +78,7 @@ void Building::SetActiveState(bool isActive) {
 }
 
 void Building::SetVisibleState(bool isVisible) {
-    if (_view) {
-        _view->SetVisible(isVisible);
-    }
+    Show(EBattleStepEvent::BuildingVisible, 0, isVisible);
 }
 
 void Building::SetPopulationCounterVisibleByModifier(bool isVisible) {
@@ -91,15 +87,10 @@ void Building::SetPopulationCounterVisibleByModifier(bool isVisible) {
 }
 
 void Building::SetBuildingEffectActive(EBuildingEffectType effectType, bool isActive) {
+    const int effect = static_cast<int>(effectType);
     auto durationEffect = [&] {
-        if (!_view) {
-            return;
-        }
-        if (isActive) {
-            _view->PlayDurationEffect(effectType);
-        } else {
-            _view->StopDurationEffect(effectType, false);
-        }
+        Show(isActive ? EBattleStepEvent::BuildingEffectStarted : EBattleStepEvent::BuildingEffectStopped,
+             effect);
     };
     switch (effectType) {
         case EBuildingEffectType::LEADER_INVINCIBILITY:
@@ -107,17 +98,13 @@ void Building::SetBuildingEffectActive(EBuildingEffectType effectType, bool isAc
             durationEffect();
             return;
         case EBuildingEffectType::LEADER_PRODUCTION_BOOST:
-            if (_view) {
-                _view->SetProductionBoostLoopBumpActive(isActive);
-                if (isActive) {
-                    _view->PlayOneShotEffect(effectType);
-                }
+            Show(EBattleStepEvent::BuildingBoostBump, 0, isActive);
+            if (isActive) {
+                Show(EBattleStepEvent::BuildingOneShotEffect, effect);
             }
             return;
         case EBuildingEffectType::LEADER_FREEZE:
-            if (_view) {
-                _view->SetMiniShakeActive(isActive);
-            }
+            Show(EBattleStepEvent::BuildingMiniShake, 0, isActive);
             durationEffect();
             return;
         case EBuildingEffectType::LEADER_POISON:
@@ -131,25 +118,21 @@ void Building::SetBuildingEffectActive(EBuildingEffectType effectType, bool isAc
 }
 
 void Building::PlayOneShotBuildingEffect(EBuildingEffectType effectType) {
-    if (_view) {
-        _view->PlayOneShotEffect(effectType);
-    }
+    Show(EBattleStepEvent::BuildingOneShotEffect, static_cast<int>(effectType));
 }
 
 void Building::ApplyOccupyResult(const IImpactable& fighter, app::PlayerType ownerBeforeOccupy,
                                  bool isEnemyAttack, bool isCaptured) {
     const bool byPlayer = fighter.Owner() == app::PlayerType::Player;
     if (isEnemyAttack) {
-        if (_view) {
-            _view->ShakeContainers();
-        }
-        if (byPlayer && _extendedVibration) {
-            _extendedVibration->VibratePeekTimeout();
+        Show(EBattleStepEvent::BuildingShaken);
+        if (byPlayer) {
+            Show(EBattleStepEvent::LightImpact);
         }
     }
     if (isCaptured) {
         if (ownerBeforeOccupy == app::PlayerType::Player || byPlayer) {
-            Dravik::Audio::AudioWrapper::PlaySoundAndForget("capture", 1.0f);
+            Show(EBattleStepEvent::CaptureSound);
         }
         if (_isSelected) {
             Deselect();
@@ -165,28 +148,20 @@ void Building::Select() {
 void Building::Deselect() {
     _isSelected = false;
     SelectedStateChanged.Invoke(*this, false);
-    if (_view) {
-        _view->HideHighlights();
-    }
+    Show(EBattleStepEvent::BuildingHighlightsHidden);
 }
 
 void Building::SelectAsSource() {
     Select();
-    if (_view) {
-        _view->ShowSelection();
-    }
+    Show(EBattleStepEvent::BuildingSelectionShown);
 }
 
 void Building::SelectAsTarget() {
-    if (_view) {
-        _view->ShowAim(_owner == app::PlayerType::Player);
-    }
+    Show(EBattleStepEvent::BuildingAimShown, 0, _owner == app::PlayerType::Player);
 }
 
 void Building::HideSelection() {
-    if (_view) {
-        _view->HideHighlights();
-    }
+    Show(EBattleStepEvent::BuildingHighlightsHidden);
 }
 
 int Building::RemovePopulation(int amount) {

@@ -2,8 +2,9 @@
 // to the other buildings of its stage, its stage state, whether it takes part in the battle, and
 // the selection that touch input shows. Every owner change and population change is also relayed to
 // BuildingsEventsBus. A stat target: it raises Cleared first thing in an owner change, when it is
-// deactivated and when it is destroyed. Plain data owned by its stage; its view (optional) is told
-// about visual changes. Main thread only.
+// deactivated and when it is destroyed. Plain data owned by its stage; what its views should show
+// (highlights, shakes, effects) and the capture's sound and haptic tick are recorded in the battle's
+// step events, handed out after the frame's steps. Main thread only.
 #pragma once
 
 #include <memory>
@@ -19,41 +20,32 @@
 #include "battle/population/PopulationStatsData.h"
 #include "battle/state/StageState.h"
 #include "battle/stats/IImpactable.h"
+#include "battle/step/BattleStepEvents.h"
 #include "platform/core/Event.h"
-
-namespace Dravik::Vibrations {
-class ExtendedVibration;
-}
 
 namespace brevok::Gameplays {
 
 class BuildingsEventsBus;
 class CachedStat;
-class IBuildingView;
-class IPopulationStatusView;
 class IUpgradesController;
 class StatsController;
 
 class Building final : public IImpactable {
 public:
     // Assigns the start owner at once (OwnerChanged is raised already here, with no listener).
-    // Everything given must outlive the building; vibration may be null.
+    // Everything given must outlive the building; the step events may be null (nothing is shown).
     Building(const BuildingSettings& settings, StatsController& stats, BuildingsEventsBus& buildingsEvents,
-             const BattleClock& clock, IUpgradesController* upgrades,
-             Dravik::Vibrations::ExtendedVibration* extendedVibration);
+             const BattleClock& clock, IUpgradesController* upgrades, BattleStepEvents* stepEvents);
     ~Building();
     Building(const Building&) = delete;
     Building& operator=(const Building&) = delete;
 
-    // Before the first frame: the stats record and the population start, the selection is reset and
-    // the view (may be null; it must outlive the building) applies the skin.
-    void Start(IBuildingView* view = nullptr, IPopulationStatusView* statusView = nullptr);
+    // Before the first frame: the stats record and the population start, the selection is reset.
+    void Start();
     // Resets the selection (a reused map).
     void Init() { Deselect(); }
 
     [[nodiscard]] app::PlayerType Owner() const override { return _owner; }
-    // The view given at Start, or null.
-    [[nodiscard]] IBuildingView* View() const { return _view; }
     [[nodiscard]] bool IsFirstPlayer() const { return _owner == app::PlayerType::Player; }
     [[nodiscard]] Population& GetPopulation() { return *_population; }
     [[nodiscard]] const Population& GetPopulation() const { return *_population; }
@@ -97,10 +89,10 @@ public:
     // Throws std::out_of_range naming "effectType" for a type without a switch.
     void SetBuildingEffectActive(EBuildingEffectType effectType, bool isActive);
     void PlayOneShotBuildingEffect(EBuildingEffectType effectType);
-    // Feedback after a fighter reached the building: a shake (and a light haptic tick for the
-    // player's fighter) on an enemy attack; on a capture the player won or lost, the capture sound;
-    // a captured selected building is deselected. Only the fighter's owner is read, so it comes as
-    // its stat target and buildings need not know fighters.
+    // Feedback after a fighter reached the building, recorded for after the step: a shake (and a
+    // light haptic tick for the player's fighter) on an enemy attack; on a capture the player won or
+    // lost, the capture sound; a captured selected building is deselected. Only the fighter's owner
+    // is read, so it comes as its stat target and buildings need not know fighters.
     void ApplyOccupyResult(const IImpactable& fighter, app::PlayerType ownerBeforeOccupy, bool isEnemyAttack,
                            bool isCaptured);
 
@@ -130,12 +122,13 @@ public:
 
 private:
     void ChangeOwner(app::PlayerType owner);
+    // Records a look of this building for its views.
+    void Show(EBattleStepEvent kind, int effect = 0, bool isOn = false);
 
     BuildingSettings _settings;
     StatsController& _statsController;
     BuildingsEventsBus& _buildingsEvents;
-    Dravik::Vibrations::ExtendedVibration* _extendedVibration = nullptr;
-    IBuildingView* _view = nullptr;
+    BattleStepEvents* _stepEvents = nullptr;
     std::unique_ptr<PopulationStatsData> _statsData;
     std::unique_ptr<Population> _population;
     std::unique_ptr<PathHolder> _pathHolder;

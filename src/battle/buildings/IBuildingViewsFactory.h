@@ -5,18 +5,12 @@
 namespace brevok::Gameplays {
 
 class Building;
-class IBuildingView;
-class IPopulationStatusView;
-
-struct BuildingViews {
-    IBuildingView* View = nullptr;
-    IPopulationStatusView* StatusView = nullptr;
-};
 
 class IBuildingViewsFactory {
 public:
     virtual ~IBuildingViewsFactory() = default;
-    [[nodiscard]] virtual BuildingViews CreateViews(Building& building) = 0;
+    // Called once the building is started; the views take their skin from it.
+    virtual void CreateViews(Building& building) = 0;
 };
 
 }  // namespace brevok::Gameplays

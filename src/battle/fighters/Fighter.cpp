@@ -2,13 +2,13 @@
 
 #include <cassert>
 
-#include "battle/fighters/IFighterView.h"
 #include "battle/stats/CachedStat.h"
+#include "battle/step/BattleStepEvents.h"
 
 namespace brevok::Gameplays {
 
-Fighter::Fighter(float collisionRadius, IFighterView* view)
-    : _view(view), _collisionRadius(collisionRadius) {}
+Fighter::Fighter(float collisionRadius, BattleStepEvents* stepEvents)
+    : _stepEvents(stepEvents), _collisionRadius(collisionRadius) {}
 
 Fighter::~Fighter() {
     // The store may be gone already; only the cell's follower or listener is left to undo.
@@ -87,12 +87,6 @@ void Fighter::DetachFromRow() {
     _row = 0;
 }
 
-void Fighter::SyncView() const {
-    if (_view) {
-        _view->SetPositionAndRotation(Position2D(), RotationZ());
-    }
-}
-
 void Fighter::SetStats(CachedStat* speedStat) {
     if (_store) {
         UnfollowSpeed();
@@ -164,9 +158,6 @@ void Fighter::SetPositionAndRotation(glm::vec2 position, float rotationZ) {
         _position = position;
         _rotation = rotationZ;
     }
-    if (_view) {
-        _view->SetPositionAndRotation(position, rotationZ);
-    }
 }
 
 bool Fighter::MarkAsReachedDestination() {
@@ -193,33 +184,31 @@ void Fighter::Die(app::PlayerType killerOwner) {
     Died.Invoke(*this, killerOwner);
 }
 
-void Fighter::SetBerserkerEffectActive(bool isActive) {
-    if (_view) {
-        _view->SetBerserkerActive(isActive);
+void Fighter::RecordOverlay(int overlay, bool isActive) {
+    if (_stepEvents) {
+        _stepEvents->RecordFighter(EBattleStepEvent::FighterOverlay, *this, overlay, isActive);
     }
+}
+
+void Fighter::SetBerserkerEffectActive(bool isActive) {
+    RecordOverlay(static_cast<int>(EFighterOverlay::Berserker), isActive);
 }
 
 void Fighter::SetCarnageEffectActive(bool isActive) {
-    if (_view) {
-        _view->SetCarnageActive(isActive);
-    }
+    RecordOverlay(static_cast<int>(EFighterOverlay::Carnage), isActive);
 }
 
 void Fighter::SetSpeedUpEffectActive(bool isActive) {
-    if (_view) {
-        _view->SetSpeedUpActive(isActive);
-    }
+    RecordOverlay(static_cast<int>(EFighterOverlay::SpeedUp), isActive);
 }
 
 void Fighter::SetFreezeEffectActive(bool isActive) {
-    if (_view) {
-        _view->SetFreezeActive(isActive);
-    }
+    RecordOverlay(static_cast<int>(EFighterOverlay::Freeze), isActive);
 }
 
-void Fighter::PlayDuplicationAnimations(glm::vec2 offset, bool isDuplicate) {
-    if (_view) {
-        _view->PlayDuplicationAnimations(offset, isDuplicate);
+void Fighter::MarkDuplicated(glm::vec2 offset, bool isDuplicate) {
+    if (_stepEvents) {
+        _stepEvents->RecordFighter(EBattleStepEvent::FighterDuplicated, *this, 0, isDuplicate, offset);
     }
 }
 
@@ -228,16 +217,14 @@ void Fighter::SetVisibleByModifier(bool isVisible, float fadeDuration) {
         return;
     }
     _isVisibleByModifier = isVisible;
-    if (_view) {
-        _view->SetVisibleByModifier(isVisible, fadeDuration);
+    if (_stepEvents) {
+        _stepEvents->RecordFighter(EBattleStepEvent::FighterVisibility, *this, 0, isVisible, {0.0f, 0.0f},
+                                   fadeDuration);
     }
 }
 
 void Fighter::OnTakenFromPool() {
-    if (_view) {
-        _view->ResetSkillEffects();
-        _view->SetVisibleByModifier(true, 0.0f);
-    }
+    ++_life;
     _isVisibleByModifier = true;
     Cleared.Clear();
     Died.Clear();
@@ -248,9 +235,6 @@ void Fighter::OnTakenFromPool() {
 }
 
 void Fighter::OnReturnedToPool() {
-    if (_view) {
-        _view->ResetSkillEffects();
-    }
     DetachFromRow();
     Despawned.Invoke(*this);
     Cleared.Invoke(*this);

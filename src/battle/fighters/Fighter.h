@@ -5,10 +5,13 @@
 // to the pool (and when destroyed). While in play its position, heading, waypoint, speed, radius,
 // owner and amount live in its row of the fighter store, where the movement and collision jobs
 // read and write them: the fighter writes its changes there and reads its position and heading
-// back, so every reader sees what the last step left. Main thread only.
+// back, so every reader sees what the last step left. Its looks (overlays, fades, duplication) are
+// recorded in the step events for its view, which the presentation keeps by the fighter's pool slot.
+// Main thread only.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include <glm/vec2.hpp>
@@ -20,13 +23,13 @@
 
 namespace brevok::Gameplays {
 
-class IFighterView;
+class BattleStepEvents;
 
 class Fighter final : public IImpactable {
 public:
-    // collisionRadius is the template's radius before scaling; the view may be null and must
-    // outlive the fighter.
-    explicit Fighter(float collisionRadius, IFighterView* view = nullptr);
+    // collisionRadius is the template's radius before scaling; the step events may be null (no
+    // looks recorded) and must outlive the fighter.
+    explicit Fighter(float collisionRadius, BattleStepEvents* stepEvents = nullptr);
     ~Fighter();
     Fighter(const Fighter&) = delete;
     Fighter& operator=(const Fighter&) = delete;
@@ -44,11 +47,12 @@ public:
     [[nodiscard]] float RotationZ() const;
     // Where the fighter flies now: its current path point, or where it stands when none is left.
     [[nodiscard]] glm::vec2 Waypoint() const;
-    [[nodiscard]] bool HasView() const { return _view != nullptr; }
 
     // The spawner's slot for this object, fixed for the object's lifetime (-1 outside a spawner).
     [[nodiscard]] int PoolIndex() const { return _poolIndex; }
     void SetPoolIndex(int index) { _poolIndex = index; }
+    // How many times the object was taken from its pool: with the pool index it names one life.
+    [[nodiscard]] std::uint32_t Life() const { return _life; }
 
     // Puts the fighter's hot state into row of store (the store's Speed column then follows the
     // Speed cell's value) and reads it from there. MoveToRow follows the row when the store
@@ -59,13 +63,7 @@ public:
     void DetachFromRow();
     [[nodiscard]] bool IsAttached() const { return _store != nullptr; }
     [[nodiscard]] std::size_t Row() const { return _row; }
-    // Shows the position and heading on the view: the movement moves them in the store only.
-    void SyncView() const;
 
-    // The view the fighter tells of its looks (null for none); it must outlive the fighter or be
-    // replaced first.
-    void SetView(IFighterView* view) { _view = view; }
-    [[nodiscard]] IFighterView* View() const { return _view; }
     [[nodiscard]] float Scale() const { return _scale; }
     // The x scale and heading the spawner placed the fighter with.
     void SetScale(float scale) { _scale = scale; }
@@ -81,8 +79,8 @@ public:
     void SetCurrentPathPointIndex(int index);
     // Moves the track's inner points (a duplicate sliding beside the fighter it copies).
     void ShiftPath(glm::vec2 offset);
-    // The view's grow-in of a duplicate (isDuplicate) or the punch of the copied fighter.
-    void PlayDuplicationAnimations(glm::vec2 offset, bool isDuplicate);
+    // Records the view's grow-in of a duplicate (isDuplicate) or the punch of the copied fighter.
+    void MarkDuplicated(glm::vec2 offset, bool isDuplicate);
     // Stores the amount and raises AmountChanged(new, old).
     void SetAmount(int amount);
     // Only while active and not died: becomes inactive and died and raises Died once.
@@ -92,11 +90,12 @@ public:
     void SetCarnageEffectActive(bool isActive);
     void SetSpeedUpEffectActive(bool isActive);
     void SetFreezeEffectActive(bool isActive);
-    // Acts only on a change; the fade is passed to the view.
+    // Acts only on a change; the fade is recorded for the view.
     void SetVisibleByModifier(bool isVisible, float fadeDuration = 0.0f);
 
-    // Pool callbacks. Taken: overlays reset, visible, the Died and Cleared listeners of a former
-    // life dropped, the record zeroed. Returned: overlays reset, Despawned then Cleared, record zeroed.
+    // Pool callbacks. Taken: a new life, visible, the Died and Cleared listeners of a former life
+    // dropped, the record zeroed. Returned: Despawned then Cleared, record zeroed. The view's reset
+    // is the presentation's, on the spawner's events.
     void OnTakenFromPool();
     void OnReturnedToPool();
 
@@ -111,8 +110,9 @@ private:
     void FollowSpeed();
     void UnfollowSpeed();
     static void WriteSpeed(void* fighter, float value);
+    void RecordOverlay(int overlay, bool isActive);
 
-    IFighterView* _view = nullptr;
+    BattleStepEvents* _stepEvents = nullptr;
     FighterModel _data;
     // Position and heading while not attached.
     glm::vec2 _position{0.0f, 0.0f};
@@ -123,6 +123,7 @@ private:
     float _collisionRadius = 0.0f;
     float _scale = 1.0f;
     int _poolIndex = -1;
+    std::uint32_t _life = 0;
     bool _isVisibleByModifier = true;
 };
 

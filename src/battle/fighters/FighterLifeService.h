@@ -8,26 +8,27 @@
 
 namespace brevok::Gameplays {
 
+class BattleStepEvents;
 class Fighter;
 class FighterEvents;
-class IFightersFXManager;
 class IRebornAfterDieResolver;
 
 class FighterLifeService final {
 public:
-    using Inject = platform::di::Inject<FighterEvents&, IFightersFXManager*, IRebornAfterDieResolver*>;
-    // The effects and the rebirth resolver may be null: no effect, no rebirth.
-    FighterLifeService(FighterEvents& events, IFightersFXManager* effects, IRebornAfterDieResolver* reborn)
-        : _fighterEvents(events), _fightersFXManager(effects), _rebornAfterDieResolver(reborn) {}
+    using Inject = platform::di::Inject<FighterEvents&, BattleStepEvents*, IRebornAfterDieResolver*>;
+    // The step events and the rebirth resolver may be null: no effect recorded, no rebirth.
+    FighterLifeService(FighterEvents& events, BattleStepEvents* stepEvents, IRebornAfterDieResolver* reborn)
+        : _fighterEvents(events), _stepEvents(stepEvents), _rebornAfterDieResolver(reborn) {}
 
-    // Asks the rebirth skill, plays the effect unless reborn, raises FighterKilled, then Die.
+    // Asks the rebirth skill, records the effect's burst unless reborn, raises FighterKilled, then
+    // Die.
     void Kill(Fighter& fighter, app::PlayerType killer, EFighterFXEffect effect);
     // Kills when the amount minus damage is below 1, else lowers the amount (no effect).
     void Damage(Fighter& fighter, int damage, app::PlayerType damageOwner, EFighterFXEffect effect);
 
 private:
     FighterEvents& _fighterEvents;
-    IFightersFXManager* _fightersFXManager = nullptr;
+    BattleStepEvents* _stepEvents = nullptr;
     IRebornAfterDieResolver* _rebornAfterDieResolver = nullptr;
 };
 

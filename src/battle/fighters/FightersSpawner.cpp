@@ -2,19 +2,20 @@
 
 #include "app/types/EUpgradeType.h"
 #include "battle/buildings/Building.h"
+#include "battle/fighters/EFighterFXEffect.h"
 #include "battle/fighters/Fighter.h"
-#include "battle/fighters/IFightersFXManager.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/stats/StatsController.h"
+#include "battle/step/BattleStepEvents.h"
 
 namespace brevok::Gameplays {
 
 FightersSpawner::FightersSpawner(FighterTemplate fighterTemplate, StatsController& stats,
-                                 ILevelController* levelController, IFightersFXManager* effects)
+                                 ILevelController* levelController, BattleStepEvents* stepEvents)
     : _fighterTemplate(fighterTemplate),
       _statsController(stats),
       _levelController(levelController),
-      _fightersFXManager(effects) {
+      _stepEvents(stepEvents) {
     Reserve(256);
 }
 
@@ -74,11 +75,10 @@ FighterSpawnInfo& FightersSpawner::Spawn(app::PlayerType owner, glm::vec2 positi
     const std::size_t row = _store.PushBack(nullptr, owner, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0,
                                             app::PlayerType::Neutral, 0, {}, 0.0f);
     fighter.AttachToRow(_store, row);
-    _viewedCount += fighter.HasView() ? 1 : 0;
     ++_activeCount;
 
-    if (owner == app::PlayerType::Player && _fightersFXManager) {
-        _fightersFXManager->PlayEffect(fighter, EFighterFXEffect::FLY);
+    if (owner == app::PlayerType::Player && _stepEvents) {
+        _stepEvents->RecordFighterBurst(fighter, static_cast<int>(EFighterFXEffect::FLY));
     }
     Spawned.Invoke(info);
     return info;
@@ -134,7 +134,8 @@ Fighter& FightersSpawner::TakeFighter() {
         _freeFighters.pop_back();
         return *fighter;
     }
-    Fighter& fighter = *_fighters.emplace_back(std::make_unique<Fighter>(_fighterTemplate.CollisionRadius));
+    Fighter& fighter =
+        *_fighters.emplace_back(std::make_unique<Fighter>(_fighterTemplate.CollisionRadius, _stepEvents));
     fighter.SetPoolIndex(static_cast<int>(_fighters.size() - 1));
     _slots.emplace_back();
     return fighter;
@@ -161,7 +162,6 @@ void FightersSpawner::Remove(Fighter& fighter) {
     fighter.DetachFromRow();
     _hasEmptyRows = true;
     --_activeCount;
-    _viewedCount -= fighter.HasView() ? 1 : 0;
     fighter.Died.Unsubscribe(slot.DiedSubscription);
     slot.DiedSubscription = 0;
 

@@ -20,9 +20,9 @@
 
 namespace brevok::Gameplays {
 
+class BattleStepEvents;
 class Building;
 class Fighter;
-class IFightersFXManager;
 class ILevelController;
 class StatsController;
 
@@ -37,9 +37,10 @@ class FightersSpawner final : public IFightersSpawner,
 public:
     using Interfaces = platform::di::Interfaces<IFightersSpawner>;
     using Inject =
-        platform::di::Inject<FighterTemplate, StatsController&, ILevelController*, IFightersFXManager*>;
+        platform::di::Inject<FighterTemplate, StatsController&, ILevelController*, BattleStepEvents*>;
+    // Without step events the fighters' looks and bursts are not recorded.
     FightersSpawner(FighterTemplate fighterTemplate, StatsController& stats,
-                    ILevelController* levelController, IFightersFXManager* effects);
+                    ILevelController* levelController, BattleStepEvents* stepEvents);
     ~FightersSpawner() override;
     FightersSpawner(const FightersSpawner&) = delete;
     FightersSpawner& operator=(const FightersSpawner&) = delete;
@@ -64,8 +65,6 @@ public:
     [[nodiscard]] FighterStore& Store();
     // Room for this many fighters without allocating.
     void Reserve(std::size_t fighters);
-    // Whether a live fighter has a view to show the movement on.
-    [[nodiscard]] bool HasFighterViews() const { return _viewedCount > 0; }
 
 private:
     struct Slot {
@@ -86,7 +85,7 @@ private:
     FighterTemplate _fighterTemplate;
     StatsController& _statsController;
     ILevelController* _levelController = nullptr;
-    IFightersFXManager* _fightersFXManager = nullptr;
+    BattleStepEvents* _stepEvents = nullptr;
     std::vector<std::unique_ptr<Fighter>> _fighters;
     std::vector<Slot> _slots;
     std::vector<Fighter*> _freeFighters;
@@ -94,7 +93,6 @@ private:
     std::vector<FighterSpawnInfo*> _freeInfos;
     FighterStore _store;
     int _activeCount = 0;
-    int _viewedCount = 0;
     bool _hasEmptyRows = false;
     platform::SubscriptionId _levelDestroyedSubscription = 0;
 };

@@ -10,6 +10,7 @@
 #include "battle/state/GameplayStateController.h"
 #include "battle/stats/IBattleSkinsSource.h"
 #include "battle/stats/ISkinsManager.h"
+#include "battle/step/BattleStepEvents.h"
 #include "battle/views/BattleWorldRenderer.h"
 #include "battle/views/BuildingViewsRegistry.h"
 #include "battle/views/FighterStackVisualService.h"
@@ -31,8 +32,10 @@ void BattleViewsInstaller::InstallBindings(platform::di::Container& container) c
     container.Bind<FighterSkinSetter>().AsSingle();
     container.BindInterfacesAndSelfTo<FighterViewsSystem>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<FighterStackVisualService>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<FightersFXManager>().AsSingle().WithArguments(
-        FightersFXEffectsConfigs{});
+    container.BindInterfacesAndSelfTo<FightersFXManager>()
+        .AsSingle()
+        .WithArguments(FightersFXEffectsConfigs{})
+        .NonLazy();
     container.BindInterfacesAndSelfTo<BattleWorldRenderer>().AsSingle().NonLazy();
 }
 

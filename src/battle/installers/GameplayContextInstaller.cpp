@@ -10,6 +10,7 @@
 #include "battle/events/BuildingsEventsBus.h"
 #include "battle/fighters/IFightersSpawner.h"
 #include "battle/forces/ForcesBalance.h"
+#include "battle/gameplay/BattleStepFeedback.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelTemplateFactory.h"
 #include "battle/modes/GameModeCapabilitiesRegistry.h"
@@ -30,6 +31,7 @@
 #include "battle/stats/StatsController.h"
 #include "battle/stats/StatsInstaller.h"
 #include "battle/step/BattleStep.h"
+#include "battle/step/BattleStepEvents.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "battle/waves/WaveFighterDuplicator.h"
 #include "platform/assets/Assets.h"
@@ -42,6 +44,9 @@
 namespace brevok::Gameplays {
 
 void GameplayContextInstaller::InstallBindings(platform::di::Container& container) {
+    // First, so its hand-out comes before the views' late work and its unload flush before theirs.
+    container.BindInterfacesAndSelfTo<BattleStepEvents>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<BattleStepFeedback>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GameModeCapabilitiesRegistry>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<BuildingsEventsBus>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<BuildingOccupyService>().AsSingle().NonLazy();

@@ -8,6 +8,7 @@
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelTemplate.h"
 #include "battle/stats/StatsController.h"
+#include "battle/step/BattleStepEvents.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 
@@ -22,26 +23,28 @@ void ReserveStats(StatsController& stats, const std::vector<std::unique_ptr<Stag
     for (const std::unique_ptr<Stage>& stage : stages) {
         for (const Building* building : stage->Buildings()) {
             ++buildings;
-            units += static_cast<std::size_t>(std::max(0, building->GetPopulation().CurrentPopulationLimit()));
+            units +=
+                static_cast<std::size_t>(std::max(0, building->GetPopulation().CurrentPopulationLimit()));
         }
     }
     stats.ReserveForBattle(buildings, units);
 }
+
+constexpr std::size_t RecordsPerBuilding = 64;
 
 }  // namespace
 
 LevelTemplateFactory::LevelTemplateFactory(platform::Assets& assets, StatsController& stats,
                                            BuildingsEventsBus& buildingsEvents, BattleClock& clock,
                                            BattleRandom& random, IUpgradesController* upgrades,
-                                           Dravik::Vibrations::ExtendedVibration* extendedVibration,
-                                           IBuildingViewsFactory* views)
+                                           BattleStepEvents* stepEvents, IBuildingViewsFactory* views)
     : _assets(assets),
       _statsController(stats),
       _buildingsEvents(buildingsEvents),
       _clock(clock),
       _random(random),
       _upgradesController(upgrades),
-      _extendedVibration(extendedVibration),
+      _stepEvents(stepEvents),
       _views(views) {}
 
 void LevelTemplateFactory::LoadAsync(std::string key,
@@ -64,6 +67,14 @@ void LevelTemplateFactory::LoadAsync(std::string key,
 }
 
 std::unique_ptr<LevelInfo> LevelTemplateFactory::Instantiate(const LevelTemplate& level) {
+    if (_stepEvents) {
+        // A frame's records grow with the buildings (looks, markers, the bursts of their fighters).
+        std::size_t buildings = 0;
+        for (const LevelTemplate::StageEntry& stageEntry : level.Stages) {
+            buildings += stageEntry.Buildings.size();
+        }
+        _stepEvents->Reserve(std::max(BattleStepEvents::DefaultCapacity, buildings * RecordsPerBuilding));
+    }
     std::vector<std::unique_ptr<Stage>> stages;
     for (const LevelTemplate::StageEntry& stageEntry : level.Stages) {
         std::vector<std::unique_ptr<Building>> buildings;
@@ -71,9 +82,11 @@ std::unique_ptr<LevelInfo> LevelTemplateFactory::Instantiate(const LevelTemplate
         Building* tutorialBuilding = nullptr;
         for (const LevelTemplate::BuildingEntry& entry : stageEntry.Buildings) {
             auto building = std::make_unique<Building>(entry.Settings, _statsController, _buildingsEvents,
-                                                       _clock, _upgradesController, _extendedVibration);
-            const BuildingViews views = _views ? _views->CreateViews(*building) : BuildingViews{};
-            building->Start(views.View, views.StatusView);
+                                                       _clock, _upgradesController, _stepEvents);
+            building->Start();
+            if (_views) {
+                _views->CreateViews(*building);
+            }
             if (entry.Spawn) {
                 spawns.emplace_back(*entry.Spawn, *building);
             }

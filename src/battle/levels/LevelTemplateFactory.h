@@ -14,14 +14,11 @@ namespace platform {
 class Assets;
 }  // namespace platform
 
-namespace Dravik::Vibrations {
-class ExtendedVibration;
-}
-
 namespace brevok::Gameplays {
 
 class BattleClock;
 class BattleRandom;
+class BattleStepEvents;
 class BuildingsEventsBus;
 class IBuildingViewsFactory;
 class IUpgradesController;
@@ -31,13 +28,12 @@ class StatsController;
 
 class LevelTemplateFactory final {
 public:
-    using Inject = platform::di::Inject<platform::Assets&, StatsController&, BuildingsEventsBus&,
-                                        BattleClock&, BattleRandom&, IUpgradesController*,
-                                        Dravik::Vibrations::ExtendedVibration*, IBuildingViewsFactory*>;
+    using Inject =
+        platform::di::Inject<platform::Assets&, StatsController&, BuildingsEventsBus&, BattleClock&,
+                             BattleRandom&, IUpgradesController*, BattleStepEvents*, IBuildingViewsFactory*>;
     LevelTemplateFactory(platform::Assets& assets, StatsController& stats,
                          BuildingsEventsBus& buildingsEvents, BattleClock& clock, BattleRandom& random,
-                         IUpgradesController* upgrades,
-                         Dravik::Vibrations::ExtendedVibration* extendedVibration,
+                         IUpgradesController* upgrades, BattleStepEvents* stepEvents,
                          IBuildingViewsFactory* views = nullptr);
     LevelTemplateFactory(const LevelTemplateFactory&) = delete;
     LevelTemplateFactory& operator=(const LevelTemplateFactory&) = delete;
@@ -45,7 +41,8 @@ public:
     // Loads the template of key and calls back in a later frame with the level, or null when the key
     // is unknown or the template is broken (logged). The asset is released once read.
     void LoadAsync(std::string key, std::function<void(std::unique_ptr<LevelInfo>)> callback);
-    // Builds a level from a template already read; every building is started.
+    // Builds a level from a template already read; every building is started and the step events
+    // get room for the level's records.
     [[nodiscard]] std::unique_ptr<LevelInfo> Instantiate(const LevelTemplate& level);
 
 private:
@@ -55,7 +52,7 @@ private:
     BattleClock& _clock;
     BattleRandom& _random;
     IUpgradesController* _upgradesController = nullptr;
-    Dravik::Vibrations::ExtendedVibration* _extendedVibration = nullptr;
+    BattleStepEvents* _stepEvents = nullptr;
     IBuildingViewsFactory* _views = nullptr;
 };
 

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "battle/buildings/Building.h"
+#include "battle/fighters/EFighterFXEffect.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterLifeService.h"
 #include "battle/fighters/FightersSpawner.h"
-#include "battle/fighters/IFightersFXManager.h"
 #include "battle/movement/FighterMovementJobs.h"
 #include "battle/movement/ITutorialSystem.h"
 #include "battle/occupation/BuildingOccupyService.h"
+#include "battle/step/BattleStepEvents.h"
 #include "platform/jobs/ParallelFor.h"
 
 namespace brevok::Gameplays {
@@ -24,13 +25,13 @@ constexpr const char* PausingTutorial = "ability_use";
 
 FighterMovementSystem::FighterMovementSystem(FightersSpawner& spawner, BuildingOccupyService& occupy,
                                              FighterLifeService& life, ILevelController* levelController,
-                                             ITutorialSystem* tutorials, IFightersFXManager* effects)
+                                             ITutorialSystem* tutorials, BattleStepEvents* stepEvents)
     : _fightersSpawner(spawner),
       _buildingOccupyService(occupy),
       _fighterLifeService(life),
       _levelController(levelController),
       _tutorialSystem(tutorials),
-      _fightersFXManager(effects) {}
+      _stepEvents(stepEvents) {}
 
 void FighterMovementSystem::Initialize() {
     if (!_tutorialSystem) {
@@ -97,11 +98,6 @@ void FighterMovementSystem::ProcessMovement(float deltaTime) {
         return;
     }
     MoveStore(store, _isPaused, deltaTime);
-    if (_fightersSpawner.HasFighterViews()) {
-        for (Fighter* fighter : store.Column<FighterColumn::TheFighter>()) {
-            fighter->SyncView();
-        }
-    }
     // Arrivals may remove fighters (their rows are emptied, not moved) and start sends (rows are
     // added past count), so the columns are read again each time. Arrivals are few: the flags are
     // skipped eight at a time.
@@ -126,8 +122,8 @@ void FighterMovementSystem::ProcessMovement(float deltaTime) {
 void FighterMovementSystem::MarkAsReachedDestination(Fighter& fighter) {
     Building* target = fighter.Target();
     if (fighter.RemainingPathPoints() == 1 && fighter.Owner() == app::PlayerType::Player && target &&
-        target->Owner() != app::PlayerType::Player && _fightersFXManager) {
-        _fightersFXManager->PlayEffect(fighter, EFighterFXEffect::OCCUPY);
+        target->Owner() != app::PlayerType::Player && _stepEvents) {
+        _stepEvents->RecordFighterBurst(fighter, static_cast<int>(EFighterFXEffect::OCCUPY));
     }
     if (!fighter.MarkAsReachedDestination() || !target) {
         return;
@@ -135,8 +131,8 @@ void FighterMovementSystem::MarkAsReachedDestination(Fighter& fighter) {
     const app::PlayerType killer = target->Owner();
     int overflow = 0;
     _buildingOccupyService.TryOccupy(*target, fighter, overflow);
-    if (overflow > 0 && _fightersFXManager) {
-        _fightersFXManager->PlayEffect(fighter, EFighterFXEffect::OVERFLOW);
+    if (overflow > 0 && _stepEvents) {
+        _stepEvents->RecordFighterBurst(fighter, static_cast<int>(EFighterFXEffect::OVERFLOW));
     }
     _fighterLifeService.Kill(fighter, killer, EFighterFXEffect::NONE);
 }

@@ -2,8 +2,9 @@
 // the same at any frame rate); the position and heading before the step stay in the store for
 // drawing between steps. The arrival tests and the positions and headings run as jobs in batches of 64 over
 // the fighter store's columns, which hold the fighters' own position and heading, so the jobs' writes are the
-// results (views are shown them after); then fighters at the end of their track are handed to the arrival
-// rule and removed. During the "ability_use" tutorial fighters stand still (arrivals go on).
+// results (views read them after the steps); then fighters at the end of their track are handed to the
+// arrival rule and removed, their occupy and overflow bursts recorded in the step events. During the
+// "ability_use" tutorial fighters stand still (arrivals go on).
 #pragma once
 
 #include "battle/fighters/FighterStore.h"
@@ -13,11 +14,11 @@
 
 namespace brevok::Gameplays {
 
+class BattleStepEvents;
 class BuildingOccupyService;
 class Fighter;
 class FighterLifeService;
 class FightersSpawner;
-class IFightersFXManager;
 class ILevelController;
 class ITutorialSystem;
 
@@ -28,10 +29,10 @@ public:
     static constexpr std::size_t BatchSize = 64;
 
     using Inject = platform::di::Inject<FightersSpawner&, BuildingOccupyService&, FighterLifeService&,
-                                        ILevelController*, ITutorialSystem*, IFightersFXManager*>;
+                                        ILevelController*, ITutorialSystem*, BattleStepEvents*>;
     FighterMovementSystem(FightersSpawner& spawner, BuildingOccupyService& occupy, FighterLifeService& life,
                           ILevelController* levelController, ITutorialSystem* tutorials,
-                          IFightersFXManager* effects);
+                          BattleStepEvents* stepEvents);
     FighterMovementSystem(const FighterMovementSystem&) = delete;
     FighterMovementSystem& operator=(const FighterMovementSystem&) = delete;
 
@@ -54,7 +55,7 @@ private:
     FighterLifeService& _fighterLifeService;
     ILevelController* _levelController = nullptr;
     ITutorialSystem* _tutorialSystem = nullptr;
-    IFightersFXManager* _fightersFXManager = nullptr;
+    BattleStepEvents* _stepEvents = nullptr;
     bool _isPaused = false;
     platform::SubscriptionId _tutorialStarted = 0;
     platform::SubscriptionId _tutorialFinished = 0;

@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "battle/core/Approximately.h"
-#include "battle/population/IPopulationStatusView.h"
 #include "battle/population/PopulationStatsData.h"
 #include "battle/state/BattleClock.h"
+#include "battle/step/BattleStepEvents.h"
 #include "platform/core/Log.h"
 
 namespace brevok::Gameplays {
 
-Population::Population(PopulationStatsData& statsData, const BattleClock& clock,
-                       IPopulationStatusView* statusView)
-    : _populationStatsData(statsData), _clock(clock), _populationStatusView(statusView) {}
+Population::Population(PopulationStatsData& statsData, const BattleClock& clock, Building& building,
+                       BattleStepEvents* stepEvents)
+    : _populationStatsData(statsData), _clock(clock), _building(building), _stepEvents(stepEvents) {}
 
 Population::~Population() {
     _populationStatsData.Updated.Unsubscribe(_statsSubscription);
@@ -172,9 +172,28 @@ void Population::TryPopulate() {
                 std::isfinite(_currentAmount) ? _currentAmount - std::floor(_currentAmount) : 0.0f;
         }
     }
-    if (_populationStatusView) {
-        _populationStatusView->UpdateStatus(_owner, BaseSpawnSpeed(), SpawnSpeed(), _isActive, CanSpawn());
+    RecordStatus();
+}
+
+void Population::RecordStatus() {
+    if (!_stepEvents) {
+        return;
     }
+    const Status status{_owner, BaseSpawnSpeed(), SpawnSpeed(), _isActive, CanSpawn()};
+    // The marker changes only with these, so an unchanged state is not recorded again.
+    if (_isStatusRecorded && status == _lastStatus) {
+        return;
+    }
+    _lastStatus = status;
+    _isStatusRecorded = true;
+    BattleStepEvent event;
+    event.Kind = EBattleStepEvent::PopulationStatus;
+    event.TheBuilding = &_building;
+    event.Owner = status.Owner;
+    event.Position = {status.BaseSpawnSpeed, status.SpawnSpeed};
+    event.IsActive = status.IsActive;
+    event.IsOn = status.CanSpawn;
+    _stepEvents->Record(event);
 }
 
 }  // namespace brevok::Gameplays

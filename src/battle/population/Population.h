@@ -4,8 +4,9 @@
 // held. Fighters leaving and enemy hits take units away (fractional damage carries over). A battle
 // modifier can switch on a hard cap that clamps every change to the limit. Every change of the count
 // raises PopulationUpdated. A step adds at most MAX_UNITS_PER_STEP units, so a huge spawn speed
-// with the limit unlocked cannot stall a frame. The per-frame step allocates nothing. Main thread
-// only.
+// with the limit unlocked cannot stall a frame. The growth marker's state (owner, speeds, active,
+// can spawn) is recorded in the step events whenever it changes. The per-frame step allocates
+// nothing. Main thread only.
 #pragma once
 
 #include "app/types/PlayerType.h"
@@ -14,7 +15,8 @@
 namespace brevok::Gameplays {
 
 class BattleClock;
-class IPopulationStatusView;
+class BattleStepEvents;
+class Building;
 class PopulationStatsData;
 
 class Population {
@@ -25,8 +27,10 @@ public:
     // unlocked) or with hostile numbers; each unit raises PopulationUpdated, so it bounds a frame.
     static constexpr int MAX_UNITS_PER_STEP = 1000;
 
-    // The stats record and the clock must outlive the population; the view may be null.
-    Population(PopulationStatsData& statsData, const BattleClock& clock, IPopulationStatusView* statusView);
+    // The stats record, the clock and the building (named in the records) must outlive the
+    // population; the step events may be null.
+    Population(PopulationStatsData& statsData, const BattleClock& clock, Building& building,
+               BattleStepEvents* stepEvents);
     ~Population();
     Population(const Population&) = delete;
     Population& operator=(const Population&) = delete;
@@ -51,8 +55,6 @@ public:
     [[nodiscard]] app::PlayerType Owner() const { return _owner; }
 
     void SetOwner(app::PlayerType owner) { _owner = owner; }
-    // The growth marker told every frame; null for none. It must outlive the population.
-    void SetStatusView(IPopulationStatusView* statusView) { _populationStatusView = statusView; }
     void SetActiveState(bool isActive) { _isActive = isActive; }
     // Lets production go on above the limit (a skill).
     void SetPopulationLimitStatus(bool unlocked) { _unlockedPopulationLimit = unlocked; }
@@ -72,7 +74,7 @@ public:
     void Block();
     void ResetFractionalDamage() { _fractionalDamage = 0.0f; }
 
-    // One production step at the clock's current time, then the growth marker.
+    // One production step at the clock's current time, then the growth marker's state.
     void TryPopulate();
     [[nodiscard]] bool CanSpawn() const;
 
@@ -80,14 +82,28 @@ public:
     platform::Event<int> PopulationUpdated;
 
 private:
+    // The growth marker's inputs; recorded when they differ from the last ones recorded.
+    struct Status {
+        app::PlayerType Owner = app::PlayerType::Neutral;
+        float BaseSpawnSpeed = 0.0f;
+        float SpawnSpeed = 0.0f;
+        bool IsActive = false;
+        bool CanSpawn = false;
+        bool operator==(const Status&) const = default;
+    };
+
     void ChangePopulation(int count);
+    void RecordStatus();
     void OnStatsUpdated();
     // Battle time in double: differences of float times would round with the battle's length.
     [[nodiscard]] double Now() const;
 
     PopulationStatsData& _populationStatsData;
     const BattleClock& _clock;
-    IPopulationStatusView* _populationStatusView = nullptr;
+    Building& _building;
+    BattleStepEvents* _stepEvents = nullptr;
+    Status _lastStatus;
+    bool _isStatusRecorded = false;
     double _lastSpawnTimestamp = -1.0;
     int _currentPopulation = 0;
     // Far enough back that a fresh building is not blocked.

@@ -11,6 +11,7 @@
 #include "battle/levels/LevelInfo.h"
 #include "battle/stats/ISkinsManager.h"
 #include "battle/views/BuildingView.h"
+#include "battle/views/BuildingViewsRegistry.h"
 #include "battle/views/CapitalCrownView.h"
 #include "battle/views/FighterView.h"
 #include "battle/views/FighterViewsSystem.h"
@@ -66,7 +67,7 @@ BattleWorldRenderer::BattleWorldRenderer(platform::DrawQueue& draw, platform::So
                                          platform::FrameLoop& loop, ILevelController& levelController,
                                          CameraController_v2* camera, FightersSpawner& spawner,
                                          FighterViewsSystem& fighterViews, FightersFXManager& effects,
-                                         ISkinsManager& skinsManager)
+                                         ISkinsManager& skinsManager, BuildingViewsRegistry& buildingViews)
     : _draw(draw),
       _loop(loop),
       _clock(loop.GetClock()),
@@ -75,7 +76,8 @@ BattleWorldRenderer::BattleWorldRenderer(platform::DrawQueue& draw, platform::So
       _spawner(spawner),
       _fighterViews(fighterViews),
       _effects(effects),
-      _skinsManager(skinsManager) {
+      _skinsManager(skinsManager),
+      _buildingViews(buildingViews) {
     // Defined at set-up, before the UI's layer, so the world draws under the interface.
     _backgroundLayer = layers.Define("BattleBackground");
     _buildingsLayer = layers.Define("BattleBuildings");
@@ -96,11 +98,12 @@ void BattleWorldRenderer::LateTick() {
     const float dt = _clock.DeltaTime();
     if (LevelInfo* level = _levelController.CurrentLevel()) {
         for (Building* building : level->CurrentBuildings()) {
-            if (auto* view = dynamic_cast<BuildingView*>(building->View())) {
+            if (BuildingView* view = _buildingViews.ViewOf(*building)) {
                 view->Update(dt);
             }
         }
     }
+    _fighterViews.SyncPositions();
     _effects.Update(dt);
     Draw();
 }
@@ -110,7 +113,7 @@ void BattleWorldRenderer::Draw() {
     LevelInfo* level = _levelController.CurrentLevel();
     if (level && (!_camera || _camera->AreBuildingsVisible())) {
         for (Building* building : level->CurrentBuildings()) {
-            if (auto* view = dynamic_cast<BuildingView*>(building->View()); view && view->IsVisible()) {
+            if (const BuildingView* view = _buildingViews.ViewOf(*building); view && view->IsVisible()) {
                 DrawBuilding(*view);
             }
         }

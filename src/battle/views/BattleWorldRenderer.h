@@ -20,6 +20,7 @@ class FrameLoop;
 namespace brevok::Gameplays {
 
 class BuildingView;
+class BuildingViewsRegistry;
 class CapitalCrownView;
 class CameraController_v2;
 class FighterViewsSystem;
@@ -30,13 +31,15 @@ class ISkinsManager;
 
 class BattleWorldRenderer final : public platform::di::ILateTickable {
 public:
-    using Inject = platform::di::Inject<platform::DrawQueue&, platform::SortingLayers&, platform::FrameLoop&,
-                                        ILevelController&, CameraController_v2*, FightersSpawner&,
-                                        FighterViewsSystem&, FightersFXManager&, ISkinsManager&>;
+    using Inject =
+        platform::di::Inject<platform::DrawQueue&, platform::SortingLayers&, platform::FrameLoop&,
+                             ILevelController&, CameraController_v2*, FightersSpawner&, FighterViewsSystem&,
+                             FightersFXManager&, ISkinsManager&, BuildingViewsRegistry&>;
     BattleWorldRenderer(platform::DrawQueue& draw, platform::SortingLayers& layers, platform::FrameLoop& loop,
                         ILevelController& levelController, CameraController_v2* camera,
                         FightersSpawner& spawner, FighterViewsSystem& fighterViews,
-                        FightersFXManager& effects, ISkinsManager& skinsManager);
+                        FightersFXManager& effects, ISkinsManager& skinsManager,
+                        BuildingViewsRegistry& buildingViews);
     BattleWorldRenderer(const BattleWorldRenderer&) = delete;
     BattleWorldRenderer& operator=(const BattleWorldRenderer&) = delete;
 
@@ -60,6 +63,7 @@ private:
     FighterViewsSystem& _fighterViews;
     FightersFXManager& _effects;
     ISkinsManager& _skinsManager;
+    BuildingViewsRegistry& _buildingViews;
     platform::SortingLayerId _backgroundLayer = 0;
     platform::SortingLayerId _buildingsLayer = 0;
     platform::SortingLayerId _fightersLayer = 0;

@@ -9,9 +9,9 @@
 
 #include <glm/vec4.hpp>
 
-#include "battle/buildings/IBuildingView.h"
 #include "battle/views/BuildingAnimationsPlayer.h"
 #include "battle/views/BuildingSkinSetter.h"
+#include "battle/views/IBuildingView.h"
 #include "battle/views/PopulationCounterView.h"
 #include "battle/views/PopulationStatusView.h"
 

@@ -4,6 +4,7 @@
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/Stage.h"
+#include "battle/step/BattleStepEvents.h"
 #include "battle/views/BuildingView.h"
 #include "platform/di/Container.h"
 
@@ -12,13 +13,14 @@ namespace brevok::Gameplays {
 BuildingViewsRegistry::BuildingViewsRegistry(GameplayStateController& gameplayState,
                                              ISkinsManager& skinsManager, platform::TweenManager& tweens,
                                              IBattleSkinsSource* skins, IPopulationVisibilityRule* visibility,
-                                             platform::di::Container* container)
+                                             platform::di::Container* container, BattleStepEvents* stepEvents)
     : _gameplayState(gameplayState),
       _skinsManager(skinsManager),
       _tweens(tweens),
       _skins(skins),
       _visibility(visibility),
-      _container(container) {}
+      _container(container),
+      _stepEvents(stepEvents) {}
 
 BuildingViewsRegistry::~BuildingViewsRegistry() {
     for (auto& view : _views) {
@@ -27,6 +29,10 @@ BuildingViewsRegistry::~BuildingViewsRegistry() {
 }
 
 void BuildingViewsRegistry::Initialize() {
+    if (_stepEvents) {
+        _handedSubscription =
+            _stepEvents->Handed.Subscribe([this](std::span<const BattleStepEvent> events) { Play(events); });
+    }
     if (_container) {
         _levelController = _container->TryResolve<ILevelController>();
     }
@@ -52,6 +58,10 @@ void BuildingViewsRegistry::Initialize() {
 }
 
 void BuildingViewsRegistry::Dispose() {
+    if (_stepEvents) {
+        _stepEvents->Handed.Unsubscribe(_handedSubscription);
+    }
+    _handedSubscription = 0;
     if (_levelController) {
         _levelController->LevelUnloaded.Unsubscribe(_unloadedSubscription);
         _levelController->LevelDestroyed.Unsubscribe(_destroyedSubscription);
@@ -59,10 +69,43 @@ void BuildingViewsRegistry::Dispose() {
     _unloadedSubscription = _destroyedSubscription = 0;
 }
 
-BuildingViews BuildingViewsRegistry::CreateViews(Building&) {
+void BuildingViewsRegistry::CreateViews(Building& building) {
     auto& view = _views.emplace_back(
         std::make_unique<BuildingView>(_gameplayState, _skinsManager, _tweens, _skins, _visibility));
-    return {view.get(), &view->Status()};
+    view->SetupSkin(building);
+}
+
+BuildingView* BuildingViewsRegistry::ViewOf(const Building& building) const {
+    for (const auto& view : _views) {
+        if (view->GetBuilding() == &building) {
+            return view.get();
+        }
+    }
+    return nullptr;
+}
+
+void BuildingViewsRegistry::Play(std::span<const BattleStepEvent> events) {
+    // Records of one building tend to come together; the last lookup is kept.
+    const Building* building = nullptr;
+    BuildingView* view = nullptr;
+    for (const BattleStepEvent& event : events) {
+        if (!event.TheBuilding) {
+            continue;
+        }
+        if (event.TheBuilding != building) {
+            building = event.TheBuilding;
+            view = ViewOf(*building);
+        }
+        if (!view) {
+            continue;
+        }
+        if (event.Kind == EBattleStepEvent::PopulationStatus) {
+            view->Status().UpdateStatus(event.Owner, event.Position.x, event.Position.y, event.IsActive,
+                                        event.IsOn);
+        } else {
+            IBuildingView::Play(*view, event);
+        }
+    }
 }
 
 }  // namespace brevok::Gameplays

@@ -1,9 +1,11 @@
-// Owns the building views of the loaded levels: makes one per building as a level is built, lets
+// Owns the building views of the loaded levels: makes one per building as a level is built, plays
+// the buildings' looks and growth markers on them from the step events as they are handed out, lets
 // a level's views go of their buildings when it unloads and frees them once it is destroyed. Main
 // thread only.
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "battle/buildings/IBuildingViewsFactory.h"
@@ -20,8 +22,10 @@ class Container;
 
 namespace brevok::Gameplays {
 
+class BattleStepEvents;
 class BuildingView;
 class GameplayStateController;
+struct BattleStepEvent;
 class IBattleSkinsSource;
 class ILevelController;
 class IPopulationVisibilityRule;
@@ -32,12 +36,13 @@ class BuildingViewsRegistry final : public IBuildingViewsFactory,
                                     public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<IBuildingViewsFactory>;
-    using Inject =
-        platform::di::Inject<GameplayStateController&, ISkinsManager&, platform::TweenManager&,
-                             IBattleSkinsSource*, IPopulationVisibilityRule*, platform::di::Container*>;
+    using Inject = platform::di::Inject<GameplayStateController&, ISkinsManager&, platform::TweenManager&,
+                                        IBattleSkinsSource*, IPopulationVisibilityRule*,
+                                        platform::di::Container*, BattleStepEvents*>;
     BuildingViewsRegistry(GameplayStateController& gameplayState, ISkinsManager& skinsManager,
                           platform::TweenManager& tweens, IBattleSkinsSource* skins,
-                          IPopulationVisibilityRule* visibility, platform::di::Container* container);
+                          IPopulationVisibilityRule* visibility, platform::di::Container* container,
+                          BattleStepEvents* stepEvents = nullptr);
     ~BuildingViewsRegistry() override;
     BuildingViewsRegistry(const BuildingViewsRegistry&) = delete;
     BuildingViewsRegistry& operator=(const BuildingViewsRegistry&) = delete;
@@ -45,10 +50,14 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    [[nodiscard]] BuildingViews CreateViews(Building& building) override;
+    void CreateViews(Building& building) override;
     [[nodiscard]] std::size_t Count() const { return _views.size(); }
+    // The view of a building of a loaded level; null for none.
+    [[nodiscard]] BuildingView* ViewOf(const Building& building) const;
 
 private:
+    void Play(std::span<const BattleStepEvent> events);
+
     GameplayStateController& _gameplayState;
     ISkinsManager& _skinsManager;
     platform::TweenManager& _tweens;
@@ -58,7 +67,9 @@ private:
     // initialisation rather than injected.
     platform::di::Container* _container = nullptr;
     ILevelController* _levelController = nullptr;
+    BattleStepEvents* _stepEvents = nullptr;
     std::vector<std::unique_ptr<BuildingView>> _views;
+    platform::SubscriptionId _handedSubscription = 0;
     platform::SubscriptionId _unloadedSubscription = 0;
     platform::SubscriptionId _destroyedSubscription = 0;
 };

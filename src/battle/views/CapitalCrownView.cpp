@@ -2,12 +2,15 @@
 
 #include "battle/buildings/Building.h"
 #include "battle/views/BuildingView.h"
+#include "battle/views/BuildingViewsRegistry.h"
 #include "platform/tween/TweenManager.h"
 
 namespace brevok::Gameplays {
 
-CapitalCrownView::CapitalCrownView(platform::TweenManager& tweens, glm::vec2 defaultLocalPosition)
+CapitalCrownView::CapitalCrownView(platform::TweenManager& tweens, glm::vec2 defaultLocalPosition,
+                                   const BuildingViewsRegistry* buildingViews)
     : _tweens(tweens),
+      _buildingViews(buildingViews),
       _styleContainer(tweens),
       _defaultLocalPosition(defaultLocalPosition),
       _localPosition(defaultLocalPosition) {}
@@ -18,7 +21,7 @@ CapitalCrownView::~CapitalCrownView() {
 }
 
 BuildingView* CapitalCrownView::ViewOf(Building& building) const {
-    return dynamic_cast<BuildingView*>(building.View());
+    return _buildingViews ? _buildingViews->ViewOf(building) : nullptr;
 }
 
 void CapitalCrownView::Attach(Building& building) {

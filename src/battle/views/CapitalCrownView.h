@@ -18,10 +18,13 @@ namespace brevok::Gameplays {
 
 class Building;
 class BuildingView;
+class BuildingViewsRegistry;
 
 class CapitalCrownView final {
 public:
-    explicit CapitalCrownView(platform::TweenManager& tweens, glm::vec2 defaultLocalPosition = {0.0f, 0.95f});
+    // Without the views registry no building has a drawn view.
+    explicit CapitalCrownView(platform::TweenManager& tweens, glm::vec2 defaultLocalPosition = {0.0f, 0.95f},
+                              const BuildingViewsRegistry* buildingViews = nullptr);
     ~CapitalCrownView();
     CapitalCrownView(const CapitalCrownView&) = delete;
     CapitalCrownView& operator=(const CapitalCrownView&) = delete;
@@ -51,6 +54,7 @@ private:
     [[nodiscard]] BuildingView* ViewOf(Building& building) const;
 
     platform::TweenManager& _tweens;
+    const BuildingViewsRegistry* _buildingViews = nullptr;
     BuildingStyleContainer _styleContainer;
     Building* _building = nullptr;
     platform::Tween _moveTween;

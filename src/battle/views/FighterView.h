@@ -9,7 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "battle/fighters/IFighterView.h"
+#include "battle/views/IFighterView.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {

@@ -4,39 +4,45 @@
 #include "battle/fighters/FighterSpawnInfo.h"
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/stats/ISkinsManager.h"
+#include "battle/step/BattleStepEvents.h"
 #include "battle/views/FighterView.h"
 #include "battle/views/LinearColor.h"
 
 namespace brevok::Gameplays {
 
-void FighterSkinSetter::SetSkin(Fighter& fighter) {
-    auto* view = dynamic_cast<FighterView*>(fighter.View());
-    if (!view) {
-        return;
-    }
-    view->SetSkin(ToLinear(_skinsManager.GetColorDataByPlayer(fighter.Owner()).ColorPalette.Base.Color));
+void FighterSkinSetter::SetSkin(FighterView& view, app::PlayerType owner) {
+    view.SetSkin(ToLinear(_skinsManager.GetColorDataByPlayer(owner).ColorPalette.Base.Color));
 }
 
 FighterViewsSystem::FighterViewsSystem(FightersSpawner& spawner, FighterSkinSetter& skinSetter,
-                                       platform::TweenManager& tweens)
-    : _spawner(spawner), _skinSetter(skinSetter), _tweens(tweens) {
+                                       platform::TweenManager& tweens, BattleStepEvents* stepEvents)
+    : _spawner(spawner), _skinSetter(skinSetter), _tweens(tweens), _stepEvents(stepEvents) {
     // Subscribed at construction, before the stack look service (which depends on this), so a
     // fighter has its view and colour before its stack look is applied.
     _spawnedSubscription = _spawner.Spawned.Subscribe([this](const FighterSpawnInfo& info) {
         Fighter& fighter = *info.TheFighter;
         FighterView& view = ViewAt(fighter.PoolIndex());
+        // A new life: the overlays of the last one are gone and the fighter is shown.
+        view.ResetSkillEffects();
+        view.SetVisibleByModifier(true, 0.0f);
         view.Disable();
-        fighter.SetView(&view);
+        _lives[static_cast<std::size_t>(fighter.PoolIndex())] = fighter.Life();
         view.SetPositionAndRotation(fighter.Position2D(), fighter.RotationZ());
-        _skinSetter.SetSkin(fighter);
+        _skinSetter.SetSkin(view, fighter.Owner());
     });
     _despawnedSubscription = _spawner.Despawned.Subscribe([this](const FighterSpawnInfo& info) {
         if (Fighter* fighter = info.TheFighter) {
             if (FighterView* view = ViewOf(*fighter)) {
                 view->Disable();
+                view->ResetSkillEffects();
+                _lives[static_cast<std::size_t>(fighter->PoolIndex())] = 0;
             }
         }
     });
+    if (_stepEvents) {
+        _handedSubscription =
+            _stepEvents->Handed.Subscribe([this](std::span<const BattleStepEvent> events) { Play(events); });
+    }
 }
 
 FighterViewsSystem::~FighterViewsSystem() {
@@ -44,21 +50,20 @@ FighterViewsSystem::~FighterViewsSystem() {
 }
 
 void FighterViewsSystem::Dispose() {
-    // The views go with this system; fighters still in play must not keep them.
-    for (Fighter* fighter : _spawner.Store().Column<FighterColumn::TheFighter>()) {
-        if (fighter && ViewOf(*fighter)) {
-            fighter->SetView(nullptr);
-        }
-    }
     _spawner.Spawned.Unsubscribe(_spawnedSubscription);
     _spawner.Despawned.Unsubscribe(_despawnedSubscription);
-    _spawnedSubscription = _despawnedSubscription = 0;
+    if (_stepEvents) {
+        _stepEvents->Handed.Unsubscribe(_handedSubscription);
+    }
+    _spawnedSubscription = _despawnedSubscription = _handedSubscription = 0;
 }
 
 void FighterViewsSystem::Reserve(std::size_t fighters) {
     _views.reserve(fighters);
+    _lives.reserve(fighters);
     while (_views.size() < fighters) {
         _views.push_back(std::make_unique<FighterView>(_tweens));
+        _lives.push_back(0);
     }
 }
 
@@ -75,8 +80,58 @@ FighterView* FighterViewsSystem::ViewOf(const Fighter& fighter) const {
     if (index < 0 || static_cast<std::size_t>(index) >= _views.size()) {
         return nullptr;
     }
-    FighterView* view = _views[static_cast<std::size_t>(index)].get();
-    return fighter.View() == view ? view : nullptr;
+    const auto slot = static_cast<std::size_t>(index);
+    return _lives[slot] != 0 && _lives[slot] == fighter.Life() ? _views[slot].get() : nullptr;
+}
+
+FighterView* FighterViewsSystem::ViewOf(const BattleStepEvent& event) const {
+    if (event.FighterSlot < 0 || static_cast<std::size_t>(event.FighterSlot) >= _views.size()) {
+        return nullptr;
+    }
+    const auto slot = static_cast<std::size_t>(event.FighterSlot);
+    return _lives[slot] != 0 && _lives[slot] == event.FighterLife ? _views[slot].get() : nullptr;
+}
+
+void FighterViewsSystem::Play(std::span<const BattleStepEvent> events) {
+    for (const BattleStepEvent& event : events) {
+        if (event.Kind != EBattleStepEvent::FighterOverlay &&
+            event.Kind != EBattleStepEvent::FighterVisibility &&
+            event.Kind != EBattleStepEvent::FighterDuplicated) {
+            continue;
+        }
+        FighterView* view = ViewOf(event);
+        if (!view) {
+            continue;
+        }
+        if (event.Kind == EBattleStepEvent::FighterVisibility) {
+            view->SetVisibleByModifier(event.IsOn, event.Scale);
+        } else if (event.Kind == EBattleStepEvent::FighterDuplicated) {
+            view->PlayDuplicationAnimations(event.Position, event.IsOn);
+        } else {
+            switch (static_cast<EFighterOverlay>(event.Effect)) {
+                case EFighterOverlay::Berserker:
+                    view->SetBerserkerActive(event.IsOn);
+                    break;
+                case EFighterOverlay::Carnage:
+                    view->SetCarnageActive(event.IsOn);
+                    break;
+                case EFighterOverlay::SpeedUp:
+                    view->SetSpeedUpActive(event.IsOn);
+                    break;
+                case EFighterOverlay::Freeze:
+                    view->SetFreezeActive(event.IsOn);
+                    break;
+            }
+        }
+    }
+}
+
+void FighterViewsSystem::SyncPositions() {
+    for (Fighter* fighter : _spawner.Store().Column<FighterColumn::TheFighter>()) {
+        if (FighterView* view = fighter ? ViewOf(*fighter) : nullptr) {
+            view->SetPositionAndRotation(fighter->Position2D(), fighter->RotationZ());
+        }
+    }
 }
 
 }  // namespace brevok::Gameplays

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/fighters/Fighter.h"
 #include "battle/stats/ISkinsManager.h"
+#include "battle/step/BattleStepEvents.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/ParticleEmitter.h"
 
@@ -41,8 +41,9 @@ const FighterFXEffectConfig* FightersFXEffectsConfigs::GetConfig(EFighterFXEffec
     return nullptr;
 }
 
-FightersFXManager::FightersFXManager(FightersFXEffectsConfigs configs, ISkinsManager& skinsManager)
-    : _configs(std::move(configs)), _skinsManager(skinsManager) {
+FightersFXManager::FightersFXManager(FightersFXEffectsConfigs configs, ISkinsManager& skinsManager,
+                                     BattleStepEvents* stepEvents)
+    : _configs(std::move(configs)), _skinsManager(skinsManager), _stepEvents(stepEvents) {
     _emitters.reserve(PoolSize);
     _free.reserve(PoolSize);
     _active.reserve(PoolSize);
@@ -62,7 +63,30 @@ FightersFXManager::FightersFXManager(FightersFXEffectsConfigs configs, ISkinsMan
 
 FightersFXManager::~FightersFXManager() = default;
 
-void FightersFXManager::PlayEffect(Fighter& fighter, EFighterFXEffect effect) {
+void FightersFXManager::Initialize() {
+    if (_stepEvents) {
+        _handedSubscription =
+            _stepEvents->Handed.Subscribe([this](std::span<const BattleStepEvent> events) { Play(events); });
+    }
+}
+
+void FightersFXManager::Dispose() {
+    if (_stepEvents) {
+        _stepEvents->Handed.Unsubscribe(_handedSubscription);
+    }
+    _handedSubscription = 0;
+}
+
+void FightersFXManager::Play(std::span<const BattleStepEvent> events) {
+    for (const BattleStepEvent& event : events) {
+        if (event.Kind == EBattleStepEvent::FighterBurst) {
+            PlayEffect(static_cast<EFighterFXEffect>(event.Effect), event.Owner, event.Position, event.Scale);
+        }
+    }
+}
+
+void FightersFXManager::PlayEffect(EFighterFXEffect effect, app::PlayerType owner, glm::vec2 position,
+                                   float scale) {
     const FighterFXEffectConfig* config = _configs.GetConfig(effect);
     if (!config) {
         throw std::invalid_argument(MemberName(effect));
@@ -80,14 +104,14 @@ void FightersFXManager::PlayEffect(Fighter& fighter, EFighterFXEffect effect) {
     platform::ParticleEmitter* emitter = _free.back();
     _free.pop_back();
     platform::ParticleSettings& settings = emitter->Settings();
-    const float scale = std::max(0.2f, fighter.Scale());
+    scale = std::max(0.2f, scale);
     settings.startColor = config->SetSkinColor
-                              ? _skinsManager.GetColorDataByPlayer(fighter.Owner()).ColorPalette.Base.Color
+                              ? _skinsManager.GetColorDataByPlayer(owner).ColorPalette.Base.Color
                               : platform::Colors::White;
     settings.startSize = glm::vec2(0.12f, 0.22f) * scale;
     settings.startSpeed = glm::vec2(0.4f, 1.0f) * config->Speed * scale;
     settings.lifetime = {config->Lifetime * 0.6f, config->Lifetime};
-    emitter->SetPosition(fighter.Position2D());
+    emitter->SetPosition(position);
     emitter->Emit(config->Particles);
     _active.push_back(emitter);
 }

@@ -1,13 +1,20 @@
 // The fighters' one-shot effects: a burst of particles in the owner's colour where a fighter hits,
-// captures (occupies) or overflows a building, or explodes. Bursts come from a pool of emitters
-// made when the battle starts, spawned at the fighter's place and scale, and go back to the pool
-// when their last particle dies; they do not follow the fighter. Main thread only.
+// captures (occupies) or overflows a building, or explodes, played from the step events' burst
+// records as they are handed out. Bursts come from a pool of emitters made when the battle starts,
+// spawned at the fighter's place and scale as recorded, and go back to the pool when their last
+// particle dies; they do not follow the fighter. Main thread only.
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
-#include "battle/fighters/IFightersFXManager.h"
+#include <glm/vec2.hpp>
+
+#include "app/types/PlayerType.h"
+#include "battle/fighters/EFighterFXEffect.h"
+#include "platform/core/Event.h"
+#include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 
 namespace platform {
@@ -18,7 +25,9 @@ struct DrawStyle;
 
 namespace brevok::Gameplays {
 
+class BattleStepEvents;
 class ISkinsManager;
+struct BattleStepEvent;
 
 // One effect's settings.
 struct FighterFXEffectConfig {
@@ -42,27 +51,36 @@ struct FightersFXEffectsConfigs {
     [[nodiscard]] const FighterFXEffectConfig* GetConfig(EFighterFXEffect effect) const;
 };
 
-class FightersFXManager final : public IFightersFXManager {
+class FightersFXManager final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     static constexpr int PoolSize = 96;
-    using Interfaces = platform::di::Interfaces<IFightersFXManager>;
 
-    using Inject = platform::di::Inject<FightersFXEffectsConfigs, ISkinsManager&>;
-    FightersFXManager(FightersFXEffectsConfigs configs, ISkinsManager& skinsManager);
+    using Inject = platform::di::Inject<FightersFXEffectsConfigs, ISkinsManager&, BattleStepEvents*>;
+    // Without step events bursts play only when asked directly.
+    FightersFXManager(FightersFXEffectsConfigs configs, ISkinsManager& skinsManager,
+                      BattleStepEvents* stepEvents = nullptr);
     ~FightersFXManager() override;
     FightersFXManager(const FightersFXManager&) = delete;
     FightersFXManager& operator=(const FightersFXManager&) = delete;
 
-    // Throws std::invalid_argument (the effect's member name) for an effect without a config.
-    void PlayEffect(Fighter& fighter, EFighterFXEffect effect) override;
+    void Initialize() override;
+    void Dispose() override;
+
+    // A burst of effect at position, scaled, in owner's colour. Throws std::invalid_argument (the
+    // effect's member name) for an effect without a config; an exception in a hand-out is logged.
+    void PlayEffect(EFighterFXEffect effect, app::PlayerType owner, glm::vec2 position, float scale);
     // Ages the bursts; finished ones return to the pool.
     void Update(float dt);
     void Submit(platform::DrawQueue& queue, const platform::DrawStyle& style) const;
     [[nodiscard]] int ActiveEffectsCount() const { return static_cast<int>(_active.size()); }
 
 private:
+    void Play(std::span<const BattleStepEvent> events);
+
     FightersFXEffectsConfigs _configs;
     ISkinsManager& _skinsManager;
+    BattleStepEvents* _stepEvents = nullptr;
+    platform::SubscriptionId _handedSubscription = 0;
     std::vector<std::unique_ptr<platform::ParticleEmitter>> _emitters;
     std::vector<platform::ParticleEmitter*> _free;
     std::vector<platform::ParticleEmitter*> _active;

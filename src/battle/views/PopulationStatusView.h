@@ -3,7 +3,7 @@
 // 0.5 s. Main thread only.
 #pragma once
 
-#include "battle/population/IPopulationStatusView.h"
+#include "app/types/PlayerType.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
@@ -12,19 +12,20 @@ class TweenManager;
 
 namespace brevok::Gameplays {
 
-class PopulationStatusView final : public IPopulationStatusView {
+class PopulationStatusView final {
 public:
     enum class EAnimationState { DEFAULT = 0, POSITIVE = 1, NEGATIVE = 2, PAUSE = 3, DISABLED = 4 };
 
     explicit PopulationStatusView(platform::TweenManager& tweens) : _tweens(tweens) {}
-    ~PopulationStatusView() override { _changeVisibleTween.Kill(false); }
+    ~PopulationStatusView() { _changeVisibleTween.Kill(false); }
     PopulationStatusView(const PopulationStatusView&) = delete;
     PopulationStatusView& operator=(const PopulationStatusView&) = delete;
 
     [[nodiscard]] static EAnimationState NextState(app::PlayerType owner, float baseSpawnSpeed,
                                                    float currentSpawnSpeed, bool isActive, bool canSpawn);
+    // Told the population's state whenever it changes; acts only when the marker's state does.
     void UpdateStatus(app::PlayerType owner, float baseSpawnSpeed, float currentSpawnSpeed, bool isActive,
-                      bool canSpawn) override;
+                      bool canSpawn);
 
     [[nodiscard]] EAnimationState CurrentState() const { return _currentState; }
     // The marker's alpha (0 hidden).

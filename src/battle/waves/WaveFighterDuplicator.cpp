@@ -94,8 +94,8 @@ void WaveFighterDuplicator::Step() {
 void WaveFighterDuplicator::PlayDelayedEffect(const PendingEffect& effect) {
     const glm::vec2 offset = GetOffset(*effect.Original, effect.WaveId, effect.IsLeft);
     effect.Duplicate->ShiftPath(offset);
-    effect.Original->PlayDuplicationAnimations(offset, false);
-    effect.Duplicate->PlayDuplicationAnimations(offset, true);
+    effect.Original->MarkDuplicated(offset, false);
+    effect.Duplicate->MarkDuplicated(offset, true);
 }
 
 void WaveFighterDuplicator::OnDespawned(const FighterSpawnInfo& info) {

@@ -1,15 +1,20 @@
 #include "battle/buildings/Building.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "battle/buildings/IBuildingView.h"
 #include "battle/events/BuildingsEventsBus.h"
+#include "battle/gameplay/BattleStepFeedback.h"
 #include "battle/stats/StatsController.h"
+#include "battle/step/BattleStepEvents.h"
 #include "battle/support/BattleTestContext.h"
+#include "battle/support/RecordingAudio.h"
+#include "battle/support/RecordingBuildingView.h"
+#include "battle/views/IBuildingView.h"
 #include "services/audio/AudioWrapper.h"
 
 namespace brevok::Gameplays {
@@ -17,67 +22,25 @@ namespace {
 
 using app::PlayerType;
 
-class RecordingBuildingView final : public IBuildingView {
-public:
-    void SetupSkin(Building&) override { calls.push_back("skin"); }
-    void SetVisible(bool isVisible) override { calls.push_back(isVisible ? "show" : "hide"); }
-    void ShowSelection() override { calls.push_back("selection"); }
-    void ShowAim(bool allied) override { calls.push_back(allied ? "aim allied" : "aim enemy"); }
-    void HideHighlights() override { calls.push_back("hide highlights"); }
-    void ShakeContainers() override { calls.push_back("shake"); }
-    void SetMiniShakeActive(bool isActive) override {
-        calls.push_back(isActive ? "mini shake on" : "mini shake off");
-    }
-    void SetProductionBoostLoopBumpActive(bool isActive) override {
-        calls.push_back(isActive ? "boost on" : "boost off");
-    }
-    void PlayDurationEffect(EBuildingEffectType type) override {
-        calls.push_back("play " + std::to_string(static_cast<int>(type)));
-    }
-    void StopDurationEffect(EBuildingEffectType type, bool) override {
-        calls.push_back("stop " + std::to_string(static_cast<int>(type)));
-    }
-    void PlayOneShotEffect(EBuildingEffectType type) override {
-        calls.push_back("once " + std::to_string(static_cast<int>(type)));
-    }
-
-    std::vector<std::string> calls;
-};
-
-class RecordingAudio final : public Dravik::Audio::BaseAudioWrapper {
-public:
-    [[nodiscard]] float GetBusVolume(std::string_view) const override { return 0.0f; }
-    void SetBusVolume(std::string_view, float) override {}
-    void FadeBusVolume(std::string_view, float, float) override {}
-    [[nodiscard]] float GetSoundsVolume() const override { return 1.0f; }
-    void StopAllSound(std::string_view) override {}
-    void SetSoundsVolume(float) override {}
-    void PlaySound(std::string_view soundType, float volume, std::optional<float>, float, std::string_view,
-                   std::optional<double>) override {
-        played.push_back(std::string(soundType) + " " + std::to_string(volume));
-    }
-    std::optional<Dravik::Audio::SoundEntityWrapper> PlayAndGetSoundWrapper(std::string_view, float,
-                                                                            std::optional<float>, float,
-                                                                            std::string_view,
-                                                                            std::optional<double>) override {
-        return std::nullopt;
-    }
-    void Unmute(std::string_view) override {}
-    void Mute(std::string_view) override {}
-    void MuteAllPlaylist(bool) override {}
-    void MutePlaylist(std::string_view) override {}
-    void UnmutePlaylist(std::string_view) override {}
-
-    std::vector<std::string> played;
-};
+using battle_testing::RecordingAudio;
+using battle_testing::RecordingBuildingView;
 
 class BuildingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _context.Start();
         _audio.Initialize();
+        _feedback.Initialize();
+        _looks.Handed.Subscribe([this](std::span<const BattleStepEvent> events) {
+            for (const BattleStepEvent& event : events) {
+                IBuildingView::Play(_view, event);
+            }
+        });
     }
-    void TearDown() override { _audio.Dispose(); }
+    void TearDown() override {
+        _feedback.Dispose();
+        _audio.Dispose();
+    }
 
     Building& Make(PlayerType owner, int population = 3) {
         BuildingSettings settings;
@@ -86,8 +49,9 @@ protected:
         settings.PopulationStats.Override = {0.0f, population, 50};
         _buildings.push_back(std::make_unique<Building>(settings, _context.Resolve<StatsController>(),
                                                         _context.Resolve<BuildingsEventsBus>(),
-                                                        _context.BattleTime(), nullptr, nullptr));
-        _buildings.back()->Start(&_view);
+                                                        _context.BattleTime(), nullptr, &_looks));
+        _buildings.back()->Start();
+        _looks.Dispatch();
         _view.calls.clear();
         return *_buildings.back();
     }
@@ -103,6 +67,9 @@ protected:
     RecordingAudio _backend;
     Dravik::Audio::AudioWrapper _audio{_backend};
     RecordingBuildingView _view;
+    // The looks and sounds the buildings record reach the view and the audio only when handed out.
+    BattleStepEvents _looks;
+    BattleStepFeedback _feedback{_looks, nullptr};
     Fighter _fighter{0.2f};
     // Before the buildings: they still raise Cleared to the tests' listeners when destroyed.
     std::vector<std::string> _events;
@@ -166,6 +133,8 @@ TEST_F(BuildingTest, TheAimUsesTheAlliedColourOnlyOnThePlayersBuilding) {
         Building& building = Make(c.owner);
 
         building.SelectAsTarget();
+        EXPECT_TRUE(_view.calls.empty());
+        _looks.Dispatch();
 
         EXPECT_EQ(_view.calls, std::vector<std::string>{c.call});
         EXPECT_FALSE(building.IsSelected());
@@ -181,24 +150,28 @@ TEST_F(BuildingTest, ACaptureSoundsOnlyWhenThePlayerWinsOrLosesTheBuilding) {
     for (const Case& c : {Case{PlayerType::Second, PlayerType::Third, false},
                           Case{PlayerType::Player, PlayerType::Second, true},
                           Case{PlayerType::Neutral, PlayerType::Player, true}}) {
-        _backend.played.clear();
+        _backend.log.clear();
         Building& building = Make(c.before);
         building.SelectAsSource();
 
         building.ApplyOccupyResult(FighterOf(c.attacker), c.before, true, true);
+        EXPECT_TRUE(_backend.log.empty());
+        _looks.Dispatch();
 
-        EXPECT_EQ(_backend.played.size(), c.sound ? 1u : 0u);
+        EXPECT_EQ(_backend.log.size(), c.sound ? 1u : 0u);
         EXPECT_FALSE(building.IsSelected());
     }
-    EXPECT_EQ(_backend.played, std::vector<std::string>{"capture 1.000000"});
+    EXPECT_EQ(_backend.log, std::vector<std::string>{"play capture 1.000000"});
 }
 
-TEST_F(BuildingTest, EffectSwitchesReachTheView) {
+TEST_F(BuildingTest, EffectSwitchesReachTheViewWhenHandedOut) {
     Building& building = Make(PlayerType::Player);
 
     building.SetBuildingEffectActive(EBuildingEffectType::LEADER_INVINCIBILITY, true);
     building.SetBuildingEffectActive(EBuildingEffectType::LEADER_PRODUCTION_BOOST, true);
     building.SetBuildingEffectActive(EBuildingEffectType::LEADER_FREEZE, false);
+    EXPECT_TRUE(_view.calls.empty());
+    _looks.Dispatch();
 
     EXPECT_TRUE(building.IsInvincibilityActive());
     EXPECT_EQ(_view.calls,

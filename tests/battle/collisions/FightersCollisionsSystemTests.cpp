@@ -10,10 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/fighters/EFighterFXEffect.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterEvents.h"
 #include "battle/fighters/FightersSpawner.h"
-#include "battle/fighters/IFightersFXManager.h"
+#include "battle/step/BattleStepEvents.h"
 #include "battle/support/FighterBattle.h"
 #include "platform/di/Container.h"
 
@@ -22,15 +23,17 @@ namespace {
 
 using app::PlayerType;
 
-class RecordingEffects final : public IFightersFXManager {
-public:
-    void PlayEffect(Fighter& fighter, EFighterFXEffect effect) override {
-        if (effect == EFighterFXEffect::HIT) {
-            HitOwners.push_back(fighter.Owner());
+// The owners of the fighters whose HIT bursts wait to be handed out.
+std::vector<PlayerType> HitOwners(const BattleStepEvents& events) {
+    std::vector<PlayerType> owners;
+    for (const BattleStepEvent& event : events.Pending()) {
+        if (event.Kind == EBattleStepEvent::FighterBurst &&
+            event.Effect == static_cast<int>(EFighterFXEffect::HIT)) {
+            owners.push_back(event.Owner);
         }
     }
-    std::vector<PlayerType> HitOwners;
-};
+    return owners;
+}
 
 struct FighterCase {
     PlayerType Owner;
@@ -58,12 +61,6 @@ std::string KilledBy(const std::optional<PlayerType>& killer) {
 
 class FightersCollisionsSystemTest : public ::testing::TestWithParam<CollisionCase> {
 protected:
-    FightersCollisionsSystemTest()
-        : _battle(false, [this](platform::di::Container& container) {
-              container.BindInstance<IFightersFXManager>(_effects);
-          }) {}
-
-    RecordingEffects _effects;
     battle_testing::FighterBattle _battle;
 };
 
@@ -101,7 +98,8 @@ TEST_P(FightersCollisionsSystemTest, EachTouchedFighterIsHurtByTheOwnerItMetAndT
             expectedHits.push_back(f.Owner);
         }
     }
-    EXPECT_EQ(_effects.HitOwners, expectedHits) << c.Name << ": the owners of the fighters hit";
+    EXPECT_EQ(HitOwners(_battle.Context.Resolve<BattleStepEvents>()), expectedHits)
+        << c.Name << ": the owners of the fighters hit";
     EXPECT_EQ(spawner.ActiveFightersCount(),
               static_cast<int>(std::count(killers.begin(), killers.end(), std::nullopt)))
         << c.Name;

@@ -6,19 +6,13 @@
 
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterEvents.h"
-#include "battle/fighters/IFightersFXManager.h"
 #include "battle/fighters/IRebornAfterDieResolver.h"
+#include "battle/step/BattleStepEvents.h"
 
 namespace brevok::Gameplays {
 namespace {
 
 using app::PlayerType;
-
-class RecordingEffects final : public IFightersFXManager {
-public:
-    void PlayEffect(Fighter&, EFighterFXEffect effect) override { Played.push_back(effect); }
-    std::vector<EFighterFXEffect> Played;
-};
 
 class AlwaysReborn final : public IRebornAfterDieResolver {
 public:
@@ -35,8 +29,17 @@ protected:
         _events.FighterKilled.Subscribe([this](Fighter&, PlayerType) { ++_killed; });
     }
 
+    // The bursts recorded for after the step.
+    [[nodiscard]] std::vector<EFighterFXEffect> Bursts() const {
+        std::vector<EFighterFXEffect> bursts;
+        for (const BattleStepEvent& event : _effects.Pending()) {
+            bursts.push_back(static_cast<EFighterFXEffect>(event.Effect));
+        }
+        return bursts;
+    }
+
     FighterEvents _events;
-    RecordingEffects _effects;
+    BattleStepEvents _effects;
     Fighter _fighter{0.2f};
     int _died = 0;
     int _killed = 0;
@@ -48,7 +51,7 @@ TEST_F(FighterLifeServiceTest, ASecondKillRaisesTheEventButNotDied) {
     life.Kill(_fighter, PlayerType::Second, EFighterFXEffect::NONE);
     EXPECT_EQ(_killed, 2);
     EXPECT_EQ(_died, 1);
-    EXPECT_EQ(_effects.Played, std::vector<EFighterFXEffect>{EFighterFXEffect::HIT});
+    EXPECT_EQ(Bursts(), std::vector<EFighterFXEffect>{EFighterFXEffect::HIT});
 }
 
 TEST_F(FighterLifeServiceTest, DamageLowersTheAmountOrKillsBelowOne) {
@@ -64,7 +67,7 @@ TEST_F(FighterLifeServiceTest, ARebornFighterPlaysNoEffect) {
     AlwaysReborn reborn;
     FighterLifeService life(_events, &_effects, &reborn);
     life.Kill(_fighter, PlayerType::Second, EFighterFXEffect::HIT);
-    EXPECT_TRUE(_effects.Played.empty());
+    EXPECT_TRUE(Bursts().empty());
     EXPECT_EQ(_killed, 1);
 }
 

@@ -7,27 +7,10 @@
 
 #include "battle/fighters/FighterStore.h"
 #include "battle/stats/CachedStat.h"
-#include "battle/fighters/IFighterView.h"
+#include "battle/step/BattleStepEvents.h"
 
 namespace brevok::Gameplays {
 namespace {
-
-class RecordingFighterView final : public IFighterView {
-public:
-    void SetPositionAndRotation(glm::vec2 position, float rotation) override {
-        poses.emplace_back(position, rotation);
-    }
-    void SetVisibleByModifier(bool isVisible, float) override { visibility.push_back(isVisible); }
-    void ResetSkillEffects() override { ++resets; }
-    void SetBerserkerActive(bool) override {}
-    void SetCarnageActive(bool) override {}
-    void SetSpeedUpActive(bool) override {}
-    void SetFreezeActive(bool) override {}
-
-    std::vector<bool> visibility;
-    std::vector<std::pair<glm::vec2, float>> poses;
-    int resets = 0;
-};
 
 class FighterTest : public ::testing::Test {
 protected:
@@ -38,8 +21,8 @@ protected:
         _fighter.Activate();
     }
 
-    RecordingFighterView _view;
-    Fighter _fighter{0.25f, &_view};
+    BattleStepEvents _looks;
+    Fighter _fighter{0.25f, &_looks};
 };
 
 TEST_F(FighterTest, DiesOnceAndOnlyWhileActive) {
@@ -82,8 +65,8 @@ TEST_F(FighterTest, InitializingScalesTheRadiusStartsAtThePathAndAnnouncesTheAmo
     EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{3, 0}, {5, 3}}));
 }
 
-// In play the movement writes the store row, not the fighter: the fighter reads it back, its own
-// changes go there, and the view is shown the row's values when asked.
+// In play the movement writes the store row, not the fighter: the fighter reads it back and its own
+// changes go there.
 TEST_F(FighterTest, AnAttachedFighterLivesInItsStoreRow) {
     Start(3);
     _fighter.SetPositionAndRotation({5.0f, 6.0f}, 30.0f);
@@ -98,16 +81,10 @@ TEST_F(FighterTest, AnAttachedFighterLivesInItsStoreRow) {
     EXPECT_FLOAT_EQ(store.Column<FighterColumn::Radius>()[row], 0.25f);
     EXPECT_EQ(store.Column<FighterColumn::Speed>()[row], 0.0f) << "no speed cell";
 
-    _view.poses.clear();
     store.Column<FighterColumn::Position>()[row] = {7.0f, 8.0f};
     store.Column<FighterColumn::Rotation>()[row] = 45.0f;
     EXPECT_EQ(_fighter.Position2D(), glm::vec2(7.0f, 8.0f));
     EXPECT_EQ(_fighter.RotationZ(), 45.0f);
-    EXPECT_TRUE(_view.poses.empty());
-    _fighter.SyncView();
-    ASSERT_EQ(_view.poses.size(), 1u);
-    EXPECT_EQ(_view.poses[0].first, glm::vec2(7.0f, 8.0f));
-    EXPECT_EQ(_view.poses[0].second, 45.0f);
 
     // Past the last point the waypoint is where the fighter stands, and follows it.
     _fighter.SetAmount(9);
@@ -121,14 +98,18 @@ TEST_F(FighterTest, AnAttachedFighterLivesInItsStoreRow) {
     EXPECT_EQ(_fighter.Position2D(), glm::vec2(1.0f, 1.0f));
 }
 
-TEST_F(FighterTest, HidingTwiceFadesOnce) {
+TEST_F(FighterTest, HidingTwiceFadesOnceInTheFightersLife) {
     Start();
-    _view.visibility.clear();
 
     _fighter.SetVisibleByModifier(false, 0.3f);
     _fighter.SetVisibleByModifier(false, 0.3f);
 
-    EXPECT_EQ(_view.visibility, std::vector<bool>{false});
+    ASSERT_EQ(_looks.Pending().size(), 1u);
+    const BattleStepEvent& fade = _looks.Pending()[0];
+    EXPECT_EQ(fade.Kind, EBattleStepEvent::FighterVisibility);
+    EXPECT_FALSE(fade.IsOn);
+    EXPECT_FLOAT_EQ(fade.Scale, 0.3f);
+    EXPECT_EQ(fade.FighterLife, _fighter.Life());
 }
 
 TEST_F(FighterTest, AReusedFighterForgetsTheDeathListenersOfItsLastLife) {

@@ -92,7 +92,7 @@ TEST_F(BattleWorldRendererTest, BuildingsAndFightersAreDrawnInTheirOwnersColours
         EXPECT_EQ(ToBytes(view->Color()).r, 20);  // the player's base colour
     }
     for (Building* building : level.CurrentBuildings()) {
-        auto* view = dynamic_cast<BuildingView*>(building->View());
+        const BuildingView* view = Container().Resolve<BuildingViewsRegistry>().ViewOf(*building);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->SkinSetter().CurrentColorPalette().Base.Color.r,
                   20 * static_cast<int>(building->Owner()));

@@ -1,7 +1,8 @@
-// What a building asks of its view: the visuals that pop in, the selection and aim highlights, the
+// What a building's view is told: the visuals that pop in, the selection and aim highlights, the
 // shakes and the skill effects, and the skin. The presentation implements it; a building without a
-// view (headless tests, bench) simply has none. Calls come on the main thread, from the building's
-// commands, never from the per-frame production.
+// view (headless tests, bench) simply has none. The building itself calls no view: its looks come as
+// records of the step events, which Play turns into these calls after the frame's steps. Main thread
+// only.
 #pragma once
 
 #include "battle/buildings/EBuildingEffectType.h"
@@ -9,6 +10,7 @@
 namespace brevok::Gameplays {
 
 class Building;
+struct BattleStepEvent;
 
 class IBuildingView {
 public:
@@ -31,6 +33,9 @@ public:
     virtual void PlayDurationEffect(EBuildingEffectType type) = 0;
     virtual void StopDurationEffect(EBuildingEffectType type, bool force) = 0;
     virtual void PlayOneShotEffect(EBuildingEffectType type) = 0;
+
+    // Makes the call a building look record stands for; false for a record of another kind.
+    static bool Play(IBuildingView& view, const BattleStepEvent& event);
 };
 
 }  // namespace brevok::Gameplays
