@@ -8,11 +8,14 @@
 namespace brevok::Gameplays {
 
 Fighter::Fighter(float collisionRadius, BattleStepEvents* stepEvents)
-    : _stepEvents(stepEvents), _collisionRadius(collisionRadius) {}
+    : _stepEvents(stepEvents), _collisionRadius(collisionRadius) {
+    _home.PushBack(this, app::PlayerType::Neutral, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0,
+                   app::PlayerType::Neutral, 0, {}, 0.0f);
+}
 
 Fighter::~Fighter() {
     // The store may be gone already; only the cell's follower or listener is left to undo.
-    if (_store) {
+    if (IsAttached()) {
         UnfollowSpeed();
     }
     Cleared.Invoke(*this);
@@ -29,25 +32,22 @@ void Fighter::Initialize(app::PlayerType owner, int amount, Building* target, st
     _data.Target = target;
     _data.Path = FighterPath(path);
     // The heading stays as it was placed.
-    _position = path.front();
-    if (_store) {
-        _store->Column<FighterColumn::Owner>()[_row] = owner;
-        _store->Column<FighterColumn::Position>()[_row] = _position;
-        _store->Column<FighterColumn::PreviousPosition>()[_row] = _position;
-        _store->Column<FighterColumn::Radius>()[_row] = _data.CollisionRadius;
-        _store->Column<FighterColumn::Amount>()[_row] = amount;
-    }
+    _store->Column<FighterColumn::Owner>()[_row] = owner;
+    _store->Column<FighterColumn::Position>()[_row] = path.front();
+    _store->Column<FighterColumn::PreviousPosition>()[_row] = path.front();
+    _store->Column<FighterColumn::Radius>()[_row] = _data.CollisionRadius;
+    _store->Column<FighterColumn::Amount>()[_row] = amount;
     SetStats(speedStat);
     WriteWaypoint();
     AmountChanged.Invoke(*this, amount, 0);
 }
 
 glm::vec2 Fighter::Position2D() const {
-    return _store ? _store->Column<FighterColumn::Position>()[_row] : _position;
+    return _store->Column<FighterColumn::Position>()[_row];
 }
 
 float Fighter::RotationZ() const {
-    return _store ? _store->Column<FighterColumn::Rotation>()[_row] : _rotation;
+    return _store->Column<FighterColumn::Rotation>()[_row];
 }
 
 glm::vec2 Fighter::Waypoint() const {
@@ -58,37 +58,42 @@ glm::vec2 Fighter::Waypoint() const {
     return _data.Path.Points()[static_cast<std::size_t>(index)];
 }
 
+void Fighter::MoveState(const FighterStore& from, std::size_t fromRow, FighterStore& to, std::size_t toRow) {
+    to.Column<FighterColumn::Owner>()[toRow] = from.Column<FighterColumn::Owner>()[fromRow];
+    to.Column<FighterColumn::Position>()[toRow] = from.Column<FighterColumn::Position>()[fromRow];
+    to.Column<FighterColumn::Rotation>()[toRow] = from.Column<FighterColumn::Rotation>()[fromRow];
+    to.Column<FighterColumn::PreviousPosition>()[toRow] = from.Column<FighterColumn::PreviousPosition>()[fromRow];
+    to.Column<FighterColumn::PreviousRotation>()[toRow] = from.Column<FighterColumn::PreviousRotation>()[fromRow];
+    to.Column<FighterColumn::Destination>()[toRow] = from.Column<FighterColumn::Destination>()[fromRow];
+    to.Column<FighterColumn::Speed>()[toRow] = from.Column<FighterColumn::Speed>()[fromRow];
+    to.Column<FighterColumn::Radius>()[toRow] = from.Column<FighterColumn::Radius>()[fromRow];
+    to.Column<FighterColumn::Amount>()[toRow] = from.Column<FighterColumn::Amount>()[fromRow];
+}
+
 void Fighter::AttachToRow(FighterStore& store, std::size_t row) {
-    if (_store) {
+    if (IsAttached()) {
         DetachFromRow();
     }
+    MoveState(_home, 0, store, row);
     _store = &store;
     _row = row;
     store.Column<FighterColumn::TheFighter>()[row] = this;
-    store.Column<FighterColumn::Owner>()[row] = _data.Owner;
-    store.Column<FighterColumn::Position>()[row] = _position;
-    store.Column<FighterColumn::Rotation>()[row] = _rotation;
-    store.Column<FighterColumn::PreviousPosition>()[row] = _position;
-    store.Column<FighterColumn::PreviousRotation>()[row] = _rotation;
-    store.Column<FighterColumn::Radius>()[row] = _data.CollisionRadius;
-    store.Column<FighterColumn::Amount>()[row] = _data.Amount;
     FollowSpeed();
     WriteWaypoint();
 }
 
 void Fighter::DetachFromRow() {
-    if (!_store) {
+    if (!IsAttached()) {
         return;
     }
-    _position = Position2D();
-    _rotation = RotationZ();
+    MoveState(*_store, _row, _home, 0);
     UnfollowSpeed();
-    _store = nullptr;
+    _store = &_home;
     _row = 0;
 }
 
 void Fighter::SetStats(CachedStat* speedStat) {
-    if (_store) {
+    if (IsAttached()) {
         UnfollowSpeed();
     }
     _data.SpeedStat = speedStat;
@@ -96,10 +101,11 @@ void Fighter::SetStats(CachedStat* speedStat) {
 }
 
 void Fighter::FollowSpeed() {
-    if (!_store) {
+    _store->Column<FighterColumn::Speed>()[_row] = _data.SpeedStat ? _data.SpeedStat->Value() : 0.0f;
+    // Out of play the value is only kept; in play the column follows the cell.
+    if (!IsAttached()) {
         return;
     }
-    _store->Column<FighterColumn::Speed>()[_row] = _data.SpeedStat ? _data.SpeedStat->Value() : 0.0f;
     if (!_data.SpeedStat || _speedSubscription != 0 || _data.SpeedStat->IsFollowedBy(this)) {
         return;
     }
@@ -125,9 +131,7 @@ void Fighter::WriteSpeed(void* fighter, float value) {
 }
 
 void Fighter::WriteWaypoint() {
-    if (_store) {
-        _store->Column<FighterColumn::Destination>()[_row] = Waypoint();
-    }
+    _store->Column<FighterColumn::Destination>()[_row] = Waypoint();
 }
 
 void Fighter::SetCurrentPathPointIndex(int index) {
@@ -146,18 +150,13 @@ void Fighter::Activate() {
 }
 
 void Fighter::SetPositionAndRotation(glm::vec2 position, float rotationZ) {
-    if (_store) {
-        _store->Column<FighterColumn::Position>()[_row] = position;
-        _store->Column<FighterColumn::Rotation>()[_row] = rotationZ;
-        // Placed, not moved: nothing to blend from.
-        _store->Column<FighterColumn::PreviousPosition>()[_row] = position;
-        _store->Column<FighterColumn::PreviousRotation>()[_row] = rotationZ;
-        // Past the last point the waypoint is where the fighter stands.
-        WriteWaypoint();
-    } else {
-        _position = position;
-        _rotation = rotationZ;
-    }
+    _store->Column<FighterColumn::Position>()[_row] = position;
+    _store->Column<FighterColumn::Rotation>()[_row] = rotationZ;
+    // Placed, not moved: nothing to blend from.
+    _store->Column<FighterColumn::PreviousPosition>()[_row] = position;
+    _store->Column<FighterColumn::PreviousRotation>()[_row] = rotationZ;
+    // Past the last point the waypoint is where the fighter stands.
+    WriteWaypoint();
 }
 
 bool Fighter::MarkAsReachedDestination() {
@@ -169,9 +168,7 @@ bool Fighter::MarkAsReachedDestination() {
 void Fighter::SetAmount(int amount) {
     const int previous = _data.Amount;
     _data.Amount = amount;
-    if (_store) {
-        _store->Column<FighterColumn::Amount>()[_row] = amount;
-    }
+    _store->Column<FighterColumn::Amount>()[_row] = amount;
     AmountChanged.Invoke(*this, amount, previous);
 }
 
@@ -230,8 +227,10 @@ void Fighter::OnTakenFromPool() {
     Died.Clear();
     DetachFromRow();
     _data = FighterModel{};
-    _position = {0.0f, 0.0f};
-    _rotation = 0.0f;
+    _home.Column<FighterColumn::Position>()[0] = {0.0f, 0.0f};
+    _home.Column<FighterColumn::Rotation>()[0] = 0.0f;
+    _home.Column<FighterColumn::PreviousPosition>()[0] = {0.0f, 0.0f};
+    _home.Column<FighterColumn::PreviousRotation>()[0] = 0.0f;
 }
 
 void Fighter::OnReturnedToPool() {
@@ -239,8 +238,10 @@ void Fighter::OnReturnedToPool() {
     Despawned.Invoke(*this);
     Cleared.Invoke(*this);
     _data = FighterModel{};
-    _position = {0.0f, 0.0f};
-    _rotation = 0.0f;
+    _home.Column<FighterColumn::Position>()[0] = {0.0f, 0.0f};
+    _home.Column<FighterColumn::Rotation>()[0] = 0.0f;
+    _home.Column<FighterColumn::PreviousPosition>()[0] = {0.0f, 0.0f};
+    _home.Column<FighterColumn::PreviousRotation>()[0] = 0.0f;
 }
 
 }  // namespace brevok::Gameplays

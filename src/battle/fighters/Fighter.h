@@ -2,12 +2,12 @@
 // pooled: the spawner takes one, initialises and activates it, and returns it when it lands, dies
 // or the battle is cleared. This is the fighter's record, its events and its effect switches;
 // movement and collisions drive it from outside. A stat target: it raises Cleared when it returns
-// to the pool (and when destroyed). While in play its position, heading, waypoint, speed, radius,
-// owner and amount live in its row of the fighter store, where the movement and collision jobs
-// read and write them: the fighter writes its changes there and reads its position and heading
-// back, so every reader sees what the last step left. Its looks (overlays, fades, duplication) are
-// recorded in the step events for its view, which the presentation keeps by the fighter's pool slot.
-// Main thread only.
+// to the pool (and when destroyed). Its position, heading, waypoint, speed, radius, owner and amount
+// live only in a row of a fighter store: in play the spawner's, where the movement and collision
+// jobs read and write them, out of play a one-row store of its own; the fighter writes its changes
+// there and reads its position and heading back, so every reader sees what the last step left. Its looks
+// (overlays, fades, duplication) are recorded in the step events for its view, which the presentation keeps
+// by the fighter's pool slot. Main thread only.
 #pragma once
 
 #include <cstddef>
@@ -54,14 +54,14 @@ public:
     // How many times the object was taken from its pool: with the pool index it names one life.
     [[nodiscard]] std::uint32_t Life() const { return _life; }
 
-    // Puts the fighter's hot state into row of store (the store's Speed column then follows the
+    // Moves the fighter's hot state into row of store (the store's Speed column then follows the
     // Speed cell's value) and reads it from there. MoveToRow follows the row when the store
-    // squeezes out empty rows; Detach copies position and heading back to the fighter. Detach
-    // before the store or the Speed cell goes.
+    // squeezes out empty rows; Detach moves the state back to the fighter's own one-row store.
+    // Detach before the store or the Speed cell goes.
     void AttachToRow(FighterStore& store, std::size_t row);
     void MoveToRow(std::size_t row) { _row = row; }
     void DetachFromRow();
-    [[nodiscard]] bool IsAttached() const { return _store != nullptr; }
+    [[nodiscard]] bool IsAttached() const { return _store != &_home; }
     [[nodiscard]] std::size_t Row() const { return _row; }
 
     [[nodiscard]] float Scale() const { return _scale; }
@@ -108,16 +108,17 @@ public:
 private:
     void WriteWaypoint();
     void FollowSpeed();
+    // Moves the row's own columns from one store to another.
+    static void MoveState(const FighterStore& from, std::size_t fromRow, FighterStore& to, std::size_t toRow);
     void UnfollowSpeed();
     static void WriteSpeed(void* fighter, float value);
     void RecordOverlay(int overlay, bool isActive);
 
     BattleStepEvents* _stepEvents = nullptr;
     FighterModel _data;
-    // Position and heading while not attached.
-    glm::vec2 _position{0.0f, 0.0f};
-    float _rotation = 0.0f;
-    FighterStore* _store = nullptr;
+    // The fighter's row while it is in no other store.
+    FighterStore _home;
+    FighterStore* _store = &_home;
     std::size_t _row = 0;
     platform::SubscriptionId _speedSubscription = 0;
     float _collisionRadius = 0.0f;
