@@ -12,17 +12,21 @@ namespace brevok::Gameplays {
 
 Building::Building(const BuildingSettings& settings, StatsController& stats,
                    BuildingsEventsBus& buildingsEvents, const BattleClock& clock,
-                   IUpgradesController* upgrades, BattleStepEvents* stepEvents)
-    : _settings(settings),
+                   IUpgradesController* upgrades, BattleStepEvents* stepEvents, BattleState* state)
+    : _ownState(state ? nullptr : std::make_unique<BattleState>(1)),
+      _state(state ? state : _ownState.get()),
+      _index(_state->AddBuilding()),
+      _settings(settings),
       _statsController(stats),
       _buildingsEvents(buildingsEvents),
       _stepEvents(stepEvents),
       _statsData(std::make_unique<PopulationStatsData>(settings.PopulationStats, stats, upgrades)),
-      _population(std::make_unique<Population>(*_statsData, clock, *this, stepEvents)),
-      _pathHolder(std::make_unique<PathHolder>(settings.Lanes, settings.Scale)),
-      _position2D(settings.Position),
-      _startLocalScale(settings.Scale),
-      _startLossyScale(settings.Scale) {
+      _population(std::make_unique<Population>(*_statsData, clock, *this, stepEvents, *_state, _index)),
+      _pathHolder(std::make_unique<PathHolder>(settings.Lanes, settings.Scale)) {
+    BuildingRow& row = Row();
+    row.Position = settings.Position;
+    row.LocalScale = settings.Scale;
+    row.LossyScale = settings.Scale;
     _populationSubscription = _population->PopulationUpdated.Subscribe(
         [this](int amount) { _buildingsEvents.InvokePopulationUpdated(*this, *_population, amount); });
     ChangeOwner(settings.StartOwner);
@@ -51,8 +55,8 @@ float Building::FightersSpeed() const {
 
 void Building::ChangeOwner(app::PlayerType owner) {
     Cleared.Invoke(*this);
-    const app::PlayerType oldOwner = _owner;
-    _owner = owner;
+    const app::PlayerType oldOwner = Row().Owner;
+    Row().Owner = owner;
     _population->ResetFractionalDamage();
     _population->SetOwner(owner);
     _fighterSpeedCachedStat = &_statsController.GetCachedStat(owner, app::EUpgradeType::Speed);
@@ -61,15 +65,15 @@ void Building::ChangeOwner(app::PlayerType owner) {
 }
 
 void Building::SetStageState(StageState state) {
-    _currentStageState = state;
+    Row().CurrentStageState = state;
     StageStateChanged.Invoke(*this, state);
 }
 
 void Building::SetActiveState(bool isActive) {
-    if (_isLockedActive) {
+    if (Row().IsLockedActive) {
         return;
     }
-    _isActive = isActive;
+    Row().IsActive = isActive;
     _population->SetActiveState(isActive);
     ActiveStateChanged.Invoke(*this, isActive);
     if (!isActive) {
@@ -82,7 +86,7 @@ void Building::SetVisibleState(bool isVisible) {
 }
 
 void Building::SetPopulationCounterVisibleByModifier(bool isVisible) {
-    _isPopulationCounterVisibleByModifier = isVisible;
+    Row().IsPopulationCounterVisibleByModifier = isVisible;
     PopulationCounterVisibleByModifierChanged.Invoke(*this, isVisible);
 }
 
@@ -94,7 +98,7 @@ void Building::SetBuildingEffectActive(EBuildingEffectType effectType, bool isAc
     };
     switch (effectType) {
         case EBuildingEffectType::LEADER_INVINCIBILITY:
-            _isInvincibilityActive = isActive;
+            Row().IsInvincibilityActive = isActive;
             durationEffect();
             return;
         case EBuildingEffectType::LEADER_PRODUCTION_BOOST:
@@ -134,19 +138,19 @@ void Building::ApplyOccupyResult(const IImpactable& fighter, app::PlayerType own
         if (ownerBeforeOccupy == app::PlayerType::Player || byPlayer) {
             Show(EBattleStepEvent::CaptureSound);
         }
-        if (_isSelected) {
+        if (Row().IsSelected) {
             Deselect();
         }
     }
 }
 
 void Building::Select() {
-    _isSelected = true;
+    Row().IsSelected = true;
     SelectedStateChanged.Invoke(*this, true);
 }
 
 void Building::Deselect() {
-    _isSelected = false;
+    Row().IsSelected = false;
     SelectedStateChanged.Invoke(*this, false);
     Show(EBattleStepEvent::BuildingHighlightsHidden);
 }
@@ -157,7 +161,7 @@ void Building::SelectAsSource() {
 }
 
 void Building::SelectAsTarget() {
-    Show(EBattleStepEvent::BuildingAimShown, 0, _owner == app::PlayerType::Player);
+    Show(EBattleStepEvent::BuildingAimShown, 0, Row().Owner == app::PlayerType::Player);
 }
 
 void Building::HideSelection() {

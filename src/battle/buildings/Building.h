@@ -2,7 +2,9 @@
 // to the other buildings of its stage, its stage state, whether it takes part in the battle, and
 // the selection that touch input shows. Every owner change and population change is also relayed to
 // BuildingsEventsBus. A stat target: it raises Cleared first thing in an owner change, when it is
-// deactivated and when it is destroyed. Plain data owned by its stage; what its views should show
+// deactivated and when it is destroyed. A view onto its row of the battle's tables (BattleState),
+// where its owner, stage state, switches, position and scales live, with its population at the same
+// index; the object owned by its stage keeps the events, the stats and the lanes; what its views should show
 // (highlights, shakes, effects) and the capture's sound and haptic tick are recorded in the battle's
 // step events, handed out after the frame's steps. Main thread only.
 #pragma once
@@ -20,6 +22,7 @@
 #include "battle/population/PopulationStatsData.h"
 #include "battle/state/StageState.h"
 #include "battle/stats/IImpactable.h"
+#include "battle/step/BattleState.h"
 #include "battle/step/BattleStepEvents.h"
 #include "platform/core/Event.h"
 
@@ -32,10 +35,12 @@ class StatsController;
 
 class Building final : public IImpactable {
 public:
-    // Assigns the start owner at once (OwnerChanged is raised already here, with no listener).
-    // Everything given must outlive the building; the step events may be null (nothing is shown).
+    // Adds the building's rows to state and assigns the start owner at once (OwnerChanged is raised
+    // already here, with no listener). Everything given must outlive the building; the step events
+    // may be null (nothing is shown); without a state the building keeps a table of its own.
     Building(const BuildingSettings& settings, StatsController& stats, BuildingsEventsBus& buildingsEvents,
-             const BattleClock& clock, IUpgradesController* upgrades, BattleStepEvents* stepEvents);
+             const BattleClock& clock, IUpgradesController* upgrades, BattleStepEvents* stepEvents,
+             BattleState* state = nullptr);
     ~Building();
     Building(const Building&) = delete;
     Building& operator=(const Building&) = delete;
@@ -45,8 +50,8 @@ public:
     // Resets the selection (a reused map).
     void Init() { Deselect(); }
 
-    [[nodiscard]] app::PlayerType Owner() const override { return _owner; }
-    [[nodiscard]] bool IsFirstPlayer() const { return _owner == app::PlayerType::Player; }
+    [[nodiscard]] app::PlayerType Owner() const override { return Row().Owner; }
+    [[nodiscard]] bool IsFirstPlayer() const { return Row().Owner == app::PlayerType::Player; }
     [[nodiscard]] Population& GetPopulation() { return *_population; }
     [[nodiscard]] const Population& GetPopulation() const { return *_population; }
     [[nodiscard]] PopulationStatsData& StatsData() { return *_statsData; }
@@ -55,18 +60,21 @@ public:
     [[nodiscard]] double LastBlockTimestamp() const { return _population->LastBlockTimestamp(); }
     // The current value of the owner's Speed stat.
     [[nodiscard]] float FightersSpeed() const;
-    [[nodiscard]] float LocalScale() const { return _startLocalScale; }
+    [[nodiscard]] float LocalScale() const { return Row().LocalScale; }
     // The world scale when made: the building's radius and the scale of fighters sent to it.
-    [[nodiscard]] float LossyScale() const { return _startLossyScale; }
-    [[nodiscard]] StageState CurrentStageState() const { return _currentStageState; }
-    [[nodiscard]] bool IsActive() const { return _isActive; }
-    [[nodiscard]] bool IsLockedActive() const { return _isLockedActive; }
-    [[nodiscard]] bool IsSelected() const { return _isSelected; }
-    [[nodiscard]] bool IsInvincibilityActive() const { return _isInvincibilityActive; }
+    [[nodiscard]] float LossyScale() const { return Row().LossyScale; }
+    [[nodiscard]] StageState CurrentStageState() const { return Row().CurrentStageState; }
+    [[nodiscard]] bool IsActive() const { return Row().IsActive; }
+    [[nodiscard]] bool IsLockedActive() const { return Row().IsLockedActive; }
+    [[nodiscard]] bool IsSelected() const { return Row().IsSelected; }
+    [[nodiscard]] bool IsInvincibilityActive() const { return Row().IsInvincibilityActive; }
     [[nodiscard]] bool IsPopulationCounterVisibleByModifier() const {
-        return _isPopulationCounterVisibleByModifier;
+        return Row().IsPopulationCounterVisibleByModifier;
     }
-    [[nodiscard]] glm::vec2 Position2D() const { return _position2D; }
+    [[nodiscard]] glm::vec2 Position2D() const { return Row().Position; }
+    // The tables the building's state lives in, and its index there.
+    [[nodiscard]] BattleState& State() const { return *_state; }
+    [[nodiscard]] std::size_t Index() const { return _index; }
     [[nodiscard]] const BuildingSettings& Settings() const { return _settings; }
     [[nodiscard]] const PathHolder& Paths() const { return *_pathHolder; }
 
@@ -78,7 +86,7 @@ public:
 
     void SetStageState(StageState state);
     // While locked, SetActiveState is ignored.
-    void SetLockedActiveState(bool isLocked) { _isLockedActive = isLocked; }
+    void SetLockedActiveState(bool isLocked) { Row().IsLockedActive = isLocked; }
     // Sets the building and its population active; deactivating raises Cleared after ActiveStateChanged.
     void SetActiveState(bool isActive);
     void SetVisibleState(bool isVisible);
@@ -121,10 +129,15 @@ public:
     platform::Event<Building&, bool> PopulationCounterVisibleByModifierChanged;
 
 private:
+    [[nodiscard]] BuildingRow& Row() const { return _state->BuildingAt(_index); }
     void ChangeOwner(app::PlayerType owner);
     // Records a look of this building for its views.
     void Show(EBattleStepEvent kind, int effect = 0, bool isOn = false);
 
+    // Set before everything else: the population and the start owner are written there.
+    std::unique_ptr<BattleState> _ownState;
+    BattleState* _state = nullptr;
+    std::size_t _index = 0;
     BuildingSettings _settings;
     StatsController& _statsController;
     BuildingsEventsBus& _buildingsEvents;
@@ -133,16 +146,6 @@ private:
     std::unique_ptr<Population> _population;
     std::unique_ptr<PathHolder> _pathHolder;
     CachedStat* _fighterSpeedCachedStat = nullptr;
-    glm::vec2 _position2D{0.0f, 0.0f};
-    float _startLocalScale = 1.0f;
-    float _startLossyScale = 1.0f;
-    app::PlayerType _owner = app::PlayerType::Neutral;
-    StageState _currentStageState = StageState::Await;
-    bool _isActive = false;
-    bool _isLockedActive = false;
-    bool _isSelected = false;
-    bool _isInvincibilityActive = false;
-    bool _isPopulationCounterVisibleByModifier = true;
     platform::SubscriptionId _populationSubscription = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "battle/groups/FighterGroup.h"
 #include "battle/levels/ILevelController.h"
+#include "battle/levels/LevelInfo.h"
 #include "battle/modes/GameplayConfigProvider.h"
 #include "battle/state/BattleClock.h"
 
@@ -18,23 +19,41 @@ FighterGroupsSystem::~FighterGroupsSystem() {
 void FighterGroupsSystem::Initialize() {
     if (_levelController) {
         _levelDestroyedSubscription = _levelController->LevelDestroyed.Subscribe([this] { Clear(); });
+        _levelLoadedSubscription = _levelController->LevelLoaded.Subscribe([this](LevelInfo& level) {
+            if (BattleState* state = level.State()) {
+                UseSlots(state->Groups());
+            }
+        });
+        _levelUnloadedSubscription = _levelController->LevelUnloaded.Subscribe(
+            [this](const std::string&, LevelInfo&) { UseSlots(_ownSlots); });
     }
 }
 
 void FighterGroupsSystem::Dispose() {
     if (_levelController) {
         _levelController->LevelDestroyed.Unsubscribe(_levelDestroyedSubscription);
+        _levelController->LevelLoaded.Unsubscribe(_levelLoadedSubscription);
+        _levelController->LevelUnloaded.Unsubscribe(_levelUnloadedSubscription);
     }
+    UseSlots(_ownSlots);
     Clear();
+}
+
+void FighterGroupsSystem::UseSlots(FighterGroupSlots& table) {
+    if (&table == _slots) {
+        return;
+    }
+    table = *_slots;
+    _slots = &table;
 }
 
 int FighterGroupsSystem::CreateNewGroup(app::PlayerType owner, Building& source, Building& target) {
     const int id = GetNextGroupIndex();
-    _lastIndex = id;
-    if (FighterGroup* previous = _groups[static_cast<std::size_t>(id)]) {
+    _slots->LastIndex = id;
+    if (FighterGroup* previous = _slots->Slots[static_cast<std::size_t>(id)]) {
         // Pushed out: it keeps its members' count and is freed when they have left.
-        _groups[static_cast<std::size_t>(id)] = nullptr;
-        --_groupsCount;
+        _slots->Slots[static_cast<std::size_t>(id)] = nullptr;
+        --_slots->HeldCount;
         if (previous->MembersCount() == 0) {
             Release(*previous);
         }
@@ -42,8 +61,8 @@ int FighterGroupsSystem::CreateNewGroup(app::PlayerType owner, Building& source,
     FighterGroup& group = *Take().Group;
     const bool fixed = _gameplayConfigProvider.IsFixWavesSourceAndTargetEnabled();
     group.Setup(id, _battleClock.Time(), owner, fixed ? &source : &target, fixed ? &target : &source);
-    _groups[static_cast<std::size_t>(id)] = &group;
-    ++_groupsCount;
+    _slots->Slots[static_cast<std::size_t>(id)] = &group;
+    ++_slots->HeldCount;
     return id;
 }
 
@@ -55,7 +74,7 @@ void FighterGroupsSystem::AddFighterToGroup(int groupId, Fighter& fighter) {
 
 int FighterGroupsSystem::GetActiveGroups(std::vector<FighterGroup*>& groups) const {
     int count = 0;
-    for (FighterGroup* group : _groups) {
+    for (FighterGroup* group : _slots->Slots) {
         if (group) {
             groups.push_back(group);
             ++count;
@@ -68,12 +87,12 @@ FighterGroup* FighterGroupsSystem::GetGroup(int groupId) const {
     if (groupId < 0 || groupId >= MAX_FIGHTERS_GROUPS_COUNT) {
         return nullptr;
     }
-    return _groups[static_cast<std::size_t>(groupId)];
+    return _slots->Slots[static_cast<std::size_t>(groupId)];
 }
 
 void FighterGroupsSystem::Clear() {
-    _groups.fill(nullptr);
-    _groupsCount = 0;
+    _slots->Slots.fill(nullptr);
+    _slots->HeldCount = 0;
     _free.clear();
     for (Held& held : _all) {
         held.Group->Reset();
@@ -103,10 +122,10 @@ void FighterGroupsSystem::Release(FighterGroup& group) {
 }
 
 void FighterGroupsSystem::OnGroupDied(FighterGroup& group) {
-    FighterGroup*& slot = _groups[static_cast<std::size_t>(group.Id())];
+    FighterGroup*& slot = _slots->Slots[static_cast<std::size_t>(group.Id())];
     if (slot == &group) {
         slot = nullptr;
-        --_groupsCount;
+        --_slots->HeldCount;
     }
     Release(group);
 }

@@ -1,7 +1,8 @@
 // The sends in flight, one group per send, in 256 slots taken in turn. A new group takes its slot
 // whatever is in it; a group pushed out while its members still fly keeps counting on its own until
 // they have all left, and leaving only ever empties the slot that still holds it. GroupsCount is
-// the number of held slots. Cleared when the level is destroyed. Main thread only.
+// the number of held slots. The slots are the loaded level's table (BattleState); without a level
+// they are the system's own. Cleared when the level is destroyed. Main thread only.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/types/PlayerType.h"
+#include "battle/step/BattleState.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
@@ -21,10 +23,11 @@ class Fighter;
 class FighterGroup;
 class GameplayConfigProvider;
 class ILevelController;
+class LevelInfo;
 
 class FighterGroupsSystem final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    static constexpr int MAX_FIGHTERS_GROUPS_COUNT = 256;
+    static constexpr int MAX_FIGHTERS_GROUPS_COUNT = FighterGroupSlots::Count;
 
     using Inject = platform::di::Inject<GameplayConfigProvider&, BattleClock&, ILevelController*>;
     FighterGroupsSystem(GameplayConfigProvider& config, BattleClock& battleClock,
@@ -41,8 +44,10 @@ public:
     void AddFighterToGroup(int groupId, Fighter& fighter);
     // Appends the held groups in slot order; returns how many.
     int GetActiveGroups(std::vector<FighterGroup*>& groups) const;
-    [[nodiscard]] int GetNextGroupIndex() const { return (_lastIndex + 1) % MAX_FIGHTERS_GROUPS_COUNT; }
-    [[nodiscard]] int GroupsCount() const { return _groupsCount; }
+    [[nodiscard]] int GetNextGroupIndex() const {
+        return (_slots->LastIndex + 1) % MAX_FIGHTERS_GROUPS_COUNT;
+    }
+    [[nodiscard]] int GroupsCount() const { return _slots->HeldCount; }
     // The group in a slot; null when empty.
     [[nodiscard]] FighterGroup* GetGroup(int groupId) const;
     void Clear();
@@ -56,17 +61,20 @@ private:
     Held& Take();
     void Release(FighterGroup& group);
     void OnGroupDied(FighterGroup& group);
+    // The slots move to table (and what they hold with them).
+    void UseSlots(FighterGroupSlots& table);
 
     GameplayConfigProvider& _gameplayConfigProvider;
     BattleClock& _battleClock;
     ILevelController* _levelController = nullptr;
-    std::array<FighterGroup*, MAX_FIGHTERS_GROUPS_COUNT> _groups{};
+    FighterGroupSlots _ownSlots;
+    FighterGroupSlots* _slots = &_ownSlots;
     // Every group made, in or out of a slot; free ones are reused.
     std::vector<Held> _all;
     std::vector<FighterGroup*> _free;
-    int _lastIndex = -1;
-    int _groupsCount = 0;
     platform::SubscriptionId _levelDestroyedSubscription = 0;
+    platform::SubscriptionId _levelLoadedSubscription = 0;
+    platform::SubscriptionId _levelUnloadedSubscription = 0;
 };
 
 }  // namespace brevok::Gameplays

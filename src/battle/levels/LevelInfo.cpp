@@ -6,15 +6,17 @@
 #include "app/types/PlayerTypeExtensions.h"
 #include "battle/buildings/Building.h"
 #include "battle/stats/StatsController.h"
+#include "battle/step/BattleState.h"
 
 namespace brevok::Gameplays {
 
 LevelInfo::LevelInfo(std::string name, CameraSettings camera, std::vector<std::unique_ptr<Stage>> stages,
-                     StatsController& stats, BattleRandom& random)
+                     StatsController& stats, BattleRandom& random, std::unique_ptr<BattleState> state)
     : _name(std::move(name)),
       _cameraSettings(camera),
       _statsController(stats),
       _random(random),
+      _state(std::move(state)),
       _stages(std::move(stages)) {
     assert(!_stages.empty() && "LevelInfo: a level needs a stage");
 }

@@ -21,19 +21,23 @@
 namespace brevok::Gameplays {
 
 class BattleRandom;
+class BattleState;
 class Building;
 class StatsController;
 
 class LevelInfo {
 public:
-    // Asserts that there is at least one stage.
+    // Asserts that there is at least one stage. state holds the buildings' rows (null when they keep
+    // their own); it outlives the stages.
     LevelInfo(std::string name, CameraSettings camera, std::vector<std::unique_ptr<Stage>> stages,
-              StatsController& stats, BattleRandom& random);
+              StatsController& stats, BattleRandom& random, std::unique_ptr<BattleState> state = nullptr);
     ~LevelInfo();
     LevelInfo(const LevelInfo&) = delete;
     LevelInfo& operator=(const LevelInfo&) = delete;
 
     [[nodiscard]] const std::string& Name() const { return _name; }
+    // The battle's tables of building and population rows; null when the buildings keep their own.
+    [[nodiscard]] BattleState* State() const { return _state.get(); }
     // The current stage's buildings in stage order; empty before set-up.
     [[nodiscard]] std::span<Building* const> CurrentBuildings() const;
     [[nodiscard]] Stage* CurrentStage() const { return _currentStage; }
@@ -68,6 +72,8 @@ private:
     CameraSettings _cameraSettings;
     StatsController& _statsController;
     BattleRandom& _random;
+    // Before the stages: a building reads its row until it is gone.
+    std::unique_ptr<BattleState> _state;
     std::vector<std::unique_ptr<Stage>> _stages;
     Stage* _currentStage = nullptr;
     int _currentStageIndex = 0;

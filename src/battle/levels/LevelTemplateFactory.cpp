@@ -8,6 +8,7 @@
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelTemplate.h"
 #include "battle/stats/StatsController.h"
+#include "battle/step/BattleState.h"
 #include "battle/step/BattleStepEvents.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
@@ -67,13 +68,15 @@ void LevelTemplateFactory::LoadAsync(std::string key,
 }
 
 std::unique_ptr<LevelInfo> LevelTemplateFactory::Instantiate(const LevelTemplate& level) {
+    std::size_t buildingsCount = 0;
+    for (const LevelTemplate::StageEntry& stageEntry : level.Stages) {
+        buildingsCount += stageEntry.Buildings.size();
+    }
+    auto state = std::make_unique<BattleState>(buildingsCount);
     if (_stepEvents) {
         // A frame's records grow with the buildings (looks, markers, the bursts of their fighters).
-        std::size_t buildings = 0;
-        for (const LevelTemplate::StageEntry& stageEntry : level.Stages) {
-            buildings += stageEntry.Buildings.size();
-        }
-        _stepEvents->Reserve(std::max(BattleStepEvents::DefaultCapacity, buildings * RecordsPerBuilding));
+        _stepEvents->Reserve(
+            std::max(BattleStepEvents::DefaultCapacity, buildingsCount * RecordsPerBuilding));
     }
     std::vector<std::unique_ptr<Stage>> stages;
     for (const LevelTemplate::StageEntry& stageEntry : level.Stages) {
@@ -82,7 +85,7 @@ std::unique_ptr<LevelInfo> LevelTemplateFactory::Instantiate(const LevelTemplate
         Building* tutorialBuilding = nullptr;
         for (const LevelTemplate::BuildingEntry& entry : stageEntry.Buildings) {
             auto building = std::make_unique<Building>(entry.Settings, _statsController, _buildingsEvents,
-                                                       _clock, _upgradesController, _stepEvents);
+                                                       _clock, _upgradesController, _stepEvents, state.get());
             building->Start();
             if (_views) {
                 _views->CreateViews(*building);
@@ -102,8 +105,8 @@ std::unique_ptr<LevelInfo> LevelTemplateFactory::Instantiate(const LevelTemplate
         }
     }
     ReserveStats(_statsController, stages);
-    auto info =
-        std::make_unique<LevelInfo>(level.Name, level.Camera, std::move(stages), _statsController, _random);
+    auto info = std::make_unique<LevelInfo>(level.Name, level.Camera, std::move(stages), _statsController,
+                                            _random, std::move(state));
     info->SetHandHintDelay(level.HandHintDelay);
     return info;
 }

@@ -12,8 +12,13 @@
 namespace brevok::Gameplays {
 
 Population::Population(PopulationStatsData& statsData, const BattleClock& clock, Building& building,
-                       BattleStepEvents* stepEvents)
-    : _populationStatsData(statsData), _clock(clock), _building(building), _stepEvents(stepEvents) {}
+                       BattleStepEvents* stepEvents, BattleState& state, std::size_t index)
+    : _populationStatsData(statsData),
+      _clock(clock),
+      _building(building),
+      _stepEvents(stepEvents),
+      _state(state),
+      _index(index) {}
 
 Population::~Population() {
     _populationStatsData.Updated.Unsubscribe(_statsSubscription);
@@ -43,133 +48,134 @@ double Population::Now() const {
 }
 
 void Population::ChangePopulation(int count) {
-    if (_isHardCapByModifierEnabled) {
+    if (Row().IsHardCapByModifierEnabled) {
         count = std::min(count, CurrentPopulationLimit());
     }
-    _currentPopulation = count;
+    Row().Count = count;
     PopulationUpdated.Invoke(count);
 }
 
 void Population::OnStatsUpdated() {
-    if (!_isActive) {
+    if (!Row().IsActive) {
         // Before the battle the start amount follows the owner's stats.
-        _fractionalDamage = 0.0f;
+        Row().FractionalDamage = 0.0f;
         ChangePopulation(_populationStatsData.GetCurrentStartAmount());
         return;
     }
-    if (_isHardCapByModifierEnabled && _currentPopulation > CurrentPopulationLimit()) {
-        ChangePopulation(_currentPopulation);
+    if (Row().IsHardCapByModifierEnabled && Row().Count > CurrentPopulationLimit()) {
+        ChangePopulation(Row().Count);
     }
 }
 
 void Population::SetHardCapByModifierEnabled(bool isEnabled, bool isClampOnActivate) {
-    _isHardCapByModifierEnabled = isEnabled;
-    if (isEnabled && isClampOnActivate && _currentPopulation > CurrentPopulationLimit()) {
-        ChangePopulation(_currentPopulation);
+    Row().IsHardCapByModifierEnabled = isEnabled;
+    if (isEnabled && isClampOnActivate && Row().Count > CurrentPopulationLimit()) {
+        ChangePopulation(Row().Count);
     }
 }
 
 void Population::SetLockedPopulationProduction(bool locked) {
     if (locked) {
-        ++_populationProductionLockCount;
+        ++Row().ProductionLockCount;
         return;
     }
-    if (_populationProductionLockCount == 0) {
+    if (Row().ProductionLockCount == 0) {
         platform::Log::Warning("Population", "SetLockedPopulationProduction",
                                "unlock requested without active lock.");
         return;
     }
-    --_populationProductionLockCount;
+    --Row().ProductionLockCount;
 }
 
 int Population::Add(int amount) {
     if (amount < 1) {
         return 0;
     }
-    const int before = _currentPopulation;
+    const int before = Row().Count;
     ChangePopulation(before + amount);
-    return std::max(0, std::min(amount, _currentPopulation - before));
+    return std::max(0, std::min(amount, Row().Count - before));
 }
 
 int Population::Remove(int amount) {
-    const int before = _currentPopulation;
+    const int before = Row().Count;
     ChangePopulation(std::max(0, before - amount));
     if (before - amount < 1) {
-        _fractionalDamage = 0.0f;
+        Row().FractionalDamage = 0.0f;
     }
-    return before - _currentPopulation;
+    return before - Row().Count;
 }
 
 float Population::Remove(float amount) {
     if (!(amount > 0.0f) && !std::isnan(amount)) {
         return 0.0f;
     }
-    const float available = static_cast<float>(_currentPopulation) - _fractionalDamage;
+    const float available = static_cast<float>(Row().Count) - Row().FractionalDamage;
     if (available <= 0.0f) {
         return 0.0f;
     }
     // A NaN damage takes everything that is left.
     amount = std::isnan(amount) ? available : std::min(amount, available);
-    const float whole = std::floor(_fractionalDamage + amount);
-    _fractionalDamage = _fractionalDamage + amount - whole;
+    const float whole = std::floor(Row().FractionalDamage + amount);
+    Row().FractionalDamage = Row().FractionalDamage + amount - whole;
     if (whole > 0.0f) {
-        ChangePopulation(std::max(0, _currentPopulation - static_cast<int>(whole)));
+        ChangePopulation(std::max(0, Row().Count - static_cast<int>(whole)));
     }
-    if (_currentPopulation == 0) {
-        _fractionalDamage = 0.0f;
+    if (Row().Count == 0) {
+        Row().FractionalDamage = 0.0f;
     }
     return amount;
 }
 
 void Population::Block() {
-    _lastBlockTimestamp = Now();
+    Row().LastBlockTimestamp = Now();
 }
 
 bool Population::CanSpawn() const {
     if (Approximately(SpawnSpeed(), 0.0f)) {
         return false;
     }
-    if (IsFull() && !_unlockedPopulationLimit) {
+    if (IsFull() && !Row().IsLimitUnlocked) {
         return false;
     }
     // On the clock's steps, so the block after a send ends on the same step in every battle. A block
     // stamped after now was stamped before the battle clock's restart: it is over.
     const double now = Now();
-    if (_lastBlockTimestamp <= now && !_clock.HasElapsed(_lastBlockTimestamp, BLOCK_POPULATION_SECONDS)) {
+    if (Row().LastBlockTimestamp <= now &&
+        !_clock.HasElapsed(Row().LastBlockTimestamp, BLOCK_POPULATION_SECONDS)) {
         return false;
     }
-    return _populationProductionLockCount == 0;
+    return Row().ProductionLockCount == 0;
 }
 
 void Population::TryPopulate() {
     _populationStatsData.EnsureCells();
-    if (_isActive) {
+    if (Row().IsActive) {
         const double now = Now();
         // Also after the battle clock's restart: no time of the run before counts.
-        if (_lastSpawnTimestamp < 0.0 || now < _lastSpawnTimestamp) {
-            _lastSpawnTimestamp = now;
+        if (Row().LastSpawnTimestamp < 0.0 || now < Row().LastSpawnTimestamp) {
+            Row().LastSpawnTimestamp = now;
         }
-        const auto elapsed = static_cast<float>(now - _lastSpawnTimestamp);
-        _lastSpawnTimestamp = now;
+        const auto elapsed = static_cast<float>(now - Row().LastSpawnTimestamp);
+        Row().LastSpawnTimestamp = now;
         if (CanSpawn()) {
-            _currentAmount += elapsed * SpawnSpeed();
-            const float units = std::floor(_currentAmount);
+            Row().Accumulator += elapsed * SpawnSpeed();
+            const float units = std::floor(Row().Accumulator);
             if (std::isnan(units)) {
-                _currentAmount = 0.0f;
+                Row().Accumulator = 0.0f;
             } else if (units >= 1.0f) {
                 // Held to the cap before the cast: the product of a hostile speed may not fit an int.
                 const bool capped = !(units < static_cast<float>(MAX_UNITS_PER_STEP));
                 const int count = capped ? MAX_UNITS_PER_STEP : static_cast<int>(units);
                 for (int i = 0; i < count && CanSpawn(); ++i) {
-                    ChangePopulation(_currentPopulation + 1);
+                    ChangePopulation(Row().Count + 1);
                 }
                 // Units refused at the limit or over the cap are dropped; only the fraction carries
                 // over.
-                _currentAmount = capped ? 0.0f : _currentAmount - units;
+                Row().Accumulator = capped ? 0.0f : Row().Accumulator - units;
             }
         } else {
-            _currentAmount =
-                std::isfinite(_currentAmount) ? _currentAmount - std::floor(_currentAmount) : 0.0f;
+            Row().Accumulator =
+                std::isfinite(Row().Accumulator) ? Row().Accumulator - std::floor(Row().Accumulator) : 0.0f;
         }
     }
     RecordStatus();
@@ -179,7 +185,7 @@ void Population::RecordStatus() {
     if (!_stepEvents) {
         return;
     }
-    const Status status{_owner, BaseSpawnSpeed(), SpawnSpeed(), _isActive, CanSpawn()};
+    const Status status{Row().Owner, BaseSpawnSpeed(), SpawnSpeed(), Row().IsActive, CanSpawn()};
     // The marker changes only with these, so an unchanged state is not recorded again.
     if (_isStatusRecorded && status == _lastStatus) {
         return;

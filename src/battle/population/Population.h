@@ -5,11 +5,15 @@
 // modifier can switch on a hard cap that clamps every change to the limit. Every change of the count
 // raises PopulationUpdated. A step adds at most MAX_UNITS_PER_STEP units, so a huge spawn speed
 // with the limit unlocked cannot stall a frame. The growth marker's state (owner, speeds, active,
-// can spawn) is recorded in the step events whenever it changes. The per-frame step allocates
-// nothing. Main thread only.
+// can spawn) is recorded in the step events whenever it changes. A view onto its row of the
+// battle's tables (BattleState), where the count, the accumulator, the fractional damage, the times,
+// the locks and the switches live. The per-frame step allocates nothing. Main thread only.
 #pragma once
 
+#include <cstddef>
+
 #include "app/types/PlayerType.h"
+#include "battle/step/BattleState.h"
 #include "platform/core/Event.h"
 
 namespace brevok::Gameplays {
@@ -27,10 +31,10 @@ public:
     // unlocked) or with hostile numbers; each unit raises PopulationUpdated, so it bounds a frame.
     static constexpr int MAX_UNITS_PER_STEP = 1000;
 
-    // The stats record, the clock and the building (named in the records) must outlive the
-    // population; the step events may be null.
+    // The stats record, the clock, the building (named in the records) and the tables holding the
+    // row at index must outlive the population; the step events may be null.
     Population(PopulationStatsData& statsData, const BattleClock& clock, Building& building,
-               BattleStepEvents* stepEvents);
+               BattleStepEvents* stepEvents, BattleState& state, std::size_t index);
     ~Population();
     Population(const Population&) = delete;
     Population& operator=(const Population&) = delete;
@@ -38,26 +42,26 @@ public:
     // Follows the stats record's updates (the start amount until activation, the hard cap after).
     void Start();
 
-    [[nodiscard]] int CurrentPopulation() const { return _currentPopulation; }
+    [[nodiscard]] int CurrentPopulation() const { return Row().Count; }
     [[nodiscard]] int CurrentPopulationLimit() const;
     [[nodiscard]] int BasePopulationLimit() const;
     [[nodiscard]] float SpawnSpeed() const;
     [[nodiscard]] float BaseSpawnSpeed() const;
     // 1 / spawn speed (infinite at speed 0).
     [[nodiscard]] float SpawnRate() const { return 1.0f / SpawnSpeed(); }
-    [[nodiscard]] bool IsFull() const { return _currentPopulation >= CurrentPopulationLimit(); }
+    [[nodiscard]] bool IsFull() const { return Row().Count >= CurrentPopulationLimit(); }
     // The battle time (BattleClock) of the last block; far back when never blocked.
-    [[nodiscard]] double LastBlockTimestamp() const { return _lastBlockTimestamp; }
-    [[nodiscard]] float FractionalDamage() const { return _fractionalDamage; }
+    [[nodiscard]] double LastBlockTimestamp() const { return Row().LastBlockTimestamp; }
+    [[nodiscard]] float FractionalDamage() const { return Row().FractionalDamage; }
     // The production accumulator: whole units not yet added plus the fraction.
-    [[nodiscard]] float CurrentAmount() const { return _currentAmount; }
-    [[nodiscard]] bool IsActive() const { return _isActive; }
-    [[nodiscard]] app::PlayerType Owner() const { return _owner; }
+    [[nodiscard]] float CurrentAmount() const { return Row().Accumulator; }
+    [[nodiscard]] bool IsActive() const { return Row().IsActive; }
+    [[nodiscard]] app::PlayerType Owner() const { return Row().Owner; }
 
-    void SetOwner(app::PlayerType owner) { _owner = owner; }
-    void SetActiveState(bool isActive) { _isActive = isActive; }
+    void SetOwner(app::PlayerType owner) { Row().Owner = owner; }
+    void SetActiveState(bool isActive) { Row().IsActive = isActive; }
     // Lets production go on above the limit (a skill).
-    void SetPopulationLimitStatus(bool unlocked) { _unlockedPopulationLimit = unlocked; }
+    void SetPopulationLimitStatus(bool unlocked) { Row().IsLimitUnlocked = unlocked; }
     // Stores the hard cap; switching on with clamp cuts a count above the limit at once.
     void SetHardCapByModifierEnabled(bool isEnabled, bool isClampOnActivate);
     // True holds one more production lock, false releases one; a release with none held is
@@ -72,7 +76,7 @@ public:
     float Remove(float amount);
     // Stamps the block time: production waits BLOCK_POPULATION_SECONDS from now.
     void Block();
-    void ResetFractionalDamage() { _fractionalDamage = 0.0f; }
+    void ResetFractionalDamage() { Row().FractionalDamage = 0.0f; }
 
     // One production step at the clock's current time, then the growth marker's state.
     void TryPopulate();
@@ -92,6 +96,7 @@ private:
         bool operator==(const Status&) const = default;
     };
 
+    [[nodiscard]] PopulationRow& Row() const { return _state.PopulationAt(_index); }
     void ChangePopulation(int count);
     void RecordStatus();
     void OnStatsUpdated();
@@ -102,19 +107,10 @@ private:
     const BattleClock& _clock;
     Building& _building;
     BattleStepEvents* _stepEvents = nullptr;
+    BattleState& _state;
+    std::size_t _index = 0;
     Status _lastStatus;
     bool _isStatusRecorded = false;
-    double _lastSpawnTimestamp = -1.0;
-    int _currentPopulation = 0;
-    // Far enough back that a fresh building is not blocked.
-    double _lastBlockTimestamp = -1.0e9;
-    float _currentAmount = 0.0f;
-    float _fractionalDamage = 0.0f;
-    bool _unlockedPopulationLimit = false;
-    bool _isHardCapByModifierEnabled = false;
-    int _populationProductionLockCount = 0;
-    bool _isActive = false;
-    app::PlayerType _owner = app::PlayerType::Neutral;
     platform::SubscriptionId _statsSubscription = 0;
 };
 
