@@ -22,8 +22,8 @@
 #include "battle/population/PopulationStatsData.h"
 #include "battle/state/StageState.h"
 #include "battle/stats/IImpactable.h"
-#include "battle/step/BattleState.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleState.h"
+#include "battle/data/BattleStepEvents.h"
 #include "platform/core/Event.h"
 
 namespace brevok::Gameplays {

@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "battle/stats/CachedStat.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 
 namespace brevok::Gameplays {
 
@@ -183,7 +183,7 @@ void Fighter::Die(app::PlayerType killerOwner) {
 
 void Fighter::RecordOverlay(int overlay, bool isActive) {
     if (_stepEvents) {
-        _stepEvents->RecordFighter(EBattleStepEvent::FighterOverlay, *this, overlay, isActive);
+        RecordFighter(*_stepEvents, EBattleStepEvent::FighterOverlay, *this, overlay, isActive);
     }
 }
 
@@ -205,7 +205,7 @@ void Fighter::SetFreezeEffectActive(bool isActive) {
 
 void Fighter::MarkDuplicated(glm::vec2 offset, bool isDuplicate) {
     if (_stepEvents) {
-        _stepEvents->RecordFighter(EBattleStepEvent::FighterDuplicated, *this, 0, isDuplicate, offset);
+        RecordFighter(*_stepEvents, EBattleStepEvent::FighterDuplicated, *this, 0, isDuplicate, offset);
     }
 }
 
@@ -215,8 +215,8 @@ void Fighter::SetVisibleByModifier(bool isVisible, float fadeDuration) {
     }
     _isVisibleByModifier = isVisible;
     if (_stepEvents) {
-        _stepEvents->RecordFighter(EBattleStepEvent::FighterVisibility, *this, 0, isVisible, {0.0f, 0.0f},
-                                   fadeDuration);
+        RecordFighter(*_stepEvents, EBattleStepEvent::FighterVisibility, *this, 0, isVisible, {0.0f, 0.0f},
+                      fadeDuration);
     }
 }
 
@@ -242,6 +242,17 @@ void Fighter::OnReturnedToPool() {
     _home.Column<FighterColumn::Rotation>()[0] = 0.0f;
     _home.Column<FighterColumn::PreviousPosition>()[0] = {0.0f, 0.0f};
     _home.Column<FighterColumn::PreviousRotation>()[0] = 0.0f;
+}
+
+void RecordFighter(BattleStepEvents& events, EBattleStepEvent kind, const Fighter& fighter, int effect,
+                   bool isOn, glm::vec2 position, float scale) {
+    events.RecordFighter(kind, fighter.PoolIndex(), fighter.Life(), fighter.Owner(), effect, isOn, position,
+                         scale);
+}
+
+void RecordFighterBurst(BattleStepEvents& events, const Fighter& fighter, int effect) {
+    RecordFighter(events, EBattleStepEvent::FighterBurst, fighter, effect, false, fighter.Position2D(),
+                  fighter.Scale());
 }
 
 }  // namespace brevok::Gameplays

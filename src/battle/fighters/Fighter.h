@@ -24,6 +24,7 @@
 namespace brevok::Gameplays {
 
 class BattleStepEvents;
+enum class EBattleStepEvent : std::uint8_t;
 
 class Fighter final : public IImpactable {
 public:
@@ -127,5 +128,11 @@ private:
     std::uint32_t _life = 0;
     bool _isVisibleByModifier = true;
 };
+
+// A fighter's step-event record, keyed by its slot and life, in its owner's colour.
+void RecordFighter(BattleStepEvents& events, EBattleStepEvent kind, const Fighter& fighter, int effect = 0,
+                   bool isOn = false, glm::vec2 position = {0.0f, 0.0f}, float scale = 1.0f);
+// A burst of effect where the fighter stands now, at its scale.
+void RecordFighterBurst(BattleStepEvents& events, const Fighter& fighter, int effect);
 
 }  // namespace brevok::Gameplays

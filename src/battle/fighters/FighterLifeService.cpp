@@ -3,14 +3,14 @@
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterEvents.h"
 #include "battle/fighters/IRebornAfterDieResolver.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 
 namespace brevok::Gameplays {
 
 void FighterLifeService::Kill(Fighter& fighter, app::PlayerType killer, EFighterFXEffect effect) {
     const bool reborn = _rebornAfterDieResolver && _rebornAfterDieResolver->TryReborn(fighter, killer);
     if (effect != EFighterFXEffect::NONE && !reborn && _stepEvents) {
-        _stepEvents->RecordFighterBurst(fighter, static_cast<int>(effect));
+        RecordFighterBurst(*_stepEvents, fighter, static_cast<int>(effect));
     }
     _fighterEvents.InvokeFighterKilled(fighter, killer);
     fighter.Die(killer);

@@ -6,7 +6,7 @@
 #include "battle/fighters/Fighter.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/stats/StatsController.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 
 namespace brevok::Gameplays {
 
@@ -78,7 +78,7 @@ FighterSpawnInfo& FightersSpawner::Spawn(app::PlayerType owner, glm::vec2 positi
     ++_activeCount;
 
     if (owner == app::PlayerType::Player && _stepEvents) {
-        _stepEvents->RecordFighterBurst(fighter, static_cast<int>(EFighterFXEffect::FLY));
+        RecordFighterBurst(*_stepEvents, fighter, static_cast<int>(EFighterFXEffect::FLY));
     }
     Spawned.Invoke(info);
     return info;

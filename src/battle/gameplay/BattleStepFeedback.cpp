@@ -1,6 +1,6 @@
 #include "battle/gameplay/BattleStepFeedback.h"
 
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 #include "services/audio/AudioWrapper.h"
 #include "services/vibrations/ExtendedVibration.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/types/PlayerType.h"
-#include "battle/step/BattleState.h"
+#include "battle/data/BattleState.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"

@@ -10,7 +10,7 @@
 #include "battle/state/GameplayStateController.h"
 #include "battle/stats/IBattleSkinsSource.h"
 #include "battle/stats/ISkinsManager.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 #include "battle/views/BattleWorldRenderer.h"
 #include "battle/views/BuildingViewsRegistry.h"
 #include "battle/views/FighterStackVisualService.h"

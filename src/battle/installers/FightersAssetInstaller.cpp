@@ -19,7 +19,7 @@
 #include "battle/stacking/VisualStackingConfigWrapper.h"
 #include "battle/state/BattleClock.h"
 #include "battle/stats/StatsController.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 #include "battle/waves/FighterWaveSystem.h"
 #include "battle/waves/FightersBurstWaveCalculator.h"
 #include "battle/waves/FightersWaveSpawner.h"

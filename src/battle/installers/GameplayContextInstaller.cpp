@@ -31,7 +31,7 @@
 #include "battle/stats/StatsController.h"
 #include "battle/stats/StatsInstaller.h"
 #include "battle/step/BattleStep.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "battle/waves/WaveFighterDuplicator.h"
 #include "platform/assets/Assets.h"

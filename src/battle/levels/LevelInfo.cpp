@@ -6,7 +6,7 @@
 #include "app/types/PlayerTypeExtensions.h"
 #include "battle/buildings/Building.h"
 #include "battle/stats/StatsController.h"
-#include "battle/step/BattleState.h"
+#include "battle/data/BattleState.h"
 
 namespace brevok::Gameplays {
 

@@ -8,8 +8,8 @@
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelTemplate.h"
 #include "battle/stats/StatsController.h"
-#include "battle/step/BattleState.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleState.h"
+#include "battle/data/BattleStepEvents.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 

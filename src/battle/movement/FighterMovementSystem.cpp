@@ -13,7 +13,7 @@
 #include "battle/movement/FighterMovementJobs.h"
 #include "battle/movement/ITutorialSystem.h"
 #include "battle/occupation/BuildingOccupyService.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 #include "platform/jobs/ParallelFor.h"
 
 namespace brevok::Gameplays {
@@ -123,7 +123,7 @@ void FighterMovementSystem::MarkAsReachedDestination(Fighter& fighter) {
     Building* target = fighter.Target();
     if (fighter.RemainingPathPoints() == 1 && fighter.Owner() == app::PlayerType::Player && target &&
         target->Owner() != app::PlayerType::Player && _stepEvents) {
-        _stepEvents->RecordFighterBurst(fighter, static_cast<int>(EFighterFXEffect::OCCUPY));
+        RecordFighterBurst(*_stepEvents, fighter, static_cast<int>(EFighterFXEffect::OCCUPY));
     }
     if (!fighter.MarkAsReachedDestination() || !target) {
         return;
@@ -132,7 +132,7 @@ void FighterMovementSystem::MarkAsReachedDestination(Fighter& fighter) {
     int overflow = 0;
     _buildingOccupyService.TryOccupy(*target, fighter, overflow);
     if (overflow > 0 && _stepEvents) {
-        _stepEvents->RecordFighterBurst(fighter, static_cast<int>(EFighterFXEffect::OVERFLOW));
+        RecordFighterBurst(*_stepEvents, fighter, static_cast<int>(EFighterFXEffect::OVERFLOW));
     }
     _fighterLifeService.Kill(fighter, killer, EFighterFXEffect::NONE);
 }

@@ -6,7 +6,7 @@
 #include "battle/core/Approximately.h"
 #include "battle/population/PopulationStatsData.h"
 #include "battle/state/BattleClock.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 #include "platform/core/Log.h"
 
 namespace brevok::Gameplays {

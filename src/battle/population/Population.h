@@ -13,7 +13,7 @@
 #include <cstddef>
 
 #include "app/types/PlayerType.h"
-#include "battle/step/BattleState.h"
+#include "battle/data/BattleState.h"
 #include "platform/core/Event.h"
 
 namespace brevok::Gameplays {

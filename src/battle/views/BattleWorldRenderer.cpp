@@ -103,7 +103,7 @@ void BattleWorldRenderer::LateTick() {
             }
         }
     }
-    _fighterViews.SyncPositions();
+    _fighterViews.SyncPositions(_loop.FixedStepFraction());
     _effects.Update(dt);
     Draw();
 }

@@ -4,7 +4,7 @@
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/Stage.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 #include "battle/views/BuildingView.h"
 #include "platform/di/Container.h"
 
@@ -41,6 +41,10 @@ void BuildingViewsRegistry::Initialize() {
     }
     _unloadedSubscription =
         _levelController->LevelUnloaded.Subscribe([this](const std::string&, LevelInfo& level) {
+            // What the level's last steps recorded is played while its buildings still have views.
+            if (_stepEvents) {
+                _stepEvents->Dispatch();
+            }
             for (int stage = 0; stage < level.StagesCount(); ++stage) {
                 for (Building* building : level.GetStage(stage).Buildings()) {
                     for (auto& view : _views) {

@@ -1,7 +1,7 @@
 // Owns the building views of the loaded levels: makes one per building as a level is built, plays
-// the buildings' looks and growth markers on them from the step events as they are handed out, lets
-// a level's views go of their buildings when it unloads and frees them once it is destroyed. Main
-// thread only.
+// the buildings' looks and growth markers on them from the step events as they are handed out, hands
+// out what is pending and lets a level's views go of their buildings when it unloads, and frees them
+// once it is destroyed. Main thread only.
 #pragma once
 
 #include <memory>

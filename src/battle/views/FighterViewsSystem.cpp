@@ -4,7 +4,7 @@
 #include "battle/fighters/FighterSpawnInfo.h"
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/stats/ISkinsManager.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 #include "battle/views/FighterView.h"
 #include "battle/views/LinearColor.h"
 
@@ -126,10 +126,20 @@ void FighterViewsSystem::Play(std::span<const BattleStepEvent> events) {
     }
 }
 
-void FighterViewsSystem::SyncPositions() {
-    for (Fighter* fighter : _spawner.Store().Column<FighterColumn::TheFighter>()) {
-        if (FighterView* view = fighter ? ViewOf(*fighter) : nullptr) {
-            view->SetPositionAndRotation(fighter->Position2D(), fighter->RotationZ());
+void FighterViewsSystem::SyncPositions(float blend) {
+    const FighterStore& store = _spawner.Store();
+    const auto fighters = store.Column<FighterColumn::TheFighter>();
+    const auto positions = store.Column<FighterColumn::Position>();
+    const auto rotations = store.Column<FighterColumn::Rotation>();
+    const auto previousPositions = store.Column<FighterColumn::PreviousPosition>();
+    const auto previousRotations = store.Column<FighterColumn::PreviousRotation>();
+    for (std::size_t row = 0; row < store.Size(); ++row) {
+        if (FighterView* view = fighters[row] ? ViewOf(*fighters[row]) : nullptr) {
+            // A step turns a heading by less than a half turn and never wraps it, so the plain
+            // difference is the turn made.
+            view->SetPositionAndRotation(
+                previousPositions[row] + (positions[row] - previousPositions[row]) * blend,
+                previousRotations[row] + (rotations[row] - previousRotations[row]) * blend);
         }
     }
 }

@@ -57,8 +57,9 @@ public:
     [[nodiscard]] FighterView* ViewOf(const Fighter& fighter) const;
     // Views for this many fighters made ahead (no allocation when they spawn).
     void Reserve(std::size_t fighters);
-    // Shows each live fighter's position and heading, as its row holds them, on its view.
-    void SyncPositions();
+    // Shows each live fighter on its view between its row's last two steps: blend 0 at the one
+    // before the last, 1 at the last (FrameLoop::FixedStepFraction), so views move smoothly.
+    void SyncPositions(float blend = 1.0f);
 
 private:
     FighterView& ViewAt(int poolIndex);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/stats/ISkinsManager.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/ParticleEmitter.h"
 

@@ -1,6 +1,6 @@
 #include "battle/views/IBuildingView.h"
 
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 
 namespace brevok::Gameplays {
 

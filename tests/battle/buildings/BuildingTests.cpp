@@ -10,7 +10,7 @@
 #include "battle/events/BuildingsEventsBus.h"
 #include "battle/gameplay/BattleStepFeedback.h"
 #include "battle/stats/StatsController.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 #include "battle/support/BattleTestContext.h"
 #include "battle/support/RecordingAudio.h"
 #include "battle/support/RecordingBuildingView.h"

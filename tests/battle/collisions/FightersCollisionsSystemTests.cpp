@@ -14,7 +14,7 @@
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterEvents.h"
 #include "battle/fighters/FightersSpawner.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 #include "battle/support/FighterBattle.h"
 #include "platform/di/Container.h"
 

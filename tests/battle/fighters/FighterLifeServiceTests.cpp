@@ -7,7 +7,7 @@
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterEvents.h"
 #include "battle/fighters/IRebornAfterDieResolver.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 
 namespace brevok::Gameplays {
 namespace {

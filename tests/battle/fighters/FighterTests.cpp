@@ -7,7 +7,7 @@
 
 #include "battle/fighters/FighterStore.h"
 #include "battle/stats/CachedStat.h"
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 
 namespace brevok::Gameplays {
 namespace {

@@ -121,5 +121,25 @@ TEST_F(BattleWorldRendererTest, BuildingsAndFightersAreDrawnInTheirOwnersColours
     EXPECT_EQ(counter.Stop(), 0u);
 }
 
+TEST_F(BattleWorldRendererTest, FighterViewsStandBetweenTheirRowsLastTwoSteps) {
+    _battle.Play({{PlayerType::Player, 30, 0.0f, 50}, {PlayerType::Second, 20, 0.0f, 50}});
+    Container().Resolve<FightersWaveSpawner>().SpawnAndSend(_battle.At(0), _battle.At(1), false);
+    _battle.Context.Step(20);
+
+    const FighterStore& store = Container().Resolve<FightersSpawner>().Store();
+    ASSERT_GT(store.Size(), 0u);
+    auto& views = Container().Resolve<FighterViewsSystem>();
+    const glm::vec2 before = store.Column<FighterColumn::PreviousPosition>()[0];
+    const glm::vec2 after = store.Column<FighterColumn::Position>()[0];
+    ASSERT_NE(before, after);
+    for (const float blend : {0.0f, 0.25f, 1.0f}) {
+        views.SyncPositions(blend);
+        const glm::vec2 shown = views.ViewOf(*store.Column<FighterColumn::TheFighter>()[0])->Position();
+        const glm::vec2 expected = before + (after - before) * blend;
+        EXPECT_NEAR(shown.x, expected.x, 1e-5f) << blend;
+        EXPECT_NEAR(shown.y, expected.y, 1e-5f) << blend;
+    }
+}
+
 }  // namespace
 }  // namespace brevok::Gameplays

@@ -13,7 +13,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/types/PlayerType.h"
-#include "battle/levels/StageState.h"
+#include "battle/state/StageState.h"
 
 namespace brevok::Gameplays {
 

@@ -1,6 +1,6 @@
 // What the battle leaves for people: recorded while the battle runs, handed out after the frame's
 // steps, never played from inside them.
-#include "battle/step/BattleStepEvents.h"
+#include "battle/data/BattleStepEvents.h"
 
 #include <algorithm>
 #include <memory>

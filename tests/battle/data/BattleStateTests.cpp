@@ -1,4 +1,4 @@
-#include "battle/step/BattleState.h"
+#include "battle/data/BattleState.h"
 
 #include <functional>
 #include <memory>

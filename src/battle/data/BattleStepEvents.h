@@ -5,8 +5,8 @@
 // are handed out in the order they were made to the presentation's listeners (building views,
 // fighter views and effects, audio, haptics). Listeners that change battle state stay on the
 // synchronous buses. The buffer is reserved when the battle is built, so recording allocates
-// nothing in steady play; what is pending is handed out before a level unloads, so no record
-// outlives its building. Main thread only.
+// nothing in steady play; the building views hand out what is pending before a level unloads, so no
+// record outlives its building. Main thread only.
 #pragma once
 
 #include <cstddef>
@@ -21,15 +21,9 @@
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 
-namespace platform::di {
-class Container;
-}
-
 namespace brevok::Gameplays {
 
 class Building;
-class Fighter;
-class ILevelController;
 
 enum class EBattleStepEvent : std::uint8_t {
     // A building's look; TheBuilding is set.
@@ -74,33 +68,28 @@ struct BattleStepEvent {
     bool IsActive = false;
 };
 
-class BattleStepEvents final : public platform::di::IInitializable,
-                               public platform::di::ILateTickable,
-                               public platform::di::IDisposable {
+class BattleStepEvents final : public platform::di::ILateTickable, public platform::di::IDisposable {
 public:
     static constexpr std::size_t DefaultCapacity = 1024;
 
-    using Inject = platform::di::Inject<platform::di::Container*>;
-    // The level controller is looked up in container at initialisation (it makes levels whose
-    // buildings record here); without one nothing is handed out early at an unload.
-    explicit BattleStepEvents(platform::di::Container* container = nullptr);
+    using Inject = platform::di::Inject<>;
+    BattleStepEvents();
     BattleStepEvents(const BattleStepEvents&) = delete;
     BattleStepEvents& operator=(const BattleStepEvents&) = delete;
 
-    // Hands out what is pending before a level unloads.
-    void Initialize() override;
-    // The frame's one hand-out, after its fixed steps and its update.
+    // The frame's one hand-out, after its fixed steps and its update (the first late hook: bound
+    // before the views).
     void LateTick() override { Dispatch(); }
-    void Dispose() override;
+    void Dispose() override { _pending.clear(); }
 
     // Room for this many records between two hand-outs without allocating.
     void Reserve(std::size_t records);
     // Appends a record; it is handed out at the next Dispatch.
     void Record(const BattleStepEvent& event) { _pending.push_back(event); }
     void RecordBuilding(EBattleStepEvent kind, Building& building, int effect = 0, bool isOn = false);
-    // A burst of effect where the fighter stands now, at its scale, in its owner's colour.
-    void RecordFighterBurst(const Fighter& fighter, int effect);
-    void RecordFighter(EBattleStepEvent kind, const Fighter& fighter, int effect = 0, bool isOn = false,
+    // A fighter's record, keyed by its slot and life there (RecordFighter in Fighter.h fills them).
+    void RecordFighter(EBattleStepEvent kind, int fighterSlot, std::uint32_t fighterLife,
+                       app::PlayerType owner, int effect = 0, bool isOn = false,
                        glm::vec2 position = {0.0f, 0.0f}, float scale = 1.0f);
 
     // The records made since the last hand-out, oldest first.
@@ -113,11 +102,8 @@ public:
     platform::Event<std::span<const BattleStepEvent>> Handed;
 
 private:
-    platform::di::Container* _container = nullptr;
-    ILevelController* _levelController = nullptr;
     std::vector<BattleStepEvent> _pending;
     std::vector<BattleStepEvent> _handing;
-    platform::SubscriptionId _unloadedSubscription = 0;
     bool _dispatching = false;
 };
 
