@@ -36,6 +36,9 @@
 #include "battle/state/BattleClock.h"
 #include "battle/stats/CachedStat.h"
 #include "battle/stats/IMetaController.h"
+#include "battle/stats/StatImpact.h"
+#include "battle/stats/StatImpactHandle.h"
+#include "battle/stats/StatsController.h"
 #include "battle/step/BattleStep.h"
 #include "battle/support/BattleFakes.h"
 #include "battle/support/GridLevel.h"
@@ -464,8 +467,10 @@ BENCHMARK(BM_BattleSimulationFrame)
 
 // Heap allocations of a battle's steps once it is under way: 600 steps of a 16-building battle in
 // which every side but the neutral one sends from its fullest building every 50 steps (through the
-// commands' queue, as the game's input and autoplay do), after 600 steps of warm-up. Reported per
-// 600 steps; the steady state is meant to allocate nothing.
+// commands' queue, as the game's input and autoplay do), and each step a speed impact is put on up
+// to 32 fighters in flight and taken off the next step, after 3,000 steps of warm-up (the pools and
+// tables reach the battle's high-water mark). Reported per 600 steps; the steady state is meant to
+// allocate nothing.
 void BM_BattleStepAllocations(benchmark::State& state) {
     BattleBenchContext context(true);
     std::unique_ptr<LevelInfo> level =
@@ -478,9 +483,26 @@ void BM_BattleStepAllocations(benchmark::State& state) {
     context.container.Resolve<FightersSpawner>().Reserve(4096);
     auto& step = context.container.Resolve<BattleStep>();
     auto& commands = context.container.Resolve<BattleCommands>();
+    auto& stats = context.container.Resolve<StatsController>();
+    auto& spawner = context.container.Resolve<FightersSpawner>();
+    const StatImpact slow{app::EUpgradeType::Speed, EOperationType::MULTIPLY_CUMULATIVE, 0.9f};
+    std::vector<StatImpactHandle> impacts;
+    impacts.reserve(32);
     int steps = 0;
     const auto run = [&](int count) {
         for (int i = 0; i < count; ++i) {
+            for (StatImpactHandle& impact : impacts) {
+                impact.Dispose();
+            }
+            impacts.clear();
+            for (Fighter* fighter : spawner.Store().Column<FighterColumn::TheFighter>()) {
+                if (impacts.size() == 32) {
+                    break;
+                }
+                if (fighter) {
+                    impacts.push_back(stats.ApplyTargetImpact(*fighter, slow));
+                }
+            }
             if (++steps % 50 == 0) {
                 for (Building* source : level->CurrentBuildings()) {
                     if (source->Owner() == app::PlayerType::Neutral || source->CurrentPopulation() < 6) {
@@ -496,7 +518,7 @@ void BM_BattleStepAllocations(benchmark::State& state) {
             step.FixedTick();
         }
     };
-    run(600);
+    run(3000);
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = bench_support::HeapAllocations();
@@ -507,6 +529,9 @@ void BM_BattleStepAllocations(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     if (!bench_support::HeapAllocationsCounted()) {
         state.SkipWithError("heap allocations are not counted in this build");
+    }
+    for (StatImpactHandle& impact : impacts) {
+        impact.Dispose();
     }
     context.levels.Unload();
 }

@@ -5,7 +5,9 @@
 // event runs: one added then first runs at the next Invoke, one removed is not
 // called again. A handler that throws is logged and the rest still run.
 // Handlers are called in place, never copied: each lives in its own node, and
-// one removed while the event runs is kept until the outermost Invoke returns.
+// one removed while the event runs is kept until the outermost Invoke returns. A removed
+// handler is dropped at once, but its node is kept for the next subscriber, so a listener that
+// comes and goes (a pooled object's) allocates nothing once the event has held as many.
 // Owners undo their subscriptions in Dispose (SubscriptionBag does it in one call).
 #pragma once
 
@@ -37,7 +39,17 @@ public:
             return 0;
         }
         SubscriptionId id = ++_nextId;
-        _entries.push_back({id, std::make_unique<Handler>(std::move(handler))});
+        // A handler box of a former subscriber is reused, so a subscriber that comes and goes
+        // (a pooled object's listener) allocates nothing once the event has seen as many at once.
+        std::unique_ptr<Handler> box;
+        if (_spare.empty()) {
+            box = std::make_unique<Handler>(std::move(handler));
+        } else {
+            box = std::move(_spare.back());
+            _spare.pop_back();
+            *box = std::move(handler);
+        }
+        _entries.push_back({id, std::move(box)});
         return id;
     }
 
@@ -102,12 +114,20 @@ private:
 
     void Compact() {
         if (_depth == 0 && _dirty) {
+            for (Entry& entry : _entries) {
+                if (entry.id == 0 && entry.handler) {
+                    // Drops what the handler captured now; the box waits for the next subscriber.
+                    *entry.handler = nullptr;
+                    _spare.push_back(std::move(entry.handler));
+                }
+            }
             std::erase_if(_entries, [](const Entry& entry) { return entry.id == 0; });
             _dirty = false;
         }
     }
 
     std::vector<Entry> _entries;
+    std::vector<std::unique_ptr<Handler>> _spare;
     SubscriptionId _nextId = 0;
     int _depth = 0;
     bool _dirty = false;

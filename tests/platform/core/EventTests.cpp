@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "support/AllocationCounter.h"
 
 namespace platform {
 namespace {
@@ -52,6 +54,35 @@ TEST(EventTest, HandlerKeepsItsStateWhileItUnsubscribesItselfAndTheListGrows) {
     event.Invoke();
 
     EXPECT_EQ(seen, (std::vector<std::string>{label}));
+}
+
+// A pooled object's listener comes and goes every life: once the event has held as many handlers
+// at once, a new one reuses a former one's box, and what a removed handler captured goes at once.
+TEST(EventTest, AHandlerThatComesAndGoesAllocatesNothingAndDropsWhatItCapturedAtOnce) {
+    Event<int> event;
+    int sum = 0;
+    auto captured = std::make_shared<int>(5);
+    const std::weak_ptr<int> watch = captured;
+    SubscriptionId first = event.Subscribe([&sum, captured](int v) { sum += v * *captured; });
+    captured.reset();
+    event.Invoke(1);
+    event.Unsubscribe(first);
+    EXPECT_TRUE(watch.expired());
+    event.Subscribe([&sum](int v) { sum += v; });
+    event.Unsubscribe(event.Subscribe([&sum](int v) { sum -= v; }));
+
+    if (testing_support::AllocationCounter::Supported()) {
+        testing_support::AllocationCounter counter;
+        counter.Start();
+        for (int life = 0; life < 100; ++life) {
+            const SubscriptionId id = event.Subscribe([&sum](int v) { sum -= v; });
+            event.Invoke(1);
+            event.Unsubscribe(id);
+        }
+        EXPECT_EQ(counter.Stop(), 0u);
+    }
+    event.Invoke(2);
+    EXPECT_EQ(sum, 5 + 2);
 }
 
 TEST(EventTest, ThrowingHandlerDoesNotStopOthers) {
