@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/random/RandomExtensions.h"
@@ -163,7 +164,12 @@ TEST_P(BattleStepDeterminismTest, EveryFrameRateFoldsTheSameStepsWithSendsAndCap
 INSTANTIATE_TEST_SUITE_P(Battles, BattleStepDeterminismTest,
                          ::testing::Values(DeterminismCase{9, 3, 1, 7, 600},
                                            DeterminismCase{9, 3, 1, 21, 600},
-                                           DeterminismCase{16, 3, 3, 7, 900}));
+                                           DeterminismCase{16, 3, 3, 7, 900}),
+                         [](const ::testing::TestParamInfo<DeterminismCase>& info) {
+                             const DeterminismCase& c = info.param;
+                             return std::to_string(c.buildings) + "Buildings" + std::to_string(c.bots) +
+                                    "BotsSeed" + std::to_string(c.seed) + "Steps" + std::to_string(c.steps);
+                         });
 
 TEST(BattleStepDeterminism, AnotherSeedPlaysAnotherBattle) {
     const Outcome first = Play({9, 3, 1, 7, 600}, 1.0 / 60.0);
