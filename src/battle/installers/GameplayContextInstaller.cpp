@@ -23,6 +23,7 @@
 #include "battle/production/PopulationProductionSystem.h"
 #include "battle/progress/GameplayDataController.h"
 #include "battle/progress/GameplayWinCountSetuper.h"
+#include "battle/reinforcements/ReinforcementService.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/state/BattleClock.h"
 #include "battle/state/GameEventDispatcherAssetInstaller.h"

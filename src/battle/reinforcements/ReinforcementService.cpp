@@ -32,10 +32,13 @@ ReinforcementService::ReinforcementService(FightersSpawner& spawner, BattleRando
       _popupSpawner(popups),
       _skinsManager(skins) {
     _amounts.reserve(FIGHTERS_LIMIT);
+    _drops.reserve(ReservedDrops);
+    _applying.reserve(ReservedDrops);
 }
 
 void ReinforcementService::Initialize() {
     _levelDestroyed = _levelController.LevelDestroyed.Subscribe([this] {
+        _drops.clear();
         _deliveries.Cancel();
         _deliveries = platform::CancellationTokenSource();
     });
@@ -44,6 +47,7 @@ void ReinforcementService::Initialize() {
 void ReinforcementService::Dispose() {
     _levelController.LevelDestroyed.Unsubscribe(_levelDestroyed);
     _levelDestroyed = 0;
+    _drops.clear();
     _deliveries.Cancel();
 }
 
@@ -99,7 +103,7 @@ platform::Task<void> ReinforcementService::Deliver(app::PlayerType owner, std::v
         auto start = _clock.Delay(startDelay, token);
         co_await start;
         for (const ReinforcementData& entry : data) {
-            DeliverToTarget(owner, entry);
+            _drops.push_back({owner, entry});
             auto pause = _clock.Delay(0.1, token);
             co_await pause;
         }
@@ -111,6 +115,18 @@ platform::Task<void> ReinforcementService::Deliver(app::PlayerType owner, std::v
     if (onComplete) {
         onComplete();
     }
+}
+
+void ReinforcementService::ApplyDrops() {
+    if (_drops.empty()) {
+        return;
+    }
+    // A drop's listeners may make more drops due: those wait for the step after.
+    _applying.swap(_drops);
+    for (const Drop& drop : _applying) {
+        DeliverToTarget(drop.Owner, drop.Entry);
+    }
+    _applying.clear();
 }
 
 void ReinforcementService::DeliverToTarget(app::PlayerType owner, const ReinforcementData& entry) {

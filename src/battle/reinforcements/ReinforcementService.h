@@ -2,7 +2,8 @@
 // spawn on a ring around it and fly straight in, so they reinforce a building the owner holds and
 // attack any other. Targets are served bottom-left first, 0.1 s apart; with planes, the planes popup
 // flies first and the drop waits 1 s before and after. Waits run in battle time (BattleClock), so a time
-// scale of 0 holds a delivery. Each call is its own flow: several may run at once; a destroyed level or the
+// scale of 0 holds a delivery. A target's drop, once due, waits for the next battle step's commands
+// phase (ApplyDrops), so its fighters join the battle on a step like every other send. Each call is its own flow: several may run at once; a destroyed level or the
 // service's disposal ends them without their completion. Main thread only.
 #pragma once
 
@@ -53,6 +54,10 @@ public:
     void CreateAndSendFighters(app::PlayerType owner, ReinforcementData data, bool withPlanes,
                                std::function<void()> onComplete = {});
 
+    // Spawns the drops that came due since the last step (the battle step's commands phase).
+    void ApplyDrops();
+    [[nodiscard]] std::size_t PendingDrops() const { return _drops.size(); }
+
     // The stack amounts fighters are spread over (replacing amounts): min(fighters, FIGHTERS_LIMIT)
     // stacks, smaller shares first, adding up to fighters; none for fewer than 1.
     static void SplitIntoStacks(int fighters, std::vector<int>& amounts);
@@ -63,6 +68,14 @@ private:
                                  platform::CancellationToken token);
     void DeliverToTarget(app::PlayerType owner, const ReinforcementData& entry);
 
+    // Room for the drops due between two steps: a battle's targets at most.
+    static constexpr std::size_t ReservedDrops = 32;
+
+    struct Drop {
+        app::PlayerType Owner = app::PlayerType::Neutral;
+        ReinforcementData Entry;
+    };
+
     FightersSpawner& _fightersSpawner;
     BattleRandom& _random;
     BattleClock& _clock;
@@ -70,6 +83,8 @@ private:
     IReinforcementPopupSpawner* _popupSpawner = nullptr;
     ISkinsManager* _skinsManager = nullptr;
     std::vector<int> _amounts;
+    std::vector<Drop> _drops;
+    std::vector<Drop> _applying;
     platform::CancellationTokenSource _deliveries;
     platform::SubscriptionId _levelDestroyed = 0;
 };

@@ -20,17 +20,22 @@ class FightersWaveSpawner;
 class ForcesBalance;
 class GameplayCompleteHandler;
 class PopulationProductionSystem;
+class StatsController;
 class WaveFighterDuplicator;
+namespace Reinforcements {
+class ReinforcementService;
+}  // namespace Reinforcements
 
 class BattleStep final : public platform::di::IFixedTickable {
 public:
     using Inject = platform::di::Inject<BattleClock&, BattleCommands&, PopulationProductionSystem*,
-                                        BattleDevAutoplay*, FightersWaveSpawner*, WaveFighterDuplicator*,
-                                        FighterMovementSystem*, FightersCollisionsSystem*,
+                                        BattleDevAutoplay*, Reinforcements::ReinforcementService*, FightersWaveSpawner*, WaveFighterDuplicator*,
+                                        StatsController*, FighterMovementSystem*, FightersCollisionsSystem*,
                                         BuildingAreasSystem*, ForcesBalance*, GameplayCompleteHandler*>;
     BattleStep(BattleClock& clock, BattleCommands& commands, PopulationProductionSystem* production,
-               BattleDevAutoplay* autoplay, FightersWaveSpawner* waves, WaveFighterDuplicator* duplicator,
-               FighterMovementSystem* movement, FightersCollisionsSystem* collisions,
+               BattleDevAutoplay* autoplay, Reinforcements::ReinforcementService* reinforcements,
+               FightersWaveSpawner* waves, WaveFighterDuplicator* duplicator,
+               StatsController* stats, FighterMovementSystem* movement, FightersCollisionsSystem* collisions,
                BuildingAreasSystem* areas, ForcesBalance* forces, GameplayCompleteHandler* completion);
     BattleStep(const BattleStep&) = delete;
     BattleStep& operator=(const BattleStep&) = delete;
@@ -43,8 +48,10 @@ private:
     BattleCommands& _commands;
     PopulationProductionSystem* _production = nullptr;
     BattleDevAutoplay* _autoplay = nullptr;
+    Reinforcements::ReinforcementService* _reinforcements = nullptr;
     FightersWaveSpawner* _waves = nullptr;
     WaveFighterDuplicator* _duplicator = nullptr;
+    StatsController* _stats = nullptr;
     FighterMovementSystem* _movement = nullptr;
     FightersCollisionsSystem* _collisions = nullptr;
     BuildingAreasSystem* _areas = nullptr;
