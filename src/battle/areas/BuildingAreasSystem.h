@@ -1,17 +1,12 @@
 // The battle's collider world and the area detectors of the loaded level's current stage. Each
-// battle step (after movement and collisions) it reads the fighter store's live rows: a row whose
-// circle overlaps an active building's area enters it, a detected fighter whose circle no longer
-// does leaves it. It also steps the world and hands every trigger contact to its building's
-// detector, for colliders added to the world directly (their Fighter as user data, the tag
-// "fighter" on BuildingAreaFightersDetector::FighterLayer). Plain data for the level's life, made
-// at level load and dropped at unload. The step allocates nothing once the detectors' sets have
-// grown. Main thread only.
+// battle step (after the fighters' colliders moved) it steps the world and hands every trigger
+// contact to its building's detector; fighters' colliders carry their Fighter as user data and the
+// tag "fighter" on BuildingAreaFightersDetector::FighterLayer. Plain data for the level's life,
+// made at level load and dropped at unload. The step allocates nothing. Main thread only.
 #pragma once
 
 #include <memory>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
@@ -21,24 +16,21 @@
 namespace brevok::Gameplays {
 
 class BuildingAreaFightersDetector;
-class FightersSpawner;
 class BuildingsEventsBus;
 class ILevelController;
 class LevelInfo;
 
 class BuildingAreasSystem final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<BuildingsEventsBus&, ILevelController*, FightersSpawner*>;
-    // Without fighters (a test's partial battle) only the world's contacts are read.
-    BuildingAreasSystem(BuildingsEventsBus& buildingsEvents, ILevelController* levelController,
-                        FightersSpawner* fighters = nullptr);
+    using Inject = platform::di::Inject<BuildingsEventsBus&, ILevelController*>;
+    BuildingAreasSystem(BuildingsEventsBus& buildingsEvents, ILevelController* levelController);
     ~BuildingAreasSystem();
     BuildingAreasSystem(const BuildingAreasSystem&) = delete;
     BuildingAreasSystem& operator=(const BuildingAreasSystem&) = delete;
 
     void Initialize() override;
     void Dispose() override;
-    // The fighters' rows, then the world's contacts, to the detectors (the battle step's areas phase).
+    // Steps the world and hands its contacts to the detectors (the battle step's areas phase).
     void Step();
 
     // Makes the areas of level's current stage (null drops them). The level must outlive its use here.
@@ -49,18 +41,8 @@ public:
     }
 
 private:
-    // An area as a circle, fixed for the stage (buildings do not move).
-    struct Area {
-        glm::vec2 Center{0.0f, 0.0f};
-        float Radius = 0.0f;
-    };
-
-    void StepRows();
-
     BuildingsEventsBus& _buildingsEvents;
     ILevelController* _levelController = nullptr;
-    FightersSpawner* _fighters = nullptr;
-    std::vector<Area> _areas;
     platform::PhysicsWorld _world;
     std::vector<std::unique_ptr<BuildingAreaFightersDetector>> _detectors;
     platform::SubscriptionBag _subscriptions;

@@ -9,12 +9,9 @@
 #include "battle/areas/BuildingAreasSystem.h"
 #include "battle/buildings/Building.h"
 #include "battle/events/BuildingsEventsBus.h"
-#include "battle/fighters/Fighter.h"
-#include "battle/fighters/FightersSpawner.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelTemplateFactory.h"
 #include "battle/support/BattleTestContext.h"
-#include "battle/support/FighterBattle.h"
 #include "battle/support/GridLevel.h"
 
 namespace brevok::Gameplays {
@@ -90,33 +87,6 @@ TEST_F(BuildingAreaFightersDetectorTest, ADespawnInsideOrADeactivationLeavesOnce
     EXPECT_EQ(_events, (std::vector<std::string>{"out b1", "out b1"}));
     EXPECT_TRUE(_context.Resolve<BuildingAreasSystem>().Detectors()[1]->DetectedFighters().empty());
     _context.Resolve<BuildingAreasSystem>().World().Remove(b);
-}
-
-// The game's own feed: the areas read the fighter store's rows, no collider put in the world.
-TEST(BuildingAreasBattleTest, AFighterFlyingThroughAnAreaEntersAndLeavesItOnTheBattleSteps) {
-    battle_testing::FighterBattle battle;
-    battle.Play({{app::PlayerType::Player, 0}, {}, {}});
-    std::vector<std::string> events;
-    auto& bus = battle.Context.Resolve<BuildingsEventsBus>();
-    bus.BuildingAreaInvaded.Subscribe(
-        [&events](Building& b, Fighter&) { events.push_back("in " + b.Settings().Name); });
-    bus.BuildingAreaLeave.Subscribe(
-        [&events](Building& b, Fighter&) { events.push_back("out " + b.Settings().Name); });
-    Building& source = battle.At(0);
-    Building& target = battle.At(2);
-    // A straight path from the first building over the second to the third.
-    const glm::vec2 path[] = {source.Position2D(), target.Position2D()};
-    Fighter* fighter = battle.Context.Resolve<FightersSpawner>()
-                           .Spawn(source.Owner(), source.Position2D(), 0.0f, &source, &target, path, 1)
-                           .TheFighter;
-    ASSERT_NE(fighter, nullptr);
-
-    for (int step = 0; step < 3000 && events.size() < 6; ++step) {
-        battle.Context.Step(1, platform::FrameLoopSettings{}.fixedDeltaTime);
-    }
-
-    // The arrival at the third returns the fighter to the pool inside its area: it leaves it then.
-    EXPECT_EQ(events, (std::vector<std::string>{"in b1", "out b1", "in b2", "out b2", "in b3", "out b3"}));
 }
 
 }  // namespace
