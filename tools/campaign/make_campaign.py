@@ -184,7 +184,7 @@ def stage_record(level, stage, stages, looped):
                            ("Limit", factor(0.9, 0.01, strength))]
         else:
             bot_factors = [("Start", factor(0.5, 0.02, strength)),
-                           ("Spawn", round(factor(0.4, 0.03, strength) + rush, 3)),
+                           ("Spawn", round(factor(0.38, 0.03, strength) + rush, 3)),
                            ("Limit", factor(0.65, 0.015, strength))]
     return {
         "difficulty": difficulty,
