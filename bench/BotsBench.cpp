@@ -1,8 +1,10 @@
 // Bot search costs. The snapshot of a live 60-building stage with 100 groups in flight, and its copy:
 // a fresh clone (two new arrays) against a copy into a search's reused state. Simulator steps per
-// second with all 256 group slots in use and group collisions on. Candidate generation for 6, 10, 14
-// and 20 own buildings with up to 3 sources: the bit-mask enumeration over every subset with its
-// 2^c array (reference) against the direct enumeration of the subsets of at most 3 (ours).
+// second with all 256 group slots in use and group collisions on (stress sizes, past any campaign
+// stage). Candidate generation as the hard preset meets it on the campaign's largest stage: the
+// plain nested choice of up to 3 sources with a fresh list and an id list per subset (reference)
+// against the generator's direct enumeration into its reused scratch and one shared id list (ours);
+// both must give the same list, else the benchmark stops with an error.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,7 +25,6 @@
 #include "bots/installers/BotsAssetInstaller.h"
 #include "bots/simulation/BotStateSimulator.h"
 #include "bots/state/BotStateUtility.h"
-#include "bots/support/ReferenceCandidates.h"
 #include "bots/support/StateBuilder.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Clock.h"
@@ -32,6 +33,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/InMemorySettingsStore.h"
 #include "platform/ui/SignalService.h"
+#include "support/CampaignBotStages.h"
 
 namespace {
 
@@ -166,58 +168,59 @@ void BM_BotSimulatorStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BotSimulatorStep);
 
-BotSimulationState CandidatesState(int own) {
-    std::vector<bots_testing::StateBuilding> list;
-    for (int i = 0; i < own; ++i) {
-        list.push_back({app::PlayerType::Second, 10.0f, static_cast<float>(i), 0.0f});
-    }
-    for (int i = 0; i < 12; ++i) {
-        list.push_back({i % 3 == 0 ? app::PlayerType::Player : app::PlayerType::Neutral, 5.0f,
-                        static_cast<float>(i), 5.0f});
-    }
-    return bots_testing::MakeState(list);
+// The hard preset's candidates (three sources, partial moves) on level 30's last stage, the bot
+// holding an even share (dominant:0) or half of it (dominant:1).
+const bench_support::CampaignBotStage& CandidatesStage(bool dominant) {
+    const int n = bench_support::CampaignStage("level_30", 3, 1).State.BuildingsCount;
+    return bench_support::CampaignStage("level_30", 3, dominant ? n / 2 : bench_support::EvenShare("level_30", 3));
 }
 
-void BM_BotCandidates_reference(benchmark::State& state) {
-    const BotSimulationState snapshot = CandidatesState(static_cast<int>(state.range(0)));
-    const brevok::Bots::BotCommandInterestService interest({});
-    std::vector<brevok::Bots::BotCommand> commands;
-    for (auto _ : state) {
-        commands.clear();
-        bots_testing::ReferenceGenerate(commands, snapshot, app::PlayerType::Second, 3, interest,
-                                        brevok::Bots::ECommandType::All, true);
-        benchmark::DoNotOptimize(commands.data());
-    }
-    state.counters["candidates"] = static_cast<double>(commands.size());
-}
-BENCHMARK(BM_BotCandidates_reference)
-    ->Name("BM_BotCandidates/reference")
-    ->Arg(6)
-    ->Arg(10)
-    ->Arg(14)
-    ->Arg(20)
-    ->Unit(benchmark::kMicrosecond);
+constexpr int CANDIDATE_SOURCES = brevok::Bots::BotCommandsGenerator::MAX_BUILDINGS_MOVE;
 
-void BM_BotCandidates_ours(benchmark::State& state) {
-    const BotSimulationState snapshot = CandidatesState(static_cast<int>(state.range(0)));
+template <bool Ours>
+void BM_BotCandidates(benchmark::State& state) {
+    const BotSimulationState& snapshot = CandidatesStage(state.range(0) != 0).State;
     const brevok::Bots::BotCommandInterestService interest({});
     std::vector<brevok::Bots::BotCommand> commands;
     brevok::Bots::BotCommandsGenerator::Scratch scratch;
+    const auto generate = [&](bool ours) {
+        if (ours) {
+            commands.clear();
+            brevok::Bots::BotCommandsGenerator::GeneratePossibleCommands(
+                commands, snapshot, bench_support::BOT, CANDIDATE_SOURCES, interest, brevok::Bots::ECommandType::All,
+                true, scratch);
+        } else {
+            std::vector<brevok::Bots::BotCommand> fresh;
+            bench_support::PlainCandidates(fresh, snapshot, bench_support::BOT, CANDIDATE_SOURCES, interest,
+                                           brevok::Bots::ECommandType::All, true);
+            commands = std::move(fresh);
+        }
+    };
+    generate(false);
+    const std::vector<brevok::Bots::BotCommand> plain = commands;
+    generate(true);
+    if (!bench_support::SameCommands(plain, commands)) {
+        state.SkipWithError("the plain candidates differ from ours");
+        return;
+    }
     for (auto _ : state) {
-        commands.clear();
-        brevok::Bots::BotCommandsGenerator::GeneratePossibleCommands(
-            commands, snapshot, app::PlayerType::Second, 3, interest, brevok::Bots::ECommandType::All, true,
-            scratch);
+        generate(Ours);
         benchmark::DoNotOptimize(commands.data());
     }
+    state.counters["own"] = static_cast<double>(snapshot.GetMyBuildingsCount(bench_support::BOT));
     state.counters["candidates"] = static_cast<double>(commands.size());
 }
-BENCHMARK(BM_BotCandidates_ours)
+BENCHMARK(BM_BotCandidates<false>)
+    ->Name("BM_BotCandidates/reference")
+    ->ArgName("dominant")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BotCandidates<true>)
     ->Name("BM_BotCandidates/ours")
-    ->Arg(6)
-    ->Arg(10)
-    ->Arg(14)
-    ->Arg(20)
+    ->ArgName("dominant")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,20 +1,25 @@
-// Search wall time of each bot logic version on one worker at 6, 8, 10, 14 and 20 own buildings,
-// with partial moves off (0) and on (1), over a stage of those buildings, four of the player's,
-// four of another bot's and eight neutral ones, with the shipped presets' search settings (up to two
-// sources). The counter extra_bytes is what the search's scratch set holds after it (its peak, as
-// the set only grows). Reference: the same search with a fresh scratch set each time (what a
-// search that owns its lists would do); ours: the thread's scratch set, reset and reused.
+// Search wall time of each shipped bot preset on one worker, on the largest campaign stage that
+// preset meets (the tutorial's level 1, the easy group's level 7, the normal group's level 18 and
+// the hard group's level 30 for preset_hard, preset_v4 and preset_v3), with the bot holding an even
+// share of the stage (dominant:0) or half of it (dominant:1). The search settings are drawn by the
+// game's own factories from the shipped preset, with the aggression the stage's forces give, so the
+// sources per command, trace, step, sample size and partial moves are those a player meets.
 //
-// BM_BotSearchHard: one search of each version at 8 and 20 own buildings with the shipped
-// preset_hard (V5 as the game draws it; V3 and V4 with its sources, trace, step, partial moves and
-// simulation switches over the shipped V3 and V4 presets' weights), under the game's search budget
-// on a reused scratch set. peak_bytes is the budget's peak; cut is 1 when the search was cut.
+// ours: the game's search on the worker's reused scratch set under the search's memory budget
+// (peak_bytes is the budget's peak, cut 1 when the candidates were cut).
+// reference: the same search written plainly: a fresh candidate list with a list of ids per subset
+// (PlainCandidates), a fresh copy of the state for every candidate scored, the decisions ranked by a
+// stable sort. It draws the same numbers in the same order, so it must pick the same command with
+// the same weight; the benchmark stops with an error when it does not.
 #include <benchmark/benchmark.h>
 
 #include <BrevokSourceDir.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bots/commands/BotAggressionUtility.h"
@@ -29,212 +34,244 @@
 #include "bots/logic/v5/BotCalculationLogicV5.h"
 #include "bots/logic/v5/BotPresetV5DataFactory.h"
 #include "bots/random/BotsRandom.h"
-#include "bots/support/StateBuilder.h"
+#include "bots/simulation/BotStateSimulator.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/jobs/MemoryBudget.h"
+#include "support/CampaignBotStages.h"
 
 namespace {
 
 using app::PlayerType;
+using bench_support::BOT;
 using namespace brevok::Bots;
 
-BotSimulationState Stage(int own) {
-    std::vector<bots_testing::StateBuilding> buildings;
-    int i = 0;
-    const auto add = [&](PlayerType owner, float population) {
-        buildings.push_back(
-            {owner, population, 7.0f * static_cast<float>(i % 8), 7.0f * static_cast<float>(i / 8)});
-        ++i;
-    };
-    for (int k = 0; k < own; ++k) {
-        add(PlayerType::Second, 12.0f + static_cast<float>(k % 5));
-    }
-    for (int k = 0; k < 4; ++k) {
-        add(PlayerType::Player, 14.0f);
-        add(PlayerType::Third, 13.0f);
-    }
-    for (int k = 0; k < 8; ++k) {
-        add(PlayerType::Neutral, 4.0f + static_cast<float>(k));
-    }
-    return bots_testing::MakeState(buildings);
-}
+constexpr std::uint64_t SEARCH_SEED = 7;
 
-BotV5::BotPresetV5Data V5Settings(bool partial) {
-    BotV5::BotPresetV5Data s;
-    s.MaxBuildingsMove = 2;
-    s.MaxCommandsCombinations = 16;
-    s.CommandInDecisionOrder = 2;
-    s.TraceDuration = 8.0f;
-    s.StepDuration = 0.4f;
-    s.CaptureExtrapolationDuration = 2.0f;
-    s.CommandExecuteTimeFactors = 0.1f;
-    s.MyBalanceFactors = {1.0f, 1.0f, 0.5f};
-    s.MainEnemyBalanceFactors = {-1.0f, -1.0f, -0.5f};
-    s.EnemyBotBalanceFactors = {-0.5f, -0.5f, -0.25f};
-    s.NeutralBalanceFactors = {-0.1f, -0.25f, 0.0f};
-    s.IsPartialMoveEnabled = partial;
-    s.SimulationPreset = {10, true};
-    return s;
-}
-
-V4::BotPresetV4Data V4Settings(bool partial) {
-    V4::BotPresetV4Data s;
-    s.MaxBuildingsMove = 2;
-    s.TraceDuration = 6.0f;
-    s.CaptureExtrapolationDuration = 2.0f;
-    s.GoalReachPenaltyPercent = 5.0f;
-    s.FightersAdvantagePercent = 0.1f;
-    s.BuildingsBalanceFactor = 1.5f;
-    s.IsPartialMoveEnabled = partial;
-    return s;
-}
-
-V3::BotPresetV3Data V3Settings(bool partial) {
-    V3::BotPresetV3Data s;
-    s.MaxBuildingsMove = 2;
-    s.TraceDuration = 6.0f;
-    s.StepDuration = 0.5f;
-    s.BuildingsBalanceFactor = 1.5f;
-    s.CommandInDecisionOrder = {0, 2};
-    s.TargetReachedTimeBoost = 0.5f;
-    s.AlivePlayerBuildingsLimit = 1;
-    s.IsPartialMoveEnabled = partial;
-    return s;
-}
-
-template <int Version, bool Reused>
-void BM_BotSearch(benchmark::State& state) {
-    const int own = static_cast<int>(state.range(0));
-    const bool partial = state.range(1) != 0;
-    const BotSimulationState start = Stage(own);
-    const BuildingStateInfos infos = bots_testing::InfosOf(start);
-    BotCommandInterestService interest({});
-    const platform::CancellationToken token;
-    BotSearchScratch reused;
-    std::size_t bytes = 0;
-    std::size_t candidates = 0;
-    BotsRandom random(7);
-    for (auto _ : state) {
-        BotSearchScratch fresh;
-        BotSearchScratch& scratch = Reused ? reused : fresh;
-        scratch.Reset();
-        BotCalculationResult result;
-        if constexpr (Version == 5) {
-            const auto settings = V5Settings(partial);
-            result = BotV5::BotCalculationLogicV5::Calculate(
-                PlayerType::Second, BotAggressionUtility::GetStrongestEnemyOwner(PlayerType::Second, start),
-                settings, infos, start, interest, random, scratch, token);
-        } else if constexpr (Version == 4) {
-            result = V4::BotCalculationLogicV4::Calculate(PlayerType::Second, V4Settings(partial), infos,
-                                                          start, interest, scratch, token);
-        } else {
-            result = V3::BotCalculationLogicV3::Calculate(PlayerType::Second, V3Settings(partial), infos,
-                                                          start, interest, random, scratch, token);
-        }
-        benchmark::DoNotOptimize(result);
-        bytes = std::max(bytes, scratch.Bytes());
-        candidates = scratch.Decisions.size();
-    }
-    state.counters["extra_bytes"] = static_cast<double>(bytes);
-    state.counters["scored"] = static_cast<double>(candidates);
-}
-
-void Sizes(benchmark::internal::Benchmark* b) {
-    for (int own : {6, 8, 10, 14, 20}) {
-        for (int partial : {0, 1}) {
-            b->Args({own, partial});
-        }
-    }
-    b->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(BM_BotSearch<5, false>)->Name("BM_BotSearchV5/reference")->Apply(Sizes);
-BENCHMARK(BM_BotSearch<5, true>)->Name("BM_BotSearchV5/ours")->Apply(Sizes);
-BENCHMARK(BM_BotSearch<4, false>)->Name("BM_BotSearchV4/reference")->Apply(Sizes);
-BENCHMARK(BM_BotSearch<4, true>)->Name("BM_BotSearchV4/ours")->Apply(Sizes);
-BENCHMARK(BM_BotSearch<3, false>)->Name("BM_BotSearchV3/reference")->Apply(Sizes);
-BENCHMARK(BM_BotSearch<3, true>)->Name("BM_BotSearchV3/ours")->Apply(Sizes);
-
-// The three versions' settings for the shipped preset_hard.
-struct HardSettings {
-    BotV5::BotPresetV5Data V5;
-    V4::BotPresetV4Data V4;
-    V3::BotPresetV3Data V3;
+struct PresetCase {
+    const char* Preset;
+    const char* Level;
+    int Stage;
 };
 
-const HardSettings& Hard() {
-    static const HardSettings settings = [] {
-        BotsContent content;
-        if (!content.TryLoadShipped(std::filesystem::path(BREVOK_SOURCE_DIR) / "assets")) {
+// The largest campaign stage each preset plays on.
+constexpr PresetCase TUTORIAL{"preset_tutorial", "level_01", 0};
+constexpr PresetCase EASY{"preset_easy", "level_07", 2};
+constexpr PresetCase NORMAL{"preset_normal", "level_18", 3};
+constexpr PresetCase HARD{"preset_hard", "level_30", 3};
+constexpr PresetCase V4_PRESET{"preset_v4", "level_30", 3};
+constexpr PresetCase V3_PRESET{"preset_v3", "level_30", 3};
+
+const BotsContent& Content() {
+    static const BotsContent content = [] {
+        BotsContent c;
+        if (!c.TryLoadShipped(std::filesystem::path(BREVOK_SOURCE_DIR) / "assets")) {
             throw std::runtime_error("the shipped bot configs did not load cleanly");
         }
-        const BaseBotPreset& hard = *content.Presets.GetBotPreset("preset_hard");
-        BotsRandom random(11);
-        HardSettings s;
-        s.V5 = BotV5::BotPresetV5DataFactory(random).CreateData(BotV5::BotPresetV5::Load(hard), 0.0f,
-                                                                hard.IsPartialMoveEnabled());
-        s.V4 = V4::BotPresetV4DataFactory(random).CreateData(
-            V4::BotPresetV4::Load(*content.Presets.GetBotPreset("preset_v4")), PlayerType::Second, 0.0f,
-            hard.IsPartialMoveEnabled());
-        s.V3 = V3::BotPresetV3DataFactory().CreateData(
-            V3::BotPresetV3::Load(*content.Presets.GetBotPreset("preset_v3")), 0.0f,
-            hard.IsPartialMoveEnabled());
-        s.V4.MaxBuildingsMove = s.V5.MaxBuildingsMove;
-        s.V4.TraceDuration = s.V5.TraceDuration;
-        s.V4.SimulationPreset = s.V5.SimulationPreset;
-        s.V3.MaxBuildingsMove = s.V5.MaxBuildingsMove;
-        s.V3.TraceDuration = s.V5.TraceDuration;
-        s.V3.StepDuration = s.V5.StepDuration;
-        s.V3.SimulationPreset = s.V5.SimulationPreset;
-        return s;
+        return c;
     }();
-    return settings;
+    return content;
+}
+
+const BaseBotPreset& Preset(const char* id) {
+    const BaseBotPreset* preset = Content().Presets.GetBotPreset(id);
+    if (preset == nullptr) {
+        throw std::runtime_error(std::string("no shipped preset ") + id);
+    }
+    return *preset;
+}
+
+const bench_support::CampaignBotStage& StageOf(const PresetCase& c, bool dominant) {
+    const int n = bench_support::CampaignStage(c.Level, c.Stage, 1).State.BuildingsCount;
+    return bench_support::CampaignStage(c.Level, c.Stage,
+                                        dominant ? n / 2 : bench_support::EvenShare(c.Level, c.Stage));
+}
+
+// The settings a search of the preset draws on the stage, as the bot logics draw them.
+template <int Version>
+auto DrawSettings(const BaseBotPreset& preset, const BotSimulationState& start) {
+    BotsRandom random(11);
+    const float d = BotAggressionUtility::CalculateStrongestEnemyDiffPercent(BOT, start);
+    if constexpr (Version == 5) {
+        return BotV5::BotPresetV5DataFactory(random).CreateData(BotV5::BotPresetV5::Load(preset), d,
+                                                                preset.IsPartialMoveEnabled());
+    } else if constexpr (Version == 4) {
+        return V4::BotPresetV4DataFactory(random).CreateData(V4::BotPresetV4::Load(preset), BOT, d,
+                                                             preset.IsPartialMoveEnabled());
+    } else {
+        return V3::BotPresetV3DataFactory().CreateData(V3::BotPresetV3::Load(preset), d,
+                                                       preset.IsPartialMoveEnabled());
+    }
+}
+
+// Decision indices by weight, highest first, list order among equals.
+std::vector<BotDecisionData> Ranked(std::vector<BotDecisionData> decisions) {
+    std::stable_sort(decisions.begin(), decisions.end(),
+                     [](const BotDecisionData& a, const BotDecisionData& b) { return a.Weight > b.Weight; });
+    return decisions;
+}
+
+BotCalculationResult PlainV5(PlayerType enemy, const BotV5::BotPresetV5Data& settings, const BuildingStateInfos& infos,
+                             const BotSimulationState& start, const BotCommandInterestService& interest,
+                             BotsRandom& random) {
+    using BotV5::BotCalculationLogicV5;
+    std::vector<BotCommand> commands;
+    bench_support::PlainCandidates(commands, start, BOT, settings.MaxBuildingsMove, interest,
+                                   BotCalculationLogicV5::GetAvailableCommands(BOT, start),
+                                   settings.IsPartialMoveEnabled);
+    BotCalculationLogicV5::ValidateCommands(commands, settings.MaxCommandsCombinations, random);
+    BotSimulationState base = start.Clone();
+    BotStateSimulator::TraceState(BOT, infos, base, settings.SimulationPreset, settings.StepDuration,
+                                  settings.StepDuration);
+    std::vector<BotDecisionData> decisions;
+    for (int i = 0; i < static_cast<int>(commands.size()); ++i) {
+        BotSimulationState work;
+        decisions.push_back({i, BotCalculationLogicV5::CalculateCommandScore(
+                                    BOT, infos, base, commands[static_cast<std::size_t>(i)], enemy, settings,
+                                    settings.TraceDuration, settings.StepDuration, work)});
+    }
+    if (decisions.empty()) {
+        return {0.0f, BotCommand::WAIT};
+    }
+    const int n = static_cast<int>(decisions.size());
+    int rank = 0;
+    if (n >= 2 && settings.CommandInDecisionOrder >= 2) {
+        const int a = random.NextInt(settings.CommandInDecisionOrder);
+        rank = random.NextInt(0, std::min(a, n));
+    }
+    const BotDecisionData pick = Ranked(std::move(decisions))[static_cast<std::size_t>(rank)];
+    return {pick.Weight, commands[static_cast<std::size_t>(pick.CommandIndex)].Detached()};
+}
+
+BotCalculationResult PlainV4(const V4::BotPresetV4Data& settings, const BuildingStateInfos& infos,
+                             const BotSimulationState& start, const BotCommandInterestService& interest) {
+    using V4::BotCalculationLogicV4;
+    std::vector<BotCommand> commands;
+    bench_support::PlainCandidates(commands, start, BOT, settings.MaxBuildingsMove, interest,
+                                   BotCalculationLogicV4::GetAvailableCommands(BOT, settings, start),
+                                   settings.IsPartialMoveEnabled);
+    std::erase_if(commands, [&](const BotCommand& command) {
+        const bool checked =
+            command.Type == ECommandType::Attack_Player || command.Type == ECommandType::Attack_EnemyBot;
+        return checked && !BotCalculationLogicV4::CanAttack(settings, start, command);
+    });
+    BotCalculationResult best{0.0f, BotCommand::WAIT};
+    bool any = false;
+    for (const BotCommand& command : commands) {
+        BotSimulationState work;
+        const float score = BotCalculationLogicV4::CalculateCommandScore(
+            BOT, settings, infos, start, command, settings.TraceDuration, settings.StepDuration, work);
+        if (!any || score > best.Weight) {
+            best = {score, command};
+            any = true;
+        }
+    }
+    best.Command = best.Command.Detached();
+    return best;
+}
+
+BotCalculationResult PlainV3(const V3::BotPresetV3Data& settings, const BuildingStateInfos& infos,
+                             const BotSimulationState& start, const BotCommandInterestService& interest,
+                             BotsRandom& random) {
+    using V3::BotCalculationLogicV3;
+    std::vector<BotCommand> commands;
+    bench_support::PlainCandidates(commands, start, BOT, settings.MaxBuildingsMove, interest,
+                                   BotCalculationLogicV3::GetAvailableCommands(BOT, settings, start),
+                                   settings.IsPartialMoveEnabled);
+    std::vector<BotDecisionData> decisions;
+    for (int i = 0; i < static_cast<int>(commands.size()); ++i) {
+        BotSimulationState work;
+        decisions.push_back({i, BotCalculationLogicV3::CalculateCommandScore(
+                                    BOT, settings, infos, start, commands[static_cast<std::size_t>(i)],
+                                    settings.TraceDuration, settings.StepDuration, work)});
+    }
+    if (decisions.empty()) {
+        return {0.0f, BotCommand::WAIT};
+    }
+    const int n = static_cast<int>(decisions.size());
+    const int rank = random.NextInt(std::min(settings.CommandInDecisionOrder.x, n - 1),
+                                    std::min(settings.CommandInDecisionOrder.y, n));
+    const BotDecisionData pick = Ranked(std::move(decisions))[static_cast<std::size_t>(rank)];
+    return {pick.Weight, commands[static_cast<std::size_t>(pick.CommandIndex)].Detached()};
+}
+
+// One search of the preset from its seed; ours on scratch, else the plain one.
+template <int Version, class Settings>
+BotCalculationResult Search(bool ours, const Settings& settings, const bench_support::CampaignBotStage& stage,
+                            PlayerType enemy, const BotCommandInterestService& interest, BotSearchScratch& scratch) {
+    const platform::CancellationToken token;
+    BotsRandom random(SEARCH_SEED);
+    if constexpr (Version == 5) {
+        return ours ? BotV5::BotCalculationLogicV5::Calculate(BOT, enemy, settings, stage.Infos, stage.State,
+                                                              interest, random, scratch, token)
+                    : PlainV5(enemy, settings, stage.Infos, stage.State, interest, random);
+    } else if constexpr (Version == 4) {
+        return ours ? V4::BotCalculationLogicV4::Calculate(BOT, settings, stage.Infos, stage.State, interest,
+                                                           scratch, token)
+                    : PlainV4(settings, stage.Infos, stage.State, interest);
+    } else {
+        return ours ? V3::BotCalculationLogicV3::Calculate(BOT, settings, stage.Infos, stage.State, interest,
+                                                           random, scratch, token)
+                    : PlainV3(settings, stage.Infos, stage.State, interest, random);
+    }
 }
 
 template <int Version>
-void BM_BotSearchHard(benchmark::State& state) {
-    const int own = static_cast<int>(state.range(0));
-    const BotSimulationState start = Stage(own);
-    const BuildingStateInfos infos = bots_testing::InfosOf(start);
-    const HardSettings& settings = Hard();
-    BotCommandInterestService interest({});
-    const platform::CancellationToken token;
-    const PlayerType enemy = BotAggressionUtility::GetStrongestEnemyOwner(PlayerType::Second, start);
+void BM_BotSearch(benchmark::State& state, PresetCase c, bool ours) {
+    const bench_support::CampaignBotStage& stage = StageOf(c, state.range(0) != 0);
+    const auto settings = DrawSettings<Version>(Preset(c.Preset), stage.State);
+    const BotCommandInterestService interest({});
+    const PlayerType enemy = BotAggressionUtility::GetStrongestEnemyOwner(BOT, stage.State);
     BotSearchScratch scratch;
-    BotsRandom random(7);
+    {
+        platform::MemoryBudget budget(BotSearchRunner::SEARCH_MEMORY_BUDGET);
+        scratch.Reset(&budget);
+        const BotCalculationResult mine = Search<Version>(true, settings, stage, enemy, interest, scratch);
+        scratch.Reset();
+        const BotCalculationResult plain = Search<Version>(false, settings, stage, enemy, interest, scratch);
+        if (!bench_support::SameCommand(mine.Command, plain.Command) || mine.Weight != plain.Weight) {
+            state.SkipWithError("the plain search picked another command than ours");
+            return;
+        }
+    }
     std::size_t peak = 0;
     bool cut = false;
     for (auto _ : state) {
         platform::MemoryBudget budget(BotSearchRunner::SEARCH_MEMORY_BUDGET);
-        scratch.Reset(&budget);
-        BotCalculationResult result;
-        if constexpr (Version == 5) {
-            result = BotV5::BotCalculationLogicV5::Calculate(PlayerType::Second, enemy, settings.V5, infos,
-                                                             start, interest, random, scratch, token);
-        } else if constexpr (Version == 4) {
-            result = V4::BotCalculationLogicV4::Calculate(PlayerType::Second, settings.V4, infos, start,
-                                                          interest, scratch, token);
-        } else {
-            result = V3::BotCalculationLogicV3::Calculate(PlayerType::Second, settings.V3, infos, start,
-                                                          interest, random, scratch, token);
-        }
-        benchmark::DoNotOptimize(result);
+        scratch.Reset(ours ? &budget : nullptr);
+        benchmark::DoNotOptimize(Search<Version>(ours, settings, stage, enemy, interest, scratch));
         peak = std::max(peak, budget.Peak());
-        cut = cut || scratch.Generator.Cut;
+        cut = cut || (ours && scratch.Generator.Cut);
     }
-    const std::size_t scored = scratch.Decisions.size();
+    state.counters["own"] = static_cast<double>(stage.State.GetMyBuildingsCount(BOT));
+    state.counters["buildings"] = static_cast<double>(stage.State.BuildingsCount);
+    state.counters["sources"] = static_cast<double>(settings.MaxBuildingsMove);
+    state.counters["partial"] = settings.IsPartialMoveEnabled ? 1.0 : 0.0;
+    if (ours) {
+        state.counters["candidates"] = static_cast<double>(scratch.Commands.size());
+        state.counters["scored"] = static_cast<double>(scratch.Decisions.size());
+        state.counters["peak_bytes"] = static_cast<double>(peak);
+        state.counters["cut"] = cut ? 1.0 : 0.0;
+    }
     scratch.Reset();
-    state.counters["peak_bytes"] = static_cast<double>(peak);
-    state.counters["scored"] = static_cast<double>(scored);
-    state.counters["cut"] = cut ? 1.0 : 0.0;
 }
 
-void HardSizes(benchmark::internal::Benchmark* b) {
-    b->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("dominant")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_BotSearchHard<5>)->Name("BM_BotSearchHard/V5")->Apply(HardSizes);
-BENCHMARK(BM_BotSearchHard<4>)->Name("BM_BotSearchHard/V4")->Apply(HardSizes);
-BENCHMARK(BM_BotSearchHard<3>)->Name("BM_BotSearchHard/V3")->Apply(HardSizes);
+template <int Version>
+bool Register(const char* name, PresetCase c) {
+    for (const bool ours : {false, true}) {
+        const std::string full = std::string("BM_BotSearch_") + name + (ours ? "/ours" : "/reference");
+        benchmark::RegisterBenchmark(full.c_str(), [c, ours](benchmark::State& state) {
+            BM_BotSearch<Version>(state, c, ours);
+        })->Apply(Sizes);
+    }
+    return true;
+}
+
+const bool registered = Register<5>("tutorial", TUTORIAL) && Register<5>("easy", EASY) &&
+                        Register<5>("normal", NORMAL) && Register<5>("hard", HARD) &&
+                        Register<4>("v4", V4_PRESET) && Register<3>("v3", V3_PRESET);
 
 }  // namespace

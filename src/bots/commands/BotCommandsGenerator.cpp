@@ -161,12 +161,16 @@ void BotCommandsGenerator::AddMoveCommandVariants(std::vector<BotCommand>& comma
                                                   const BotCommandInterestService& interest,
                                                   ECommandType type, Scratch& scratch, int subsetStart,
                                                   int target, bool isPartialMoveEnabled) {
-    const BotSourceIds sources = scratch.Flat;
-    TryAddCommand(commands, state, interest, type, sources, subsetStart, scratch.SubsetSize, target, false,
-                  scratch);
+    const BotSourceIds& sources = scratch.Flat;
+    // Both variants share the multiplier (an exp per call), so it is worked out once.
+    const float multiplier = interest.CalculateMultiplier(
+        state,
+        std::span<const int>(*sources).subspan(static_cast<std::size_t>(subsetStart),
+                                               static_cast<std::size_t>(scratch.SubsetSize)),
+        target);
+    AddCommand(commands, type, sources, subsetStart, scratch.SubsetSize, target, false, multiplier, scratch);
     if (isPartialMoveEnabled) {
-        TryAddCommand(commands, state, interest, type, sources, subsetStart, scratch.SubsetSize, target, true,
-                      scratch);
+        AddCommand(commands, type, sources, subsetStart, scratch.SubsetSize, target, true, multiplier, scratch);
     }
 }
 
@@ -178,7 +182,13 @@ void BotCommandsGenerator::TryAddCommand(std::vector<BotCommand>& commands, cons
         sources ? std::span<const int>(*sources).subspan(static_cast<std::size_t>(offset),
                                                          static_cast<std::size_t>(count))
                 : std::span<const int>();
-    const float multiplier = interest.CalculateMultiplier(state, ids, target);
+    AddCommand(commands, type, sources, offset, count, target, isPartialMove,
+               interest.CalculateMultiplier(state, ids, target), scratch);
+}
+
+void BotCommandsGenerator::AddCommand(std::vector<BotCommand>& commands, ECommandType type,
+                                      const BotSourceIds& sources, int offset, int count, int target,
+                                      bool isPartialMove, float multiplier, Scratch& scratch) {
     if (multiplier == 0.0f || !MakeRoom(commands, scratch)) {
         return;
     }

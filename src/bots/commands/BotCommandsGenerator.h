@@ -81,6 +81,10 @@ private:
                               const BotCommandInterestService& interest, ECommandType type,
                               const BotSourceIds& sources, int offset, int count, int target,
                               bool isPartialMove, Scratch& scratch);
+    // Appends the command unless its multiplier is 0 or the list is full.
+    static void AddCommand(std::vector<BotCommand>& commands, ECommandType type, const BotSourceIds& sources,
+                           int offset, int count, int target, bool isPartialMove, float multiplier,
+                           Scratch& scratch);
     // Room for one more command within MaxCommands, growing the list's storage no further than it;
     // false (and Cut set) when the list is full.
     static bool MakeRoom(std::vector<BotCommand>& commands, Scratch& scratch);
