@@ -136,15 +136,17 @@ void BattleWorldRenderer::DrawBackground() {
     style.color = ToBytes(WithAlpha(ToLinear(BackgroundGlow), 0.45f));
     _draw.DrawCircle(centre, radius, style);
     style.order = 10;
-    style.color = platform::Color{255, 255, 255, 10};
+    style.color = platform::Colors::White;
     const float step = 1.25f;
     const float left = std::floor((centre.x - size.x) / step) * step;
     const float bottom = std::floor((centre.y - size.y) / step) * step;
+    _dots.clear();
     for (float x = left; x <= centre.x + size.x; x += step) {
         for (float y = bottom; y <= centre.y + size.y; y += step) {
-            _draw.DrawCircle({x, y}, 0.035f, style);
+            _dots.push_back({{x, y}, 0.035f, platform::Color{255, 255, 255, 10}});
         }
     }
+    _draw.DrawCircles(_dots, style);
 }
 
 void BattleWorldRenderer::DrawBuilding(const BuildingView& view) {
@@ -307,9 +309,9 @@ void BattleWorldRenderer::DrawFighters() {
     // Between the last two steps, by the time past the last one, so motion is smooth at any frame rate.
     const float blend = _loop.FixedStepFraction();
     const auto destinations = store.Column<FighterColumn::Destination>();
-    platform::DrawStyle style;
-    style.layer = _fightersLayer;
     const float pixelsPerUnit = _draw.MainCamera().PixelsPerUnit();
+    _bodies.clear();
+    _noses.clear();
     for (std::size_t row = 0; row < store.Size(); ++row) {
         const Fighter* fighter = fighters[row];
         if (!fighter) {
@@ -328,15 +330,19 @@ void BattleWorldRenderer::DrawFighters() {
         const float length = std::sqrt(heading.x * heading.x + heading.y * heading.y);
         heading = length > 1e-4f ? heading / length : glm::vec2(0.0f, 1.0f);
         // A body with a light nose ahead shows where it heads; below a few pixels the nose goes.
-        style.order = 1;
-        style.color = ToBytes(color);
-        _draw.DrawCircle(position, radius, style);
+        _bodies.push_back({position, radius, ToBytes(color)});
         if (radius * pixelsPerUnit >= 3.0f) {
-            style.order = 2;
-            style.color = ToBytes(Lighter(color, 0.55f));
-            _draw.DrawCircle(position + heading * radius * 0.45f, radius * 0.45f, style);
+            _noses.push_back(
+                {position + heading * radius * 0.45f, radius * 0.45f, ToBytes(Lighter(color, 0.55f))});
         }
     }
+    // Every body under every nose, as two commands for the whole crowd.
+    platform::DrawStyle style;
+    style.layer = _fightersLayer;
+    style.order = 1;
+    _draw.DrawCircles(_bodies, style);
+    style.order = 2;
+    _draw.DrawCircles(_noses, style);
 }
 
 }  // namespace brevok::Gameplays

@@ -4,10 +4,13 @@
 // buffers have grown. Main thread only.
 #pragma once
 
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
+#include "platform/render/DrawCommand.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/TextStyle.h"
 
@@ -69,6 +72,10 @@ private:
     platform::SortingLayerId _fightersLayer = 0;
     platform::SortingLayerId _effectsLayer = 0;
     platform::TextStyle _counterStyle;
+    // The frame's grid dots, fighter bodies and noses, each list drawn as one command.
+    std::vector<platform::CircleDraw> _dots;
+    std::vector<platform::CircleDraw> _bodies;
+    std::vector<platform::CircleDraw> _noses;
 };
 
 }  // namespace brevok::Gameplays

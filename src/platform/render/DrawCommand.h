@@ -14,8 +14,8 @@
 
 namespace platform {
 
-enum class DrawKind : std::uint8_t { Sprite, Circle, Ring, RoundedRect, Polyline, Stroke, Text };
-inline constexpr int DrawKindCount = 7;
+enum class DrawKind : std::uint8_t { Sprite, Circle, Ring, RoundedRect, Polyline, Stroke, Text, Circles };
+inline constexpr int DrawKindCount = 8;
 
 // World units through the camera, or screen pixels (bottom-left origin, y up).
 enum class DrawSpace : std::uint8_t { World, Screen };
@@ -35,6 +35,13 @@ struct StrokePoint {
     Color color = Colors::White;
 };
 
+// One filled circle of a batch, with its own centre, radius and colour.
+struct CircleDraw {
+    glm::vec2 center{0.0f};
+    float radius = 0.0f;
+    Color color = Colors::White;
+};
+
 struct DrawCommand {
     DrawKind kind = DrawKind::Circle;
     DrawSpace space = DrawSpace::World;
@@ -49,7 +56,7 @@ struct DrawCommand {
     float width = 0.0f;        // ring thickness, line width
     float rotation = 0.0f;     // sprite rotation, degrees counter-clockwise
     Sprite sprite;
-    std::uint32_t first = 0;  // into points, or text bytes
+    std::uint32_t first = 0;  // into points, circles, or text bytes
     std::uint32_t count = 0;
     std::uint32_t style = 0;  // into textStyles
 };

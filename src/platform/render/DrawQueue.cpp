@@ -1,10 +1,57 @@
 #include "platform/render/DrawQueue.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 
 namespace platform {
+namespace {
+
+// Digits of up to 11 bits keep a pass's counts (8 KB) in the first-level cache.
+constexpr int MaxDigitBits = 11;
+
+// Sorts items stably by keyOf(item), a key below 2^keyBits (1 to 48), with least-significant-digit
+// passes. counts and scratch are the caller's, so nothing allocates once they have grown.
+template <typename Item, typename KeyOf>
+void RadixSort(std::vector<Item>& items, std::vector<Item>& scratch, std::vector<std::uint32_t>& counts,
+               int keyBits, KeyOf keyOf) {
+    const std::size_t size = items.size();
+    // Few items, narrow digits: clearing the counts should not cost more than moving the items.
+    const int widest = std::clamp(static_cast<int>(std::bit_width(size)), 4, MaxDigitBits);
+    const int passes = (keyBits + widest - 1) / widest;
+    const int digitBits = (keyBits + passes - 1) / passes;
+    const std::size_t buckets = std::size_t{1} << digitBits;
+    const std::uint64_t mask = buckets - 1;
+    counts.assign(buckets * static_cast<std::size_t>(passes), 0u);
+    for (const Item& item : items) {
+        const std::uint64_t key = keyOf(item);
+        for (int pass = 0; pass < passes; ++pass) {
+            ++counts[static_cast<std::size_t>(pass) * buckets + ((key >> (pass * digitBits)) & mask)];
+        }
+    }
+    scratch.resize(size);
+    for (int pass = 0; pass < passes; ++pass) {
+        std::uint32_t* count = counts.data() + static_cast<std::size_t>(pass) * buckets;
+        const int shift = pass * digitBits;
+        // A digit every item shares would move nothing.
+        if (count[(keyOf(items[0]) >> shift) & mask] == size) {
+            continue;
+        }
+        std::uint32_t offset = 0;
+        for (std::size_t bucket = 0; bucket < buckets; ++bucket) {
+            const std::uint32_t inBucket = count[bucket];
+            count[bucket] = offset;
+            offset += inBucket;
+        }
+        for (const Item& item : items) {
+            scratch[count[(keyOf(item) >> shift) & mask]++] = item;
+        }
+        items.swap(scratch);
+    }
+}
+
+}  // namespace
 
 DrawCommand& DrawQueue::Push(DrawKind kind, const DrawStyle& style) {
     DrawCommand& command = _pending.commands.emplace_back();
@@ -14,6 +61,10 @@ DrawCommand& DrawQueue::Push(DrawKind kind, const DrawStyle& style) {
     command.order = style.order;
     command.color = style.color;
     command.sequence = static_cast<std::uint32_t>(_pending.commands.size() - 1);
+    _lowLayer = std::min(_lowLayer, style.layer);
+    _highLayer = std::max(_highLayer, style.layer);
+    _lowOrder = std::min(_lowOrder, style.order);
+    _highOrder = std::max(_highOrder, style.order);
     return command;
 }
 
@@ -36,6 +87,21 @@ void DrawQueue::DrawCircle(glm::vec2 center, float radius, const DrawStyle& styl
     DrawCommand& command = Push(DrawKind::Circle, style);
     command.position = center;
     command.radius = radius;
+}
+
+void DrawQueue::DrawCircles(std::span<const CircleDraw> circles, const DrawStyle& style) {
+    const std::size_t first = _pending.circles.size();
+    for (const CircleDraw& circle : circles) {
+        if (circle.radius > 0.0f) {
+            _pending.circles.push_back(circle);
+        }
+    }
+    if (_pending.circles.size() == first) {
+        return;
+    }
+    DrawCommand& command = Push(DrawKind::Circles, style);
+    command.first = static_cast<std::uint32_t>(first);
+    command.count = static_cast<std::uint32_t>(_pending.circles.size() - first);
 }
 
 void DrawQueue::DrawRing(glm::vec2 center, float radius, float thickness, const DrawStyle& style) {
@@ -98,28 +164,55 @@ void DrawQueue::DrawText(std::string_view text, const Rect& box, const TextStyle
     _pending.textStyles.push_back(textStyle);
 }
 
+void DrawQueue::SortPending() {
+    const std::vector<DrawCommand>& commands = _pending.commands;
+    std::vector<std::uint32_t>& drawOrder = _pending.drawOrder;
+    const std::size_t size = commands.size();
+    drawOrder.resize(size);
+    if (size == 0) {
+        return;
+    }
+    // (layer, order) as one number below layers x orders (at most 2^48), so that a stable sort by
+    // it leaves ties in submission order.
+    const std::uint64_t lowLayer = _lowLayer;
+    const std::int64_t lowOrder = _lowOrder;
+    const std::uint64_t orders = static_cast<std::uint64_t>(std::int64_t{_highOrder} - lowOrder) + 1;
+    const std::uint64_t span = (std::uint64_t{_highLayer} - lowLayer + 1) * orders;
+    const int keyBits = static_cast<int>(std::bit_width(span - 1));
+    const auto keyOf = [lowLayer, lowOrder, orders](const DrawCommand& command) {
+        return (command.layer - lowLayer) * orders + static_cast<std::uint64_t>(command.order - lowOrder);
+    };
+    if (keyBits == 0) {
+        std::iota(drawOrder.begin(), drawOrder.end(), 0u);
+    } else if (keyBits <= 32) {
+        // The key above the index in one word: the passes read no command.
+        _keys.resize(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            _keys[i] = (keyOf(commands[i]) << 32) | i;
+        }
+        RadixSort(_keys, _keysScratch, _counts, keyBits, [](std::uint64_t item) { return item >> 32; });
+        for (std::size_t i = 0; i < size; ++i) {
+            drawOrder[i] = static_cast<std::uint32_t>(_keys[i]);
+        }
+    } else {
+        // Orders far apart: indices, each pass reading its command's key.
+        std::iota(drawOrder.begin(), drawOrder.end(), 0u);
+        RadixSort(drawOrder, _orderScratch, _counts, keyBits,
+                  [&commands, &keyOf](std::uint32_t index) { return keyOf(commands[index]); });
+    }
+}
+
 void DrawQueue::Flush(IRenderer& renderer) {
-    FrameCommands& frame = _pending;
-    frame.camera = _camera;
-    frame.clearColor = _clearColor;
-    frame.drawOrder.resize(frame.commands.size());
-    std::iota(frame.drawOrder.begin(), frame.drawOrder.end(), 0u);
-    const auto& commands = frame.commands;
-    // std::sort with the sequence as the last key: stable without stable_sort's buffer.
-    std::sort(frame.drawOrder.begin(), frame.drawOrder.end(), [&commands](std::uint32_t a, std::uint32_t b) {
-        const DrawCommand& x = commands[a];
-        const DrawCommand& y = commands[b];
-        if (x.layer != y.layer) {
-            return x.layer < y.layer;
-        }
-        if (x.order != y.order) {
-            return x.order < y.order;
-        }
-        return x.sequence < y.sequence;
-    });
-    renderer.RenderFrame(frame);
+    _pending.camera = _camera;
+    _pending.clearColor = _clearColor;
+    SortPending();
+    renderer.RenderFrame(_pending);
     std::swap(_pending, _last);
     _pending.Clear();
+    _lowLayer = std::numeric_limits<SortingLayerId>::max();
+    _highLayer = 0;
+    _lowOrder = std::numeric_limits<int>::max();
+    _highOrder = std::numeric_limits<int>::min();
 }
 
 LoopCallbackId DrawQueue::Attach(FrameLoop& loop, IRenderer& renderer) {

@@ -1,6 +1,7 @@
 // The frame's draw queue: game code and UI submit draw commands during a
 // frame; at EndOfFrame (LoopOrder::Render) they are sorted by layer, then
-// order in layer, then submission, and handed to the renderer.
+// order in layer, then submission, and handed to the renderer. The sort is a
+// radix sort over the frame's span of layers and orders: linear in the commands.
 //
 // Submitting copies everything it needs (points, text), so callers may reuse
 // their buffers at once. Nothing allocates once the buffers have grown to a
@@ -9,8 +10,11 @@
 // Main thread only; the queue must outlive the loop it is attached to.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/loop/FrameLoop.h"
 #include "platform/render/FrameCommands.h"
@@ -35,6 +39,10 @@ public:
                     const DrawStyle& style);
     // Filled, anti-aliased circle; a radius at or below 0 draws nothing.
     void DrawCircle(glm::vec2 center, float radius, const DrawStyle& style);
+    // Filled circles as one command, drawn one after another in the span's order, each in its own
+    // colour tinted by style.color; circles with a radius at or below 0 are left out, and a span
+    // with none left draws nothing. Many circles of one layer and order cost one command this way.
+    void DrawCircles(std::span<const CircleDraw> circles, const DrawStyle& style);
     // Ring centred on radius, thickness wide.
     void DrawRing(glm::vec2 center, float radius, float thickness, const DrawStyle& style);
     // Filled rectangle with rounded corners; the radius is capped at half the shorter side.
@@ -58,8 +66,20 @@ public:
 
 private:
     DrawCommand& Push(DrawKind kind, const DrawStyle& style);
+    // Fills the pending frame's drawOrder: layer, then order, then submission.
+    void SortPending();
 
     FrameCommands _pending;
+    // The pending commands' lowest and highest layer and order: the sort's key span.
+    SortingLayerId _lowLayer = std::numeric_limits<SortingLayerId>::max();
+    SortingLayerId _highLayer = 0;
+    int _lowOrder = std::numeric_limits<int>::max();
+    int _highOrder = std::numeric_limits<int>::min();
+    // The sort's buffers, grown to a frame's size and kept.
+    std::vector<std::uint64_t> _keys;
+    std::vector<std::uint64_t> _keysScratch;
+    std::vector<std::uint32_t> _orderScratch;
+    std::vector<std::uint32_t> _counts;
     FrameCommands _last;
     Camera _camera;
     Color _clearColor = Colors::Black;

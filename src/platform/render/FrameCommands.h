@@ -19,6 +19,7 @@ namespace platform {
 struct FrameCommands {
     std::vector<DrawCommand> commands;
     std::vector<StrokePoint> points;
+    std::vector<CircleDraw> circles;
     std::vector<TextStyle> textStyles;
     std::string text;
     // Indices into commands, back to front: layer, then order, then submission.
@@ -34,6 +35,7 @@ struct FrameCommands {
     void Clear() {
         commands.clear();
         points.clear();
+        circles.clear();
         textStyles.clear();
         text.clear();
         drawOrder.clear();

@@ -129,6 +129,18 @@ void SdlRenderer::Draw(const FrameCommands& frame, const DrawCommand& command) {
             _tessellator.FillCircle(ToPixels(command.space, command.position), command.radius * scale,
                                     command.color);
             break;
+        case DrawKind::Circles:
+            for (std::uint32_t i = 0; i < command.count; ++i) {
+                const CircleDraw& circle = frame.circles[command.first + i];
+                _tessellator.FillCircle(
+                    ToPixels(command.space, circle.center), circle.radius * scale,
+                    command.color == Colors::White ? circle.color : circle.color.Tinted(command.color));
+                // Sent where separate circles would have been sent: the same calls, the same pixels.
+                if (_vertices.size() > MaxBatchVertices) {
+                    FlushBatch();
+                }
+            }
+            break;
         case DrawKind::Ring:
             _tessellator.Ring(ToPixels(command.space, command.position), command.radius * scale,
                               command.width * scale, command.color);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -110,6 +113,62 @@ TEST_F(SdlRendererTest, LaterLayersCoverEarlierOnesWhateverTheSubmission) {
     _queue.DrawCircle({50.0f, 50.0f}, 10.0f, DrawStyle{Blue, 2, -1, DrawSpace::Screen});
     Render();
     EXPECT_TRUE(Near(Pixel(50, 50), Green));
+}
+
+TEST_F(SdlRendererTest, CircleBatchesDrawTheSamePixelsAsTheirCirclesOneByOne) {
+    struct Case {
+        const char* name;
+        int count;
+        float largest;  // radius, world units (10 pixels each)
+        Color tint;
+    };
+    const Case cases[] = {
+        {"an overlapping crowd", 300, 0.6f, Colors::White},
+        {"an overlapping crowd, tinted", 300, 0.6f, Color{200, 90, 255, 160}},
+        {"more vertices than one geometry call takes", 1500, 8.0f, Colors::White},
+    };
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> across(-5.0f, 5.0f);
+    std::uniform_int_distribution<int> channel(0, 255);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::uniform_real_distribution<float> radius(0.05f, test.largest);
+        // Bodies with a nose each, the noses drawn over every body.
+        std::vector<CircleDraw> bodies;
+        std::vector<CircleDraw> noses;
+        for (int i = 0; i < test.count; ++i) {
+            const Color color{
+                static_cast<std::uint8_t>(channel(random)), static_cast<std::uint8_t>(channel(random)),
+                static_cast<std::uint8_t>(channel(random)), static_cast<std::uint8_t>(channel(random))};
+            const CircleDraw body{{across(random), across(random)}, radius(random), color};
+            bodies.push_back(body);
+            noses.push_back({body.center + glm::vec2(body.radius * 0.45f, 0.0f), body.radius * 0.45f,
+                             Color::Lerp(color, Colors::White, 0.55f)});
+        }
+        DrawStyle style{test.tint, 3, 1, DrawSpace::World};
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            style.order = 1;
+            style.color = bodies[i].color.Tinted(test.tint);
+            _queue.DrawCircle(bodies[i].center, bodies[i].radius, style);
+            style.order = 2;
+            style.color = noses[i].color.Tinted(test.tint);
+            _queue.DrawCircle(noses[i].center, noses[i].radius, style);
+        }
+        Render();
+        const std::vector<std::uint32_t> oneByOne = _pixels;
+        const int oneByOneBatches = _renderer->LastFrameBatches();
+
+        style.color = test.tint;
+        style.order = 2;
+        _queue.DrawCircles(noses, style);
+        style.order = 1;
+        _queue.DrawCircles(bodies, style);
+        Render();
+
+        EXPECT_TRUE(_pixels == oneByOne);
+        EXPECT_EQ(_renderer->LastFrameBatches(), oneByOneBatches);
+    }
+    EXPECT_GT(_renderer->LastFrameBatches(), 1);
 }
 
 TEST_F(SdlRendererTest, SpritesKeepTheirOrientationAndTakeTheTint) {
