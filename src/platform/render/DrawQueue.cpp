@@ -8,8 +8,9 @@
 namespace platform {
 namespace {
 
-// Digits of up to 11 bits keep a pass's counts (8 KB) in the first-level cache.
-constexpr int MaxDigitBits = 11;
+// Digits of up to 13 bits keep a pass's counts (32 KB) in the first-level cache.
+constexpr int MaxDigitBits = 13;
+constexpr std::uint32_t SignBit = 0x80000000u;
 
 // Sorts items stably by keyOf(item), a key below 2^keyBits (1 to 48), with least-significant-digit
 // passes. counts and scratch are the caller's, so nothing allocates once they have grown.
@@ -18,18 +19,31 @@ void RadixSort(std::vector<Item>& items, std::vector<Item>& scratch, std::vector
                int keyBits, KeyOf keyOf) {
     const std::size_t size = items.size();
     // Few items, narrow digits: clearing the counts should not cost more than moving the items.
-    const int widest = std::clamp(static_cast<int>(std::bit_width(size)), 4, MaxDigitBits);
+    const int widest = std::clamp(static_cast<int>(std::bit_width(size)) + 1, 4, MaxDigitBits);
     const int passes = (keyBits + widest - 1) / widest;
     const int digitBits = (keyBits + passes - 1) / passes;
     const std::size_t buckets = std::size_t{1} << digitBits;
     const std::uint64_t mask = buckets - 1;
     counts.assign(buckets * static_cast<std::size_t>(passes), 0u);
+    // Counted by runs of one key (a frame submits its draws in runs): a count in a register instead of
+    // one increment after another on the same counter in memory.
+    std::uint64_t runKey = keyOf(items[0]);
+    std::uint32_t run = 0;
+    const auto countRun = [&] {
+        for (int pass = 0; pass < passes; ++pass) {
+            counts[static_cast<std::size_t>(pass) * buckets + ((runKey >> (pass * digitBits)) & mask)] += run;
+        }
+    };
     for (const Item& item : items) {
         const std::uint64_t key = keyOf(item);
-        for (int pass = 0; pass < passes; ++pass) {
-            ++counts[static_cast<std::size_t>(pass) * buckets + ((key >> (pass * digitBits)) & mask)];
+        if (key != runKey) {
+            countRun();
+            runKey = key;
+            run = 0;
         }
+        ++run;
     }
+    countRun();
     scratch.resize(size);
     for (int pass = 0; pass < passes; ++pass) {
         std::uint32_t* count = counts.data() + static_cast<std::size_t>(pass) * buckets;
@@ -44,8 +58,14 @@ void RadixSort(std::vector<Item>& items, std::vector<Item>& scratch, std::vector
             count[bucket] = offset;
             offset += inBucket;
         }
-        for (const Item& item : items) {
-            scratch[count[(keyOf(item) >> shift) & mask]++] = item;
+        // Moved by runs of one digit, for the same reason.
+        for (std::size_t i = 0; i < size;) {
+            const std::uint64_t digit = (keyOf(items[i]) >> shift) & mask;
+            std::uint32_t at = count[digit];
+            do {
+                scratch[at++] = items[i++];
+            } while (i < size && ((keyOf(items[i]) >> shift) & mask) == digit);
+            count[digit] = at;
         }
         items.swap(scratch);
     }
@@ -61,6 +81,8 @@ DrawCommand& DrawQueue::Push(DrawKind kind, const DrawStyle& style) {
     command.order = style.order;
     command.color = style.color;
     command.sequence = static_cast<std::uint32_t>(_pending.commands.size() - 1);
+    // Layer above order, the order's sign bit flipped: a number that sorts as (layer, order) does.
+    _keys.push_back((std::uint64_t{style.layer} << 32) | (static_cast<std::uint32_t>(style.order) ^ SignBit));
     _lowLayer = std::min(_lowLayer, style.layer);
     _highLayer = std::max(_highLayer, style.layer);
     _lowOrder = std::min(_lowOrder, style.order);
@@ -165,9 +187,8 @@ void DrawQueue::DrawText(std::string_view text, const Rect& box, const TextStyle
 }
 
 void DrawQueue::SortPending() {
-    const std::vector<DrawCommand>& commands = _pending.commands;
     std::vector<std::uint32_t>& drawOrder = _pending.drawOrder;
-    const std::size_t size = commands.size();
+    const std::size_t size = _keys.size();
     drawOrder.resize(size);
     if (size == 0) {
         return;
@@ -175,20 +196,19 @@ void DrawQueue::SortPending() {
     // (layer, order) as one number below layers x orders (at most 2^48), so that a stable sort by
     // it leaves ties in submission order.
     const std::uint64_t lowLayer = _lowLayer;
-    const std::int64_t lowOrder = _lowOrder;
-    const std::uint64_t orders = static_cast<std::uint64_t>(std::int64_t{_highOrder} - lowOrder) + 1;
+    const std::uint32_t lowOrder = static_cast<std::uint32_t>(_lowOrder) ^ SignBit;
+    const std::uint64_t orders = static_cast<std::uint64_t>(std::int64_t{_highOrder} - _lowOrder) + 1;
     const std::uint64_t span = (std::uint64_t{_highLayer} - lowLayer + 1) * orders;
     const int keyBits = static_cast<int>(std::bit_width(span - 1));
-    const auto keyOf = [lowLayer, lowOrder, orders](const DrawCommand& command) {
-        return (command.layer - lowLayer) * orders + static_cast<std::uint64_t>(command.order - lowOrder);
+    const auto compact = [lowLayer, lowOrder, orders](std::uint64_t key) {
+        return ((key >> 32) - lowLayer) * orders + (static_cast<std::uint32_t>(key) - lowOrder);
     };
     if (keyBits == 0) {
         std::iota(drawOrder.begin(), drawOrder.end(), 0u);
     } else if (keyBits <= 32) {
-        // The key above the index in one word: the passes read no command.
-        _keys.resize(size);
+        // The key above the index in one word: the passes read nothing else.
         for (std::size_t i = 0; i < size; ++i) {
-            _keys[i] = (keyOf(commands[i]) << 32) | i;
+            _keys[i] = (compact(_keys[i]) << 32) | i;
         }
         RadixSort(_keys, _keysScratch, _counts, keyBits, [](std::uint64_t item) { return item >> 32; });
         for (std::size_t i = 0; i < size; ++i) {
@@ -198,7 +218,7 @@ void DrawQueue::SortPending() {
         // Orders far apart: indices, each pass reading its command's key.
         std::iota(drawOrder.begin(), drawOrder.end(), 0u);
         RadixSort(drawOrder, _orderScratch, _counts, keyBits,
-                  [&commands, &keyOf](std::uint32_t index) { return keyOf(commands[index]); });
+                  [this, &compact](std::uint32_t index) { return compact(_keys[index]); });
     }
 }
 
@@ -209,6 +229,7 @@ void DrawQueue::Flush(IRenderer& renderer) {
     renderer.RenderFrame(_pending);
     std::swap(_pending, _last);
     _pending.Clear();
+    _keys.clear();
     _lowLayer = std::numeric_limits<SortingLayerId>::max();
     _highLayer = 0;
     _lowOrder = std::numeric_limits<int>::max();

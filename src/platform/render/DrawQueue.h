@@ -75,7 +75,7 @@ private:
     SortingLayerId _highLayer = 0;
     int _lowOrder = std::numeric_limits<int>::max();
     int _highOrder = std::numeric_limits<int>::min();
-    // The sort's buffers, grown to a frame's size and kept.
+    // A sort key per pending command, then the sort's buffers; grown to a frame's size and kept.
     std::vector<std::uint64_t> _keys;
     std::vector<std::uint64_t> _keysScratch;
     std::vector<std::uint32_t> _orderScratch;
