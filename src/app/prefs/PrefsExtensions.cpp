@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/store/Base64.h"
 
 namespace app {
@@ -212,21 +213,11 @@ struct CharSize {
 };
 
 CharSize NextChar(std::string_view text, std::size_t at) {
-    auto lead = static_cast<std::uint8_t>(text[at]);
-    std::size_t length = lead < 0x80           ? 1
-                         : (lead >> 5) == 0x6  ? 2
-                         : (lead >> 4) == 0xE  ? 3
-                         : (lead >> 3) == 0x1E ? 4
-                                               : 0;
-    if (length <= 1 || at + length > text.size()) {
+    const platform::utf8::Decoded decoded = platform::utf8::DecodeAt(text, at);
+    if (!decoded.valid) {
         return {1, 1};
     }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<std::uint8_t>(text[at + i]) & 0xC0) != 0x80) {
-            return {1, 1};
-        }
-    }
-    return {length, length == 4 ? 2 : 1};
+    return {decoded.length, decoded.codepoint >= 0x10000 ? 2 : 1};
 }
 
 int Utf16Length(std::string_view text) {

@@ -10,6 +10,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Utf8.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/render/DrawQueue.h"
@@ -38,20 +39,6 @@ int CoveredCount(const platform::Rect& rect,
                  std::span<const UILevelTutorialTeacherWidget::ScreenDisc> discs) {
     return static_cast<int>(
         std::count_if(discs.begin(), discs.end(), [&rect](const auto& disc) { return Covers(rect, disc); }));
-}
-
-// The length of text's first count characters in bytes, never cutting a character in two.
-std::size_t PrefixBytes(const std::string& text, std::size_t count) {
-    std::size_t bytes = 0;
-    std::size_t characters = 0;
-    while (bytes < text.size() && characters < count) {
-        ++bytes;
-        while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) {
-            ++bytes;
-        }
-        ++characters;
-    }
-    return bytes;
 }
 
 }  // namespace
@@ -237,7 +224,7 @@ std::string UILevelTutorialTeacherWidget::ShownText() const {
     if (!_typing) {
         return _fullText;
     }
-    return _fullText.substr(0, PrefixBytes(_fullText, static_cast<std::size_t>(_typed)));
+    return _fullText.substr(0, platform::utf8::PrefixBytes(_fullText, static_cast<std::size_t>(_typed)));
 }
 
 void UILevelTutorialTeacherWidget::SetAnimatorEnabled(bool enabled) {

@@ -8,8 +8,6 @@
 
 #include "monetization/consent/ConsentLog.h"
 #include "monetization/consent/ConsentWeb.h"
-#include "monetization/consent/window/ArabicShaper.h"
-#include "monetization/consent/window/UnicodeText.h"
 
 namespace Kelvo {
 namespace {
@@ -34,22 +32,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
-std::string Reversed(std::string_view text) {
-    std::u32string letters = UnicodeText::ToUtf32(text);
-    std::reverse(letters.begin(), letters.end());
-    return UnicodeText::ToUtf8(letters);
-}
-
-bool IsTah(char32_t c) {
-    return c == U'\u0637' || (c >= U'\uFEC1' && c <= U'\uFEC4');
-}
-
-void InsertBreak(std::u32string& text, std::size_t at) {
-    text.insert(std::min(at, text.size()), 1, U'\n');
-}
-
-// The built-in Hebrew description in reading order, one display line each; the company's line
-// keeps its own (left-to-right) order.
+// The built-in Hebrew description, one line each; the company's name follows on a line of its own.
 constexpr std::string_view HebrewLines[] = {
     "ברוכים הבאים! לפני שמתחילים לשחק,",
     "אנא קראו ואשרו את תנאי השימוש",
@@ -156,31 +139,20 @@ const UserConsentLanguage& UserConsentLocalization::Current() const {
     return localizations[static_cast<std::size_t>(currentLanguageIndex)];
 }
 
-std::string UserConsentLocalization::Prepared(const std::string& text) const {
-    const UserConsentLanguage& language = Current();
-    if (language.IsArabic()) {
-        return ArabicShaper::ShapeForDisplay(text);
-    }
-    if (language.IsHebrew()) {
-        return Reversed(text);
-    }
-    return Trimmed(text);
-}
-
 std::string UserConsentLocalization::GetGDPRHeaderLocalized() const {
-    return Prepared(Current().GDPRHeader);
+    return Trimmed(Current().GDPRHeader);
 }
 
 std::string UserConsentLocalization::GetGDPRTermsButtonTextLocalized() const {
-    return Prepared(Current().GDPRTermsButton);
+    return Trimmed(Current().GDPRTermsButton);
 }
 
 std::string UserConsentLocalization::GetGDPRPrivacyButtonTextLocalized() const {
-    return Prepared(Current().GDPRPrivacyButton);
+    return Trimmed(Current().GDPRPrivacyButton);
 }
 
 std::string UserConsentLocalization::GetAcceptText() const {
-    return Trimmed(Prepared(Current().GDPRAcceptButton));
+    return Trimmed(Current().GDPRAcceptButton);
 }
 
 std::string UserConsentLocalization::GetGDPRDescriptionLocalized(std::string_view companyName) const {
@@ -190,57 +162,13 @@ std::string UserConsentLocalization::GetGDPRDescriptionLocalized(std::string_vie
     }
     std::string description = language.GDPRDescription;
     ReplaceAll(description, UserConsentLanguage::PlaceholderCompany, companyName);
-    if (language.IsArabic()) {
-        return ArrangeArabicDescription(ArabicShaper::ShapeForDisplay(description), companyName);
-    }
     return Trimmed(description);
-}
-
-std::string UserConsentLocalization::ArrangeArabicDescription(std::string_view description,
-                                                              std::string_view companyName) {
-    std::u32string text = UnicodeText::ToUtf32(description);
-    const std::u32string company = UnicodeText::ToUtf32(companyName);
-    if (!company.empty()) {
-        const std::size_t first = text.find(company.front());
-        if (first != std::u32string::npos) {
-            InsertBreak(text, first == 0 ? 0 : first - 1);
-        }
-        if (company.size() >= 12) {
-            const std::size_t last = text.rfind(company.back());
-            if (last != std::u32string::npos) {
-                InsertBreak(text, last + 1);
-            }
-        }
-    }
-    const auto tah = std::find_if(text.begin(), text.end(), IsTah);
-    if (tah != text.end()) {
-        const auto at = static_cast<std::size_t>(tah - text.begin());
-        InsertBreak(text, at == 0 ? 0 : at - 1);
-    }
-    std::string arranged = UnicodeText::ToUtf8(text);
-    ReplaceAll(arranged, UserConsentLanguage::PlaceholderCompany, companyName);
-    std::vector<std::string_view> lines;
-    std::string_view rest(arranged);
-    while (true) {
-        const std::size_t end = rest.find('\n');
-        lines.push_back(rest.substr(0, end));
-        if (end == std::string_view::npos) {
-            break;
-        }
-        rest.remove_prefix(end + 1);
-    }
-    std::string out;
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        out.append(*line);
-        out.push_back('\n');
-    }
-    return out;
 }
 
 std::string UserConsentLocalization::HebrewDescription(std::string_view companyName) {
     std::string out;
     for (std::string_view line : HebrewLines) {
-        out += Reversed(line);
+        out += line;
         out.push_back('\n');
     }
     out += companyName;

@@ -1,8 +1,8 @@
 // The GDPR window's texts for the device's language ("configs/user_consent_localization"): the
 // entry whose code equals the device's language code, else the first with the same base language;
 // with neither, choosing fails (std::runtime_error) and the window is not shown. Texts come out
-// prepared for a left-to-right renderer: Arabic shaped and in display order, Hebrew reversed,
-// others trimmed; the description carries the company name (Hebrew: the built-in description).
+// trimmed and in logical order (the text renderer shapes them and orders right-to-left runs); the
+// description carries the company name (Hebrew: the built-in description).
 #pragma once
 
 #include <string>
@@ -47,10 +47,7 @@ public:
     [[nodiscard]] std::string GetGDPRPrivacyButtonTextLocalized() const;
     [[nodiscard]] std::string GetAcceptText() const;
 
-    // The Arabic description steps on a text already shaped for display (exposed for tests).
-    [[nodiscard]] static std::string ArrangeArabicDescription(std::string_view description,
-                                                              std::string_view companyName);
-    // The built-in Hebrew description in display order, with the company name in its place.
+    // The built-in Hebrew description, one line each, with the company name on the last line.
     [[nodiscard]] static std::string HebrewDescription(std::string_view companyName);
 
     std::vector<UserConsentLanguage> localizations;
@@ -59,7 +56,6 @@ public:
 
 private:
     [[nodiscard]] const UserConsentLanguage& Current() const;
-    [[nodiscard]] std::string Prepared(const std::string& text) const;
     [[nodiscard]] int Find(std::string_view code) const;
 
     const platform::DeviceLocale& _locale;

@@ -1,4 +1,4 @@
-// The core module: log, events, clock, random numbers and state digests. See each header's
+// The core module: log, events, clock, random numbers, state digests and UTF-8. See each header's
 // contract; everything here is usable before any container exists.
 #pragma once
 
@@ -9,3 +9,4 @@
 #include "platform/core/RandomScope.h"
 #include "platform/core/StateDigest.h"
 #include "platform/core/Text.h"
+#include "platform/core/Utf8.h"

@@ -1,9 +1,16 @@
 #include "platform/render/FontLibrary.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
-#include <SDL2/SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
 #include <fmt/core.h>
+#include <hb.h>
 
 #include "platform/core/Log.h"
 
@@ -14,132 +21,321 @@ std::vector<ScriptFallbackFont> DefaultScriptFallbacks() {
         {U'\u0E00', U'\u0E7F', "/usr/share/fonts/truetype/tlwg/Loma.ttf",
          "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf"},
         {U'\u0900', U'\u097F', "/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf", ""},
+        {U'\u0600', U'\u06FF', "/usr/share/fonts/truetype/noto/NotoSansArabicUI-Regular.ttf",
+         "/usr/share/fonts/truetype/noto/NotoSansArabicUI-Bold.ttf"},
     };
 }
 
+namespace {
+
+// One font file, read once and shared by HarfBuzz (shaping) and FreeType (rasterising).
+struct FontFile {
+    std::string path;
+    hb_blob_t* blob = nullptr;
+    hb_face_t* hbFace = nullptr;
+    hb_font_t* probe = nullptr;  // unscaled, for cmap lookups
+    FT_Face ftFace = nullptr;
+    int ftPixelSize = 0;
+
+    ~FontFile() {
+        if (ftFace != nullptr) {
+            FT_Done_Face(ftFace);
+        }
+        hb_font_destroy(probe);
+        hb_face_destroy(hbFace);
+        hb_blob_destroy(blob);
+    }
+};
+
+struct FaceSlot {
+    char32_t first = 0;
+    char32_t last = 0;
+    std::string regularPath;
+    std::string boldPath;
+    bool tried[2] = {false, false};
+    FontFile* files[2] = {nullptr, nullptr};  // by weight; null when it does not open
+    bool synthetic[2] = {false, false};       // bold made by emboldening the regular file
+    bool reported = false;
+};
+
+int ClampSize(int pixelSize) {
+    return std::clamp(pixelSize, 1, FontLibrary::MaxPixelSize);
+}
+
+// FreeType's emboldening strength for a pixel size, as a fraction of the em.
+float SyntheticBoldPixels(int pixelSize) {
+    return static_cast<float>(pixelSize) / 24.0f;
+}
+
+}  // namespace
+
+struct FontLibrary::Impl {
+    FT_Library ft = nullptr;
+    FT_Stroker stroker = nullptr;
+    hb_buffer_t* buffer = nullptr;
+    std::vector<FaceSlot> faces;
+    std::unordered_map<std::string, std::unique_ptr<FontFile>> files;
+    std::unordered_map<std::uint32_t, hb_font_t*> sized;
+
+    ~Impl() {
+        for (auto& [key, font] : sized) {
+            hb_font_destroy(font);
+        }
+        files.clear();
+        hb_buffer_destroy(buffer);
+        if (stroker != nullptr) {
+            FT_Stroker_Done(stroker);
+        }
+        if (ft != nullptr) {
+            FT_Done_FreeType(ft);
+        }
+    }
+
+    FontFile* OpenFile(const std::string& path) {
+        auto found = files.find(path);
+        if (found != files.end()) {
+            return found->second.get();
+        }
+        std::unique_ptr<FontFile> file;
+        hb_blob_t* blob = ft != nullptr ? hb_blob_create_from_file_or_fail(path.c_str()) : nullptr;
+        if (blob != nullptr) {
+            file = std::make_unique<FontFile>();
+            file->path = path;
+            file->blob = blob;
+            unsigned int length = 0;
+            const char* data = hb_blob_get_data(blob, &length);
+            if (FT_New_Memory_Face(ft, reinterpret_cast<const FT_Byte*>(data), static_cast<FT_Long>(length), 0,
+                                   &file->ftFace) != 0 ||
+                !FT_IS_SCALABLE(file->ftFace)) {
+                file.reset();
+            } else {
+                file->hbFace = hb_face_create(blob, 0);
+                file->probe = hb_font_create(file->hbFace);
+            }
+        }
+        FontFile* opened = file.get();
+        files.emplace(path, std::move(file));
+        return opened;
+    }
+
+    // The file of face at a weight and whether its bold is synthetic; null when none opens.
+    FontFile* File(int face, bool bold, bool* synthetic = nullptr) {
+        if (face < 0 || face >= static_cast<int>(faces.size())) {
+            return nullptr;
+        }
+        FaceSlot& slot = faces[static_cast<std::size_t>(face)];
+        const int weight = bold ? 1 : 0;
+        if (!slot.tried[weight]) {
+            slot.tried[weight] = true;
+            FontFile* file = bold && !slot.boldPath.empty() ? OpenFile(slot.boldPath) : nullptr;
+            if (file == nullptr) {
+                file = OpenFile(slot.regularPath);
+                slot.synthetic[weight] = bold && file != nullptr;
+            }
+            slot.files[weight] = file;
+            if (file == nullptr && !slot.reported) {
+                slot.reported = true;
+                if (face == 0) {
+                    Log::Error("FontLibrary", "Open",
+                               fmt::format("cannot open font '{}'; text will not show",
+                                           bold && !slot.boldPath.empty() ? slot.boldPath : slot.regularPath));
+                } else {
+                    Log::Warning("FontLibrary", "Open",
+                                 fmt::format("cannot open fallback font '{}'; its script draws with the main font",
+                                             slot.regularPath));
+                }
+            }
+        }
+        if (synthetic != nullptr) {
+            *synthetic = slot.synthetic[weight];
+        }
+        return slot.files[weight];
+    }
+
+    hb_font_t* Sized(int face, int pixelSize, bool bold) {
+        const std::uint32_t key = static_cast<std::uint32_t>(pixelSize) | (bold ? 1u << 16 : 0u) |
+                                  (static_cast<std::uint32_t>(face) << 17);
+        auto found = sized.find(key);
+        if (found != sized.end()) {
+            return found->second;
+        }
+        FontFile* file = File(face, bold);
+        hb_font_t* font = nullptr;
+        if (file != nullptr) {
+            font = hb_font_create(file->hbFace);
+            hb_font_set_scale(font, pixelSize * 64, pixelSize * 64);
+            hb_font_set_ppem(font, static_cast<unsigned>(pixelSize), static_cast<unsigned>(pixelSize));
+        }
+        sized.emplace(key, font);
+        return font;
+    }
+};
+
 FontLibrary::FontLibrary(std::string regularPath, std::string boldPath,
                          std::vector<ScriptFallbackFont> fallbacks)
-    : _regularPath(std::move(regularPath)),
-      _boldPath(std::move(boldPath)),
-      _fallbacks(std::move(fallbacks)),
-      _reportedFallback(_fallbacks.size(), false) {
-    _ttfReady = TTF_Init() == 0;
-    if (!_ttfReady) {
-        Log::Error("FontLibrary", "FontLibrary", fmt::format("cannot start SDL_ttf: {}", TTF_GetError()));
+    : _impl(std::make_unique<Impl>()) {
+    if (FT_Init_FreeType(&_impl->ft) != 0) {
+        _impl->ft = nullptr;
+        Log::Error("FontLibrary", "FontLibrary", "cannot start FreeType");
+    } else {
+        FT_Stroker_New(_impl->ft, &_impl->stroker);
+    }
+    _impl->buffer = hb_buffer_create();
+    FaceSlot main;
+    main.regularPath = std::move(regularPath);
+    main.boldPath = std::move(boldPath);
+    _impl->faces.push_back(std::move(main));
+    for (ScriptFallbackFont& fallback : fallbacks) {
+        FaceSlot slot;
+        slot.first = fallback.first;
+        slot.last = fallback.last;
+        slot.regularPath = std::move(fallback.regularPath);
+        slot.boldPath = std::move(fallback.boldPath);
+        _impl->faces.push_back(std::move(slot));
     }
 }
 
-FontLibrary::~FontLibrary() {
-    for (auto& [key, font] : _fonts) {
-        if (font != nullptr) {
-            TTF_CloseFont(font);
-        }
-    }
-    if (_ttfReady) {
-        TTF_Quit();
-    }
-}
+FontLibrary::~FontLibrary() = default;
 
 bool FontLibrary::IsAvailable() {
-    return Font(16, false) != nullptr;
+    return _impl->File(0, false) != nullptr;
 }
 
-TTF_Font* FontLibrary::Font(int pixelSize, bool bold, int outline) {
-    return Face(0, pixelSize, bold, outline);
+bool FontLibrary::HasGlyph(int face, bool bold, char32_t codepoint) {
+    FontFile* file = _impl->File(face, bold);
+    hb_codepoint_t glyph = 0;
+    return file != nullptr && hb_font_get_nominal_glyph(file->probe, codepoint, &glyph) && glyph != 0;
 }
 
-TTF_Font* FontLibrary::FontFor(char32_t codepoint, int pixelSize, bool bold, int outline) {
-    TTF_Font* main = Face(0, pixelSize, bold, outline);
-    for (std::size_t i = 0; i < _fallbacks.size(); ++i) {
-        const ScriptFallbackFont& fallback = _fallbacks[i];
-        if (codepoint < fallback.first || codepoint > fallback.last) {
+int FontLibrary::FaceFor(char32_t codepoint, bool bold) {
+    const auto& faces = _impl->faces;
+    for (std::size_t i = 1; i < faces.size(); ++i) {
+        if (codepoint < faces[i].first || codepoint > faces[i].last) {
             continue;
         }
-        if (main != nullptr && TTF_GlyphIsProvided32(main, codepoint) != 0) {
-            return main;
+        if (HasGlyph(0, bold, codepoint)) {
+            return 0;
         }
-        TTF_Font* font = Face(static_cast<int>(i) + 1, pixelSize, bold, outline);
-        return font != nullptr ? font : main;
+        return _impl->File(static_cast<int>(i), bold) != nullptr ? static_cast<int>(i) : 0;
     }
-    return main;
+    return 0;
 }
 
-TTF_Font* FontLibrary::Face(int face, int pixelSize, bool bold, int outline) {
-    pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
-    outline = std::clamp(outline, 0, 64);
-    const std::uint32_t key = static_cast<std::uint32_t>(pixelSize) | (bold ? 1u << 16 : 0u) |
-                              (static_cast<std::uint32_t>(outline) << 17) |
-                              (static_cast<std::uint32_t>(face) << 24);
-    auto found = _fonts.find(key);
-    if (found != _fonts.end()) {
-        return found->second;
-    }
-    TTF_Font* font = Open(face, pixelSize, bold, outline);
-    _fonts.emplace(key, font);
-    return font;
-}
-
-TTF_Font* FontLibrary::Open(int face, int pixelSize, bool bold, int outline) {
-    if (!_ttfReady) {
-        return nullptr;
-    }
-    const std::string& regularPath = face == 0 ? _regularPath : _fallbacks[face - 1].regularPath;
-    const std::string& boldPath = face == 0 ? _boldPath : _fallbacks[face - 1].boldPath;
-    TTF_Font* font = bold && !boldPath.empty() ? TTF_OpenFont(boldPath.c_str(), pixelSize) : nullptr;
-    if (bold && font == nullptr) {
-        // No bold face: let FreeType embolden the regular one.
-        font = TTF_OpenFont(regularPath.c_str(), pixelSize);
-        if (font != nullptr) {
-            TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-        }
-    } else if (!bold) {
-        font = TTF_OpenFont(regularPath.c_str(), pixelSize);
-    }
+void FontLibrary::Shape(int face, int pixelSize, bool bold, std::u32string_view text, std::size_t start,
+                        std::size_t length, bool rightToLeft, std::uint32_t script,
+                        std::vector<ShapedGlyph>& out) {
+    pixelSize = ClampSize(pixelSize);
+    hb_font_t* font = _impl->Sized(face, pixelSize, bold);
     if (font == nullptr) {
-        if (face == 0 && !_reportedMissing) {
-            _reportedMissing = true;
-            Log::Error("FontLibrary", "Open",
-                       fmt::format("cannot open font '{}': {}; text will not show",
-                                   bold ? _boldPath : _regularPath, TTF_GetError()));
-        } else if (face > 0 && !_reportedFallback[face - 1]) {
-            _reportedFallback[face - 1] = true;
-            Log::Warning(
-                "FontLibrary", "Open",
-                fmt::format("cannot open fallback font '{}': {}; its script draws with the main font",
-                            regularPath, TTF_GetError()));
+        const std::size_t first = out.size();
+        for (std::size_t i = start; i < start + length; ++i) {
+            out.push_back(ShapedGlyph{0, static_cast<std::uint32_t>(i), static_cast<std::uint16_t>(face),
+                                      static_cast<float>(pixelSize) * 0.55f, glm::vec2(0.0f)});
         }
-        return nullptr;
+        if (rightToLeft) {
+            std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+        }
+        return;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (outline > 0) {
-        TTF_SetFontOutline(font, outline);
+    bool synthetic = false;
+    (void)_impl->File(face, bold, &synthetic);
+    const float extra = synthetic ? SyntheticBoldPixels(pixelSize) : 0.0f;
+
+    hb_buffer_t* buffer = _impl->buffer;
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
+                        static_cast<unsigned>(start), static_cast<int>(length));
+    hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer, script != 0 ? static_cast<hb_script_t>(script) : HB_SCRIPT_INVALID);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(font, buffer, nullptr, 0);
+    unsigned int count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    for (unsigned int i = 0; i < count; ++i) {
+        ShapedGlyph glyph;
+        glyph.glyph = infos[i].codepoint;
+        glyph.cluster = infos[i].cluster;
+        glyph.face = static_cast<std::uint16_t>(face);
+        glyph.advance = static_cast<float>(positions[i].x_advance) / 64.0f;
+        if (glyph.advance > 0.0f) {
+            glyph.advance += extra;
+        }
+        glyph.offset = glm::vec2(positions[i].x_offset, positions[i].y_offset) / 64.0f;
+        out.push_back(glyph);
     }
-    return font;
 }
 
-float FontLibrary::Advance(char32_t codepoint, int pixelSize, bool bold) {
-    TTF_Font* font = FontFor(codepoint, pixelSize, bold);
-    int minX = 0;
-    int maxX = 0;
-    int minY = 0;
-    int maxY = 0;
-    int advance = 0;
-    if (font == nullptr || TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) {
-        return static_cast<float>(std::clamp(pixelSize, 1, MaxPixelSize)) * 0.55f;
+bool FontLibrary::Rasterize(int face, int pixelSize, bool bold, int outline, std::uint32_t glyph,
+                            GlyphBitmap& out) {
+    pixelSize = ClampSize(pixelSize);
+    outline = std::clamp(outline, 0, MaxOutline);
+    bool synthetic = false;
+    FontFile* file = _impl->File(face, bold, &synthetic);
+    if (file == nullptr) {
+        return false;
     }
-    return static_cast<float>(advance);
+    FT_Face ft = file->ftFace;
+    if (file->ftPixelSize != pixelSize) {
+        if (FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
+            return false;
+        }
+        file->ftPixelSize = pixelSize;
+    }
+    if (FT_Load_Glyph(ft, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
+        ft->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+        return false;
+    }
+    if (synthetic) {
+        FT_Outline_Embolden(&ft->glyph->outline, static_cast<FT_Pos>(std::lround(SyntheticBoldPixels(pixelSize) * 64.0f)));
+    }
+    FT_Glyph image = nullptr;
+    if (FT_Get_Glyph(ft->glyph, &image) != 0) {
+        return false;
+    }
+    if (outline > 0 && _impl->stroker != nullptr) {
+        FT_Stroker_Set(_impl->stroker, outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_Stroke(&image, _impl->stroker, 1);
+    }
+    if (FT_Glyph_To_Bitmap(&image, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
+        FT_Done_Glyph(image);
+        return false;
+    }
+    const auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(image);
+    const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
+    out.width = static_cast<int>(bitmap.width);
+    out.height = static_cast<int>(bitmap.rows);
+    out.left = bitmapGlyph->left;
+    out.top = bitmapGlyph->top;
+    out.coverage.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    for (int row = 0; row < out.height; ++row) {
+        const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        std::copy(source, source + out.width, out.coverage.begin() + static_cast<std::ptrdiff_t>(row) * out.width);
+    }
+    FT_Done_Glyph(image);
+    return out.width > 0 && out.height > 0;
 }
 
 float FontLibrary::LineHeight(int pixelSize, bool bold) {
-    TTF_Font* font = Font(pixelSize, bold);
-    return font ? static_cast<float>(TTF_FontHeight(font))
-                : static_cast<float>(std::clamp(pixelSize, 1, MaxPixelSize)) * 1.17f;
+    pixelSize = ClampSize(pixelSize);
+    FontFile* file = _impl->File(0, bold);
+    if (file == nullptr) {
+        return static_cast<float>(pixelSize) * 1.17f;
+    }
+    const FT_Face ft = file->ftFace;
+    return std::ceil(static_cast<float>(ft->ascender - ft->descender) * static_cast<float>(pixelSize) /
+                     static_cast<float>(ft->units_per_EM));
 }
 
 float FontLibrary::Ascent(int pixelSize, bool bold) {
-    TTF_Font* font = Font(pixelSize, bold);
-    return font ? static_cast<float>(TTF_FontAscent(font))
-                : static_cast<float>(std::clamp(pixelSize, 1, MaxPixelSize)) * 0.93f;
+    pixelSize = ClampSize(pixelSize);
+    FontFile* file = _impl->File(0, bold);
+    if (file == nullptr) {
+        return static_cast<float>(pixelSize) * 0.93f;
+    }
+    const FT_Face ft = file->ftFace;
+    return std::ceil(static_cast<float>(ft->ascender) * static_cast<float>(pixelSize) /
+                     static_cast<float>(ft->units_per_EM));
 }
 
 }  // namespace platform

@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 #include <fmt/core.h>
 
 #include "platform/core/Log.h"
-#include "platform/render/FontLibrary.h"
 
 namespace platform::detail {
 namespace {
@@ -24,55 +22,46 @@ GlyphAtlas::~GlyphAtlas() {
     }
 }
 
-bool GlyphAtlas::TryGet(char32_t codepoint, int pixelSize, bool bold, int outline, Glyph& out) {
+bool GlyphAtlas::TryGet(int face, std::uint32_t glyph, int pixelSize, bool bold, int outline, Glyph& out) {
     pixelSize = std::clamp(pixelSize, 1, FontLibrary::MaxPixelSize);
-    outline = std::clamp(outline, 0, 64);
-    const Key key{codepoint, static_cast<std::uint32_t>(pixelSize) | (bold ? 1u << 16 : 0u) |
-                                 (static_cast<std::uint32_t>(outline) << 17)};
+    outline = std::clamp(outline, 0, FontLibrary::MaxOutline);
+    const std::uint64_t key = static_cast<std::uint64_t>(glyph) | (static_cast<std::uint64_t>(pixelSize) << 32) |
+                              (static_cast<std::uint64_t>(bold ? 1 : 0) << 42) |
+                              (static_cast<std::uint64_t>(outline) << 43) |
+                              (static_cast<std::uint64_t>(face & 0xFF) << 50);
     auto found = _glyphs.find(key);
     if (found == _glyphs.end()) {
-        found = _glyphs.emplace(key, Render(codepoint, pixelSize, bold, outline)).first;
+        found = _glyphs.emplace(key, Render(face, glyph, pixelSize, bold, outline)).first;
     }
     out = found->second.glyph;
     return found->second.drawable;
 }
 
-GlyphAtlas::Entry GlyphAtlas::Render(char32_t codepoint, int pixelSize, bool bold, int outline) {
+GlyphAtlas::Entry GlyphAtlas::Render(int face, std::uint32_t glyph, int pixelSize, bool bold, int outline) {
     Entry entry;
-    TTF_Font* font = _fonts.FontFor(codepoint, pixelSize, bold, outline);
-    if (font == nullptr) {
+    if (!_fonts.Rasterize(face, pixelSize, bold, outline, glyph, _bitmap)) {
         return entry;
     }
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
-    if (rendered == nullptr) {
-        return entry;
-    }
-    SDL_Surface* glyph = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(rendered);
-    if (glyph == nullptr) {
-        return entry;
-    }
+    const int width = _bitmap.width;
+    const int height = _bitmap.height;
     int x = 0;
     int y = 0;
-    if (glyph->w > 0 && glyph->h > 0 && Reserve(glyph->w + Padding, glyph->h + Padding, x, y)) {
-        SDL_Rect target{x, y, glyph->w, glyph->h};
-        SDL_UpdateTexture(_pages.back(), &target, glyph->pixels, glyph->pitch);
-        int minX = 0;
-        int maxX = 0;
-        int minY = 0;
-        int maxY = 0;
-        int advance = 0;
-        TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
-        entry.drawable = true;
-        entry.glyph.texture = _pages.back();
-        entry.glyph.uvMin = glm::vec2(x, y) / static_cast<float>(PageSize);
-        entry.glyph.uvMax = glm::vec2(x + glyph->w, y + glyph->h) / static_cast<float>(PageSize);
-        entry.glyph.size = glm::vec2(glyph->w, glyph->h);
-        // SDL_ttf starts a glyph image at the left edge of its ink when that is
-        // left of the pen; an outline grows it by the outline on every side.
-        entry.glyph.offset = glm::vec2(std::min(0, minX) - outline, -outline);
+    if (!Reserve(width + Padding, height + Padding, x, y)) {
+        return entry;
     }
-    SDL_FreeSurface(glyph);
+    // White, with the coverage as alpha: the draw's colour tints it.
+    _pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (std::size_t i = 0; i < _pixels.size(); ++i) {
+        _pixels[i] = (static_cast<std::uint32_t>(_bitmap.coverage[i]) << 24) | 0x00FFFFFFu;
+    }
+    SDL_Rect target{x, y, width, height};
+    SDL_UpdateTexture(_pages.back(), &target, _pixels.data(), width * 4);
+    entry.drawable = true;
+    entry.glyph.texture = _pages.back();
+    entry.glyph.uvMin = glm::vec2(x, y) / static_cast<float>(PageSize);
+    entry.glyph.uvMax = glm::vec2(x + width, y + height) / static_cast<float>(PageSize);
+    entry.glyph.size = glm::vec2(width, height);
+    entry.glyph.offset = glm::vec2(_bitmap.left, _fonts.Ascent(pixelSize, bold) - static_cast<float>(_bitmap.top));
     return entry;
 }
 

@@ -219,14 +219,15 @@ void SdlRenderer::DrawText(const FrameCommands& frame, const DrawCommand& comman
     detail::GlyphAtlas::Glyph glyph;
     auto drawGlyphs = [&](int outlinePixels, bool outlinePass) {
         for (const LaidOutGlyph& laid : layout.glyphs) {
-            if (!_glyphs->TryGet(laid.codepoint, laid.pixelSize, laid.bold, outlinePixels, glyph)) {
+            if (!_glyphs->TryGet(laid.face, laid.glyph, laid.pixelSize, laid.bold, outlinePixels, glyph)) {
                 continue;
             }
             Color color = outlinePass     ? style.outlineColor.Faded(alpha)
                           : laid.hasColor ? laid.color.Faded(alpha)
                                           : command.color;
             UseTexture(glyph.texture);
-            const glm::vec2 min = origin + laid.position + glyph.offset;
+            // Whole pixels keep the glyph images sharp.
+            const glm::vec2 min = glm::round(origin + laid.position) + glyph.offset;
             const glm::vec2 max = min + glyph.size;
             const glm::vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
             const glm::vec2 uvs[4] = {

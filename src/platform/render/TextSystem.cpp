@@ -22,8 +22,17 @@ glm::vec2 TextSystem::Measure(std::string_view text, const TextStyle& style, flo
     return glm::vec2(layout.contentWidth, layout.size.y) / scale;
 }
 
-float TextSystem::Advance(char32_t codepoint, int pixelSize, bool bold) {
-    return _fonts.Advance(codepoint, pixelSize, bold);
+int TextSystem::FaceFor(char32_t codepoint, bool bold) {
+    return _fonts.FaceFor(codepoint, bold);
+}
+
+bool TextSystem::HasGlyph(int face, bool bold, char32_t codepoint) {
+    return _fonts.HasGlyph(face, bold, codepoint);
+}
+
+void TextSystem::Shape(int face, int pixelSize, bool bold, std::u32string_view text, std::size_t start,
+                       std::size_t length, bool rightToLeft, std::uint32_t script, std::vector<ShapedGlyph>& out) {
+    _fonts.Shape(face, pixelSize, bold, text, start, length, rightToLeft, script, out);
 }
 
 float TextSystem::LineHeight(int pixelSize, bool bold) {

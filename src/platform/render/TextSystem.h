@@ -36,7 +36,11 @@ public:
     [[nodiscard]] glm::vec2 Measure(std::string_view text, const TextStyle& style, float boxWidth = 0.0f);
 
 private:
-    float Advance(char32_t codepoint, int pixelSize, bool bold) override;
+    int FaceFor(char32_t codepoint, bool bold) override;
+    bool HasGlyph(int face, bool bold, char32_t codepoint) override;
+    void Shape(int face, int pixelSize, bool bold, std::u32string_view text, std::size_t start,
+               std::size_t length, bool rightToLeft, std::uint32_t script,
+               std::vector<ShapedGlyph>& out) override;
     float LineHeight(int pixelSize, bool bold) override;
     float Ascent(int pixelSize, bool bold) override;
     bool TryGetSpriteAspect(int index, float& aspect) override;

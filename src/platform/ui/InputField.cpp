@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Utf8.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -11,19 +12,19 @@
 namespace platform {
 namespace {
 
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // The first limit characters of text.
 std::string FirstCharacters(const std::string& text, int limit) {
-    int seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!IsContinuationByte(text[i]) && seen++ == limit) {
-            return text.substr(0, i);
-        }
+    return text.substr(0, utf8::PrefixBytes(text, static_cast<std::size_t>(limit)));
+}
+
+// Where text's last character starts (0 when it is empty).
+std::size_t LastCharacterStart(std::string_view text) {
+    std::size_t last = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        last = pos;
+        pos += utf8::DecodeAt(text, pos).length;
     }
-    return text;
+    return last;
 }
 
 // A single line keeps no line breaks, tabs or other control characters.
@@ -159,12 +160,7 @@ void InputField::OnTextInput(const TextInputEvent& event) {
             break;
         case TextInputKind::Backspace: {
             std::string value = _value;
-            while (!value.empty() && IsContinuationByte(value.back())) {
-                value.pop_back();
-            }
-            if (!value.empty()) {
-                value.pop_back();
-            }
+            value.resize(LastCharacterStart(value));
             SetValue(std::move(value));
             break;
         }

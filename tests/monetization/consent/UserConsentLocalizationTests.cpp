@@ -4,8 +4,6 @@
 
 #include "ConsentTestApp.h"
 #include "monetization/consent/UserConsentLocalization.h"
-#include "monetization/consent/window/ArabicShaper.h"
-#include "monetization/consent/window/DevanagariGlyphConverter.h"
 #include "monetization/consent/window/GDPRWindowController.h"
 #include "platform/store/InMemorySettingsStore.h"
 #include "support/FrameStepper.h"
@@ -52,11 +50,12 @@ TEST(UserConsentLocalizationTest, ChoosesTheExactEntryElseTheFirstOfTheBaseLangu
     EXPECT_THROW(missing.OnEnable(), std::runtime_error);
 }
 
-TEST(UserConsentLocalizationTest, TextsArePreparedForALeftToRightRenderer) {
+TEST(UserConsentLocalizationTest, TextsAreTrimmedAndStayInLogicalOrder) {
     FakeLocale locale;
     UserConsentLocalization localization(locale);
-    localization.localizations = {Entry("en-US", "  Before you play \n"), Entry("iw-IL", "אבג"),
-                                  Entry("ar", "لا بأس")};
+    localization.localizations = {Entry("en-US", "  Before you play \n"), Entry("iw-IL", " אבג "),
+                                  Entry("ar", "لا بأس\n")};
+    localization.localizations[2].GDPRDescription = " اقرأ شروط <companyname> طيب ";
     localization.SetLanguage("en-US");
     EXPECT_EQ(localization.GetGDPRHeaderLocalized(), "Before you play");
     EXPECT_EQ(localization.GetGDPRDescriptionLocalized("Vexmar"), "Read the terms of Vexmar.");
@@ -64,53 +63,16 @@ TEST(UserConsentLocalizationTest, TextsArePreparedForALeftToRightRenderer) {
 
     localization.SetLanguage("iw-il");
     EXPECT_TRUE(localization.IsOverflowRequired());
-    EXPECT_EQ(localization.GetGDPRHeaderLocalized(), "גבא");
-    EXPECT_NE(localization.GetGDPRDescriptionLocalized("Vexmar").find("\nVexmar"), std::string::npos);
+    EXPECT_EQ(localization.GetGDPRHeaderLocalized(), "אבג");
+    const std::string hebrew = localization.GetGDPRDescriptionLocalized("Vexmar Games");
+    EXPECT_EQ(hebrew.substr(0, hebrew.find('\n')), "ברוכים הבאים! לפני שמתחילים לשחק,");
+    EXPECT_EQ(hebrew.substr(hebrew.rfind('\n')), "\nVexmar Games");
 
+    // No line breaks at the company name or at a tah, no presentation forms.
     localization.SetLanguage("ar");
-    // Display order: the second word (seen alone after alef-hamza, which joins only backwards,
-    // alef-hamza final, beh initial), then lam-alef as one isolated ligature.
-    EXPECT_EQ(localization.GetGDPRHeaderLocalized(), "\uFEB1\uFE84\uFE91 \uFEFB");
-}
-
-TEST(ArabicShaperTest, LettersTakeTheirJoiningFormsAndLatinRunsKeepTheirOrder) {
-    struct Case {
-        const char* logical;
-        const char* display;
-    };
-    const Case cases[] = {
-        // beh alone; beh beh beh: initial, medial, final; reversed for display.
-        {"ب", "\uFE8F"},
-        {"ببب", "\uFE90\uFE92\uFE91"},
-        // dal joins only backwards, so the beh after it starts anew.
-        {"بدب", "\uFE8F\uFEAA\uFE91"},
-        {"شركة Vexmar Games", "Vexmar Games \uFE94\uFEDB\uFEAE\uFEB7"},
-        {"سطر\nثاني", "\uFEAE\uFEC4\uFEB3\n\uFEF2\uFEE7\uFE8E\uFE9B"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Kelvo::ArabicShaper::ShapeForDisplay(std::string(c.logical)), c.display) << c.logical;
-    }
-}
-
-TEST(ArabicShaperTest, DescriptionIsBrokenAtTheCompanyNameAndTahAndReadTopDown) {
-    // Display order, already shaped: the text's end on the left, its start ("a") on the right.
-    const std::string shaped = "c \uFEC1x Vexmar Games a";
-    const std::string arranged = UserConsentLocalization::ArrangeArabicDescription(shaped, "Vexmar Games");
-    EXPECT_EQ(arranged, " a\n Vexmar Games\n \uFEC1x\nc\n");
-}
-
-TEST(DevanagariGlyphConverterTest, VowelSignIMovesInFrontOfItsCluster) {
-    struct Case {
-        const char* unicode;
-        const char* glyphOrder;
-    };
-    const Case cases[] = {
-        {"कि", "िक"}, {"नीति", "नीित"}, {"स्थिति", "िस्थित"}, {"हिन्दी", "िहन्दी"}, {"कोई", "कोई"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Kelvo::DevanagariGlyphConverter::Convert(std::string(c.unicode)), c.glyphOrder)
-            << c.unicode;
-    }
+    EXPECT_EQ(localization.GetGDPRHeaderLocalized(), "لا بأس");
+    EXPECT_EQ(localization.GetGDPRDescriptionLocalized("Vexmar Games Studio"),
+              "اقرأ شروط Vexmar Games Studio طيب");
 }
 
 TEST(GDPRWindowControllerTest, LinkTextsAreMadeOneLine) {
@@ -156,7 +118,7 @@ TEST(ShippedConsentAssetsTest, SettingsAndTextsLoadWithoutWarningsAndEveryLangua
                     language.GDPRDescription.find("<companyname>") != std::string::npos)
             << language.languageIso;
     }
-    for (const char* code : {"en-us", "ar", "iw-il", "hi", "th"}) {
+    for (const char* code : {"en-us", "ar", "iw-il", "hi", "th", "ur"}) {
         EXPECT_NO_THROW(localization.SetLanguage(code)) << code;
     }
 }

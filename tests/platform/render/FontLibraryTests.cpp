@@ -15,28 +15,41 @@ TEST(FontLibraryTest, ScriptsTheMainFontLacksDrawWithTheirFallback) {
         }
     }
     FontLibrary fonts;
-    TTF_Font* main = fonts.Font(32, false);
-    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(fonts.IsAvailable());
 
-    EXPECT_EQ(fonts.FontFor(U'A', 32, false), main);
-    EXPECT_EQ(fonts.FontFor(U'\u05D0', 32, false), main);  // Hebrew: the main font has it
-    TTF_Font* thai = fonts.FontFor(U'\u0E01', 32, false);
-    TTF_Font* devanagari = fonts.FontFor(U'\u0915', 32, true);
-    EXPECT_NE(thai, main);
-    EXPECT_NE(devanagari, main);
+    EXPECT_EQ(fonts.FaceFor(U'A', false), 0);
+    EXPECT_EQ(fonts.FaceFor(U'\u05D0', false), 0);  // Hebrew: the main font has it
+    EXPECT_EQ(fonts.FaceFor(U'\u0628', false), 0);  // so has Arabic
+    const int thai = fonts.FaceFor(U'\u0E01', false);
+    const int devanagari = fonts.FaceFor(U'\u0915', true);
+    EXPECT_NE(thai, 0);
+    EXPECT_NE(devanagari, 0);
     EXPECT_NE(thai, devanagari);
-    EXPECT_GT(fonts.Advance(U'\u0E01', 32, false), 0.0f);
+    EXPECT_TRUE(fonts.HasGlyph(thai, false, U'\u0E01'));
+    EXPECT_FALSE(fonts.HasGlyph(0, false, U'\u0E01'));
+
+    const std::u32string ko = U"\u0E01";
+    std::vector<ShapedGlyph> glyphs;
+    fonts.Shape(thai, 32, false, ko, 0, 1, false, 0, glyphs);
+    ASSERT_EQ(glyphs.size(), 1u);
+    EXPECT_NE(glyphs[0].glyph, 0u);
+    EXPECT_GT(glyphs[0].advance, 0.0f);
+    GlyphBitmap bitmap;
+    EXPECT_TRUE(fonts.Rasterize(thai, 32, true, 0, glyphs[0].glyph, bitmap));
+    EXPECT_GT(bitmap.width * bitmap.height, 0);
+    GlyphBitmap outlined;
+    EXPECT_TRUE(fonts.Rasterize(thai, 32, true, 2, glyphs[0].glyph, outlined));
+    EXPECT_GT(outlined.width, bitmap.width) << "an outline grows the image";
 }
 
 TEST(FontLibraryTest, AMissingFallbackLeavesItsScriptToTheMainFontAndIsLoggedOnce) {
     testing_support::LogCapture log;
     FontLibrary fonts(DefaultFontPath, DefaultBoldFontPath,
                       {{U'\u0E00', U'\u0E7F', "/nonexistent/thai.ttf", ""}});
-    TTF_Font* main = fonts.Font(24, false);
-    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(fonts.IsAvailable());
 
-    EXPECT_EQ(fonts.FontFor(U'\u0E01', 24, false), main);
-    EXPECT_EQ(fonts.FontFor(U'\u0E02', 30, false), fonts.Font(30, false));
+    EXPECT_EQ(fonts.FaceFor(U'\u0E01', false), 0);
+    EXPECT_EQ(fonts.FaceFor(U'\u0E02', true), 0);
     EXPECT_EQ(log.Count(LogLevel::Warning, "cannot open fallback font '/nonexistent/thai.ttf'"), 1);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/render/TextLayout.h"
@@ -8,12 +9,23 @@
 namespace platform {
 namespace {
 
-// Every glyph is half the pixel size wide; lines are 1.25 sizes tall with the
-// baseline one size down; sprite 0 is twice as wide as tall.
+// One glyph per code point, its index the code point, half the pixel size wide; lines are 1.25
+// sizes tall with the baseline one size down; sprite 0 is twice as wide as tall.
 class FixedMetrics final : public IGlyphMetrics {
 public:
-    float Advance(char32_t, int pixelSize, bool bold) override {
-        return pixelSize * 0.5f + (bold ? 1.0f : 0.0f);
+    int FaceFor(char32_t, bool) override { return 0; }
+    bool HasGlyph(int, bool, char32_t) override { return true; }
+    void Shape(int face, int pixelSize, bool bold, std::u32string_view text, std::size_t start,
+               std::size_t length, bool rightToLeft, std::uint32_t, std::vector<ShapedGlyph>& out) override {
+        const std::size_t first = out.size();
+        for (std::size_t i = start; i < start + length; ++i) {
+            out.push_back(ShapedGlyph{static_cast<std::uint32_t>(text[i]), static_cast<std::uint32_t>(i),
+                                      static_cast<std::uint16_t>(face), pixelSize * 0.5f + (bold ? 1.0f : 0.0f),
+                                      glm::vec2(0.0f)});
+        }
+        if (rightToLeft) {
+            std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+        }
     }
     float LineHeight(int pixelSize, bool) override { return pixelSize * 1.25f; }
     float Ascent(int pixelSize, bool) override { return static_cast<float>(pixelSize); }
@@ -39,7 +51,7 @@ protected:
         std::u32string out;
         for (const LaidOutGlyph& glyph : _layout.glyphs) {
             if (glyph.position.y == top) {
-                out += glyph.codepoint;
+                out += static_cast<char32_t>(glyph.glyph);
             }
         }
         return out;
@@ -56,7 +68,7 @@ TEST_F(TextLayoutTest, OneLineWithoutABox) {
     EXPECT_EQ(layout.glyphs.size(), 10u);  // the space is not a glyph
     EXPECT_FLOAT_EQ(layout.contentWidth, 110.0f);
     EXPECT_FLOAT_EQ(layout.size.y, 25.0f);
-    EXPECT_EQ(layout.glyphs[5].codepoint, U'w');
+    EXPECT_EQ(layout.glyphs[5].glyph, U'w');
     EXPECT_FLOAT_EQ(layout.glyphs[5].position.x, 60.0f);
 }
 
@@ -156,10 +168,72 @@ TEST_F(TextLayoutTest, ScalesUnitsAndDecodesUtf8) {
     _style.size = 2.0f;
     LayOutText("\xC3\xA9\xE2\x82\xAC\xFF!", _style, 10.0f, 0.0f, _metrics, _layout);
     ASSERT_EQ(_layout.glyphs.size(), 4u);
-    EXPECT_EQ(_layout.glyphs[0].codepoint, U'\u00E9');
-    EXPECT_EQ(_layout.glyphs[1].codepoint, U'\u20AC');
-    EXPECT_EQ(_layout.glyphs[2].codepoint, U'\uFFFD');
+    EXPECT_EQ(_layout.glyphs[0].glyph, U'\u00E9');
+    EXPECT_EQ(_layout.glyphs[1].glyph, U'\u20AC');
+    EXPECT_EQ(_layout.glyphs[2].glyph, U'\uFFFD');
     EXPECT_EQ(_layout.glyphs[0].pixelSize, 20);
+}
+
+// Visual order, left to right, of mixed right-to-left, digits and Latin (paragraph direction from
+// the first strong letter), as in the Unicode bidi character tests. The fixed metrics do not mirror
+// brackets, so a bracket of a right-to-left run shows here as its logical code point.
+TEST_F(TextLayoutTest, MixedDirectionsComeInTheirUnicodeDisplayOrder) {
+    struct Case {
+        const char* logical;
+        const char32_t* display;  // spaces are not glyphs
+    };
+    const Case cases[] = {
+        {"abc \u05D0\u05D1\u05D2", U"abc\u05D2\u05D1\u05D0"},
+        {"\u05D0\u05D1\u05D2 abc", U"abc\u05D2\u05D1\u05D0"},
+        {"\u05D0\u05D1 123 \u05D2\u05D3", U"\u05D3\u05D2123\u05D1\u05D0"},
+        {"123 \u05D0\u05D1", U"\u05D1\u05D0123"},
+        {"abc 123 \u05D0\u05D1", U"abc123\u05D1\u05D0"},
+        {"\u05D0\u05D1 abc 12 \u05D2\u05D3", U"\u05D3\u05D2abc12\u05D1\u05D0"},
+        {"a (\u05D1) c", U"a(\u05D1)c"},
+        {"\u05D0\u05D1 (c) \u05D2\u05D3", U"\u05D3\u05D2)c(\u05D1\u05D0"},
+        {"\u05D0 1.5-2 \u05D1", U"\u05D11.5-2\u05D0"},
+        {"\u0627\u0628 x\u200F", U"\u200Fx\u0628\u0627"},
+    };
+    for (const Case& c : cases) {
+        Lay(c.logical);
+        EXPECT_EQ(GlyphsOnRow(0.0f), c.display) << c.logical;
+    }
+}
+
+TEST_F(TextLayoutTest, RightToLeftLinesBreakInReadingOrderAndEachIsReordered) {
+    const char* text = "\u05D0\u05D1\u05D2 \u05D3\u05D4 \u05D5\u05D6\u05D7";
+    Lay(text, 65.0f);
+    ASSERT_EQ(_layout.lineCount, 2);
+    EXPECT_EQ(GlyphsOnRow(0.0f), U"\u05D4\u05D3\u05D2\u05D1\u05D0");
+    EXPECT_EQ(GlyphsOnRow(25.0f), U"\u05D7\u05D6\u05D5");
+    // Right-aligned, the first row's last letter in reading order sits at the left.
+    _style.align = TextAlign::Right;
+    Lay(text, 65.0f);
+    EXPECT_FLOAT_EQ(_layout.glyphs[0].position.x, 5.0f);
+}
+
+TEST_F(TextLayoutTest, TextWithoutSpacesBreaksBetweenWords) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::u32string> rows;
+    };
+    const Case cases[] = {
+        // Thai: "before" "start" "play", nine code points of the first two fit.
+        {"\u0E01\u0E48\u0E2D\u0E19\u0E40\u0E23\u0E34\u0E48\u0E21\u0E40\u0E25\u0E48\u0E19", 95.0f,
+         {U"\u0E01\u0E48\u0E2D\u0E19\u0E40\u0E23\u0E34\u0E48\u0E21", U"\u0E40\u0E25\u0E48\u0E19"}},
+        {"\u0E01\u0E48\u0E2D\u0E19\u0E40\u0E23\u0E34\u0E48\u0E21\u0E40\u0E25\u0E48\u0E19", 60.0f,
+         {U"\u0E01\u0E48\u0E2D\u0E19", U"\u0E40\u0E23\u0E34\u0E48\u0E21", U"\u0E40\u0E25\u0E48\u0E19"}},
+        // A hyphen is a break opportunity as well.
+        {"well-known", 60.0f, {U"well-", U"known"}},
+    };
+    for (const Case& c : cases) {
+        const TextLayout& layout = Lay(c.text, c.width);
+        ASSERT_EQ(layout.lineCount, static_cast<int>(c.rows.size())) << c.text << " in " << c.width;
+        for (std::size_t row = 0; row < c.rows.size(); ++row) {
+            EXPECT_EQ(GlyphsOnRow(row * 25.0f), c.rows[row]) << c.text << " row " << row;
+        }
+    }
 }
 
 TEST(TextLayoutCacheTest, LaysOutOnceAndEvictsTheLeastRecentlyUsed) {

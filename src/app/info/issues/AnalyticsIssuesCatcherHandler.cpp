@@ -1,5 +1,7 @@
 #include "app/info/issues/AnalyticsIssuesCatcherHandler.h"
 
+#include "platform/core/Utf8.h"
+
 namespace Dravik::AppInfo {
 namespace {
 
@@ -19,14 +21,7 @@ std::string AnalyticsIssuesCatcherHandler::TrimMessage(std::string_view message)
     }
     std::string_view action = word > 0 ? message.substr(0, word) : message;
     // Count characters, not bytes, and never cut a UTF-8 sequence in half.
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < action.size(); ++i) {
-        if ((static_cast<unsigned char>(action[i]) & 0xC0) != 0x80 && ++characters > MaxActionLength) {
-            action = action.substr(0, i);
-            break;
-        }
-    }
-    return std::string(action);
+    return std::string(action.substr(0, platform::utf8::PrefixBytes(action, MaxActionLength)));
 }
 
 void AnalyticsIssuesCatcherHandler::LogMessage(std::string_view condition, std::string_view,

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "monetization/consent/ConsentWeb.h"
-#include "monetization/consent/window/DevanagariGlyphConverter.h"
 #include "monetization/consent/window/HeaderBlockController.h"
 #include "monetization/consent/window/HindiBlockController.h"
 #include "platform/core/Log.h"
@@ -88,16 +87,8 @@ void GDPRWindowController::Initialize(OnClose onClose, const GdprWindowTexts& te
     if (platform::GameObject* headerBlock = root.Find("panel/header")) {
         HeaderBlockController(*headerBlock).Setup(texts.companyLogo, texts.topImage);
     }
-    std::string headerText = texts.header;
-    std::string termsText = OneLine(texts.termsButton);
-    std::string privacyText = OneLine(texts.privacyButton);
-    std::string acceptText = texts.accept;
     platform::GameObject* hindiBlock = root.Find("panel/hindi_block");
     if (texts.isHindi) {
-        headerText = DevanagariGlyphConverter::Convert(headerText);
-        termsText = DevanagariGlyphConverter::Convert(termsText);
-        privacyText = DevanagariGlyphConverter::Convert(privacyText);
-        acceptText = DevanagariGlyphConverter::Convert(acceptText);
         if (hindiBlock != nullptr) {
             HindiBlockController(*hindiBlock).Setup(texts.companyName);
         }
@@ -124,11 +115,11 @@ void GDPRWindowController::Initialize(OnClose onClose, const GdprWindowTexts& te
         style.wrap = false;
         description->SetStyle(style);
     }
-    SetText(header, headerText);
+    SetText(header, texts.header);
     SetText(description, texts.mainText);
-    SetText(terms, termsText);
-    SetText(privacy, privacyText);
-    SetText(accept, acceptText);
+    SetText(terms, OneLine(texts.termsButton));
+    SetText(privacy, OneLine(texts.privacyButton));
+    SetText(accept, texts.accept);
 
     if (auto* button = platform::FindPart<platform::Button>(root, "panel/accept")) {
         button->Clicked.Subscribe([this] { Accept(); });

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "monetization/consent/window/UnicodeText.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/FindPart.h"
 #include "platform/ui/Text.h"
 
 namespace Kelvo {
 
 void HindiBlockController::Setup(std::string_view companyName) {
-    _long = UnicodeText::ToUtf32(companyName).size() >= LongNameCharacters;
+    _long = platform::utf8::CountCharacters(companyName) >= LongNameCharacters;
     _block.SetActive(true);
     if (platform::GameObject* shortBlock = _block.Find("short_block")) {
         shortBlock->SetActive(!_long);
