@@ -110,7 +110,9 @@ void GDPRWindowController::Initialize(OnClose onClose, const GdprWindowTexts& te
         SetOutline(privacy, 0.3f, Color::Rgb(27, 81, 232, 128));
         SetOutline(accept, 1.0f, Color::Rgb(56, 165, 36, 255));
     }
-    if (texts.goesOverflow && description != nullptr) {
+    // Only a description that brings its own lines (the built-in Hebrew one) may run past the box;
+    // any other now wraps, since the renderer breaks right-to-left text in reading order.
+    if (texts.goesOverflow && description != nullptr && texts.mainText.find('\n') != std::string::npos) {
         platform::TextStyle style = description->Style();
         style.wrap = false;
         description->SetStyle(style);

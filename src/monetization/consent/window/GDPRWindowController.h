@@ -1,7 +1,8 @@
 // The GDPR window on its template instance ("ui/consent/gdpr_window"): header logos, a header, a
 // description (or the Hindi company block), terms and privacy buttons that open their links and
 // an accept button. Initialize sets the window up for its language (the Hindi company block,
-// font-size caps for Thai, outlines for Hindi, Thai and Arabic, no wrapping for Arabic and Hebrew)
+// font-size caps for Thai, outlines for Hindi, Thai and Arabic, no wrapping for an Arabic or Hebrew
+// description that has its own lines)
 // and keeps it invisible for four frames; the texts go to their labels in logical order and the
 // text renderer shapes and orders them. The close callback runs at most once: with true on Accept, with
 // the accepted flag on Close or when the window is destroyed. A component of the window's root;
