@@ -1,17 +1,13 @@
 // Battle core costs on a 60-building map: setting up a stage (owners, spawn points and the lanes
 // between every pair of buildings) and one frame of production and forces balance. Fighters: the
-// movement step (on the whole pool, on 8 threads and on one) against the same arithmetic and writes
-// over plain arrays in one loop on one thread, the collision step through the grid against the
-// all-pairs scan, and a send of 10,000 fighters in waves.
+// collision step through the grid against the all-pairs scan, and a send of 10,000 fighters in waves
+// (the movement step is in MovementBench.cpp).
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <oneapi/tbb/global_control.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,8 +25,6 @@
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelTemplateFactory.h"
 #include "battle/modes/GameplayConfig.h"
-#include "battle/movement/FighterMovementJobs.h"
-#include "battle/movement/FighterMovementSystem.h"
 #include "battle/production/PopulationProductionSystem.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/state/BattleClock.h"
@@ -147,115 +141,6 @@ void BM_ProductionAndForcesFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ProductionAndForcesFrame)->Arg(60);
-
-// Fighters in play in a fighter store, each with its own speed cell, flying from a square towards
-// points far enough away that no run of the bench brings one there.
-struct MovingFighters {
-    explicit MovingFighters(std::size_t count) {
-        std::mt19937 random(11);
-        std::uniform_real_distribution<float> coordinate(0.0f, 200.0f);
-        store.Reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            auto& fighter = fighters.emplace_back(std::make_unique<Fighter>(0.2f));
-            speeds.emplace_back(std::make_unique<CachedStat>(1.0f + static_cast<float>(i % 7) * 0.1f));
-            const glm::vec2 start{coordinate(random), coordinate(random)};
-            const glm::vec2 far{coordinate(random) * 100.0f - 10000.0f,
-                                coordinate(random) * 100.0f - 10000.0f};
-            const glm::vec2 path[] = {start, far, start};
-            fighter->SetPositionAndRotation(start, coordinate(random) * 1.8f - 180.0f);
-            fighter->Initialize(app::PlayerType::Player, 1, nullptr, path, speeds.back().get());
-            fighter->SetCurrentPathPointIndex(1);
-            fighter->Activate();
-            const std::size_t row = store.PushBack(nullptr, app::PlayerType::Player, {}, 0.0f, {}, 0.0f, 0.0f,
-                                                   0, 0, 0, {}, 0, {}, 0.0f);
-            fighter->AttachToRow(store, row);
-        }
-    }
-    ~MovingFighters() {
-        for (auto& fighter : fighters) {
-            fighter->DetachFromRow();
-        }
-    }
-
-    std::vector<std::unique_ptr<Fighter>> fighters;
-    std::vector<std::unique_ptr<CachedStat>> speeds;
-    FighterStore store;
-};
-
-// The movement step as the game runs it: both jobs over the fighter store on the worker pool (all
-// of it, or as many threads as range(1) allows, the caller's included); the store's position and
-// heading are the fighters' own, so the jobs' writes are the results.
-void BM_FighterMovementStep_ours(benchmark::State& state) {
-    MovingFighters scene(static_cast<std::size_t>(state.range(0)));
-    std::optional<tbb::global_control> threads;
-    if (state.range(1) > 0) {
-        threads.emplace(tbb::global_control::max_allowed_parallelism,
-                        static_cast<std::size_t>(state.range(1)));
-    }
-    for (auto _ : state) {
-        FighterMovementSystem::MoveStore(scene.store, false, 1.0f / 60.0f);
-        benchmark::ClobberMemory();
-    }
-    benchmark::DoNotOptimize(scene.fighters.front()->Position2D());
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_FighterMovementStep_ours)
-    ->Name("BM_FighterMovementStep/ours")
-    ->ArgNames({"fighters", "threads"})
-    ->ArgsProduct({{500, 2000, 10000}, {0, 8, 1}})
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
-
-// What one would write instead: the same arithmetic and the same writes (positions and headings in
-// place, an arrival flag) over plain arrays, in one loop on one thread.
-void BM_FighterMovementStep_reference(benchmark::State& state) {
-    MovingFighters scene(static_cast<std::size_t>(state.range(0)));
-    const std::size_t count = scene.fighters.size();
-    std::vector<glm::vec2> positions(count);
-    std::vector<float> rotations(count);
-    std::vector<glm::vec2> destinations(count);
-    std::vector<float> speeds(count);
-    std::vector<float> radii(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const Fighter& fighter = *scene.fighters[i];
-        positions[i] = fighter.Position2D();
-        rotations[i] = fighter.RotationZ();
-        destinations[i] = fighter.Waypoint();
-        speeds[i] = fighter.Data().SpeedStat->Value();
-        radii[i] = fighter.Data().CollisionRadius;
-    }
-    std::vector<std::uint8_t> reached(count);
-    const float dt = 1.0f / 60.0f;
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const glm::vec2 position = positions[i];
-            const float rotation = rotations[i];
-            const glm::vec2 toWaypoint = destinations[i] - position;
-            const float lengthSquared = glm::dot(toWaypoint, toWaypoint);
-            const float length = std::sqrt(lengthSquared);
-            const glm::vec2 direction =
-                lengthSquared > std::numeric_limits<float>::min() ? toWaypoint / length : glm::vec2(0.0f);
-            const float wanted = std::atan2(direction.y, direction.x) * FighterMovementJobs::RadiansToDegrees;
-            const float move = std::min(speeds[i] * dt, length);
-            reached[i] = length <= radii[i] * 2.5f ? 1 : 0;
-            positions[i] = position + direction * move;
-            rotations[i] = rotation + FighterMovementJobs::ShortestAngle(rotation, wanted) * (10.0f * dt);
-        }
-        benchmark::ClobberMemory();
-    }
-    benchmark::DoNotOptimize(reached.data());
-    benchmark::DoNotOptimize(positions.data());
-    benchmark::DoNotOptimize(rotations.data());
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_FighterMovementStep_reference)
-    ->Name("BM_FighterMovementStep/reference")
-    ->ArgName("fighters")
-    ->Arg(500)
-    ->Arg(2000)
-    ->Arg(10000)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
 
 // range(1): 0 no contact at all (two owners on a lattice, circles apart); 1 dense contacts (a crowd
 // of four owners in a small square, each fighter anywhere in it whatever its row, the worst order

@@ -1,7 +1,9 @@
 // One battle-style batch over 10,000 fighters held in a SoaBuffer: steer each
 // towards its target and move it. The reference runs the same loop on one
 // thread; ours runs it through ParallelFor in batches of 64, alone and while
-// 4 long worker tasks (bot searches to come) keep their threads busy.
+// 4 long worker tasks (bot searches to come) keep their threads busy, and in
+// batches the pool sizes from the loop's cost. The pool's helpers sleep
+// between calls, so every call here pays for waking them.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -30,6 +32,8 @@ constexpr std::size_t FighterCount = 10000;
 constexpr float Dt = 1.0f / 60.0f;
 constexpr float Speed = 3.0f;
 constexpr int LongTasks = 4;
+// About what Steer costs per fighter on a desktop core.
+constexpr double SteerNanoseconds = 8.0;
 
 using Fighters = platform::SoaBuffer<Position, Velocity, Target>;
 
@@ -82,6 +86,18 @@ void JobsBatchOurs(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(FighterCount));
 }
 BENCHMARK(JobsBatchOurs)->Name("JobsBatch10k/ours")->UseRealTime();
+
+void JobsBatchSized(benchmark::State& state) {
+    Fighters fighters = MakeFighters();
+    for (auto _ : state) {
+        platform::ParallelFor(
+            FighterCount, platform::WorkSize{64, SteerNanoseconds},
+            [&fighters](std::size_t begin, std::size_t end) { Steer(fighters, begin, end); });
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(FighterCount));
+}
+BENCHMARK(JobsBatchSized)->Name("JobsBatch10k/ours_sized")->UseRealTime();
 
 // Keeps a worker thread busy until stop, as a bot search would.
 double Search(const std::atomic<bool>& stop, std::atomic<int>& started) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/buildings/Building.h"
+#include "battle/data/BattleStepEvents.h"
 #include "battle/fighters/EFighterFXEffect.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterLifeService.h"
@@ -13,7 +14,6 @@
 #include "battle/movement/FighterMovementJobs.h"
 #include "battle/movement/ITutorialSystem.h"
 #include "battle/occupation/BuildingOccupyService.h"
-#include "battle/data/BattleStepEvents.h"
 #include "platform/jobs/ParallelFor.h"
 
 namespace brevok::Gameplays {
@@ -79,7 +79,7 @@ void FighterMovementSystem::MoveStore(FighterStore& store, bool isPaused, float 
     const auto previousRotations = store.Column<FighterColumn::PreviousRotation>();
     // The arrival test reads the positions from before the move, so a batch tests its rows first,
     // keeps them for drawing and then moves them: one pass over the pool instead of three.
-    platform::ParallelFor(count, BatchSize, [&](std::size_t begin, std::size_t end) {
+    const auto step = [&](std::size_t begin, std::size_t end) {
         arrive(begin, end);
         std::copy(positions.begin() + static_cast<std::ptrdiff_t>(begin),
                   positions.begin() + static_cast<std::ptrdiff_t>(end),
@@ -88,7 +88,8 @@ void FighterMovementSystem::MoveStore(FighterStore& store, bool isPaused, float 
                   rotations.begin() + static_cast<std::ptrdiff_t>(end),
                   previousRotations.begin() + static_cast<std::ptrdiff_t>(begin));
         move(begin, end);
-    });
+    };
+    platform::ParallelFor(count, platform::WorkSize{BatchGrain, RowNanoseconds}, step);
 }
 
 void FighterMovementSystem::ProcessMovement(float deltaTime) {

@@ -1,9 +1,11 @@
 // Moves every fighter along its own track each battle step, by the step's length (so a battle moves
 // the same at any frame rate); the position and heading before the step stay in the store for
-// drawing between steps. The arrival tests and the positions and headings run as jobs in batches of 64 over
-// the fighter store's columns, which hold the fighters' own position and heading, so the jobs' writes are the
-// results (views read them after the steps); then fighters at the end of their track are handed to the
-// arrival rule and removed, their occupy and overflow bursts recorded in the step events. During the
+// drawing between steps. The arrival tests and the positions and headings run as jobs over the fighter
+// store's columns in batches the worker pool sizes to the work (whole runs of 64 rows, all on the caller
+// for a small battle); every row's result is its own, so the split never changes them. The columns hold
+// the fighters' own position and heading, so the jobs' writes are the results (views read them after the
+// steps); then fighters at the end of their track are handed to the arrival rule and removed, their
+// occupy and overflow bursts recorded in the step events. During the
 // "ability_use" tutorial fighters stand still (arrivals go on).
 #pragma once
 
@@ -26,7 +28,11 @@ class FighterMovementSystem final : public platform::di::IInitializable, public 
 public:
     static constexpr float DISTANCE_TOLERANCE = 2.5f;
     static constexpr float ROTATION_SPEED = 10.0f;
-    static constexpr std::size_t BatchSize = 64;
+    // Batch bounds are multiples of this many rows.
+    static constexpr std::size_t BatchGrain = 64;
+    // About what one row of the step costs on a desktop core (both jobs and the copies): the pool
+    // sizes the batches, and keeps a small battle on the caller, from it.
+    static constexpr double RowNanoseconds = 40.0;
 
     using Inject = platform::di::Inject<FightersSpawner&, BuildingOccupyService&, FighterLifeService&,
                                         ILevelController*, ITutorialSystem*, BattleStepEvents*>;

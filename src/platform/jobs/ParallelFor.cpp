@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -21,10 +22,17 @@
 namespace platform::detail {
 namespace {
 
-// How long an idle thread keeps looking before it blocks: a step's next parallel call usually
-// follows within this (after the serial work between, such as a grid build), and a blocked thread
-// takes far longer to wake.
-constexpr auto SpinTime = std::chrono::microseconds(50);
+// Work figures of sized calls, in desktop nanoseconds. Waking a sleeping helper and waiting for it
+// costs the caller several microseconds, so a call worth less than InlineWork runs on the caller
+// alone, each thread that takes part gets at least ShareWork and no batch is cheaper than
+// BatchWork (a claim then costs little beside it).
+constexpr double InlineWork = 12'000.0;
+constexpr double ShareWork = 8'000.0;
+constexpr double BatchWork = 3'000.0;
+
+// How long a caller whose batches are all claimed looks for the last helpers before it blocks:
+// about one small batch, which a helper is usually finishing; blocking costs a wake-up on each side.
+constexpr auto CallerSpinTime = std::chrono::microseconds(4);
 
 inline void CpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -34,12 +42,10 @@ inline void CpuRelax() {
 #endif
 }
 
-// Spins until done() holds or SpinTime has passed; true when done() held. Between short spins the
-// thread yields, so on a busy machine a waiting helper lends its core to the thread it waits for
-// (the caller doing the serial part of a step) instead of taking it.
+// Spins until done() holds or CallerSpinTime has passed; true when done() held.
 template <class Done>
-bool SpinUntil(Done&& done) {
-    const auto until = std::chrono::steady_clock::now() + SpinTime;
+bool SpinBriefly(Done&& done) {
+    const auto until = std::chrono::steady_clock::now() + CallerSpinTime;
     for (;;) {
         for (int i = 0; i < 16; ++i) {
             if (done()) {
@@ -50,7 +56,6 @@ bool SpinUntil(Done&& done) {
         if (std::chrono::steady_clock::now() >= until) {
             return done();
         }
-        std::this_thread::yield();
     }
 }
 
@@ -69,85 +74,92 @@ private:
     std::size_t _previous;
 };
 
-// A batch draws from the call's seed and its own number: the same stream whichever thread runs it.
-void RunOneBatch(void* body, BatchCall call, std::size_t count, std::size_t batchSize, std::uint64_t seed,
-                 std::size_t batch) {
-    const std::size_t begin = batch * batchSize;
-    RandomScope random(Random::DeriveSeed(seed, static_cast<std::uint64_t>(batch)));
-    call(body, begin, std::min(count, begin + batchSize));
-}
-
-// A share of a run's batches. Every thread on a run claims from a share of its own first and only
-// then from the others', so the threads rarely write the same line: a claim on a line that other
-// cores keep writing costs more than a short batch.
-struct alignas(64) Share {
-    std::atomic<std::size_t> next{0};
-    std::size_t end = 0;
+// How a call is cut: grains of grain items (the last may be short); a claim takes whole grains.
+struct Split {
+    std::size_t count = 0;
+    std::size_t grain = 1;
+    std::size_t grains = 0;
+    // Threads that take part, the caller's included; 1 runs everything inline.
+    std::size_t threads = 1;
+    // The fewest grains a claim takes.
+    std::size_t minClaim = 1;
+    // Sized calls run a claim as one batch; fixed ones run each of its grains as a batch.
+    bool merge = false;
 };
 
-// Shares of one run; threads beyond this many start on a share that another thread starts on too.
-constexpr std::size_t MaxShares = 16;
+// A batch draws from the call's seed and its first grain's number: the same stream whichever thread
+// runs it.
+void RunRange(void* body, BatchCall call, const Split& split, std::uint64_t seed, std::size_t first,
+              std::size_t last) {
+    RandomScope random(Random::DeriveSeed(seed, static_cast<std::uint64_t>(first)));
+    call(body, first * split.grain, std::min(split.count, last * split.grain));
+}
+
+void RunGrains(void* body, BatchCall call, const Split& split, std::uint64_t seed, std::size_t first,
+               std::size_t last) {
+    if (split.merge) {
+        RunRange(body, call, split, seed, first, last);
+        return;
+    }
+    for (std::size_t grain = first; grain < last; ++grain) {
+        RunRange(body, call, split, seed, grain, grain + 1);
+    }
+}
 
 // One ParallelFor call. The caller waits for helpers to leave before the call's stack frame goes
 // away.
 struct BatchRun {
-    BatchRun(void* body, BatchCall call, std::size_t count, std::size_t batchSize, std::size_t batches,
-             std::uint64_t seed, std::size_t maxHelpers)
-        : body(body),
-          call(call),
-          count(count),
-          batchSize(batchSize),
-          batches(batches),
-          seed(seed),
-          maxHelpers(maxHelpers),
-          shares(std::min(maxHelpers + 1, MaxShares)) {
-        for (std::size_t i = 0; i < shares; ++i) {
-            share[i].next.store(i * batches / shares, std::memory_order_relaxed);
-            share[i].end = (i + 1) * batches / shares;
-        }
-    }
+    BatchRun(void* body, BatchCall call, const Split& split, std::uint64_t seed)
+        : body(body), call(call), split(split), seed(seed), maxHelpers(split.threads - 1) {}
 
     void* body;
     BatchCall call;
-    std::size_t count;
-    std::size_t batchSize;
-    std::size_t batches;
+    Split split;
     std::uint64_t seed;
     // Helpers that may join beside the caller.
     std::size_t maxHelpers;
-    std::size_t shares;
-    std::array<Share, MaxShares> share;
-    std::mutex mutex;
+    // The first grain not claimed yet. Claims shrink as the range runs out (a share of what is
+    // left), so a late or slow thread holds little of the rest and the claims stay few.
+    alignas(64) std::atomic<std::size_t> next{0};
+    alignas(64) std::mutex mutex;
     // Guarded by mutex.
     std::exception_ptr error;
 
-    void RunBatch(std::size_t batch) { RunOneBatch(body, call, count, batchSize, seed, batch); }
+    // Claims [first, last) of the grains left; false when none is. The claims depend only on where
+    // the range stands, so a split is the same on every run.
+    bool Claim(std::size_t& first, std::size_t& last) noexcept {
+        std::size_t at = next.load(std::memory_order_relaxed);
+        const std::size_t parts = 2 * split.threads;
+        while (at < split.grains) {
+            const std::size_t left = split.grains - at;
+            const std::size_t take = std::min(left, std::max(split.minClaim, (left + parts - 1) / parts));
+            if (next.compare_exchange_weak(at, at + take, std::memory_order_relaxed)) {
+                first = at;
+                last = at + take;
+                return true;
+            }
+        }
+        return false;
+    }
 
-    // Runs batches in seat until none is left unclaimed, starting on share first; false when it
-    // found none.
-    bool Work(std::size_t seat, std::size_t first) noexcept {
+    // Runs claims in seat until none is left; false when it found none.
+    bool Work(std::size_t seat) noexcept {
         SeatScope taken(seat);
         bool ran = false;
-        for (std::size_t k = 0; k < shares; ++k) {
-            Share& from = share[(first + k) % shares];
-            // A look before the claim: a spent share is left alone rather than written again.
-            while (from.next.load(std::memory_order_relaxed) < from.end) {
-                const std::size_t batch = from.next.fetch_add(1, std::memory_order_relaxed);
-                if (batch >= from.end) {
-                    break;
-                }
-                ran = true;
-                try {
-                    RunBatch(batch);
-                } catch (...) {
-                    Stop();
-                }
+        std::size_t first = 0;
+        std::size_t last = 0;
+        while (Claim(first, last)) {
+            ran = true;
+            try {
+                RunGrains(body, call, split, seed, first, last);
+            } catch (...) {
+                Stop();
             }
         }
         return ran;
     }
 
-    // Keeps the first exception and leaves the batches not claimed yet unrun.
+    // Keeps the first exception and leaves the grains not claimed yet unrun.
     void Stop() noexcept {
         {
             std::lock_guard lock(mutex);
@@ -155,20 +167,21 @@ struct BatchRun {
                 error = std::current_exception();
             }
         }
-        for (std::size_t i = 0; i < shares; ++i) {
-            share[i].next.store(share[i].end, std::memory_order_relaxed);
-        }
+        next.store(split.grains, std::memory_order_relaxed);
     }
 };
 
-// The batch threads: started once, they wait for published runs and help
-// them; nothing is allocated per call. Never destroyed: a helper may still be
-// waiting while the process exits.
+// The batch threads: started once, they sleep until a run is published and help it; nothing is
+// allocated per call. Never destroyed: a helper may still be waiting while the process exits.
 //
 // No lock is taken: a dozen helpers answering each call would queue on it longer than short
 // batches take to run. A run is published in a slot. A helper names the slot it looks at in a
 // word of its own before it reads the run there, and a caller empties its slot before it waits
 // until no helper names it, so no helper reaches a run whose call has returned.
+//
+// Wake-ups go down a tree: the caller wakes helpers 0 and 1, and helper i, once it joins, wakes 2i+2
+// and 2i+3 (each only for a run with seats for it), so no thread makes more than two wake calls
+// before it starts working. A helper found awake (busy elsewhere) has its children woken instead.
 class BatchHelpers {
 public:
     static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
@@ -191,21 +204,14 @@ public:
             return NoSlot;
         }
         _epoch.fetch_add(1, std::memory_order_seq_cst);
-        // Spinning helpers see the new epoch by themselves; only the sleeping ones that may join
-        // need a call.
-        const std::size_t seats = std::min(run.maxHelpers, _helpers.size());
-        for (std::size_t seat = 0; seat < seats; ++seat) {
-            Helper& helper = _helpers[seat];
-            if (helper.sleeping.load(std::memory_order_seq_cst) != 0) {
-                helper.wake.fetch_add(1, std::memory_order_seq_cst);
-                helper.wake.notify_one();
-            }
-        }
+        const std::size_t limit = std::min(run.maxHelpers, _helpers.size());
+        Wake(0, limit);
+        Wake(1, limit);
         return slot;
     }
 
-    // Returns once no helper is inside the slot's run and none can reach it: a short spin, then
-    // blocking. Until then the slot stays closed, so no other run takes it while a helper that
+    // Returns once no helper is inside the slot's run and none can reach it: a very short spin,
+    // then blocking. Until then the slot stays closed, so no other run takes it while a helper that
     // still names it is inside this one (a batch that calls in again would otherwise wait for
     // itself).
     void Withdraw(std::size_t slot) {
@@ -215,7 +221,7 @@ public:
             const auto gone = [&helper, mark] {
                 return helper.looking.load(std::memory_order_seq_cst) != mark;
             };
-            if (SpinUntil(gone)) {
+            if (gone() || SpinBriefly(gone)) {
                 continue;
             }
             helper.waiters.fetch_add(1, std::memory_order_seq_cst);
@@ -268,22 +274,36 @@ private:
         }
     }
 
+    // Wakes helper i if it sleeps, else (it is busy, or about to look) the ones it would wake.
+    void Wake(std::size_t i, std::size_t limit) {
+        if (i >= limit) {
+            return;
+        }
+        Helper& helper = _helpers[i];
+        if (helper.sleeping.load(std::memory_order_seq_cst) != 0) {
+            helper.wake.fetch_add(1, std::memory_order_seq_cst);
+            helper.wake.notify_one();
+            return;
+        }
+        Wake(2 * i + 2, limit);
+        Wake(2 * i + 3, limit);
+    }
+
     [[noreturn]] void Loop(Helper& self) noexcept {
         for (;;) {
             const std::uint32_t seen = _epoch.load(std::memory_order_seq_cst);
             if (HelpOne(self)) {
                 continue;
             }
-            if (SpinUntil([this, seen] { return _epoch.load(std::memory_order_relaxed) != seen; })) {
-                continue;
-            }
+            // Nothing to do: sleep at once rather than spin, so an idle pool takes no core from
+            // the main thread's serial work.
             const std::uint32_t woken = self.wake.load(std::memory_order_seq_cst);
             self.sleeping.store(1, std::memory_order_seq_cst);
-            // A publish after the flag was set bumps wake; one before it changed the epoch.
+            // A publish after the flag was set sees it and bumps wake; one before it changed the epoch.
             if (_epoch.load(std::memory_order_seq_cst) == seen) {
                 self.wake.wait(woken, std::memory_order_seq_cst);
             }
-            self.sleeping.store(0, std::memory_order_relaxed);
+            self.sleeping.store(0, std::memory_order_seq_cst);
         }
     }
 
@@ -297,8 +317,13 @@ private:
             }
             self.looking.store(static_cast<std::uint32_t>(slot) + 1, std::memory_order_seq_cst);
             BatchRun* run = _slots[slot].run.load(std::memory_order_seq_cst);
-            const bool ran = run != nullptr && run != Closed() && self.index < run->maxHelpers &&
-                             run->Work(self.index + 1, (self.index + 1) % run->shares);
+            bool ran = false;
+            if (run != nullptr && run != Closed() && self.index < run->maxHelpers) {
+                const std::size_t limit = std::min(run->maxHelpers, _helpers.size());
+                Wake(2 * self.index + 2, limit);
+                Wake(2 * self.index + 3, limit);
+                ran = run->Work(self.index + 1);
+            }
             // The last touch of the run: once no helper looks at its slot its caller may return.
             self.looking.store(0, std::memory_order_seq_cst);
             if (self.waiters.load(std::memory_order_seq_cst) > 0) {
@@ -317,36 +342,65 @@ private:
     std::atomic<std::uint32_t> _epoch{0};
 };
 
-}  // namespace
-
-void ParallelForBatches(std::size_t count, std::size_t batchSize, void* body, BatchCall call) {
-    if (count == 0) {
+void Run(const Split& split, void* body, BatchCall call) {
+    if (split.count == 0) {
         return;
     }
-    batchSize = std::max<std::size_t>(batchSize, 1);
-    const std::size_t batches = (count + batchSize - 1) / batchSize;
     const std::uint64_t seed = Random::ForThisThread().NextU64();
-    const std::size_t helpers = std::min(batches - 1, BatchHelperLimit());
-    if (helpers == 0) {
+    if (split.threads <= 1) {
         SeatScope taken(0);
-        for (std::size_t batch = 0; batch < batches; ++batch) {
-            RunOneBatch(body, call, count, batchSize, seed, batch);
-        }
+        RunGrains(body, call, split, seed, 0, split.grains);
         return;
     }
 
-    BatchRun run(body, call, count, batchSize, batches, seed, helpers);
+    BatchRun run(body, call, split, seed);
     BatchHelpers& pool = BatchHelpers::Instance();
     const std::size_t slot = pool.Publish(run);
-    run.Work(0, 0);
+    run.Work(0);
     if (slot != BatchHelpers::NoSlot) {
-        // Every batch is claimed; helpers still inside one finish it first.
+        // Every grain is claimed; helpers still inside a batch finish it first.
         pool.Withdraw(slot);
     }
     std::lock_guard lock(run.mutex);
     if (run.error) {
         std::rethrow_exception(run.error);
     }
+}
+
+std::size_t CeilDiv(std::size_t a, std::size_t b) {
+    return (a + b - 1) / b;
+}
+
+}  // namespace
+
+void ParallelForBatches(std::size_t count, std::size_t batchSize, void* body, BatchCall call) {
+    Split split;
+    split.count = count;
+    split.grain = std::max<std::size_t>(batchSize, 1);
+    split.grains = CeilDiv(count, split.grain);
+    if (split.grains > 1) {
+        split.threads = 1 + std::min(split.grains - 1, BatchHelperLimit());
+    }
+    Run(split, body, call);
+}
+
+void ParallelForSized(std::size_t count, const WorkSize& size, void* body, BatchCall call) {
+    Split split;
+    split.count = count;
+    split.grain = std::max<std::size_t>(size.grain, 1);
+    split.grains = CeilDiv(count, split.grain);
+    split.merge = true;
+    std::size_t threads = split.grains;
+    if (size.itemNanoseconds > 0.0) {
+        const double work = static_cast<double>(count) * size.itemNanoseconds;
+        const double grainWork = static_cast<double>(split.grain) * size.itemNanoseconds;
+        threads = work < InlineWork ? 1 : std::min(threads, static_cast<std::size_t>(work / ShareWork));
+        split.minClaim = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(BatchWork / grainWork)));
+    }
+    if (threads > 1) {
+        split.threads = 1 + std::min(threads - 1, BatchHelperLimit());
+    }
+    Run(split, body, call);
 }
 
 }  // namespace platform::detail

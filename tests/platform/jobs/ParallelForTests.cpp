@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <ctime>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#endif
 
 #include "platform/async/RunOnWorker.h"
 #include "platform/async/Task.h"
@@ -119,12 +125,12 @@ TEST(ParallelForTest, ConcurrentAndNestedCallsEachRunTheirOwnBatchesOnce) {
                                 ++inner[i];
                             }
                         });
-                        faults += static_cast<int>(
-                            std::count_if(inner.begin(), inner.end(), [](const std::atomic<int>& h) { return h != 1; }));
+                        faults += static_cast<int>(std::count_if(
+                            inner.begin(), inner.end(), [](const std::atomic<int>& h) { return h != 1; }));
                     }
                 });
-                faults += static_cast<int>(
-                    std::count_if(hits.begin(), hits.end(), [](const std::atomic<int>& h) { return h != 1; }));
+                faults += static_cast<int>(std::count_if(hits.begin(), hits.end(),
+                                                         [](const std::atomic<int>& h) { return h != 1; }));
             }
         });
     }
@@ -237,6 +243,166 @@ TEST(ParallelForTest, TheCallerKeepsItsOwnGeneratorAndStreamAfterwards) {
     EXPECT_EQ(&Random::ForThisThread(), &own);
     EXPECT_EQ(own.NextU64(), next);
 }
+
+struct SizedRange {
+    std::size_t count;
+    WorkSize size;
+};
+// Unknown cost, cheap items (some inline), costly items, and grains of 0, 1 and more than the range.
+const SizedRange sizedRanges[] = {{0, {64, 0.0}},      {1, {64, 0.0}},     {65, {64, 0.0}},
+                                  {10000, {64, 0.0}},  {10000, {0, 0.0}},  {777, {100, 0.0}},
+                                  {100, {64, 1.0}},    {10000, {64, 1.0}}, {10000, {16, 40.0}},
+                                  {20000, {64, 40.0}}, {5000, {1, 500.0}}, {30, {1000, 1e6}}};
+
+std::vector<std::pair<std::size_t, std::size_t>> SizedCalls(const SizedRange& r,
+                                                            std::vector<std::atomic<int>>& hits) {
+    std::mutex mutex;
+    std::vector<std::pair<std::size_t, std::size_t>> calls;
+    ParallelFor(r.count, r.size, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            ++hits[i];
+        }
+        std::lock_guard lock(mutex);
+        calls.emplace_back(begin, end);
+    });
+    std::sort(calls.begin(), calls.end());
+    return calls;
+}
+
+TEST(ParallelForTest, SizedBatchesCoverEveryIndexOnceInWholeGrainsAndSplitTheSameEveryTime) {
+    for (const SizedRange& r : sizedRanges) {
+        SCOPED_TRACE(testing::Message()
+                     << r.count << " by " << r.size.grain << " at " << r.size.itemNanoseconds);
+        const std::size_t grain = std::max<std::size_t>(r.size.grain, 1);
+        std::vector<std::atomic<int>> hits(r.count);
+
+        const auto calls = SizedCalls(r, hits);
+
+        EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](const std::atomic<int>& h) { return h == 1; }));
+        for (auto [begin, end] : calls) {
+            EXPECT_EQ(begin % grain, 0u);
+            EXPECT_LT(begin, end);
+            EXPECT_TRUE(end == r.count || end % grain == 0) << end;
+        }
+        std::vector<std::atomic<int>> again(r.count);
+        EXPECT_EQ(SizedCalls(r, again), calls);
+    }
+}
+
+// Waking a helper costs more than a few microseconds of work; a costly range is split for the
+// threads there are.
+TEST(ParallelForTest, ASizedCallRunsInlineBelowItsWorthAndSplitsAboveIt) {
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> calls{0};
+    std::atomic<int> elsewhere{0};
+    ParallelFor(200, WorkSize{8, 20.0}, [&](std::size_t begin, std::size_t end) {
+        ++calls;
+        elsewhere += static_cast<int>(std::this_thread::get_id() != caller || begin != 0 || end != 200);
+    });
+    EXPECT_EQ(calls.load(), 1);
+    EXPECT_EQ(elsewhere.load(), 0);
+
+    std::atomic<std::size_t> largest{0};
+    calls = 0;
+    ParallelFor(100000, WorkSize{64, 50.0}, [&](std::size_t begin, std::size_t end) {
+        ++calls;
+        std::size_t seen = largest.load();
+        while (end - begin > seen && !largest.compare_exchange_weak(seen, end - begin)) {
+        }
+    });
+    EXPECT_GT(calls.load(), static_cast<int>(BatchSeats()) - 1);
+    EXPECT_LE(largest.load(), 100000 / BatchSeats() + 64);
+}
+
+TEST(ParallelForTest, EachSizedBatchDrawsFromTheCallersDrawAndItsFirstGrain) {
+    Random::SetGlobalSeed(33);
+    constexpr std::size_t Count = 40000;
+    constexpr std::size_t Grain = 16;
+    const std::uint64_t callSeed = Random(Random::ForThisThread()).NextU64();
+    std::mutex mutex;
+    std::vector<std::pair<std::size_t, std::uint64_t>> drawn;
+
+    ParallelFor(Count, WorkSize{Grain, 30.0}, [&](std::size_t begin, std::size_t) {
+        const std::uint64_t draw = Random::ForThisThread().NextU64();
+        std::lock_guard lock(mutex);
+        drawn.emplace_back(begin, draw);
+    });
+
+    ASSERT_FALSE(drawn.empty());
+    for (auto [begin, draw] : drawn) {
+        EXPECT_EQ(draw, Random(Random::DeriveSeed(callSeed, begin / Grain)).NextU64()) << begin;
+    }
+}
+
+TEST(ParallelForTest, AnExceptionFromASizedBatchReachesTheCaller) {
+    EXPECT_THROW(ParallelFor(100000, WorkSize{64, 50.0},
+                             [](std::size_t begin, std::size_t end) {
+                                 if (begin <= 50000 && 50000 < end) {
+                                     throw std::runtime_error("bad batch");
+                                 }
+                             }),
+                 std::runtime_error);
+}
+
+#if defined(__linux__)
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Once its own batches are done the caller blocks, rather than spins, until a helper's long batch ends.
+TEST(ParallelForTest, TheCallerSleepsWhileAHelperFinishesALongBatch) {
+    if (BatchSeats() < 2) {
+        GTEST_SKIP() << "needs a helper thread";
+    }
+    std::atomic<bool> helperStarted{false};
+    const double before = ThreadCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+
+    ParallelFor(2, 1, [&](std::size_t, std::size_t) {
+        if (CurrentBatchSeat() != 0) {
+            helperStarted = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return;
+        }
+        // Leaves the other batch to a helper.
+        while (!helperStarted && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+
+    ASSERT_TRUE(helperStarted.load());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_LT(ThreadCpuSeconds() - before, 0.1);
+}
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Between calls the helpers sleep: a pool with nothing to do takes no core.
+TEST(ParallelForTest, IdleHelpersTakeNoCpu) {
+    std::vector<float> out(100000);
+    for (int call = 0; call < 20; ++call) {
+        ParallelFor(out.size(), WorkSize{64, 50.0}, [&out](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                out[i] = Work(i);
+            }
+        });
+    }
+    const double before = ProcessCpuSeconds();
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    EXPECT_LT(ProcessCpuSeconds() - before, 0.05);
+}
+#endif
 
 TEST(WorkerSettingsTest, LongTasksLeaveTwoThreadsAndAtLeastOne) {
     const WorkerSettings settings = CurrentWorkerSettings();
