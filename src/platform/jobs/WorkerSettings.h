@@ -1,8 +1,8 @@
 // The one worker pool behind ParallelFor and RunOnWorker, and its settings.
 //
 // ParallelFor has threads - 1 helper threads of its own, started at its first
-// call with work for them, that wait for batches between calls (so a call
-// allocates nothing and starts at once); worker tasks (bot searches) run in a
+// call with work for them, that sleep between calls (a call allocates nothing
+// and wakes the helpers it has work for); worker tasks (bot searches) run in a
 // oneTBB long-task arena, at most longTaskConcurrency at once. Further tasks
 // wait their turn. The pool is built at its first use with the default
 // settings unless ConfigureWorkers came first. A oneTBB
