@@ -129,6 +129,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     _typeBits |= TypeBit(attached._typeId);
     _components.push_back(std::move(component));
+    ++_componentsVersion;
     if (_transform != nullptr && attached.As<ITransformObserver>() != nullptr) {
         _transform->_observed = true;
     }

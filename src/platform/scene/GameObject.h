@@ -77,6 +77,8 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     [[nodiscard]] int ComponentCount() const { return static_cast<int>(_components.size()); }
     [[nodiscard]] Component* GetComponentAt(int index) const;
+    // Moves on whenever a component is attached or removed, for caches of an object's components.
+    [[nodiscard]] std::uint32_t ComponentsVersion() const { return _componentsVersion; }
 
     [[nodiscard]] bool IsDestroyed() const { return _destroyed; }
     // Raised after its components' OnDestroy, when IsDestroyed() is already true.
@@ -113,6 +115,7 @@ private:
     Scene* _scene;
     // A bit per concrete type ever attached (ids folded onto 64 bits): a quick "none here".
     std::uint64_t _typeBits = 0;
+    std::uint32_t _componentsVersion = 0;
     GameObject* _parent = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;

@@ -251,6 +251,7 @@ void SceneRuntime::DestroyNow(Component& component) {
     if (found != components.end()) {
         Bury(std::move(*found));
         components.erase(found);
+        ++object._componentsVersion;
     }
 }
 

@@ -128,6 +128,21 @@ void Canvas::FitToScreen(glm::vec2 screenPixels) {
     }
 }
 
+void Canvas::QueueRefresh(RectTransform& node) {
+    _refreshQueue.emplace_back(node);
+}
+
+void Canvas::RefreshQueued() {
+    // Swapped: a refresh may queue more, for the next layout.
+    _refreshing.swap(_refreshQueue);
+    for (const Ref<RectTransform>& node : _refreshing) {
+        if (RectTransform* rect = node.Get()) {
+            rect->Refresh();
+        }
+    }
+    _refreshing.clear();
+}
+
 Canvas* Canvas::Of(const GameObject& object) {
     for (const GameObject* node = &object; node != nullptr; node = node->Parent()) {
         if (const RectTransform* rect = node->GetComponent<RectTransform>()) {

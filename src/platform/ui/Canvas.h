@@ -12,10 +12,12 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/UiFwd.h"
 
 namespace platform {
@@ -52,12 +54,19 @@ public:
     // The canvas whose tree holds object (the nearest one up the chain), or null.
     [[nodiscard]] static Canvas* Of(const GameObject& object);
 
-    // Asks for a layout pass at the end of the frame; a canvas nothing marked is not laid out.
+    // Asks for a layout of the whole canvas at the end of the frame (its nodes mark
+    // only what they change: RectTransform::MarkLayoutDirty).
     void MarkLayoutDirty() { _layoutDirty = true; }
     [[nodiscard]] bool IsLayoutDirty() const { return _layoutDirty; }
-    // Clears the mark before a pass: what the pass itself changes marks the canvas
-    // again, so a layout that settles over two frames still settles.
+    // Clears the mark before a pass: what the pass itself changes is marked again,
+    // so a layout that settles over two frames still settles.
     void ClearLayoutDirty() { _layoutDirty = false; }
+    // Writes node's position again after the next layout (a re-parented node's is stale).
+    void QueueRefresh(RectTransform& node);
+    // Refreshes the queued nodes that are still alive, and forgets them.
+    void RefreshQueued();
+    // Forgets the queued nodes (a refresh of the whole canvas covered them).
+    void ForgetQueuedRefreshes() { _refreshQueue.clear(); }
 
 protected:
     void Awake() override;
@@ -81,6 +90,8 @@ private:
     float _appliedScale = 1.0f;
     bool _registered = false;
     bool _layoutDirty = true;
+    std::vector<Ref<RectTransform>> _refreshQueue;
+    std::vector<Ref<RectTransform>> _refreshing;
 };
 
 }  // namespace platform

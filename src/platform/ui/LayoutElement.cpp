@@ -20,8 +20,16 @@ void Assign(float& field, float value, const GameObject& node) {
 }  // namespace
 
 void LayoutElement::MarkLayoutDirty(const GameObject& node) {
-    if (Canvas* canvas = Canvas::Of(node)) {
-        canvas->MarkLayoutDirty();
+    // The nearest rectangle up the chain marks its part of the layout, as Canvas::Of finds the canvas.
+    for (const GameObject* object = &node; object != nullptr; object = object->Parent()) {
+        if (const RectTransform* rect = object->GetComponent<RectTransform>()) {
+            rect->MarkLayoutDirty();
+            return;
+        }
+        if (Canvas* canvas = object->GetComponent<Canvas>()) {
+            canvas->MarkLayoutDirty();
+            return;
+        }
     }
 }
 
@@ -59,40 +67,57 @@ LayoutSizes LayoutElement::Overrides(RectAxis axis) const {
 
 LayoutSizes LayoutElement::SizesOf(GameObject& node, RectAxis axis) {
     // Within a pass a node is measured once: its group, a fitter and the group
-    // above all ask for the same sizes.
-    const std::uint32_t pass = LayoutRebuilder::CurrentPass();
+    // above all ask for the same sizes. Between passes the sizes hold until the
+    // node is marked, except where everything is measured afresh.
+    const std::uint64_t pass = LayoutRebuilder::CurrentPass();
     const int slot = static_cast<int>(axis);
     RectTransform* rect = pass != 0 ? node.GetComponent<RectTransform>() : nullptr;
-    if (rect != nullptr && rect->_measuredPass[slot] == pass) {
-        return rect->_measured[slot];
-    }
-    const LayoutSizes sizes = Measure(node, axis);
     if (rect != nullptr) {
-        rect->_measured[slot] = sizes;
-        rect->_measuredPass[slot] = pass;
+        const detail::LayoutState& state = rect->_layout;
+        const std::uint64_t measured = state.measuredAt[slot];
+        if (measured == pass || (!LayoutRebuilder::MeasuringAfresh() && measured > state.markedAt)) {
+            return state.measured[slot];
+        }
+    }
+    const LayoutSizes sizes = Measure(node, axis, rect);
+    if (rect != nullptr) {
+        rect->_layout.measured[slot] = sizes;
+        rect->_layout.measuredAt[slot] = pass;
     }
     return sizes;
 }
 
-LayoutSizes LayoutElement::Measure(GameObject& node, RectAxis axis) {
+LayoutSizes LayoutElement::Measure(GameObject& node, RectAxis axis, const RectTransform* rect) {
     LayoutSizes sizes;
     if (!node.ActiveInHierarchy()) {
         return sizes;
     }
     const LayoutElement* overrides = nullptr;
-    for (int i = 0; i < node.ComponentCount(); ++i) {
-        Component* component = node.GetComponentAt(i);
+    auto take = [&](Component* component, ILayoutElement* element, LayoutElement* layoutElement) {
         if (component == nullptr || component->IsDestroyed() || !component->IsEnabled()) {
-            continue;
+            return;
         }
-        if (auto* element = component->As<ILayoutElement>()) {
+        if (element != nullptr) {
             const LayoutSizes own = element->GetLayoutSizes(axis);
             sizes.min = std::max(sizes.min, own.min);
             sizes.preferred = std::max(sizes.preferred, own.preferred);
             sizes.flexible = std::max(sizes.flexible, own.flexible);
-        } else if (auto* layoutElement = component->As<LayoutElement>();
-                   layoutElement != nullptr && overrides == nullptr) {
+        } else if (layoutElement != nullptr && overrides == nullptr) {
             overrides = layoutElement;
+        }
+    };
+    if (rect != nullptr) {
+        const std::vector<detail::LayoutPart>& parts = LayoutRebuilder::Parts(*rect);
+        // By index: measuring may add components, and the list is found again.
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const detail::LayoutPart part = parts[i];
+            take(part.component, part.element, part.overrides);
+        }
+    } else {
+        for (int i = 0; i < node.ComponentCount(); ++i) {
+            Component* component = node.GetComponentAt(i);
+            take(component, component != nullptr ? component->As<ILayoutElement>() : nullptr,
+                 component != nullptr ? component->As<LayoutElement>() : nullptr);
         }
     }
     if (overrides != nullptr) {
@@ -115,7 +140,17 @@ bool LayoutElement::TakesPartInLayout(const GameObject& node) {
     if (!node.ActiveSelf() || node.IsDestroyed()) {
         return false;
     }
-    const LayoutElement* element = node.GetComponent<LayoutElement>();
+    const LayoutElement* element = nullptr;
+    if (const RectTransform* rect = node.GetComponent<RectTransform>()) {
+        for (const detail::LayoutPart& part : LayoutRebuilder::Parts(*rect)) {
+            if (part.overrides != nullptr && !part.component->IsDestroyed()) {
+                element = part.overrides;
+                break;
+            }
+        }
+    } else {
+        element = node.GetComponent<LayoutElement>();
+    }
     return element == nullptr || !element->IsEnabled() || !element->_ignoreLayout;
 }
 

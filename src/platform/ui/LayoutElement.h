@@ -48,7 +48,8 @@ public:
     [[nodiscard]] static LayoutSizes SizesOf(GameObject& node, RectAxis axis);
     // False for a node a layout group should skip (inactive, or ignoreLayout).
     [[nodiscard]] static bool TakesPartInLayout(const GameObject& node);
-    // Asks for a layout of the canvas above node; layout components call it on each change.
+    // Asks for a layout of node (or its nearest node with a rectangle) and the groups
+    // that place it; layout components call it on each change.
     static void MarkLayoutDirty(const GameObject& node);
 
 protected:
@@ -59,7 +60,8 @@ private:
     friend struct detail::UiFields;
 
     [[nodiscard]] LayoutSizes Overrides(RectAxis axis) const;
-    [[nodiscard]] static LayoutSizes Measure(GameObject& node, RectAxis axis);
+    // rect: the node's own, whose layout parts are read instead of every component.
+    [[nodiscard]] static LayoutSizes Measure(GameObject& node, RectAxis axis, const RectTransform* rect);
 
     float _minWidth = -1.0f;
     float _preferredWidth = -1.0f;

@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 namespace platform {
 
@@ -40,6 +41,14 @@ void RectTransform::OnDisable() {
 
 void RectTransform::OnDestroy() {
     InvalidateChildRects();
+    // The children's positions were written against this rectangle.
+    Canvas* canvas = GetCanvas();
+    const GameObject& object = GetGameObject();
+    for (int i = 0; canvas != nullptr && i < object.ChildCount(); ++i) {
+        if (RectTransform* rect = object.GetChild(i)->GetComponent<RectTransform>()) {
+            canvas->QueueRefresh(*rect);
+        }
+    }
 }
 
 void RectTransform::OnTransformChanged(TransformChange change) {
@@ -51,7 +60,11 @@ void RectTransform::OnTransformChanged(TransformChange change) {
         case TransformChange::ParentChanged:
             InvalidateRects();
             _canvasEpoch = 0;
-            MarkLayoutDirty();
+            if (Canvas* canvas = GetCanvas()) {
+                // New ancestors: their marks are not the old ones'.
+                LayoutRebuilder::MarkChanged(*this, true);
+                canvas->QueueRefresh(*this);
+            }
             break;
         case TransformChange::AncestorChanged:
             InvalidateRects();
@@ -81,8 +94,15 @@ Canvas* RectTransform::GetCanvas() const {
 }
 
 void RectTransform::MarkLayoutDirty() const {
-    if (Canvas* canvas = GetCanvas()) {
-        canvas->MarkLayoutDirty();
+    if (GetCanvas() != nullptr) {
+        LayoutRebuilder::MarkChanged(const_cast<RectTransform&>(*this), false);
+    }
+}
+
+void RectTransform::SizeMayHaveChanged(glm::vec2 before) const {
+    // Text wraps and grids fill by the width: their sizes, and the groups above, change with it.
+    if (before != _rect.size) {
+        MarkLayoutDirty();
     }
 }
 
@@ -140,13 +160,20 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 
 Rect RectTransform::GetRect() const {
     if (!_rectValid) {
+        const glm::vec2 before = _rect.size;
         _rect = ComputeRect(ParentRectOrEmpty());
         _rectValid = true;
+        SizeMayHaveChanged(before);
     }
     return _rect;
 }
 
 void RectTransform::Changed(bool changed) {
+    // A layout pass sets many values it already has; the nodes it moves are refreshed,
+    // and the layout refreshes re-parented ones when it ends.
+    if (!changed && _rectValid && LayoutRebuilder::CurrentPass() != 0) {
+        return;
+    }
     Refresh();
     if (changed) {
         MarkLayoutDirty();
@@ -268,8 +295,10 @@ void RectTransform::RefreshWith(const Rect& parentRect) {
     const glm::vec2 local = ComputeLocalPosition(parentRect);
     GetTransform().SetLocalPositionQuietly(local);
     _written = local;
+    const glm::vec2 before = _rect.size;
     _rect = ComputeRect(parentRect);
     _rectValid = true;
+    SizeMayHaveChanged(before);
     GameObject& object = GetGameObject();
     for (int i = 0; i < object.ChildCount(); ++i) {
         GameObject* child = object.GetChild(i);

@@ -15,12 +15,14 @@
 // The rectangle and the node's canvas are cached: the rectangle is worked out
 // again when the node or an ancestor is re-parented, the canvas also when any
 // canvas comes or goes. A change that can move the layout (a new value here,
-// a move on the Transform, enabling, re-parenting) marks the node's canvas for
-// layout at the end of the frame.
+// a new size, a move on the Transform, enabling, re-parenting) marks the node
+// for layout at the end of the frame, and with it each ancestor whose layout
+// group places what is below (LayoutRebuilder.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -39,6 +41,37 @@ struct LayoutSizes {
     float preferred = 0.0f;
     float flexible = 0.0f;
 };
+
+class ILayoutController;
+class ILayoutElement;
+
+namespace detail {
+// A component of a node that takes part in layout, as the layout passes see it.
+struct LayoutPart {
+    Component* component = nullptr;
+    ILayoutElement* element = nullptr;
+    ILayoutController* controller = nullptr;
+    LayoutElement* overrides = nullptr;
+    bool ownRect = false;
+};
+
+// What the layout passes keep on a node. Stamps are layout pass stamps
+// (LayoutRebuilder): a node marked at or after its last run on an axis runs
+// again; a node with a marked node below it is walked through.
+struct LayoutState {
+    // The node's layout parts in component order, for components version partsVersion.
+    std::vector<LayoutPart> parts;
+    std::uint32_t partsVersion = 0;
+    bool partsKnown = false;
+    std::uint64_t markedAt = 0;
+    std::uint64_t belowMarkedAt = 0;
+    std::uint64_t ranAt[2] = {0, 0};
+    std::uint64_t walkedAt[2] = {0, 0};
+    // Sizes measured in the pass of that stamp, per axis; good until the node is marked.
+    LayoutSizes measured[2];
+    std::uint64_t measuredAt[2] = {0, 0};
+};
+}  // namespace detail
 
 class RectTransform final : public Component, public ITransformObserver {
 public:
@@ -99,6 +132,7 @@ protected:
 private:
     friend struct detail::UiFields;
     friend class LayoutElement;
+    friend class LayoutRebuilder;
 
     [[nodiscard]] Rect ComputeRect(const Rect& parentRect) const;
     [[nodiscard]] glm::vec2 ComputeLocalPosition(const Rect& parentRect) const;
@@ -110,6 +144,8 @@ private:
     void InvalidateChildRects();
     // Refreshes, and marks the layout when changed.
     void Changed(bool changed);
+    // Marks the layout when the rectangle's size differs from the one it had.
+    void SizeMayHaveChanged(glm::vec2 before) const;
 
     glm::vec2 _anchorMin{0.5f};
     glm::vec2 _anchorMax{0.5f};
@@ -125,9 +161,7 @@ private:
     mutable Canvas* _canvas = nullptr;
     // The canvas epoch _canvas was found in; 0 when it must be looked up again.
     mutable std::uint64_t _canvasEpoch = 0;
-    // Sizes measured in the layout pass of that stamp, per axis.
-    LayoutSizes _measured[2];
-    std::uint32_t _measuredPass[2] = {0, 0};
+    mutable detail::LayoutState _layout;
 };
 
 namespace detail {

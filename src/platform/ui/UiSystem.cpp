@@ -189,14 +189,17 @@ void UiSystem::UpdateLayout() {
             canvas->MarkLayoutDirty();
         }
         canvas->FitToScreen(screen);
-        if (!canvas->IsLayoutDirty()) {
+        RectTransform& rect = RectTransform::Of(canvas->GetGameObject());
+        if (canvas->IsLayoutDirty()) {
+            canvas->ClearLayoutDirty();
+            LayoutRebuilder::Rebuild(rect);
+            // Catches re-parented nodes and moves made on Transforms since the last pass.
+            rect.Refresh();
+            canvas->ForgetQueuedRefreshes();
             continue;
         }
-        canvas->ClearLayoutDirty();
-        RectTransform& rect = RectTransform::Of(canvas->GetGameObject());
-        LayoutRebuilder::Rebuild(rect);
-        // Catches re-parented nodes and moves made on Transforms since the last pass.
-        rect.Refresh();
+        LayoutRebuilder::RebuildChanged(rect);
+        canvas->RefreshQueued();
     }
 }
 

@@ -5,9 +5,10 @@
 // Each frame, early in Update (UiLoopOrder::Events), it raises due signals,
 // hands typed text to the focused field and routes the fingers to the event
 // system; at EndOfFrame, just before the draw queue is flushed
-// (UiLoopOrder::Draw), it fits every canvas to the screen, lays out those
-// marked changed (a pass that moves something is checked by one more the next
-// frame; a new screen size, safe area or language marks them all) and submits
+// (UiLoopOrder::Draw), it fits every canvas to the screen, lays out the nodes
+// marked changed and the groups that place them (a pass that moves something
+// is checked by one more the next frame; a new screen size, safe area or
+// language lays out every canvas whole), and submits
 // their graphics in sort order on the "UI" sorting layer, in screen
 // space, after the world (define the world's layers before the first frame). It installs the over-UI query on
 // the input.

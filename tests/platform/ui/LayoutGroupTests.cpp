@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -267,7 +268,7 @@ TEST_F(LayoutGroupTest, EachNodeIsMeasuredOncePerAxisInNestedGroups) {
     EXPECT_NEAR(RectTransform::Of(cell).Size().x, 20.0f, 1e-3f);
 }
 
-TEST_F(LayoutGroupTest, OnlyAChangedCanvasIsLaidOutAgain) {
+TEST_F(LayoutGroupTest, OnlyChangedNodesAreLaidOutAgain) {
     GameObject& group = Group();
     auto& row = group.AddComponent<HorizontalLayoutGroup>();
     row.SetControlChildSize(true, true);
@@ -285,9 +286,11 @@ TEST_F(LayoutGroupTest, OnlyAChangedCanvasIsLaidOutAgain) {
     settle();
 
     const int settled = probe.passes;
+    const std::uint64_t settledRuns = LayoutRebuilder::NodesLaidOut();
     _ui.UpdateLayout();
     _ui.UpdateLayout();
     EXPECT_EQ(probe.passes, settled) << "nothing changed";
+    EXPECT_EQ(LayoutRebuilder::NodesLaidOut(), settledRuns) << "nothing changed";
 
     struct Change {
         const char* name;
@@ -315,14 +318,16 @@ TEST_F(LayoutGroupTest, OnlyAChangedCanvasIsLaidOutAgain) {
         {"a text", [&] { label.SetText("longer"); }, [] {}},
     };
     for (const Change& change : changes) {
-        const int before = probe.passes;
+        const std::uint64_t before = LayoutRebuilder::NodesLaidOut();
         change.make();
         settle();
-        EXPECT_GT(probe.passes, before) << change.name;
+        EXPECT_GT(LayoutRebuilder::NodesLaidOut(), before) << change.name;
         change.check();
-        const int after = probe.passes;
+        const std::uint64_t after = LayoutRebuilder::NodesLaidOut();
         _ui.UpdateLayout();
-        EXPECT_EQ(probe.passes, after) << change.name << ": settled";
+        EXPECT_EQ(LayoutRebuilder::NodesLaidOut(), after) << change.name << ": settled";
+        // The probe's node is beside the changes, under no group: it is left alone.
+        EXPECT_EQ(probe.passes, settled) << change.name;
     }
 }
 
