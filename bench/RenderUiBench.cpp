@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL_surface.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -112,8 +113,8 @@ struct ListCanvas {
 
     ListCanvas() {
         draw.MainCamera().SetScreenSize({1080.0f, 1920.0f});
-        Canvas& canvas = ui.CreateCanvas(scene, "Canvas");
-        GameObject& list = scene.CreateObject("list", &canvas.GetGameObject());
+        canvas = &ui.CreateCanvas(scene, "Canvas");
+        GameObject& list = scene.CreateObject("list", &canvas->GetGameObject());
         RectTransform& listRect = RectTransform::Of(list);
         listRect.SetAnchors({0, 0}, {1, 1});
         listRect.SetSizeDelta({0, 0});
@@ -172,31 +173,53 @@ struct ListCanvas {
     UiSystem ui{UiServices{stepper.Loop(), input, draw, layers, text, textures, tweens, nullptr}};
     SceneManager scenes{stepper.Loop()};
     Scene& scene = scenes.CreateScene("bench");
+    Canvas* canvas = nullptr;
     Text* middleTitle = nullptr;
 };
 
-// A frame's layout of the whole canvas, no drawing: "unchanged" with nothing
-// touched since the last frame, "changed" after one row's title was rewritten
-// (its width feeds the row, the row the list).
-void BM_UiLayout_500Nodes(benchmark::State& state, bool change) {
+// A frame's layout, no drawing, with nothing touched since the last frame:
+// the cost of finding that nothing is to be done.
+void BM_UiLayout_500Nodes_Unchanged(benchmark::State& state) {
+    ListCanvas canvas;
+    canvas.ui.UpdateLayout();
+    const std::uint64_t before = LayoutRebuilder::NodesLaidOut();
+    for (auto _ : state) {
+        canvas.ui.UpdateLayout();
+    }
+    state.SetItemsProcessed(state.iterations() * ListCanvas::Rows * ListCanvas::NodesPerRow);
+    state.counters["nodesRun"] = benchmark::Counter(
+        static_cast<double>(LayoutRebuilder::NodesLaidOut() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_UiLayout_500Nodes_Unchanged)->Unit(benchmark::kMicrosecond);
+
+// A frame's layout after one row's title was rewritten (its width feeds the
+// row, the row the list). The reference lays the whole canvas out again on
+// any change, as a canvas-wide dirty flag does; ours lays out the marked title
+// and the groups that place it.
+void BM_UiLayout_500Nodes_ChangedLabel(benchmark::State& state, bool whole) {
     ListCanvas canvas;
     Text* title = canvas.middleTitle;
     const std::string texts[] = {"Barracks level 50", "Barracks level 50+"};
     // Both texts measured once, as a screen's labels are.
     title->SetText(texts[1]);
     canvas.ui.UpdateLayout();
+    canvas.ui.UpdateLayout();
+    const std::uint64_t before = LayoutRebuilder::NodesLaidOut();
     int flip = 0;
     for (auto _ : state) {
-        if (change) {
-            flip ^= 1;
-            title->SetText(texts[flip]);
+        flip ^= 1;
+        title->SetText(texts[flip]);
+        if (whole) {
+            canvas.canvas->MarkLayoutDirty();
         }
         canvas.ui.UpdateLayout();
     }
     state.SetItemsProcessed(state.iterations() * ListCanvas::Rows * ListCanvas::NodesPerRow);
+    state.counters["nodesRun"] = benchmark::Counter(
+        static_cast<double>(LayoutRebuilder::NodesLaidOut() - before), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(BM_UiLayout_500Nodes, unchanged, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_UiLayout_500Nodes, changed, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_UiLayout_500Nodes_ChangedLabel, reference, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_UiLayout_500Nodes_ChangedLabel, ours, false)->Unit(benchmark::kMicrosecond);
 
 // The same layout plus submitting the graphics and sorting them (null renderer):
 // the difference from BM_UiLayout_500Nodes is the draw submission.

@@ -66,24 +66,27 @@ LayoutSizes LayoutElement::Overrides(RectAxis axis) const {
 }
 
 LayoutSizes LayoutElement::SizesOf(GameObject& node, RectAxis axis) {
+    RectTransform* rect = LayoutRebuilder::CurrentPass() != 0 ? node.GetComponent<RectTransform>() : nullptr;
+    return rect != nullptr ? SizesOf(*rect, axis) : Measure(node, axis, nullptr);
+}
+
+LayoutSizes LayoutElement::SizesOf(RectTransform& node, RectAxis axis) {
     // Within a pass a node is measured once: its group, a fitter and the group
     // above all ask for the same sizes. Between passes the sizes hold until the
     // node is marked, except where everything is measured afresh.
     const std::uint64_t pass = LayoutRebuilder::CurrentPass();
+    if (pass == 0) {
+        return Measure(node.GetGameObject(), axis, &node);
+    }
     const int slot = static_cast<int>(axis);
-    RectTransform* rect = pass != 0 ? node.GetComponent<RectTransform>() : nullptr;
-    if (rect != nullptr) {
-        const detail::LayoutState& state = rect->_layout;
-        const std::uint64_t measured = state.measuredAt[slot];
-        if (measured == pass || (!LayoutRebuilder::MeasuringAfresh() && measured > state.markedAt)) {
-            return state.measured[slot];
-        }
+    detail::LayoutState& state = node._layout;
+    const std::uint64_t measured = state.measuredAt[slot];
+    if (measured == pass || (!LayoutRebuilder::MeasuringAfresh() && measured > state.markedAt)) {
+        return state.measured[slot];
     }
-    const LayoutSizes sizes = Measure(node, axis, rect);
-    if (rect != nullptr) {
-        rect->_layout.measured[slot] = sizes;
-        rect->_layout.measuredAt[slot] = pass;
-    }
+    const LayoutSizes sizes = Measure(node.GetGameObject(), axis, &node);
+    state.measured[slot] = sizes;
+    state.measuredAt[slot] = pass;
     return sizes;
 }
 
@@ -137,21 +140,27 @@ LayoutSizes LayoutElement::Measure(GameObject& node, RectAxis axis, const RectTr
 }
 
 bool LayoutElement::TakesPartInLayout(const GameObject& node) {
+    if (const RectTransform* rect = node.GetComponent<RectTransform>()) {
+        return TakesPartInLayout(*rect);
+    }
     if (!node.ActiveSelf() || node.IsDestroyed()) {
         return false;
     }
-    const LayoutElement* element = nullptr;
-    if (const RectTransform* rect = node.GetComponent<RectTransform>()) {
-        for (const detail::LayoutPart& part : LayoutRebuilder::Parts(*rect)) {
-            if (part.overrides != nullptr && !part.component->IsDestroyed()) {
-                element = part.overrides;
-                break;
-            }
-        }
-    } else {
-        element = node.GetComponent<LayoutElement>();
-    }
+    const LayoutElement* element = node.GetComponent<LayoutElement>();
     return element == nullptr || !element->IsEnabled() || !element->_ignoreLayout;
+}
+
+bool LayoutElement::TakesPartInLayout(const RectTransform& node) {
+    const GameObject& object = node.GetGameObject();
+    if (!object.ActiveSelf() || object.IsDestroyed()) {
+        return false;
+    }
+    for (const detail::LayoutPart& part : LayoutRebuilder::Parts(node)) {
+        if (part.overrides != nullptr && !part.component->IsDestroyed()) {
+            return !part.overrides->IsEnabled() || !part.overrides->_ignoreLayout;
+        }
+    }
+    return true;
 }
 
 }  // namespace platform

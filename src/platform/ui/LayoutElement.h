@@ -46,8 +46,12 @@ public:
     // The node's sizes: the largest of its ILayoutElement components', then the
     // LayoutElement's own values where set. Inactive objects and disabled components count as 0.
     [[nodiscard]] static LayoutSizes SizesOf(GameObject& node, RectAxis axis);
+    // The same for a node's own rectangle (as groups hold their children).
+    [[nodiscard]] static LayoutSizes SizesOf(RectTransform& node, RectAxis axis);
     // False for a node a layout group should skip (inactive, or ignoreLayout).
     [[nodiscard]] static bool TakesPartInLayout(const GameObject& node);
+    // The same for a node's own rectangle.
+    [[nodiscard]] static bool TakesPartInLayout(const RectTransform& node);
     // Asks for a layout of node (or its nearest node with a rectangle) and the groups
     // that place it; layout components call it on each change.
     static void MarkLayoutDirty(const GameObject& node);

@@ -37,17 +37,22 @@ void LayoutGroup::RebuildImmediate() {
 }
 
 const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() {
-    _children.clear();
+    // A group asks for its children more than once a pass; within one they stay the same.
+    const std::uint64_t pass = LayoutRebuilder::CurrentPass();
     GameObject& object = GetGameObject();
+    if (pass != 0 && pass == _childrenPass && object.ChildCount() == _childrenOf) {
+        return _children;
+    }
+    _children.clear();
     for (int i = 0; i < object.ChildCount(); ++i) {
         GameObject* child = object.GetChild(i);
-        if (child == nullptr || !LayoutElement::TakesPartInLayout(*child)) {
-            continue;
-        }
-        if (RectTransform* rect = child->GetComponent<RectTransform>()) {
+        RectTransform* rect = child != nullptr ? child->GetComponent<RectTransform>() : nullptr;
+        if (rect != nullptr && LayoutElement::TakesPartInLayout(*rect)) {
             _children.push_back(rect);
         }
     }
+    _childrenPass = pass;
+    _childrenOf = object.ChildCount();
     return _children;
 }
 

@@ -11,6 +11,7 @@
 // them. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -66,7 +67,8 @@ protected:
         }
     }
 
-    // The children that take part, in order; the list is reused between calls.
+    // The children that take part, in order; the list is reused between calls,
+    // and within one layout pass it is worked out once.
     const std::vector<RectTransform*>& LayoutChildren();
     // 0, 0.5 or 1: how far along the free space the alignment puts things
     // (from the left, or from the top).
@@ -88,6 +90,8 @@ private:
     friend struct detail::UiFields;
 
     std::vector<RectTransform*> _children;
+    std::uint64_t _childrenPass = 0;
+    int _childrenOf = 0;
 };
 
 }  // namespace platform

@@ -27,7 +27,7 @@ bool LinearLayoutGroup::ForcesExpand(RectAxis axis) const {
 LayoutSizes LinearLayoutGroup::ChildSizes(RectTransform& child, RectAxis axis) const {
     LayoutSizes sizes;
     if (ControlsSize(axis)) {
-        sizes = LayoutElement::SizesOf(child.GetGameObject(), axis);
+        sizes = LayoutElement::SizesOf(child, axis);
     } else {
         const float current = child.Size()[static_cast<int>(axis)];
         sizes = LayoutSizes{current, current, 0.0f};
