@@ -1,20 +1,16 @@
 // Battle core costs on a 60-building map: setting up a stage (owners, spawn points and the lanes
 // between every pair of buildings) and one frame of production and forces balance. Fighters: the
-// collision step through the grid against the all-pairs scan, and a send of 10,000 fighters in waves
-// (the movement step is in MovementBench.cpp).
+// send of 10,000 fighters in waves (the movement step is in MovementBench.cpp, the collision step in
+// CollisionBench.cpp).
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "battle/buildings/Building.h"
-#include "battle/collisions/FighterCollisionGrid.h"
-#include "battle/collisions/FighterCollisionKernels.h"
 #include "battle/commands/BattleCommands.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterStore.h"
@@ -40,7 +36,6 @@
 #include "platform/assets/Assets.h"
 #include "platform/core/Clock.h"
 #include "platform/di/Container.h"
-#include "platform/jobs/ParallelFor.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/InMemorySettingsStore.h"
@@ -141,112 +136,6 @@ void BM_ProductionAndForcesFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ProductionAndForcesFrame)->Arg(60);
-
-// range(1): 0 no contact at all (two owners on a lattice, circles apart); 1 dense contacts (a crowd
-// of four owners in a small square, each fighter anywhere in it whatever its row, the worst order
-// for a search in rows); 2 the same crowd as a battle makes it, in waves: every 16 rows are one
-// send of one owner, close together.
-struct CollisionScene {
-    CollisionScene(std::size_t count, int scene) {
-        const bool dense = scene == 1;
-        std::mt19937 random(5);
-        const float side = std::sqrt(static_cast<float>(count));
-        std::uniform_real_distribution<float> coordinate(0.0f, side * 0.6f);
-        std::uniform_real_distribution<float> spread(-1.2f, 1.2f);
-        glm::vec2 wave{0.0f, 0.0f};
-        for (std::size_t i = 0; i < count; ++i) {
-            if (scene == 2) {
-                constexpr std::size_t WaveSize = 16;
-                if (i % WaveSize == 0) {
-                    wave = {coordinate(random), coordinate(random)};
-                }
-                owners.push_back(static_cast<app::PlayerType>(1 + i / WaveSize % 4));
-                positions.push_back(wave + glm::vec2{spread(random), spread(random)});
-            } else if (dense) {
-                owners.push_back(static_cast<app::PlayerType>(1 + i % 4));
-                positions.push_back({coordinate(random), coordinate(random)});
-            } else {
-                owners.push_back(static_cast<app::PlayerType>(1 + i % 2));
-                const std::size_t columns = static_cast<std::size_t>(side) + 1;
-                positions.push_back({static_cast<float>(i % columns), static_cast<float>(i / columns)});
-            }
-            radii.push_back(0.2f);
-            amounts.push_back(1 + static_cast<int>(i % 5));
-        }
-        collisions.resize(count);
-        killers.resize(count);
-        outAmounts.resize(count);
-    }
-
-    CollisionInput Input(bool withAmounts) const {
-        return {owners, positions, radii,
-                withAmounts ? std::span<const int>(amounts) : std::span<const int>()};
-    }
-    CollisionOutput Output(bool withAmounts) {
-        return {collisions, killers, withAmounts ? std::span<int>(outAmounts) : std::span<int>()};
-    }
-
-    std::vector<app::PlayerType> owners;
-    std::vector<glm::vec2> positions;
-    std::vector<float> radii;
-    std::vector<int> amounts;
-    std::vector<std::uint8_t> collisions;
-    std::vector<app::PlayerType> killers;
-    std::vector<int> outAmounts;
-};
-
-template <bool WithAmounts>
-void BM_FighterCollisionStep_ours(benchmark::State& state) {
-    CollisionScene scene(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
-    FighterCollisionGrid grid;
-    const CollisionInput in = scene.Input(WithAmounts);
-    const CollisionOutput out = scene.Output(WithAmounts);
-    for (auto _ : state) {
-        grid.Build(in);
-        platform::ParallelFor(scene.owners.size(), 64, [&](std::size_t begin, std::size_t end) {
-            grid.Search(in, out, begin, end);
-        });
-        benchmark::DoNotOptimize(scene.collisions.data());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-// The brute force the grid replaces: every pair, in parallel batches of 64.
-template <bool WithAmounts>
-void BM_FighterCollisionStep_reference(benchmark::State& state) {
-    CollisionScene scene(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
-    const CollisionInput in = scene.Input(WithAmounts);
-    const CollisionOutput out = scene.Output(WithAmounts);
-    for (auto _ : state) {
-        platform::ParallelFor(scene.owners.size(), 64, [&](std::size_t begin, std::size_t end) {
-            FighterCollisionKernels::AllPairs(in, out, begin, end);
-        });
-        benchmark::DoNotOptimize(scene.collisions.data());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-void CollisionArgs(benchmark::internal::Benchmark* bench) {
-    bench->ArgNames({"fighters", "scene"});
-    for (int scene : {0, 1, 2}) {
-        for (int count : {500, 2000, 5000}) {
-            bench->Args({count, scene});
-        }
-    }
-    bench->UseRealTime()->Unit(benchmark::kMicrosecond);
-}
-BENCHMARK(BM_FighterCollisionStep_ours<false>)
-    ->Name("BM_FighterCollisionStep/plain/ours")
-    ->Apply(CollisionArgs);
-BENCHMARK(BM_FighterCollisionStep_reference<false>)
-    ->Name("BM_FighterCollisionStep/plain/reference")
-    ->Apply(CollisionArgs);
-BENCHMARK(BM_FighterCollisionStep_ours<true>)
-    ->Name("BM_FighterCollisionStep/amounts/ours")
-    ->Apply(CollisionArgs);
-BENCHMARK(BM_FighterCollisionStep_reference<true>)
-    ->Name("BM_FighterCollisionStep/amounts/reference")
-    ->Apply(CollisionArgs);
 
 // A send of 10,000 fighters: 2,000 waves, each one frame of the sender, then the fighters go.
 void BM_SendOf10000FightersInWaves(benchmark::State& state) {

@@ -1,16 +1,15 @@
-// A uniform grid over the fighters of one step, cells as wide as the largest contact distance, so
-// every circle a fighter can overlap lies in its own cell or the eight around it. The fighters'
-// rows are listed in cell order (a stable counting sort), so the three cells of a grid row next to
-// each other are one run of the list. A search tests four fighters at a time without a branch on
-// the outcome, so the mixed owners and contacts of a crowd cost no mispredictions, and reads the
-// fighters themselves from the step's input, which nothing writes during the step.
+// A uniform grid over the fighters of one step, cells at least as wide as the largest contact
+// distance, so every circle a fighter can overlap lies in its own cell or the eight around it.
 //
-// Build only places the grid over the fighters. Each thread that searches sorts the step's
-// fighters into a list of its own on its first batch, in the storage of its batch seat: a list
-// that other cores had just written would cost every search cache misses, and in a crowd a batch
-// of rows reads cells all over the grid. The sort is a few passes over the step's columns, and
-// after it a thread's searches read only what it wrote itself. The storage is kept between steps:
-// a build allocates only when the fighters outgrow it.
+// Build sorts the step's fighters into cells once, on the calling thread (a counting sort), and
+// copies what a search reads of each (position, radius, owner and row) into one record of four
+// lanes, the records in cell order, so the three cells of a grid row next to each other are one
+// contiguous run. The grid has a border
+// of empty cells, so a fighter's runs need no clamping. Searches then only read the grid: any
+// number of threads share it. A search tests four fighters of a run at a time without a branch on
+// the outcome, so the mixed owners and contacts of a crowd cost no mispredictions; an empty run
+// costs no test at all. The storage is kept between steps: a build allocates only when the fighters
+// outgrow it.
 #pragma once
 
 #include <cstddef>
@@ -26,46 +25,64 @@ struct CollisionOutput;
 
 class FighterCollisionGrid {
 public:
+    // Rows of one batch of a parallel search.
+    static constexpr std::size_t BatchSize = 64;
+    // Fighters from which a step's search is split over the worker pool; below it the search runs
+    // on the calling thread, where it takes less than handing batches to other threads would.
+    static constexpr std::size_t ParallelFrom = 1536;
+
+    // Builds the grid over in and writes every row's contact into out (see Search): the rows in
+    // batches on the worker pool from ParallelFrom fighters, else on the calling thread. Always
+    // through one ParallelFor call, so the caller's random stream moves the same way either way.
+    void Detect(const CollisionInput& in, const CollisionOutput& out);
+
     // Not thread-safe: one build at a time, and none while a search runs.
     void Build(const CollisionInput& in);
     // Writes the contacts of rows [begin, end) of the input the grid was built from: for each, the
-    // earliest row of another owner whose circle it overlaps strictly. Searches run in the batches
-    // of one ParallelFor call at a time, or on one thread; before any build it throws
-    // std::logic_error.
-    void Search(const CollisionInput& in, const CollisionOutput& out, std::size_t begin, std::size_t end);
+    // earliest row of another owner whose circle it overlaps strictly. Any number of searches may
+    // run at once over disjoint rows. Before any build, or on an input of another size than the
+    // build's, it throws std::logic_error.
+    void Search(const CollisionInput& in, const CollisionOutput& out, std::size_t begin, std::size_t end) const;
 
+    // The cells that can hold fighters, the border left out.
     [[nodiscard]] std::size_t CellsCount() const {
         return static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);
     }
 
 private:
-    // Lanes of one test; a list ends with this many spare places so a test may read past its last
-    // run.
+    // Lanes of one test; the columns end with this many spare places, which overlap nothing, so a
+    // test may read past its run's end.
     static constexpr std::size_t Lanes = 4;
 
-    // One seat's sorted fighters. Cell (x, y) starts at place CellStart[y * (columns + 1) + x];
-    // each grid row ends with a slot for its end, so a row's last cell ends where the slot says.
-    struct alignas(64) SeatList {
-        // The build this list was sorted for; 0 before any.
-        std::uint64_t Stamp = 0;
-        std::vector<std::uint32_t> CellOf;
-        std::vector<std::uint32_t> CellStart;
-        // The rows, by place.
-        std::vector<std::uint32_t> Order;
+    // Owners take the low bits of a record's key, the row the rest.
+    static constexpr int OwnerBits = 4;
+
+    // What a search reads of a fighter, in one place: key is row << OwnerBits | owner.
+    struct Record {
+        float X;
+        float Y;
+        float Radius;
+        std::int32_t Key;
     };
 
-    [[nodiscard]] std::int32_t CellX(float x) const;
-    [[nodiscard]] std::int32_t CellY(float y) const;
-    void Sort(const CollisionInput& in, SeatList& list) const;
-    [[nodiscard]] std::size_t FirstContactOfRow(const SeatList& list, const CollisionInput& in,
-                                                std::size_t row) const;
+    [[nodiscard]] std::size_t FirstContactOfRow(const CollisionInput& in, std::size_t row) const;
 
-    std::uint64_t _stamp = 0;
+    bool _built = false;
+    std::size_t _count = 0;
     glm::vec2 _origin{0.0f, 0.0f};
     float _inverseCell = 1.0f;
     std::int32_t _columns = 1;
     std::int32_t _rows = 1;
-    std::vector<SeatList> _seats;
+    // Cells of one grid row, the border's two included.
+    std::size_t _stride = 3;
+    // Each row's cell, border included: (y + 1) * stride + x + 1.
+    std::vector<std::uint32_t> _cellOf;
+    // Each row's place among the fighters of its cell.
+    std::vector<std::uint32_t> _rank;
+    // The first place of each cell, and one more entry: the fighters' count.
+    std::vector<std::uint32_t> _cellStart;
+    // The fighters by place, in cell order.
+    std::vector<Record> _records;
 };
 
 }  // namespace brevok::Gameplays

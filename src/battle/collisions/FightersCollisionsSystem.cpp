@@ -5,7 +5,6 @@
 #include "battle/fighters/FighterLifeService.h"
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/stacking/VisualStackingConfigWrapper.h"
-#include "platform/jobs/ParallelFor.h"
 
 namespace brevok::Gameplays {
 
@@ -30,10 +29,7 @@ void FightersCollisionsSystem::DetectCollisions(bool withAmounts) {
                             withAmounts ? std::span<const int>(amounts) : std::span<const int>()};
     const CollisionOutput out{store.Column<FighterColumn::Collided>(), store.Column<FighterColumn::Killer>(),
                               withAmounts ? store.Column<FighterColumn::OutAmount>() : std::span<int>()};
-    _grid.Build(in);
-    platform::ParallelFor(count, BatchSize, [this, &in, &out](std::size_t begin, std::size_t end) {
-        _grid.Search(in, out, begin, end);
-    });
+    _grid.Detect(in, out);
 
     // Last to first, as kills only empty rows, the columns stay in place.
     for (std::size_t i = count; i-- > 0;) {

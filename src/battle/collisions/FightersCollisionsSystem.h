@@ -1,8 +1,9 @@
 // Fighters of different owners that touch destroy each other, once per fixed step. Contacts are found
-// through a uniform grid in jobs of 64 rows over the fighter store's columns (each fighter reacts to
-// the first enemy in spawn order it overlaps), all decided before anyone is hurt; the results are
-// applied on the main thread from the last fighter to the first. Without visual stacking both
-// fighters of a contact die; with it each loses the other's amount.
+// through a uniform grid over the fighter store's columns, in batches on the worker pool once the
+// fighters are many enough (each fighter reacts to the first enemy in spawn order it overlaps), all
+// decided before anyone is hurt; the results are applied on the main thread from the last fighter to
+// the first. Without visual stacking both fighters of a contact die; with it each loses the other's
+// amount.
 #pragma once
 
 #include "battle/collisions/FighterCollisionGrid.h"
@@ -16,8 +17,6 @@ class VisualStackingConfigWrapper;
 
 class FightersCollisionsSystem final {
 public:
-    static constexpr std::size_t BatchSize = 64;
-
     using Inject = platform::di::Inject<FightersSpawner&, FighterLifeService&, VisualStackingConfigWrapper&>;
     FightersCollisionsSystem(FightersSpawner& spawner, FighterLifeService& life,
                              VisualStackingConfigWrapper& stacking);

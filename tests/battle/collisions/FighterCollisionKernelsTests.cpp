@@ -1,6 +1,7 @@
 #include "battle/collisions/FighterCollisionKernels.h"
 
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -116,6 +117,51 @@ TEST(FighterCollisionKernelsTest, ASearchBeforeAnyBuildIsRefused) {
     grid.Build(in);
     grid.Search(in, out, 0, 1);
     EXPECT_EQ(collisions[0], 0);
+}
+
+// Inputs no battle makes but a grid must survive: they find what the all-pairs scan finds.
+TEST(FighterCollisionKernelsTest, GridMatchesAllPairsOnOddInputs) {
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
+    struct OddCase {
+        const char* Name;
+        std::vector<glm::vec2> Positions;
+        std::vector<float> Radii;
+    };
+    const OddCase cases[] = {
+        {"one fighter", {{3.0f, 4.0f}}, {0.5f}},
+        {"all on one point", {{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}}, {0.2f, 0.2f, 0.2f, 0.2f, 0.2f}},
+        {"no radius", {{0.0f, 0.0f}, {0.0f, 0.0f}, {0.1f, 0.0f}}, {0.0f, 0.0f, 0.0f}},
+        {"a negative radius reaches by its size",
+         {{0.0f, 0.0f}, {2.5f, 0.0f}, {5.0f, 0.0f}, {9.0f, 9.0f}, {9.1f, 9.0f}},
+         {-1.0f, -2.0f, 0.6f, 0.05f, 0.1f}},
+        {"infinite and not-a-number coordinates",
+         {{0.0f, 0.0f}, {Infinity, 0.0f}, {0.1f, 0.0f}, {NotANumber, 0.0f}, {0.0f, -Infinity}, {0.2f, 0.1f},
+          {Infinity, 0.0f}},
+         {0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f}},
+        {"far apart", {{-1.0e30f, 0.0f}, {1.0e30f, 5.0f}, {1.0e30f, 5.1f}, {0.0f, 0.0f}}, {0.2f, 0.2f, 0.2f, 0.2f}},
+    };
+    for (const OddCase& c : cases) {
+        Scene scene;
+        for (std::size_t i = 0; i < c.Positions.size(); ++i) {
+            scene.Add(i % 2 == 0 ? PlayerType::Player : PlayerType::Fifth, c.Positions[i], c.Radii[i],
+                      static_cast<int>(i) + 1);
+        }
+        EXPECT_EQ(Detect(scene, true, true), Detect(scene, false, true)) << c.Name;
+    }
+}
+
+TEST(FighterCollisionKernelsTest, ASearchOfAnotherInputThanTheBuildsIsRefused) {
+    Scene built;
+    built.Add(PlayerType::Player, {0.0f, 0.0f}, 0.5f);
+    Scene other = built;
+    other.Add(PlayerType::Second, {0.1f, 0.0f}, 0.5f);
+    std::vector<std::uint8_t> collisions(2);
+    std::vector<PlayerType> killers(2);
+    FighterCollisionGrid grid;
+    grid.Build({built.Owners, built.Positions, built.Radii, {}});
+    EXPECT_THROW(grid.Search({other.Owners, other.Positions, other.Radii, {}}, {collisions, killers, {}}, 0, 2),
+                 std::logic_error);
 }
 
 // Random scenes, sparse to dense, several owners and radii: the grid finds what the all-pairs scan finds.

@@ -10,11 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/collisions/FighterCollisionGrid.h"
 #include "battle/fighters/EFighterFXEffect.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterEvents.h"
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/data/BattleStepEvents.h"
+#include "battle/support/CollisionScenes.h"
 #include "battle/support/FighterBattle.h"
 #include "platform/di/Container.h"
 
@@ -132,6 +134,118 @@ INSTANTIATE_TEST_SUITE_P(
                                     {{PlayerType::Player, 0.0f, 4, PlayerType::Third, 0, true},
                                      {PlayerType::Third, 0.3f, 4, PlayerType::Player, 0, false}}}),
     [](const ::testing::TestParamInfo<CollisionCase>& info) { return "Case" + std::to_string(info.index); });
+
+// What one fighter ends a step as.
+struct Fate {
+    std::optional<PlayerType> Killer;  // empty: it survives
+    int Amount = 0;                    // when it survives
+    bool operator==(const Fate&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Fate& fate) {
+    return out << KilledBy(fate.Killer) << (fate.Killer ? "" : ", amount " + std::to_string(fate.Amount));
+}
+
+// The fates by the plain rule: every pair of fighters in spawn order, each fighter meeting the first
+// enemy it overlaps strictly, everything decided on the fighters as they were.
+std::vector<Fate> AllPairsFates(const std::vector<Fighter*>& fighters, bool withAmounts) {
+    std::vector<Fate> fates;
+    for (const Fighter* fighter : fighters) {
+        Fate& fate = fates.emplace_back();
+        fate.Amount = fighter->Amount();
+        for (const Fighter* other : fighters) {
+            if (other == fighter || other->Owner() == fighter->Owner()) {
+                continue;
+            }
+            const glm::vec2 d = fighter->Position2D() - other->Position2D();
+            const float reach = fighter->Data().CollisionRadius + other->Data().CollisionRadius;
+            if (d.x * d.x + d.y * d.y < reach * reach) {
+                if (!withAmounts || fighter->Amount() <= other->Amount()) {
+                    fate.Killer = other->Owner();
+                } else {
+                    fate.Amount = fighter->Amount() - other->Amount();
+                }
+                break;
+            }
+        }
+    }
+    return fates;
+}
+
+struct SceneCase {
+    battle_testing::CollisionLayout Layout;
+    std::size_t Fighters;
+    bool WithAmounts;
+};
+
+void PrintTo(const SceneCase& c, std::ostream* out) {
+    *out << battle_testing::NameOf(c.Layout) << ", " << c.Fighters << " fighters"
+         << (c.WithAmounts ? ", with amounts" : "");
+}
+
+class FightersCollisionsSystemSceneTest : public ::testing::TestWithParam<SceneCase> {
+protected:
+    battle_testing::FighterBattle _battle;
+};
+
+// The benchmarks' scenes, small: below the size from which the search runs on the worker pool and
+// above it.
+TEST_P(FightersCollisionsSystemSceneTest, KillsAndAmountsMatchAllPairsFighterByFighter) {
+    const SceneCase& c = GetParam();
+    const battle_testing::CollisionScene scene(c.Fighters, c.Layout);
+    _battle.Play({{PlayerType::Player, 0}, {PlayerType::Second, 0}});
+    auto& spawner = _battle.Context.Resolve<FightersSpawner>();
+    spawner.Reserve(c.Fighters);
+    std::vector<Fighter*> fighters;
+    for (std::size_t i = 0; i < c.Fighters; ++i) {
+        // Away from the buildings.
+        const glm::vec2 at = scene.Positions[i] + glm::vec2{-20.0f, 30.0f};
+        const glm::vec2 path[] = {at, at + glm::vec2{0.0f, 1.0f}};
+        fighters.push_back(
+            spawner.Spawn(scene.Owners[i], at, 0.0f, nullptr, nullptr, path, scene.Amounts[i]).TheFighter);
+        ASSERT_EQ(fighters.back()->Data().CollisionRadius, battle_testing::CollisionScene::Radius);
+    }
+    const std::vector<Fate> expected = AllPairsFates(fighters, c.WithAmounts);
+    std::vector<Fate> fates(fighters.size());
+    _battle.Context.Resolve<FighterEvents>().FighterKilled.Subscribe([&](Fighter& fighter, PlayerType killer) {
+        const auto found = std::find(fighters.begin(), fighters.end(), &fighter);
+        fates[static_cast<std::size_t>(found - fighters.begin())].Killer = killer;
+    });
+
+    _battle.Context.Resolve<FightersCollisionsSystem>().DetectCollisions(c.WithAmounts);
+
+    std::size_t killed = 0;
+    for (std::size_t i = 0; i < fighters.size(); ++i) {
+        if (!fates[i].Killer) {
+            fates[i].Amount = fighters[i]->Amount();
+        } else {
+            fates[i].Amount = expected[i].Amount;
+            ++killed;
+        }
+        EXPECT_EQ(fates[i], expected[i]) << "fighter " << i;
+    }
+    // Every scene but the sparse one has contacts to get right.
+    EXPECT_EQ(killed == 0, c.Layout == battle_testing::CollisionLayout::Sparse);
+}
+
+std::vector<SceneCase> SceneCases() {
+    std::vector<SceneCase> cases;
+    for (const battle_testing::CollisionLayout layout : battle_testing::CollisionLayouts) {
+        for (const std::size_t fighters : {std::size_t{300}, FighterCollisionGrid::ParallelFrom + 500}) {
+            for (const bool withAmounts : {false, true}) {
+                cases.push_back({layout, fighters, withAmounts});
+            }
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FightersCollisionsSystemSceneTest, ::testing::ValuesIn(SceneCases()),
+                         [](const ::testing::TestParamInfo<SceneCase>& info) {
+                             return std::string(battle_testing::NameOf(info.param.Layout)) +
+                                    std::to_string(info.param.Fighters) +
+                                    (info.param.WithAmounts ? "WithAmounts" : "Plain");
+                         });
 
 }  // namespace
 }  // namespace brevok::Gameplays
