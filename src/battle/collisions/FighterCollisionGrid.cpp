@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "battle/collisions/FighterCollisionKernels.h"
+#include "platform/core/RandomScope.h"
 #include "platform/jobs/ParallelFor.h"
 
 namespace brevok::Gameplays {
@@ -216,19 +217,36 @@ void FighterCollisionGrid::Build(const CollisionInput& in) {
         total += counted;
     }
 
-    // Each fighter's record to its place: one write of four lanes.
+    // Every fighter's place is known now, so the records may be written in any order, by any number
+    // of threads. That call draws from a stream of the grid's own: the caller's stream moves once a
+    // step, for the search.
+    const auto place = [this, &in](std::size_t begin, std::size_t end) { Place(in, begin, end); };
+    if (count < PlaceInParallelFrom) {
+        place(0, count);
+    } else {
+        const platform::RandomScope stream(_stream);
+        platform::ParallelFor(count, PlaceBatchSize, place);
+    }
+    Record* records = _records.data();
+    // The spare places are nowhere, so a test that reads them finds no contact.
+    constexpr float Nowhere = std::numeric_limits<float>::quiet_NaN();
+    std::fill_n(records + count, Lanes, Record{Nowhere, Nowhere, 0.0f, NoKey});
+}
+
+void FighterCollisionGrid::Place(const CollisionInput& in, std::size_t begin, std::size_t end) {
+    const glm::vec2* positions = in.Positions.data();
     const float* radii = in.Radii.data();
     const app::PlayerType* owners = in.Owners.data();
+    const std::uint32_t* cellOf = _cellOf.data();
+    const std::uint32_t* rank = _rank.data();
+    const std::uint32_t* starts = _cellStart.data();
     Record* records = _records.data();
-    for (std::size_t k = 0; k < count; ++k) {
+    for (std::size_t k = begin; k < end; ++k) {
         const std::int32_t key = static_cast<std::int32_t>(k << OwnerBits) | static_cast<std::int32_t>(owners[k]);
         FloatLanes record{positions[k].x, positions[k].y, radii[k], 0.0f};
         std::memcpy(&record[3], &key, sizeof(key));
         std::memcpy(&records[starts[cellOf[k]] + rank[k]], &record, sizeof(record));
     }
-    // The spare places are nowhere, so a test that reads them finds no contact.
-    constexpr float Nowhere = std::numeric_limits<float>::quiet_NaN();
-    std::fill_n(records + count, Lanes, Record{Nowhere, Nowhere, 0.0f, NoKey});
 }
 
 std::size_t FighterCollisionGrid::FirstContactOfRow(const CollisionInput& in, std::size_t row) const {

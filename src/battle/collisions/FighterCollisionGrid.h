@@ -18,6 +18,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/Random.h"
+
 namespace brevok::Gameplays {
 
 struct CollisionInput;
@@ -30,6 +32,9 @@ public:
     // Fighters from which a step's search is split over the worker pool; below it the search runs
     // on the calling thread, where it takes less than handing batches to other threads would.
     static constexpr std::size_t ParallelFrom = 1536;
+    // Fighters from which a build writes its records on the worker pool too: below it, a second call
+    // on the pool costs more than it saves.
+    static constexpr std::size_t PlaceInParallelFrom = 8192;
 
     // Builds the grid over in and writes every row's contact into out (see Search): the rows in
     // batches on the worker pool from ParallelFrom fighters, else on the calling thread. Always
@@ -54,6 +59,7 @@ private:
     // test may read past its run's end.
     static constexpr std::size_t Lanes = 4;
 
+    static constexpr std::size_t PlaceBatchSize = 1024;
     // Owners take the low bits of a record's key, the row the rest.
     static constexpr int OwnerBits = 4;
 
@@ -65,6 +71,8 @@ private:
         std::int32_t Key;
     };
 
+    // Writes the records of rows [begin, end) to their places.
+    void Place(const CollisionInput& in, std::size_t begin, std::size_t end);
     [[nodiscard]] std::size_t FirstContactOfRow(const CollisionInput& in, std::size_t row) const;
 
     bool _built = false;
@@ -83,6 +91,8 @@ private:
     std::vector<std::uint32_t> _cellStart;
     // The fighters by place, in cell order.
     std::vector<Record> _records;
+    // What the build's own call on the pool draws from.
+    platform::Random _stream;
 };
 
 }  // namespace brevok::Gameplays

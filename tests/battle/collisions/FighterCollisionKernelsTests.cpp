@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/collisions/FighterCollisionGrid.h"
+#include "battle/support/CollisionScenes.h"
 #include "platform/jobs/ParallelFor.h"
 
 namespace brevok::Gameplays {
@@ -162,6 +163,25 @@ TEST(FighterCollisionKernelsTest, ASearchOfAnotherInputThanTheBuildsIsRefused) {
     grid.Build({built.Owners, built.Positions, built.Radii, {}});
     EXPECT_THROW(grid.Search({other.Owners, other.Positions, other.Radii, {}}, {collisions, killers, {}}, 0, 2),
                  std::logic_error);
+}
+
+// The benchmarks' scenes, large enough that the build writes its records on the worker pool too, as
+// the collisions system runs the grid.
+TEST(FighterCollisionKernelsTest, GridMatchesAllPairsOnTheBenchScenes) {
+    for (const battle_testing::CollisionLayout layout : battle_testing::CollisionLayouts) {
+        const battle_testing::CollisionScene scene(FighterCollisionGrid::PlaceInParallelFrom + 500, layout);
+        const std::size_t n = scene.Owners.size();
+        const CollisionInput in{scene.Owners, scene.Positions, scene.Radii, scene.Amounts};
+        Result expected{std::vector<std::uint8_t>(n), std::vector<PlayerType>(n), std::vector<int>(n)};
+        const CollisionOutput all{expected.Collisions, expected.Killers, expected.OutAmounts};
+        platform::ParallelFor(n, 64, [&in, &all](std::size_t begin, std::size_t end) {
+            FighterCollisionKernels::AllPairs(in, all, begin, end);
+        });
+        Result found{std::vector<std::uint8_t>(n), std::vector<PlayerType>(n), std::vector<int>(n)};
+        FighterCollisionGrid grid;
+        grid.Detect(in, {found.Collisions, found.Killers, found.OutAmounts});
+        EXPECT_EQ(found, expected) << battle_testing::NameOf(layout);
+    }
 }
 
 // Random scenes, sparse to dense, several owners and radii: the grid finds what the all-pairs scan finds.

@@ -149,21 +149,31 @@ std::ostream& operator<<(std::ostream& out, const Fate& fate) {
 // The fates by the plain rule: every pair of fighters in spawn order, each fighter meeting the first
 // enemy it overlaps strictly, everything decided on the fighters as they were.
 std::vector<Fate> AllPairsFates(const std::vector<Fighter*>& fighters, bool withAmounts) {
-    std::vector<Fate> fates;
+    struct Seen {
+        PlayerType Owner;
+        glm::vec2 Position;
+        float Radius;
+        int Amount;
+    };
+    std::vector<Seen> seen;
     for (const Fighter* fighter : fighters) {
+        seen.push_back({fighter->Owner(), fighter->Position2D(), fighter->Data().CollisionRadius, fighter->Amount()});
+    }
+    std::vector<Fate> fates;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
         Fate& fate = fates.emplace_back();
-        fate.Amount = fighter->Amount();
-        for (const Fighter* other : fighters) {
-            if (other == fighter || other->Owner() == fighter->Owner()) {
+        fate.Amount = seen[i].Amount;
+        for (std::size_t j = 0; j < seen.size(); ++j) {
+            if (j == i || seen[j].Owner == seen[i].Owner) {
                 continue;
             }
-            const glm::vec2 d = fighter->Position2D() - other->Position2D();
-            const float reach = fighter->Data().CollisionRadius + other->Data().CollisionRadius;
+            const glm::vec2 d = seen[i].Position - seen[j].Position;
+            const float reach = seen[i].Radius + seen[j].Radius;
             if (d.x * d.x + d.y * d.y < reach * reach) {
-                if (!withAmounts || fighter->Amount() <= other->Amount()) {
-                    fate.Killer = other->Owner();
+                if (!withAmounts || seen[i].Amount <= seen[j].Amount) {
+                    fate.Killer = seen[j].Owner;
                 } else {
-                    fate.Amount = fighter->Amount() - other->Amount();
+                    fate.Amount = seen[i].Amount - seen[j].Amount;
                 }
                 break;
             }
@@ -189,7 +199,7 @@ protected:
 };
 
 // The benchmarks' scenes, small: below the size from which the search runs on the worker pool and
-// above it.
+// above it (the kernel tests cover larger ones).
 TEST_P(FightersCollisionsSystemSceneTest, KillsAndAmountsMatchAllPairsFighterByFighter) {
     const SceneCase& c = GetParam();
     const battle_testing::CollisionScene scene(c.Fighters, c.Layout);
