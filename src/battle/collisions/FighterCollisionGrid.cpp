@@ -243,9 +243,7 @@ void FighterCollisionGrid::Place(const CollisionInput& in, std::size_t begin, st
     Record* records = _records.data();
     for (std::size_t k = begin; k < end; ++k) {
         const std::int32_t key = static_cast<std::int32_t>(k << OwnerBits) | static_cast<std::int32_t>(owners[k]);
-        FloatLanes record{positions[k].x, positions[k].y, radii[k], 0.0f};
-        std::memcpy(&record[3], &key, sizeof(key));
-        std::memcpy(&records[starts[cellOf[k]] + rank[k]], &record, sizeof(record));
+        records[starts[cellOf[k]] + rank[k]] = Record{positions[k].x, positions[k].y, radii[k], key};
     }
 }
 

@@ -1,15 +1,13 @@
 // A uniform grid over the fighters of one step, cells at least as wide as the largest contact
 // distance, so every circle a fighter can overlap lies in its own cell or the eight around it.
 //
-// Build sorts the step's fighters into cells once, on the calling thread (a counting sort), and
-// copies what a search reads of each (position, radius, owner and row) into one record of four
-// lanes, the records in cell order, so the three cells of a grid row next to each other are one
-// contiguous run. The grid has a border
-// of empty cells, so a fighter's runs need no clamping. Searches then only read the grid: any
-// number of threads share it. A search tests four fighters of a run at a time without a branch on
-// the outcome, so the mixed owners and contacts of a crowd cost no mispredictions; an empty run
-// costs no test at all. The storage is kept between steps: a build allocates only when the fighters
-// outgrow it.
+// Build sorts the step's fighters into cells once (a counting sort on the calling thread) and
+// writes what a search reads of each (position, radius, owner and row) as one record of four lanes,
+// the records in cell order, so the three cells of a grid row next to each other are one run. A
+// border of empty cells spares a search any clamping. Searches only read the grid, so any number of
+// threads share it. A search tests four records of a run at a time without a branch on the outcome,
+// so the mixed owners and contacts of a crowd cost no mispredictions; an empty run costs no test.
+// The storage is kept between steps: a build allocates only when the fighters outgrow it.
 #pragma once
 
 #include <cstddef>
@@ -41,7 +39,9 @@ public:
     // through one ParallelFor call, so the caller's random stream moves the same way either way.
     void Detect(const CollisionInput& in, const CollisionOutput& out);
 
-    // Not thread-safe: one build at a time, and none while a search runs.
+    // Not thread-safe: one build at a time, and none while a search runs. From PlaceInParallelFrom
+    // fighters it writes the records on the worker pool, drawing nothing from the caller's random
+    // stream.
     void Build(const CollisionInput& in);
     // Writes the contacts of rows [begin, end) of the input the grid was built from: for each, the
     // earliest row of another owner whose circle it overlaps strictly. Any number of searches may
@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    // Lanes of one test; the columns end with this many spare places, which overlap nothing, so a
+    // Lanes of one test; the records end with this many spare places, which overlap nothing, so a
     // test may read past its run's end.
     static constexpr std::size_t Lanes = 4;
 
