@@ -130,7 +130,8 @@ void FighterCollisionGrid::Build(const CollisionInput& in) {
     // A record's key holds the row above the owner's bits.
     assert(count < (std::size_t{1} << (31 - OwnerBits)) && "FighterCollisionGrid->Build: too many fighters");
     const Bounds all = BoundsOf(in);
-    // An infinite coordinate spans everything: the grid is then one cell, slow but still right.
+    // An infinite coordinate stretches the grid so far that the other fighters share a few cells:
+    // slow, but still right.
     constexpr float Largest = std::numeric_limits<float>::max();
     glm::vec2 extent = all.High - all.Low;
     extent = {extent.x < Largest ? extent.x : Largest, extent.y < Largest ? extent.y : Largest};
