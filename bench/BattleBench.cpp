@@ -243,8 +243,10 @@ BENCHMARK(BM_BattleSimulationFrame)
 // which every side but the neutral one sends from its fullest building every 50 steps (through the
 // commands' queue, as the game's input and autoplay do), and each step a speed impact is put on up
 // to 32 fighters in flight and taken off the next step, after 3,000 steps of warm-up (the pools and
-// tables reach the battle's high-water mark). Reported per 600 steps; the steady state is meant to
-// allocate nothing.
+// tables reach the battle's high-water mark). Steady: the fighters in play stay within what the
+// level's load reserved (the fighter, wave and group pools filled from its population limits), so
+// a step takes every fighter, record, wave, group and listener from them. Reported per 600 steps;
+// the steady state is meant to allocate nothing.
 void BM_BattleStepAllocations(benchmark::State& state) {
     BattleBenchContext context(true);
     std::unique_ptr<LevelInfo> level =

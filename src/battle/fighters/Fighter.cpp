@@ -7,10 +7,30 @@
 
 namespace brevok::Gameplays {
 
+namespace {
+// Listeners a fighter has at once in a battle (the spawner, its group, the forces, the stats, the
+// stack look, an area), reserved so a pooled fighter's lives allocate nothing.
+constexpr std::size_t ReservedListeners = 4;
+}  // namespace
+
 Fighter::Fighter(float collisionRadius, BattleStepEvents* stepEvents)
-    : _stepEvents(stepEvents), _collisionRadius(collisionRadius) {
-    _home.PushBack(this, app::PlayerType::Neutral, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0,
-                   app::PlayerType::Neutral, 0, {}, 0.0f);
+    : _stepEvents(stepEvents), _ownHome(std::make_unique<FighterStore>()), _collisionRadius(collisionRadius) {
+    _home = _ownHome.get();
+    _home->PushBack(this, app::PlayerType::Neutral, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0,
+                    app::PlayerType::Neutral, 0, {}, 0.0f);
+    _store = _home;
+}
+
+Fighter::Fighter(float collisionRadius, BattleStepEvents* stepEvents, FighterStore& home, std::size_t homeRow)
+    : _stepEvents(stepEvents), _home(&home), _homeRow(homeRow), _collisionRadius(collisionRadius) {
+    assert(homeRow < home.Size() && "Fighter->Fighter: the home row is not in the store");
+    home.Column<FighterColumn::TheFighter>()[homeRow] = this;
+    _store = _home;
+    _row = _homeRow;
+    AmountChanged.Reserve(ReservedListeners);
+    Died.Reserve(ReservedListeners);
+    Despawned.Reserve(ReservedListeners);
+    Cleared.Reserve(ReservedListeners);
 }
 
 Fighter::~Fighter() {
@@ -74,7 +94,7 @@ void Fighter::AttachToRow(FighterStore& store, std::size_t row) {
     if (IsAttached()) {
         DetachFromRow();
     }
-    MoveState(_home, 0, store, row);
+    MoveState(*_home, _homeRow, store, row);
     _store = &store;
     _row = row;
     store.Column<FighterColumn::TheFighter>()[row] = this;
@@ -86,10 +106,10 @@ void Fighter::DetachFromRow() {
     if (!IsAttached()) {
         return;
     }
-    MoveState(*_store, _row, _home, 0);
+    MoveState(*_store, _row, *_home, _homeRow);
     UnfollowSpeed();
-    _store = &_home;
-    _row = 0;
+    _store = _home;
+    _row = _homeRow;
 }
 
 void Fighter::SetStats(CachedStat* speedStat) {
@@ -227,10 +247,7 @@ void Fighter::OnTakenFromPool() {
     Died.Clear();
     DetachFromRow();
     _data = FighterModel{};
-    _home.Column<FighterColumn::Position>()[0] = {0.0f, 0.0f};
-    _home.Column<FighterColumn::Rotation>()[0] = 0.0f;
-    _home.Column<FighterColumn::PreviousPosition>()[0] = {0.0f, 0.0f};
-    _home.Column<FighterColumn::PreviousRotation>()[0] = 0.0f;
+    ResetHome();
 }
 
 void Fighter::OnReturnedToPool() {
@@ -238,10 +255,14 @@ void Fighter::OnReturnedToPool() {
     Despawned.Invoke(*this);
     Cleared.Invoke(*this);
     _data = FighterModel{};
-    _home.Column<FighterColumn::Position>()[0] = {0.0f, 0.0f};
-    _home.Column<FighterColumn::Rotation>()[0] = 0.0f;
-    _home.Column<FighterColumn::PreviousPosition>()[0] = {0.0f, 0.0f};
-    _home.Column<FighterColumn::PreviousRotation>()[0] = 0.0f;
+    ResetHome();
+}
+
+void Fighter::ResetHome() {
+    _home->Column<FighterColumn::Position>()[_homeRow] = {0.0f, 0.0f};
+    _home->Column<FighterColumn::Rotation>()[_homeRow] = 0.0f;
+    _home->Column<FighterColumn::PreviousPosition>()[_homeRow] = {0.0f, 0.0f};
+    _home->Column<FighterColumn::PreviousRotation>()[_homeRow] = 0.0f;
 }
 
 void RecordFighter(BattleStepEvents& events, EBattleStepEvent kind, const Fighter& fighter, int effect,

@@ -4,7 +4,8 @@
 // movement and collisions drive it from outside. A stat target: it raises Cleared when it returns
 // to the pool (and when destroyed). Its position, heading, waypoint, speed, radius, owner and amount
 // live only in a row of a fighter store: in play the spawner's, where the movement and collision
-// jobs read and write them, out of play a one-row store of its own; the fighter writes its changes
+// jobs read and write them, out of play its home row (one row per pooled fighter in a store its pool
+// keeps, or a one-row store of its own); the fighter writes its changes
 // there and reads its position and heading back, so every reader sees what the last step left. Its looks
 // (overlays, fades, duplication) are recorded in the step events for its view, which the presentation keeps
 // by the fighter's pool slot. Main thread only.
@@ -12,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include <glm/vec2.hpp>
@@ -31,6 +33,9 @@ public:
     // collisionRadius is the template's radius before scaling; the step events may be null (no
     // looks recorded) and must outlive the fighter.
     explicit Fighter(float collisionRadius, BattleStepEvents* stepEvents = nullptr);
+    // Out of play the state lives in row homeRow of home (its own, never another fighter's), which
+    // must outlive the fighter; the row may move in memory but keeps its index.
+    Fighter(float collisionRadius, BattleStepEvents* stepEvents, FighterStore& home, std::size_t homeRow);
     ~Fighter();
     Fighter(const Fighter&) = delete;
     Fighter& operator=(const Fighter&) = delete;
@@ -57,12 +62,12 @@ public:
 
     // Moves the fighter's hot state into row of store (the store's Speed column then follows the
     // Speed cell's value) and reads it from there. MoveToRow follows the row when the store
-    // squeezes out empty rows; Detach moves the state back to the fighter's own one-row store.
+    // squeezes out empty rows; Detach moves the state back to the fighter's home row.
     // Detach before the store or the Speed cell goes.
     void AttachToRow(FighterStore& store, std::size_t row);
     void MoveToRow(std::size_t row) { _row = row; }
     void DetachFromRow();
-    [[nodiscard]] bool IsAttached() const { return _store != &_home; }
+    [[nodiscard]] bool IsAttached() const { return _store != _home; }
     [[nodiscard]] std::size_t Row() const { return _row; }
 
     [[nodiscard]] float Scale() const { return _scale; }
@@ -112,14 +117,19 @@ private:
     // Moves the row's own columns from one store to another.
     static void MoveState(const FighterStore& from, std::size_t fromRow, FighterStore& to, std::size_t toRow);
     void UnfollowSpeed();
+    // Zeroes the home row's position and heading.
+    void ResetHome();
     static void WriteSpeed(void* fighter, float value);
     void RecordOverlay(int overlay, bool isActive);
 
     BattleStepEvents* _stepEvents = nullptr;
     FighterModel _data;
+    // Set only when the fighter has no pool's home row.
+    std::unique_ptr<FighterStore> _ownHome;
     // The fighter's row while it is in no other store.
-    FighterStore _home;
-    FighterStore* _store = &_home;
+    FighterStore* _home = nullptr;
+    std::size_t _homeRow = 0;
+    FighterStore* _store = nullptr;
     std::size_t _row = 0;
     platform::SubscriptionId _speedSubscription = 0;
     float _collisionRadius = 0.0f;

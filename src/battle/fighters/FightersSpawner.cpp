@@ -1,10 +1,13 @@
 #include "battle/fighters/FightersSpawner.h"
 
+#include <algorithm>
+
 #include "app/types/EUpgradeType.h"
 #include "battle/buildings/Building.h"
 #include "battle/fighters/EFighterFXEffect.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/levels/ILevelController.h"
+#include "battle/levels/LevelInfo.h"
 #include "battle/stats/StatsController.h"
 #include "battle/data/BattleStepEvents.h"
 
@@ -32,23 +35,51 @@ void FightersSpawner::Initialize() {
     if (_levelController) {
         _levelDestroyedSubscription =
             _levelController->LevelDestroyed.Subscribe([this] { DespawnAllFighters(); });
+        _levelLoadedSubscription = _levelController->LevelLoaded.Subscribe([this](LevelInfo& level) {
+            Prewarm(std::min(level.PoolCapacity().Units, MaxPrewarmedFighters));
+        });
     }
 }
 
 void FightersSpawner::Dispose() {
     if (_levelController) {
         _levelController->LevelDestroyed.Unsubscribe(_levelDestroyedSubscription);
+        _levelController->LevelLoaded.Unsubscribe(_levelLoadedSubscription);
     }
     DespawnAllFighters();
 }
 
 void FightersSpawner::Reserve(std::size_t fighters) {
     _store.Reserve(fighters);
+    _homes.Reserve(fighters);
     _slots.reserve(fighters);
     _fighters.reserve(fighters);
     _freeFighters.reserve(fighters);
     _infos.reserve(fighters);
     _freeInfos.reserve(fighters);
+}
+
+void FightersSpawner::Prewarm(std::size_t fighters) {
+    Reserve(fighters);
+    const std::size_t made = _fighters.size();
+    while (_fighters.size() < fighters) {
+        NewFighter();
+    }
+    // The lowest new slot goes last, so the free ones are taken first and the new ones in slot order,
+    // as a pool that grows on demand hands them out.
+    _freeFighters.insert(_freeFighters.begin(), fighters > made ? fighters - made : 0, nullptr);
+    for (std::size_t index = made; index < _fighters.size(); ++index) {
+        _freeFighters[_fighters.size() - 1 - index] = _fighters[index].get();
+    }
+    const std::size_t infos = _infos.size();
+    while (_infos.size() < fighters) {
+        _infos.emplace_back(std::make_unique<FighterSpawnInfo>());
+    }
+    _freeInfos.insert(_freeInfos.begin(), fighters > infos ? fighters - infos : 0, nullptr);
+    for (std::size_t index = infos; index < _infos.size(); ++index) {
+        _freeInfos[_infos.size() - 1 - index] = _infos[index].get();
+    }
+    PoolReserved.Invoke(_fighters.size());
 }
 
 FighterSpawnInfo& FightersSpawner::Spawn(app::PlayerType owner, glm::vec2 position, float rotationZ,
@@ -134,8 +165,14 @@ Fighter& FightersSpawner::TakeFighter() {
         _freeFighters.pop_back();
         return *fighter;
     }
-    Fighter& fighter =
-        *_fighters.emplace_back(std::make_unique<Fighter>(_fighterTemplate.CollisionRadius, _stepEvents));
+    return NewFighter();
+}
+
+Fighter& FightersSpawner::NewFighter() {
+    const std::size_t home = _homes.PushBack(nullptr, app::PlayerType::Neutral, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0,
+                                             app::PlayerType::Neutral, 0, {}, 0.0f);
+    Fighter& fighter = *_fighters.emplace_back(
+        std::make_unique<Fighter>(_fighterTemplate.CollisionRadius, _stepEvents, _homes, home));
     fighter.SetPoolIndex(static_cast<int>(_fighters.size() - 1));
     _slots.emplace_back();
     return fighter;

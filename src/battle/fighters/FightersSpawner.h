@@ -1,7 +1,10 @@
 // Creates and removes every fighter of the battle. Fighter objects and their spawn records come
 // from pools; the live fighters are the rows of the fighter store, in spawn order, which removals
 // keep (a removed row is emptied and squeezed out before the order is next read). A fighter that
-// dies is removed at once; a destroyed level removes every fighter. Main thread only.
+// dies is removed at once; a destroyed level removes every fighter. A loaded level fills the pools
+// with as many fighters as its buildings hold units at their limits (up to MaxPrewarmedFighters),
+// so a battle within that takes every fighter, record and row without allocating; the out-of-play
+// fighters keep their state in one shared home table, a row each. Main thread only.
 #pragma once
 
 #include <memory>
@@ -65,6 +68,16 @@ public:
     [[nodiscard]] FighterStore& Store();
     // Room for this many fighters without allocating.
     void Reserve(std::size_t fighters);
+    // Reserves room and makes pooled fighters and records until the pools hold this many; raises
+    // PoolReserved with the pool's size. Taking them keeps the order of a pool that grows as it goes.
+    void Prewarm(std::size_t fighters);
+    // Pooled fighter objects, in play or not.
+    [[nodiscard]] std::size_t PoolSize() const { return _fighters.size(); }
+
+    static constexpr std::size_t MaxPrewarmedFighters = 4096;
+
+    // The pool was filled to this many fighters: a presentation keyed by pool slot sizes itself.
+    platform::Event<std::size_t> PoolReserved;
 
 private:
     struct Slot {
@@ -72,6 +85,7 @@ private:
         platform::SubscriptionId DiedSubscription = 0;
     };
 
+    Fighter& NewFighter();
     Fighter& TakeFighter();
     FighterSpawnInfo& TakeInfo();
     void Remove(Fighter& fighter);
@@ -86,6 +100,8 @@ private:
     StatsController& _statsController;
     ILevelController* _levelController = nullptr;
     BattleStepEvents* _stepEvents = nullptr;
+    // The pooled fighters' home rows (by pool index); before the fighters, which go first.
+    FighterStore _homes;
     std::vector<std::unique_ptr<Fighter>> _fighters;
     std::vector<Slot> _slots;
     std::vector<Fighter*> _freeFighters;
@@ -95,6 +111,7 @@ private:
     int _activeCount = 0;
     bool _hasEmptyRows = false;
     platform::SubscriptionId _levelDestroyedSubscription = 0;
+    platform::SubscriptionId _levelLoadedSubscription = 0;
 };
 
 }  // namespace brevok::Gameplays

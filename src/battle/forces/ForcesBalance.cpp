@@ -21,8 +21,10 @@ namespace {
 constexpr std::size_t Index(PlayerType type) {
     return static_cast<std::size_t>(type);
 }
-// Room for the fighters of a busy battle, so counting them does not allocate.
+// Room for the fighters of a busy battle before a level says how many, so counting them does not
+// allocate.
 constexpr std::size_t ReservedFighters = 1024;
+constexpr std::size_t MaxReservedFighters = 4096;
 constexpr std::size_t ReservedBuildings = 128;
 }  // namespace
 
@@ -34,6 +36,7 @@ ForcesBalance::ForcesBalance(GameplayStateController& state, GameplayConfigProvi
       _levelController(levelController) {
     _buildings.reserve(ReservedBuildings);
     _fighters.reserve(ReservedFighters);
+    _trackedAt.reserve(ReservedFighters);
 }
 
 void ForcesBalance::Initialize() {
@@ -76,6 +79,10 @@ void ForcesBalance::OnLevelLoaded(LevelInfo& level) {
         PlayerDisappeared.Invoke(side);
     }
     UntrackAll();
+    // Room for the level's fighters, so tracking them allocates nothing.
+    const std::size_t fighters = std::min(level.PoolCapacity().Units, MaxReservedFighters);
+    _fighters.reserve(fighters);
+    _trackedAt.reserve(fighters);
     _freeCounts.fill(0.0f);
     _fullAmount.fill(0.0f);
     _isAnyBuilding.fill(true);
@@ -100,40 +107,76 @@ void ForcesBalance::OnFighterDespawned(const FighterSpawnInfo& info) {
     Untrack(*info.TheFighter);
 }
 
+std::size_t ForcesBalance::FindTracked(const Fighter& fighter) const {
+    const int slot = fighter.PoolIndex();
+    if (slot >= 0) {
+        const auto at = static_cast<std::size_t>(slot);
+        if (at < _trackedAt.size() && _trackedAt[at] != 0 && _fighters[_trackedAt[at] - 1].fighter == &fighter) {
+            return _trackedAt[at] - 1;
+        }
+        return NotTracked;
+    }
+    // A fighter outside a spawner's pool has no slot to index by.
+    for (std::size_t i = 0; i < _fighters.size(); ++i) {
+        if (_fighters[i].fighter == &fighter) {
+            return i;
+        }
+    }
+    return NotTracked;
+}
+
+void ForcesBalance::SetTrackedAt(const Fighter& fighter, std::size_t position) {
+    const int slot = fighter.PoolIndex();
+    if (slot < 0) {
+        return;
+    }
+    const auto at = static_cast<std::size_t>(slot);
+    if (at >= _trackedAt.size()) {
+        _trackedAt.resize(std::max(at + 1, _trackedAt.size() * 2), 0);
+    }
+    _trackedAt[at] = static_cast<std::uint32_t>(position + 1);
+}
+
 void ForcesBalance::Track(Fighter& fighter, PlayerType owner) {
     Untrack(fighter);
     const bool stacking = _config.IsVisualStackingEnabled();
     TrackedFighter tracked{&fighter, owner, stacking ? static_cast<float>(fighter.Amount()) : 1.0f, 0, 0};
     if (stacking) {
         tracked.amountChanged = fighter.AmountChanged.Subscribe([this](Fighter& changed, int amount, int) {
-            for (TrackedFighter& entry : _fighters) {
-                if (entry.fighter == &changed) {
-                    _freeCounts[Index(entry.owner)] += static_cast<float>(amount) - entry.counted;
-                    entry.counted = static_cast<float>(amount);
-                    return;
-                }
+            const std::size_t at = FindTracked(changed);
+            if (at == NotTracked) {
+                return;
             }
+            TrackedFighter& entry = _fighters[at];
+            _freeCounts[Index(entry.owner)] += static_cast<float>(amount) - entry.counted;
+            entry.counted = static_cast<float>(amount);
         });
     }
     // A fighter that leaves play without a despawn (destroyed with its pool) stops counting too.
     tracked.cleared = fighter.Cleared.Subscribe([this, &fighter](IImpactable&) { Untrack(fighter); });
     _freeCounts[Index(owner)] += tracked.counted;
+    SetTrackedAt(fighter, _fighters.size());
     _fighters.push_back(tracked);
 }
 
 void ForcesBalance::Untrack(Fighter& fighter) {
-    for (std::size_t i = 0; i < _fighters.size(); ++i) {
-        TrackedFighter& entry = _fighters[i];
-        if (entry.fighter != &fighter) {
-            continue;
-        }
-        _freeCounts[Index(entry.owner)] -= entry.counted;
-        fighter.AmountChanged.Unsubscribe(entry.amountChanged);
-        fighter.Cleared.Unsubscribe(entry.cleared);
-        entry = _fighters.back();
-        _fighters.pop_back();
+    const std::size_t at = FindTracked(fighter);
+    if (at == NotTracked) {
         return;
     }
+    TrackedFighter& entry = _fighters[at];
+    _freeCounts[Index(entry.owner)] -= entry.counted;
+    fighter.AmountChanged.Unsubscribe(entry.amountChanged);
+    fighter.Cleared.Unsubscribe(entry.cleared);
+    if (fighter.PoolIndex() >= 0) {
+        _trackedAt[static_cast<std::size_t>(fighter.PoolIndex())] = 0;
+    }
+    // The last entry fills the gap.
+    if (at + 1 != _fighters.size()) {
+        entry = _fighters.back();
+        SetTrackedAt(*entry.fighter, at);
+    }
+    _fighters.pop_back();
 }
 
 void ForcesBalance::UntrackAll() {

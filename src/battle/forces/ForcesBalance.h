@@ -5,11 +5,13 @@
 // A fighter in flight counts the amount it carries when visual stacking is on (1 per fighter
 // otherwise), read from the fighter when it is counted and followed through its amount changes
 // (damage in flight; the spawn record's amount is only set after Spawned), so once every fighter has
-// landed or died a side's total is its buildings' population alone. The per-frame work allocates
-// nothing. Main thread only.
+// landed or died a side's total is its buildings' population alone. A fighter of a spawner's pool
+// is found by its pool slot, so a despawn or an amount change costs the same at any number in
+// flight. The per-frame work allocates nothing. Main thread only.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -86,6 +88,10 @@ private:
     void FillFullAmount();
     void Track(Fighter& fighter, app::PlayerType owner);
     void Untrack(Fighter& fighter);
+    static constexpr std::size_t NotTracked = static_cast<std::size_t>(-1);
+    // The fighter's entry in _fighters, or NotTracked.
+    [[nodiscard]] std::size_t FindTracked(const Fighter& fighter) const;
+    void SetTrackedAt(const Fighter& fighter, std::size_t position);
     void UntrackAll();
     [[nodiscard]] bool IsPresent(app::PlayerType type) const;
     void AddPresent(app::PlayerType type);
@@ -103,6 +109,8 @@ private:
     std::size_t _playerAppearedCount = 0;
     std::vector<Building*> _buildings;
     std::vector<TrackedFighter> _fighters;
+    // By pool slot: 1 + the fighter's entry in _fighters, or 0.
+    std::vector<std::uint32_t> _trackedAt;
     int _playersCount = 0;
     platform::SubscriptionBag _subscriptions;
 };

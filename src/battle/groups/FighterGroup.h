@@ -24,6 +24,8 @@ public:
     // Follows the fighter's amount until it is despawned.
     void AddFighter(Fighter& fighter);
     void RemoveFighter(Fighter& fighter);
+    // Room for this many members without allocating (kept across Reset).
+    void Reserve(std::size_t members) { _members.reserve(members); }
     // Undoes every member subscription and forgets the members.
     void Reset();
 

@@ -1,5 +1,7 @@
 #include "battle/groups/FighterGroupsSystem.h"
 
+#include <algorithm>
+
 #include "battle/groups/FighterGroup.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"
@@ -23,6 +25,7 @@ void FighterGroupsSystem::Initialize() {
             if (BattleState* state = level.State()) {
                 UseSlots(state->Groups());
             }
+            ReserveFor(level);
         });
         _levelUnloadedSubscription = _levelController->LevelUnloaded.Subscribe(
             [this](const std::string&, LevelInfo&) { UseSlots(_ownSlots); });
@@ -100,6 +103,26 @@ void FighterGroupsSystem::Clear() {
     }
 }
 
+void FighterGroupsSystem::Reserve(std::size_t groups, std::size_t members) {
+    _all.reserve(groups);
+    _free.reserve(groups);
+    while (_all.size() < groups) {
+        Held& held = NewGroup();
+        _free.insert(_free.begin(), held.Group.get());
+    }
+    for (Held& held : _all) {
+        held.Group->Reserve(members);
+    }
+}
+
+void FighterGroupsSystem::ReserveFor(const LevelInfo& level) {
+    // Sends in flight at once: two a building (one leaving, one landing) at most, within the slots;
+    // a send takes at most a building's units, one fighter each without stacking.
+    const LevelInfo::Capacity capacity = level.PoolCapacity();
+    Reserve(std::min<std::size_t>(2 * capacity.Buildings, MAX_FIGHTERS_GROUPS_COUNT),
+            std::min<std::size_t>(capacity.LargestBuilding, 1024));
+}
+
 FighterGroupsSystem::Held& FighterGroupsSystem::Take() {
     if (!_free.empty()) {
         FighterGroup* group = _free.back();
@@ -110,6 +133,10 @@ FighterGroupsSystem::Held& FighterGroupsSystem::Take() {
             }
         }
     }
+    return NewGroup();
+}
+
+FighterGroupsSystem::Held& FighterGroupsSystem::NewGroup() {
     Held& held = _all.emplace_back();
     held.Group = std::make_unique<FighterGroup>();
     held.DiedSubscription = held.Group->Died.Subscribe([this](FighterGroup& group) { OnGroupDied(group); });

@@ -51,6 +51,8 @@ public:
     // The group in a slot; null when empty.
     [[nodiscard]] FighterGroup* GetGroup(int groupId) const;
     void Clear();
+    // Makes free groups until this many exist, each with room for members fighters.
+    void Reserve(std::size_t groups, std::size_t members);
 
 private:
     struct Held {
@@ -59,6 +61,9 @@ private:
     };
 
     Held& Take();
+    Held& NewGroup();
+    // Reserves for the sends the level's buildings can have in flight.
+    void ReserveFor(const LevelInfo& level);
     void Release(FighterGroup& group);
     void OnGroupDied(FighterGroup& group);
     // The slots move to table (and what they hold with them).

@@ -29,6 +29,20 @@ std::span<Building* const> LevelInfo::CurrentBuildings() const {
     return _currentStage ? _currentStage->Buildings() : std::span<Building* const>{};
 }
 
+LevelInfo::Capacity LevelInfo::PoolCapacity() const {
+    Capacity capacity;
+    for (const std::unique_ptr<Stage>& stage : _stages) {
+        for (const Building* building : stage->Buildings()) {
+            const auto units = static_cast<std::size_t>(
+                std::max({0, building->GetPopulation().CurrentPopulationLimit(), building->CurrentPopulation()}));
+            ++capacity.Buildings;
+            capacity.Units += units;
+            capacity.LargestBuilding = std::max(capacity.LargestBuilding, units);
+        }
+    }
+    return capacity;
+}
+
 StageState LevelInfo::StateOf(int index) const {
     if (index < _currentStageIndex) {
         return StageState::Captured;

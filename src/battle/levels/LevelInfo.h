@@ -7,6 +7,7 @@
 // so it must go before the stats service. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -44,6 +45,15 @@ public:
     [[nodiscard]] int CurrentStageIndex() const { return _currentStageIndex; }
     [[nodiscard]] int StagesCount() const { return static_cast<int>(_stages.size()); }
     [[nodiscard]] Stage& GetStage(int index) const { return *_stages.at(static_cast<std::size_t>(index)); }
+    // What a battle's pools reserve for: every stage's buildings, the units they hold at their
+    // population limits (or their population when above), a bound on the fighters in play at once
+    // (a fighter carries one unit or more), and the most one building holds (the biggest send).
+    struct Capacity {
+        std::size_t Buildings = 0;
+        std::size_t Units = 0;
+        std::size_t LargestBuilding = 0;
+    };
+    [[nodiscard]] Capacity PoolCapacity() const;
     [[nodiscard]] const CameraSettings& CurrentCameraSettings() const { return _cameraSettings; }
     // Seconds after the pre-start before the hand hint shows the first move; none when the level
     // carries no hint.

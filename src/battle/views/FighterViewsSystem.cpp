@@ -1,5 +1,7 @@
 #include "battle/views/FighterViewsSystem.h"
 
+#include <algorithm>
+
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterSpawnInfo.h"
 #include "battle/fighters/FightersSpawner.h"
@@ -39,6 +41,8 @@ FighterViewsSystem::FighterViewsSystem(FightersSpawner& spawner, FighterSkinSett
             }
         }
     });
+    // A view per pooled fighter, made when the level fills the pool rather than at a first spawn.
+    _reservedSubscription = _spawner.PoolReserved.Subscribe([this](std::size_t fighters) { Reserve(fighters); });
     if (_stepEvents) {
         _handedSubscription =
             _stepEvents->Handed.Subscribe([this](std::span<const BattleStepEvent> events) { Play(events); });
@@ -52,10 +56,11 @@ FighterViewsSystem::~FighterViewsSystem() {
 void FighterViewsSystem::Dispose() {
     _spawner.Spawned.Unsubscribe(_spawnedSubscription);
     _spawner.Despawned.Unsubscribe(_despawnedSubscription);
+    _spawner.PoolReserved.Unsubscribe(_reservedSubscription);
     if (_stepEvents) {
         _stepEvents->Handed.Unsubscribe(_handedSubscription);
     }
-    _spawnedSubscription = _despawnedSubscription = _handedSubscription = 0;
+    _spawnedSubscription = _despawnedSubscription = _handedSubscription = _reservedSubscription = 0;
 }
 
 void FighterViewsSystem::Reserve(std::size_t fighters) {
@@ -70,6 +75,9 @@ void FighterViewsSystem::Reserve(std::size_t fighters) {
 FighterView& FighterViewsSystem::ViewAt(int poolIndex) {
     const auto index = static_cast<std::size_t>(poolIndex);
     if (index >= _views.size()) {
+        // Doubling: a pool that grows one fighter at a time must not move every view each time.
+        _views.reserve(std::max(index + 1, _views.size() * 2));
+        _lives.reserve(_views.capacity());
         Reserve(index + 1);
     }
     return *_views[index];

@@ -75,6 +75,7 @@ private:
     // Per slot, the life of the fighter its view shows; 0 while none.
     std::vector<std::uint32_t> _lives;
     platform::SubscriptionId _handedSubscription = 0;
+    platform::SubscriptionId _reservedSubscription = 0;
     platform::SubscriptionId _spawnedSubscription = 0;
     platform::SubscriptionId _despawnedSubscription = 0;
 };

@@ -17,6 +17,7 @@ FighterWaveSystem::~FighterWaveSystem() = default;
 void FighterWaveSystem::Initialize() {
     _despawnedSubscription =
         _spawner.Despawned.Subscribe([this](const FighterSpawnInfo& info) { OnFighterDespawned(info); });
+    _reservedSubscription = _spawner.PoolReserved.Subscribe([this](std::size_t fighters) { Reserve(fighters); });
     if (_levelController) {
         _levelDestroyedSubscription = _levelController->LevelDestroyed.Subscribe([this] { ReleaseAll(); });
     }
@@ -24,6 +25,7 @@ void FighterWaveSystem::Initialize() {
 
 void FighterWaveSystem::Dispose() {
     _spawner.Despawned.Unsubscribe(_despawnedSubscription);
+    _spawner.PoolReserved.Unsubscribe(_reservedSubscription);
     if (_levelController) {
         _levelController->LevelDestroyed.Unsubscribe(_levelDestroyedSubscription);
     }
@@ -42,6 +44,21 @@ int FighterWaveSystem::CreateWave(app::PlayerType owner, float stepDistance, int
     wave->Setup(id, owner, stepDistance, unitsPerWave);
     _waves.push_back(wave);
     return id;
+}
+
+void FighterWaveSystem::Reserve(std::size_t waves) {
+    _waves.reserve(waves);
+    _all.reserve(waves);
+    _free.reserve(waves);
+    // New ones under the free ones, which are taken first, as when the list grows on demand.
+    const std::size_t made = _all.size();
+    while (_all.size() < waves) {
+        _all.emplace_back(std::make_unique<Wave>());
+    }
+    _free.insert(_free.begin(), _all.size() - made, nullptr);
+    for (std::size_t index = made; index < _all.size(); ++index) {
+        _free[_all.size() - 1 - index] = _all[index].get();
+    }
 }
 
 void FighterWaveSystem::AddFighter(FighterSpawnInfo& info, int waveId) {

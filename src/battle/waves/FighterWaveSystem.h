@@ -1,6 +1,6 @@
 // The waves in flight. A wave is released when its last member leaves play, by death or despawn,
 // and every wave when the level is destroyed, so the list never outgrows the fighters in the air.
-// Wave objects are reused. Main thread only.
+// Wave objects are reused, and made when the spawner's pool is filled, one per pooled fighter. Main thread only.
 #pragma once
 
 #include <memory>
@@ -43,6 +43,8 @@ public:
 private:
     void OnFighterDespawned(const FighterSpawnInfo& info);
     void Release(std::size_t index);
+    // Makes free waves until this many exist (a wave a fighter at most).
+    void Reserve(std::size_t waves);
     void ReleaseAll();
 
     FightersSpawner& _spawner;
@@ -54,6 +56,7 @@ private:
     int _lastWave = 0;
     platform::SubscriptionId _despawnedSubscription = 0;
     platform::SubscriptionId _levelDestroyedSubscription = 0;
+    platform::SubscriptionId _reservedSubscription = 0;
 };
 
 }  // namespace brevok::Gameplays

@@ -13,6 +13,7 @@
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/groups/FighterGroupsSystem.h"
 #include "battle/levels/ILevelController.h"
+#include "battle/levels/LevelInfo.h"
 #include "battle/stacking/FighterStackCalculator.h"
 #include "battle/stacking/FighterStacksDistributor.h"
 #include "battle/stacking/VisualStackingConfigWrapper.h"
@@ -50,19 +51,29 @@ FightersWaveSpawner::FightersWaveSpawner(FightersSpawner& spawner, FighterWaveSy
 void FightersWaveSpawner::Initialize() {
     if (_levelController) {
         _levelDestroyedSubscription = _levelController->LevelDestroyed.Subscribe([this] { StopAll(); });
+        _levelLoadedSubscription = _levelController->LevelLoaded.Subscribe([this](LevelInfo& level) {
+            Reserve(level.PoolCapacity().Buildings);
+        });
     }
 }
 
 void FightersWaveSpawner::Dispose() {
     if (_levelController) {
         _levelController->LevelDestroyed.Unsubscribe(_levelDestroyedSubscription);
+        _levelController->LevelLoaded.Unsubscribe(_levelLoadedSubscription);
     }
     StopAll();
 }
 
+void FightersWaveSpawner::Reserve(std::size_t buildings) {
+    while (_sends.size() < buildings) {
+        _sends.emplace_back().Stacks.reserve(ReservedStacks);
+    }
+}
+
 void FightersWaveSpawner::Step() {
     // By index: a wave's listeners may start another send.
-    for (std::size_t i = 0; i < _sends.size(); ++i) {
+    for (std::size_t i = 0; i < _usedSends; ++i) {
         Send& send = _sends[i];
         if (send.Running && _clock.HasReached(send.NextWaveTime)) {
             send.Running = NextWave(send);
@@ -76,7 +87,15 @@ int FightersWaveSpawner::SpawnAndSend(Building& source, Building& target, bool i
         std::max(1, static_cast<int>(std::floor(static_cast<float>(source.CurrentPopulation()) * share)));
     Send* send = FindSend(source);
     if (!send) {
-        send = &_sends.emplace_back();
+        if (_usedSends == _sends.size()) {
+            _sends.emplace_back();
+        }
+        send = &_sends[_usedSends++];
+        // A record of an earlier level: its stacks' room is kept.
+        std::vector<int> stacks = std::move(send->Stacks);
+        stacks.clear();
+        *send = Send{};
+        send->Stacks = std::move(stacks);
         send->Source = &source;
     }
     send->Running = false;
@@ -108,7 +127,7 @@ void FightersWaveSpawner::StopSending(Building& source) {
 }
 
 bool FightersWaveSpawner::IsSending(const Building& source) const {
-    return std::any_of(_sends.begin(), _sends.end(),
+    return std::any_of(_sends.begin(), _sends.begin() + static_cast<std::ptrdiff_t>(_usedSends),
                        [&source](const Send& send) { return send.Source == &source && send.Running; });
 }
 
@@ -119,9 +138,9 @@ float FightersWaveSpawner::WaveStep(int index, int count) {
 }
 
 FightersWaveSpawner::Send* FightersWaveSpawner::FindSend(const Building& source) {
-    for (Send& send : _sends) {
-        if (send.Source == &source) {
-            return &send;
+    for (std::size_t i = 0; i < _usedSends; ++i) {
+        if (_sends[i].Source == &source) {
+            return &_sends[i];
         }
     }
     return nullptr;
@@ -205,8 +224,10 @@ void FightersWaveSpawner::BurstWave(Send& send, std::span<const int> amounts) {
 void FightersWaveSpawner::StopAll() {
     for (Send& send : _sends) {
         send.Running = false;
+        send.Source = nullptr;
+        send.Target = nullptr;
     }
-    _sends.clear();
+    _usedSends = 0;
 }
 
 }  // namespace brevok::Gameplays

@@ -74,6 +74,10 @@ private:
         bool Running = false;
     };
 
+    static constexpr std::size_t ReservedStacks = 32;
+
+    // Records until there are this many.
+    void Reserve(std::size_t buildings);
     Send* FindSend(const Building& source);
     // One wave of the send; false when the send has ended.
     bool NextWave(Send& send);
@@ -92,9 +96,12 @@ private:
     FighterStacksDistributor& _distributor;
     FighterStackCalculator& _stackCalculator;
     ILevelController* _levelController = nullptr;
-    // One record per building that ever sent; reused.
+    // One record per building that sent in this level, in the order they first sent (the first
+    // _usedSends); the records stay across levels, made for every building at a level's load.
     std::deque<Send> _sends;
+    std::size_t _usedSends = 0;
     platform::SubscriptionId _levelDestroyedSubscription = 0;
+    platform::SubscriptionId _levelLoadedSubscription = 0;
 };
 
 }  // namespace brevok::Gameplays

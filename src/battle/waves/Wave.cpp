@@ -6,6 +6,16 @@
 
 namespace brevok::Gameplays {
 
+namespace {
+constexpr std::size_t ReservedFighters = 8;
+constexpr std::size_t ReservedListeners = 2;
+}  // namespace
+
+Wave::Wave() {
+    _sortedFighters.reserve(ReservedFighters);
+    Cleared.Reserve(ReservedListeners);
+}
+
 void Wave::Setup(int id, app::PlayerType owner, float stepDistance, int unitsPerWave) {
     // A reused wave starts with no listener of its former life.
     Cleared.Clear();

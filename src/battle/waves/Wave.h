@@ -13,7 +13,8 @@ struct FighterSpawnInfo;
 
 class Wave final {
 public:
-    Wave() = default;
+    // Room for a wave's fighters and the copies slid beside them, and for its listeners.
+    Wave();
     Wave(const Wave&) = delete;
     Wave& operator=(const Wave&) = delete;
 

@@ -53,6 +53,16 @@ public:
         return id;
     }
 
+    // Makes room for handlers subscribers at once (boxes included), so subscribing and
+    // unsubscribing up to that many allocates nothing.
+    void Reserve(std::size_t handlers) {
+        _entries.reserve(handlers);
+        _spare.reserve(handlers);
+        for (std::size_t boxes = _entries.size() + _spare.size(); boxes < handlers; ++boxes) {
+            _spare.push_back(std::make_unique<Handler>());
+        }
+    }
+
     // Removes a handler; unknown or zero ids do nothing.
     void Unsubscribe(SubscriptionId id) {
         if (id == 0) {

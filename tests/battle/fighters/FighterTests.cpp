@@ -98,6 +98,46 @@ TEST_F(FighterTest, AnAttachedFighterLivesInItsStoreRow) {
     EXPECT_EQ(_fighter.Position2D(), glm::vec2(1.0f, 1.0f));
 }
 
+// Pooled fighters share one home table, a row each: out of play each keeps its own state there,
+// through the table's growth, and a detach writes back to its own row only.
+TEST(FighterHomeTest, FightersSharingAHomeTableKeepTheirOwnRows) {
+    FighterStore homes;
+    const auto homeRow = [&homes] {
+        return homes.PushBack(nullptr, app::PlayerType::Neutral, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0, {}, 0, {},
+                              0.0f);
+    };
+    const std::size_t firstRow = homeRow();
+    Fighter first(0.2f, nullptr, homes, firstRow);
+    const std::size_t secondRow = homeRow();
+    Fighter second(0.2f, nullptr, homes, secondRow);
+    const glm::vec2 path[] = {{1.0f, 1.0f}, {9.0f, 9.0f}};
+    for (Fighter* fighter : {&first, &second}) {
+        fighter->OnTakenFromPool();
+        fighter->Initialize(app::PlayerType::Player, 4, nullptr, path, nullptr);
+    }
+    first.SetPositionAndRotation({2.0f, 3.0f}, 10.0f);
+    second.SetPositionAndRotation({4.0f, 5.0f}, 20.0f);
+    EXPECT_FALSE(first.IsAttached());
+    EXPECT_EQ(homes.Column<FighterColumn::TheFighter>()[secondRow], &second);
+    // The table moves in memory as it grows.
+    for (int i = 0; i < 100; ++i) {
+        homeRow();
+    }
+    EXPECT_EQ(first.Position2D(), glm::vec2(2.0f, 3.0f));
+    EXPECT_EQ(second.RotationZ(), 20.0f);
+
+    FighterStore play;
+    const std::size_t row =
+        play.PushBack(nullptr, app::PlayerType::Neutral, {}, 0.0f, {}, 0.0f, 0.0f, 0, 0, 0, {}, 0, {}, 0.0f);
+    second.AttachToRow(play, row);
+    play.Column<FighterColumn::Position>()[row] = {6.0f, 7.0f};
+    second.DetachFromRow();
+    EXPECT_EQ(second.Position2D(), glm::vec2(6.0f, 7.0f));
+    EXPECT_EQ(homes.Column<FighterColumn::Position>()[secondRow], glm::vec2(6.0f, 7.0f));
+    EXPECT_EQ(first.Position2D(), glm::vec2(2.0f, 3.0f));
+    EXPECT_EQ(homes.Column<FighterColumn::Amount>()[firstRow], 4);
+}
+
 TEST_F(FighterTest, HidingTwiceFadesOnceInTheFightersLife) {
     Start();
 

@@ -1,6 +1,7 @@
 #include "battle/forces/ForcesBalance.h"
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@
 #include "battle/levels/LevelTemplate.h"
 #include "battle/levels/LevelTemplateFactory.h"
 #include "battle/signals/EventUIDispatcher.h"
+#include "battle/fighters/Fighter.h"
+#include "battle/fighters/FightersSpawner.h"
 #include "battle/support/BattleTestContext.h"
+#include "battle/support/FighterBattle.h"
 
 namespace brevok::Gameplays {
 namespace {
@@ -206,6 +210,67 @@ TEST_F(ForcesBalanceWithoutStackingTest, EachFighterCountsOne) {
     EXPECT_EQ(Forces().GetPlayerFullAmount(PlayerType::Player), 29.0f);
     _context.Spawner.Land(fighter);
     EXPECT_EQ(Forces().GetPlayerFreeAmount(PlayerType::Player), 0.0f);
+}
+
+// The pool's fighters are found by their slot: after thousands of spawns, amount changes and
+// despawns in any order, with slots reused many times over, each side's fighters in flight still
+// count what a recount of the live fighters gives.
+TEST(ForcesBalancePoolTest, FreeAmountsEqualARecountAfterManySpawnsChangesAndDespawns) {
+    for (const bool stacking : {true, false}) {
+        SCOPED_TRACE(stacking ? "stacking" : "one unit a fighter");
+        battle_testing::FighterBattle battle(stacking);
+        LevelInfo& level = battle.Play({{PlayerType::Player, 50},
+                                        {PlayerType::Second, 50},
+                                        {PlayerType::Third, 50},
+                                        {PlayerType::Neutral, 10}});
+        auto& spawner = battle.Context.Resolve<FightersSpawner>();
+        auto& forces = battle.Context.Resolve<ForcesBalance>();
+        const auto buildings = level.CurrentBuildings();
+        std::mt19937 random(3);
+        std::vector<Fighter*> live;
+        const auto recount = [&](PlayerType side) {
+            float units = 0.0f;
+            for (const Fighter* fighter : live) {
+                if (fighter->Owner() == side) {
+                    units += stacking ? static_cast<float>(fighter->Amount()) : 1.0f;
+                }
+            }
+            return units;
+        };
+        for (int round = 0; round < 3000; ++round) {
+            const unsigned pick = random() % 10;
+            if (pick < 5 || live.empty()) {
+                Building& source = *buildings[random() % 3];
+                Building& target = *buildings[3];
+                const glm::vec2 path[] = {source.Position2D(), target.Position2D()};
+                FighterSpawnInfo& info = spawner.Spawn(source.Owner(), source.Position2D(), 0.0f, &source,
+                                                       &target, path, 1 + static_cast<int>(random() % 9));
+                live.push_back(info.TheFighter);
+            } else if (pick < 7) {
+                live[random() % live.size()]->SetAmount(1 + static_cast<int>(random() % 9));
+            } else {
+                const std::size_t at = random() % live.size();
+                Fighter* leaving = live[at];
+                live[at] = live.back();
+                live.pop_back();
+                spawner.DespawnFighter(*leaving);
+            }
+            if (round % 250 == 0) {
+                for (PlayerType side : {PlayerType::Player, PlayerType::Second, PlayerType::Third}) {
+                    ASSERT_EQ(forces.GetPlayerFreeAmount(side), recount(side)) << "round " << round;
+                }
+            }
+        }
+        for (PlayerType side : {PlayerType::Player, PlayerType::Second, PlayerType::Third}) {
+            EXPECT_EQ(forces.GetPlayerFreeAmount(side), recount(side));
+        }
+        // Whatever is left goes with the level.
+        spawner.DespawnAllFighters();
+        live.clear();
+        for (PlayerType side : {PlayerType::Player, PlayerType::Second, PlayerType::Third}) {
+            EXPECT_EQ(forces.GetPlayerFreeAmount(side), 0.0f);
+        }
+    }
 }
 
 }  // namespace

@@ -85,6 +85,31 @@ TEST(EventTest, AHandlerThatComesAndGoesAllocatesNothingAndDropsWhatItCapturedAt
     EXPECT_EQ(sum, 5 + 2);
 }
 
+// A pooled object reserves its events once: its first life allocates nothing either, and the
+// handlers still run in order.
+TEST(EventTest, AReservedEventTakesItsFirstHandlersWithoutAllocating) {
+    Event<int> event;
+    event.Reserve(3);
+    std::vector<int> seen;
+    seen.reserve(16);
+    if (!testing_support::AllocationCounter::Supported()) {
+        GTEST_SKIP() << "allocations are counted only under a sanitizer";
+    }
+    testing_support::AllocationCounter counter;
+    counter.Start();
+    for (int life = 0; life < 2; ++life) {
+        const SubscriptionId a = event.Subscribe([&seen](int v) { seen.push_back(v); });
+        const SubscriptionId b = event.Subscribe([&seen](int v) { seen.push_back(v * 10); });
+        const SubscriptionId c = event.Subscribe([&seen](int v) { seen.push_back(v * 100); });
+        event.Invoke(life + 1);
+        event.Unsubscribe(b);
+        event.Unsubscribe(a);
+        event.Unsubscribe(c);
+    }
+    EXPECT_EQ(counter.Stop(), 0u);
+    EXPECT_EQ(seen, (std::vector<int>{1, 10, 100, 2, 20, 200}));
+}
+
 TEST(EventTest, ThrowingHandlerDoesNotStopOthers) {
     Log::SetQuiet(true);
     Event<> event;
