@@ -33,6 +33,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/InMemorySettingsStore.h"
 #include "platform/ui/SignalService.h"
+#include "support/BotsBattleContext.h"
 #include "support/CampaignBotStages.h"
 
 namespace {
@@ -40,26 +41,8 @@ namespace {
 using namespace brevok::Gameplays;
 using brevok::Bots::BotSimulationState;
 
-class FlatMeta final : public IMetaController {
-public:
-    [[nodiscard]] float GetStatValue(app::PlayerType, app::EUpgradeType kind) override {
-        return kind == app::EUpgradeType::Limit ? 30.0f : (kind == app::EUpgradeType::Start ? 10.0f : 1.0f);
-    }
-};
-
-struct BotsBenchContext {
+struct BotsBenchContext : bench_support::BotsBattleContext {
     BotsBenchContext() {
-        container.BindInstance(clock);
-        container.BindInstance(loop);
-        container.BindInstance<platform::ISettingsStore>(store);
-        container.BindInstance(signals);
-        container.BindInstance(assets);
-        container.BindInstance<IMetaController>(meta);
-        std::vector<std::shared_ptr<platform::di::IInstaller>> modules;
-        modules.push_back(std::make_shared<FightersAssetInstaller>());
-        GameplayContextInstaller({}, std::move(modules)).InstallBindings(container);
-        brevok::Bots::BotsAssetInstaller(content).InstallBindings(container);
-        container.Start();
         level = container.Resolve<LevelTemplateFactory>().Instantiate(battle_testing::GridLevel(60));
         int stage = 0;
         level->ChangeCurrentStage(stage, 3);
@@ -71,21 +54,6 @@ struct BotsBenchContext {
             groups.CreateNewGroup(source.Owner(), source, *buildings[static_cast<std::size_t>(10 + i % 40)]);
         }
     }
-    ~BotsBenchContext() {
-        level.reset();
-        container.Dispose();
-    }
-
-    FlatMeta meta;
-    brevok::Bots::BotsContent content;
-    platform::Clock clock;
-    platform::FrameLoop loop{clock};
-    platform::InMemorySettingsStore store;
-    platform::SignalService signals{clock};
-    platform::ComponentRegistry registry;
-    platform::Assets assets{loop, registry, platform::Assets::DefaultRoot()};
-    platform::di::Container container;
-    std::unique_ptr<LevelInfo> level;
 };
 
 void BM_BotSnapshotCreate(benchmark::State& state) {

@@ -1,4 +1,5 @@
 #include "CampaignBotStages.h"
+#include "BotsBattleContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,46 +43,7 @@ using brevok::Bots::GroupModel;
 // The battle time the snapshots stand at.
 constexpr float SNAPSHOT_TIME = 40.0f;
 
-class FlatMeta final : public IMetaController {
-public:
-    [[nodiscard]] float GetStatValue(app::PlayerType, app::EUpgradeType kind) override {
-        return kind == app::EUpgradeType::Limit ? 30.0f : (kind == app::EUpgradeType::Start ? 10.0f : 1.0f);
-    }
-};
-
-// The battle's services, alive while one stage is built and seen.
-struct StageContext {
-    StageContext() {
-        container.BindInstance(clock);
-        container.BindInstance(loop);
-        container.BindInstance<platform::ISettingsStore>(store);
-        container.BindInstance(signals);
-        container.BindInstance(assets);
-        container.BindInstance<IMetaController>(meta);
-        std::vector<std::shared_ptr<platform::di::IInstaller>> modules;
-        modules.push_back(std::make_shared<FightersAssetInstaller>());
-        GameplayContextInstaller({}, std::move(modules)).InstallBindings(container);
-        brevok::Bots::BotsAssetInstaller(content).InstallBindings(container);
-        container.Start();
-    }
-    ~StageContext() {
-        level.reset();
-        container.Dispose();
-    }
-    StageContext(const StageContext&) = delete;
-    StageContext& operator=(const StageContext&) = delete;
-
-    FlatMeta meta;
-    brevok::Bots::BotsContent content;
-    platform::Clock clock;
-    platform::FrameLoop loop{clock};
-    platform::InMemorySettingsStore store;
-    platform::SignalService signals{clock};
-    platform::ComponentRegistry registry;
-    platform::Assets assets{loop, registry, platform::Assets::DefaultRoot()};
-    platform::di::Container container;
-    std::unique_ptr<LevelInfo> level;
-};
+using StageContext = BotsBattleContext;
 
 // A stage as it starts: each camp on its spawn, and the camps in the order the bot comes first.
 struct StartedStage {
