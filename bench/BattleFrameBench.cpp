@@ -62,6 +62,7 @@
 #include "platform/store/InMemorySettingsStore.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/SignalService.h"
+#include "support/BenchDoubles.h"
 #include "support/HeapAllocations.h"
 
 namespace {
@@ -79,34 +80,9 @@ constexpr int WarmUpFrames = 120;
 // A battle that never gets there stops anyway.
 constexpr int FrameLimit = 60 * 60 * 10;
 
-class FlatMeta final : public IMetaController {
-public:
-    [[nodiscard]] float GetStatValue(app::PlayerType, app::EUpgradeType kind) override {
-        return kind == app::EUpgradeType::Limit ? 30.0f : (kind == app::EUpgradeType::Start ? 10.0f : 1.0f);
-    }
-};
+using bench_support::FlatMeta;
 
-class BenchSkins final : public ISkinsManager {
-public:
-    BenchSkins() {
-        const platform::Color colors[] = {{150, 150, 160, 255},
-                                          {40, 120, 230, 255},
-                                          {230, 90, 40, 255},
-                                          {240, 190, 40, 255},
-                                          {150, 80, 200, 255}};
-        for (int i = 0; i < 9; ++i) {
-            _records[i].ColorPalette.Base.Color = colors[i % 5];
-            _records[i].ColorPalette.Area.Color = colors[i % 5];
-        }
-    }
-    [[nodiscard]] bool IsInitialized() const override { return true; }
-    [[nodiscard]] const PlayerColorSkinModel& GetColorDataByPlayer(app::PlayerType owner) override {
-        return _records[static_cast<int>(owner)];
-    }
-
-private:
-    PlayerColorSkinModel _records[9];
-};
+using bench_support::BenchSkins;
 
 double ThreadCpuSeconds() {
     timespec now{};

@@ -43,6 +43,7 @@
 #include "platform/store/InMemorySettingsStore.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/SignalService.h"
+#include "support/BenchDoubles.h"
 
 namespace {
 
@@ -55,28 +56,7 @@ public:
     }
 };
 
-// Four owners in distinct colours.
-class BenchSkins final : public ISkinsManager {
-public:
-    BenchSkins() {
-        const platform::Color colors[] = {{150, 150, 160, 255},
-                                          {40, 120, 230, 255},
-                                          {230, 90, 40, 255},
-                                          {240, 190, 40, 255},
-                                          {150, 80, 200, 255}};
-        for (int i = 0; i < 9; ++i) {
-            _records[i].ColorPalette.Base.Color = colors[i % 5];
-            _records[i].ColorPalette.Area.Color = colors[i % 5];
-        }
-    }
-    [[nodiscard]] bool IsInitialized() const override { return true; }
-    [[nodiscard]] const PlayerColorSkinModel& GetColorDataByPlayer(app::PlayerType owner) override {
-        return _records[static_cast<int>(owner)];
-    }
-
-private:
-    PlayerColorSkinModel _records[9];
-};
+using bench_support::BenchSkins;
 
 class OneLevel final : public ILevelController {
 public:

@@ -18,16 +18,9 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/InMemorySettingsStore.h"
 #include "platform/ui/SignalService.h"
+#include "BenchDoubles.h"
 
 namespace bench_support {
-
-// Every side at the same limit and start, every other stat at 1.
-class FlatMeta final : public brevok::Gameplays::IMetaController {
-public:
-    [[nodiscard]] float GetStatValue(app::PlayerType, app::EUpgradeType kind) override {
-        return kind == app::EUpgradeType::Limit ? 30.0f : (kind == app::EUpgradeType::Start ? 10.0f : 1.0f);
-    }
-};
 
 struct BotsBattleContext {
     BotsBattleContext() {
