@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/analytics/GameplayAnalytics.h"
+#include "battle/analytics/ILeaderAbilityUsage.h"
 #include "battle/analytics/LevelLoadoutAnalyticsDataSaver.h"
 #include "battle/completion/IFightersReinforcement.h"
 #include "battle/gameplay/GameplayController.h"
@@ -23,7 +24,7 @@ GameplayAnalyticsHandler::GameplayAnalyticsHandler(
     GameplayController& gameplay, GameplayStateController& state, GameplayDataController& data,
     LevelSystem& levelSystem, LevelController& levels, IFightersReinforcement& reinforcement,
     LevelLoadoutAnalyticsDataSaver& loadoutSaver, GameplayAnalytics& analytics, platform::Clock& clock,
-    platform::ISettingsStore& store)
+    platform::ISettingsStore& store, ILeaderAbilityUsage* leaderAbilities)
     : _gameplay(gameplay),
       _state(state),
       _data(data),
@@ -33,7 +34,8 @@ GameplayAnalyticsHandler::GameplayAnalyticsHandler(
       _loadoutSaver(loadoutSaver),
       _analytics(analytics),
       _clock(clock),
-      _store(store) {}
+      _store(store),
+      _leaderAbilities(leaderAbilities) {}
 
 void GameplayAnalyticsHandler::Initialize() {
     _subscriptions.Add(_gameplay.Initialized, [this] { OnInitialized(); });
@@ -144,11 +146,11 @@ void GameplayAnalyticsHandler::OnGameStopped(StopType stop) {
 void GameplayAnalyticsHandler::SaveResult(StopType stop) {
     // Halves to even, as the default rounding mode rounds.
     const int time = static_cast<int>(std::nearbyint(_clock.Time() - _startLevelTimestamp));
-    // The leader abilities are not built yet, so none is counted as used.
+    const int abilityUses = _leaderAbilities ? _leaderAbilities->PlayerLeaderAbilityUsedCount() : 0;
     _analytics.Saver().TrySaveEventData(
         LevelResultAnalyticsEventData::PREFS_KEY,
         std::make_shared<LevelResultAnalyticsEventData>(stop, GetLevelProgression(stop), time,
-                                                        _reinforcement.RequestsCount(), 0),
+                                                        _reinforcement.RequestsCount(), abilityUses),
         true);
 }
 

@@ -28,6 +28,7 @@ class LevelSystem;
 namespace brevok::Gameplays::Analytics {
 
 class GameplayAnalytics;
+class ILeaderAbilityUsage;
 class LevelLoadoutAnalyticsDataSaver;
 
 class GameplayAnalyticsHandler final : public IGameplayAnalyticsModeHandler,
@@ -38,15 +39,17 @@ public:
 
     using Interfaces = platform::di::Interfaces<IGameplayAnalyticsModeHandler, platform::di::IInitializable,
                                                 platform::di::IDisposable>;
-    using Inject = platform::di::Inject<GameplayController&, GameplayStateController&,
-                                        GameplayDataController&, LevelSystem&, LevelController&,
-                                        IFightersReinforcement&, LevelLoadoutAnalyticsDataSaver&,
-                                        GameplayAnalytics&, platform::Clock&, platform::ISettingsStore&>;
+    using Inject =
+        platform::di::Inject<GameplayController&, GameplayStateController&, GameplayDataController&,
+                             LevelSystem&, LevelController&, IFightersReinforcement&,
+                             LevelLoadoutAnalyticsDataSaver&, GameplayAnalytics&, platform::Clock&,
+                             platform::ISettingsStore&, ILeaderAbilityUsage*>;
     GameplayAnalyticsHandler(GameplayController& gameplay, GameplayStateController& state,
                              GameplayDataController& data, LevelSystem& levelSystem, LevelController& levels,
                              IFightersReinforcement& reinforcement,
                              LevelLoadoutAnalyticsDataSaver& loadoutSaver, GameplayAnalytics& analytics,
-                             platform::Clock& clock, platform::ISettingsStore& store);
+                             platform::Clock& clock, platform::ISettingsStore& store,
+                             ILeaderAbilityUsage* leaderAbilities = nullptr);
     GameplayAnalyticsHandler(const GameplayAnalyticsHandler&) = delete;
     GameplayAnalyticsHandler& operator=(const GameplayAnalyticsHandler&) = delete;
 
@@ -81,6 +84,7 @@ private:
     GameplayAnalytics& _analytics;
     platform::Clock& _clock;
     platform::ISettingsStore& _store;
+    ILeaderAbilityUsage* _leaderAbilities = nullptr;
     platform::SubscriptionBag _subscriptions;
     bool _wasLevelStarted = false;
     double _startLevelTimestamp = 0.0;
