@@ -1,7 +1,7 @@
-// The bot set-up of a battle container: the logic factory, the eager BotsInitializator that keeps
-// one bot per bot owner of each stage, the battle analytics' bot provider and, until the leaders'
-// abilities are built, an ability factory that makes none. Needs the level controller and an
-// IBotsSkinsSelector bound.
+// The bot set-up of a battle container: the logic factory, the leader-ability factory, the eager
+// BotsInitializator that keeps one bot per bot owner of each stage and the battle analytics' bot
+// provider. Needs the level controller and an IBotsSkinsSelector bound; the bots use their leaders'
+// abilities only when an IBotLeaderAbilityService and an IBotAbilityCooldownTimer are bound too.
 #pragma once
 
 #include "platform/di/Installer.h"

@@ -49,6 +49,10 @@ public:
     // "Bot" and the owner's name once set up ("BotSecond").
     [[nodiscard]] const std::string& Name() const { return _name; }
     [[nodiscard]] BaseBotLogic* Logic() const { return _botLogic.get(); }
+    // Null when the bot's leader has no ability.
+    [[nodiscard]] IBotLeaderAbilityUsageLogicProvider* AbilityUseLogic() const {
+        return _botAbilityUseLogicProvider.get();
+    }
     [[nodiscard]] EBotDecisionType LastDecision() const { return _lastDecision; }
 
     // Called at each level change; the old logic is dropped (the battle's stop has stopped it).

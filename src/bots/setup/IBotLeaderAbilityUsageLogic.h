@@ -1,6 +1,5 @@
-// How a bot uses its leader's ability, and the factory that makes that logic for a bot. Until the
-// leaders' abilities are built the factory bound in the game makes none: a bot without an ability
-// logic simply never uses an ability.
+// How a bot uses its leader's ability, and the factory that makes that logic for a bot
+// (BotsLeaderAbilitiesFactory). A bot without an ability logic simply never uses an ability.
 #pragma once
 
 #include <memory>
@@ -8,7 +7,6 @@
 #include <glm/vec2.hpp>
 
 #include "app/types/PlayerType.h"
-#include "platform/di/Inject.h"
 
 namespace brevok::Bots {
 
@@ -28,17 +26,6 @@ public:
     // Null when the bot's leader has no ability.
     [[nodiscard]] virtual std::unique_ptr<IBotLeaderAbilityUsageLogicProvider> CreateBotAbilityUseLogic(
         const BaseBotPreset& preset, app::PlayerType owner) = 0;
-};
-
-// Makes no ability logic for any bot.
-class NoBotsLeaderAbilitiesFactory final : public IBotsLeaderAbilitiesFactory {
-public:
-    using Interfaces = platform::di::Interfaces<IBotsLeaderAbilitiesFactory>;
-    using Inject = platform::di::Inject<>;
-    [[nodiscard]] std::unique_ptr<IBotLeaderAbilityUsageLogicProvider> CreateBotAbilityUseLogic(
-        const BaseBotPreset&, app::PlayerType) override {
-        return nullptr;
-    }
 };
 
 }  // namespace brevok::Bots

@@ -4,6 +4,7 @@
 // fake that records what it was asked.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -39,10 +40,15 @@ struct BotsSetupSeams {
 
 class BotsSetupBattle : public BotsSetupSeams, public battle_testing::FighterBattle {
 public:
-    explicit BotsSetupBattle(brevok::Bots::BotSearchTiming timing = {})
-        : FighterBattle(false, [this, timing](platform::di::Container& container) {
+    // bind adds a test's own bindings (the leader abilities' seams) before the container starts.
+    explicit BotsSetupBattle(brevok::Bots::BotSearchTiming timing = {},
+                             const std::function<void(platform::di::Container&)>& bind = {})
+        : FighterBattle(false, [this, timing, bind](platform::di::Container& container) {
               container.BindInstance<brevok::Bots::IBotsLevelStageSource>(Levels);
               container.BindInstance<brevok::Bots::IBotsSkinsSelector>(Skins);
+              if (bind) {
+                  bind(container);
+              }
               brevok::Bots::BotsAssetInstaller(Content, timing).InstallBindings(container);
               brevok::Bots::BotsSetupInstaller().InstallBindings(container);
           }) {}

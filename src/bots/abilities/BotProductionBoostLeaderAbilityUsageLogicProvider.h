@@ -1,0 +1,26 @@
+// The bot boosts its production as soon as it is ready. Main thread only.
+#pragma once
+
+#include "bots/abilities/BaseBotLeaderAbilityUsageLogicProvider.h"
+#include "platform/di/Inject.h"
+
+namespace brevok::Bots {
+
+class BotProductionBoostLeaderAbilityUsageLogicProvider final
+    : public BaseBotLeaderAbilityUsageLogicProvider {
+public:
+    using Inject = platform::di::Inject<IBotLeaderAbilityService&, IBotAbilityCooldownTimer&, BotsRandom&>;
+    BotProductionBoostLeaderAbilityUsageLogicProvider(IBotLeaderAbilityService& leaderAbilityService,
+                                                      IBotAbilityCooldownTimer& abilityCooldownTimer,
+                                                      BotsRandom& botsRandom)
+        : BaseBotLeaderAbilityUsageLogicProvider(leaderAbilityService, abilityCooldownTimer, botsRandom) {}
+
+    [[nodiscard]] app::ESkillType SkillType() const override {
+        return app::ESkillType::LeaderProductionBoost;
+    }
+    [[nodiscard]] EAbilityUsageTriggerMode AbilityUsageTriggerMode() const override {
+        return EAbilityUsageTriggerMode::IMMEDIATE_ON_READY;
+    }
+};
+
+}  // namespace brevok::Bots
