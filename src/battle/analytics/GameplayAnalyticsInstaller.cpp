@@ -5,6 +5,7 @@
 #include "battle/analytics/GameplayAnalyticsModeRouter.h"
 #include "battle/analytics/GameplayCommonEventsDataProvider.h"
 #include "battle/analytics/ILevelBotsAnalyticsDataProvider.h"
+#include "battle/analytics/ILeaderAbilityUsage.h"
 #include "battle/analytics/ISkinsAnalyticsDataProvider.h"
 #include "battle/analytics/LevelLoadoutAnalyticsDataSaver.h"
 #include "battle/analytics/UpgradesAnalyticsDataProvider.h"
