@@ -2,6 +2,8 @@
 // skins balance sheet and saved data, so they never change. Any thread.
 #pragma once
 
+#include <string>
+
 namespace app {
 
 enum class ESkillType {
@@ -23,6 +25,12 @@ enum class ESkillType {
     LeaderFreeze = 1030,
     LeaderPoison = 1031,
     LeaderSabotage = 1040,
+};
+
+class SkillTypeExtensions {
+public:
+    // The member's name ("LeaderBerserker"); a value that is no member is written as its number.
+    [[nodiscard]] static std::string MemberName(ESkillType type);
 };
 
 }  // namespace app
