@@ -2,11 +2,13 @@
 // leader ability. It decides whether a request is allowed, runs one lifecycle per owner
 // (activation delay, activation by the ability's behaviour, active duration, cooldown) in scaled
 // game time, keeps the owners' duration and cooldown timers, and counts the player's uses in the
-// current battle. What an ability does is its behaviour's. Between a battle's stop and the next
-// start every request is refused. Main thread only.
+// current battle. What an ability does is its behaviour's. A battle's start is taken from the skill
+// system once it has applied the owners' skills, so the first cooldowns (and a bot that asks at
+// once) find every ability armed. Between a battle's stop and the next start every request is
+// refused. Main thread only.
 #pragma once
 
-#include <map>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,7 +29,8 @@ enum class StopType;
 
 namespace brevok::Skills {
 class ISkillsSkinsSource;
-}
+class SkillSystem;
+}  // namespace brevok::Skills
 
 namespace brevok::Abilities {
 
@@ -40,19 +43,21 @@ class ILeaderAbilityBehaviour;
 
 class LeaderAbilityService final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<Gameplays::GameplayStateController&, AbilityCooldownTimer&,
-                                        AbilityDurationTimer&, Gameplays::ForcesBalance&, IActiveBotOwners&,
-                                        Skills::ISkillsSkinsSource&, AbilitiesSoundsPlayer&,
-                                        std::vector<ILeaderAbilityBehaviour*>>;
-    LeaderAbilityService(Gameplays::GameplayStateController& gameplayState, AbilityCooldownTimer& cooldownTimer,
-                         AbilityDurationTimer& durationTimer, Gameplays::ForcesBalance& forcesBalance,
-                         IActiveBotOwners& bots, Skills::ISkillsSkinsSource& skins,
-                         AbilitiesSoundsPlayer& sounds, std::vector<ILeaderAbilityBehaviour*> behaviours);
+    using Inject =
+        platform::di::Inject<Gameplays::GameplayStateController&, Skills::SkillSystem&, AbilityCooldownTimer&,
+                             AbilityDurationTimer&, Gameplays::ForcesBalance&, IActiveBotOwners&,
+                             Skills::ISkillsSkinsSource&, AbilitiesSoundsPlayer&,
+                             std::vector<ILeaderAbilityBehaviour*>>;
+    LeaderAbilityService(Gameplays::GameplayStateController& gameplayState, Skills::SkillSystem& skillSystem,
+                         AbilityCooldownTimer& cooldownTimer, AbilityDurationTimer& durationTimer,
+                         Gameplays::ForcesBalance& forcesBalance, IActiveBotOwners& bots,
+                         Skills::ISkillsSkinsSource& skins, AbilitiesSoundsPlayer& sounds,
+                         std::vector<ILeaderAbilityBehaviour*> behaviours);
     ~LeaderAbilityService() override;
     LeaderAbilityService(const LeaderAbilityService&) = delete;
     LeaderAbilityService& operator=(const LeaderAbilityService&) = delete;
 
-    // Subscribes to the battle's start and stop and to owners' elimination.
+    // Subscribes to the skill system's battle start, the battle's stop and owners' elimination.
     void Initialize() override;
     // Unsubscribes, then cleans up as a battle stop does.
     void Dispose() override;
@@ -75,11 +80,13 @@ public:
     platform::Event<app::PlayerType, app::ESkillType> AbilityActivated;
 
 private:
-    bool TryGetRequestedAbility(app::PlayerType owner, app::ESkillType skillType, const AbilityConfig*& config) const;
+    bool TryGetRequestedAbility(app::PlayerType owner, app::ESkillType skillType,
+                                const AbilityConfig*& config) const;
     [[nodiscard]] ILeaderAbilityBehaviour* TryGetAbilityBehaviour(app::ESkillType skillType) const;
-    platform::Task<void> RunAbilityLifecycleAsync(app::PlayerType owner, app::ESkillType skillType,
-                                                  ILeaderAbilityBehaviour* behaviour,
-                                                  platform::CancellationTokenSource* lifecycle);
+    // The task keeps its source alive, so a newer lifecycle never shares its address.
+    platform::Task<void> RunAbilityLifecycleAsync(
+        app::PlayerType owner, app::ESkillType skillType, ILeaderAbilityBehaviour* behaviour,
+        std::shared_ptr<platform::CancellationTokenSource> lifecycle);
     void CompleteLifecycleIfCurrent(app::PlayerType owner, platform::CancellationTokenSource* lifecycle,
                                     bool startCooldown);
     void StopLifecycle(app::PlayerType owner);
@@ -89,6 +96,7 @@ private:
     void OnPlayerDied(app::PlayerType owner);
 
     Gameplays::GameplayStateController& _gameplayStateController;
+    Skills::SkillSystem& _skillSystem;
     AbilityCooldownTimer& _abilityCooldownTimer;
     AbilityDurationTimer& _abilityDurationTimer;
     Gameplays::ForcesBalance& _forcesBalance;
@@ -96,12 +104,14 @@ private:
     Skills::ISkillsSkinsSource& _skins;
     AbilitiesSoundsPlayer& _abilitiesSoundsPlayer;
     std::vector<ILeaderAbilityBehaviour*> _abilityBehaviours;
-    // Each owner's running lifecycle; the source lives until its lifecycle's final step.
-    std::map<app::PlayerType, std::unique_ptr<platform::CancellationTokenSource>> _ownerLifecycleScopes;
+    // Each owner's running lifecycle, by owner value; empty when none runs.
+    std::array<std::shared_ptr<platform::CancellationTokenSource>, 9> _ownerLifecycleScopes{};
     std::optional<platform::CancellationTokenSource> _levelScope;
     std::vector<app::PlayerType> _botOwners;
     int _playerLeaderAbilityUsedCount = 0;
     platform::SubscriptionBag _subscriptions;
+    // Expires with the service: a lifecycle that resumes after it touches nothing.
+    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
 };
 
 }  // namespace brevok::Abilities
