@@ -66,6 +66,17 @@ seq go "C5 0.15" "C5 0.15" "G5 0.4"
 seq victory "C5 0.12" "E5 0.12" "G5 0.12" "C6 0.6"
 seq defeat "G4 0.2" "E4 0.2" "C4 0.6"
 
+# Leader abilities: the request chimes (the player's, another owner's) and one sound per ability.
+seq ability_activation "E5 0.07" "A5 0.07" "E6 0.22"
+seq EnemyActivation "A4 0.09" "D#5 0.09" "A4 0.22"
+sfx ability_invincibility synth 0.6 sine 400-1200 sine 600-1800 fade 0.02 0.6 0.3 chorus 0.6 0.9 55 0.4 0.25 2 -t
+sfx ability_shield synth 0.4 triangle 300 fade 0.01 0.4 0.3 tremolo 12 60
+sfx ability_speedup synth 0.35 square 500-2000 fade 0 0.35 0.15 lowpass 3000
+sfx ability_berserk synth 0.45 sawtooth 120-60 fade 0 0.45 0.25 overdrive 12 gain -8 lowpass 1800
+seq ability_production "C5 0.06" "D5 0.06" "E5 0.06" "G5 0.06" "C6 0.2"
+sfx ability_freeze synth 0.6 whitenoise fade 0.05 0.6 0.4 bandpass 6000 2000h synth 0.6 sine amod 3000-1500
+sfx ability_poison synth 0.5 brownnoise fade 0.02 0.5 0.3 lowpass 700 tremolo 9 70
+
 # Music: two 8-second loops at 120 bpm, a plucked bass and chord tones, looped end to start.
 loop() {
     name="$1"
