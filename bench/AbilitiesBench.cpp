@@ -1,0 +1,197 @@
+// Leader abilities in the battle step. BM_AbilitiesSpeedUpStep: one battle step (every phase, jobs
+// included) with 2,000 fighters of two sides in flight on parallel lanes that never meet, with the
+// player's speed-up running (.../ours: an owner-wide Speed impact, every fighter of the side
+// faster) against the same battle with it off (.../reference); the ratio is what counts.
+// BM_AbilitiesStepAllocations: steady steps of a battle with sends, collisions and landings while
+// one side's speed-up and the other's berserker run (its multiplier is read on every landing),
+// reported as allocations per 600 steps after 3,000 steps of warm-up; meant to be 0.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "abilities/leader/AbilitiesGameplayModuleInstaller.h"
+#include "abilities/leader/AbilityConfig.h"
+#include "abilities/leader/LeaderAbilityService.h"
+#include "abilities/skills/SkillsGameplayModuleInstaller.h"
+#include "abilities/support/AbilitiesFakes.h"
+#include "battle/buildings/Building.h"
+#include "battle/commands/BattleCommands.h"
+#include "battle/data/BattleStepEvents.h"
+#include "battle/fighters/FightersSpawner.h"
+#include "battle/installers/FightersAssetInstaller.h"
+#include "battle/installers/GameplayContextInstaller.h"
+#include "battle/levels/LevelInfo.h"
+#include "battle/levels/LevelTemplateFactory.h"
+#include "battle/modes/GameplayConfig.h"
+#include "battle/signals/EventUIDispatcher.h"
+#include "battle/step/BattleStep.h"
+#include "battle/support/BattleFakes.h"
+#include "battle/support/GridLevel.h"
+#include "platform/assets/Assets.h"
+#include "platform/async/TaskScheduler.h"
+#include "platform/core/Clock.h"
+#include "platform/di/Container.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/store/InMemorySettingsStore.h"
+#include "platform/ui/SignalService.h"
+#include "support/BenchDoubles.h"
+#include "support/HeapAllocations.h"
+
+namespace {
+
+using namespace brevok::Gameplays;
+using brevok::Abilities::LeaderAbilityService;
+using brevok::Abilities::LeaderBerserkerSkillConfig;
+using brevok::Abilities::LeaderIncreaseSpeedSkillConfig;
+
+// A battle container with the skills and abilities modules over fake skins; the step is driven by
+// hand on a manual clock.
+struct AbilitiesBattle {
+    AbilitiesBattle() {
+        scheduler.Install();
+        container.BindInstance(clock);
+        container.BindInstance(loop);
+        container.BindInstance(scheduler);
+        container.BindInstance<platform::ISettingsStore>(store);
+        container.BindInstance(signals);
+        container.BindInstance(assets);
+        container.BindInstance<IMetaController>(meta);
+        container.BindInstance<ILevelController>(levels);
+        container.BindInstance<brevok::Skills::ISkillsSkinsSource>(skins);
+        container.BindInstance<brevok::Abilities::IActiveBotOwners>(bots);
+        GameplayConfig config;
+        config.RemoteConfigData.IgnoreRemoteConfig = true;
+        config.RemoteConfigData.IsVisualStackingEnabled = false;
+        GameplayContextInstaller(config,
+                                 {std::make_shared<FightersAssetInstaller>(),
+                                  std::make_shared<brevok::Skills::SkillsGameplayModuleInstaller>(),
+                                  std::make_shared<brevok::Abilities::AbilitiesGameplayModuleInstaller>()})
+            .InstallBindings(container);
+        container.Start();
+        // A long speed-up for the player and a long berserker for the first bot, ready at once.
+        skins.SetAbility(app::PlayerType::Player,
+                         abilities_testing::Ability<LeaderIncreaseSpeedSkillConfig>(0.5f, 1.0e6f));
+        skins.SetAbility(app::PlayerType::Second,
+                         abilities_testing::Ability<LeaderBerserkerSkillConfig>(2.0f, 1.0e6f));
+        bots.Owners = {app::PlayerType::Second};
+    }
+    ~AbilitiesBattle() {
+        levels.Unload();
+        level.reset();
+        container.Dispose();
+    }
+
+    void Play(const LevelTemplate& map) {
+        level = container.Resolve<LevelTemplateFactory>().Instantiate(map);
+        int stage = 0;
+        level->ChangeCurrentStage(stage, 3);
+        levels.Load(*level);
+        level->StartCurrentStage();
+        container.Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::Started);
+    }
+    void Request(app::PlayerType owner, app::ESkillType type) {
+        container.Resolve<LeaderAbilityService>().TryRequestAbility(owner, type);
+    }
+    // One step, then the hand-out of what it recorded, as a frame's late phase does.
+    void Step() {
+        clock.Advance(0.02);
+        container.Resolve<BattleStep>().FixedTick();
+        container.Resolve<BattleStepEvents>().Dispatch();
+    }
+    Building& At(int index) { return *level->CurrentBuildings()[static_cast<std::size_t>(index)]; }
+
+    bench_support::FlatMeta meta;
+    battle_testing::FakeLevelController levels;
+    abilities_testing::FakeSkillsSkinsSource skins;
+    abilities_testing::FakeActiveBotOwners bots;
+    platform::Clock clock;
+    platform::FrameLoop loop{clock};
+    platform::TaskScheduler scheduler{loop};
+    platform::InMemorySettingsStore store;
+    platform::SignalService signals{clock};
+    platform::ComponentRegistry registry;
+    platform::Assets assets{loop, registry, platform::Assets::DefaultRoot()};
+    platform::di::Container container;
+    std::unique_ptr<LevelInfo> level;
+};
+
+void SpeedUpStep(benchmark::State& state, bool speedUp) {
+    AbilitiesBattle battle;
+    battle.Play(battle_testing::GridLevel(4, 1));
+    auto& spawner = battle.container.Resolve<FightersSpawner>();
+    spawner.Reserve(2048);
+    if (speedUp) {
+        battle.Request(app::PlayerType::Player, app::ESkillType::LeaderSpeedup);
+    }
+    // Lanes so long that no fighter lands within the run, a unit apart: the two sides never meet.
+    for (int i = 0; i < 1000; ++i) {
+        const float y = static_cast<float>(i);
+        const glm::vec2 right[] = {{0.0f, y}, {1.0e5f, y}};
+        const glm::vec2 left[] = {{1.0e5f, y + 0.5f}, {0.0f, y + 0.5f}};
+        spawner.Spawn(app::PlayerType::Player, right[0], 0.0f, &battle.At(0), &battle.At(1), right, 1);
+        spawner.Spawn(app::PlayerType::Second, left[0], 180.0f, &battle.At(1), &battle.At(0), left, 1);
+    }
+    for (int i = 0; i < 10; ++i) {
+        battle.Step();
+    }
+    for (auto _ : state) {
+        battle.Step();
+    }
+    state.counters["fighters"] = static_cast<double>(spawner.ActiveFightersCount());
+    state.SetItemsProcessed(state.iterations() * spawner.ActiveFightersCount());
+}
+
+void BM_AbilitiesSpeedUpStep_reference(benchmark::State& state) {
+    SpeedUpStep(state, false);
+}
+void BM_AbilitiesSpeedUpStep_ours(benchmark::State& state) {
+    SpeedUpStep(state, true);
+}
+BENCHMARK(BM_AbilitiesSpeedUpStep_reference)
+    ->Name("BM_AbilitiesSpeedUpStep/reference")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AbilitiesSpeedUpStep_ours)->Name("BM_AbilitiesSpeedUpStep/ours")->Unit(benchmark::kMicrosecond);
+
+void BM_AbilitiesStepAllocations(benchmark::State& state) {
+    AbilitiesBattle battle;
+    LevelTemplate map = battle_testing::GridLevel(9, 1);
+    for (LevelTemplate::BuildingEntry& entry : map.Stages[0].Buildings) {
+        entry.Settings.PopulationStats.Override = {8.0f, 100, 300};
+    }
+    battle.Play(map);
+    battle.container.Resolve<FightersSpawner>().Reserve(1024);
+    battle.Request(app::PlayerType::Player, app::ESkillType::LeaderSpeedup);
+    battle.Request(app::PlayerType::Second, app::ESkillType::LeaderBerserker);
+    auto& commands = battle.container.Resolve<BattleCommands>();
+    int steps = 0;
+    // Every 2 s of battle the two sides attack each other and the second side a neutral building.
+    const auto run = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            if (steps++ % 100 == 0) {
+                commands.QueueSend(battle.At(0), battle.At(1), false);
+                commands.QueueSend(battle.At(1), battle.At(0), false);
+                commands.QueueSend(battle.At(1), battle.At(4), false);
+            }
+            battle.Step();
+        }
+    };
+    run(3000);
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = bench_support::HeapAllocations();
+        run(600);
+        allocations += bench_support::HeapAllocations() - before;
+    }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    if (!bench_support::HeapAllocationsCounted()) {
+        state.SkipWithError("heap allocations are not counted in this build");
+    }
+}
+BENCHMARK(BM_AbilitiesStepAllocations)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
