@@ -39,7 +39,6 @@ SkinsManagerInstaller::SheetParsers() {
 }
 
 void SkinsManagerInstaller::InstallBindings(platform::di::Container& container) {
-    container.Bind<SkinsSkillsSheetData>().AsSingle();
     container.Bind<PlayersSkinsDebugDataProvider>().AsSingle();
     // Made only when the developer panel is on.
     container.Bind<platform::BaseDevToolHandler>().To<SkinsDebugDevTool>().AsSingle();

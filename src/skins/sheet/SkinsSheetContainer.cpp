@@ -91,7 +91,7 @@ SkinsSheetContainer::SkinsSheetContainer(Quenby::BalanceSheets::ISheetLogger& lo
     skills.Column("id", &SkillsRow::Id)
         .Column("type", &SkillsRow::type)
         .List("levels", &SkillsRow::levels, skillElement);
-    AddSheet("skills", Skills, skills);
+    AddSheet("skills", Skills, skills, RowCheck<SkillsRow>(CheckSkills));
 
     platform::CsvBinder<ActivationDelayColumns> delays;
     delays.Column("player", &ActivationDelayColumns::player).Column("bot", &ActivationDelayColumns::bot);
@@ -108,7 +108,7 @@ SkinsSheetContainer::SkinsSheetContainer(Quenby::BalanceSheets::ISheetLogger& lo
         .Column("type", &AbilitiesRow::type)
         .Nested("activation_delay", &AbilitiesRow::activation_delay, delays)
         .List("levels", &AbilitiesRow::levels, abilityElement);
-    AddSheet("abilities", Abilities, abilities);
+    AddSheet("abilities", Abilities, abilities, RowCheck<AbilitiesRow>(CheckAbilities));
 }
 
 void SkinsSheetContainer::CheckConfigs(const ConfigsRow& row, Quenby::BalanceSheets::SheetRowCheck& check) {
@@ -132,6 +132,33 @@ void SkinsSheetContainer::CheckStats(const StatsRow& row, Quenby::BalanceSheets:
         const std::string field = fmt::format("levels[{}]", i);
         check.WholeInRange(field + ".level", row.levels[i].level, 0, MaxSkinLevel);
         check.InRange(field + ".stats.value", row.levels[i].stats.value, -MaxStatValue, MaxStatValue);
+    }
+}
+
+void SkinsSheetContainer::CheckSkills(const SkillsRow& row, Quenby::BalanceSheets::SheetRowCheck& check) {
+    for (std::size_t i = 0; i < row.levels.size(); ++i) {
+        const SkillElement& level = row.levels[i];
+        const std::string field = fmt::format("levels[{}]", i);
+        check.WholeInRange(field + ".level", level.level, 0, MaxSkinLevel);
+        check.InRange(field + ".stats.stat_1", level.stats.stat_1, -MaxStatValue, MaxStatValue);
+        check.InRange(field + ".stats.stat_2", level.stats.stat_2, -MaxStatValue, MaxStatValue);
+        check.InRange(field + ".stats.stat_3", level.stats.stat_3, -MaxStatValue, MaxStatValue);
+    }
+}
+
+void SkinsSheetContainer::CheckAbilities(const AbilitiesRow& row,
+                                         Quenby::BalanceSheets::SheetRowCheck& check) {
+    check.InRange("activation_delay.player", row.activation_delay.player, 0.0, MaxStatValue);
+    check.InRange("activation_delay.bot", row.activation_delay.bot, 0.0, MaxStatValue);
+    for (std::size_t i = 0; i < row.levels.size(); ++i) {
+        const AbilityElement& level = row.levels[i];
+        const std::string field = fmt::format("levels[{}]", i);
+        check.WholeInRange(field + ".level", level.level, 0, MaxSkinLevel);
+        check.InRange(field + ".stats.stat_1", level.stats.stat_1, -MaxStatValue, MaxStatValue);
+        check.InRange(field + ".stats.stat_2", level.stats.stat_2, -MaxStatValue, MaxStatValue);
+        check.InRange(field + ".stats.cooldown", level.stats.cooldown, 0.0, MaxStatValue);
+        // The share of the first cooldown already run.
+        check.InRange(field + ".stats.preload", level.stats.preload, 0.0, 1.0);
     }
 }
 

@@ -1,7 +1,9 @@
 // The skins balance sheet: "configs" (a skin's balance values and the ids of its role stats,
 // skills and ability, upgrades.ids[i]), "costs" (price tables, levels[i].level/.costs.fragments/
-// .costs.cost), "stats" (role stats: a type and levels[i].level/.stats.value), "skills" and
-// "abilities" (kept for the battle skills and leader abilities).
+// .costs.cost), "stats" (role stats: a type and levels[i].level/.stats.value), "skills" (battle
+// skills: an ESkillType value and levels[i].level/.stats.stat_1..3) and "abilities" (leader
+// abilities: an ESkillType value, activation_delay.player/.bot and levels[i].level/.stats.stat_1,
+// .stat_2, .cooldown, .preload).
 #pragma once
 
 #include <string>
@@ -106,6 +108,8 @@ public:
     static void CheckConfigs(const ConfigsRow& row, Quenby::BalanceSheets::SheetRowCheck& check);
     static void CheckCosts(const CostsRow& row, Quenby::BalanceSheets::SheetRowCheck& check);
     static void CheckStats(const StatsRow& row, Quenby::BalanceSheets::SheetRowCheck& check);
+    static void CheckSkills(const SkillsRow& row, Quenby::BalanceSheets::SheetRowCheck& check);
+    static void CheckAbilities(const AbilitiesRow& row, Quenby::BalanceSheets::SheetRowCheck& check);
 
     std::vector<ConfigsRow> Configs;
     std::vector<CostsRow> Costs;

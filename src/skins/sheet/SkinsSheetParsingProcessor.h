@@ -1,12 +1,11 @@
-// Copies the skins sheet into the skins (balance values and role stats), the skin upgrade price
-// tables and, kept for the battle skills and leader abilities, each skin's skill and ability rows.
-// A configs row naming no skin is skipped (warned); an empty costs page keeps the price tables.
-// Always reports success.
+// Copies the skins sheet into the skins (balance values, role stats, battle skills and a leader's
+// ability) and the skin upgrade price tables. A configs row naming no skin is skipped (warned); an
+// empty costs page keeps the price tables. Reports success; a skill or ability type without a
+// config class throws out of TryProcess, and the sheet pipeline logs and discards the sheet (rows
+// before it keep their new values).
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "app/balance/BaseSheetParsingProcessor.h"
 #include "app/balance/CsvSheetParser.h"
@@ -21,26 +20,6 @@ namespace brevok::Skins {
 
 class SkinUpgradeConfig;
 
-// Per skin id, the skills and the ability (leaders only) rows its configs row lists, in list order.
-class SkinsSkillsSheetData {
-public:
-    struct SkinEntries {
-        std::vector<SkinsSheetContainer::SkillsRow> Skills;
-        std::vector<SkinsSheetContainer::AbilitiesRow> Ability;  // at most one
-    };
-    void SetBalance(std::map<std::string, SkinEntries, std::less<>> entries) {
-        _entries = std::move(entries);
-    }
-    // Null when the sheet gave the skin none.
-    [[nodiscard]] const SkinEntries* Find(std::string_view skinId) const {
-        auto it = _entries.find(skinId);
-        return it == _entries.end() ? nullptr : &it->second;
-    }
-
-private:
-    std::map<std::string, SkinEntries, std::less<>> _entries;
-};
-
 class BaseSkinsSheetParsingProcessor
     : public Quenby::BalanceSheets::BaseSheetParsingProcessor<SkinsSheetContainer> {
 public:
@@ -49,7 +28,6 @@ public:
 protected:
     [[nodiscard]] virtual SkinUpgradeConfig& GetSkinUpgradeConfig() = 0;
     [[nodiscard]] virtual BrevokSkin* GetSkinById(std::string_view id) = 0;
-    [[nodiscard]] virtual SkinsSkillsSheetData& GetSkillsData() = 0;
 
 private:
     void ParseSkinConfigs(const SkinsSheetContainer& container);
@@ -58,21 +36,18 @@ private:
 
 class SkinsCsvSheetParsingProcessor final : public BaseSkinsSheetParsingProcessor {
 public:
-    using Inject = platform::di::Inject<Quenby::SkinSystem::SkinsConfigsCollection&, SkinUpgradeConfig&,
-                                        SkinsSkillsSheetData&>;
+    using Inject = platform::di::Inject<Quenby::SkinSystem::SkinsConfigsCollection&, SkinUpgradeConfig&>;
     SkinsCsvSheetParsingProcessor(Quenby::SkinSystem::SkinsConfigsCollection& collection,
-                                  SkinUpgradeConfig& prices, SkinsSkillsSheetData& skills)
-        : _collection(collection), _prices(prices), _skills(skills) {}
+                                  SkinUpgradeConfig& prices)
+        : _collection(collection), _prices(prices) {}
 
 protected:
     SkinUpgradeConfig& GetSkinUpgradeConfig() override { return _prices; }
     BrevokSkin* GetSkinById(std::string_view id) override;
-    SkinsSkillsSheetData& GetSkillsData() override { return _skills; }
 
 private:
     Quenby::SkinSystem::SkinsConfigsCollection& _collection;
     SkinUpgradeConfig& _prices;
-    SkinsSkillsSheetData& _skills;
 };
 
 class SkinsCsvSheetParser final

@@ -1,11 +1,15 @@
 // The game's skins: cards of the collection with rarity, upgrade range and price table, unlock,
 // drop and inventory rules and their unlock level; one class per skin kind. The balance sheet
-// replaces the balance values at start-up through SetBalance.
+// replaces the balance values, role stats, skills and a leader's ability at start-up.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "abilities/leader/AbilityConfig.h"
+#include "abilities/leader/AbilityVisualData.h"
+#include "abilities/skills/SkillConfig.h"
 #include "platform/render/Color.h"
 #include "skins/skin_system/RoleStats.h"
 #include "skins/skin_system/Skin.h"
@@ -82,10 +86,14 @@ public:
     void SetBalance(SkinBalance balance) { _balance = std::move(balance); }
     [[nodiscard]] const RoleStatsContainer& RoleStats() const { return _roleStats; }
     void SetRoleStats(RoleStatsContainer roleStats) { _roleStats = std::move(roleStats); }
+    // The skin's battle skills, in sheet order; empty without any.
+    [[nodiscard]] const Skills::SkillsConfigsContainer& SkillConfigs() const { return _skillConfigs; }
+    void SetSkillsBalance(Skills::SkillsConfigsContainer skills) { _skillConfigs = std::move(skills); }
 
 private:
     Texts _texts;
     RoleStatsContainer _roleStats;
+    Skills::SkillsConfigsContainer _skillConfigs;
     SkinBalance _balance;
     Card _card;
     std::string _sprite;
@@ -100,7 +108,38 @@ public:
 
 using FighterSkin = TypedSkin<Quenby::SkinSystem::SkinType::Fighter>;
 using BuildingSkin = TypedSkin<Quenby::SkinSystem::SkinType::Building>;
-using LeaderSkin = TypedSkin<Quenby::SkinSystem::SkinType::Leader>;
+
+// A leader: a skin that may carry one leader ability (from the sheet) and always carries how that
+// ability looks in the battle HUD (from the skin asset).
+class LeaderSkin final : public BrevokSkin {
+public:
+    LeaderSkin(std::string id, std::vector<std::string> groups, Texts texts, SkinBalance balance, Card card,
+               std::string sprite, Abilities::AbilityVisualData abilityVisualData = {})
+        : BrevokSkin(std::move(id), std::move(groups), std::move(texts), std::move(balance), card,
+                     std::move(sprite)),
+          _abilityVisualData(std::move(abilityVisualData)) {}
+    [[nodiscard]] Quenby::SkinSystem::SkinType GetSkinType() const override {
+        return Quenby::SkinSystem::SkinType::Leader;
+    }
+
+    // Null without an ability.
+    [[nodiscard]] const Abilities::AbilityConfig* AbilityConfig() const { return _abilityConfig.get(); }
+    [[nodiscard]] const Abilities::AbilityVisualData& AbilityVisualData() const { return _abilityVisualData; }
+    [[nodiscard]] bool HasAbility() const {
+        return _abilityConfig != nullptr && _abilityConfig->SkillType() != app::ESkillType::NONE;
+    }
+    // Keeps the present config when the new one equals it by value, so readers holding it stay
+    // valid across a sheet that did not change it; null clears the ability.
+    void SetAbilityBalance(std::shared_ptr<const Abilities::AbilityConfig> config) {
+        if (config == nullptr || _abilityConfig == nullptr || !_abilityConfig->Equals(*config)) {
+            _abilityConfig = std::move(config);
+        }
+    }
+
+private:
+    std::shared_ptr<const Abilities::AbilityConfig> _abilityConfig;
+    Abilities::AbilityVisualData _abilityVisualData;
+};
 
 // A colour: locked until unlocked when built locked; colours ignore the unlock rule.
 class ColorSkin final : public BrevokSkin {

@@ -82,6 +82,18 @@ std::shared_ptr<Skin> ReadSkin(const nlohmann::ordered_json& json, const std::st
     reader.Read("sprite", sprite);
     bool isLocked = false;
     StyleSkin::Look look;
+    brevok::Abilities::AbilityVisualData ability;
+    if (type == SkinType::Leader) {
+        if (const auto* visual = reader.Find("ability"); visual != nullptr) {
+            ContentReader abilityReader(*visual, "SkinsConfigsCollection", source + ": " + id + ".ability");
+            abilityReader.Read("active_icon", ability.ActiveIcon);
+            abilityReader.Read("inactive_icon", ability.InactiveIcon);
+            abilityReader.Read("description", ability.Description);
+            abilityReader.Read("activation_leader", ability.ActivationLeader);
+            abilityReader.Read("activation_phrase", ability.ActivationPhrase);
+            abilityReader.Finish();
+        }
+    }
     if (type == SkinType::Color) {
         reader.Read("is_locked", isLocked);
     }
@@ -105,7 +117,7 @@ std::shared_ptr<Skin> ReadSkin(const nlohmann::ordered_json& json, const std::st
         case SkinType::Style:
             return std::make_shared<StyleSkin>(id, groups, texts, balance, card, sprite, look);
         case SkinType::Leader:
-            return std::make_shared<LeaderSkin>(id, groups, texts, balance, card, sprite);
+            return std::make_shared<LeaderSkin>(id, groups, texts, balance, card, sprite, ability);
     }
     return nullptr;
 }

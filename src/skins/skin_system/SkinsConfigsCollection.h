@@ -24,7 +24,8 @@ public:
     // "description", "is_available", "rarity", "upgrades_max_level", "costs_id", "has_card",
     // "ignore_default_selected_seen_state", "drop_rule", "availability_rule", "unlock_rule",
     // "player_level_unlock", "sprite", "is_locked" (colours), "name" and "background_color"
-    // ("#RRGGBB[AA]", styles)}]}.
+    // ("#RRGGBB[AA]", styles), "ability" (leaders: {"active_icon", "inactive_icon",
+    // "activation_leader" (image keys), "description", "activation_phrase" (terms)})}]}.
     [[nodiscard]] static SkinsConfigsCollection Load(const nlohmann::ordered_json& json,
                                                      std::string_view source);
 
