@@ -1,6 +1,8 @@
-// The shipped economy and skins content loads without a warning, and every skin picture exists.
+// The shipped economy and skins content loads without a warning, every skin picture exists, and
+// every leader's ability look names images that exist and terms the English texts hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -48,6 +50,39 @@ TEST(ShippedEconomyContentTest, EveryConfigLoadsWithoutAWarning) {
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(assets) / (game->Sprite() + ".png")))
             << skin->Id();
     }
+
+    const nlohmann::ordered_json english =
+        ReadShipped(std::filesystem::path(assets) / "localization/en.json");
+    const auto hasTerm = [&english](const std::string& term) {
+        const nlohmann::ordered_json* node = &english;
+        for (std::size_t start = 0; start <= term.size();) {
+            const std::size_t end = std::min(term.find('/', start), term.size());
+            const auto found = node->find(term.substr(start, end - start));
+            if (found == node->end()) {
+                return false;
+            }
+            node = &*found;
+            start = end + 1;
+        }
+        return node->is_string();
+    };
+    int looks = 0;
+    for (const auto& skin : collection.Skins()) {
+        const auto* leader = dynamic_cast<const LeaderSkin*>(skin.get());
+        if (leader == nullptr || leader->AbilityVisualData().ActiveIcon.empty()) {
+            continue;
+        }
+        ++looks;
+        const Abilities::AbilityVisualData& look = leader->AbilityVisualData();
+        for (const std::string& image : {look.ActiveIcon, look.InactiveIcon, look.ActivationLeader}) {
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(assets) / image))
+                << leader->Id() << " " << image;
+        }
+        for (const std::string& term : {look.Description, look.ActivationPhrase}) {
+            EXPECT_TRUE(hasTerm(term)) << leader->Id() << " " << term;
+        }
+    }
+    EXPECT_EQ(looks, 10);
 }
 
 }  // namespace
