@@ -21,8 +21,15 @@ ASPECT = 9.0 / 16.0  # portrait: half width = size * ASPECT
 MARGIN = 0.35
 MIN_GAP = 0.7  # space between two buildings' areas, so lanes fit between them
 SKINS = {"Building": "bot_buildings", "Fighter": "bot_fighters", "Leader": "bot_leaders", "Color": "bot_colors"}
+ABILITY_LEADERS_FROM = 4  # the first level whose bots lead with an ability
 MAX_UPGRADES = 3
 NEUTRAL_UPGRADES = 3
+
+
+def skins_of(level):
+    # The first levels' bots lead without an ability, so a new player meets abilities later.
+    leaders = "bot_leaders_ability" if level >= ABILITY_LEADERS_FROM else "bot_leaders_plain"
+    return dict(SKINS, Leader=leaders)
 
 
 def tier(level):
@@ -193,7 +200,7 @@ def stage_record(level, stage, stages, looped):
             "max_count": bots,
             "preset_group_id": "presets_" + tier(level),
             "behaviour_group_id": "behaviours_" + tier(level),
-            "skins": SKINS,
+            "skins": skins_of(level),
             "upgrades": upgrades(bot_factors),
         },
         "rewards": rewards_of(difficulty, stage == stages - 1),

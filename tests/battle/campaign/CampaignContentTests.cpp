@@ -110,8 +110,10 @@ TEST_F(CampaignContentTest, EveryStageIsPlayableAndFitsItsCamera) {
                 const BotsStageData& bots = stage.Bots();
                 EXPECT_TRUE(presets.contains(bots.PresetGroupId)) << place;
                 EXPECT_TRUE(behaviours.contains(bots.BehaviourGroupId)) << place;
-                EXPECT_EQ(bots.Skins,
-                          (SkinsData{"bot_buildings", "bot_fighters", "bot_leaders", "bot_colors"}))
+                // The first levels' bots lead without an ability ("level_NN").
+                const int number = std::stoi(level.Id().substr(std::string("level_").size()));
+                const std::string leaders = number >= 4 ? "bot_leaders_ability" : "bot_leaders_plain";
+                EXPECT_EQ(bots.Skins, (SkinsData{"bot_buildings", "bot_fighters", leaders, "bot_colors"}))
                     << place;
                 EXPECT_NE(std::find(rewardIds.begin(), rewardIds.end(), stage.WinRewardsId()),
                           rewardIds.end())
