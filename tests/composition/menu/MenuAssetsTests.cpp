@@ -11,6 +11,7 @@
 #include "menu/shell/InfoPopupStylesConfig.h"
 #include "menu/tutorials/TutorialsConfigs.h"
 #include "menu/ui_kit/PaletteConfig.h"
+#include "skins/debug/UISkinsDevButton.h"
 #include "support/LogCapture.h"
 
 namespace brevok::Menu {
@@ -19,7 +20,10 @@ namespace {
 // The menu's templates hold the economy's counters, so their components join as in the game.
 class MenuAssetsTest : public menu_tests::MenuUiFixture {
 protected:
-    MenuAssetsTest() { project::Rewards::RegisterRewardsUiComponents(_registry, _injectors); }
+    MenuAssetsTest() {
+        project::Rewards::RegisterRewardsUiComponents(_registry, _injectors);
+        brevok::Skins::UISkinsDevButton::Register(_registry, _injectors);
+    }
 };
 
 // Every menu and rewards template builds without a problem, every menu config reads without one, and the flow
