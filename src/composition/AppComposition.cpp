@@ -2,13 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/leader/AbilitiesGameplayModuleInstaller.h"
+#include "abilities/skills/SkillsGameplayModuleInstaller.h"
 #include "app/ab_tests/ABTestingAssetInstaller.h"
 #include "app/balance/CsvSheetsParsingAssetInstaller.h"
 #include "app/components/DevToolObjectToolsStateChecker.h"
@@ -56,6 +58,7 @@
 #include "battle/tutorials/UILevelTutorialPopup.h"
 #include "battle/ui/BattleUiComponents.h"
 #include "battle/waves/FightersWaveSpawner.h"
+#include "composition/abilities/AbilitiesBridges.h"
 #include "composition/battle/BattleLoopBindings.h"
 #include "composition/battle/BattleSkinsSource.h"
 #include "composition/battle/BotsBindings.h"
@@ -100,6 +103,7 @@
 #include "services/vibrations/ExtendedVibrationModuleInstaller.h"
 #include "services/vibrations/HapticsVibrationsInstaller.h"
 #include "services/vibrations/VibrationsAssetInstaller.h"
+#include "skins/debug/UISkinsDevButton.h"
 #include "skins/manager/SkinsManagerInstaller.h"
 #include "skins/upgrades/UpgradesInstaller.h"
 
@@ -301,39 +305,46 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // Bots take their searches' results on fixed frames when the run is repeatable.
     brevok::Bots::BotSearchTiming botTiming;
     botTiming.IsFixedFrames = run.seed.has_value() && run.fixedDt.has_value();
-    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root(), botTiming](platform::di::Container& container) {
-        namespace Gameplays = brevok::Gameplays;
-        Gameplays::GameplayContextInstaller(
-            {}, {std::make_shared<Gameplays::FightersAssetInstaller>(),
-                 std::make_shared<Gameplays::PartialMoveGameplayModuleInstaller>(),
-                 std::make_shared<Gameplays::LevelTutorialAssetInstaller>(),
-                 std::make_shared<Gameplays::BattleInputInstaller>()})
-            .InstallBindings(container);
-        Gameplays::CampaignInstaller().InstallBindings(container);
-        EconomyInstaller(assetsRoot).InstallBindings(container);
-        brevok::Skins::Upgrades::UpgradesInstaller().InstallBindings(container);
-        nlohmann::json skinsConfig;
-        const std::filesystem::path skinsConfigPath = assetsRoot / "configs" / "skins_config.json";
-        if (!platform::Json::TryParseFile(skinsConfigPath.string(), skinsConfig)) {
-            platform::Log::Error(
-                "AppComposition", "ComposeApp",
-                skinsConfigPath.string() + " could not be read; the neutral skins are the defaults");
-        }
-        brevok::Skins::SkinsManagerInstaller(
-            brevok::Skins::SkinsConfigData::Load(skinsConfig, skinsConfigPath.string()))
-            .InstallBindings(container);
-        InstallBots(container, assetsRoot, botTiming);
-        InstallLevelSkins(container);
-        // The battlefield is drawn under the menu's and battle's screens; the camera's values are content.
-        container.BindInterfacesTo<BattleSkinsSource>().AsSingle();
-        Gameplays::BattleViewsInstaller(LoadBattleCameraConfig(assetsRoot)).InstallBindings(container);
-    });
+    app.Project().AddInstaller(
+        [assetsRoot = app.GetAssets().Root(), botTiming](platform::di::Container& container) {
+            namespace Gameplays = brevok::Gameplays;
+            Gameplays::GameplayContextInstaller(
+                {}, {std::make_shared<Gameplays::FightersAssetInstaller>(),
+                     std::make_shared<Gameplays::PartialMoveGameplayModuleInstaller>(),
+                     std::make_shared<Gameplays::LevelTutorialAssetInstaller>(),
+                     std::make_shared<Gameplays::BattleInputInstaller>(),
+                     // Last: the berserker ends the damage chain that earlier modules' links start.
+                     std::make_shared<brevok::Skills::SkillsGameplayModuleInstaller>(),
+                     std::make_shared<brevok::Abilities::AbilitiesGameplayModuleInstaller>()})
+                .InstallBindings(container);
+            Gameplays::CampaignInstaller().InstallBindings(container);
+            EconomyInstaller(assetsRoot).InstallBindings(container);
+            brevok::Skins::Upgrades::UpgradesInstaller().InstallBindings(container);
+            nlohmann::json skinsConfig;
+            const std::filesystem::path skinsConfigPath = assetsRoot / "configs" / "skins_config.json";
+            if (!platform::Json::TryParseFile(skinsConfigPath.string(), skinsConfig)) {
+                platform::Log::Error(
+                    "AppComposition", "ComposeApp",
+                    skinsConfigPath.string() + " could not be read; the neutral skins are the defaults");
+            }
+            brevok::Skins::SkinsManagerInstaller(
+                brevok::Skins::SkinsConfigData::Load(skinsConfig, skinsConfigPath.string()))
+                .InstallBindings(container);
+            InstallBots(container, assetsRoot, botTiming);
+            InstallLevelSkins(container);
+            InstallAbilitiesSeams(container);
+            // The battlefield is drawn under the menu's and battle's screens; the camera's values are
+            // content.
+            container.BindInterfacesTo<BattleSkinsSource>().AsSingle();
+            Gameplays::BattleViewsInstaller(LoadBattleCameraConfig(assetsRoot)).InstallBindings(container);
+        });
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
     project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
     brevok::Store::RegisterStoreUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
+    brevok::Skins::UISkinsDevButton::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBuildingAuthoringComponents(app.Registry());
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
@@ -368,6 +379,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
             container.Bind<brevok::Gameplays::GameplayCompleteSimulator>().AsSingle();
             container.Bind<project::Rewards::RewardsDevButtons>().AsSingle();
+            container.Bind<brevok::Skins::SkinsDevButtons>().AsSingle();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleDevAutoplay>().AsSingle().NonLazy();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleStateDigest>().AsSingle().NonLazy();
         }

@@ -1,6 +1,9 @@
 #include "abilities/leader/LeaderAbilityService.h"
 
 #include <cstddef>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "abilities/leader/AbilitiesSoundsPlayer.h"
 #include "abilities/leader/AbilityAsyncUtils.h"
@@ -15,10 +18,21 @@
 #include "app/types/PlayerTypeExtensions.h"
 #include "battle/forces/ForcesBalance.h"
 #include "battle/state/GameplayStateController.h"
+#include "platform/core/Log.h"
 
 namespace brevok::Abilities {
 
 using Skills::OwnerIndex;
+
+namespace {
+
+// "Second LeaderSpeedup": a lifecycle's steps are logged, a few lines per use.
+std::string Describe(app::PlayerType owner, app::ESkillType skillType) {
+    return fmt::format("{} {}", app::PlayerTypeExtensions::ALL_PLAYERS_NAMES[OwnerIndex(owner)],
+                       app::SkillTypeExtensions::MemberName(skillType));
+}
+
+}  // namespace
 
 LeaderAbilityService::LeaderAbilityService(Gameplays::GameplayStateController& gameplayState,
                                            Skills::SkillSystem& skillSystem,
@@ -84,6 +98,8 @@ bool LeaderAbilityService::TryRequestAbility(app::PlayerType owner, app::ESkillT
     if (owner == app::PlayerType::Player) {
         ++_playerLeaderAbilityUsedCount;
     }
+    platform::Log::Info("LeaderAbilityService", "TryRequestAbility",
+                        Describe(owner, skillType) + " requested");
     AbilityRequested.Invoke(owner, skillType);
     RunAbilityLifecycleAsync(owner, skillType, TryGetAbilityBehaviour(skillType), std::move(lifecycle))
         .Forget();
@@ -128,12 +144,17 @@ platform::Task<void> LeaderAbilityService::RunAbilityLifecycleAsync(
             const bool delayed =
                 co_await AbilityAsyncUtils::DelayScaledSeconds(config->GetActivationDelay(owner), token);
             if (delayed && !alive.expired() && behaviour->TryActivate(owner, token)) {
+                platform::Log::Info("LeaderAbilityService", "RunAbilityLifecycleAsync",
+                                    Describe(owner, skillType) + " activated");
                 AbilityActivated.Invoke(owner, skillType);
                 float duration = 0.0f;
                 if (_abilityDurationTimer.TryGetDuration(owner, duration)) {
                     if (duration <= 0.0f) {
                         startCooldown = true;
                     } else {
+                        platform::Log::Info(
+                            "LeaderAbilityService", "RunAbilityLifecycleAsync",
+                            fmt::format("{} active for {} s", Describe(owner, skillType), duration));
                         _abilityDurationTimer.StartTimer(owner, false);
                         startCooldown = co_await AbilityAsyncUtils::DelayScaledSeconds(duration, token);
                     }
@@ -160,6 +181,12 @@ void LeaderAbilityService::CompleteLifecycleIfCurrent(app::PlayerType owner,
     }
     if (startCooldown) {
         _abilityCooldownTimer.StartTimer(owner, false);
+        TimerProgressModel cooldown;
+        (void)_abilityCooldownTimer.TryGetTimerProgress(owner, cooldown);
+        platform::Log::Info(
+            "LeaderAbilityService", "CompleteLifecycleIfCurrent",
+            fmt::format("{} cooling down for {} s",
+                        app::PlayerTypeExtensions::ALL_PLAYERS_NAMES[OwnerIndex(owner)], cooldown.TimeLeft));
     }
     const std::shared_ptr<platform::CancellationTokenSource> ended = std::move(current);
     current.reset();

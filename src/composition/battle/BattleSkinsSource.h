@@ -1,5 +1,5 @@
 // The battle views' reading of the owners' skins, over the skins manager: skin ids, and whether the
-// owner has a leader skin (a leader skin is what gives an owner abilities).
+// owner has a leader skin and whether it carries an ability.
 #pragma once
 
 #include "battle/stats/IBattleSkinsSource.h"
@@ -24,7 +24,7 @@ public:
             look.FighterSkin = model.FighterSkin->Id();
         }
         look.HasLeaderSkin = model.LeaderSkin != nullptr;
-        look.LeaderHasAbility = false;
+        look.LeaderHasAbility = model.LeaderSkin != nullptr && model.LeaderSkin->HasAbility();
         return look;
     }
 

@@ -41,9 +41,9 @@ TEST(CampaignPlaythroughTest, TheSensiblePlayerWinsTheFirstTwoAbsoluteLevels) {
 }
 
 TEST(CampaignPlaythroughTest, APlaythroughRepeatsForItsSeedAndALostBattleLeadsBackToTheMenu) {
-    // The careless player loses this one quickly; two fresh saves play it the same.
+    // The careless player loses this one quickly to two bots; two fresh saves play it the same.
     PlaythroughSettings settings;
-    settings.AbsoluteLevel = 7;
+    settings.AbsoluteLevel = 12;
     settings.Player = "careless";
     settings.Seed = PlaythroughSettings::SeedOf(settings.AbsoluteLevel);
     testing_support::TempFolder first;
