@@ -21,15 +21,23 @@ ASPECT = 9.0 / 16.0  # portrait: half width = size * ASPECT
 MARGIN = 0.35
 MIN_GAP = 0.7  # space between two buildings' areas, so lanes fit between them
 SKINS = {"Building": "bot_buildings", "Fighter": "bot_fighters", "Leader": "bot_leaders", "Color": "bot_colors"}
-ABILITY_LEADERS_FROM = 4  # the first level whose bots lead with an ability
+ABILITY_LEADERS_FROM = 4  # the first absolute level (a stage of the funnel) whose bots lead with an ability
 MAX_UPGRADES = 3
 NEUTRAL_UPGRADES = 3
 
 
-def skins_of(level):
-    # The first levels' bots lead without an ability, so a new player meets abilities later.
-    leaders = "bot_leaders_ability" if level >= ABILITY_LEADERS_FROM else "bot_leaders_plain"
-    return dict(SKINS, Leader=leaders)
+def absolute_level(level, stage, looped):
+    # The player's level number of a stage: the linear funnel counts every stage before it; the
+    # repeat funnel comes after the whole linear one.
+    if looped:
+        return sum(stages_of(n) for n in range(1, LEVELS + 1)) + 1
+    return sum(stages_of(n) for n in range(1, level)) + stage + 1
+
+
+def skins_of(level, stage, looped):
+    # The first absolute levels' bots lead without an ability, so a new player meets abilities later.
+    plain = absolute_level(level, stage, looped) < ABILITY_LEADERS_FROM
+    return dict(SKINS, Leader="bot_leaders_plain" if plain else "bot_leaders_ability")
 
 
 def tier(level):
@@ -200,7 +208,7 @@ def stage_record(level, stage, stages, looped):
             "max_count": bots,
             "preset_group_id": "presets_" + tier(level),
             "behaviour_group_id": "behaviours_" + tier(level),
-            "skins": skins_of(level),
+            "skins": skins_of(level, stage, looped),
             "upgrades": upgrades(bot_factors),
         },
         "rewards": rewards_of(difficulty, stage == stages - 1),

@@ -97,6 +97,8 @@ TEST_F(CampaignContentTest, EveryStageIsPlayableAndFitsItsCamera) {
     const std::set<std::string> behaviours{"behaviours_tutorial", "behaviours_easy", "behaviours_normal",
                                            "behaviours_hard"};
     const std::vector<std::string> rewardIds = _rewards.GetIds();
+    // The linear funnel plays the levels' stages in catalogue order; the loops come after it.
+    int absoluteLevel = 0;
     for (const LevelConfig& level : _levels.Levels()) {
         const LevelTemplate& map = TemplateOf(level.Id());
         ASSERT_GE(map.Stages.size(), 1u) << level.Id();
@@ -110,9 +112,9 @@ TEST_F(CampaignContentTest, EveryStageIsPlayableAndFitsItsCamera) {
                 const BotsStageData& bots = stage.Bots();
                 EXPECT_TRUE(presets.contains(bots.PresetGroupId)) << place;
                 EXPECT_TRUE(behaviours.contains(bots.BehaviourGroupId)) << place;
-                // The first levels' bots lead without an ability ("level_NN").
-                const int number = std::stoi(level.Id().substr(std::string("level_").size()));
-                const std::string leaders = number >= 4 ? "bot_leaders_ability" : "bot_leaders_plain";
+                // The bots of absolute levels 1 to 3 lead without an ability.
+                const bool plain = linear && ++absoluteLevel < 4;
+                const std::string leaders = plain ? "bot_leaders_plain" : "bot_leaders_ability";
                 EXPECT_EQ(bots.Skins, (SkinsData{"bot_buildings", "bot_fighters", leaders, "bot_colors"}))
                     << place;
                 EXPECT_NE(std::find(rewardIds.begin(), rewardIds.end(), stage.WinRewardsId()),
