@@ -183,6 +183,7 @@ protected:
         _input.Attach(Loop());
         platform::RegisterUiComponents(_registry, _injectors);
         brevok::Abilities::UI::RegisterAbilitiesUiComponents(_registry, _injectors);
+        _ui.GetLocalization().LoadFolder(_assets.Root() / "localization");
 
         platform::di::Container& container = _battle.Container();
         _objects.scene = &_scene;
@@ -292,7 +293,8 @@ protected:
         return _battle.Resolve<brevok::Abilities::LeaderAbilityService>();
     }
 
-    platform::GameObject* Node(const std::string& path) { return _screen->Find(path); }
+    platform::GameObject* Node(const std::string& path) { return path == "." ? _screen : _screen->Find(path); }
+    platform::UiSystem& UiSystem() { return _ui; }
     template <class T>
     T* Part(const std::string& path) {
         return platform::FindPart<T>(*_screen, path);
@@ -311,7 +313,7 @@ private:
     std::array<std::unique_ptr<LeaderIncreaseSpeedSkillConfig>, Owners> _configs{};
     // Placeholders: any shipped images do.
     AbilityVisualData _visual{"images/ui/star.png", "images/ui/coin.png", "Abilities/Speedup/Description",
-                              "images/ui/play.png", "Abilities/Speedup/Phrase"};
+                              "images/ui/play.png", "Menu/Level"};
     Dravik::Vibrations::VibrationsData _vibrationsData{_battle.Test().Store(), true};
     Dravik::Vibrations::VibrationsConfig _vibrationsConfig;
     Dravik::Vibrations::VibrationsController _vibrations{_vibrationsData, _vibrationsConfig, &Haptics,
