@@ -23,30 +23,6 @@ namespace {
 
 constexpr std::string_view LeaderAbilityUseType = "leader_ability_use";
 
-// The kind's member name as analytics spell it; the button only ever carries leader abilities.
-std::string_view SkillTypeName(app::ESkillType skillType) {
-    switch (skillType) {
-        case app::ESkillType::LeaderInvincibility:
-            return "LeaderInvincibility";
-        case app::ESkillType::LeaderShield:
-            return "LeaderShield";
-        case app::ESkillType::LeaderSpeedup:
-            return "LeaderSpeedup";
-        case app::ESkillType::LeaderBerserker:
-            return "LeaderBerserker";
-        case app::ESkillType::LeaderProductionBoost:
-            return "LeaderProductionBoost";
-        case app::ESkillType::LeaderFreeze:
-            return "LeaderFreeze";
-        case app::ESkillType::LeaderPoison:
-            return "LeaderPoison";
-        case app::ESkillType::LeaderSabotage:
-            return "LeaderSabotage";
-        default:
-            return "NONE";
-    }
-}
-
 }  // namespace
 
 void UIGameplayAbilitiesView::Register(platform::ComponentRegistry& registry,
@@ -220,7 +196,8 @@ void UIGameplayAbilitiesView::OnAbilityClicked(app::ESkillType skillType) {
         _vibrations->Vibrate(Dravik::Vibrations::EVibrationId::SELECTION);
         return;
     }
-    _analytics->TrackUseEvent(LeaderAbilityUseType, _currentLeaderSkin.SkinId, SkillTypeName(skillType),
+    _analytics->TrackUseEvent(LeaderAbilityUseType, _currentLeaderSkin.SkinId,
+                              app::SkillTypeExtensions::MemberName(skillType),
                               _levelDuration->LevelDuration());
     _vibrations->Vibrate(Dravik::Vibrations::EVibrationId::WARNING);
 }

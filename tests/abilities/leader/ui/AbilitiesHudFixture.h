@@ -1,6 +1,6 @@
 // The leader ability HUD on a headless UI over one battle's container: the battle's own state,
-// forces and level factory, the real leader ability service and timers, fakes for the owners' skins,
-// colours, active bots and elapsed time, the vibrations on a recording haptics back end, and the
+// forces and level factory, the real skill system, leader ability service and timers, fakes for the owners'
+// skins, colours, active bots and elapsed time, the vibrations on a recording haptics back end, and the
 // analytics facade with one recording back end. The shipped HUD templates are made under a battle
 // screen view that starts hidden, as in the game. Owners get a speed-up ability with no activation
 // delay unless a test says otherwise.
@@ -25,6 +25,7 @@
 #include "abilities/leader/LeaderAbilityService.h"
 #include "abilities/leader/ui/AbilitiesUiComponents.h"
 #include "abilities/skills/ISkillsSkinsSource.h"
+#include "abilities/skills/SkillSystem.h"
 #include "battle/buildings/Building.h"
 #include "battle/forces/ForcesBalance.h"
 #include "battle/gameplay/GameplaySoundsController.h"
@@ -34,6 +35,7 @@
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/stats/ISkinsManager.h"
+#include "battle/stats/StatsController.h"
 #include "battle/support/BattleTestContext.h"
 #include "platform/assets/Assets.h"
 #include "platform/di/ComponentInjectors.h"
@@ -195,6 +197,8 @@ protected:
         container.BindInstance<brevok::Gameplays::ILevelDuration>(Elapsed);
         container.BindInstance<brevok::Gameplays::ISkinsManager>(Colours);
         container.BindInstance<brevok::Abilities::ILeaderAbilityBehaviour>(Behaviour);
+        container.BindInstance<brevok::Skills::ISkillBehaviour>(Behaviour);
+        container.BindInterfacesAndSelfTo<brevok::Skills::SkillSystem>().AsSingle().NonLazy();
         container.BindInstance(_vibrations);
         container.BindInstance(_abilitiesAnalytics);
         container.BindInterfacesAndSelfTo<brevok::Abilities::AbilityCooldownTimer>().AsSingle().NonLazy();
@@ -293,7 +297,9 @@ protected:
         return _battle.Resolve<brevok::Abilities::LeaderAbilityService>();
     }
 
-    platform::GameObject* Node(const std::string& path) { return path == "." ? _screen : _screen->Find(path); }
+    platform::GameObject* Node(const std::string& path) {
+        return path == "." ? _screen : _screen->Find(path);
+    }
     platform::UiSystem& UiSystem() { return _ui; }
     template <class T>
     T* Part(const std::string& path) {
