@@ -294,18 +294,7 @@ void BM_BattleStepAllocations(benchmark::State& state) {
             step.FixedTick();
         }
     };
-    run(3000);
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = bench_support::HeapAllocations();
-        run(600);
-        allocations += bench_support::HeapAllocations() - before;
-    }
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    if (!bench_support::HeapAllocationsCounted()) {
-        state.SkipWithError("heap allocations are not counted in this build");
-    }
+    bench_support::CountSteadyAllocations(state, run, 3000, 600);
     for (StatImpactHandle& impact : impacts) {
         impact.Dispose();
     }

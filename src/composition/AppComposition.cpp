@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "abilities/leader/AbilitiesGameplayModuleInstaller.h"
+#include "abilities/leader/ui/AbilitiesUiComponents.h"
 #include "abilities/skills/SkillsGameplayModuleInstaller.h"
 #include "app/ab_tests/ABTestingAssetInstaller.h"
 #include "app/balance/CsvSheetsParsingAssetInstaller.h"
@@ -344,6 +345,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
     brevok::Store::RegisterStoreUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
+    brevok::Abilities::UI::RegisterAbilitiesUiComponents(app.Registry(), app.Injectors());
     brevok::Skins::UISkinsDevButton::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBuildingAuthoringComponents(app.Registry());
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());

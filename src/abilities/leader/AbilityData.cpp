@@ -1,5 +1,6 @@
 #include "abilities/leader/AbilityData.h"
 
+#include "abilities/skills/LevelRows.h"
 #include "abilities/skills/SkillStats.h"
 
 namespace brevok::Abilities {
@@ -12,26 +13,11 @@ bool AbilityData::Equals(const AbilityData& other) const {
 }
 
 AbilityData AbilityStats::GetData(int level) const {
-    if (!_hasData || _data.empty()) {
-        return {};
-    }
-    std::size_t taken = 0;
-    for (std::size_t i = 1; i < _data.size() && _data[i].Level <= level; ++i) {
-        taken = i;
-    }
-    return _data[taken];
+    return _hasData ? Skills::PickRowForLevel(_data, level) : AbilityData{};
 }
 
 bool AbilityStats::Equals(const AbilityStats& other) const {
-    if (!_hasData || !other._hasData || _data.size() != other._data.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < _data.size(); ++i) {
-        if (!_data[i].Equals(other._data[i])) {
-            return false;
-        }
-    }
-    return true;
+    return Skills::RowsEqual(_data, _hasData, other._data, other._hasData);
 }
 
 }  // namespace brevok::Abilities

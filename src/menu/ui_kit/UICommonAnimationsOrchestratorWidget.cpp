@@ -17,11 +17,7 @@ void UICommonAnimationsOrchestratorWidget::Awake() {
     for (OrchestratorAnimationEntity* entity : GetGameObject().GetComponents<OrchestratorAnimationEntity>()) {
         _animationEntities.emplace_back(entity);
     }
-    platform::View* view = nullptr;
-    for (platform::GameObject* node = &GetGameObject(); node != nullptr && view == nullptr;
-         node = node->Parent()) {
-        view = node->GetComponent<platform::View>();
-    }
+    platform::View* view = GetGameObject().GetComponentInParent<platform::View>();
     if (view == nullptr) {
         return;
     }

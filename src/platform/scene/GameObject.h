@@ -75,6 +75,10 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The first T on this object or the nearest ancestor that has one, active or not; null when
+    // none has.
+    template <class T>
+    T* GetComponentInParent() const;
     [[nodiscard]] int ComponentCount() const { return static_cast<int>(_components.size()); }
     [[nodiscard]] Component* GetComponentAt(int index) const;
     // Moves on whenever a component is attached or removed, for caches of an object's components.
@@ -174,6 +178,16 @@ T* GameObject::GetComponent() const {
     for (const auto& component : _components) {
         if (T* typed = component->template As<T>(); typed != nullptr && !component->_destroyed) {
             return typed;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* node = this; node != nullptr; node = node->Parent()) {
+        if (T* found = node->GetComponent<T>(); found != nullptr) {
+            return found;
         }
     }
     return nullptr;

@@ -78,14 +78,10 @@ void UIAbilityPresenter::OnDurationTimerStarted(app::PlayerType owner) {
 
 void UIAbilityPresenter::PlayBumpAnimation() {
     StopAnimations();
-    UIAbilityIndicatorWidget* indicator = _indicator.Get();
-    platform::TweenManager* tweens = indicator != nullptr ? indicator->Tweens() : nullptr;
-    if (tweens == nullptr) {
-        return;
+    platform::Sequence sequence;
+    if (UIAbilityIndicatorWidget* indicator = NewSequence(this, sequence)) {
+        indicator->PlayBumpAnimation(sequence);
     }
-    platform::Sequence sequence = tweens->NewSequence();
-    sequence.SetId(this);
-    indicator->PlayBumpAnimation(sequence);
 }
 
 void UIAbilityPresenter::SetReadyState() {
@@ -100,29 +96,21 @@ void UIAbilityPresenter::SetActiveState(float duration) {
     StopAnimations();
     _state = EState::Active;
     NotifyReady(false);
-    UIAbilityIndicatorWidget* indicator = _indicator.Get();
-    platform::TweenManager* tweens = indicator != nullptr ? indicator->Tweens() : nullptr;
-    if (tweens == nullptr) {
-        return;
+    platform::Sequence sequence;
+    if (UIAbilityIndicatorWidget* indicator = NewSequence(this, sequence)) {
+        indicator->PlayReverseCooldownAnimation(sequence, duration);
     }
-    platform::Sequence sequence = tweens->NewSequence();
-    sequence.SetId(this);
-    indicator->PlayReverseCooldownAnimation(sequence, duration);
 }
 
 void UIAbilityPresenter::SetCooldownState(float timeLeft, float progress, bool isAfterShowView) {
     StopAnimations();
     _state = EState::Cooldown;
     NotifyReady(false);
-    UIAbilityIndicatorWidget* indicator = _indicator.Get();
-    platform::TweenManager* tweens = indicator != nullptr ? indicator->Tweens() : nullptr;
-    if (tweens == nullptr) {
-        return;
+    platform::Sequence sequence;
+    if (UIAbilityIndicatorWidget* indicator = NewSequence(_indicator.Get(), sequence)) {
+        indicator->PlayCooldownAnimation(sequence, timeLeft, progress, isAfterShowView,
+                                         [this] { OnCooldownFinished(); });
     }
-    platform::Sequence sequence = tweens->NewSequence();
-    sequence.SetId(indicator);
-    indicator->PlayCooldownAnimation(sequence, timeLeft, progress, isAfterShowView,
-                                     [this] { OnCooldownFinished(); });
 }
 
 void UIAbilityPresenter::OnCooldownFinished() {
@@ -138,6 +126,17 @@ void UIAbilityPresenter::StopAnimations() {
     }
     tweens->Kill(indicator);
     tweens->Kill(this);
+}
+
+UIAbilityIndicatorWidget* UIAbilityPresenter::NewSequence(const void* tag, platform::Sequence& sequence) {
+    UIAbilityIndicatorWidget* indicator = _indicator.Get();
+    platform::TweenManager* tweens = indicator != nullptr ? indicator->Tweens() : nullptr;
+    if (tweens == nullptr) {
+        return nullptr;
+    }
+    sequence = tweens->NewSequence();
+    sequence.SetId(tag);
+    return indicator;
 }
 
 void UIAbilityPresenter::NotifyReady(bool isReady) {

@@ -13,6 +13,10 @@
 #include "platform/core/Event.h"
 #include "platform/scene/Ref.h"
 
+namespace platform {
+class Sequence;
+}
+
 namespace brevok::Abilities {
 class AbilityCooldownTimer;
 class AbilityDurationTimer;
@@ -58,6 +62,8 @@ private:
     void SetCooldownState(float timeLeft, float progress, bool isAfterShowView);
     void OnCooldownFinished();
     void StopAnimations();
+    // A new sequence tagged with tag on the indicator's tweens; null (and no sequence) without them.
+    UIAbilityIndicatorWidget* NewSequence(const void* tag, platform::Sequence& sequence);
     void NotifyReady(bool isReady);
 
     app::PlayerType _owner;

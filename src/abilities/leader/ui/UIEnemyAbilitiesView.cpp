@@ -50,12 +50,9 @@ void UIEnemyAbilitiesView::Construct(AbilityCooldownTimer& cooldownTimer, Abilit
     _leaderAbilityService = &leaderAbilityService;
     _forcesBalance = &forcesBalance;
     _skinsManager = &skinsManager;
-    if (_uiView.Get() == nullptr) {
-        for (platform::GameObject* node = GetGameObject().Parent(); node != nullptr; node = node->Parent()) {
-            if (auto* view = node->GetComponent<platform::View>()) {
-                _uiView = platform::Ref<platform::View>(view);
-                break;
-            }
+    if (_uiView.Get() == nullptr && GetGameObject().Parent() != nullptr) {
+        if (auto* view = GetGameObject().Parent()->GetComponentInParent<platform::View>()) {
+            _uiView = platform::Ref<platform::View>(view);
         }
     }
     if (platform::View* view = _uiView.Get()) {

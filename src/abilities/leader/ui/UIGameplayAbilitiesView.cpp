@@ -50,12 +50,9 @@ void UIGameplayAbilitiesView::Construct(LeaderAbilityService& leaderAbilityServi
     _skins = &skins;
     _vibrations = &vibrations;
     _analytics = &analytics;
-    if (_uiView.Get() == nullptr) {
-        for (platform::GameObject* node = GetGameObject().Parent(); node != nullptr; node = node->Parent()) {
-            if (auto* view = node->GetComponent<platform::View>()) {
-                _uiView = platform::Ref<platform::View>(view);
-                break;
-            }
+    if (_uiView.Get() == nullptr && GetGameObject().Parent() != nullptr) {
+        if (auto* view = GetGameObject().Parent()->GetComponentInParent<platform::View>()) {
+            _uiView = platform::Ref<platform::View>(view);
         }
     }
     if (platform::View* view = _uiView.Get()) {
