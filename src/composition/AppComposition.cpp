@@ -65,6 +65,7 @@
 #include "composition/battle/BotsBindings.h"
 #include "composition/battle/BotsSheet.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
+#include "composition/battle/BattleMechanicsBindings.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
 #include "composition/menu/MenuEconomyAdapters.h"
@@ -314,6 +315,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
                      std::make_shared<Gameplays::PartialMoveGameplayModuleInstaller>(),
                      std::make_shared<Gameplays::LevelTutorialAssetInstaller>(),
                      std::make_shared<Gameplays::BattleInputInstaller>(),
+                     // The shield's link of the damage chain comes before the berserker's.
+                     MakeBattleMechanicsInstaller(assetsRoot),
                      // Last: the berserker ends the damage chain that earlier modules' links start.
                      std::make_shared<brevok::Skills::SkillsGameplayModuleInstaller>(),
                      std::make_shared<brevok::Abilities::AbilitiesGameplayModuleInstaller>()})
@@ -338,6 +341,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             // content.
             container.BindInterfacesTo<BattleSkinsSource>().AsSingle();
             Gameplays::BattleViewsInstaller(LoadBattleCameraConfig(assetsRoot)).InstallBindings(container);
+            InstallBattleMechanicsViews(container);
         });
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.

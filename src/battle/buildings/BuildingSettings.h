@@ -1,6 +1,6 @@
 // One building as the level template places it: a name for views and tools, position and world
 // scale, the start owner, the lane shape, where its population numbers come from, the radius of its
-// area (the trigger fighters enter and leave) and the view's skin.
+// area (the trigger fighters enter and leave), the view's skin and the mechanics placed on it.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "app/types/PlayerType.h"
 #include "battle/lanes/LaneOffsets.h"
+#include "battle/levels/MechanicsSettings.h"
 #include "battle/population/PopulationStatsSource.h"
 
 namespace brevok::Gameplays {
@@ -22,6 +23,7 @@ struct BuildingSettings {
     PopulationStatsSource PopulationStats;
     float ColliderRadius = 0.5f;
     std::string Skin;
+    BuildingMechanicsSettings Mechanics;
 };
 
 }  // namespace brevok::Gameplays

@@ -32,6 +32,7 @@
 #include "battle/stats/StatsController.h"
 #include "battle/stats/StatsInstaller.h"
 #include "battle/step/BattleStep.h"
+#include "battle/step/IBattleRulesTickable.h"
 #include "battle/data/BattleStepEvents.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "battle/waves/WaveFighterDuplicator.h"

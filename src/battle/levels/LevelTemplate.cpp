@@ -1,5 +1,6 @@
 #include "battle/levels/LevelTemplate.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -152,7 +153,7 @@ public:
         }
         CheckKeys(value, place,
                   {"name", "position", "scale", "startOwner", "spawn", "lanes", "population",
-                   "colliderRadius", "skin"});
+                   "colliderRadius", "skin", "turret", "shield", "propaganda", "bonus"});
         BuildingSettings& settings = out.Settings;
         settings.Name = String(value, "name", place, "");
         float position[2];
@@ -171,8 +172,132 @@ public:
         settings.PopulationStats = Population(value, place);
         settings.ColliderRadius = Float(value, "colliderRadius", place, 0.5f);
         settings.Skin = String(value, "skin", place, "");
+        Mechanics(value, place, settings.Mechanics);
         out.Spawn = Spawn(value, place);
         return true;
+    }
+
+    // A mechanic's carrier object with its config id; false (logged) when it is not one.
+    bool Carrier(const json& object, const char* key, const std::string& place,
+                 std::initializer_list<std::string_view> known, MechanicCarrierSettings& out) {
+        const std::string at = place + "." + key;
+        const json& value = object[key];
+        if (!value.is_object()) {
+            Warn(at, "not an object, no mechanic");
+            return false;
+        }
+        CheckKeys(value, at, known);
+        out.Config = String(value, "config", at, "");
+        if (out.Config.empty()) {
+            Warn(at + ".config", "missing, no mechanic");
+            return false;
+        }
+        out.Place = std::string(Source()) + ": " + at;
+        return true;
+    }
+
+    void Mechanics(const json& value, const std::string& place, BuildingMechanicsSettings& out) {
+        MechanicCarrierSettings carrier;
+        if (value.contains("turret") && Carrier(value, "turret", place, {"config"}, carrier)) {
+            out.Turret = carrier;
+        }
+        if (value.contains("shield") && Carrier(value, "shield", place, {"config"}, carrier)) {
+            out.Shield = carrier;
+        }
+        PropagandaCarrierSettings propaganda;
+        if (value.contains("propaganda") &&
+            Carrier(value, "propaganda", place, {"config", "links"}, propaganda)) {
+            const json& entry = value["propaganda"];
+            const std::string at = place + ".propaganda.links";
+            if (entry.contains("links") && entry["links"].is_array()) {
+                for (std::size_t i = 0; i < entry["links"].size(); ++i) {
+                    const json& link = entry["links"][i];
+                    if (link.is_string()) {
+                        propaganda.Links.push_back(link.get<std::string>());
+                    } else {
+                        Warn(at + "[" + std::to_string(i) + "]", "not a building name, dropped");
+                    }
+                }
+            } else if (entry.contains("links")) {
+                Warn(at, "not a list of building names, no links");
+            }
+            out.Propaganda = std::move(propaganda);
+        }
+        BonusCarrierSettings bonus;
+        if (value.contains("bonus") && Carrier(value, "bonus", place, {"config", "amount"}, bonus)) {
+            if (value["bonus"].contains("amount")) {
+                bonus.Amount = Int(value["bonus"], "amount", place + ".bonus", 0);
+            }
+            out.Bonus = std::move(bonus);
+        }
+    }
+
+    // Links name buildings of the stage, each once; the others are dropped.
+    void CheckLinks(const std::string& place, const std::set<std::string>& names,
+                    LevelTemplate::BuildingEntry& entry, std::size_t index) {
+        if (!entry.Settings.Mechanics.Propaganda) {
+            return;
+        }
+        std::vector<std::string>& links = entry.Settings.Mechanics.Propaganda->Links;
+        std::vector<std::string> kept;
+        for (std::size_t i = 0; i < links.size(); ++i) {
+            const std::string at =
+                place + ".buildings[" + std::to_string(index) + "].propaganda.links[" + std::to_string(i) + "]";
+            if (!names.contains(links[i])) {
+                Warn(at, "no building \"" + links[i] + "\" in the stage, dropped");
+            } else if (std::find(kept.begin(), kept.end(), links[i]) != kept.end()) {
+                Warn(at, "\"" + links[i] + "\" is linked twice, dropped");
+            } else {
+                kept.push_back(links[i]);
+            }
+        }
+        links = std::move(kept);
+    }
+
+    void SpeedZones(const json& value, const std::string& place, std::vector<SpeedZoneSettings>& out) {
+        if (!value.contains("speedZones")) {
+            return;
+        }
+        const json& zones = value["speedZones"];
+        if (!zones.is_array()) {
+            Warn(place + ".speedZones", "not a list, no zones");
+            return;
+        }
+        for (std::size_t i = 0; i < zones.size(); ++i) {
+            const std::string at = place + ".speedZones[" + std::to_string(i) + "]";
+            SpeedZoneSettings zone;
+            if (!zones[i].is_object()) {
+                Warn(at, "not an object, dropped");
+                continue;
+            }
+            CheckKeys(zones[i], at, {"config", "position", "radius", "percentage"});
+            zone.Config = String(zones[i], "config", at, "");
+            if (zone.Config.empty()) {
+                Warn(at + ".config", "missing, zone dropped");
+                continue;
+            }
+            float position[2];
+            if (!Vector(zones[i], "position", at, position)) {
+                Warn(at + ".position", "missing, zone dropped");
+                continue;
+            }
+            zone.Position = {position[0], position[1]};
+            zone.Radius = Float(zones[i], "radius", at, 1.0f);
+            if (!(zone.Radius > 0.0f)) {
+                Warn(at + ".radius", "must be above 0, zone dropped");
+                continue;
+            }
+            if (zones[i].contains("percentage")) {
+                const float percentage = Float(zones[i], "percentage", at, 0.0f);
+                if (!(percentage > -100.0f)) {
+                    Warn(at + ".percentage", "must be above -100, zone dropped");
+                    continue;
+                }
+                zone.Percentage = percentage;
+            }
+            zone.Place = std::string(Source()) + ": " + at;
+            out.push_back(std::move(zone));
+        }
     }
 
     bool Stage(const json& value, const std::string& place, LevelTemplate::StageEntry& out) {
@@ -180,7 +305,8 @@ public:
             Warn(place, "not an object");
             return false;
         }
-        CheckKeys(value, place, {"camera", "hasCustomTutorial", "tutorialBuilding", "buildings", "tutorial"});
+        CheckKeys(value, place,
+                  {"camera", "hasCustomTutorial", "tutorialBuilding", "buildings", "tutorial", "speedZones"});
         out.Camera = Camera(value, place);
         out.HasCustomTutorial = Bool(value, "hasCustomTutorial", place, false);
         out.TutorialBuilding = String(value, "tutorialBuilding", place, "");
@@ -212,6 +338,10 @@ public:
             Warn(place + ".buildings", "a stage needs at least one building");
             return false;
         }
+        for (std::size_t i = 0; i < out.Buildings.size(); ++i) {
+            CheckLinks(place, names, out.Buildings[i], i);
+        }
+        SpeedZones(value, place, out.SpeedZones);
         if (!out.TutorialBuilding.empty() && !names.contains(out.TutorialBuilding)) {
             Warn(place + ".tutorialBuilding",
                  "no building \"" + out.TutorialBuilding + "\" in the stage, ignored");

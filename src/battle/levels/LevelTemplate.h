@@ -32,15 +32,25 @@
 //                            "limitAmount": 30},
 //               "startUnitsMultiplier": 1},                 default 1
 //             "colliderRadius": 0.5,                        the area fighters enter and leave (x scale)
-//             "skin": "default"                             the view's skin id (default "")
-//           }
+//             "skin": "default",                            the view's skin id (default "")
+//             "turret": {"config": "turret"},               optional battle mechanics, each naming
+//             "shield": {"config": "shield"},               its config asset by id (the battle
+//             "propaganda": {"config": "propaganda",        rules' configs/battle_mechanics/...):
+//                            "links": ["b2", "b5"]},        linked buildings of the stage, each once;
+//             "bonus": {"config": "bonus", "amount": 10}    extra fighters for the first captor
+//           }                                               (amount: default the config's)
+//         ],
+//         "speedZones": [                                   optional circles that change the speed
+//           {"config": "slow", "position": [x, y],          of fighters inside; percentage (above
+//            "radius": 1.2, "percentage": -30}              -100) defaults to the config's
 //         ]
 //       }
 //     ]
 //   }
 //
 // Unknown keys and bad values are logged with the source and the place ("stages[0].buildings[2].scale")
-// and fall back to their defaults; a template without stages, a stage without buildings, or a stage
+// and fall back to their defaults (a broken mechanic, link or zone is dropped; unknown config ids
+// are for the battle rules to find); a template without stages, a stage without buildings, or a stage
 // with more than MaxBuildingsPerStage buildings fails (logged as an error).
 #pragma once
 
@@ -54,6 +64,7 @@
 #include "battle/buildings/BuildingSettings.h"
 #include "battle/levels/CameraSettings.h"
 #include "battle/levels/LevelTutorialData.h"
+#include "battle/levels/MechanicsSettings.h"
 #include "battle/levels/SpawnPoint.h"
 
 namespace brevok::Gameplays {
@@ -75,6 +86,7 @@ struct LevelTemplate {
         std::vector<BuildingEntry> Buildings;
         // The stage's scripted tutorial (see LevelTutorialData.h), by building names.
         std::optional<LevelTutorialTemplate> Tutorial;
+        std::vector<SpeedZoneSettings> SpeedZones;
     };
 
     std::string Name;

@@ -103,6 +103,7 @@ std::unique_ptr<LevelInfo> LevelTemplateFactory::Instantiate(const LevelTemplate
         if (stageEntry.Tutorial) {
             stages.back()->SetTutorial(*stageEntry.Tutorial);
         }
+        stages.back()->SetSpeedZones(stageEntry.SpeedZones);
     }
     ReserveStats(_statsController, stages);
     auto info = std::make_unique<LevelInfo>(level.Name, level.Camera, std::move(stages), _statsController,

@@ -111,6 +111,15 @@ std::vector<StatImpact> Stage::GetImpacts() const {
                        _buildingList.at(0)->LossyScale()}};
 }
 
+Building* Stage::FindBuilding(std::string_view name) const {
+    for (Building* building : _buildingList) {
+        if (building->Settings().Name == name) {
+            return building;
+        }
+    }
+    return nullptr;
+}
+
 Building* Stage::GetFirstPlayerBuilding() const {
     for (Building* building : _buildingList) {
         if (building->Owner() == PlayerType::Player) {

@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "battle/levels/CameraSettings.h"
 #include "battle/levels/LevelTutorialData.h"
+#include "battle/levels/MechanicsSettings.h"
 #include "battle/levels/SpawnPoint.h"
 #include "battle/state/StageState.h"
 #include "battle/stats/StatImpact.h"
@@ -62,6 +64,11 @@ public:
     }
     // Binds the template's tutorial to this stage's buildings by name (names were checked on load).
     void SetTutorial(const LevelTutorialTemplate& tutorial);
+    // The speed zones the template places on the stage, as read.
+    [[nodiscard]] const std::vector<SpeedZoneSettings>& SpeedZones() const { return _speedZones; }
+    void SetSpeedZones(std::vector<SpeedZoneSettings> zones) { _speedZones = std::move(zones); }
+    // The stage's building of that name; null for none.
+    [[nodiscard]] Building* FindBuilding(std::string_view name) const;
 
     platform::Event<bool> StateChanged;
 
@@ -73,6 +80,7 @@ private:
     std::vector<SpawnPoint> _spawns;
     Building* _overrideTutorialBuilding = nullptr;
     LevelTutorialData _tutorialData;
+    std::vector<SpeedZoneSettings> _speedZones;
 };
 
 }  // namespace brevok::Gameplays

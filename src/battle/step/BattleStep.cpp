@@ -10,6 +10,7 @@
 #include "battle/production/PopulationProductionSystem.h"
 #include "battle/reinforcements/ReinforcementService.h"
 #include "battle/state/BattleClock.h"
+#include "battle/step/IBattleRulesTickable.h"
 #include "battle/stats/StatsController.h"
 #include "battle/waves/FightersWaveSpawner.h"
 #include "battle/waves/WaveFighterDuplicator.h"
@@ -21,7 +22,8 @@ BattleStep::BattleStep(BattleClock& clock, BattleCommands& commands, PopulationP
                        FightersWaveSpawner* waves,
                        WaveFighterDuplicator* duplicator, StatsController* stats,
                        FighterMovementSystem* movement,
-                       FightersCollisionsSystem* collisions, BuildingAreasSystem* areas,
+                       FightersCollisionsSystem* collisions, std::vector<IBattleRulesTickable*> rules,
+                       BuildingAreasSystem* areas,
                        ForcesBalance* forces, GameplayCompleteHandler* completion)
     : _clock(clock),
       _commands(commands),
@@ -33,6 +35,7 @@ BattleStep::BattleStep(BattleClock& clock, BattleCommands& commands, PopulationP
       _stats(stats),
       _movement(movement),
       _collisions(collisions),
+      _rules(std::move(rules)),
       _areas(areas),
       _forces(forces),
       _completion(completion) {}
@@ -71,6 +74,10 @@ void BattleStep::FixedTick() {
     // 8. Collisions on the new positions.
     if (_collisions) {
         _collisions->Step();
+    }
+    // 8b. The battle rules' checks on the same positions (turrets, shields, speed zones).
+    for (IBattleRulesTickable* rule : _rules) {
+        rule->Tick();
     }
     // 9. Building areas.
     if (_areas) {

@@ -5,6 +5,8 @@
 // Drawing blends the last two steps (FrameLoop::FixedStepFraction). Main thread.
 #pragma once
 
+#include <vector>
+
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 
@@ -19,6 +21,7 @@ class FightersCollisionsSystem;
 class FightersWaveSpawner;
 class ForcesBalance;
 class GameplayCompleteHandler;
+class IBattleRulesTickable;
 class PopulationProductionSystem;
 class StatsController;
 class WaveFighterDuplicator;
@@ -31,12 +34,14 @@ public:
     using Inject = platform::di::Inject<BattleClock&, BattleCommands&, PopulationProductionSystem*,
                                         BattleDevAutoplay*, Reinforcements::ReinforcementService*, FightersWaveSpawner*, WaveFighterDuplicator*,
                                         StatsController*, FighterMovementSystem*, FightersCollisionsSystem*,
-                                        BuildingAreasSystem*, ForcesBalance*, GameplayCompleteHandler*>;
+                                        std::vector<IBattleRulesTickable*>, BuildingAreasSystem*,
+                                        ForcesBalance*, GameplayCompleteHandler*>;
     BattleStep(BattleClock& clock, BattleCommands& commands, PopulationProductionSystem* production,
                BattleDevAutoplay* autoplay, Reinforcements::ReinforcementService* reinforcements,
                FightersWaveSpawner* waves, WaveFighterDuplicator* duplicator,
                StatsController* stats, FighterMovementSystem* movement, FightersCollisionsSystem* collisions,
-               BuildingAreasSystem* areas, ForcesBalance* forces, GameplayCompleteHandler* completion);
+               std::vector<IBattleRulesTickable*> rules, BuildingAreasSystem* areas, ForcesBalance* forces,
+               GameplayCompleteHandler* completion);
     BattleStep(const BattleStep&) = delete;
     BattleStep& operator=(const BattleStep&) = delete;
 
@@ -54,6 +59,7 @@ private:
     StatsController* _stats = nullptr;
     FighterMovementSystem* _movement = nullptr;
     FightersCollisionsSystem* _collisions = nullptr;
+    std::vector<IBattleRulesTickable*> _rules;
     BuildingAreasSystem* _areas = nullptr;
     ForcesBalance* _forces = nullptr;
     GameplayCompleteHandler* _completion = nullptr;

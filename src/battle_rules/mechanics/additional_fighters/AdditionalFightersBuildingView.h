@@ -1,0 +1,22 @@
+// Placeholder until the mechanic's view lands.
+#pragma once
+
+#include "battle_rules/mechanics/common/MechanicConfigs.h"
+#include "battle_rules/mechanics/common/MechanicView.h"
+
+namespace brevok::Gameplays {
+class Building;
+}  // namespace brevok::Gameplays
+
+namespace brevok::Gameplays::BattleMechanics {
+
+class AdditionalFightersBuildingView final : public MechanicView {
+public:
+    AdditionalFightersBuildingView(const AdditionalFightersBuildingConfig& config, MechanicViewContext& context, Building& building);
+    void Draw(const MechanicsCanvas& canvas) const override;
+
+private:
+    AdditionalFightersBuildingConfig _config;
+};
+
+}  // namespace brevok::Gameplays::BattleMechanics
