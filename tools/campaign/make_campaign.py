@@ -164,6 +164,78 @@ def first_battle_tutorial(buildings):
     }
 
 
+MECHANICS_FROM = 5  # the first template level that carries battle mechanics
+
+
+def mechanics_of(level, stage):
+    """The mechanics a stage of a template level carries: one new kind at a time along the funnel,
+    then two at once."""
+    if level < MECHANICS_FROM:
+        return []
+    fixed = {5: ["bonus"], 6: ["shield"], 7: ["bonus", "shield"], 8: ["turret", "shield"], 9: ["turret"],
+             10: ["propaganda"], 11: ["propaganda", "bonus"], 12: ["zones"]}
+    if level in fixed:
+        return fixed[level]
+    kinds = ["bonus", "shield", "turret", "propaganda", "zones"]
+    first = kinds[(level + stage) % len(kinds)]
+    second = kinds[(level * 3 + stage + 2) % len(kinds)]
+    return [first] if first == second else [first, second]
+
+
+def distance(a, b):
+    return math.hypot(a["position"][0] - b["position"][0], a["position"][1] - b["position"][1])
+
+
+def place_mechanics(rng, level, stage, buildings, size):
+    """Puts the stage's mechanics on its buildings (and zones on the stage) and returns the stage's
+    speed zones. The player's base never carries one; bonuses and turrets sit on neutral buildings,
+    so a player meets them on the way; a shield goes on a bot's base (up from the start) or, without
+    a turret beside it, on a neutral building (up once taken)."""
+    kinds = mechanics_of(level, stage)
+    player = next(b for b in buildings if b.get("spawn") == "Player")
+    bots = [b for b in buildings if b.get("spawn") == "Bot"]
+    free = [b for b in buildings if "spawn" not in b]
+    zones = []
+
+    def take_neutral(near):
+        # The free neutral building nearest to a point between the player's base and near.
+        px, py = player["position"]
+        nx, ny = near["position"]
+        point = {"position": [(px + nx) / 2, (py + ny) / 2]}
+        candidate = min(free, key=lambda b: distance(b, point))
+        free.remove(candidate)
+        return candidate
+
+    target_bot = bots[0] if bots else player
+    if "turret" in kinds:
+        turret = take_neutral(target_bot)
+        turret["turret"] = {"config": "turret_guard"}
+    if "shield" in kinds:
+        shielded = bots[0] if "turret" in kinds and bots else take_neutral(target_bot)
+        shielded["shield"] = {"config": "shield"}
+    if "bonus" in kinds:
+        bonus = take_neutral(player if not bots else bots[-1])
+        bonus["bonus"] = {"config": "bonus", "amount": 10 + 5 * (level // 10)}
+    if "propaganda" in kinds and free:
+        centre = {"position": [0, 0]}
+        propaganda = min(free, key=lambda b: distance(b, centre))
+        free.remove(propaganda)
+        others = sorted((b for b in buildings if b is not propaganda and b is not player),
+                        key=lambda b: distance(b, propaganda))
+        propaganda["propaganda"] = {"config": "propaganda", "links": [b["name"] for b in others[:2]]}
+    if "zones" in kinds:
+        # A slowing patch on the way from the player's base toward the bots, and a fast one beside it.
+        px, py = player["position"]
+        tx, ty = target_bot["position"]
+        half_w = size * ASPECT
+        for config, t, radius in (("slow", 0.45, 1.0), ("fast", 0.7, 0.8)):
+            x = px + (tx - px) * t + rng.uniform(-0.4, 0.4)
+            y = py + (ty - py) * t
+            x = max(-half_w + radius, min(half_w - radius, x))
+            zones.append({"config": config, "position": [round(x, 2), round(y, 2)], "radius": radius})
+    return zones
+
+
 def upgrades(pairs):
     return [(name, value) for name, value in pairs if value is not None]
 
@@ -273,6 +345,8 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..")
     assets = os.path.join(root, "assets")
     rng = random.Random(20261228)
+    # Mechanics draw from their own generator, so the layouts stay as they were.
+    mechanics_rng = random.Random(20261230)
     os.makedirs(os.path.join(assets, "levels", "campaign"), exist_ok=True)
     os.makedirs(os.path.join(assets, "balance", "campaign"), exist_ok=True)
 
@@ -284,8 +358,11 @@ def main():
         for s in range(count):
             size, buildings = layout(rng, buildings_of(n, s), bots_of(n, s, count))
             sizes.append(size)
-            stages.append({"camera": {"position": [0, 0, -10], "size": round(size, 2)},
-                           "buildings": buildings})
+            stage = {"camera": {"position": [0, 0, -10], "size": round(size, 2)}, "buildings": buildings}
+            zones = place_mechanics(mechanics_rng, n, s, buildings, size)
+            if zones:
+                stage["speedZones"] = zones
+            stages.append(stage)
         if n == 1:
             # The first battle teaches by playing: its stage carries the level tutorial.
             stages[0]["hasCustomTutorial"] = True

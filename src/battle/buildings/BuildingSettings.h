@@ -9,7 +9,7 @@
 
 #include "app/types/PlayerType.h"
 #include "battle/lanes/LaneOffsets.h"
-#include "battle/levels/MechanicsSettings.h"
+#include "battle/buildings/MechanicsSettings.h"
 #include "battle/population/PopulationStatsSource.h"
 
 namespace brevok::Gameplays {

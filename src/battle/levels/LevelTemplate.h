@@ -64,7 +64,7 @@
 #include "battle/buildings/BuildingSettings.h"
 #include "battle/levels/CameraSettings.h"
 #include "battle/levels/LevelTutorialData.h"
-#include "battle/levels/MechanicsSettings.h"
+#include "battle/buildings/MechanicsSettings.h"
 #include "battle/levels/SpawnPoint.h"
 
 namespace brevok::Gameplays {

@@ -9,7 +9,7 @@
 
 #include "battle/levels/CameraSettings.h"
 #include "battle/levels/LevelTutorialData.h"
-#include "battle/levels/MechanicsSettings.h"
+#include "battle/buildings/MechanicsSettings.h"
 #include "battle/levels/SpawnPoint.h"
 #include "battle/state/StageState.h"
 #include "battle/stats/StatImpact.h"
