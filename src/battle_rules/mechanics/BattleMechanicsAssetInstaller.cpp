@@ -1,5 +1,10 @@
 #include "battle_rules/mechanics/BattleMechanicsAssetInstaller.h"
 
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "battle/levels/ILevelController.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/stats/ISkinsManager.h"
@@ -11,11 +16,31 @@
 #include "battle_rules/mechanics/shield/ShieldBuildingsMechanicModuleInstaller.h"
 #include "battle_rules/mechanics/speed_zones/MovementSpeedZonesMechanicModuleInstaller.h"
 #include "battle_rules/mechanics/turret/TurretBuildingsMechanicModuleInstaller.h"
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/store/Json.h"
 #include "platform/tween/TweenManager.h"
 
 namespace brevok::Gameplays::BattleMechanics {
+namespace {
+
+std::optional<nlohmann::json> ReadConfig(const std::filesystem::path& folder, const std::string& name) {
+    nlohmann::json document;
+    const std::filesystem::path path = folder / (name + ".json");
+    if (!platform::Json::TryParseFile(path.string(), document)) {
+        platform::Log::Error("BattleMechanicsAssetInstaller", "FromAssets",
+                             path.string() + " could not be read; that mechanic has no configs");
+        return std::nullopt;
+    }
+    return document;
+}
+
+const nlohmann::json* Or(const std::optional<nlohmann::json>& document) {
+    return document ? &*document : nullptr;
+}
+
+}  // namespace
 
 BattleMechanicsAssetInstaller::BattleMechanicsAssetInstaller(
     BattleMechanicsConfig config, MechanicConfigsLibrary configs,
@@ -23,6 +48,21 @@ BattleMechanicsAssetInstaller::BattleMechanicsAssetInstaller(
     : _config(std::make_shared<BattleMechanicsConfig>(std::move(config))),
       _configs(std::make_shared<MechanicConfigsLibrary>(std::move(configs))),
       _modulesInstallers(std::move(modulesInstallers)) {}
+
+BattleMechanicsAssetInstaller BattleMechanicsAssetInstaller::FromAssets(const std::filesystem::path& assetsRoot) {
+    const std::filesystem::path folder = assetsRoot / "configs" / "battle_mechanics";
+    const auto turrets = ReadConfig(folder, "turret_buildings");
+    const auto shields = ReadConfig(folder, "shield_buildings");
+    const auto propagandas = ReadConfig(folder, "propaganda_buildings");
+    const auto zones = ReadConfig(folder, "movement_speed_zones");
+    const auto bonuses = ReadConfig(folder, "additional_fighters_buildings");
+    const auto preview = ReadConfig(folder, "battle_mechanics");
+    const std::string source = "configs/battle_mechanics";
+    return BattleMechanicsAssetInstaller(
+        preview ? BattleMechanicsConfig::Load(*preview, source + "/battle_mechanics") : BattleMechanicsConfig(),
+        MechanicConfigsLibrary::Load(Or(turrets), Or(shields), Or(propagandas), Or(zones), Or(bonuses), source),
+        AllModules());
+}
 
 std::vector<std::shared_ptr<BaseBattleMechanicModuleInstaller>> BattleMechanicsAssetInstaller::AllModules() {
     return {std::make_shared<TurretBuildingsMechanicModuleInstaller>(),

@@ -4,6 +4,7 @@
 // order is the services' order, and the shield's place in the damage chain).
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     BattleMechanicsAssetInstaller(BattleMechanicsConfig config, MechanicConfigsLibrary configs,
                                   std::vector<std::shared_ptr<BaseBattleMechanicModuleInstaller>> modulesInstallers);
 
+    // The shipped configs of assets/configs/battle_mechanics/ under assetsRoot (a missing or broken
+    // file is logged; that kind has no configs) with every mechanic kind's module.
+    static BattleMechanicsAssetInstaller FromAssets(const std::filesystem::path& assetsRoot);
     // Every mechanic kind's module, slow-down zones before speed-up ones.
     static std::vector<std::shared_ptr<BaseBattleMechanicModuleInstaller>> AllModules();
 
