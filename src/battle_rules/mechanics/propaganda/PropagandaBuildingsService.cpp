@@ -7,7 +7,7 @@
 namespace brevok::Gameplays::BattleMechanics {
 
 PropagandaBuildingsService::PropagandaBuildingsService(StatsController& statsController,
-                                                       ISkinsManager& skinsManager, BattleMechanicViews& views)
+                                                       ISkinsManager* skinsManager, BattleMechanicViews& views)
     : _statsController(statsController), _skinsManager(skinsManager), _views(views) {}
 
 bool PropagandaBuildingsService::ContainsMechanic(const Stage& stage) const {

@@ -23,8 +23,9 @@ class PropagandaBuildingView;
 class PropagandaBuildingsService final : public BaseBattleMechanic<PropagandaLogic> {
 public:
     using Interfaces = platform::di::Interfaces<IBattleMechanicService>;
-    using Inject = platform::di::Inject<StatsController&, ISkinsManager&, BattleMechanicViews&>;
-    PropagandaBuildingsService(StatsController& statsController, ISkinsManager& skinsManager,
+    using Inject = platform::di::Inject<StatsController&, ISkinsManager*, BattleMechanicViews&>;
+    // Without the skins manager (tests that draw nothing) the lines keep their default colour.
+    PropagandaBuildingsService(StatsController& statsController, ISkinsManager* skinsManager,
                                BattleMechanicViews& views);
     PropagandaBuildingsService(const PropagandaBuildingsService&) = delete;
     PropagandaBuildingsService& operator=(const PropagandaBuildingsService&) = delete;
@@ -39,7 +40,7 @@ protected:
 
 private:
     StatsController& _statsController;
-    ISkinsManager& _skinsManager;
+    ISkinsManager* _skinsManager = nullptr;
     BattleMechanicViews& _views;
     std::vector<PropagandaBuildingView*> _carrierViews;
     std::vector<Building*> _carriers;

@@ -13,7 +13,7 @@
 namespace brevok::Gameplays::BattleMechanics {
 
 PropagandaLogic::PropagandaLogic(Building& building, PropagandaBuildingView& view, StatsController& statsController,
-                                 ISkinsManager& skinsManager)
+                                 ISkinsManager* skinsManager)
     : _building(building),
       _mechanicView(view),
       _propagandaImpact{app::EUpgradeType::Spawn, EOperationType::MULTIPLY_CUMULATIVE,
@@ -124,7 +124,9 @@ void PropagandaLogic::RemoveImpact(Building& building) {
 }
 
 void PropagandaLogic::ColorLines(app::PlayerType owner) {
-    _mechanicView.SetColorPalette(_skinsManager.GetColorDataByPlayer(owner).ColorPalette);
+    if (_skinsManager) {
+        _mechanicView.SetColorPalette(_skinsManager->GetColorDataByPlayer(owner).ColorPalette);
+    }
 }
 
 void PropagandaLogic::OnOwnerChanged(app::PlayerType newOwner) {

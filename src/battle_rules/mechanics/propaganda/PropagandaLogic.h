@@ -27,9 +27,10 @@ class PropagandaBuildingView;
 
 class PropagandaLogic final : public IBattleMechanicLogic {
 public:
-    // The building, its view and the services outlive the logic.
+    // The building, its view and the services outlive the logic; without a skins manager the lines
+    // keep their colour.
     PropagandaLogic(Building& building, PropagandaBuildingView& view, StatsController& statsController,
-                    ISkinsManager& skinsManager);
+                    ISkinsManager* skinsManager);
     PropagandaLogic(const PropagandaLogic&) = delete;
     PropagandaLogic& operator=(const PropagandaLogic&) = delete;
 
@@ -64,7 +65,7 @@ private:
     PropagandaBuildingView& _mechanicView;
     StatImpact _propagandaImpact;
     StatsController& _statsController;
-    ISkinsManager& _skinsManager;
+    ISkinsManager* _skinsManager = nullptr;
     const std::vector<Building*>& _connectedBuildings;
     std::vector<Building*> _activeBuildingsImpacts;
     std::vector<std::pair<const Building*, StatImpactHandle>> _impactHandles;
