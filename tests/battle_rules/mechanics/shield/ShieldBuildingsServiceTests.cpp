@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/fighters/FighterEvents.h"
 #include "battle/fighters/FighterLifeService.h"
 #include "battle/occupation/BuildingOccupyService.h"
 #include "battle_rules/mechanics/common/IBattleMechanicService.h"
@@ -174,6 +175,20 @@ TEST_F(ShieldBuildingsServiceTest, AnArrivingEnemyUsesUpTheShieldBeforeThePopula
         // A capture fills the placed shield for the captor.
         EXPECT_EQ(_battle.At(1).Owner(), c.Owner) << c.Amount;
     }
+}
+
+TEST_F(ShieldBuildingsServiceTest, TheBattleStepRunsTheShieldsCheck) {
+    _battle.Play({{PlayerType::Second, 30}, {PlayerType::Player, 10, "shield"}});
+    Fighter& attacker = _battle.Spawn(0, 1, 3);
+    int killed = 0;
+    _battle.Resolve<FighterEvents>().FighterKilled.Subscribe([&killed](Fighter&, PlayerType) { ++killed; });
+
+    _battle.StepSeconds(0.1);
+
+    // Destroyed by the zone, not landed.
+    EXPECT_EQ(killed, 1);
+    EXPECT_FALSE(attacker.Data().IsActive);
+    EXPECT_FLOAT_EQ(_battle.Service().GetTotalShieldAmount(_battle.At(1)), 7.0f);
 }
 
 TEST_F(ShieldBuildingsServiceTest, TheBattleTickAllocatesNothingOnceWarmedUp) {
