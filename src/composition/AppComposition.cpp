@@ -388,6 +388,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             container.Bind<brevok::Skins::SkinsDevButtons>().AsSingle();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleDevAutoplay>().AsSingle().NonLazy();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleStateDigest>().AsSingle().NonLazy();
+            InstallBattleMechanicsDevLog(container);
         }
         container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();

@@ -5,7 +5,10 @@
 #include "battle/views/BuildingViewsRegistry.h"
 #include "battle_rules/mechanics/BattleMechanicsAssetInstaller.h"
 #include "battle_rules/mechanics/common/BattleMechanicViews.h"
+#include "battle/data/BattleStepEvents.h"
 #include "battle_rules/mechanics/common/BattleMechanicsRenderer.h"
+#include "battle_rules/mechanics/debug/BattleMechanicsDevLog.h"
+#include "battle_rules/mechanics/shield/ShieldBuildingsService.h"
 #include "platform/di/Container.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/SortingLayers.h"
@@ -21,6 +24,10 @@ std::shared_ptr<platform::di::IInstaller> MakeBattleMechanicsInstaller(const std
 
 void InstallBattleMechanicsViews(platform::di::Container& container) {
     container.BindInterfacesAndSelfTo<Mechanics::BattleMechanicsRenderer>().AsSingle().NonLazy();
+}
+
+void InstallBattleMechanicsDevLog(platform::di::Container& container) {
+    container.BindInterfacesTo<Mechanics::BattleMechanicsDevLog>().AsSingle().NonLazy();
 }
 
 }  // namespace project

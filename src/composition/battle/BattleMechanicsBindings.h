@@ -16,5 +16,7 @@ namespace project {
 std::shared_ptr<platform::di::IInstaller> MakeBattleMechanicsInstaller(const std::filesystem::path& assetsRoot);
 // The mechanics' renderer, once the battlefield's views are bound.
 void InstallBattleMechanicsViews(platform::di::Container& container);
+// Development runs: the mechanics' trace in the log.
+void InstallBattleMechanicsDevLog(platform::di::Container& container);
 
 }  // namespace project
