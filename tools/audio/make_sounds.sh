@@ -77,6 +77,9 @@ seq ability_production "C5 0.06" "D5 0.06" "E5 0.06" "G5 0.06" "C6 0.2"
 sfx ability_freeze synth 0.6 whitenoise fade 0.05 0.6 0.4 bandpass 6000 2000h synth 0.6 sine amod 3000-1500
 sfx ability_poison synth 0.5 brownnoise fade 0.02 0.5 0.3 lowpass 700 tremolo 9 70
 
+# Battle mechanics: the turret's ray landing, a short zap falling in pitch over a noise crack.
+sfx turret_shot synth 0.16 sawtooth 1800-400 synth 0.16 whitenoise mix fade 0 0.16 0.12 lowpass 5000
+
 # Music: two 8-second loops at 120 bpm, a plucked bass and chord tones, looped end to start.
 loop() {
     name="$1"
