@@ -53,11 +53,10 @@ glm::vec4 OwnerColor(ISkinsManager* skins, app::PlayerType owner) {
     if (skins && skins->IsInitialized()) {
         return ToUnit(skins->GetColorDataByPlayer(owner).ColorPalette.Base.Color);
     }
-    static constexpr glm::vec4 Fallback[] = {{0.62f, 0.62f, 0.62f, 1.0f}, {0.25f, 0.55f, 1.0f, 1.0f},
-                                             {0.95f, 0.3f, 0.3f, 1.0f},   {0.35f, 0.8f, 0.35f, 1.0f},
-                                             {0.95f, 0.8f, 0.25f, 1.0f},  {0.7f, 0.4f, 0.9f, 1.0f},
-                                             {0.3f, 0.85f, 0.85f, 1.0f},  {1.0f, 0.55f, 0.2f, 1.0f},
-                                             {0.9f, 0.45f, 0.7f, 1.0f}};
+    static constexpr glm::vec4 Fallback[] = {
+        {0.62f, 0.62f, 0.62f, 1.0f}, {0.25f, 0.55f, 1.0f, 1.0f}, {0.95f, 0.3f, 0.3f, 1.0f},
+        {0.35f, 0.8f, 0.35f, 1.0f},  {0.95f, 0.8f, 0.25f, 1.0f}, {0.7f, 0.4f, 0.9f, 1.0f},
+        {0.3f, 0.85f, 0.85f, 1.0f},  {1.0f, 0.55f, 0.2f, 1.0f},  {0.9f, 0.45f, 0.7f, 1.0f}};
     const auto index = static_cast<std::size_t>(owner);
     return index < std::size(Fallback) ? Fallback[index] : Fallback[0];
 }
@@ -72,9 +71,13 @@ TurretBuildingView::TurretBuildingView(const TurretBuildingConfig& config, Mecha
       _zoneView(config.Zone, {building.Position2D(), 0.0f}, building.LossyScale(), building.LocalScale()),
       _rayView(context.Tweens, 1.0f) {}
 
-TurretBuildingView::~TurretBuildingView() { StopShooting(); }
+TurretBuildingView::~TurretBuildingView() {
+    StopShooting();
+}
 
-glm::vec2 TurretBuildingView::Position() const { return _building.Position2D(); }
+glm::vec2 TurretBuildingView::Position() const {
+    return _building.Position2D();
+}
 
 glm::vec2 TurretBuildingView::ShootPoint() const {
     return Position() + Direction(_shootingAngle) * (_building.LossyScale() * DiscRadius * BarrelOuter);
@@ -111,8 +114,8 @@ void TurretBuildingView::TurnStep(float elapsed) {
     if (duration <= 0.0f) {
         return;
     }
-    const float swell = std::clamp(_config.BaseShootingScaleAnimationCurve.Evaluate(_turnElapsed / duration), 0.0f,
-                                   1.0f);
+    const float swell =
+        std::clamp(_config.BaseShootingScaleAnimationCurve.Evaluate(_turnElapsed / duration), 0.0f, 1.0f);
     _baseScale = glm::mix(glm::vec3(1.0f), _config.BaseShootingScale, swell);
     _turnElapsed = elapsed;
     const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);

@@ -8,7 +8,8 @@
 namespace brevok::Gameplays::BattleMechanics {
 
 TurretBuildingsService::TurretBuildingsService(FightersSpawner& fightersSpawner,
-                                               FighterLifeService& fighterLifeService, BattleMechanicViews& views)
+                                               FighterLifeService& fighterLifeService,
+                                               BattleMechanicViews& views)
     : _fightersSpawner(fightersSpawner), _fighterLifeService(fighterLifeService), _views(views) {}
 
 void TurretBuildingsService::GameStarted() {
@@ -38,7 +39,8 @@ std::vector<std::unique_ptr<TurretLogic>> TurretBuildingsService::CreateLogics(S
     MechanicCarriers::GetBuildingsWithMechanic(_views, stage, views, buildings);
     logics.reserve(views.size());
     for (std::size_t i = 0; i < views.size(); ++i) {
-        logics.push_back(std::make_unique<TurretLogic>(*buildings[i], *views[i], _fighterLifeService, _scratch));
+        logics.push_back(
+            std::make_unique<TurretLogic>(*buildings[i], *views[i], _fighterLifeService, _scratch));
     }
     return logics;
 }

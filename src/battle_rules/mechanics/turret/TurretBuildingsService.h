@@ -33,7 +33,9 @@ public:
     TurretBuildingsService(const TurretBuildingsService&) = delete;
     TurretBuildingsService& operator=(const TurretBuildingsService&) = delete;
 
-    [[nodiscard]] EBattleMechanicType MechanicType() const override { return EBattleMechanicType::TURRET_BUILDING; }
+    [[nodiscard]] EBattleMechanicType MechanicType() const override {
+        return EBattleMechanicType::TURRET_BUILDING;
+    }
 
     // Reserves the fighter list and the check's columns for the battle, then starts the logics.
     void GameStarted() override;

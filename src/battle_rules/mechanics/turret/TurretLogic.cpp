@@ -15,10 +15,14 @@
 namespace brevok::Gameplays::BattleMechanics {
 namespace {
 
-bool IsAlive(const Fighter& fighter) { return fighter.Data().IsActive && !fighter.Data().IsDied; }
+bool IsAlive(const Fighter& fighter) {
+    return fighter.Data().IsActive && !fighter.Data().IsDied;
+}
 
 // The same life of the pooled object, still in play.
-bool IsInPlay(const Fighter& fighter, std::uint32_t life) { return fighter.Life() == life && IsAlive(fighter); }
+bool IsInPlay(const Fighter& fighter, std::uint32_t life) {
+    return fighter.Life() == life && IsAlive(fighter);
+}
 
 }  // namespace
 
@@ -57,8 +61,8 @@ TurretLogic::~TurretLogic() {
 
 void TurretLogic::Initialize() {
     _building.OwnerChanged.Unsubscribe(_ownerChangedSubscription);
-    _ownerChangedSubscription =
-        _building.OwnerChanged.Subscribe([this](Building&, app::PlayerType, app::PlayerType) { OnOwnerChanged(); });
+    _ownerChangedSubscription = _building.OwnerChanged.Subscribe(
+        [this](Building&, app::PlayerType, app::PlayerType) { OnOwnerChanged(); });
 }
 
 void TurretLogic::Dispose() {
@@ -68,7 +72,9 @@ void TurretLogic::Dispose() {
     _mechanicView.StopShooting();
 }
 
-bool TurretLogic::IsShooting() const { return _mechanicView.IsShooting(); }
+bool TurretLogic::IsShooting() const {
+    return _mechanicView.IsShooting();
+}
 
 bool TurretLogic::MayWork() const {
     const TurretBuildingConfig& config = _mechanicView.TurretConfig();
@@ -83,8 +89,9 @@ void TurretLogic::CheckFighters(std::vector<Fighter*>& fighters) {
         return;
     }
     _scratch.Fill(fighters);
-    const CheckCollisionJob job{_building.Owner(), _zoneData.Position2D, _zoneData.Radius, _scratch.Positions,
-                                _scratch.Radii,    _scratch.Owners,      _scratch.Collisions, _scratch.Distances};
+    const CheckCollisionJob job{_building.Owner(),   _zoneData.Position2D, _zoneData.Radius,
+                                _scratch.Positions,  _scratch.Radii,       _scratch.Owners,
+                                _scratch.Collisions, _scratch.Distances};
     job.Run();
     const int index = GetClosestFighterIndex(_scratch.Collisions, _scratch.Distances);
     if (index < 0) {
@@ -116,7 +123,8 @@ bool TurretLogic::TryShootFighter(Fighter& fighter) {
     const std::uint32_t shot = ++_shotNumber;
     _shot.Target = &fighter;
     _shot.TargetLife = fighter.Life();
-    _shot.ClearedSubscription = fighter.Cleared.Subscribe([this, shot](IImpactable&) { OnTargetCleared(shot); });
+    _shot.ClearedSubscription =
+        fighter.Cleared.Subscribe([this, shot](IImpactable&) { OnTargetCleared(shot); });
     _shot.IsPending = true;
     Fighter* target = &fighter;
     _mechanicView.Shoot([target] { return target->Position2D(); }, [this, shot] { OnShot(shot); },

@@ -27,11 +27,12 @@ void TurretRayView::TweenShoot(platform::Sequence& sequence, glm::vec2 start, gl
     _color = clear;
 
     const glm::vec3 grown{glm::distance(start, end) / _startLossyScaleX, 1.0f, 1.0f};
-    platform::Tween grow = _tweens.To([this] { return _localScale; }, [this](glm::vec3 scale) { _localScale = scale; },
-                                      grown, config.ShootingRayDuration * config.ShotOffset);
+    platform::Tween grow =
+        _tweens.To([this] { return _localScale; }, [this](glm::vec3 scale) { _localScale = scale; }, grown,
+                   config.ShootingRayDuration * config.ShotOffset);
     grow.OnComplete(std::move(onShot));
-    platform::Tween fade = TweensHelper::TweenAnimatedColor(_tweens, _color, config.RayColorAnimationCurve, clear,
-                                                            color, config.ShootingRayDuration);
+    platform::Tween fade = TweensHelper::TweenAnimatedColor(_tweens, _color, config.RayColorAnimationCurve,
+                                                            clear, color, config.ShootingRayDuration);
     sequence.Join(fade).Join(grow).AppendCallback([this, onCompleted = std::move(onCompleted)] {
         HideRay();
         if (onCompleted) {

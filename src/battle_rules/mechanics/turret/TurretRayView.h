@@ -32,8 +32,8 @@ public:
     // Adds one ray from start to end to the sequence: the grow over ShootingRayDuration * ShotOffset
     // (onShot when it ends) joined with the fade over ShootingRayDuration, then a callback that hides
     // the ray and calls onCompleted when one is given. The sequence must still be open for building.
-    void TweenShoot(platform::Sequence& sequence, glm::vec2 start, glm::vec2 end, const TurretBuildingConfig& config,
-                    Callback onShot, Callback onCompleted);
+    void TweenShoot(platform::Sequence& sequence, glm::vec2 start, glm::vec2 end,
+                    const TurretBuildingConfig& config, Callback onShot, Callback onCompleted);
     void HideRay() { _isShown = false; }
 
     // The colour the ray takes at its next shot (red, green, blue, alpha in 0..1).

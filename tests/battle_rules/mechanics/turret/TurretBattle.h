@@ -53,9 +53,10 @@ inline TurretBuildingConfig TestTurret() {
     config.Zone = {2.0f, false, 1.0f};
     config.ShootingSoundKey = "turret_shot";
     config.BaseShootingScale = {1.5f, 1.5f, 1.0f};
-    config.BaseShootingScaleAnimationCurve =
-        platform::Curve({platform::Keyframe{0.0f, 0.0f}, platform::Keyframe{0.5f, 1.0f}, platform::Keyframe{1.0f, 0.0f}});
-    config.RayColorAnimationCurve = platform::Curve({platform::Keyframe{0.0f, 0.0f}, platform::Keyframe{1.0f, 1.0f}});
+    config.BaseShootingScaleAnimationCurve = platform::Curve(
+        {platform::Keyframe{0.0f, 0.0f}, platform::Keyframe{0.5f, 1.0f}, platform::Keyframe{1.0f, 0.0f}});
+    config.RayColorAnimationCurve =
+        platform::Curve({platform::Keyframe{0.0f, 0.0f}, platform::Keyframe{1.0f, 1.0f}});
     return config;
 }
 
@@ -136,13 +137,18 @@ public:
         return *Spawner().Spawn(owner, position, 0.0f, nullptr, nullptr, path, 1).TheFighter;
     }
 
-    brevok::Gameplays::Building& At(int index) { return *Level->CurrentBuildings()[static_cast<std::size_t>(index)]; }
-    brevok::Gameplays::FightersSpawner& Spawner() { return Context.Resolve<brevok::Gameplays::FightersSpawner>(); }
+    brevok::Gameplays::Building& At(int index) {
+        return *Level->CurrentBuildings()[static_cast<std::size_t>(index)];
+    }
+    brevok::Gameplays::FightersSpawner& Spawner() {
+        return Context.Resolve<brevok::Gameplays::FightersSpawner>();
+    }
     // The service as the battle step sees it: among the rules it ticks.
     brevok::Gameplays::BattleMechanics::TurretBuildingsService& Service() {
         for (brevok::Gameplays::IBattleRulesTickable* rule :
              Context.Container().ResolveAll<brevok::Gameplays::IBattleRulesTickable>()) {
-            if (auto* service = dynamic_cast<brevok::Gameplays::BattleMechanics::TurretBuildingsService*>(rule)) {
+            if (auto* service =
+                    dynamic_cast<brevok::Gameplays::BattleMechanics::TurretBuildingsService*>(rule)) {
                 return *service;
             }
         }

@@ -67,8 +67,8 @@ TEST(TurretLogicCheckCollisionJobTest, AnEnemyCollidesWhenItsBodyReachesTheZoneA
     }
     std::vector<std::uint8_t> collisions(cases.size(), 0);
     std::vector<float> distances(cases.size(), 0.0f);
-    const TurretLogic::CheckCollisionJob job{PlayerType::Player, {0.0f, 0.0f}, 2.0f, positions, radii,
-                                             owners,             collisions,   distances};
+    const TurretLogic::CheckCollisionJob job{PlayerType::Player, {0.0f, 0.0f}, 2.0f, positions, radii, owners,
+                                             collisions,         distances};
 
     job.Run();
 
@@ -96,7 +96,9 @@ struct TargetCase {
     std::optional<int> Target;
 };
 
-void PrintTo(const TargetCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const TargetCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class TurretLogicTargetTest : public ::testing::TestWithParam<TargetCase> {};
 
@@ -107,10 +109,12 @@ TEST_P(TurretLogicTargetTest, TheTurretKillsTheNearestEnemyInReachOrNoOne) {
     config.WorkWhenPopulationIsZero = c.WorkWhenPopulationIsZero;
     TurretBattle battle(config);
     battle.Play({{c.TurretOwner, {0.0f, 0.0f}, true, c.Population}});
-    const float reach = config.Zone.ZoneRadius + battle.Spawn(PlayerType::Player, {50.0f, 50.0f}).Data().CollisionRadius;
+    const float reach =
+        config.Zone.ZoneRadius + battle.Spawn(PlayerType::Player, {50.0f, 50.0f}).Data().CollisionRadius;
     std::vector<Fighter*> fighters;
     for (const FighterAt& f : c.Fighters) {
-        fighters.push_back(&battle.Spawn(f.Owner, f.FromReach ? f.Position + glm::vec2{reach, 0.0f} : f.Position));
+        fighters.push_back(
+            &battle.Spawn(f.Owner, f.FromReach ? f.Position + glm::vec2{reach, 0.0f} : f.Position));
     }
 
     battle.TickAndAdvance(WholeShot);
@@ -125,41 +129,85 @@ TEST_P(TurretLogicTargetTest, TheTurretKillsTheNearestEnemyInReachOrNoOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, TurretLogicTargetTest,
-    ::testing::Values(
-        TargetCase{"the nearer of two enemies",
-                   PlayerType::Player, 10, false, true,
-                   {{PlayerType::Second, {1.5f, 0.0f}}, {PlayerType::Third, {0.0f, -1.0f}}}, 1},
-        TargetCase{"at equal distance the one spawned first",
-                   PlayerType::Player, 10, false, true,
-                   {{PlayerType::Second, {1.0f, 0.0f}}, {PlayerType::Third, {-1.0f, 0.0f}}}, 0},
-        TargetCase{"at equal distance the one spawned first, wherever it stands",
-                   PlayerType::Player, 10, false, true,
-                   {{PlayerType::Third, {0.0f, -1.0f}}, {PlayerType::Second, {0.0f, 1.0f}}}, 0},
-        TargetCase{"a fighter whose centre is outside the zone but whose body is in it",
-                   PlayerType::Player, 10, false, true,
-                   {{PlayerType::Second, {-0.02f, 0.0f}, true}}, 0},
-        TargetCase{"a fighter whose body stops short of the zone",
-                   PlayerType::Player, 10, false, true,
-                   {{PlayerType::Second, {0.02f, 0.0f}, true}}, std::nullopt},
-        TargetCase{"an own fighter is passed over however near",
-                   PlayerType::Player, 10, false, true,
-                   {{PlayerType::Player, {0.5f, 0.0f}}, {PlayerType::Second, {0.0f, 1.8f}}}, 1},
-        TargetCase{"only own fighters",
-                   PlayerType::Second, 10, false, true,
-                   {{PlayerType::Second, {0.5f, 0.0f}}}, std::nullopt},
-        TargetCase{"a Neutral turret that works for neutrals shoots every other owner",
-                   PlayerType::Neutral, 10, true, true,
-                   {{PlayerType::Neutral, {0.2f, 0.0f}}, {PlayerType::Player, {1.5f, 0.0f}},
-                    {PlayerType::Second, {0.0f, 1.0f}}}, 2},
-        TargetCase{"a Neutral turret that does not work for neutrals",
-                   PlayerType::Neutral, 10, false, true,
-                   {{PlayerType::Player, {1.0f, 0.0f}}}, std::nullopt},
-        TargetCase{"an empty turret that may work empty",
-                   PlayerType::Player, 0, false, true,
-                   {{PlayerType::Second, {1.0f, 0.0f}}}, 0},
-        TargetCase{"an empty turret that may not work empty",
-                   PlayerType::Player, 0, false, false,
-                   {{PlayerType::Second, {1.0f, 0.0f}}}, std::nullopt}),
+    ::testing::Values(TargetCase{"the nearer of two enemies",
+                                 PlayerType::Player,
+                                 10,
+                                 false,
+                                 true,
+                                 {{PlayerType::Second, {1.5f, 0.0f}}, {PlayerType::Third, {0.0f, -1.0f}}},
+                                 1},
+                      TargetCase{"at equal distance the one spawned first",
+                                 PlayerType::Player,
+                                 10,
+                                 false,
+                                 true,
+                                 {{PlayerType::Second, {1.0f, 0.0f}}, {PlayerType::Third, {-1.0f, 0.0f}}},
+                                 0},
+                      TargetCase{"at equal distance the one spawned first, wherever it stands",
+                                 PlayerType::Player,
+                                 10,
+                                 false,
+                                 true,
+                                 {{PlayerType::Third, {0.0f, -1.0f}}, {PlayerType::Second, {0.0f, 1.0f}}},
+                                 0},
+                      TargetCase{"a fighter whose centre is outside the zone but whose body is in it",
+                                 PlayerType::Player,
+                                 10,
+                                 false,
+                                 true,
+                                 {{PlayerType::Second, {-0.02f, 0.0f}, true}},
+                                 0},
+                      TargetCase{"a fighter whose body stops short of the zone",
+                                 PlayerType::Player,
+                                 10,
+                                 false,
+                                 true,
+                                 {{PlayerType::Second, {0.02f, 0.0f}, true}},
+                                 std::nullopt},
+                      TargetCase{"an own fighter is passed over however near",
+                                 PlayerType::Player,
+                                 10,
+                                 false,
+                                 true,
+                                 {{PlayerType::Player, {0.5f, 0.0f}}, {PlayerType::Second, {0.0f, 1.8f}}},
+                                 1},
+                      TargetCase{"only own fighters",
+                                 PlayerType::Second,
+                                 10,
+                                 false,
+                                 true,
+                                 {{PlayerType::Second, {0.5f, 0.0f}}},
+                                 std::nullopt},
+                      TargetCase{"a Neutral turret that works for neutrals shoots every other owner",
+                                 PlayerType::Neutral,
+                                 10,
+                                 true,
+                                 true,
+                                 {{PlayerType::Neutral, {0.2f, 0.0f}},
+                                  {PlayerType::Player, {1.5f, 0.0f}},
+                                  {PlayerType::Second, {0.0f, 1.0f}}},
+                                 2},
+                      TargetCase{"a Neutral turret that does not work for neutrals",
+                                 PlayerType::Neutral,
+                                 10,
+                                 false,
+                                 true,
+                                 {{PlayerType::Player, {1.0f, 0.0f}}},
+                                 std::nullopt},
+                      TargetCase{"an empty turret that may work empty",
+                                 PlayerType::Player,
+                                 0,
+                                 false,
+                                 true,
+                                 {{PlayerType::Second, {1.0f, 0.0f}}},
+                                 0},
+                      TargetCase{"an empty turret that may not work empty",
+                                 PlayerType::Player,
+                                 0,
+                                 false,
+                                 false,
+                                 {{PlayerType::Second, {1.0f, 0.0f}}},
+                                 std::nullopt}),
     [](const ::testing::TestParamInfo<TargetCase>& info) { return "Case" + std::to_string(info.index); });
 
 class TurretLogicShotTest : public ::testing::Test {
@@ -218,7 +266,8 @@ struct LeaveCase {
 };
 
 TEST(TurretLogicLeaveTest, ATargetLeavingPlayBeforeTheRayReachesItFreesTheTurretAtOnceWithoutAKill) {
-    const std::vector<LeaveCase> cases = {{"in the delay", 2}, {"in the turn", 6}, {"with the ray on its way", 10}};
+    const std::vector<LeaveCase> cases = {
+        {"in the delay", 2}, {"in the turn", 6}, {"with the ray on its way", 10}};
     for (const LeaveCase& c : cases) {
         TurretBattle battle;
         battle.Play({{PlayerType::Player, {0.0f, 0.0f}}});
