@@ -1,6 +1,6 @@
 // The turret's ray: a beam from the shoot point toward the target that grows until it reaches the
 // target (then the shot lands) while its colour fades in from clear to the source colour, and is
-// hidden when its part of the caller's sequence ends. The ray's object is shown only while a ray
+// hidden when its stretch of the caller's sequence ends. The ray's object is shown only while a ray
 // is under way. Main thread only.
 #pragma once
 
