@@ -1,4 +1,5 @@
-// The mechanic kind's bindings.
+// The speed zones' bindings: the slow-down zones' service, then the speed-up zones' one, each to the
+// mechanic service list and the battle step's rules checks.
 #pragma once
 
 #include "battle_rules/mechanics/BaseBattleMechanicModuleInstaller.h"
