@@ -34,9 +34,7 @@ using brevok::Gameplays::LevelInfo;
 class FakeLevelController final : public brevok::Gameplays::ILevelController {
 public:
     [[nodiscard]] LevelInfo* CurrentLevel() const override { return _level; }
-    [[nodiscard]] brevok::Gameplays::EGameMode GameMode() const override {
-        return brevok::Gameplays::EGameMode::MAIN_SAGA;
-    }
+    [[nodiscard]] brevok::Gameplays::EGameMode GameMode() const override { return Mode; }
 
     // Raises LevelLoaded then LevelChanged for a level whose stage is already set up.
     void Load(LevelInfo& level, const std::string& id = "test") {
@@ -53,6 +51,9 @@ public:
         }
         LevelDestroyed.Invoke();
     }
+
+    // The mode the controller answers; the campaign's unless a test sets another.
+    brevok::Gameplays::EGameMode Mode = brevok::Gameplays::EGameMode::MAIN_SAGA;
 
 private:
     LevelInfo* _level = nullptr;

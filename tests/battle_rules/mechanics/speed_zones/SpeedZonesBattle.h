@@ -1,8 +1,9 @@
 // A battle with the real fighter services and the speed zones' module only: levels of stages made in
 // code, each stage two buildings (the player's at the origin, a bot's 40 units along x) and the zones
-// given; fighters are put in play where a test wants them and the zones' checks run on demand.
+// given (the preview's tests play on it too); fighters are put in play where a test wants them and the zones' checks run on demand.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,16 +54,22 @@ inline brevok::Gameplays::SpeedZoneSettings Zone(std::string config, glm::vec2 p
 
 class SpeedZonesBattle {
 public:
-    SpeedZonesBattle() : Context(battle_testing::FighterConfig(), 7, true) {
+    // bind adds a test's own bindings before the container starts; preview is the preview's config.
+    explicit SpeedZonesBattle(const std::function<void(platform::di::Container&)>& bind = {},
+                              Mechanics::BattleMechanicsConfig preview = {})
+        : Context(battle_testing::FighterConfig(), 7, true) {
         platform::di::Container& container = Context.Container();
-        container.BindInstance(_tweens);
+        container.BindInstance(Tweens);
         Mechanics::MechanicConfigsLibrary configs;
         configs.Zones = {ZoneConfig("slow", -30.0f), ZoneConfig("fast", 50.0f), ZoneConfig("one", 1.0f),
                          ZoneConfig("faint", 0.5f)};
         Mechanics::BattleMechanicsAssetInstaller(
-            Mechanics::BattleMechanicsConfig(), std::move(configs),
+            std::move(preview), std::move(configs),
             {std::make_shared<Mechanics::MovementSpeedZonesMechanicModuleInstaller>()})
             .InstallBindings(container);
+        if (bind) {
+            bind(container);
+        }
         Context.Start();
         _services = Context.Container().ResolveAll<Mechanics::IBattleMechanicService>();
     }
@@ -145,7 +152,11 @@ public:
 private:
     // The views' tweens outlive the battle's container, so they run on a loop of their own.
     testing_support::FrameStepper _tweenStepper;
-    platform::TweenManager _tweens{_tweenStepper.Loop()};
+
+public:
+    platform::TweenManager Tweens{_tweenStepper.Loop()};
+
+private:
     std::vector<Mechanics::IBattleMechanicService*> _services;
 
 public:
