@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle_rules/mechanics/ui/BattleMechanicsUiComponents.h"
 #include "economy/rewards/ui/RewardsUiInstaller.h"
 #include "menu/MenuUiFixture.h"
 #include "menu/shell/ErrorPopupConfig.h"
@@ -17,12 +18,14 @@
 namespace brevok::Menu {
 namespace {
 
-// The menu's templates hold the economy's counters, so their components join as in the game.
+// The menu's templates hold the economy's counters and the mechanics level preview, so their components
+// join as in the game.
 class MenuAssetsTest : public menu_tests::MenuUiFixture {
 protected:
     MenuAssetsTest() {
         project::Rewards::RegisterRewardsUiComponents(_registry, _injectors);
         brevok::Skins::UISkinsDevButton::Register(_registry, _injectors);
+        brevok::Gameplays::BattleMechanics::UI::RegisterBattleMechanicsUiComponents(_registry, _injectors);
     }
 };
 
