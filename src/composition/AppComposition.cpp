@@ -65,6 +65,7 @@
 #include "composition/battle/BotsBindings.h"
 #include "composition/battle/BotsSheet.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
+#include "battle_rules/mechanics/ui/BattleMechanicsUiComponents.h"
 #include "composition/battle/BattleMechanicsBindings.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
@@ -350,6 +351,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Store::RegisterStoreUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
     brevok::Abilities::UI::RegisterAbilitiesUiComponents(app.Registry(), app.Injectors());
+    brevok::Gameplays::BattleMechanics::UI::RegisterBattleMechanicsUiComponents(app.Registry(), app.Injectors());
     brevok::Skins::UISkinsDevButton::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBuildingAuthoringComponents(app.Registry());
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());

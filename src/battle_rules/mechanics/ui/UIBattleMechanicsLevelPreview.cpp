@@ -1,5 +1,7 @@
 #include "battle_rules/mechanics/ui/UIBattleMechanicsLevelPreview.h"
 
+#include <cmath>
+
 #include "battle/camera/CameraController_v2.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"
@@ -14,6 +16,7 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/View.h"
 
@@ -86,17 +89,53 @@ void UIBattleMechanicsLevelPreview::OnEnable() {
 
 void UIBattleMechanicsLevelPreview::OnDisable() { Unsubscribe(); }
 
+glm::vec2 UIBattleMechanicsLevelPreview::GroupSize(const BattleMechanicPreviewStage& stage) {
+    const auto* rect = stage.Group().GetGameObject().GetComponent<platform::RectTransform>();
+    return rect ? rect->WorldRect().size : glm::vec2(0.0f);
+}
+
 void UIBattleMechanicsLevelPreview::OnDestroy() {
     Unsubscribe();
-    Clear();
+    // The groups and icons go down with this object's hierarchy: nothing goes back to the pool.
+    _previewStages.clear();
+    _createdItems.clear();
+    _createdGroups.clear();
 }
 
 void UIBattleMechanicsLevelPreview::LateUpdate() {
     if (_cameraController == nullptr) {
         return;
     }
-    for (BattleMechanicPreviewStage& stage : _previewStages) {
-        stage.SetScreenPosition(_cameraController->WorldToScreenPoint(stage.CenterPosition));
+    // Stages laid over one another on the field would hide each other's groups: the groups that
+    // land on one spot stand side by side there, in stage order, the row centred on the spot.
+    const std::size_t count = _previewStages.size();
+    _screenPoints.resize(count);
+    _rowOf.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        _screenPoints[i] = _cameraController->WorldToScreenPoint(_previewStages[i].CenterPosition);
+        _rowOf[i] = i;
+        const glm::vec2 size = GroupSize(_previewStages[i]);
+        for (std::size_t j = 0; j < i; ++j) {
+            const glm::vec2 offset = _screenPoints[i] - _screenPoints[_rowOf[j]];
+            if (std::abs(offset.x) < size.x && std::abs(offset.y) < size.y) {
+                _rowOf[i] = _rowOf[j];
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t row = _rowOf[i];
+        std::size_t place = 0;
+        std::size_t members = 0;
+        for (std::size_t j = 0; j < count; ++j) {
+            if (_rowOf[j] == row) {
+                place += j < i ? 1 : 0;
+                ++members;
+            }
+        }
+        const float step = GroupSize(_previewStages[i]).x + GroupSpacing;
+        const float shift = (static_cast<float>(place) - static_cast<float>(members - 1) / 2.0f) * step;
+        _previewStages[i].SetScreenPosition(_screenPoints[row] + glm::vec2(shift, 0.0f));
     }
 }
 

@@ -72,6 +72,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Screen distance between two groups that stand side by side.
+    static constexpr float GroupSpacing = 12.0f;
+    [[nodiscard]] static glm::vec2 GroupSize(const BattleMechanicPreviewStage& stage);
     void Subscribe();
     void Unsubscribe();
     void OnLevelChanged(LevelInfo& levelInfo);
@@ -97,6 +100,9 @@ private:
     std::vector<platform::Ref<UIBattleMechanicPreviewItem>> _createdItems;
     std::vector<BattleMechanicPreviewStage> _previewStages;
     std::vector<EBattleMechanicType> _mechanics;
+    // This frame's screen points of the groups, and which earlier group each one lands on.
+    std::vector<glm::vec2> _screenPoints;
+    std::vector<std::size_t> _rowOf;
     platform::SubscriptionId _levelChanged = 0;
     bool _isSubscribed = false;
 };

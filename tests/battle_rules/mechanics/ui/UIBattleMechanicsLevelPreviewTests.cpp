@@ -32,6 +32,7 @@
 #include "platform/render/TextSystem.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -205,13 +206,19 @@ TEST(UIBattleMechanicsLevelPreviewTest, EnablingBuildsForTheLoadedLevelAndGroups
     EXPECT_EQ(stages[0].CenterPosition, glm::vec2(20.0f, 0.0f));
 
     auto& camera = screen._battle.Context.Resolve<CameraController_v2>();
+    // Both stages stand on the same spot, so their groups stand side by side there, in stage order,
+    // the pair centred on the spot.
     const auto expectFollowing = [&](const char* when) {
-        for (const BattleMechanicPreviewStage& stage : stages) {
-            const glm::vec2 shown = stage.Group().GetGameObject().GetTransform().Position();
-            const glm::vec2 expected = camera.WorldToScreenPoint(stage.CenterPosition);
-            EXPECT_NEAR(shown.x, expected.x, 0.01f) << when;
-            EXPECT_NEAR(shown.y, expected.y, 0.01f) << when;
-        }
+        ASSERT_EQ(stages[0].CenterPosition, stages[1].CenterPosition);
+        const glm::vec2 spot = camera.WorldToScreenPoint(stages[0].CenterPosition);
+        const glm::vec2 first = stages[0].Group().GetGameObject().GetTransform().Position();
+        const glm::vec2 second = stages[1].Group().GetGameObject().GetTransform().Position();
+        const auto* rect = stages[0].Group().GetGameObject().GetComponent<platform::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        EXPECT_NEAR((first.x + second.x) / 2.0f, spot.x, 0.01f) << when;
+        EXPECT_GE(second.x - first.x, rect->WorldRect().size.x) << when << ": the groups do not overlap";
+        EXPECT_NEAR(first.y, spot.y, 0.01f) << when;
+        EXPECT_NEAR(second.y, spot.y, 0.01f) << when;
     };
     screen.Frame();
     expectFollowing("first frame");
