@@ -63,6 +63,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/SignalService.h"
 #include "support/BenchDoubles.h"
+#include "support/FramedBattleWorld.h"
 #include "support/HeapAllocations.h"
 
 namespace {
@@ -80,10 +81,6 @@ constexpr int WarmUpFrames = 120;
 // A battle that never gets there stops anyway.
 constexpr int FrameLimit = 60 * 60 * 10;
 
-using bench_support::FlatMeta;
-
-using bench_support::BenchSkins;
-
 double ThreadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -94,32 +91,7 @@ double ThreadCpuSeconds() {
 // platform's loop services, the battle's services ticking on the loop, and the views.
 struct FramedBattle {
     FramedBattle() {
-        scheduler.Install();
-        queue.Attach(loop, renderer);
-        container.BindInstance(clock);
-        container.BindInstance(loop);
-        container.BindInstance(scheduler);
-        container.BindInstance<platform::ISettingsStore>(store);
-        container.BindInstance(signals);
-        container.BindInstance(assets);
-        container.BindInstance<IMetaController>(meta);
-        container.BindInstance<ISkinsManager>(skins);
-        container.BindInstance<ILevelController>(levels);
-        container.BindInstance(tweens);
-        container.BindInstance(queue);
-        container.BindInstance(layers);
-        GameplayConfig config;
-        config.RemoteConfigData.IgnoreRemoteConfig = true;
-        config.RemoteConfigData.IsVisualStackingEnabled = false;
-        container.BindInterfacesAndSelfTo<BuildingViewsRegistry>().AsSingle().NonLazy();
-        container.Bind<FighterSkinSetter>().AsSingle();
-        container.BindInterfacesAndSelfTo<FighterViewsSystem>().AsSingle().NonLazy();
-        container.BindInterfacesAndSelfTo<FightersFXManager>().AsSingle().WithArguments(
-            FightersFXEffectsConfigs{}).NonLazy();
-        container.BindInterfacesAndSelfTo<BattleWorldRenderer>().AsSingle().NonLazy();
-        GameplayContextInstaller(config, {std::make_shared<FightersAssetInstaller>()})
-            .InstallBindings(container);
-        container.Start();
+        world.Install({std::make_shared<FightersAssetInstaller>()});
 
         LevelTemplate map = battle_testing::GridLevel(24, 3);
         // Late-campaign numbers: bigger buildings that fill faster.
@@ -192,21 +164,11 @@ struct FramedBattle {
         }
     }
 
-    FlatMeta meta;
-    BenchSkins skins;
-    battle_testing::FakeLevelController levels;
-    platform::Clock clock;
-    platform::FrameLoop loop{clock};
-    platform::TaskScheduler scheduler{loop};
-    platform::InMemorySettingsStore store;
-    platform::SignalService signals{clock};
-    platform::ComponentRegistry registry;
-    platform::Assets assets{loop, registry, platform::Assets::DefaultRoot()};
-    platform::TweenManager tweens{loop};
-    platform::DrawQueue queue;
-    platform::SortingLayers layers;
-    platform::NullRenderer renderer;
-    platform::di::Container container{&loop};
+    bench_support::FramedBattleWorld world;
+    platform::di::Container& container = world.container;
+    platform::FrameLoop& loop = world.loop;
+    platform::DrawQueue& queue = world.queue;
+    battle_testing::FakeLevelController& levels = world.levels;
     std::unique_ptr<LevelInfo> level;
     BattleCommands* commands = nullptr;
     FightersWaveSpawner* waves = nullptr;

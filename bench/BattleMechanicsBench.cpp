@@ -50,7 +50,7 @@
 #include "platform/store/InMemorySettingsStore.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/SignalService.h"
-#include "support/BenchDoubles.h"
+#include "support/FramedBattleWorld.h"
 #include "support/HeapAllocations.h"
 
 namespace {
@@ -108,38 +108,16 @@ LevelTemplate CorridorLevel(bool withMechanics) {
 
 struct CorridorBattle {
     explicit CorridorBattle(bool withMechanics) {
-        scheduler.Install();
-        queue.Attach(loop, renderer);
-        container.BindInstance(clock);
-        container.BindInstance(loop);
-        container.BindInstance(scheduler);
-        container.BindInstance<platform::ISettingsStore>(store);
-        container.BindInstance(signals);
-        container.BindInstance(assets);
-        container.BindInstance<IMetaController>(meta);
-        container.BindInstance<ISkinsManager>(skins);
-        container.BindInstance<ILevelController>(levels);
-        container.BindInstance(tweens);
-        container.BindInstance(queue);
-        container.BindInstance(layers);
-        GameplayConfig config;
-        config.RemoteConfigData.IgnoreRemoteConfig = true;
-        config.RemoteConfigData.IsVisualStackingEnabled = false;
-        container.BindInterfacesTo<AlwaysVisiblePopulationRule>().AsSingle();
-        container.BindInterfacesAndSelfTo<BuildingViewsRegistry>().AsSingle().NonLazy();
-        container.Bind<FighterSkinSetter>().AsSingle();
-        container.BindInterfacesAndSelfTo<FighterViewsSystem>().AsSingle().NonLazy();
-        container.BindInterfacesAndSelfTo<FightersFXManager>().AsSingle().WithArguments(
-            FightersFXEffectsConfigs{}).NonLazy();
-        container.BindInterfacesAndSelfTo<BattleWorldRenderer>().AsSingle().NonLazy();
         std::vector<std::shared_ptr<platform::di::IInstaller>> modules{std::make_shared<FightersAssetInstaller>()};
         if (withMechanics) {
             modules.push_back(std::make_shared<Mechanics::BattleMechanicsAssetInstaller>(
                 Mechanics::BattleMechanicsAssetInstaller::FromAssets(platform::Assets::DefaultRoot())));
-            container.BindInterfacesAndSelfTo<Mechanics::BattleMechanicsRenderer>().AsSingle().NonLazy();
         }
-        GameplayContextInstaller(config, std::move(modules)).InstallBindings(container);
-        container.Start();
+        world.Install(std::move(modules), [withMechanics](platform::di::Container& container) {
+            if (withMechanics) {
+                container.BindInterfacesAndSelfTo<Mechanics::BattleMechanicsRenderer>().AsSingle().NonLazy();
+            }
+        });
 
         level = container.Resolve<LevelTemplateFactory>().Instantiate(CorridorLevel(withMechanics));
         int stage = 0;
@@ -176,21 +154,11 @@ struct CorridorBattle {
         }
     }
 
-    bench_support::FlatMeta meta;
-    bench_support::BenchSkins skins;
-    battle_testing::FakeLevelController levels;
-    platform::Clock clock;
-    platform::FrameLoop loop{clock};
-    platform::TaskScheduler scheduler{loop};
-    platform::InMemorySettingsStore store;
-    platform::SignalService signals{clock};
-    platform::ComponentRegistry registry;
-    platform::Assets assets{loop, registry, platform::Assets::DefaultRoot()};
-    platform::TweenManager tweens{loop};
-    platform::DrawQueue queue;
-    platform::SortingLayers layers;
-    platform::NullRenderer renderer;
-    platform::di::Container container{&loop};
+    bench_support::FramedBattleWorld world;
+    platform::di::Container& container = world.container;
+    platform::FrameLoop& loop = world.loop;
+    platform::DrawQueue& queue = world.queue;
+    battle_testing::FakeLevelController& levels = world.levels;
     std::unique_ptr<LevelInfo> level;
     FightersSpawner* spawner = nullptr;
     Building* base = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/fighters/Fighter.h"
+#include "battle/fighters/FighterStore.h"
 #include "battle/fighters/FightersSpawner.h"
 
 namespace brevok::Gameplays::BattleMechanics {
@@ -11,7 +12,6 @@ void FightersScratch::Reserve(std::size_t fighters) {
     Positions.reserve(fighters);
     Radii.reserve(fighters);
     Owners.reserve(fighters);
-    Targets.reserve(fighters);
     Collisions.reserve(fighters);
     Distances.reserve(fighters);
 }
@@ -21,7 +21,6 @@ void FightersScratch::Fill(std::span<Fighter* const> fighters) {
     Positions.resize(n);
     Radii.resize(n);
     Owners.resize(n);
-    Targets.resize(n);
     Collisions.assign(n, 0);
     Distances.assign(n, 0.0f);
     for (std::size_t i = 0; i < n; ++i) {
@@ -29,8 +28,32 @@ void FightersScratch::Fill(std::span<Fighter* const> fighters) {
         Positions[i] = fighter.Position2D();
         Radii[i] = fighter.Data().CollisionRadius;
         Owners[i] = fighter.Owner();
-        Targets[i] = fighter.Target();
     }
+}
+
+void FightersScratch::EnsureFilled(std::span<Fighter* const> fighters) {
+    if (_isFilled && Positions.size() == fighters.size()) {
+        std::fill(Collisions.begin(), Collisions.end(), std::uint8_t{0});
+        std::fill(Distances.begin(), Distances.end(), 0.0f);
+        return;
+    }
+    Fill(fighters);
+    _isFilled = true;
+}
+
+void FightersScratch::Collect(FightersSpawner& spawner, std::vector<Fighter*>& fighters) {
+    const FighterStore& store = spawner.Store();
+    const auto column = store.Column<FighterColumn::TheFighter>();
+    fighters.assign(column.begin(), column.end());
+    const auto positions = store.Column<FighterColumn::Position>();
+    const auto radii = store.Column<FighterColumn::Radius>();
+    const auto owners = store.Column<FighterColumn::Owner>();
+    Positions.assign(positions.begin(), positions.end());
+    Radii.assign(radii.begin(), radii.end());
+    Owners.assign(owners.begin(), owners.end());
+    Collisions.assign(fighters.size(), 0);
+    Distances.assign(fighters.size(), 0.0f);
+    _isFilled = true;
 }
 
 void FightersScratch::CollectActiveFighters(FightersSpawner& spawner, std::vector<Fighter*>& fighters) {

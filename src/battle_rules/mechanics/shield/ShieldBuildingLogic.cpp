@@ -23,11 +23,27 @@ constexpr float AbsorbedEpsilon = 0.0001f;
 
 }  // namespace
 
-void ShieldBuildingLogic::CheckCollisionJob::Execute(std::size_t index) const {
-    const bool collides =
-        FightersOwners[index] != ZoneOwner && FightersTargets[index] == ShieldBuilding &&
-        glm::distance(ZonePosition, FightersPositions[index]) <= FightersRadiuses[index] + ZoneRadius;
-    ResultCollisions[index] = collides ? 1 : 0;
+void ShieldBuildingLogic::CheckCollisionJob::Execute(std::size_t begin, std::size_t end) const {
+    // First the owners and places, over plain arrays without branches (a vector loop); then the
+    // targets of the few enemies that reach the zone.
+    const glm::vec2* __restrict positions = FightersPositions.data();
+    const float* __restrict radii = FightersRadiuses.data();
+    const app::PlayerType* __restrict owners = FightersOwners.data();
+    std::uint8_t* __restrict collisions = ResultCollisions.data();
+    const glm::vec2 centre = ZonePosition;
+    const float zoneRadius = ZoneRadius;
+    const app::PlayerType zoneOwner = ZoneOwner;
+    for (std::size_t i = begin; i < end; ++i) {
+        const float dx = positions[i].x - centre.x;
+        const float dy = positions[i].y - centre.y;
+        const float reach = radii[i] + zoneRadius;
+        collisions[i] = static_cast<std::uint8_t>((owners[i] != zoneOwner) & (dx * dx + dy * dy <= reach * reach));
+    }
+    for (std::size_t i = begin; i < end; ++i) {
+        if (collisions[i] != 0 && Fighters[i]->Target() != ShieldBuilding) {
+            collisions[i] = 0;
+        }
+    }
 }
 
 ShieldBuildingLogic::ShieldBuildingLogic(Gameplays::Building& building, ShieldBuildingView& mechanicView,
@@ -144,7 +160,7 @@ void ShieldBuildingLogic::CheckFighters(std::vector<Fighter*>& fighters, Fighter
     if (!_isActive || fighters.empty()) {
         return;
     }
-    scratch.Fill(fighters);
+    scratch.EnsureFilled(fighters);
     const std::size_t count = scratch.Size();
     const CheckCollisionJob job{_building.Owner(),
                                 _mechanicView.ZoneData().Position2D,
@@ -153,18 +169,18 @@ void ShieldBuildingLogic::CheckFighters(std::vector<Fighter*>& fighters, Fighter
                                 scratch.Positions,
                                 scratch.Radii,
                                 scratch.Owners,
-                                scratch.Targets,
+                                fighters,
                                 scratch.Collisions};
-    platform::ParallelFor(count, 64, [&job](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) {
-            job.Execute(i);
-        }
-    });
+    platform::ParallelFor(count, FightersScratch::CheckWork,
+                          [&job](std::size_t begin, std::size_t end) { job.Execute(begin, end); });
     try {
         ApplyCollisions(fighters, scratch.Collisions);
     } catch (const std::exception& error) {
         platform::Log::Error("ShieldBuildingLogic", "CheckFighters", "[" + std::string(error.what()) + "]");
         platform::Log::Exception(error);
+    }
+    if (fighters.size() != count) {
+        scratch.Invalidate();
     }
 }
 

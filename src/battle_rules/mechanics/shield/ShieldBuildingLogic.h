@@ -44,10 +44,13 @@ public:
         std::span<const glm::vec2> FightersPositions;
         std::span<const float> FightersRadiuses;
         std::span<const app::PlayerType> FightersOwners;
-        std::span<const Gameplays::Building* const> FightersTargets;
+        // A fighter's target is read only when its owner and place could make it collide: most
+        // fighters are far from a shield, and their records are scattered.
+        std::span<Gameplays::Fighter* const> Fighters;
         std::span<std::uint8_t> ResultCollisions;
 
-        void Execute(std::size_t index) const;
+        // Items [begin, end).
+        void Execute(std::size_t begin, std::size_t end) const;
     };
 
     // isBattleMechanicEnabled: the shield is placed here (its view's object was active). The

@@ -33,7 +33,7 @@ void ShieldBuildingsService::Tick() {
     if (!IsGameStarted() || !IsActive() || _fightersSpawner.ActiveFightersCount() <= 0) {
         return;
     }
-    FightersScratch::CollectActiveFighters(_fightersSpawner, _fighters);
+    _scratch.Collect(_fightersSpawner, _fighters);
     for (const std::unique_ptr<ShieldBuildingLogic>& logic : Logics()) {
         logic->CheckFighters(_fighters, _scratch);
     }

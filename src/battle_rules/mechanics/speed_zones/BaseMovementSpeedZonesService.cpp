@@ -19,8 +19,7 @@ void BaseMovementSpeedZonesService::Tick() {
     if (!IsGameStarted() || !IsActive() || _fightersSpawner.ActiveFightersCount() <= 0) {
         return;
     }
-    FightersScratch::CollectActiveFighters(_fightersSpawner, _fighters);
-    _scratch.Fill(_fighters);
+    _scratch.Collect(_fightersSpawner, _fighters);
     for (const std::unique_ptr<MovementSpeedZoneLogic>& logic : Logics()) {
         logic->CheckFighters(_fighters, _scratch);
     }

@@ -1,5 +1,7 @@
 #include "battle_rules/mechanics/speed_zones/MovementSpeedZoneLogic.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "battle/fighters/Fighter.h"
@@ -21,19 +23,22 @@ void MovementSpeedZoneLogic::Initialize() {
 }
 
 void MovementSpeedZoneLogic::Dispose() {
-    for (Entry& entry : _entries) {
+    for (const int slot : _members) {
+        Entry& entry = _entries[static_cast<std::size_t>(slot)];
         if (entry.IsInside) {
             // A handle whose fighter was cleared since removes nothing.
             entry.Handle.Dispose();
             entry.IsInside = false;
         }
     }
+    _members.clear();
 }
 
 void MovementSpeedZoneLogic::Reserve(std::size_t capacity) {
     if (_entries.size() < capacity) {
         _entries.resize(capacity);
     }
+    _members.reserve(capacity);
 }
 
 bool MovementSpeedZoneLogic::Contains(const Fighter& fighter) const {
@@ -49,15 +54,23 @@ void MovementSpeedZoneLogic::CheckFighters(std::span<Fighter* const> fighters, F
     const std::size_t count = fighters.size();
     const glm::vec2 zonePosition = _zoneData.Position2D;
     const float zoneRadius = _zoneData.Radius;
-    const glm::vec2* positions = scratch.Positions.data();
-    const float* radii = scratch.Radii.data();
-    std::uint8_t* collisions = scratch.Collisions.data();
-    platform::ParallelFor(count, 64, [=](std::size_t begin, std::size_t end) {
+    const glm::vec2* __restrict positions = scratch.Positions.data();
+    const float* __restrict radii = scratch.Radii.data();
+    std::uint8_t* __restrict collisions = scratch.Collisions.data();
+    // Plain arrays that do not overlap and no branches: a batch runs as a vector loop.
+    platform::ParallelFor(count, FightersScratch::CheckWork, [=](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
-            collisions[i] = glm::distance(zonePosition, positions[i]) <= radii[i] + zoneRadius ? 1 : 0;
+            const float dx = positions[i].x - zonePosition.x;
+            const float dy = positions[i].y - zonePosition.y;
+            const float reach = radii[i] + zoneRadius;
+            collisions[i] = static_cast<std::uint8_t>(dx * dx + dy * dy <= reach * reach);
         }
     });
+    ++_check;
     for (std::size_t i = 0; i < count; ++i) {
+        if (collisions[i] == 0) {
+            continue;
+        }
         Fighter& fighter = *fighters[i];
         const int slot = fighter.PoolIndex();
         if (slot < 0) {
@@ -72,14 +85,26 @@ void MovementSpeedZoneLogic::CheckFighters(std::span<Fighter* const> fighters, F
             // Entered by an earlier life of the object: its impact went with its clearing.
             entry.IsInside = false;
         }
-        if (collisions[i] != 0) {
-            if (!entry.IsInside) {
-                Enter(fighter, entry);
+        if (!entry.IsInside) {
+            Enter(fighter, entry);
+            if (std::find(_members.begin(), _members.end(), slot) == _members.end()) {
+                _members.push_back(slot);
             }
-        } else if (entry.IsInside) {
+        }
+        entry.SeenCheck = _check;
+    }
+    // Those inside before and not found now left the zone (or play: their handle then removes nothing).
+    for (std::size_t m = _members.size(); m-- > 0;) {
+        Entry& entry = _entries[static_cast<std::size_t>(_members[m])];
+        if (entry.IsInside && entry.SeenCheck == _check) {
+            continue;
+        }
+        if (entry.IsInside) {
             entry.Handle.Dispose();
             entry.IsInside = false;
         }
+        _members[m] = _members.back();
+        _members.pop_back();
     }
 }
 

@@ -3,8 +3,9 @@
 // life it was entered in and the impact's handle, sized when the battle starts: a check allocates
 // nothing. A fighter leaving play (Cleared) loses its impacts in the battle's stats, so its entry is
 // only forgotten, when the slot is next seen with another life; leaving the zone, or the logic's
-// Dispose, removes the impact. Main thread only; the overlap check runs as a parallel job completed
-// inside CheckFighters.
+// Dispose, removes the impact. A check reads only the fighters it finds inside and the slots it
+// holds (a list beside the table), not every fighter of the tick. Main thread only; the overlap
+// check runs as a parallel job completed inside CheckFighters.
 #pragma once
 
 #include <cstddef>
@@ -59,6 +60,8 @@ private:
     struct Entry {
         StatImpactHandle Handle;
         std::uint32_t Life = 0;
+        // The last check that found the slot's fighter inside.
+        std::uint32_t SeenCheck = 0;
         bool IsInside = false;
     };
 
@@ -70,6 +73,9 @@ private:
     StatImpact _zoneImpact;
     // By pool slot.
     std::vector<Entry> _entries;
+    // The slots whose entry is inside, in no order.
+    std::vector<int> _members;
+    std::uint32_t _check = 0;
 };
 
 }  // namespace brevok::Gameplays::BattleMechanics

@@ -23,7 +23,7 @@ void TurretBuildingsService::Tick() {
     if (!IsGameStarted() || !IsActive() || _fightersSpawner.ActiveFightersCount() <= 0) {
         return;
     }
-    FightersScratch::CollectActiveFighters(_fightersSpawner, _fighters);
+    _scratch.Collect(_fightersSpawner, _fighters);
     for (const std::unique_ptr<TurretLogic>& turret : Logics()) {
         turret->CheckFighters(_fighters);
     }

@@ -26,22 +26,30 @@ bool IsInPlay(const Fighter& fighter, std::uint32_t life) {
 
 }  // namespace
 
-void TurretLogic::CheckCollisionJob::Execute(std::size_t index) const {
-    if (FightersOwners[index] == ZoneOwner) {
-        return;
+void TurretLogic::CheckCollisionJob::Execute(std::size_t begin, std::size_t end) const {
+    // Plain arrays that do not overlap and no branches: a batch runs as a vector loop.
+    const glm::vec2* __restrict positions = FightersPositions.data();
+    const float* __restrict radii = FightersRadiuses.data();
+    const app::PlayerType* __restrict owners = FightersOwners.data();
+    std::uint8_t* __restrict collisions = ResultCollisions.data();
+    float* __restrict distances = ResultDistances.data();
+    const glm::vec2 centre = ZonePosition;
+    const float zoneRadius = ZoneRadius;
+    const app::PlayerType zoneOwner = ZoneOwner;
+    for (std::size_t i = begin; i < end; ++i) {
+        const float dx = positions[i].x - centre.x;
+        const float dy = positions[i].y - centre.y;
+        const float squared = dx * dx + dy * dy;
+        const float reach = radii[i] + zoneRadius;
+        const bool collides = (owners[i] != zoneOwner) & (squared <= reach * reach);
+        collisions[i] = static_cast<std::uint8_t>(collides);
+        distances[i] = collides ? squared : 0.0f;
     }
-    const float distance = glm::distance(ZonePosition, FightersPositions[index]);
-    ResultDistances[index] = distance;
-    ResultCollisions[index] = distance <= FightersRadiuses[index] + ZoneRadius ? 1 : 0;
 }
 
 void TurretLogic::CheckCollisionJob::Run() const {
-    platform::ParallelFor(FightersPositions.size(), platform::DefaultBatchSize,
-                          [this](std::size_t begin, std::size_t end) {
-                              for (std::size_t i = begin; i < end; ++i) {
-                                  Execute(i);
-                              }
-                          });
+    platform::ParallelFor(FightersPositions.size(), FightersScratch::CheckWork,
+                          [this](std::size_t begin, std::size_t end) { Execute(begin, end); });
 }
 
 TurretLogic::TurretLogic(Building& building, TurretBuildingView& view, FighterLifeService& fighterLifeService,
@@ -88,7 +96,7 @@ void TurretLogic::CheckFighters(std::vector<Fighter*>& fighters) {
     if (IsShooting() || !MayWork()) {
         return;
     }
-    _scratch.Fill(fighters);
+    _scratch.EnsureFilled(fighters);
     const CheckCollisionJob job{_building.Owner(),   _zoneData.Position2D, _zoneData.Radius,
                                 _scratch.Positions,  _scratch.Radii,       _scratch.Owners,
                                 _scratch.Collisions, _scratch.Distances};
@@ -100,6 +108,7 @@ void TurretLogic::CheckFighters(std::vector<Fighter*>& fighters) {
     const auto found = fighters.begin() + index;
     TryShootFighter(**found);
     fighters.erase(found);
+    _scratch.Invalidate();
 }
 
 int TurretLogic::GetClosestFighterIndex(std::span<const std::uint8_t> collisions,

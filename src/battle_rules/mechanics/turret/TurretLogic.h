@@ -30,9 +30,10 @@ class TurretBuildingView;
 
 class TurretLogic final : public IBattleMechanicLogic {
 public:
-    // Which fighters touch the zone, and how far each is from its centre: item i reads row i of the
-    // inputs and writes only row i of the outputs. A fighter of the zone's owner is left unset (no
-    // collision, distance 0).
+    // Which fighters touch the zone, and for those the square of their distance from its centre (it
+    // orders them as the distance does, without a square root): item i reads row i of the inputs and
+    // writes only row i of the outputs. Any other fighter, of the zone's owner or out of reach, is
+    // left unset (no collision, 0).
     struct CheckCollisionJob {
         app::PlayerType ZoneOwner = app::PlayerType::Neutral;
         glm::vec2 ZonePosition{0.0f};
@@ -43,7 +44,8 @@ public:
         std::span<std::uint8_t> ResultCollisions;
         std::span<float> ResultDistances;
 
-        void Execute(std::size_t index) const;
+        // Items [begin, end).
+        void Execute(std::size_t begin, std::size_t end) const;
         // Every item, in batches of 64 on the job threads; returns when all have run.
         void Run() const;
     };

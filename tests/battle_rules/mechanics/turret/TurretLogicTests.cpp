@@ -47,14 +47,15 @@ struct JobCase {
     glm::vec2 Position;
     float Radius;
     bool Collides;
-    float Distance;
+    // The squared distance, written for a colliding fighter only: no other is ever compared.
+    float SquaredDistance;
 };
 
-TEST(TurretLogicCheckCollisionJobTest, AnEnemyCollidesWhenItsBodyReachesTheZoneAndOwnFightersStayUnset) {
+TEST(TurretLogicCheckCollisionJobTest, AnEnemyCollidesWhenItsBodyReachesTheZoneAndOthersStayUnset) {
     const std::vector<JobCase> cases = {
-        {"inside", PlayerType::Second, {1.0f, 0.0f}, 0.25f, true, 1.0f},
-        {"the body just reaches the edge", PlayerType::Second, {0.0f, 2.25f}, 0.25f, true, 2.25f},
-        {"the body stops short of the edge", PlayerType::Second, {-2.5f, 0.0f}, 0.25f, false, 2.5f},
+        {"inside", PlayerType::Second, {1.5f, 0.0f}, 0.25f, true, 2.25f},
+        {"the body just reaches the edge", PlayerType::Second, {0.0f, 2.25f}, 0.25f, true, 5.0625f},
+        {"the body stops short of the edge", PlayerType::Second, {-2.5f, 0.0f}, 0.25f, false, 0.0f},
         {"an own fighter in the middle", PlayerType::Player, {0.0f, 0.0f}, 0.25f, false, 0.0f},
     };
     std::vector<glm::vec2> positions;
@@ -74,7 +75,7 @@ TEST(TurretLogicCheckCollisionJobTest, AnEnemyCollidesWhenItsBodyReachesTheZoneA
 
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(collisions[i] != 0, cases[i].Collides) << cases[i].Name;
-        EXPECT_FLOAT_EQ(distances[i], cases[i].Distance) << cases[i].Name;
+        EXPECT_FLOAT_EQ(distances[i], cases[i].SquaredDistance) << cases[i].Name;
     }
 }
 
