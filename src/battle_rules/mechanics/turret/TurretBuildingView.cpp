@@ -23,6 +23,7 @@ constexpr float BarrelInner = 0.55f;
 constexpr float BarrelOuter = 1.38f;
 constexpr float BarrelWidth = 0.2f;
 constexpr float RayWidth = 0.09f;
+constexpr int BaseOrder = 22;
 
 // The signed shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to) {
@@ -198,18 +199,19 @@ void TurretBuildingView::Draw(const MechanicsCanvas& canvas) const {
 
     // The base: a dark collar around the disc that swells while the barrel turns, with the barrel on
     // top, dark with a tip in the owner's colour.
+    // Above the building view's own orders (0 to 14) and a shield's (15 to 21).
     style.layer = canvas.OverBuildings;
     const float swell = _baseScale.x;
-    style.order = 0;
+    style.order = BaseOrder;
     style.color = ToBytes({0.12f, 0.14f, 0.18f, 0.9f});
     canvas.Draw.DrawRing(centre, radius * 1.04f * swell, radius * 0.16f * swell, style);
     const glm::vec2 direction = Direction(_shootingAngle);
     const glm::vec2 barrel[] = {centre + direction * (radius * BarrelInner),
                                 centre + direction * (radius * BarrelOuter)};
-    style.order = 1;
+    style.order = BaseOrder + 1;
     canvas.Draw.DrawPolyline(barrel, radius * BarrelWidth * swell, style);
     const glm::vec2 tip[] = {centre + direction * (radius * (BarrelOuter - 0.2f)), barrel[1]};
-    style.order = 2;
+    style.order = BaseOrder + 2;
     style.color = ToBytes(owner);
     canvas.Draw.DrawPolyline(tip, radius * BarrelWidth * 0.6f * swell, style);
 
