@@ -36,6 +36,48 @@ inline brevok::Gameplays::GameplayConfig FighterConfig(bool stacking = false) {
     return config;
 }
 
+// The next building of a row level: named "b1", "b2", ... in order, 6 units apart on the x axis, with
+// population fixed (no production) below limit; a Player building gets the player's spawn point.
+inline brevok::Gameplays::LevelTemplate::BuildingEntry& AddRowBuilding(
+    brevok::Gameplays::LevelTemplate::StageEntry& stage, app::PlayerType owner, int population, int limit = 100) {
+    using namespace brevok::Gameplays;
+    const float x = 6.0f * static_cast<float>(stage.Buildings.size());
+    LevelTemplate::BuildingEntry& entry = stage.Buildings.emplace_back();
+    entry.Settings.Name = "b" + std::to_string(stage.Buildings.size());
+    entry.Settings.Position = {x, 0.0f};
+    entry.Settings.StartOwner = owner;
+    entry.Settings.PopulationStats.IsOverride = true;
+    entry.Settings.PopulationStats.Override = {0.0f, population, limit};
+    if (owner == app::PlayerType::Player) {
+        entry.Spawn = SpawnPoint::ESpawnType::Player;
+    }
+    return entry;
+}
+
+// Plays a level template on the context: any earlier level goes, the stage stageIndex is set up with
+// owners given to its buildings in order (buildings past the list keep theirs), the level loads
+// into slot and, when start, the battle starts.
+inline brevok::Gameplays::LevelInfo& PlayLevel(BattleTestContext& context,
+                                               std::unique_ptr<brevok::Gameplays::LevelInfo>& slot,
+                                               const brevok::Gameplays::LevelTemplate& level,
+                                               const std::vector<app::PlayerType>& owners, int stageIndex = 0,
+                                               bool start = true) {
+    using namespace brevok::Gameplays;
+    context.LevelController.Unload();
+    slot = context.Resolve<LevelTemplateFactory>().Instantiate(level);
+    slot->ChangeCurrentStage(stageIndex, 0);
+    const auto list = slot->CurrentBuildings();
+    for (std::size_t i = 0; i < list.size() && i < owners.size(); ++i) {
+        list[i]->SetStartOwner(owners[i]);
+    }
+    context.LevelController.Load(*slot);
+    if (start) {
+        slot->StartCurrentStage();
+        context.Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::Started);
+    }
+    return *slot;
+}
+
 class FighterBattle {
 public:
     explicit FighterBattle(bool stacking = false) : FighterBattle(stacking, {}) {}
@@ -74,18 +116,11 @@ public:
         }
         stage.Tutorial = tutorial;
         stage.HasCustomTutorial = tutorial.has_value();
-        Context.LevelController.Unload();
-        Level = Context.Resolve<LevelTemplateFactory>().Instantiate(level);
-        int stageIndex = 0;
-        Level->ChangeCurrentStage(stageIndex, 0);
-        auto list = Level->CurrentBuildings();
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            list[i]->SetStartOwner(buildings[i].Owner);
+        std::vector<app::PlayerType> owners;
+        for (const SceneBuilding& building : buildings) {
+            owners.push_back(building.Owner);
         }
-        Context.LevelController.Load(*Level);
-        Level->StartCurrentStage();
-        Context.Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::Started);
-        return *Level;
+        return PlayLevel(Context, Level, level, owners);
     }
 
     brevok::Gameplays::Building& At(int index) {

@@ -83,32 +83,19 @@ protected:
         LevelTemplate level;
         level.Name = "propaganda";
         LevelTemplate::StageEntry& stage = level.Stages.emplace_back();
-        float x = 0.0f;
         for (const Placed& placed : buildings) {
-            LevelTemplate::BuildingEntry& entry = stage.Buildings.emplace_back();
-            entry.Settings.Name = "b" + std::to_string(stage.Buildings.size());
-            entry.Settings.Position = {x, 0.0f};
-            x += 6.0f;
-            entry.Settings.StartOwner = placed.Owner;
-            entry.Settings.PopulationStats.IsOverride = true;
-            entry.Settings.PopulationStats.Override = {0.0f, placed.Population, 100};
+            LevelTemplate::BuildingEntry& entry = battle_testing::AddRowBuilding(stage, placed.Owner, placed.Population);
             if (!placed.Config.empty()) {
                 PropagandaCarrierSettings& propaganda = entry.Settings.Mechanics.Propaganda.emplace();
                 propaganda.Config = placed.Config;
                 propaganda.Links = placed.Links;
             }
         }
-        _battle.Context.LevelController.Unload();
-        _battle.Level = _battle.Context.Resolve<LevelTemplateFactory>().Instantiate(level);
-        int stageIndex = 0;
-        _battle.Level->ChangeCurrentStage(stageIndex, 0);
-        for (std::size_t i = 0; i < buildings.size(); ++i) {
-            _battle.Level->CurrentBuildings()[i]->SetStartOwner(buildings[i].Owner);
+        std::vector<PlayerType> owners;
+        for (const Placed& placed : buildings) {
+            owners.push_back(placed.Owner);
         }
-        _battle.Context.LevelController.Load(*_battle.Level);
-        _battle.Level->StartCurrentStage();
-        _battle.Context.Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::Started);
-        return *_battle.Level;
+        return battle_testing::PlayLevel(_battle.Context, _battle.Level, level, owners);
     }
 
     Building& At(int index) { return _battle.At(index); }

@@ -106,18 +106,11 @@ public:
         }
         // A battle still running from an earlier play would swallow this one's start.
         Battle.Context.Resolve<GameplayStateController>().StopGame(StopType::Leave);
-        Battle.Context.LevelController.Unload();
-        Battle.Level = Battle.Context.Resolve<LevelTemplateFactory>().Instantiate(level);
-        int stageIndex = currentStage;
-        Battle.Level->ChangeCurrentStage(stageIndex, 0);
-        const auto list = Battle.Level->CurrentBuildings();
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            list[i]->SetStartOwner(stages[static_cast<std::size_t>(currentStage)][i].Owner);
+        std::vector<app::PlayerType> owners;
+        for (const Site& site : stages[static_cast<std::size_t>(currentStage)]) {
+            owners.push_back(site.Owner);
         }
-        Battle.Context.LevelController.Load(*Battle.Level);
-        Battle.Level->StartCurrentStage();
-        Battle.Context.Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::Started);
-        return *Battle.Level;
+        return battle_testing::PlayLevel(Battle.Context, Battle.Level, level, owners, currentStage);
     }
     brevok::Gameplays::LevelInfo& Play(const std::vector<Site>& buildings) {
         return PlayStages(std::vector<std::vector<Site>>{buildings}, 0);

@@ -101,17 +101,8 @@ public:
         if (state.IsBattleRunning()) {
             state.StopGame(StopType::Leave);
         }
-        Context.LevelController.Unload();
-        Level = Context.Resolve<LevelTemplateFactory>().Instantiate(level);
-        Level->ChangeCurrentStage(stageIndex, 0);
-        auto list = Level->CurrentBuildings();
-        list[0]->SetStartOwner(PlayerType::Player);
-        list[1]->SetStartOwner(PlayerType::Second);
-        Context.LevelController.Load(*Level);
-        if (start) {
-            Start();
-        }
-        return *Level;
+        return battle_testing::PlayLevel(Context, Level, level, {PlayerType::Player, PlayerType::Second},
+                                         stageIndex, start);
     }
 
     void Start() {

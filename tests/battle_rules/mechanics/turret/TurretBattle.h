@@ -118,17 +118,11 @@ public:
                 entry.Settings.Mechanics.Turret = MechanicCarrierSettings{"test_turret", entry.Settings.Name};
             }
         }
-        Context.LevelController.Unload();
-        Level = Context.Resolve<LevelTemplateFactory>().Instantiate(level);
-        int stageIndex = 0;
-        Level->ChangeCurrentStage(stageIndex, 0);
-        const auto buildings = Level->CurrentBuildings();
-        for (std::size_t i = 0; i < buildings.size(); ++i) {
-            buildings[i]->SetStartOwner(sites[i].Owner);
+        std::vector<app::PlayerType> owners;
+        for (const TurretSite& site : sites) {
+            owners.push_back(site.Owner);
         }
-        Context.LevelController.Load(*Level);
-        Level->StartCurrentStage();
-        Context.Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::Started);
+        battle_testing::PlayLevel(Context, Level, level, owners);
     }
 
     // A fighter standing at position (it never moves: the battle is not stepped).
