@@ -50,15 +50,7 @@ void UIEnemyAbilitiesView::Construct(AbilityCooldownTimer& cooldownTimer, Abilit
     _leaderAbilityService = &leaderAbilityService;
     _forcesBalance = &forcesBalance;
     _skinsManager = &skinsManager;
-    if (_uiView.Get() == nullptr && GetGameObject().Parent() != nullptr) {
-        if (auto* view = GetGameObject().Parent()->GetComponentInParent<platform::View>()) {
-            _uiView = platform::Ref<platform::View>(view);
-        }
-    }
-    if (platform::View* view = _uiView.Get()) {
-        _showStarted = view->ShowStarted.Subscribe([this] { OnShowStarted(); });
-        _hideStarted = view->HideStarted.Subscribe([this] { OnHideStarted(); });
-    }
+    _viewEvents.Bind(*this, _uiView, [this] { OnShowStarted(); }, [this] { OnHideStarted(); });
 }
 
 UIAbilityIndicatorWidget* UIEnemyAbilitiesView::IndicatorOf(app::PlayerType owner) const {
@@ -71,10 +63,7 @@ UIAbilityIndicatorWidget* UIEnemyAbilitiesView::IndicatorOf(app::PlayerType owne
 }
 
 void UIEnemyAbilitiesView::OnDestroy() {
-    if (platform::View* view = _uiView.Get()) {
-        view->ShowStarted.Unsubscribe(_showStarted);
-        view->HideStarted.Unsubscribe(_hideStarted);
-    }
+    _viewEvents.Unbind();
     Unsubscribe();
     Clear();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "abilities/leader/ui/UIEnclosingViewEvents.h"
 #include "app/types/PlayerType.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
@@ -90,8 +91,7 @@ private:
     platform::SubscriptionId _died = 0;
     platform::SubscriptionId _cooldownStarted = 0;
     platform::SubscriptionId _durationStarted = 0;
-    platform::SubscriptionId _showStarted = 0;
-    platform::SubscriptionId _hideStarted = 0;
+    UIEnclosingViewEvents _viewEvents;
 };
 
 }  // namespace brevok::Abilities::UI

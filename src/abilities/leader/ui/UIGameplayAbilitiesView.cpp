@@ -50,16 +50,8 @@ void UIGameplayAbilitiesView::Construct(LeaderAbilityService& leaderAbilityServi
     _skins = &skins;
     _vibrations = &vibrations;
     _analytics = &analytics;
-    if (_uiView.Get() == nullptr && GetGameObject().Parent() != nullptr) {
-        if (auto* view = GetGameObject().Parent()->GetComponentInParent<platform::View>()) {
-            _uiView = platform::Ref<platform::View>(view);
-        }
-    }
-    if (platform::View* view = _uiView.Get()) {
-        _showStarted = view->ShowStarted.Subscribe([this] { OnShowStarted(); });
-        _hideStarted = view->HideStarted.Subscribe([this] { OnHideStarted(); });
-        _hideFinished = view->HideFinished.Subscribe([this] { OnHideFinished(); });
-    }
+    _viewEvents.Bind(*this, _uiView, [this] { OnShowStarted(); }, [this] { OnHideStarted(); },
+                     [this] { OnHideFinished(); });
     if (UIAbilityButtonWidget* button = _abilityButtonWidget.Get()) {
         _clicked = button->AbilityClicked.Subscribe(
             [this](app::ESkillType skillType) { OnAbilityClicked(skillType); });
@@ -86,11 +78,7 @@ void UIGameplayAbilitiesView::OnDisable() {
 void UIGameplayAbilitiesView::OnDestroy() {
     UnsubscribeTimers();
     DisposePresenter();
-    if (platform::View* view = _uiView.Get()) {
-        view->ShowStarted.Unsubscribe(_showStarted);
-        view->HideStarted.Unsubscribe(_hideStarted);
-        view->HideFinished.Unsubscribe(_hideFinished);
-    }
+    _viewEvents.Unbind();
     if (UIAbilityButtonWidget* button = _abilityButtonWidget.Get()) {
         button->AbilityClicked.Unsubscribe(_clicked);
     }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "abilities/leader/ui/UIEnclosingViewEvents.h"
 #include "abilities/skills/ISkillsSkinsSource.h"
 #include "app/types/ESkillType.h"
 #include "app/types/PlayerType.h"
@@ -104,9 +105,7 @@ private:
     platform::SubscriptionId _cooldownStarted = 0;
     platform::SubscriptionId _durationStarted = 0;
     platform::SubscriptionId _clicked = 0;
-    platform::SubscriptionId _showStarted = 0;
-    platform::SubscriptionId _hideStarted = 0;
-    platform::SubscriptionId _hideFinished = 0;
+    UIEnclosingViewEvents _viewEvents;
 };
 
 }  // namespace brevok::Abilities::UI

@@ -1,6 +1,6 @@
 // The circle a mechanic acts in: a turret's range, a shield's catch zone, a speed zone. The zone is
 // worked out once, when the view is made, from the object it sits on; it is not recomputed when that
-// object moves or is rescaled later.
+// object moves or is rescaled later. The views draw the circle at the zone's radius.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -29,20 +29,13 @@ struct ActiveZoneSettings {
 
 class ActiveZoneView {
 public:
-    // worldScaleX and localScaleX are the x scales of the object the view sits on.
-    ActiveZoneView(const ActiveZoneSettings& settings, glm::vec3 worldPosition, float worldScaleX,
-                   float localScaleX);
+    // worldScaleX: the x scale of the object the view sits on.
+    ActiveZoneView(const ActiveZoneSettings& settings, glm::vec3 worldPosition, float worldScaleX);
 
     [[nodiscard]] const ActiveZoneData& ZoneData() const { return _zoneData; }
-    // The circle visual's local scale (s, s, 1) under the object.
-    [[nodiscard]] float ZoneVisualScale() const { return _zoneVisualScale; }
-    // The circle visual's radius in world units.
-    [[nodiscard]] float ZoneVisualWorldRadius() const { return _zoneVisualScale * _worldScaleX; }
 
 private:
     ActiveZoneData _zoneData;
-    float _zoneVisualScale = 1.0f;
-    float _worldScaleX = 1.0f;
 };
 
 }  // namespace brevok::Gameplays::BattleMechanics

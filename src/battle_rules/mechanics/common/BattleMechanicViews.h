@@ -61,8 +61,6 @@ public:
     [[nodiscard]] std::span<const std::unique_ptr<MovementSpeedZoneView>> Zones(const Stage& stage) const;
     // Every view of the building, in kind order (shield, turret, propaganda, bonus), active or not.
     void ViewsOf(const Building& building, std::vector<MechanicView*>& out) const;
-    [[nodiscard]] const MechanicConfigsLibrary& Configs() const { return _configs; }
-    [[nodiscard]] MechanicViewContext& Context() { return _context; }
 
 private:
     enum class ViewKind { Shield, Turret, Propaganda, Bonus };

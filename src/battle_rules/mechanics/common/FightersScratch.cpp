@@ -56,11 +56,6 @@ void FightersScratch::Collect(FightersSpawner& spawner, std::vector<Fighter*>& f
     _isFilled = true;
 }
 
-void FightersScratch::CollectActiveFighters(FightersSpawner& spawner, std::vector<Fighter*>& fighters) {
-    fighters.clear();
-    spawner.GetActiveFighters(fighters);
-}
-
 std::size_t FightersScratch::BattleCapacity(const FightersSpawner& spawner) {
     return std::max<std::size_t>(spawner.PoolSize(), static_cast<std::size_t>(spawner.ActiveFightersCount()));
 }

@@ -45,9 +45,6 @@ struct FightersScratch {
     void Invalidate() { _isFilled = false; }
     [[nodiscard]] std::size_t Size() const { return Positions.size(); }
 
-    // The tick's list: the spawner's live fighters in spawn order (list cleared first), with room
-    // for as many as the spawner's pool holds.
-    static void CollectActiveFighters(FightersSpawner& spawner, std::vector<Fighter*>& fighters);
     // What a battle reserves for: the spawner's pool.
     [[nodiscard]] static std::size_t BattleCapacity(const FightersSpawner& spawner);
 

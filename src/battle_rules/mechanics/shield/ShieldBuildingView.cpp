@@ -50,8 +50,7 @@ ShieldBuildingView::ShieldBuildingView(const BattleMechanics::ShieldBuildingConf
     : _config(config),
       _tweens(context.Tweens),
       _building(building),
-      _zoneView(config.Zone, {building.Position2D().x, building.Position2D().y, 0.0f}, building.LossyScale(),
-                building.LocalScale()),
+      _zoneView(config.Zone, {building.Position2D().x, building.Position2D().y, 0.0f}, building.LossyScale()),
       _iconWidget(context.Tweens, config.IconTweenDuration, false) {}
 
 ShieldBuildingView::~ShieldBuildingView() {

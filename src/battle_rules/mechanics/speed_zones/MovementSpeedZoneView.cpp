@@ -30,7 +30,7 @@ constexpr int ChevronCount = 3;
 MovementSpeedZoneView::MovementSpeedZoneView(MovementSpeedZoneConfig config, MechanicViewContext& /*context*/,
                                              glm::vec2 position, float radius, float worldScale)
     : _config(std::move(config)),
-      _zoneView(WithRadius(_config.Zone, radius), {position.x, position.y, 0.0f}, worldScale, worldScale) {}
+      _zoneView(WithRadius(_config.Zone, radius), {position.x, position.y, 0.0f}, worldScale) {}
 
 void MovementSpeedZoneView::Draw(const MechanicsCanvas& canvas) const {
     const ActiveZoneData& zone = ZoneData();

@@ -69,7 +69,7 @@ TurretBuildingView::TurretBuildingView(const TurretBuildingConfig& config, Mecha
     : _config(config),
       _context(context),
       _building(building),
-      _zoneView(config.Zone, {building.Position2D(), 0.0f}, building.LossyScale(), building.LocalScale()),
+      _zoneView(config.Zone, {building.Position2D(), 0.0f}, building.LossyScale()),
       _rayView(context.Tweens, 1.0f) {}
 
 TurretBuildingView::~TurretBuildingView() {
