@@ -12,6 +12,11 @@ public:
     virtual ~IUpgradeValuesController() = default;
     [[nodiscard]] virtual int GetUpgradeLevel(app::PlayerType owner, app::EUpgradeType type) = 0;
     [[nodiscard]] virtual float GetUpgradeValue(app::PlayerType owner, app::EUpgradeType type, int level) = 0;
+
+    // The value of the owner's current level of the stat.
+    [[nodiscard]] float GetCurrentUpgradeValue(app::PlayerType owner, app::EUpgradeType type) {
+        return GetUpgradeValue(owner, type, GetUpgradeLevel(owner, type));
+    }
 };
 
 }  // namespace brevok::Gameplays

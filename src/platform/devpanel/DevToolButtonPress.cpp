@@ -37,7 +37,24 @@ bool DevToolButtonPress::Toggle(bool value, std::string_view text) {
     if (_inPage && !text.empty() && text.back() == ':' && text.substr(0, text.size() - 1) == _page) {
         return true;
     }
+    if (_inPage && !_pressed && text == _label) {
+        _pressed = true;
+        return !value;
+    }
     return value;
+}
+
+int DevToolButtonPress::SelectionGrid(int selected, std::span<const std::string> texts, int) {
+    if (!_inPage || _pressed) {
+        return selected;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i] == _label) {
+            _pressed = true;
+            return static_cast<int>(i);
+        }
+    }
+    return selected;
 }
 
 }  // namespace platform

@@ -4,7 +4,8 @@
 //
 // The controller runs a tab's pages through it as it would draw them. On the
 // named page the title toggle is ticked (the page opens, as a developer would
-// open it) and the first enabled button with the label reports a click; every
+// open it) and the first enabled button with the label reports a click (a toggle
+// with the label flips, a selection grid cell with the label is chosen); every
 // other call answers as if nothing was touched. Result says what the pass saw.
 #pragma once
 
@@ -42,7 +43,7 @@ public:
     void EndHorizontal() override {}
     bool Button(std::string_view text, bool enabled, bool invisible) override;
     bool Toggle(bool value, std::string_view text) override;
-    int SelectionGrid(int selected, std::span<const std::string>, int) override { return selected; }
+    int SelectionGrid(int selected, std::span<const std::string> texts, int columns) override;
     glm::vec2 BeginScrollView(glm::vec2 position) override { return position; }
     void EndScrollView() override {}
     void Label(std::string_view) override {}

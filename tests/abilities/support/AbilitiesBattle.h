@@ -39,6 +39,7 @@ public:
               }
               container.BindInstance<brevok::Skills::ISkillsSkinsSource>(Skins);
               container.BindInstance<brevok::Abilities::IActiveBotOwners>(Bots);
+              container.BindInstance<brevok::Gameplays::IUpgradeValuesController>(Upgrades);
               if (abilitiesFirst) {
                   brevok::Abilities::AbilitiesGameplayModuleInstaller().InstallBindings(container);
                   brevok::Skills::SkillsGameplayModuleInstaller().InstallBindings(container);
@@ -131,6 +132,7 @@ public:
     bool RecordLooks = true;
     FakeSkillsSkinsSource Skins;
     FakeActiveBotOwners Bots;
+    FakeUpgradeValues Upgrades;
     battle_testing::FighterBattle Battle;
 
 private:

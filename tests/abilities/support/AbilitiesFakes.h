@@ -13,6 +13,7 @@
 #include "abilities/skills/ISkillsSkinsSource.h"
 #include "abilities/skills/SkillConfig.h"
 #include "app/types/PlayerType.h"
+#include "battle/stats/IUpgradeValuesController.h"
 
 namespace abilities_testing {
 
@@ -43,6 +44,14 @@ public:
         Of(owner).Leader.Level = level;
         _kept.push_back(std::move(config));
     }
+    // The owner's building skin carries these skin skills at level (the skin level; its skill
+    // level is one more).
+    void SetSkills(app::PlayerType owner, std::vector<std::shared_ptr<const brevok::Skills::SkillConfig>> configs,
+                   int level = 0) {
+        auto container = std::make_shared<const brevok::Skills::SkillsConfigsContainer>(std::move(configs));
+        Of(owner).Building = {container.get(), level};
+        _keptSkills.push_back(std::move(container));
+    }
     void Remove(app::PlayerType owner) { _owners[Index(owner)].reset(); }
 
 private:
@@ -50,6 +59,7 @@ private:
 
     std::array<std::optional<brevok::Skills::OwnerSkinsSkills>, 9> _owners{};
     std::vector<std::shared_ptr<const brevok::Abilities::AbilityConfig>> _kept;
+    std::vector<std::shared_ptr<const brevok::Skills::SkillsConfigsContainer>> _keptSkills;
 };
 
 class FakeActiveBotOwners final : public brevok::Abilities::IActiveBotOwners {
@@ -60,6 +70,37 @@ public:
 
     std::vector<app::PlayerType> Owners;
 };
+
+// Every owner's upgrades at level 1, worth 1 unless a test sets a value.
+class FakeUpgradeValues final : public brevok::Gameplays::IUpgradeValuesController {
+public:
+    [[nodiscard]] int GetUpgradeLevel(app::PlayerType, app::EUpgradeType) override { return 1; }
+    [[nodiscard]] float GetUpgradeValue(app::PlayerType owner, app::EUpgradeType type, int) override {
+        for (auto it = _values.rbegin(); it != _values.rend(); ++it) {
+            if (it->Owner == owner && it->Type == type) {
+                return it->Value;
+            }
+        }
+        return 1.0f;
+    }
+    void Set(app::PlayerType owner, app::EUpgradeType type, float value) { _values.push_back({owner, type, value}); }
+
+private:
+    struct Entry {
+        app::PlayerType Owner;
+        app::EUpgradeType Type;
+        float Value;
+    };
+    // The latest value set for a pair wins.
+    std::vector<Entry> _values;
+};
+
+// A skin skill of one row for every level: {level 1, stat1, stat2, stat3}.
+template <class TConfig>
+std::shared_ptr<const brevok::Skills::SkillConfig> Skill(float stat1, float stat2 = 0.0f, float stat3 = 0.0f) {
+    return std::make_shared<const TConfig>(
+        brevok::Skills::SkillStats(std::vector<brevok::Skills::SkillData>{{1, stat1, stat2, stat3}}));
+}
 
 // One ability row for every level: {level 1, stat1, stat2, cooldown, preload}.
 template <class TConfig>

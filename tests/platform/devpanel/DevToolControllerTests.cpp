@@ -352,6 +352,8 @@ public:
 
     int pressedGo = 0;
     int pressedOff = 0;
+    bool isFast = false;
+    int speed = 0;
 
 protected:
     void DrawGUI(IDevToolGui& gui) override {
@@ -359,6 +361,9 @@ protected:
         pressedGo += gui.Button("GO FAST") ? 1 : 0;
         pressedOff += gui.Button("OFF", false) ? 1 : 0;
         gui.EndHorizontal();
+        isFast = gui.Toggle(isFast, "Fast");
+        const std::string speeds[] = {"slow", "normal", "quick"};
+        speed = gui.SelectionGrid(speed, speeds, 3);
     }
 };
 
@@ -382,6 +387,8 @@ TEST_F(DevToolControllerTest, PressButtonPressesAPageButtonByTabPageAndLabel) {
         {"APP", "Run", "GO FAST", DevToolPressStatus::Pressed},
         {"GAME", "Levels", "OFF", DevToolPressStatus::ButtonDisabled},
         {"GAME", "Levels", "GO", DevToolPressStatus::NoButton},
+        {"GAME", "Levels", "Fast", DevToolPressStatus::Pressed},
+        {"GAME", "Levels", "quick", DevToolPressStatus::Pressed},
         {"GAME", "Run", "GO FAST", DevToolPressStatus::NoPage},
         {"EVENTS", "Levels", "GO FAST", DevToolPressStatus::NoTab},
     };
@@ -394,6 +401,9 @@ TEST_F(DevToolControllerTest, PressButtonPressesAPageButtonByTabPageAndLabel) {
     EXPECT_EQ(plain.pressedGo, 1);
     EXPECT_EQ(folded.pressedOff + plain.pressedOff, 0);
     EXPECT_TRUE(folded.IsVisible()) << "the folded page was opened to reach its button";
+    EXPECT_TRUE(folded.isFast) << "a toggle flips";
+    EXPECT_EQ(folded.speed, 2) << "a grid cell is chosen";
+    EXPECT_FALSE(plain.isFast);
     EXPECT_FALSE(controller.Model().IsGuiShown);
     RecordingGui drawn = Pass();
     EXPECT_TRUE(drawn.Drew("button:DEBUG")) << "the scripted pass drew nothing of its own";

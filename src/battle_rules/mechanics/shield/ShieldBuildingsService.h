@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/types/PlayerType.h"
+#include "battle/buildings/IShieldBuildingsService.h"
 #include "battle/occupation/IBuildingDamageModifier.h"
 #include "battle/step/IBattleRulesTickable.h"
 #include "battle_rules/mechanics/common/BaseBattleMechanic.h"
@@ -32,11 +33,13 @@ class BattleMechanicViews;
 
 class ShieldBuildingsService final : public BaseBattleMechanic<ShieldBuildingLogic>,
                                      public IBuildingDamageModifier,
-                                     public IBattleRulesTickable {
+                                     public IBattleRulesTickable,
+                                     public IShieldBuildingsService {
 public:
     using Inject = platform::di::Inject<FightersSpawner&, FighterLifeService&, BattleMechanicViews&>;
     using Interfaces =
-        platform::di::Interfaces<IBattleMechanicService, IBuildingDamageModifier, IBattleRulesTickable>;
+        platform::di::Interfaces<IBattleMechanicService, IBuildingDamageModifier, IBattleRulesTickable,
+                                 IShieldBuildingsService>;
     ShieldBuildingsService(FightersSpawner& fightersSpawner, FighterLifeService& fighterLifeService,
                            BattleMechanicViews& views);
     ShieldBuildingsService(const ShieldBuildingsService&) = delete;
@@ -56,8 +59,8 @@ public:
     // the whole damage for a building without a shield logic. The attacker is not read.
     float ModifyDamage(Gameplays::Building& building, app::PlayerType attacker, float damage) override;
     // Sets the building's ability points (0 for an amount below 1); nothing for a building of no logic.
-    void RefillAbilityShield(const Gameplays::Building& building, int amount);
-    [[nodiscard]] bool HasActiveShield(const Gameplays::Building& building) const;
+    void RefillAbilityShield(const Gameplays::Building& building, int amount) override;
+    [[nodiscard]] bool HasActiveShield(const Gameplays::Building& building) const override;
     // The building's mechanic and ability points; 0 without a logic.
     [[nodiscard]] float GetTotalShieldAmount(const Gameplays::Building& building) const;
     // The logic of the building on the current stage; false and null when none.
