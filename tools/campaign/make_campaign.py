@@ -22,6 +22,13 @@ MARGIN = 0.35
 MIN_GAP = 0.7  # space between two buildings' areas, so lanes fit between them
 SKINS = {"Building": "bot_buildings", "Fighter": "bot_fighters", "Leader": "bot_leaders", "Color": "bot_colors"}
 ABILITY_LEADERS_FROM = 4  # the first absolute level (a stage of the funnel) whose bots lead with an ability
+SKILLED_SKINS_FROM = 6  # the first absolute level whose bots' buildings and fighters carry skin skills
+LATER_ABILITIES_FROM = 8  # freeze, poison, sabotage and shield lead the first bot in turn
+MIXED_ABILITIES_FROM = 16  # the first four abilities lead in turn again, beside the later ones
+ALL_ABILITIES_FROM = 20  # any of the eight
+LATER_ABILITY_LEADERS = ["bot_leaders_freeze", "bot_leaders_poison", "bot_leaders_sabotage", "bot_leaders_shield"]
+MIXED_ABILITY_LEADERS = ["bot_leaders_speedup_freeze", "bot_leaders_berserker_poison",
+                         "bot_leaders_invincibility_sabotage", "bot_leaders_boost_shield"]
 MAX_UPGRADES = 3
 NEUTRAL_UPGRADES = 3
 
@@ -34,10 +41,28 @@ def absolute_level(level, stage, looped):
     return sum(stages_of(n) for n in range(1, level)) + stage + 1
 
 
+def leaders_of(absolute):
+    # A new player meets the abilities a few at a time: none on the first levels, then the four
+    # timed ones, then each later ability in turn leading the first bot, then each first ones again
+    # beside a later one, and from then on any of the eight.
+    if absolute < ABILITY_LEADERS_FROM:
+        return "bot_leaders_plain"
+    if absolute < LATER_ABILITIES_FROM:
+        return "bot_leaders_ability"
+    if absolute < MIXED_ABILITIES_FROM:
+        return LATER_ABILITY_LEADERS[(absolute - LATER_ABILITIES_FROM) % len(LATER_ABILITY_LEADERS)]
+    if absolute < ALL_ABILITIES_FROM:
+        return MIXED_ABILITY_LEADERS[(absolute - MIXED_ABILITIES_FROM) % len(MIXED_ABILITY_LEADERS)]
+    return "bot_leaders_all"
+
+
 def skins_of(level, stage, looped):
-    # The first absolute levels' bots lead without an ability, so a new player meets abilities later.
-    plain = absolute_level(level, stage, looped) < ABILITY_LEADERS_FROM
-    return dict(SKINS, Leader="bot_leaders_plain" if plain else "bot_leaders_ability")
+    absolute = absolute_level(level, stage, looped)
+    skins = dict(SKINS, Leader=leaders_of(absolute))
+    if absolute >= SKILLED_SKINS_FROM:
+        # The bots' buildings and fighters carry skin skills once the player knows the basics.
+        skins.update(Building="bot_buildings_skills", Fighter="bot_fighters_skills")
+    return skins
 
 
 def tier(level):

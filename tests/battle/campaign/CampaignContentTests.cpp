@@ -92,6 +92,28 @@ TEST_F(CampaignContentTest, TheBuiltInStagesAreThoseOfTheDefaultPages) {
     }
 }
 
+// The bots' leaders by absolute level: none on the first three, the four timed abilities up to 7,
+// then each later ability leading the first bot in turn, then each first one again, then any.
+std::string LeadersOf(int absolute) {
+    static const char* const later[] = {"bot_leaders_freeze", "bot_leaders_poison", "bot_leaders_sabotage",
+                                        "bot_leaders_shield"};
+    static const char* const mixed[] = {"bot_leaders_speedup_freeze", "bot_leaders_berserker_poison",
+                                        "bot_leaders_invincibility_sabotage", "bot_leaders_boost_shield"};
+    if (absolute < 4) {
+        return "bot_leaders_plain";
+    }
+    if (absolute < 8) {
+        return "bot_leaders_ability";
+    }
+    if (absolute < 16) {
+        return later[(absolute - 8) % 4];
+    }
+    if (absolute < 20) {
+        return mixed[(absolute - 16) % 4];
+    }
+    return "bot_leaders_all";
+}
+
 TEST_F(CampaignContentTest, EveryStageIsPlayableAndFitsItsCamera) {
     const std::set<std::string> presets{"presets_tutorial", "presets_easy", "presets_normal", "presets_hard"};
     const std::set<std::string> behaviours{"behaviours_tutorial", "behaviours_easy", "behaviours_normal",
@@ -112,10 +134,12 @@ TEST_F(CampaignContentTest, EveryStageIsPlayableAndFitsItsCamera) {
                 const BotsStageData& bots = stage.Bots();
                 EXPECT_TRUE(presets.contains(bots.PresetGroupId)) << place;
                 EXPECT_TRUE(behaviours.contains(bots.BehaviourGroupId)) << place;
-                // The bots of absolute levels 1 to 3 lead without an ability.
-                const bool plain = linear && ++absoluteLevel < 4;
-                const std::string leaders = plain ? "bot_leaders_plain" : "bot_leaders_ability";
-                EXPECT_EQ(bots.Skins, (SkinsData{"bot_buildings", "bot_fighters", leaders, "bot_colors"}))
+                // The loops come after every linear stage.
+                const int absolute = linear ? ++absoluteLevel : 1000;
+                const bool skilled = absolute >= 6;
+                EXPECT_EQ(bots.Skins, (SkinsData{skilled ? "bot_buildings_skills" : "bot_buildings",
+                                                 skilled ? "bot_fighters_skills" : "bot_fighters",
+                                                 LeadersOf(absolute), "bot_colors"}))
                     << place;
                 EXPECT_NE(std::find(rewardIds.begin(), rewardIds.end(), stage.WinRewardsId()),
                           rewardIds.end())

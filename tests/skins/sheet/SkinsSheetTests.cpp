@@ -207,13 +207,12 @@ TEST_F(SkinsSheetTest, AnEmptyCostsPageKeepsThePriceTablesAndAFilledOneReplacesT
 }
 
 // The shipped pages bind without a bad cell and apply to the shipped skins: every leader but the
-// default one leads with an ability.
+// default one leads with an ability, and some building and fighter skins carry skin skills.
 TEST(SkinsShippedSheetTest, ShippedPagesBindCleanlyAndGiveEveryLeaderButTheDefaultAnAbility) {
     testing_support::LogCapture log;
     Quenby::BalanceSheets::EngineSheetLogger logger;
     std::map<std::string, std::string> pages;
-    // No shipped skin carries a skill yet, so the skills page ships no file.
-    for (const char* page : {"configs", "costs", "stats", "abilities"}) {
+    for (const char* page : {"configs", "costs", "stats", "skills", "abilities"}) {
         std::ifstream file(std::string("assets/balance/skins/") + page + ".csv");
         ASSERT_TRUE(file) << page;
         std::stringstream text;
@@ -225,6 +224,7 @@ TEST(SkinsShippedSheetTest, ShippedPagesBindCleanlyAndGiveEveryLeaderButTheDefau
     EXPECT_FALSE(container->Stats.empty());
     EXPECT_FALSE(container->Costs.empty());
     EXPECT_FALSE(container->Abilities.empty());
+    EXPECT_FALSE(container->Skills.empty());
 
     nlohmann::json skins;
     ASSERT_TRUE(platform::Json::TryParseFile("assets/configs/skins.json", skins));
@@ -245,12 +245,23 @@ TEST(SkinsShippedSheetTest, ShippedPagesBindCleanlyAndGiveEveryLeaderButTheDefau
         EXPECT_EQ(leader->HasAbility(), leader->Id() != "leader_default") << leader->Id();
         if (leader->HasAbility()) {
             EXPECT_FALSE(leader->AbilityVisualData().ActiveIcon.empty()) << leader->Id();
-            EXPECT_GT(leader->AbilityConfig()->GetDuration(1), 0.0f) << leader->Id();
+            // The shield acts once: it has no active phase.
+            const bool once = leader->AbilityConfig()->SkillType() == app::ESkillType::LeaderShield;
+            EXPECT_EQ(leader->AbilityConfig()->GetDuration(1) > 0.0f, !once) << leader->Id();
             EXPECT_GT(leader->AbilityConfig()->GetCooldown(1), leader->AbilityConfig()->GetDuration(1))
                 << leader->Id();
         }
     }
     EXPECT_EQ(leaders, 11);
+    std::set<app::ESkillType> skills;
+    for (const auto& skin : collection.Skins()) {
+        if (const auto* brevokSkin = dynamic_cast<const BrevokSkin*>(skin.get())) {
+            for (const auto& config : brevokSkin->SkillConfigs().SkillConfigs()) {
+                skills.insert(config->SkillType());
+            }
+        }
+    }
+    EXPECT_EQ(skills.size(), 9u) << "every skin-skill kind is carried by a shipped skin";
 }
 
 }  // namespace
