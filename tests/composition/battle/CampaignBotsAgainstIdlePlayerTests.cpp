@@ -32,6 +32,8 @@
 #include "bots/setup/Bot.h"
 #include "bots/setup/BotsInitializator.h"
 #include "composition/support/ComposedCampaign.h"
+#include "skins/skin_system/BrevokSkin.h"
+#include "skins/skin_system/SkinSystem.h"
 
 namespace project {
 namespace {
@@ -217,6 +219,42 @@ TEST(CampaignBotsAgainstIdlePlayerTest, TheCampaignPlaysBotsOfAllThreeLogicsAndT
         EXPECT_GE(battle.FirstCaptureBy(logic), 0.0f)
             << place << ": no " << logic << " bot took a neutral building";
     }
+}
+
+// A new player meets the leaders' abilities a few at a time: the first bot of a stage whose leader
+// group hands its items in order leads with that group's first leader, so by absolute level 20 the
+// bots have led with each of the eight abilities.
+TEST(CampaignBotsAgainstIdlePlayerTest, ByLevelTwentyTheFirstBotsHaveLedWithEveryAbility) {
+    ComposedCampaign game(1);
+    ASSERT_TRUE(ComposedCampaign::IsLoaded());
+    auto& configs = game.Container().Resolve<Gameplays::LevelsConfigs>();
+    auto& levels = game.Container().Resolve<Gameplays::LevelsContainer>();
+    auto& groups = game.Container().Resolve<Bots::BotSkinsGroupsConfig>();
+    auto& skins = game.Container().Resolve<Quenby::SkinSystem::SkinSystem>();
+    std::set<app::ESkillType> met;
+    int absoluteLevel = 0;
+    for (const std::string& id : configs.LevelsFunnelContainer().LevelsIds()) {
+        const Gameplays::LevelConfig* level = levels.Find(id);
+        ASSERT_NE(level, nullptr) << id;
+        for (const Gameplays::LevelStageConfig& stage : level->GetStagesConfigs(true)) {
+            if (++absoluteLevel > 20) {
+                break;
+            }
+            const Bots::BaseBotGroupConfigData* group = groups.GetGroupById(stage.Bots().Skins.LeaderGroupId);
+            ASSERT_NE(group, nullptr) << stage.Bots().Skins.LeaderGroupId;
+            const Bots::EGroupItemSelectionMode mode = group->SelectionMode();
+            if (mode != Bots::EGroupItemSelectionMode::SEQUENTIAL &&
+                mode != Bots::EGroupItemSelectionMode::SEQUENTIAL_NO_PLAYER) {
+                continue;
+            }
+            const auto* leader = dynamic_cast<const Skins::LeaderSkin*>(skins.TryGetSkinById(group->Items().front()));
+            ASSERT_NE(leader, nullptr) << group->Items().front();
+            if (leader->HasAbility()) {
+                met.insert(leader->AbilityConfig()->SkillType());
+            }
+        }
+    }
+    EXPECT_EQ(met.size(), 8u);
 }
 
 }  // namespace
