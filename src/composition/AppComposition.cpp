@@ -11,6 +11,9 @@
 
 #include "abilities/leader/AbilitiesGameplayModuleInstaller.h"
 #include "abilities/leader/ui/AbilitiesUiComponents.h"
+#include "abilities/leader/AbilityDurationTimer.h"
+#include "abilities/leader/LeaderAbilityService.h"
+#include "abilities/leader/debug/AbilitiesDevLog.h"
 #include "abilities/skills/SkillsGameplayModuleInstaller.h"
 #include "app/ab_tests/ABTestingAssetInstaller.h"
 #include "app/balance/CsvSheetsParsingAssetInstaller.h"
@@ -54,6 +57,7 @@
 #include "battle/partial_move/PartialMoveGameplayModuleInstaller.h"
 #include "battle/reinforcements/FightersReinforcement.h"
 #include "battle/stacking/VisualStackingSheet.h"
+#include "battle/state/BattleClock.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/tutorials/LevelTutorialAssetInstaller.h"
 #include "battle/tutorials/UILevelTutorialPopup.h"
@@ -391,6 +395,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleDevAutoplay>().AsSingle().NonLazy();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleStateDigest>().AsSingle().NonLazy();
             InstallBattleMechanicsDevLog(container);
+            container.BindInterfacesAndSelfTo<brevok::Abilities::AbilitiesDevLog>().AsSingle().NonLazy();
         }
         container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
