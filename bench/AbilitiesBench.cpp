@@ -38,6 +38,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/store/InMemorySettingsStore.h"
 #include "platform/ui/SignalService.h"
+#include "support/AbilitiesBenchBattle.h"
 #include "support/BenchDoubles.h"
 #include "support/HeapAllocations.h"
 
@@ -48,75 +49,15 @@ using brevok::Abilities::LeaderAbilityService;
 using brevok::Abilities::LeaderBerserkerSkillConfig;
 using brevok::Abilities::LeaderIncreaseSpeedSkillConfig;
 
-// A battle container with the skills and abilities modules over fake skins; the step is driven by
-// hand on a manual clock.
-struct AbilitiesBattle {
+// A long speed-up for the player and a long berserker for the first bot, ready at once.
+struct AbilitiesBattle : bench_support::AbilitiesBenchBattle {
     AbilitiesBattle() {
-        scheduler.Install();
-        container.BindInstance(clock);
-        container.BindInstance(loop);
-        container.BindInstance(scheduler);
-        container.BindInstance<platform::ISettingsStore>(store);
-        container.BindInstance(signals);
-        container.BindInstance(assets);
-        container.BindInstance<IMetaController>(meta);
-        container.BindInstance<ILevelController>(levels);
-        container.BindInstance<brevok::Skills::ISkillsSkinsSource>(skins);
-        container.BindInstance<brevok::Abilities::IActiveBotOwners>(bots);
-        GameplayConfig config;
-        config.RemoteConfigData.IgnoreRemoteConfig = true;
-        config.RemoteConfigData.IsVisualStackingEnabled = false;
-        GameplayContextInstaller(config,
-                                 {std::make_shared<FightersAssetInstaller>(),
-                                  std::make_shared<brevok::Skills::SkillsGameplayModuleInstaller>(),
-                                  std::make_shared<brevok::Abilities::AbilitiesGameplayModuleInstaller>()})
-            .InstallBindings(container);
-        container.Start();
-        // A long speed-up for the player and a long berserker for the first bot, ready at once.
         skins.SetAbility(app::PlayerType::Player,
                          abilities_testing::Ability<LeaderIncreaseSpeedSkillConfig>(0.5f, 1.0e6f));
         skins.SetAbility(app::PlayerType::Second,
                          abilities_testing::Ability<LeaderBerserkerSkillConfig>(2.0f, 1.0e6f));
         bots.Owners = {app::PlayerType::Second};
     }
-    ~AbilitiesBattle() {
-        levels.Unload();
-        level.reset();
-        container.Dispose();
-    }
-
-    void Play(const LevelTemplate& map) {
-        level = container.Resolve<LevelTemplateFactory>().Instantiate(map);
-        int stage = 0;
-        level->ChangeCurrentStage(stage, 3);
-        levels.Load(*level);
-        level->StartCurrentStage();
-        container.Resolve<EventUIDispatcher>().RaiseStreamSignal(Signals::UI::Started);
-    }
-    void Request(app::PlayerType owner, app::ESkillType type) {
-        container.Resolve<LeaderAbilityService>().TryRequestAbility(owner, type);
-    }
-    // One step, then the hand-out of what it recorded, as a frame's late phase does.
-    void Step() {
-        clock.Advance(0.02);
-        container.Resolve<BattleStep>().FixedTick();
-        container.Resolve<BattleStepEvents>().Dispatch();
-    }
-    Building& At(int index) { return *level->CurrentBuildings()[static_cast<std::size_t>(index)]; }
-
-    bench_support::FlatMeta meta;
-    battle_testing::FakeLevelController levels;
-    abilities_testing::FakeSkillsSkinsSource skins;
-    abilities_testing::FakeActiveBotOwners bots;
-    platform::Clock clock;
-    platform::FrameLoop loop{clock};
-    platform::TaskScheduler scheduler{loop};
-    platform::InMemorySettingsStore store;
-    platform::SignalService signals{clock};
-    platform::ComponentRegistry registry;
-    platform::Assets assets{loop, registry, platform::Assets::DefaultRoot()};
-    platform::di::Container container;
-    std::unique_ptr<LevelInfo> level;
 };
 
 void SpeedUpStep(benchmark::State& state, bool speedUp) {
