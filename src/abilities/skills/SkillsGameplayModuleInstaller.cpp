@@ -3,6 +3,8 @@
 #include "abilities/skills/ISkillBehaviour.h"
 #include "abilities/skills/ISkillsSkinsSource.h"
 #include "abilities/skills/SkillSystem.h"
+#include "abilities/skills/UnlimitedPopulationProduceBehaviour.h"
+#include "battle/events/BuildingsEventsBus.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/stats/StatsController.h"
 #include "platform/di/Container.h"
@@ -11,6 +13,7 @@ namespace brevok::Skills {
 
 void SkillsGameplayModuleInstaller::InstallBindings(platform::di::Container& container) {
     container.BindInterfacesAndSelfTo<SkillSystem>().AsSingle().NonLazy();
+    container.BindInterfacesTo<UnlimitedPopulationProduceBehaviour>().AsSingle();
 }
 
 }  // namespace brevok::Skills

@@ -135,15 +135,14 @@ TEST_F(SkillSystemTest, ASecondSkinWithTheSameSkillIsWarnedAboutAndTheFirstKeeps
 TEST_F(SkillSystemTest, ASkillWithoutABehaviourIsWarnedAboutAndTheOthersStillApply) {
     testing_support::LogCapture logs;
     _skins.Of(PlayerType::Second).Building =
-        Skin({Skill<UnlimitedPopulationProduceSkillConfig>(), Skill<RebornAfterDieSkillConfig>()}, 0);
+        Skin({Skill<TypedSkillConfig<app::ESkillType::NONE>>(), Skill<RebornAfterDieSkillConfig>()}, 0);
 
     StartBattle();
 
     EXPECT_EQ(TakeLog(), (Log{"apply 150 2 0 10"}));
-    EXPECT_EQ(
-        logs.Count(platform::LogLevel::Warning,
-                   "SkillSystem->UpdateSkills: No behaviour for skill UnlimitedPopulation of player Second"),
-        1);
+    EXPECT_EQ(logs.Count(platform::LogLevel::Warning,
+                         "SkillSystem->UpdateSkills: No behaviour for skill NONE of player Second"),
+              1);
 }
 
 TEST_F(SkillSystemTest, StopsRemoveEverySkillAndMetaUpdatesReapplyThemAlsoBetweenBattles) {
