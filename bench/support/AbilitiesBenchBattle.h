@@ -11,6 +11,7 @@
 #include "abilities/skills/SkillsGameplayModuleInstaller.h"
 #include "abilities/support/AbilitiesFakes.h"
 #include "battle/buildings/Building.h"
+#include "battle/core/BattleRandom.h"
 #include "battle/data/BattleStepEvents.h"
 #include "battle/installers/FightersAssetInstaller.h"
 #include "battle/installers/GameplayContextInstaller.h"
@@ -18,8 +19,12 @@
 #include "battle/levels/LevelTemplate.h"
 #include "battle/levels/LevelTemplateFactory.h"
 #include "battle/modes/GameplayConfig.h"
+#include "battle/reinforcements/IReinforcementPopups.h"
+#include "battle/reinforcements/ReinforcementService.h"
 #include "battle/signals/EventUIDispatcher.h"
+#include "battle/state/BattleClock.h"
 #include "battle/stats/IMetaController.h"
+#include "battle/stats/ISkinsManager.h"
 #include "battle/step/BattleStep.h"
 #include "battle/support/BattleFakes.h"
 #include "platform/assets/Assets.h"
@@ -49,6 +54,8 @@ struct AbilitiesBenchBattle {
         container.BindInstance<brevok::Skills::ISkillsSkinsSource>(skins);
         container.BindInstance<brevok::Abilities::IActiveBotOwners>(bots);
         container.BindInstance<IUpgradeValuesController>(upgrades);
+        // The sabotage drops its fighters through the reinforcement service.
+        container.BindInterfacesAndSelfTo<Reinforcements::ReinforcementService>().AsSingle();
         GameplayConfig config;
         config.RemoteConfigData.IgnoreRemoteConfig = true;
         config.RemoteConfigData.IsVisualStackingEnabled = false;

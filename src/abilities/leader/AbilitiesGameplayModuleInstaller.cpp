@@ -10,13 +10,18 @@
 #include "abilities/leader/LeaderIncreaseSpeedBehaviour.h"
 #include "abilities/leader/LeaderInvincibilityBehaviour.h"
 #include "abilities/leader/LeaderProductionBoostBehaviour.h"
+#include "abilities/leader/LeaderSabotageBehaviour.h"
+#include "abilities/leader/LeaderShieldBehaviour.h"
 #include "abilities/skills/ISkillsSkinsSource.h"
 #include "abilities/skills/SkillSystem.h"
+#include "battle/buildings/IShieldBuildingsService.h"
 #include "battle/events/BuildingsEventsBus.h"
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/forces/ForcesBalance.h"
 #include "battle/levels/ILevelController.h"
+#include "battle/reinforcements/ReinforcementService.h"
 #include "battle/state/GameplayStateController.h"
+#include "battle/stats/IUpgradeValuesController.h"
 #include "battle/stats/StatsController.h"
 #include "platform/core/Clock.h"
 #include "platform/di/Container.h"
@@ -28,10 +33,12 @@ void AbilitiesGameplayModuleInstaller::InstallBindings(platform::di::Container& 
     container.BindInterfacesAndSelfTo<AbilityDurationTimer>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<LeaderAbilityService>().AsSingle().NonLazy();
     container.Bind<AbilitiesSoundsPlayer>().AsSingle().NonLazy();
+    container.BindInterfacesTo<LeaderSabotageBehaviour>().AsSingle();
     container.BindInterfacesTo<LeaderIncreaseSpeedBehaviour>().AsSingle();
     container.BindInterfacesTo<LeaderInvincibilityBehaviour>().AsSingle();
     container.BindInterfacesTo<LeaderProductionBoostBehaviour>().AsSingle();
     container.BindInterfacesTo<LeaderBerserkerBehaviour>().AsSingle();
+    container.BindInterfacesTo<LeaderShieldBehaviour>().AsSingle();
 }
 
 }  // namespace brevok::Abilities

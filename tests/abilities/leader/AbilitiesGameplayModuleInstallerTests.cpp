@@ -56,13 +56,16 @@ TEST(AbilitiesGameplayModuleInstallerTest, EachBehaviourIsOneObjectUnderItsInter
                   static_cast<Skills::ISkillBehaviour*>(behaviour));
     }
     EXPECT_EQ(types,
-              (std::vector<ESkillType>{ESkillType::LeaderSpeedup, ESkillType::LeaderInvincibility,
-                                       ESkillType::LeaderProductionBoost, ESkillType::LeaderBerserker}));
+              (std::vector<ESkillType>{ESkillType::LeaderSabotage, ESkillType::LeaderSpeedup,
+                                       ESkillType::LeaderInvincibility, ESkillType::LeaderProductionBoost,
+                                       ESkillType::LeaderBerserker, ESkillType::LeaderShield}));
     EXPECT_EQ(container.TryResolve<LeaderBerserkerBehaviour>(), nullptr);
     const std::vector<Gameplays::IBuildingDamageModifier*> links =
         container.ResolveAll<Gameplays::IBuildingDamageModifier>();
     ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(dynamic_cast<ILeaderAbilityBehaviour*>(links[0]), behaviours.back());
+    const auto berserker = std::find(types.begin(), types.end(), ESkillType::LeaderBerserker) - types.begin();
+    EXPECT_EQ(dynamic_cast<ILeaderAbilityBehaviour*>(links[0]),
+              behaviours[static_cast<std::size_t>(berserker)]);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A battle with the real fighter services (FighterBattle) plus the skill system and the leader
-// abilities, over fake skins and bot owners, with the abilities' sounds recorded. Skins are set
+// A battle with the real fighter services (FighterBattle) and air drops plus the skill system and
+// the leader abilities, over fake skins and bot owners, with the abilities' sounds recorded. Skins are set
 // before Play, whose battle start applies them and starts the first cooldowns.
 #pragma once
 
@@ -15,11 +15,15 @@
 #include "abilities/leader/LeaderAbilityService.h"
 #include "abilities/skills/SkillsGameplayModuleInstaller.h"
 #include "abilities/support/AbilitiesFakes.h"
+#include "battle/core/BattleRandom.h"
 #include "battle/data/BattleStepEvents.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/occupation/BuildingOccupyService.h"
+#include "battle/reinforcements/IReinforcementPopups.h"
+#include "battle/reinforcements/ReinforcementService.h"
 #include "battle/state/GameplayStateController.h"
+#include "battle/stats/ISkinsManager.h"
 #include "battle/support/FighterBattle.h"
 #include "battle/support/RecordingAudio.h"
 #include "platform/di/Container.h"
@@ -40,6 +44,8 @@ public:
               container.BindInstance<brevok::Skills::ISkillsSkinsSource>(Skins);
               container.BindInstance<brevok::Abilities::IActiveBotOwners>(Bots);
               container.BindInstance<brevok::Gameplays::IUpgradeValuesController>(Upgrades);
+              container.BindInterfacesAndSelfTo<brevok::Gameplays::Reinforcements::ReinforcementService>()
+                  .AsSingle();
               if (abilitiesFirst) {
                   brevok::Abilities::AbilitiesGameplayModuleInstaller().InstallBindings(container);
                   brevok::Skills::SkillsGameplayModuleInstaller().InstallBindings(container);
