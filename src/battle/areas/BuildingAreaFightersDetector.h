@@ -1,14 +1,14 @@
-// Reports fighters entering and leaving one building's area. The area is a trigger circle in the
-// battle's collider world (at the building, of the template's collider radius times its scale) that
-// reacts to colliders tagged "fighter"; the areas system hands it the world's trigger contacts each
-// fixed step. A fighter is reported once per stay; a fighter that returns to the pool inside the
-// area, or every fighter when the building turns inactive, leaves it. Main thread only.
+// One building's area: a circle at the building, of its template's collider radius times its scale,
+// present while the building is active. The areas system decides which fighters are inside (a
+// fighter's circle touching the area's) and tells the detector who came and who went; the detector
+// raises the bus events and counts the fighters inside. Lives as long as its level's areas. Main
+// thread only.
 #pragma once
 
-#include <vector>
+#include <cstddef>
+#include <cstdint>
 
-#include "platform/core/Event.h"
-#include "platform/physics2d/Physics2d.h"
+#include <glm/vec2.hpp>
 
 namespace brevok::Gameplays {
 
@@ -18,41 +18,33 @@ class Fighter;
 
 class BuildingAreaFightersDetector {
 public:
-    // The layer of building areas and the layer fighters' colliders use.
-    static constexpr int AreaLayer = 8;
-    static constexpr int FighterLayer = 9;
-    static constexpr const char* FighterTag = "fighter";
-
-    // Adds the area to world; userData names the detector to the areas system. building and world
-    // must outlive the detector.
-    BuildingAreaFightersDetector(Building& building, BuildingsEventsBus& buildingsEvents,
-                                 platform::PhysicsWorld& world, std::uint64_t userData);
-    ~BuildingAreaFightersDetector();
+    // index is the area's place in the stage (its bit in a fighter's areas), below 64. building must
+    // outlive the detector.
+    BuildingAreaFightersDetector(Building& building, BuildingsEventsBus& buildingsEvents, std::size_t index);
     BuildingAreaFightersDetector(const BuildingAreaFightersDetector&) = delete;
     BuildingAreaFightersDetector& operator=(const BuildingAreaFightersDetector&) = delete;
 
     [[nodiscard]] Building& GetBuilding() const { return _building; }
-    [[nodiscard]] platform::ColliderId Area() const { return _areaTrigger; }
-    [[nodiscard]] const std::vector<Fighter*>& DetectedFighters() const { return _detectedFighters; }
+    [[nodiscard]] std::size_t Index() const { return _index; }
+    [[nodiscard]] std::uint64_t Bit() const { return std::uint64_t{1} << _index; }
+    // Only an active building's area takes fighters in.
+    [[nodiscard]] bool IsActive() const;
+    [[nodiscard]] glm::vec2 Center() const;
+    [[nodiscard]] float Radius() const;
+    // Circles that touch count as inside.
+    [[nodiscard]] bool Overlaps(glm::vec2 position, float radius) const;
+    [[nodiscard]] int FightersInside() const { return _fightersInside; }
 
+    // Counts the fighter and raises BuildingAreaInvaded; the system calls it once per stay.
     void OnFighterEnter(Fighter& fighter);
+    // Uncounts the fighter and raises BuildingAreaLeave; only for a fighter that entered.
     void OnFighterExit(Fighter& fighter);
-    // Every fighter inside leaves; the set empties.
-    void Clear();
 
 private:
-    struct Entry {
-        Fighter* fighter;
-        platform::SubscriptionId cleared;
-    };
-
     Building& _building;
     BuildingsEventsBus& _buildingsEvents;
-    platform::PhysicsWorld& _world;
-    platform::ColliderId _areaTrigger;
-    std::vector<Fighter*> _detectedFighters;
-    std::vector<platform::SubscriptionId> _clearedSubscriptions;
-    platform::SubscriptionId _activeSubscription = 0;
+    std::size_t _index = 0;
+    int _fightersInside = 0;
 };
 
 }  // namespace brevok::Gameplays

@@ -8,6 +8,7 @@
 #include "battle/core/BattleRandom.h"
 #include "battle/debug/BattleDevAutoplay.h"
 #include "battle/events/BuildingsEventsBus.h"
+#include "battle/fighters/FightersSpawner.h"
 #include "battle/fighters/IFightersSpawner.h"
 #include "battle/forces/ForcesBalance.h"
 #include "battle/gameplay/BattleStepFeedback.h"
