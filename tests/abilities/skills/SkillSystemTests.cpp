@@ -93,7 +93,8 @@ protected:
     RecordingBehaviour<Abilities::LeaderBerserkerSkillConfig> _berserker{app::ESkillType::LeaderBerserker,
                                                                          _log};
     std::vector<std::unique_ptr<SkillsConfigsContainer>> _containers;
-    battle_testing::BattleTestContext _context;
+    // With the battle's own fighter services, which the installed skin skills listen to.
+    battle_testing::BattleTestContext _context{{}, 7, true};
 };
 
 TEST_F(SkillSystemTest, ABattleStartAppliesEachOwnersBuildingFighterAndLeaderSkillsThenTheAbility) {
