@@ -7,6 +7,7 @@
 #include "abilities/leader/ILeaderAbilityBehaviour.h"
 #include "abilities/leader/LeaderAbilityService.h"
 #include "abilities/leader/LeaderBerserkerBehaviour.h"
+#include "abilities/leader/LeaderFreezeBehaviour.h"
 #include "abilities/leader/LeaderIncreaseSpeedBehaviour.h"
 #include "abilities/leader/LeaderInvincibilityBehaviour.h"
 #include "abilities/leader/LeaderProductionBoostBehaviour.h"
@@ -19,6 +20,7 @@
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/forces/ForcesBalance.h"
 #include "battle/levels/ILevelController.h"
+#include "battle/occupation/BuildingOccupyService.h"
 #include "battle/reinforcements/ReinforcementService.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/stats/IUpgradeValuesController.h"
@@ -38,6 +40,7 @@ void AbilitiesGameplayModuleInstaller::InstallBindings(platform::di::Container& 
     container.BindInterfacesTo<LeaderInvincibilityBehaviour>().AsSingle();
     container.BindInterfacesTo<LeaderProductionBoostBehaviour>().AsSingle();
     container.BindInterfacesTo<LeaderBerserkerBehaviour>().AsSingle();
+    container.BindInterfacesTo<LeaderFreezeBehaviour>().AsSingle();
     container.BindInterfacesTo<LeaderShieldBehaviour>().AsSingle();
 }
 

@@ -58,7 +58,8 @@ TEST(AbilitiesGameplayModuleInstallerTest, EachBehaviourIsOneObjectUnderItsInter
     EXPECT_EQ(types,
               (std::vector<ESkillType>{ESkillType::LeaderSabotage, ESkillType::LeaderSpeedup,
                                        ESkillType::LeaderInvincibility, ESkillType::LeaderProductionBoost,
-                                       ESkillType::LeaderBerserker, ESkillType::LeaderShield}));
+                                       ESkillType::LeaderBerserker, ESkillType::LeaderFreeze,
+                                       ESkillType::LeaderShield}));
     EXPECT_EQ(container.TryResolve<LeaderBerserkerBehaviour>(), nullptr);
     const std::vector<Gameplays::IBuildingDamageModifier*> links =
         container.ResolveAll<Gameplays::IBuildingDamageModifier>();

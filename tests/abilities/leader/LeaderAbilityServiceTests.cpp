@@ -34,6 +34,15 @@ std::shared_ptr<const LeaderBerserkerSkillConfig> Berserker(float playerDelay = 
     return Ability<LeaderBerserkerSkillConfig>(2.0f, 5.0f, 20.0f, preload, playerDelay, botDelay);
 }
 
+// A leader ability of a kind that no behaviour carries out.
+class UnboundAbilityConfig final : public AbilityConfig {
+public:
+    using AbilityConfig::AbilityConfig;
+    static constexpr auto Kind = static_cast<ESkillType>(1099);
+    [[nodiscard]] ESkillType SkillType() const override { return Kind; }
+    [[nodiscard]] float GetDuration(int level) const override { return GetStat2(level); }
+};
+
 bool Locked(AbilitiesBattle& battle, PlayerType owner) {
     return battle.Cooldowns().HasTimer(owner, true) || battle.Durations().HasTimer(owner, true);
 }
@@ -94,10 +103,10 @@ TEST_F(LeaderAbilityServiceTest, RequestsAreRefusedForEachReasonInTurn) {
          ESkillType::LeaderSpeedup},
         {"no behaviour of the kind",
          [](AbilitiesBattle& battle) {
-             battle.Skins.SetAbility(PlayerType::Player, Ability<LeaderFreezeSkillConfig>(0.5f, 5.0f));
+             battle.Skins.SetAbility(PlayerType::Player, Ability<UnboundAbilityConfig>(0.5f, 5.0f));
              battle.Battle.Play(Map);
          },
-         ESkillType::LeaderFreeze},
+         UnboundAbilityConfig::Kind},
         {"skill not applied",
          [](AbilitiesBattle& battle) {
              battle.Skins.Remove(PlayerType::Player);
