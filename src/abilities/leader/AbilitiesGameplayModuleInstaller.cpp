@@ -10,6 +10,7 @@
 #include "abilities/leader/LeaderFreezeBehaviour.h"
 #include "abilities/leader/LeaderIncreaseSpeedBehaviour.h"
 #include "abilities/leader/LeaderInvincibilityBehaviour.h"
+#include "abilities/leader/LeaderPoisonBehaviour.h"
 #include "abilities/leader/LeaderProductionBoostBehaviour.h"
 #include "abilities/leader/LeaderSabotageBehaviour.h"
 #include "abilities/leader/LeaderShieldBehaviour.h"
@@ -41,6 +42,7 @@ void AbilitiesGameplayModuleInstaller::InstallBindings(platform::di::Container& 
     container.BindInterfacesTo<LeaderProductionBoostBehaviour>().AsSingle();
     container.BindInterfacesTo<LeaderBerserkerBehaviour>().AsSingle();
     container.BindInterfacesTo<LeaderFreezeBehaviour>().AsSingle();
+    container.BindInterfacesTo<LeaderPoisonBehaviour>().AsSingle();
     container.BindInterfacesTo<LeaderShieldBehaviour>().AsSingle();
 }
 

@@ -59,7 +59,7 @@ TEST(AbilitiesGameplayModuleInstallerTest, EachBehaviourIsOneObjectUnderItsInter
               (std::vector<ESkillType>{ESkillType::LeaderSabotage, ESkillType::LeaderSpeedup,
                                        ESkillType::LeaderInvincibility, ESkillType::LeaderProductionBoost,
                                        ESkillType::LeaderBerserker, ESkillType::LeaderFreeze,
-                                       ESkillType::LeaderShield}));
+                                       ESkillType::LeaderPoison, ESkillType::LeaderShield}));
     EXPECT_EQ(container.TryResolve<LeaderBerserkerBehaviour>(), nullptr);
     const std::vector<Gameplays::IBuildingDamageModifier*> links =
         container.ResolveAll<Gameplays::IBuildingDamageModifier>();

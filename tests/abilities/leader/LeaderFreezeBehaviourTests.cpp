@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "abilities/skills/SkillSystem.h"
 #include "abilities/support/AbilitiesBattle.h"
+#include "abilities/support/BuildingEffectLooks.h"
 #include "battle/buildings/EBuildingEffectType.h"
 #include "battle/commands/BattleCommands.h"
 #include "battle/data/BattleStepEvents.h"
@@ -29,42 +29,11 @@ using Gameplays::EFighterOverlay;
 
 // Buildings that grow by their owner's Spawn stat, so a per-building impact shows in their speed.
 constexpr float Produced = -1.0f;
-constexpr int FreezeEffect = static_cast<int>(Gameplays::EBuildingEffectType::LEADER_FREEZE);
+constexpr auto FreezeEffect = Gameplays::EBuildingEffectType::LEADER_FREEZE;
 
 float Speed(const Gameplays::Fighter& fighter) {
     return fighter.Data().SpeedStat->Value();
 }
-
-// Which buildings the battle's records last showed frozen.
-class FreezeLooks {
-public:
-    explicit FreezeLooks(Gameplays::BattleStepEvents& events) : _events(events) {
-        _events.Handed.Subscribe([this](std::span<const Gameplays::BattleStepEvent> handed) {
-            _records.insert(_records.end(), handed.begin(), handed.end());
-        });
-    }
-    [[nodiscard]] bool Shown(const Gameplays::Building& building) const {
-        bool shown = false;
-        const auto follow = [&](const Gameplays::BattleStepEvent& event) {
-            if (event.TheBuilding == &building && event.Effect == FreezeEffect &&
-                (event.Kind == Gameplays::EBattleStepEvent::BuildingEffectStarted ||
-                 event.Kind == Gameplays::EBattleStepEvent::BuildingEffectStopped)) {
-                shown = event.Kind == Gameplays::EBattleStepEvent::BuildingEffectStarted;
-            }
-        };
-        for (const Gameplays::BattleStepEvent& event : _records) {
-            follow(event);
-        }
-        for (const Gameplays::BattleStepEvent& event : _events.Pending()) {
-            follow(event);
-        }
-        return shown;
-    }
-
-private:
-    Gameplays::BattleStepEvents& _events;
-    std::vector<Gameplays::BattleStepEvent> _records;
-};
 
 class LeaderFreezeBehaviourTest : public ::testing::Test {
 protected:
@@ -96,7 +65,8 @@ protected:
     }
 
     abilities_testing::AbilitiesBattle _battle;
-    FreezeLooks _looks{_battle.Resolve<Gameplays::BattleStepEvents>()};
+    abilities_testing::BuildingEffectLooks _looks{_battle.Resolve<Gameplays::BattleStepEvents>(),
+                                                  FreezeEffect};
     float _normal = 0.0f;
 };
 
@@ -203,7 +173,8 @@ TEST(LeaderFreezeEndTest, AnEliminatedFreezerOrAStoppedBattleReturnsEveryEnemyTo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         abilities_testing::AbilitiesBattle battle;
-        FreezeLooks looks(battle.Resolve<Gameplays::BattleStepEvents>());
+        abilities_testing::BuildingEffectLooks looks(battle.Resolve<Gameplays::BattleStepEvents>(),
+                                                     FreezeEffect);
         battle.Skins.SetAbility(PlayerType::Second, Ability<LeaderFreezeSkillConfig>(0.5f, 6.0f));
         battle.Battle.Play({{PlayerType::Player, 20, Produced}, {PlayerType::Second, 20, Produced}});
         const float normal = battle.At(0).GetPopulation().SpawnSpeed();
