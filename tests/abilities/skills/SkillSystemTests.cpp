@@ -12,7 +12,6 @@
 #include "abilities/leader/AbilityConfig.h"
 #include "abilities/skills/BaseSkillBehaviour.h"
 #include "abilities/skills/SkillConfig.h"
-#include "abilities/skills/SkillsGameplayModuleInstaller.h"
 #include "abilities/support/AbilitiesFakes.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/state/GameplayStateController.h"
@@ -69,7 +68,8 @@ protected:
         container.BindInstance<ISkillBehaviour>(_duplicate);
         container.BindInstance<ISkillBehaviour>(_reborn);
         container.BindInstance<ISkillBehaviour>(_berserker);
-        SkillsGameplayModuleInstaller().InstallBindings(container);
+        // The system alone: the module's real behaviours would be second ones of these kinds.
+        container.BindInterfacesAndSelfTo<SkillSystem>().AsSingle().NonLazy();
         _context.Start();
     }
 
