@@ -24,7 +24,8 @@ DuplicateOnSpawnBehaviour::DuplicateOnSpawnBehaviour(Gameplays::FighterWaveSyste
       _statRandom(XorShift32::FromBattle(random)) {}
 
 void DuplicateOnSpawnBehaviour::Initialize() {
-    _createdSubscription = _fighterWaveSystem.Created.Subscribe([this](Gameplays::Wave& wave) { OnWaveCreated(wave); });
+    _createdSubscription =
+        _fighterWaveSystem.Created.Subscribe([this](Gameplays::Wave& wave) { OnWaveCreated(wave); });
 }
 
 void DuplicateOnSpawnBehaviour::Dispose() {

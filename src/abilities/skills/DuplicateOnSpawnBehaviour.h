@@ -38,8 +38,9 @@ public:
     using Interfaces = platform::di::Interfaces<ISkillBehaviour>;
     using Inject = platform::di::Inject<Gameplays::FighterWaveSystem&, Gameplays::WaveFighterDuplicator&,
                                         Gameplays::StatsController&, Gameplays::BattleRandom&>;
-    DuplicateOnSpawnBehaviour(Gameplays::FighterWaveSystem& waves, Gameplays::WaveFighterDuplicator& duplicator,
-                              Gameplays::StatsController& stats, Gameplays::BattleRandom& random);
+    DuplicateOnSpawnBehaviour(Gameplays::FighterWaveSystem& waves,
+                              Gameplays::WaveFighterDuplicator& duplicator, Gameplays::StatsController& stats,
+                              Gameplays::BattleRandom& random);
 
     [[nodiscard]] app::ESkillType SkillType() const override { return app::ESkillType::DuplicateUnitOnSpawn; }
 

@@ -10,7 +10,8 @@
 namespace brevok::Skills {
 
 RebornAfterDieBehaviour::RebornAfterDieBehaviour(Gameplays::FightersSpawner& spawner,
-                                                 RebornAfterDieFXSystem& fxSystem, Gameplays::BattleRandom& random)
+                                                 RebornAfterDieFXSystem& fxSystem,
+                                                 Gameplays::BattleRandom& random)
     : _fightersSpawner(spawner), _fxSystem(fxSystem), _random(XorShift32::FromBattle(random)) {}
 
 void RebornAfterDieBehaviour::InternalApply(app::PlayerType owner, int level) {

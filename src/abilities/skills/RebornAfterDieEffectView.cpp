@@ -47,7 +47,8 @@ platform::ParticleSettings ArrivalOf(const RebornAfterDieFXConfig& config, int c
     settings.startSize = {0.1f, 0.22f};
     settings.startSpeed = {0.6f, 1.6f};
     settings.startColor = config.ArrivalColor;
-    settings.colorOverLife.keys = {{0.0f, platform::Colors::White}, {1.0f, platform::Color{255, 255, 255, 0}}};
+    settings.colorOverLife.keys = {{0.0f, platform::Colors::White},
+                                   {1.0f, platform::Color{255, 255, 255, 0}}};
     settings.sizeOverLife.keys = {{0.0f, 1.0f}, {1.0f, 0.2f}};
     return settings;
 }

@@ -22,7 +22,8 @@ public:
         platform::Log::Warning(ClassName, "Load", Message(key, message));
     }
     // A number above min (or at it when inclusive); otherwise warned and kept.
-    void Number(const std::string& key, const nlohmann::json& value, float& out, float min, bool inclusive) const {
+    void Number(const std::string& key, const nlohmann::json& value, float& out, float min,
+                bool inclusive) const {
         if (!value.is_number()) {
             Warn(key, "must be a number; default kept");
             return;

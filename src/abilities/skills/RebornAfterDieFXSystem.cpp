@@ -100,42 +100,57 @@ void RebornAfterDieFXSystem::Tick() {
     if (_activeEffects.empty()) {
         return;
     }
-    // Kept ghosts slide down in their order, so the list stays sorted by id.
+    // Kept ghosts slide down in their order, so the list stays sorted by id. A payment's listeners
+    // may start ghosts (the list may move) or clear them all, so the ghosts are reached by index.
+    const std::uint64_t clears = _clears;
+    const std::size_t count = _activeEffects.size();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < _activeEffects.size(); ++i) {
-        RebornGhost& ghost = _activeEffects[i];
+    for (std::size_t i = 0; i < count; ++i) {
         bool keep = true;
-        if (!ghost.HasArrived()) {
-            if (_clock.HasReached(ghost.StartTime + ghost.Duration)) {
-                keep = OnEffectArrived(ghost);
+        if (!_activeEffects[i].HasArrived()) {
+            if (_clock.HasReached(_activeEffects[i].StartTime + _activeEffects[i].Duration)) {
+                keep = OnEffectArrived(i);
+                if (_clears != clears) {
+                    return;
+                }
             }
-        } else if (_clock.HasReached(ghost.ArrivedAt + static_cast<double>(_config.ArrivalDuration))) {
+        } else if (_clock.HasReached(_activeEffects[i].ArrivedAt +
+                                     static_cast<double>(_config.ArrivalDuration))) {
             keep = false;
         }
         if (keep) {
             if (kept != i) {
-                _activeEffects[kept] = ghost;
+                _activeEffects[kept] = _activeEffects[i];
             }
             ++kept;
         }
     }
-    _activeEffects.resize(kept);
+    // Ghosts started during the walk stay, after the kept ones.
+    const auto started = _activeEffects.begin() + static_cast<std::ptrdiff_t>(count);
+    const auto end =
+        std::move(started, _activeEffects.end(), _activeEffects.begin() + static_cast<std::ptrdiff_t>(kept));
+    _activeEffects.erase(end, _activeEffects.end());
 }
 
-bool RebornAfterDieFXSystem::OnEffectArrived(RebornGhost& ghost) {
+bool RebornAfterDieFXSystem::OnEffectArrived(std::size_t index) {
+    RebornGhost& ghost = _activeEffects[index];
     Gameplays::Building& source = *ghost.Source;
-    if (source.Owner() != ghost.Owner) {
+    const app::PlayerType owner = ghost.Owner;
+    if (source.Owner() != owner) {
         return false;
     }
-    source.GetPopulation().Add(1);
     ghost.ArrivedAt = _clock.Time();
+    source.GetPopulation().Add(1);
     platform::Log::Info("RebornAfterDieFXSystem", "OnEffectArrived",
                         fmt::format("{} reborn at {}, population {}",
-                                    app::PlayerTypeExtensions::ALL_PLAYERS_NAMES[OwnerIndex(ghost.Owner)],
+                                    app::PlayerTypeExtensions::ALL_PLAYERS_NAMES[OwnerIndex(owner)],
                                     source.Settings().Name, source.CurrentPopulation()));
     return true;
 }
 
-void RebornAfterDieFXSystem::Clear() { _activeEffects.clear(); }
+void RebornAfterDieFXSystem::Clear() {
+    _activeEffects.clear();
+    ++_clears;
+}
 
 }  // namespace brevok::Skills

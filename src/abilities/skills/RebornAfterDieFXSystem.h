@@ -68,15 +68,15 @@ public:
     static constexpr std::size_t ReservedGhosts = 256;
 
     using Interfaces = platform::di::Interfaces<Gameplays::IBattleRulesTickable>;
-    using Inject = platform::di::Inject<const RebornAfterDieFXConfig&, Gameplays::GameplayStateController&,
-                                        Gameplays::BattleClock&, Gameplays::BattleRandom&,
-                                        Gameplays::ISkinsManager*, Gameplays::ILevelController*,
-                                        Gameplays::FightersSpawner*>;
+    using Inject =
+        platform::di::Inject<const RebornAfterDieFXConfig&, Gameplays::GameplayStateController&,
+                             Gameplays::BattleClock&, Gameplays::BattleRandom&, Gameplays::ISkinsManager*,
+                             Gameplays::ILevelController*, Gameplays::FightersSpawner*>;
     // Without a skins manager ghosts are white; the level controller and the spawner may be absent.
-    RebornAfterDieFXSystem(const RebornAfterDieFXConfig& config, Gameplays::GameplayStateController& gameplayState,
-                           Gameplays::BattleClock& clock, Gameplays::BattleRandom& random,
-                           Gameplays::ISkinsManager* skinsManager, Gameplays::ILevelController* levelController,
-                           Gameplays::FightersSpawner* spawner);
+    RebornAfterDieFXSystem(const RebornAfterDieFXConfig& config,
+                           Gameplays::GameplayStateController& gameplayState, Gameplays::BattleClock& clock,
+                           Gameplays::BattleRandom& random, Gameplays::ISkinsManager* skinsManager,
+                           Gameplays::ILevelController* levelController, Gameplays::FightersSpawner* spawner);
     RebornAfterDieFXSystem(const RebornAfterDieFXSystem&) = delete;
     RebornAfterDieFXSystem& operator=(const RebornAfterDieFXSystem&) = delete;
 
@@ -103,8 +103,8 @@ public:
     [[nodiscard]] static glm::vec3 ControlPoint(glm::vec3 start, glm::vec3 destination, float factor);
 
 private:
-    // Pays the ghost or tells it to vanish; false when it goes.
-    bool OnEffectArrived(RebornGhost& ghost);
+    // Pays the ghost at index or tells it to vanish; false when it goes.
+    bool OnEffectArrived(std::size_t index);
 
     const RebornAfterDieFXConfig& _config;
     Gameplays::GameplayStateController& _gameplayStateController;
@@ -115,6 +115,8 @@ private:
     std::vector<RebornGhost> _activeEffects;
     XorShift32 _random;
     std::uint32_t _lastId = 0;
+    // Counts Clear calls, so a walk over the ghosts notices one made by a listener.
+    std::uint64_t _clears = 0;
     platform::SubscriptionBag _subscriptions;
 };
 

@@ -101,7 +101,8 @@ const RebornAfterDieEffectView* RebornAfterDieRenderer::ViewOf(std::uint32_t gho
 
 RebornAfterDieEffectView& RebornAfterDieRenderer::Spawn() {
     if (_free.empty()) {
-        _views.push_back(std::make_unique<RebornAfterDieEffectView>(_fxSystem.Config(), 0x6057 + _views.size()));
+        _views.push_back(
+            std::make_unique<RebornAfterDieEffectView>(_fxSystem.Config(), 0x6057 + _views.size()));
         _free.push_back(_views.back().get());
         _active.reserve(_views.size());
         _next.reserve(_views.size());

@@ -11,8 +11,8 @@
 
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/SortingLayers.h"
+#include "platform/render/Sprite.h"
 
 namespace platform {
 class DrawQueue;
@@ -33,11 +33,13 @@ class RebornAfterDieRenderer final : public platform::di::ILateTickable {
 public:
     static constexpr std::size_t PrewarmedViews = 16;
 
-    using Inject = platform::di::Inject<platform::DrawQueue&, platform::SortingLayers&, platform::FrameLoop&,
-                                        Gameplays::BattleClock&, RebornAfterDieFXSystem&, platform::UiSystem*>;
+    using Inject =
+        platform::di::Inject<platform::DrawQueue&, platform::SortingLayers&, platform::FrameLoop&,
+                             Gameplays::BattleClock&, RebornAfterDieFXSystem&, platform::UiSystem*>;
     // Without the UI system (its sprite library) the ghosts are drawn as soft circles.
-    RebornAfterDieRenderer(platform::DrawQueue& draw, platform::SortingLayers& layers, platform::FrameLoop& loop,
-                           Gameplays::BattleClock& clock, RebornAfterDieFXSystem& fxSystem, platform::UiSystem* ui);
+    RebornAfterDieRenderer(platform::DrawQueue& draw, platform::SortingLayers& layers,
+                           platform::FrameLoop& loop, Gameplays::BattleClock& clock,
+                           RebornAfterDieFXSystem& fxSystem, platform::UiSystem* ui);
     ~RebornAfterDieRenderer() override;
     RebornAfterDieRenderer(const RebornAfterDieRenderer&) = delete;
     RebornAfterDieRenderer& operator=(const RebornAfterDieRenderer&) = delete;

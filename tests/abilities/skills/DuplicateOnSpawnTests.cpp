@@ -49,7 +49,8 @@ public:
         auto& spawner = Battle.Resolve<Gameplays::FightersSpawner>();
         const int id = waves.CreateWave(Battle.At(source).Owner(), 0.5f, count);
         for (int i = 0; i < count; ++i) {
-            Gameplays::FighterSpawnInfo& info = *spawner.FindSpawnInfo(Battle.Spawn(source, source == 1 ? 0 : 1, i + 1));
+            Gameplays::FighterSpawnInfo& info =
+                *spawner.FindSpawnInfo(Battle.Spawn(source, source == 1 ? 0 : 1, i + 1));
             info.WaveId = id;
             waves.AddFighter(info, id);
         }
@@ -112,9 +113,9 @@ TEST(DuplicateOnSpawnBehaviourTest, TheOwnersStatCarriesStat1WhileAppliedAndTheD
     DuplicateBattle battle(0.25f);
     EXPECT_FLOAT_EQ(battle.Stat(PlayerType::Second), 0.25f);
     EXPECT_FLOAT_EQ(battle.Stat(PlayerType::Player), 0.0f);
-    const std::vector<DebugSkillInfo> lines =
-        battle.Battle.Resolve<SkillSystem>().FindBehaviour(app::ESkillType::DuplicateUnitOnSpawn)->GetDebugSkillInfo(
-            PlayerType::Second);
+    const std::vector<DebugSkillInfo> lines = battle.Battle.Resolve<SkillSystem>()
+                                                  .FindBehaviour(app::ESkillType::DuplicateUnitOnSpawn)
+                                                  ->GetDebugSkillInfo(PlayerType::Second);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].Text, "Chance: 25%");
 
@@ -164,9 +165,10 @@ TEST(DuplicateOnSpawnBehaviourTest, SteadyFramesOfSendsWithEveryWaveDuplicatedDo
     battle.Resolve<Gameplays::FightersSpawner>().Reserve(1024);
     // Heard after the skill's handler: a full wave that grew past its size was duplicated.
     int duplicatedWaves = 0;
-    battle.Resolve<Gameplays::FighterWaveSystem>().Created.Subscribe([&duplicatedWaves](Gameplays::Wave& wave) {
-        duplicatedWaves += wave.FightersCount() > wave.UnitsPerWave() ? 1 : 0;
-    });
+    battle.Resolve<Gameplays::FighterWaveSystem>().Created.Subscribe(
+        [&duplicatedWaves](Gameplays::Wave& wave) {
+            duplicatedWaves += wave.FightersCount() > wave.UnitsPerWave() ? 1 : 0;
+        });
     auto& commands = battle.Resolve<Gameplays::BattleCommands>();
     const auto play = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {

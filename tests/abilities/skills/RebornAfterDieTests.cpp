@@ -31,7 +31,8 @@ using Gameplays::Fighter;
 class RebornBattle {
 public:
     explicit RebornBattle(float chance, float speedMultiplier = 1.0f) {
-        Battle.Skins.SetSkills(PlayerType::Player, {Skill<RebornAfterDieSkillConfig>(chance, speedMultiplier)});
+        Battle.Skins.SetSkills(PlayerType::Player,
+                               {Skill<RebornAfterDieSkillConfig>(chance, speedMultiplier)});
         Battle.Battle.Play({{PlayerType::Player, 10}, {PlayerType::Second, 10}, {PlayerType::Player, 10}});
     }
 
@@ -42,7 +43,8 @@ public:
         return fighter;
     }
     void Kill(Fighter& fighter, PlayerType killer) {
-        Battle.Resolve<Gameplays::FighterLifeService>().Kill(fighter, killer, Gameplays::EFighterFXEffect::HIT);
+        Battle.Resolve<Gameplays::FighterLifeService>().Kill(fighter, killer,
+                                                             Gameplays::EFighterFXEffect::HIT);
     }
     Gameplays::Fighter& Drop(int target) {
         const glm::vec2 path[] = {{3.0f, 3.0f}, Battle.At(target).Position2D()};
@@ -79,7 +81,8 @@ TEST(RebornAfterDieBehaviourTest, AnEnemyKillWithChanceOneSendsAGhostHomeThatAdd
     EXPECT_EQ(ghost.Start, glm::vec3(3.0f, 3.0f, 0.0f));
     EXPECT_EQ(ghost.Destination, glm::vec3(0.0f, 0.0f, 0.0f));
     // The path's length at the multiplier times the fighter's speed.
-    const float length = glm::length(ghost.Control - ghost.Start) + glm::length(ghost.Destination - ghost.Control);
+    const float length =
+        glm::length(ghost.Control - ghost.Start) + glm::length(ghost.Destination - ghost.Control);
     EXPECT_NEAR(ghost.Duration, length / (2.0f * fighterSpeed), 1e-4);
     EXPECT_EQ(battle.Population(0), 10);
 
@@ -179,7 +182,8 @@ TEST(RebornAfterDieBehaviourTest, TheSameSeedGivesTheSameRebirthsAndTheDrawsVary
         std::vector<bool> reborn;
         for (int i = 0; i < 24; ++i) {
             Fighter& fighter = battle.Fighting(0, 1);
-            reborn.push_back(battle.Battle.Resolve<RebornAfterDieBehaviour>().TryReborn(fighter, PlayerType::Second));
+            reborn.push_back(
+                battle.Battle.Resolve<RebornAfterDieBehaviour>().TryReborn(fighter, PlayerType::Second));
         }
         return reborn;
     };
