@@ -14,7 +14,9 @@
 #include "abilities/leader/AbilityDurationTimer.h"
 #include "abilities/leader/LeaderAbilityService.h"
 #include "abilities/leader/debug/AbilitiesDevLog.h"
+#include "abilities/skills/RebornAfterDieFXConfig.h"
 #include "abilities/skills/SkillsGameplayModuleInstaller.h"
+#include "abilities/skills/SkillsViewsInstaller.h"
 #include "app/ab_tests/ABTestingAssetInstaller.h"
 #include "app/balance/CsvSheetsParsingAssetInstaller.h"
 #include "app/components/DevToolObjectToolsStateChecker.h"
@@ -323,7 +325,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
                      // The shield's link of the damage chain comes before the berserker's.
                      MakeBattleMechanicsInstaller(assetsRoot),
                      // Last: the berserker ends the damage chain that earlier modules' links start.
-                     std::make_shared<brevok::Skills::SkillsGameplayModuleInstaller>(),
+                     std::make_shared<brevok::Skills::SkillsGameplayModuleInstaller>(
+                         brevok::Skills::RebornAfterDieFXConfig::Load(
+                             (assetsRoot / "configs" / "skills" / "RebornAfterDieFXConfig.json").string())),
                      std::make_shared<brevok::Abilities::AbilitiesGameplayModuleInstaller>()})
                 .InstallBindings(container);
             Gameplays::CampaignInstaller().InstallBindings(container);
@@ -347,6 +351,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             container.BindInterfacesTo<BattleSkinsSource>().AsSingle();
             Gameplays::BattleViewsInstaller(LoadBattleCameraConfig(assetsRoot)).InstallBindings(container);
             InstallBattleMechanicsViews(container);
+            brevok::Skills::InstallSkillsViews(container);
         });
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
