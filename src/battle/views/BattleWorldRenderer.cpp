@@ -1,6 +1,7 @@
 #include "battle/views/BattleWorldRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "battle/buildings/Building.h"
@@ -27,6 +28,13 @@ namespace {
 constexpr platform::Color Background{26, 34, 52, 255};
 constexpr platform::Color BackgroundGlow{38, 50, 74, 255};
 constexpr float FighterRadius = 0.15f;
+// A fighter under a skill wears a halo per overlay, in the overlay's colour, one ring wider each.
+constexpr std::array<platform::Color, 4> OverlayHalos{{
+    {230, 60, 50, 170},    // berserker
+    {140, 20, 20, 170},    // carnage
+    {255, 215, 80, 170},   // speed-up
+    {140, 220, 255, 200},  // freeze
+}};
 
 glm::vec4 Lighter(const glm::vec4& color, float amount) {
     return {color.r + (1.0f - color.r) * amount, color.g + (1.0f - color.g) * amount,
@@ -312,6 +320,7 @@ void BattleWorldRenderer::DrawFighters() {
     const float pixelsPerUnit = _draw.MainCamera().PixelsPerUnit();
     _bodies.clear();
     _noses.clear();
+    _halos.clear();
     for (std::size_t row = 0; row < store.Size(); ++row) {
         const Fighter* fighter = fighters[row];
         if (!fighter) {
@@ -331,6 +340,15 @@ void BattleWorldRenderer::DrawFighters() {
         heading = length > 1e-4f ? heading / length : glm::vec2(0.0f, 1.0f);
         // A body with a light nose ahead shows where it heads; below a few pixels the nose goes.
         _bodies.push_back({position, radius, ToBytes(color)});
+        if (view) {
+            float halo = radius * 1.6f;
+            for (std::size_t overlay = 0; overlay < OverlayHalos.size(); ++overlay) {
+                if (view->IsOverlayShown(static_cast<FighterView::Overlay>(overlay))) {
+                    _halos.push_back({position, halo, OverlayHalos[overlay]});
+                    halo += radius * 0.35f;
+                }
+            }
+        }
         if (radius * pixelsPerUnit >= 3.0f) {
             _noses.push_back(
                 {position + heading * radius * 0.45f, radius * 0.45f, ToBytes(Lighter(color, 0.55f))});
@@ -339,6 +357,10 @@ void BattleWorldRenderer::DrawFighters() {
     // Every body under every nose, as two commands for the whole crowd.
     platform::DrawStyle style;
     style.layer = _fightersLayer;
+    style.order = 0;
+    // Wider halos first, so each ring shows around the one inside it.
+    std::reverse(_halos.begin(), _halos.end());
+    _draw.DrawCircles(_halos, style);
     style.order = 1;
     _draw.DrawCircles(_bodies, style);
     style.order = 2;

@@ -76,6 +76,8 @@ private:
     std::vector<platform::CircleDraw> _dots;
     std::vector<platform::CircleDraw> _bodies;
     std::vector<platform::CircleDraw> _noses;
+    // The skill overlays' halos, under the bodies.
+    std::vector<platform::CircleDraw> _halos;
 };
 
 }  // namespace brevok::Gameplays
