@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 
 namespace testing_support {
 
@@ -17,5 +19,19 @@ public:
     // Allocations since Start.
     std::size_t Stop();
 };
+
+// The allocations run makes; throws std::logic_error when the counter misses a known allocation.
+template <class Run>
+std::size_t CountAllocations(Run&& run) {
+    AllocationCounter counter;
+    counter.Start();
+    delete new std::string(100, 'x');
+    if (counter.Stop() < 1) {
+        throw std::logic_error("the allocation counter saw no allocation");
+    }
+    counter.Start();
+    run();
+    return counter.Stop();
+}
 
 }  // namespace testing_support

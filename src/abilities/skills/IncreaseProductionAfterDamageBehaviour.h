@@ -4,30 +4,18 @@
 // only.
 #pragma once
 
-#include "abilities/skills/SkillConfig.h"
-#include "abilities/skills/TemporarySkillBehaviour.h"
-#include "abilities/skills/TemporaryTargetImpacts.h"
-#include "battle/stats/IImpactable.h"
-#include "platform/di/Inject.h"
+#include <optional>
+#include <vector>
 
-namespace brevok::Gameplays {
-class Building;
-class BuildingsEventsBus;
-class Fighter;
-class StatsController;
-}  // namespace brevok::Gameplays
+#include "abilities/skills/ProductionAfterDamageSkillBehaviour.h"
+#include "abilities/skills/SkillConfig.h"
 
 namespace brevok::Skills {
 
 class IncreaseProductionAfterDamageBehaviour final
-    : public TemporarySkillBehaviour<IncreaseProductionAfterDamageSkillConfig, Gameplays::IImpactable> {
+    : public ProductionAfterDamageSkillBehaviour<IncreaseProductionAfterDamageSkillConfig> {
 public:
-    using Interfaces = platform::di::Interfaces<ISkillBehaviour>;
-    using Inject = platform::di::Inject<Gameplays::StatsController&, Gameplays::BuildingsEventsBus&,
-                                        platform::Clock&, Gameplays::ILevelController&>;
-    IncreaseProductionAfterDamageBehaviour(Gameplays::StatsController& stats,
-                                           Gameplays::BuildingsEventsBus& buildingsEvents, platform::Clock& clock,
-                                           Gameplays::ILevelController& levelController);
+    using ProductionAfterDamageSkillBehaviour::ProductionAfterDamageSkillBehaviour;
 
     [[nodiscard]] app::ESkillType SkillType() const override {
         return app::ESkillType::IncreaseSelfProductionAfterDamage;
@@ -36,19 +24,9 @@ public:
     [[nodiscard]] std::vector<DebugSkillInfo> GetDebugSkillInfo(app::PlayerType owner) const override;
 
 protected:
-    void InternalRemoveAffected(Gameplays::IImpactable& target) override;
-    void SubscribeSpecific() override;
-    void UnsubscribeSpecific() override;
-
-private:
-    void OnBuildingAttacked(Gameplays::Building& building, Gameplays::Fighter& fighter);
-    void OnProductionCleared(Gameplays::IImpactable& target);
-
-    Gameplays::StatsController& _statsController;
-    Gameplays::BuildingsEventsBus& _buildingsEvents;
-    // Each affected building with the skill owner it was affected for (its owner then).
-    TemporaryTargetImpacts _attackedPlayerType;
-    platform::SubscriptionId _attackedSubscription = 0;
+    // The hit building's owner, when the fighter is an enemy's.
+    [[nodiscard]] std::optional<app::PlayerType> SkillOwnerOf(const Gameplays::Building& building,
+                                                              const Gameplays::Fighter& fighter) const override;
 };
 
 }  // namespace brevok::Skills

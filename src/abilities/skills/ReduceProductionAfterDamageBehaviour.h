@@ -4,30 +4,18 @@
 // impact). A change of owner (the building's Cleared) ends the effect at once. Main thread only.
 #pragma once
 
-#include "abilities/skills/SkillConfig.h"
-#include "abilities/skills/TemporarySkillBehaviour.h"
-#include "abilities/skills/TemporaryTargetImpacts.h"
-#include "battle/stats/IImpactable.h"
-#include "platform/di/Inject.h"
+#include <optional>
+#include <vector>
 
-namespace brevok::Gameplays {
-class Building;
-class BuildingsEventsBus;
-class Fighter;
-class StatsController;
-}  // namespace brevok::Gameplays
+#include "abilities/skills/ProductionAfterDamageSkillBehaviour.h"
+#include "abilities/skills/SkillConfig.h"
 
 namespace brevok::Skills {
 
 class ReduceProductionAfterDamageBehaviour final
-    : public TemporarySkillBehaviour<ReduceProductionAfterDamageSkillConfig, Gameplays::IImpactable> {
+    : public ProductionAfterDamageSkillBehaviour<ReduceProductionAfterDamageSkillConfig> {
 public:
-    using Interfaces = platform::di::Interfaces<ISkillBehaviour>;
-    using Inject = platform::di::Inject<Gameplays::StatsController&, Gameplays::BuildingsEventsBus&,
-                                        platform::Clock&, Gameplays::ILevelController&>;
-    ReduceProductionAfterDamageBehaviour(Gameplays::StatsController& stats,
-                                         Gameplays::BuildingsEventsBus& buildingsEvents, platform::Clock& clock,
-                                         Gameplays::ILevelController& levelController);
+    using ProductionAfterDamageSkillBehaviour::ProductionAfterDamageSkillBehaviour;
 
     [[nodiscard]] app::ESkillType SkillType() const override {
         return app::ESkillType::ReduceEnemyProductionAfterDamage;
@@ -36,19 +24,9 @@ public:
     [[nodiscard]] std::vector<DebugSkillInfo> GetDebugSkillInfo(app::PlayerType owner) const override;
 
 protected:
-    void InternalRemoveAffected(Gameplays::IImpactable& target) override;
-    void SubscribeSpecific() override;
-    void UnsubscribeSpecific() override;
-
-private:
-    void OnBuildingAttacked(Gameplays::Building& building, Gameplays::Fighter& fighter);
-    void OnProductionCleared(Gameplays::IImpactable& target);
-
-    Gameplays::StatsController& _statsController;
-    Gameplays::BuildingsEventsBus& _buildingsEvents;
-    // Each affected building with the attacking skill owner whose impact it carries.
-    TemporaryTargetImpacts _attackedBy;
-    platform::SubscriptionId _attackedSubscription = 0;
+    // The attacking fighter's owner.
+    [[nodiscard]] std::optional<app::PlayerType> SkillOwnerOf(const Gameplays::Building& building,
+                                                              const Gameplays::Fighter& fighter) const override;
 };
 
 }  // namespace brevok::Skills

@@ -157,20 +157,7 @@ TEST_F(LeaderFreezeBehaviourTest, AFreezeThatRunsOutUndoesEverythingAndCanRunAga
 }
 
 TEST(LeaderFreezeEndTest, AnEliminatedFreezerOrAStoppedBattleReturnsEveryEnemyToNormal) {
-    struct Case {
-        const char* name;
-        void (*end)(abilities_testing::AbilitiesBattle&);
-    };
-    const Case cases[] = {
-        {"freezer eliminated",
-         [](abilities_testing::AbilitiesBattle& battle) {
-             battle.Resolve<Gameplays::ForcesBalance>().PlayerDied.Invoke(PlayerType::Second);
-             // The cancelled run ends at the next frame update.
-             battle.Battle.Context.Step();
-         }},
-        {"battle stopped", [](abilities_testing::AbilitiesBattle& battle) { battle.Stop(); }},
-    };
-    for (const Case& c : cases) {
+    for (const abilities_testing::AbilityEnding& c : abilities_testing::SecondOwnerEndings) {
         SCOPED_TRACE(c.name);
         abilities_testing::AbilitiesBattle battle;
         abilities_testing::BuildingEffectLooks looks(battle.Resolve<Gameplays::BattleStepEvents>(),
@@ -214,31 +201,14 @@ TEST(LeaderFreezeAllocationTest, SteadyFramesWithEnemySpawnsAndKillsWhileAFreeze
     auto& spawner = battle.Resolve<Gameplays::FightersSpawner>();
     spawner.Spawned.Subscribe([&spawns](const Gameplays::FighterSpawnInfo&) { ++spawns; });
     spawner.Despawned.Subscribe([&despawns](const Gameplays::FighterSpawnInfo&) { ++despawns; });
-    auto& commands = battle.Resolve<Gameplays::BattleCommands>();
     constexpr int Period = 240;
-    const auto play = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (frame % Period == 0) {
-                commands.QueueSend(battle.At(1), battle.At(2), false);
-                commands.QueueSend(battle.At(2), battle.At(1), false);
-                commands.QueueSend(battle.At(3), battle.At(4), false);
-                commands.QueueSend(battle.At(4), battle.At(3), false);
-            }
-            battle.Battle.Context.Step();
-        }
-    };
+    const auto play = [&](int frames) { battle.PlaySending(frames, Period, {{1, 2}, {2, 1}, {3, 4}, {4, 3}}); };
     // Long enough for slowed fighters to meet, die and land, and for every pool to reach its size.
     play(8 * Period);
 
-    testing_support::AllocationCounter counter;
-    counter.Start();
-    delete new std::string(100, 'x');
-    ASSERT_GE(counter.Stop(), 1u) << "the counter must see allocations";
     spawns = 0;
     despawns = 0;
-    counter.Start();
-    play(4 * Period);
-    const std::size_t allocations = counter.Stop();
+    const std::size_t allocations = testing_support::CountAllocations([&] { play(4 * Period); });
 
     EXPECT_EQ(allocations, 0u);
     EXPECT_GT(spawns, 0);

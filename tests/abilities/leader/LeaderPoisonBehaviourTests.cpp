@@ -195,19 +195,7 @@ TEST_F(LeaderPoisonBehaviourTest, OwnerChangesReleaseABuildingOnlyWhenItLeavesTh
 }
 
 TEST(LeaderPoisonEndTest, AnEliminatedPoisonerOrAStoppedBattleReleasesEveryBuilding) {
-    struct Case {
-        const char* name;
-        void (*end)(abilities_testing::AbilitiesBattle&);
-    };
-    const Case cases[] = {
-        {"poisoner eliminated",
-         [](abilities_testing::AbilitiesBattle& battle) {
-             battle.Resolve<Gameplays::ForcesBalance>().PlayerDied.Invoke(PlayerType::Second);
-             battle.Battle.Context.Step();
-         }},
-        {"battle stopped", [](abilities_testing::AbilitiesBattle& battle) { battle.Stop(); }},
-    };
-    for (const Case& c : cases) {
+    for (const abilities_testing::AbilityEnding& c : abilities_testing::SecondOwnerEndings) {
         SCOPED_TRACE(c.name);
         abilities_testing::AbilitiesBattle battle;
         battle.Skins.SetAbility(PlayerType::Second, Ability<LeaderPoisonSkillConfig>(4.0f, 6.0f));

@@ -169,28 +169,12 @@ TEST(DuplicateOnSpawnBehaviourTest, SteadyFramesOfSendsWithEveryWaveDuplicatedDo
         [&duplicatedWaves](Gameplays::Wave& wave) {
             duplicatedWaves += wave.FightersCount() > wave.UnitsPerWave() ? 1 : 0;
         });
-    auto& commands = battle.Resolve<Gameplays::BattleCommands>();
-    const auto play = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (frame % 120 == 0) {
-                commands.QueueSend(battle.At(0), battle.At(1), false);
-                commands.QueueSend(battle.At(1), battle.At(0), false);
-                commands.QueueSend(battle.At(4), battle.At(5), false);
-            }
-            battle.Battle.Context.Step();
-        }
-    };
+    const auto play = [&](int frames) { battle.PlaySending(frames, 120, {{0, 1}, {1, 0}, {4, 5}}); };
     // Long enough for every pool and list to reach its size.
     play(600);
     duplicatedWaves = 0;
 
-    testing_support::AllocationCounter counter;
-    counter.Start();
-    delete new std::string(100, 'x');
-    ASSERT_GE(counter.Stop(), 1u) << "the counter must see allocations";
-    counter.Start();
-    play(600);
-    const std::size_t allocations = counter.Stop();
+    const std::size_t allocations = testing_support::CountAllocations([&] { play(600); });
 
     EXPECT_EQ(allocations, 0u);
     EXPECT_GT(duplicatedWaves, 0);

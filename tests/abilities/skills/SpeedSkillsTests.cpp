@@ -200,37 +200,20 @@ TEST(SpeedSkillsAllocationTest, SteadyFramesWithSendsKillsAndAreaEventsUnderEver
                         {PlayerType::Second, 100, 8.0f, 300}},
                        4.0f);
     battle.Resolve<Gameplays::FightersSpawner>().Reserve(1024);
-    auto& commands = battle.Resolve<Gameplays::BattleCommands>();
     int entered = 0;
     int left = 0;
     auto& bus = battle.Resolve<Gameplays::BuildingsEventsBus>();
     platform::SubscriptionBag subscriptions;
     subscriptions.Add(bus.BuildingAreaInvaded, [&entered](Gameplays::Building&, Gameplays::Fighter&) { ++entered; });
     subscriptions.Add(bus.BuildingAreaLeave, [&left](Gameplays::Building&, Gameplays::Fighter&) { ++left; });
-    const auto play = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (frame % 120 == 0) {
-                commands.QueueSend(battle.At(0), battle.At(1), false);
-                commands.QueueSend(battle.At(1), battle.At(0), false);
-                commands.QueueSend(battle.At(0), battle.At(3), false);
-                commands.QueueSend(battle.At(4), battle.At(2), false);
-            }
-            battle.Battle.Context.Step();
-        }
-    };
+    const auto play = [&](int frames) { battle.PlaySending(frames, 120, {{0, 1}, {1, 0}, {0, 3}, {4, 2}}); };
     // Long enough for fighters to cross areas, meet and land, for the neutral building to fall and
     // for every pool (fighters, groups, the collision grid) to reach its size.
     play(2400);
     entered = 0;
     left = 0;
 
-    testing_support::AllocationCounter counter;
-    counter.Start();
-    delete new std::string(100, 'x');
-    ASSERT_GE(counter.Stop(), 1u) << "the counter must see allocations";
-    counter.Start();
-    play(600);
-    const std::size_t allocations = counter.Stop();
+    const std::size_t allocations = testing_support::CountAllocations([&] { play(600); });
 
     EXPECT_EQ(allocations, 0u);
     EXPECT_GT(entered, 0);

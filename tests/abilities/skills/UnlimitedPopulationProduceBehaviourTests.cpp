@@ -155,13 +155,7 @@ TEST_F(UnlimitedPopulationProduceBehaviourTest, BuildingsThatFillUpAndAreSentBel
     rounds(3);
     ASSERT_TRUE(Behaviour().IsUnlimited(_battle->At(1)));
 
-    testing_support::AllocationCounter counter;
-    counter.Start();
-    delete new std::string(100, 'x');
-    ASSERT_GE(counter.Stop(), 1u) << "the counter must see allocations";
-    counter.Start();
-    rounds(3);
-    const std::size_t allocations = counter.Stop();
+    const std::size_t allocations = testing_support::CountAllocations([&] { rounds(3); });
 
     EXPECT_EQ(allocations, 0u);
     EXPECT_GT(Count(0), Limit);

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "abilities/leader/AbilitiesGameplayModuleInstaller.h"
@@ -15,10 +17,12 @@
 #include "abilities/leader/LeaderAbilityService.h"
 #include "abilities/skills/SkillsGameplayModuleInstaller.h"
 #include "abilities/support/AbilitiesFakes.h"
+#include "battle/commands/BattleCommands.h"
 #include "battle/core/BattleRandom.h"
 #include "battle/data/BattleStepEvents.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FightersSpawner.h"
+#include "battle/forces/ForcesBalance.h"
 #include "battle/occupation/BuildingOccupyService.h"
 #include "battle/reinforcements/IReinforcementPopups.h"
 #include "battle/reinforcements/ReinforcementService.h"
@@ -78,6 +82,19 @@ public:
         return Resolve<brevok::Abilities::AbilityDurationTimer>();
     }
     void StepSeconds(double seconds) { Battle.Context.Test().StepSeconds(seconds); }
+    // frames battle frames; on the first and then every period frames each (source, target) sends
+    // its whole population.
+    void PlaySending(int frames, int period, std::initializer_list<std::pair<int, int>> sends) {
+        auto& commands = Resolve<brevok::Gameplays::BattleCommands>();
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame % period == 0) {
+                for (const auto& [source, target] : sends) {
+                    commands.QueueSend(At(source), At(target), false);
+                }
+            }
+            Battle.Context.Step();
+        }
+    }
     void Stop() {
         Resolve<brevok::Gameplays::GameplayStateController>().StopGame(brevok::Gameplays::StopType::Leave);
     }
@@ -145,6 +162,21 @@ private:
     battle_testing::RecordingAudio _backend;
     Dravik::Audio::AudioWrapper _audio{_backend};
     std::vector<brevok::Gameplays::BattleStepEvent> _handedLooks;
+};
+
+// The two ways a running ability of the second owner ends from outside: the owner eliminated (the
+// cancelled run ends at the next frame update) and the battle stopped.
+struct AbilityEnding {
+    const char* name;
+    void (*end)(AbilitiesBattle&);
+};
+inline const AbilityEnding SecondOwnerEndings[] = {
+    {"owner eliminated",
+     [](AbilitiesBattle& battle) {
+         battle.Resolve<brevok::Gameplays::ForcesBalance>().PlayerDied.Invoke(app::PlayerType::Second);
+         battle.Battle.Context.Step();
+     }},
+    {"battle stopped", [](AbilitiesBattle& battle) { battle.Stop(); }},
 };
 
 }  // namespace abilities_testing
