@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "app/random/XorShift32Step.h"
+
 namespace brevok::Gameplays {
 class BattleRandom;
 }
@@ -27,15 +29,7 @@ public:
     [[nodiscard]] std::uint32_t State() const { return _state; }
 
     // The state before the step.
-    std::uint32_t Next() {
-        const std::uint32_t current = _state;
-        std::uint32_t x = _state;
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        _state = x;
-        return current;
-    }
+    std::uint32_t Next() { return app::XorShift32Step(_state); }
     // [0, 1): the top 23 bits of the state as the mantissa of 1.m, minus 1.
     float NextFloat() { return std::bit_cast<float>((Next() >> 9) | 0x3F800000u) - 1.0f; }
     // The lowest bit of the state.

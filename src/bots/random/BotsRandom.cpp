@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "app/random/RandomExtensions.h"
+#include "app/random/XorShift32Step.h"
 
 namespace brevok::Bots {
 
@@ -22,13 +23,7 @@ void BotsRandom::Regenerate(std::uint32_t seed) {
 }
 
 std::uint32_t BotsRandom::Step() {
-    const std::uint32_t s = _random;
-    std::uint32_t x = s;
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    _random = x;
-    return s;
+    return app::XorShift32Step(_random);
 }
 
 int BotsRandom::NextInt() {
