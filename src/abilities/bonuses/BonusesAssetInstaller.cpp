@@ -4,6 +4,8 @@
 #include "abilities/bonuses/BonusAmountService.h"
 #include "abilities/bonuses/BonusesConfigWrapper.h"
 #include "abilities/bonuses/BonusesService.h"
+#include "abilities/bonuses/PreBattleBonusesActivator.h"
+#include "abilities/bonuses/PreBattleBonusesService.h"
 
 #include "app/remote_configs/RemoteConfigStorageManager.h"
 #include "platform/di/Container.h"
@@ -18,7 +20,9 @@ void BonusesAssetInstaller::InstallBindings(platform::di::Container& container) 
         })
         .AsSingle();
     container.Bind<BonusesService>().AsSingle().NonLazy();
+    container.Bind<PreBattleBonusesActivator>().AsSingle().NonLazy();
     container.Bind<BonusAmountService>().AsSingle().NonLazy();
+    container.Bind<PreBattleBonusesService>().AsSingle();
     container.Bind<BonusesConfigWrapper>().AsSingle();
 }
 

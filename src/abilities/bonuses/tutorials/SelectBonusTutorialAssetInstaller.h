@@ -1,0 +1,20 @@
+// Binds the bonus tutorials' starter configs, the starter the bonus screen calls and the handler
+// that ends their "bonus_selected" step.
+#pragma once
+
+#include "abilities/bonuses/tutorials/SelectBonusTutorialStarterConfig.h"
+#include "platform/di/Installer.h"
+
+namespace brevok::Bonuses::Tutorials {
+
+class SelectBonusTutorialAssetInstaller final : public platform::di::IInstaller {
+public:
+    explicit SelectBonusTutorialAssetInstaller(SelectBonusTutorialStarterConfigs configs)
+        : _configs(std::move(configs)) {}
+    void InstallBindings(platform::di::Container& container) override;
+
+private:
+    SelectBonusTutorialStarterConfigs _configs;
+};
+
+}  // namespace brevok::Bonuses::Tutorials
