@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/bonuses/tutorials/SelectBonusTutorialAssetInstaller.h"
 #include "abilities/leader/AbilitiesGameplayModuleInstaller.h"
 #include "abilities/leader/ui/AbilitiesUiComponents.h"
 #include "abilities/leader/AbilityDurationTimer.h"
@@ -367,7 +368,16 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(),
                                 battleDevButtons](platform::di::Container& container) {
-        brevok::Menu::MenuShellInstaller(assets).InstallBindings(container);
+        nlohmann::json bonusTutorials;
+        if (auto asset = assets.Load("configs/bonus_tutorials")) {
+            bonusTutorials = asset->Json();
+        }
+        // The bonus screen's tutorials join the menu's tutorial library.
+        brevok::Menu::MenuShellInstaller(
+            assets, {std::make_shared<brevok::Bonuses::Tutorials::SelectBonusTutorialAssetInstaller>(
+                        brevok::Bonuses::Tutorials::SelectBonusTutorialStarterConfigs::Load(
+                            bonusTutorials, "configs/bonus_tutorials"))})
+            .InstallBindings(container);
         brevok::Gameplays::CombatObjectivesVisualConfig objectivesVisual;
         if (auto asset = assets.Load("configs/combat_objectives_visual")) {
             objectivesVisual = brevok::Gameplays::CombatObjectivesVisualConfig::Load(

@@ -98,13 +98,14 @@ void MenuShellInstaller::InstallBindings(platform::di::Container& container) {
     Dravik::Tutorials::TutorialsConfigs tutorialConfigs =
         Dravik::Tutorials::TutorialsConfigs::Load(tutorials, TutorialsKey);
     const std::vector<std::string> startersQueue = tutorialConfigs.MenuStartersQueue();
-    Dravik::Tutorials::TutorialsAssetInstaller(
-        std::move(tutorialConfigs),
-        {std::make_shared<Dravik::Tutorials::TutorialsAnalyticsAssetInstaller>(),
-         std::make_shared<Dravik::Tutorials::AppTutorialsModuleInstaller>(startersQueue),
-         std::make_shared<Dravik::Tutorials::SimpleTutorialStarterAssetInstaller>(
-             Dravik::Tutorials::SimpleTutorialStarterConfig::Load(LoadJson(_assets, SimpleTutorialStarterKey),
-                                                                  SimpleTutorialStarterKey))})
+    TutorialModules tutorialModules{
+        std::make_shared<Dravik::Tutorials::TutorialsAnalyticsAssetInstaller>(),
+        std::make_shared<Dravik::Tutorials::AppTutorialsModuleInstaller>(startersQueue),
+        std::make_shared<Dravik::Tutorials::SimpleTutorialStarterAssetInstaller>(
+            Dravik::Tutorials::SimpleTutorialStarterConfig::Load(LoadJson(_assets, SimpleTutorialStarterKey),
+                                                                 SimpleTutorialStarterKey))};
+    tutorialModules.insert(tutorialModules.end(), _extraTutorialModules.begin(), _extraTutorialModules.end());
+    Dravik::Tutorials::TutorialsAssetInstaller(std::move(tutorialConfigs), std::move(tutorialModules))
         .InstallBindings(container);
 
     Dravik::Tooltips::TooltipsAssetInstaller(

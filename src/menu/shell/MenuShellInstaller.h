@@ -4,9 +4,13 @@
 // windows queue with its remote order, the tutorial library (analytics, tutorials window), the
 // tooltip library, the palette config and the "Menu" developer page. Configs come from the assets
 // (ui/menu/...). The play button's game starter and the feature gates of the bottom menu are bound
-// by the composition. RegisterMenuComponents makes the menu's components known to templates.
+// by the composition, which may add tutorial modules of other features. RegisterMenuComponents makes the menu's components known to templates.
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "menu/tutorials/TutorialsAssetInstaller.h"
 #include "platform/di/Installer.h"
 
 namespace platform {
@@ -21,11 +25,15 @@ namespace brevok::Menu {
 
 class MenuShellInstaller final : public platform::di::IInstaller {
 public:
-    explicit MenuShellInstaller(platform::Assets& assets) : _assets(assets) {}
+    using TutorialModules = std::vector<std::shared_ptr<Dravik::Tutorials::BaseTutorialsModuleAssetInstaller>>;
+    // extraTutorialModules run after the shell's own tutorial modules.
+    explicit MenuShellInstaller(platform::Assets& assets, TutorialModules extraTutorialModules = {})
+        : _assets(assets), _extraTutorialModules(std::move(extraTutorialModules)) {}
     void InstallBindings(platform::di::Container& container) override;
 
 private:
     platform::Assets& _assets;
+    TutorialModules _extraTutorialModules;
 };
 
 void RegisterMenuComponents(platform::ComponentRegistry& registry,

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "abilities/bonuses/tutorials/SelectBonusTutorialStarterConfig.h"
-#include "platform/di/Installer.h"
+#include "menu/tutorials/TutorialsAssetInstaller.h"
 
 namespace brevok::Bonuses::Tutorials {
 
-class SelectBonusTutorialAssetInstaller final : public platform::di::IInstaller {
+class SelectBonusTutorialAssetInstaller final : public Dravik::Tutorials::BaseTutorialsModuleAssetInstaller {
 public:
     explicit SelectBonusTutorialAssetInstaller(SelectBonusTutorialStarterConfigs configs)
         : _configs(std::move(configs)) {}
