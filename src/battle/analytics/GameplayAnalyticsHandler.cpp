@@ -6,6 +6,7 @@
 
 #include "battle/analytics/GameplayAnalytics.h"
 #include "battle/analytics/ILeaderAbilityUsage.h"
+#include "battle/analytics/IStartBonusesAnalytics.h"
 #include "battle/analytics/LevelLoadoutAnalyticsDataSaver.h"
 #include "battle/completion/IFightersReinforcement.h"
 #include "battle/gameplay/GameplayController.h"
@@ -24,7 +25,7 @@ GameplayAnalyticsHandler::GameplayAnalyticsHandler(
     GameplayController& gameplay, GameplayStateController& state, GameplayDataController& data,
     LevelSystem& levelSystem, LevelController& levels, IFightersReinforcement& reinforcement,
     LevelLoadoutAnalyticsDataSaver& loadoutSaver, GameplayAnalytics& analytics, platform::Clock& clock,
-    platform::ISettingsStore& store, ILeaderAbilityUsage* leaderAbilities)
+    platform::ISettingsStore& store, ILeaderAbilityUsage* leaderAbilities, IStartBonusesAnalytics* startBonuses)
     : _gameplay(gameplay),
       _state(state),
       _data(data),
@@ -35,7 +36,8 @@ GameplayAnalyticsHandler::GameplayAnalyticsHandler(
       _analytics(analytics),
       _clock(clock),
       _store(store),
-      _leaderAbilities(leaderAbilities) {}
+      _leaderAbilities(leaderAbilities),
+      _startBonuses(startBonuses) {}
 
 void GameplayAnalyticsHandler::Initialize() {
     _subscriptions.Add(_gameplay.Initialized, [this] { OnInitialized(); });
@@ -159,6 +161,9 @@ void GameplayAnalyticsHandler::SaveResources(const RewardsMap* rewards, bool use
     const int reinforcements = _reinforcement.RequestsCount();
     if (reinforcements > 0) {
         spends.emplace_back("reinforcement", reinforcements);
+    }
+    if (_startBonuses != nullptr) {
+        _startBonuses->AddActivatedBonusesForAnalytics(spends);
     }
     _analytics.Saver().TrySaveEventData(
         LevelResourcesAnalyticsEventData::PREFS_KEY,

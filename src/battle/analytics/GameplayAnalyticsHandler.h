@@ -29,6 +29,7 @@ namespace brevok::Gameplays::Analytics {
 
 class GameplayAnalytics;
 class ILeaderAbilityUsage;
+class IStartBonusesAnalytics;
 class LevelLoadoutAnalyticsDataSaver;
 
 class GameplayAnalyticsHandler final : public IGameplayAnalyticsModeHandler,
@@ -43,13 +44,14 @@ public:
         platform::di::Inject<GameplayController&, GameplayStateController&, GameplayDataController&,
                              LevelSystem&, LevelController&, IFightersReinforcement&,
                              LevelLoadoutAnalyticsDataSaver&, GameplayAnalytics&, platform::Clock&,
-                             platform::ISettingsStore&, ILeaderAbilityUsage*>;
+                             platform::ISettingsStore&, ILeaderAbilityUsage*, IStartBonusesAnalytics*>;
     GameplayAnalyticsHandler(GameplayController& gameplay, GameplayStateController& state,
                              GameplayDataController& data, LevelSystem& levelSystem, LevelController& levels,
                              IFightersReinforcement& reinforcement,
                              LevelLoadoutAnalyticsDataSaver& loadoutSaver, GameplayAnalytics& analytics,
                              platform::Clock& clock, platform::ISettingsStore& store,
-                             ILeaderAbilityUsage* leaderAbilities = nullptr);
+                             ILeaderAbilityUsage* leaderAbilities = nullptr,
+                             IStartBonusesAnalytics* startBonuses = nullptr);
     GameplayAnalyticsHandler(const GameplayAnalyticsHandler&) = delete;
     GameplayAnalyticsHandler& operator=(const GameplayAnalyticsHandler&) = delete;
 
@@ -85,6 +87,7 @@ private:
     platform::Clock& _clock;
     platform::ISettingsStore& _store;
     ILeaderAbilityUsage* _leaderAbilities = nullptr;
+    IStartBonusesAnalytics* _startBonuses = nullptr;
     platform::SubscriptionBag _subscriptions;
     bool _wasLevelStarted = false;
     double _startLevelTimestamp = 0.0;

@@ -7,6 +7,7 @@
 #include "battle/analytics/ILevelBotsAnalyticsDataProvider.h"
 #include "battle/analytics/ILeaderAbilityUsage.h"
 #include "battle/analytics/ISkinsAnalyticsDataProvider.h"
+#include "battle/analytics/IStartBonusesAnalytics.h"
 #include "battle/analytics/LevelLoadoutAnalyticsDataSaver.h"
 #include "battle/analytics/UpgradesAnalyticsDataProvider.h"
 #include "battle/completion/IFightersReinforcement.h"

@@ -7,6 +7,7 @@
 #include "bots/setup/Bot.h"
 #include "bots/setup/BotsInitializator.h"
 #include "composition/abilities/AbilitiesSkinsSource.h"
+#include "economy/currencies/CurrenciesAnalyticsBridge.h"
 #include "platform/di/Container.h"
 #include "skins/manager/SkinsManager.h"
 #include "skins/skin_system/SkinRarityStyles.h"
@@ -65,11 +66,25 @@ int LeaderAbilityUsage::PlayerLeaderAbilityUsedCount() const {
     return _service.PlayerLeaderAbilityUsedCount();
 }
 
+void ConsumableCurrencyAnalytics::TrackCurrencyEarn(std::string_view currencyId, int value, float balance,
+                                                    std::string_view resourceType, std::string_view resourceId,
+                                                    std::string_view placement, bool isBought,
+                                                    std::string_view skinId) {
+    _bridge.TrackCurrencyEarn(currencyId, value, balance, resourceType, resourceId, placement, isBought, skinId);
+}
+
+void ConsumableCurrencyAnalytics::TrackCurrencySpend(std::string_view currencyId, int price, float balance,
+                                                     std::string_view resourceType, std::string_view resourceId,
+                                                     std::string_view placement, std::string_view skinId) {
+    _bridge.TrackCurrencySpend(currencyId, price, balance, resourceType, resourceId, placement, skinId);
+}
+
 void InstallAbilitiesSeams(platform::di::Container& container) {
     container.BindInterfacesTo<AbilitiesSkinsSource>().AsSingle();
     container.BindInterfacesTo<ActiveBotOwners>().AsSingle();
     container.BindInterfacesTo<BotLeaderAbilitiesBridge>().AsSingle();
     container.BindInterfacesTo<LeaderAbilityUsage>().AsSingle();
+    container.BindInterfacesTo<ConsumableCurrencyAnalytics>().AsSingle();
 }
 
 }  // namespace project

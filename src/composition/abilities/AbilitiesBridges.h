@@ -1,10 +1,12 @@
 // The leader abilities' seams into the rest of the game: the bots of the current stage (over the
 // bots' set-up), the bots' view of the ability service and its cooldowns, and the player's use count
-// for the battle result analytics.
+// for the battle result analytics; and the bonuses' currency reports over the economy's analytics.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
+#include "abilities/bonuses/IConsumableCurrencyAnalytics.h"
 #include "abilities/leader/IActiveBotOwners.h"
 #include "battle/analytics/ILeaderAbilityUsage.h"
 #include "bots/abilities/IBotAbilityCooldownTimer.h"
@@ -24,6 +26,10 @@ class LeaderAbilityService;
 
 namespace brevok::Bots {
 class BotsInitializator;
+}
+
+namespace Quenby::Currencies {
+class CurrenciesAnalyticsBridge;
 }
 
 namespace brevok::Skills {
@@ -94,6 +100,24 @@ public:
 
 private:
     brevok::Abilities::LeaderAbilityService& _service;
+};
+
+// The bonus units' currency reports go to the currency analytics' reports by id.
+class ConsumableCurrencyAnalytics final : public brevok::Bonuses::IConsumableCurrencyAnalytics {
+public:
+    using Interfaces = platform::di::Interfaces<brevok::Bonuses::IConsumableCurrencyAnalytics>;
+    using Inject = platform::di::Inject<Quenby::Currencies::CurrenciesAnalyticsBridge&>;
+    explicit ConsumableCurrencyAnalytics(Quenby::Currencies::CurrenciesAnalyticsBridge& bridge) : _bridge(bridge) {}
+
+    void TrackCurrencyEarn(std::string_view currencyId, int value, float balance, std::string_view resourceType,
+                           std::string_view resourceId, std::string_view placement, bool isBought,
+                           std::string_view skinId) override;
+    void TrackCurrencySpend(std::string_view currencyId, int price, float balance, std::string_view resourceType,
+                            std::string_view resourceId, std::string_view placement,
+                            std::string_view skinId) override;
+
+private:
+    Quenby::Currencies::CurrenciesAnalyticsBridge& _bridge;
 };
 
 }  // namespace project

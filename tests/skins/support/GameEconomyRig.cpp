@@ -59,7 +59,8 @@ GameEconomyRig::GameEconomyRig(platform::ISettingsStore& store)
             {"bonus_type": "PRODUCE_SPEED", "open_from_level": 8, "start_amount": 1},
             {"bonus_type": "MOVEMENT_SPEED", "open_from_level": 12, "start_amount": 1}]})"),
                                             "rig");
-    brevok::Bonuses::BonusesAssetInstaller(bonuses).InstallBindings(c);
+    // No battle here, so no behaviours.
+    brevok::Bonuses::BonusesAssetInstaller(bonuses, {}).InstallBindings(c);
     Quenby::Currencies::CurrenciesAssetInstaller(
         Quenby::Currencies::CurrenciesConfigs::Load(RigCurrencies(), "rig"))
         .InstallBindings(c);
