@@ -1,4 +1,5 @@
-// faster fighters for the player for the rest of the battle: the Speed stat, MULTIPLY_CUMULATIVE by Modifier.
+// The movement bonus: faster fighters for the player for the rest of the battle: the Speed stat,
+// MULTIPLY_CUMULATIVE by Modifier.
 #pragma once
 
 #include "abilities/bonuses/behaviours/BaseStatImpactBonus.h"

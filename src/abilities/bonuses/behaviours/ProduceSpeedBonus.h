@@ -1,5 +1,5 @@
-// faster fighter production for the player for the rest of the battle: the Spawn stat, MULTIPLY_BASE by
-// Modifier.
+// The production bonus: faster fighter production for the player for the rest of the battle: the
+// Spawn stat, MULTIPLY_BASE by Modifier.
 #pragma once
 
 #include "abilities/bonuses/behaviours/BaseStatImpactBonus.h"
