@@ -11,6 +11,7 @@
 
 #include "abilities/bonuses/tutorials/SelectBonusTutorialAssetInstaller.h"
 #include "abilities/leader/AbilitiesGameplayModuleInstaller.h"
+#include "abilities/bonuses/ui/BonusesUiComponents.h"
 #include "abilities/leader/ui/AbilitiesUiComponents.h"
 #include "abilities/leader/AbilityDurationTimer.h"
 #include "abilities/leader/LeaderAbilityService.h"
@@ -361,6 +362,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Store::RegisterStoreUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
     brevok::Abilities::UI::RegisterAbilitiesUiComponents(app.Registry(), app.Injectors());
+    brevok::Bonuses::UI::RegisterBonusesUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::BattleMechanics::UI::RegisterBattleMechanicsUiComponents(app.Registry(), app.Injectors());
     brevok::Skins::UISkinsDevButton::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBuildingAuthoringComponents(app.Registry());
