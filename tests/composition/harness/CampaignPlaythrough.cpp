@@ -19,7 +19,10 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/UiElementFinder.h"
+#include "platform/ui/View.h"
 
 namespace project::harness {
 namespace {
@@ -28,6 +31,7 @@ using brevok::Gameplays::GameplayStateController;
 using brevok::Gameplays::StopType;
 
 constexpr const char* PlayButton = "MenuCanvas/MainMenu/play";
+constexpr const char* BonusesScreen = "MenuCanvas/BonusesScreen";
 // What the windows offer, in the order a person answers them: the consent windows of a first start,
 // the reinforcement offer (refused: the harness plays without ads), the skip-currency intro's gift,
 // the rewards popup and the result screens' continue.
@@ -155,7 +159,7 @@ void CampaignPlaythrough::Act() {
         Pause();
         return;
     }
-    if (!_started && TryTap(PlayButton)) {
+    if (!_started && (TrySkipBonuses() || TryTap(PlayButton))) {
         return;
     }
     platform::di::Container& container = _game.Container();
@@ -195,6 +199,19 @@ bool CampaignPlaythrough::TryTap(const char* path) {
         return false;
     }
     _finger.Tap(found.screenPosition);
+    Pause();
+    return true;
+}
+
+bool CampaignPlaythrough::TrySkipBonuses() {
+    platform::GameObject* screen = _game.Finder().FindObject(BonusesScreen);
+    platform::View* view = screen != nullptr ? screen->GetComponent<platform::View>() : nullptr;
+    if (view == nullptr || !view->IsVisible()) {
+        return false;
+    }
+    // Above the screen's title only its dimming is drawn.
+    const glm::vec2 size = _game.Input().ScreenSize();
+    _finger.Tap({size.x * 0.5f, size.y * 0.97f});
     Pause();
     return true;
 }

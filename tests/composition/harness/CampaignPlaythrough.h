@@ -68,6 +68,9 @@ private:
     // Taps the first button a window offers; false when none is offered.
     bool TapOfferedButton();
     bool TryTap(const char* path);
+    // Touches beside the cards of a shown pre-battle bonus screen (the harness picks none); false
+    // when it is not shown.
+    bool TrySkipBonuses();
     void Drag(const Move& move, const BattleBoard& board);
     void Pause();
     void OnCapture(int side);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "abilities/bonuses/ui/BonusesUiComponents.h"
 #include "battle_rules/mechanics/ui/BattleMechanicsUiComponents.h"
 #include "economy/rewards/ui/RewardsUiInstaller.h"
 #include "menu/MenuUiFixture.h"
@@ -25,6 +26,7 @@ protected:
     MenuAssetsTest() {
         project::Rewards::RegisterRewardsUiComponents(_registry, _injectors);
         brevok::Skins::UISkinsDevButton::Register(_registry, _injectors);
+        brevok::Bonuses::UI::RegisterBonusesUiComponents(_registry, _injectors);
         brevok::Gameplays::BattleMechanics::UI::RegisterBattleMechanicsUiComponents(_registry, _injectors);
     }
 };
