@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "abilities/bonuses/ui/IBonusesScreenAnalytics.h"
 #include "app/types/ECostType.h"
 #include "battle/analytics/IStartBonusesAnalytics.h"
 #include "battle/rewards/EBonusType.h"
@@ -15,9 +16,11 @@ namespace brevok::Bonuses {
 class IConsumableCurrencyAnalytics;
 class PreBattleBonusesActivator;
 
-class BonusesAnalytics final : public Gameplays::Analytics::IStartBonusesAnalytics {
+class BonusesAnalytics final : public Gameplays::Analytics::IStartBonusesAnalytics,
+                               public UI::IBonusesScreenAnalytics {
 public:
-    using Interfaces = platform::di::Interfaces<Gameplays::Analytics::IStartBonusesAnalytics>;
+    using Interfaces =
+        platform::di::Interfaces<Gameplays::Analytics::IStartBonusesAnalytics, UI::IBonusesScreenAnalytics>;
     using Inject = platform::di::Inject<PreBattleBonusesActivator&, IConsumableCurrencyAnalytics*>;
     BonusesAnalytics(PreBattleBonusesActivator& preBattleBonusesActivator,
                      IConsumableCurrencyAnalytics* currencyAnalytics = nullptr)
@@ -29,9 +32,9 @@ public:
     void AddActivatedBonusesForAnalytics(Gameplays::Analytics::RewardsMap& spends) const override;
     // One unit of type earned with costType (ADS, SKIPIT); availableAmount is the amount after it.
     void TrackCurrencyEarnEvent(EBonusType type, int availableAmount, app::ECostType costType,
-                                std::string_view placement);
+                                std::string_view placement) override;
     // One unit of type picked from availableAmount owned units (the balance reported is one less).
-    void TrackCurrencySpendEvent(EBonusType type, int availableAmount, std::string_view placement);
+    void TrackCurrencySpendEvent(EBonusType type, int availableAmount, std::string_view placement) override;
 
 private:
     PreBattleBonusesActivator& _preBattleBonusesActivator;
