@@ -43,6 +43,7 @@
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
 #include "battle/analytics/GameplayAnalyticsInstaller.h"
+#include "battle_rules/modifiers/BattleModifiersGameplayModuleInstaller.h"
 #include "battle/buildings/BuildingPackScaleSetter.h"
 #include "battle/commands/BattleCommands.h"
 #include "battle/core/BattleRandom.h"
@@ -324,7 +325,11 @@ void ComposeApp(platform::App& app, std::string appVersion) {
                      std::make_shared<Gameplays::PartialMoveGameplayModuleInstaller>(),
                      std::make_shared<Gameplays::LevelTutorialAssetInstaller>(),
                      std::make_shared<Gameplays::BattleInputInstaller>(),
-                     // The shield's link of the damage chain comes before the berserker's.
+                     // Carnage and iron defence open the damage chain; the shield's link comes
+                     // next, before the berserker's.
+                     std::make_shared<brevok::Gameplays::BattleModifiers::BattleModifiersGameplayModuleInstaller>(
+                         brevok::Gameplays::BattleModifiers::BattleModifiersGameplayModuleInstaller::FromAssets(
+                             assetsRoot)),
                      MakeBattleMechanicsInstaller(assetsRoot),
                      // Last: the berserker ends the damage chain that earlier modules' links start.
                      std::make_shared<brevok::Skills::SkillsGameplayModuleInstaller>(
