@@ -44,6 +44,7 @@
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
 #include "battle/analytics/GameplayAnalyticsInstaller.h"
 #include "battle_rules/modifiers/BattleModifiersGameplayModuleInstaller.h"
+#include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
 #include "battle/buildings/BuildingPackScaleSetter.h"
 #include "battle/commands/BattleCommands.h"
 #include "battle/core/BattleRandom.h"
@@ -370,6 +371,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Bonuses::UI::RegisterBonusesUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::BattleMechanics::UI::RegisterBattleMechanicsUiComponents(app.Registry(), app.Injectors());
     brevok::Skins::UISkinsDevButton::Register(app.Registry(), app.Injectors());
+    brevok::Gameplays::BattleModifiers::UIBattleRulesDevButton::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBuildingAuthoringComponents(app.Registry());
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
@@ -414,6 +416,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             container.Bind<brevok::Gameplays::GameplayCompleteSimulator>().AsSingle();
             container.Bind<project::Rewards::RewardsDevButtons>().AsSingle();
             container.Bind<brevok::Skins::SkinsDevButtons>().AsSingle();
+            container.Bind<brevok::Gameplays::BattleModifiers::BattleRulesDevButtons>().AsSingle();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleDevAutoplay>().AsSingle().NonLazy();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleStateDigest>().AsSingle().NonLazy();
             InstallBattleMechanicsDevLog(container);

@@ -7,6 +7,8 @@
 #include "battle/state/BattleClock.h"
 #include "battle_rules/modifiers/BattleModifierService.h"
 #include "battle_rules/modifiers/BattleModifierTimerService.h"
+#include "battle_rules/modifiers/debug/BattleRulesDevTool.h"
+#include "platform/devpanel/BaseDevToolHandler.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/store/Json.h"
@@ -47,6 +49,8 @@ void BattleModifiersGameplayModuleInstaller::InstallBindings(platform::di::Conta
     InstallDamageAndStatsModifiers(container);
     InstallVisibilityModifiers(container);
     InstallPeriodicModifiers(container);
+    // Made only when the developer panel is on.
+    container.Bind<platform::BaseDevToolHandler>().To<BattleRulesDevTool>().AsSingle();
 }
 
 }  // namespace brevok::Gameplays::BattleModifiers
