@@ -28,6 +28,11 @@ LeaderFreezeBehaviour::LeaderFreezeBehaviour(Gameplays::StatsController& stats,
 // Out of line: the modules and processes are complete here.
 LeaderFreezeBehaviour::~LeaderFreezeBehaviour() = default;
 
+LeaderFreezeBehaviour::OwnerFreeze::OwnerFreeze() = default;
+LeaderFreezeBehaviour::OwnerFreeze::~OwnerFreeze() = default;
+LeaderFreezeBehaviour::OwnerFreeze::OwnerFreeze(OwnerFreeze&&) noexcept = default;
+LeaderFreezeBehaviour::OwnerFreeze& LeaderFreezeBehaviour::OwnerFreeze::operator=(OwnerFreeze&&) noexcept = default;
+
 bool LeaderFreezeBehaviour::HasProcess(app::PlayerType owner) const {
     return _activeProcesses[Skills::OwnerIndex(owner)] != nullptr;
 }

@@ -56,7 +56,13 @@ protected:
     void DisposeSpecific() override { StopAllProcesses(); }
 
 private:
+    // Its special members live in the source, where the modules are complete.
     struct OwnerFreeze {
+        OwnerFreeze();
+        ~OwnerFreeze();
+        OwnerFreeze(OwnerFreeze&&) noexcept;
+        OwnerFreeze& operator=(OwnerFreeze&&) noexcept;
+
         float Value = 0.0f;
         float Duration = 0.0f;
         std::unique_ptr<LeaderFreezeProductionSlowModule> ProductionSlowModule;
