@@ -5,7 +5,8 @@
 
 namespace brevok::Gameplays::BattleModifiers {
 
-float BaseAttackEfficiencyDamageModifier::ModifyDamage(Building& building, app::PlayerType attacker, float damage) {
+float BaseAttackEfficiencyDamageModifier::ModifyDamage(Building& building, app::PlayerType attacker,
+                                                       float damage) {
     // Written so that NaN fails the test too.
     if (!(damage > 0.0f)) {
         return 0.0f;
@@ -13,12 +14,15 @@ float BaseAttackEfficiencyDamageModifier::ModifyDamage(Building& building, app::
     if (attacker == building.Owner()) {
         return damage;
     }
-    if (_battleModifierService.CurrentModifierType() == ModifierType() && ShouldApplyToTarget(building, attacker)) {
+    if (_battleModifierService.CurrentModifierType() == ModifierType() &&
+        ShouldApplyToTarget(building, attacker)) {
         return GetAttackEfficiency() * damage;
     }
     return damage;
 }
 
-bool BaseAttackEfficiencyDamageModifier::ShouldApplyToTarget(const Building&, app::PlayerType) const { return true; }
+bool BaseAttackEfficiencyDamageModifier::ShouldApplyToTarget(const Building&, app::PlayerType) const {
+    return true;
+}
 
 }  // namespace brevok::Gameplays::BattleModifiers

@@ -9,7 +9,8 @@
 
 namespace brevok::Gameplays::BattleModifiers {
 
-BaseSpeedStatsImpactService::BaseSpeedStatsImpactService(EBattleModifierType modifierType, float speedMultiplier,
+BaseSpeedStatsImpactService::BaseSpeedStatsImpactService(EBattleModifierType modifierType,
+                                                         float speedMultiplier,
                                                          const BattleModifierService& battleModifierService,
                                                          GameplayStateController& gameplayStateController,
                                                          ILevelController& levelController,
@@ -26,7 +27,8 @@ BaseSpeedStatsImpactService::BaseSpeedStatsImpactService(EBattleModifierType mod
 void BaseSpeedStatsImpactService::Initialize() {
     _subscriptions.Add(_gameplayStateController.GamePreStarted, [this] { OnGamePreStarted(); });
     _subscriptions.Add(_gameplayStateController.GameStopped, [this](StopType) { RemoveImpact(); });
-    _subscriptions.Add(_levelController.LevelUnloaded, [this](const std::string&, LevelInfo&) { RemoveImpact(); });
+    _subscriptions.Add(_levelController.LevelUnloaded,
+                       [this](const std::string&, LevelInfo&) { RemoveImpact(); });
 }
 
 void BaseSpeedStatsImpactService::Dispose() {

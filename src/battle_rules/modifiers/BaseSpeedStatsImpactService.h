@@ -34,8 +34,8 @@ public:
 protected:
     BaseSpeedStatsImpactService(EBattleModifierType modifierType, float speedMultiplier,
                                 const BattleModifierService& battleModifierService,
-                                GameplayStateController& gameplayStateController, ILevelController& levelController,
-                                StatsController& statsController);
+                                GameplayStateController& gameplayStateController,
+                                ILevelController& levelController, StatsController& statsController);
     ~BaseSpeedStatsImpactService() override = default;
 
 private:

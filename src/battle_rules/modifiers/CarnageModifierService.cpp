@@ -32,8 +32,9 @@ void CarnageModifierService::Initialize() {
     _subscriptions.Add(_fightersSpawner.Spawned, [this](const FighterSpawnInfo& info) { OnSpawned(info); });
     _subscriptions.Add(_fightersSpawner.Despawned,
                        [this](const FighterSpawnInfo& info) { _affectedFighters.erase(info.TheFighter); });
-    _subscriptions.Add(_buildingsEventsBus.BuildingAttacked,
-                       [this](Building& building, Fighter& fighter) { OnBuildingAttacked(building, fighter); });
+    _subscriptions.Add(_buildingsEventsBus.BuildingAttacked, [this](Building& building, Fighter& fighter) {
+        OnBuildingAttacked(building, fighter);
+    });
 }
 
 void CarnageModifierService::Dispose() {

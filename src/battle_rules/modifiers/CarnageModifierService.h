@@ -28,11 +28,11 @@ class BattleModifierService;
 
 class CarnageModifierService final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<const BattleModifierService&, GameplayStateController&, IFightersSpawner&,
-                                        BuildingsEventsBus&>;
+    using Inject = platform::di::Inject<const BattleModifierService&, GameplayStateController&,
+                                        IFightersSpawner&, BuildingsEventsBus&>;
     CarnageModifierService(const BattleModifierService& battleModifierService,
-                           GameplayStateController& gameplayStateController, IFightersSpawner& fightersSpawner,
-                           BuildingsEventsBus& buildingsEventsBus);
+                           GameplayStateController& gameplayStateController,
+                           IFightersSpawner& fightersSpawner, BuildingsEventsBus& buildingsEventsBus);
     CarnageModifierService(const CarnageModifierService&) = delete;
     CarnageModifierService& operator=(const CarnageModifierService&) = delete;
 

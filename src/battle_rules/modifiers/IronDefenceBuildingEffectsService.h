@@ -29,11 +29,12 @@ struct IronDefenceBattleModifierConfig;
 class IronDefenceBuildingEffectsService final : public platform::di::IInitializable,
                                                 public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<const BattleModifierService&, GameplayStateController&, ILevelController&,
-                                        BuildingsEventsBus&>;
+    using Inject = platform::di::Inject<const BattleModifierService&, GameplayStateController&,
+                                        ILevelController&, BuildingsEventsBus&>;
     IronDefenceBuildingEffectsService(const BattleModifierService& battleModifierService,
                                       GameplayStateController& gameplayStateController,
-                                      ILevelController& levelController, BuildingsEventsBus& buildingsEventsBus);
+                                      ILevelController& levelController,
+                                      BuildingsEventsBus& buildingsEventsBus);
     IronDefenceBuildingEffectsService(const IronDefenceBuildingEffectsService&) = delete;
     IronDefenceBuildingEffectsService& operator=(const IronDefenceBuildingEffectsService&) = delete;
 

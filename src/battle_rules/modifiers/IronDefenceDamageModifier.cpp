@@ -19,12 +19,15 @@ const IronDefenceBattleModifierConfig& RequireConfig(const BattleModifierService
 }  // namespace
 
 IronDefenceDamageModifier::IronDefenceDamageModifier(const BattleModifierService& battleModifierService)
-    : BaseAttackEfficiencyDamageModifier(battleModifierService), _config(RequireConfig(battleModifierService)) {}
+    : BaseAttackEfficiencyDamageModifier(battleModifierService),
+      _config(RequireConfig(battleModifierService)) {}
 
 bool IronDefenceDamageModifier::ShouldApplyToTarget(const Building& building, app::PlayerType) const {
     return _config.WorkOnNeutrals || building.Owner() != app::PlayerType::Neutral;
 }
 
-float IronDefenceDamageModifier::GetAttackEfficiency() const { return _config.AttackEfficiency; }
+float IronDefenceDamageModifier::GetAttackEfficiency() const {
+    return _config.AttackEfficiency;
+}
 
 }  // namespace brevok::Gameplays::BattleModifiers

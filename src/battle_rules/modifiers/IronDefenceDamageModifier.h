@@ -17,7 +17,9 @@ public:
     using Inject = platform::di::Inject<const BattleModifierService&>;
     explicit IronDefenceDamageModifier(const BattleModifierService& battleModifierService);
 
-    [[nodiscard]] EBattleModifierType ModifierType() const override { return EBattleModifierType::IRON_DEFENCE; }
+    [[nodiscard]] EBattleModifierType ModifierType() const override {
+        return EBattleModifierType::IRON_DEFENCE;
+    }
 
 protected:
     [[nodiscard]] bool ShouldApplyToTarget(const Building& building, app::PlayerType attacker) const override;

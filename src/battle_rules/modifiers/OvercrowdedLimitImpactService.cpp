@@ -24,10 +24,9 @@ const OvercrowdedBattleModifierConfig& RequireConfig(const BattleModifierService
 
 }  // namespace
 
-OvercrowdedLimitImpactService::OvercrowdedLimitImpactService(const BattleModifierService& battleModifierService,
-                                                             GameplayStateController& gameplayStateController,
-                                                             ILevelController& levelController,
-                                                             StatsController& statsController)
+OvercrowdedLimitImpactService::OvercrowdedLimitImpactService(
+    const BattleModifierService& battleModifierService, GameplayStateController& gameplayStateController,
+    ILevelController& levelController, StatsController& statsController)
     : _battleModifierService(battleModifierService),
       _gameplayStateController(gameplayStateController),
       _levelController(levelController),
@@ -40,7 +39,8 @@ OvercrowdedLimitImpactService::OvercrowdedLimitImpactService(const BattleModifie
 void OvercrowdedLimitImpactService::Initialize() {
     _subscriptions.Add(_gameplayStateController.GamePreStarted, [this] { OnGamePreStarted(); });
     _subscriptions.Add(_gameplayStateController.GameStopped, [this](StopType) { RemoveImpacts(); });
-    _subscriptions.Add(_levelController.LevelUnloaded, [this](const std::string&, LevelInfo&) { RemoveImpacts(); });
+    _subscriptions.Add(_levelController.LevelUnloaded,
+                       [this](const std::string&, LevelInfo&) { RemoveImpacts(); });
 }
 
 void OvercrowdedLimitImpactService::Dispose() {

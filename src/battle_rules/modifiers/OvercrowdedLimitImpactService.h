@@ -24,13 +24,14 @@ namespace brevok::Gameplays::BattleModifiers {
 
 class BattleModifierService;
 
-class OvercrowdedLimitImpactService final : public platform::di::IInitializable, public platform::di::IDisposable {
+class OvercrowdedLimitImpactService final : public platform::di::IInitializable,
+                                            public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<const BattleModifierService&, GameplayStateController&, ILevelController&,
-                                        StatsController&>;
+    using Inject = platform::di::Inject<const BattleModifierService&, GameplayStateController&,
+                                        ILevelController&, StatsController&>;
     OvercrowdedLimitImpactService(const BattleModifierService& battleModifierService,
-                                  GameplayStateController& gameplayStateController, ILevelController& levelController,
-                                  StatsController& statsController);
+                                  GameplayStateController& gameplayStateController,
+                                  ILevelController& levelController, StatsController& statsController);
     OvercrowdedLimitImpactService(const OvercrowdedLimitImpactService&) = delete;
     OvercrowdedLimitImpactService& operator=(const OvercrowdedLimitImpactService&) = delete;
 

@@ -26,13 +26,14 @@ namespace brevok::Gameplays::BattleModifiers {
 class BattleModifierService;
 struct OverflowBattleModifierConfig;
 
-class OverflowPopulationCapService final : public platform::di::IInitializable, public platform::di::IDisposable {
+class OverflowPopulationCapService final : public platform::di::IInitializable,
+                                           public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<const BattleModifierService&, GameplayStateController&, ILevelController&,
-                                        BuildingsEventsBus&>;
+    using Inject = platform::di::Inject<const BattleModifierService&, GameplayStateController&,
+                                        ILevelController&, BuildingsEventsBus&>;
     OverflowPopulationCapService(const BattleModifierService& battleModifierService,
-                                 GameplayStateController& gameplayStateController, ILevelController& levelController,
-                                 BuildingsEventsBus& buildingsEventsBus);
+                                 GameplayStateController& gameplayStateController,
+                                 ILevelController& levelController, BuildingsEventsBus& buildingsEventsBus);
     OverflowPopulationCapService(const OverflowPopulationCapService&) = delete;
     OverflowPopulationCapService& operator=(const OverflowPopulationCapService&) = delete;
 

@@ -18,10 +18,11 @@ float RequireSpeedMultiplier(const BattleModifierService& service) {
 }  // namespace
 
 SlowDownStatsImpactService::SlowDownStatsImpactService(const BattleModifierService& battleModifierService,
-                                                     GameplayStateController& gameplayStateController,
-                                                     ILevelController& levelController,
-                                                     StatsController& statsController)
-    : BaseSpeedStatsImpactService(EBattleModifierType::SLOW_DOWN, RequireSpeedMultiplier(battleModifierService),
-                                  battleModifierService, gameplayStateController, levelController, statsController) {}
+                                                       GameplayStateController& gameplayStateController,
+                                                       ILevelController& levelController,
+                                                       StatsController& statsController)
+    : BaseSpeedStatsImpactService(EBattleModifierType::SLOW_DOWN,
+                                  RequireSpeedMultiplier(battleModifierService), battleModifierService,
+                                  gameplayStateController, levelController, statsController) {}
 
 }  // namespace brevok::Gameplays::BattleModifiers

@@ -10,11 +10,11 @@ namespace brevok::Gameplays::BattleModifiers {
 
 class SlowDownStatsImpactService final : public BaseSpeedStatsImpactService {
 public:
-    using Inject = platform::di::Inject<const BattleModifierService&, GameplayStateController&, ILevelController&,
-                                        StatsController&>;
+    using Inject = platform::di::Inject<const BattleModifierService&, GameplayStateController&,
+                                        ILevelController&, StatsController&>;
     SlowDownStatsImpactService(const BattleModifierService& battleModifierService,
-                              GameplayStateController& gameplayStateController, ILevelController& levelController,
-                              StatsController& statsController);
+                               GameplayStateController& gameplayStateController,
+                               ILevelController& levelController, StatsController& statsController);
 };
 
 }  // namespace brevok::Gameplays::BattleModifiers

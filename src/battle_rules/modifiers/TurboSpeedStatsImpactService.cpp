@@ -18,10 +18,11 @@ float RequireSpeedMultiplier(const BattleModifierService& service) {
 }  // namespace
 
 TurboSpeedStatsImpactService::TurboSpeedStatsImpactService(const BattleModifierService& battleModifierService,
-                                                     GameplayStateController& gameplayStateController,
-                                                     ILevelController& levelController,
-                                                     StatsController& statsController)
-    : BaseSpeedStatsImpactService(EBattleModifierType::TURBO_SPEED, RequireSpeedMultiplier(battleModifierService),
-                                  battleModifierService, gameplayStateController, levelController, statsController) {}
+                                                           GameplayStateController& gameplayStateController,
+                                                           ILevelController& levelController,
+                                                           StatsController& statsController)
+    : BaseSpeedStatsImpactService(EBattleModifierType::TURBO_SPEED,
+                                  RequireSpeedMultiplier(battleModifierService), battleModifierService,
+                                  gameplayStateController, levelController, statsController) {}
 
 }  // namespace brevok::Gameplays::BattleModifiers

@@ -35,7 +35,8 @@ TEST(BaseSpeedStatsImpactServiceTest, EverySidesSpeedIsMultipliedForTheBattleAnd
         EBattleModifierType Kind;
         float Factor;
     };
-    for (const Case c : {Case{EBattleModifierType::SLOW_DOWN, 0.5f}, Case{EBattleModifierType::TURBO_SPEED, 3.0f}}) {
+    for (const Case c :
+         {Case{EBattleModifierType::SLOW_DOWN, 0.5f}, Case{EBattleModifierType::TURBO_SPEED, 3.0f}}) {
         ModifiersBattle battle(ConfigWith(), [](battle_testing::FakeMetaController& meta) {
             meta.Set(PlayerType::Second, EUpgradeType::Speed, 2.0f);
         });
@@ -44,10 +45,12 @@ TEST(BaseSpeedStatsImpactServiceTest, EverySidesSpeedIsMultipliedForTheBattleAnd
 
         for (PlayerType owner : app::PlayerTypeExtensions::ALL_PLAYERS) {
             const float base = owner == PlayerType::Second ? 2.0f : 1.0f;
-            EXPECT_FLOAT_EQ(Speed(battle, owner), base * c.Factor) << name << " owner " << static_cast<int>(owner);
+            EXPECT_FLOAT_EQ(Speed(battle, owner), base * c.Factor)
+                << name << " owner " << static_cast<int>(owner);
         }
         Fighter& fighter = battle.Spawn(PlayerType::Player, &battle.At(0), battle.At(1), 1);
-        EXPECT_FLOAT_EQ(battle.Resolve<StatsController>().GetStat(fighter, EUpgradeType::Speed), c.Factor) << name;
+        EXPECT_FLOAT_EQ(battle.Resolve<StatsController>().GetStat(fighter, EUpgradeType::Speed), c.Factor)
+            << name;
 
         battle.Play(EBattleModifierType::NONE, {{PlayerType::Player}, {PlayerType::Second}});
         EXPECT_FLOAT_EQ(Speed(battle, PlayerType::Player), 1.0f) << name;
@@ -55,12 +58,13 @@ TEST(BaseSpeedStatsImpactServiceTest, EverySidesSpeedIsMultipliedForTheBattleAnd
     }
 }
 
-TEST(BaseSpeedStatsImpactServiceTest, ASlowDownOfZeroBesideASkillStopsFightersAndItsRemovalGivesTheSkillBack) {
+TEST(BaseSpeedStatsImpactServiceTest,
+     ASlowDownOfZeroBesideASkillStopsFightersAndItsRemovalGivesTheSkillBack) {
     for (const float multiplier : {0.0f, -1.0f}) {
         ModifiersBattle battle(SlowDown(multiplier));
         auto& stats = battle.Resolve<StatsController>();
-        StatImpactHandle skill =
-            stats.ApplyImpact(PlayerType::Player, {EUpgradeType::Speed, EOperationType::MULTIPLY_CUMULATIVE, 1.2f});
+        StatImpactHandle skill = stats.ApplyImpact(
+            PlayerType::Player, {EUpgradeType::Speed, EOperationType::MULTIPLY_CUMULATIVE, 1.2f});
         battle.Play(EBattleModifierType::SLOW_DOWN, {{PlayerType::Player}, {PlayerType::Second}});
         Fighter& fighter = battle.Spawn(PlayerType::Player, &battle.At(0), battle.At(1), 1);
         const glm::vec2 start = fighter.Position2D();

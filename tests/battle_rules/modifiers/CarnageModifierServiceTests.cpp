@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(CarnageModifierServiceTest, OnlyFightersSentToAttackPlayTheEffectOnTheBuildingTheyHit) {
-    _battle.Play(EBattleModifierType::CARNAGE, {{PlayerType::Player, 30}, {PlayerType::Player, 30}, {PlayerType::Second, 30}});
+    _battle.Play(EBattleModifierType::CARNAGE,
+                 {{PlayerType::Player, 30}, {PlayerType::Player, 30}, {PlayerType::Second, 30}});
     EffectLooks carnage(_battle.Resolve<BattleStepEvents>(), EBuildingEffectType::CARNAGE);
     Building& own = _battle.At(1);
     Building& enemy = _battle.At(2);

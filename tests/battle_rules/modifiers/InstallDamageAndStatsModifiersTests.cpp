@@ -58,10 +58,13 @@ TEST(InstallDamageAndStatsModifiersTest, ServicesNeedingTheirKindsConfigClassRef
         std::string Message;
     };
     const Case cases[] = {
-        {EBattleModifierType::IRON_DEFENCE, [](const BattleModifierService& s) { IronDefenceDamageModifier m(s); },
+        {EBattleModifierType::IRON_DEFENCE,
+         [](const BattleModifierService& s) { IronDefenceDamageModifier m(s); },
          "IronDefenceDamageModifier->Ctor: config is missing"},
         {EBattleModifierType::IRON_DEFENCE,
-         [&](const BattleModifierService& s) { IronDefenceBuildingEffectsService m(s, state, levels, buildings); },
+         [&](const BattleModifierService& s) {
+             IronDefenceBuildingEffectsService m(s, state, levels, buildings);
+         },
          "IronDefenceBuildingEffectsService->Ctor: config is missing"},
         {EBattleModifierType::OVERCROWDED,
          [&](const BattleModifierService& s) { OvercrowdedLimitImpactService m(s, state, levels, stats); },
@@ -87,7 +90,8 @@ TEST(InstallDamageAndStatsModifiersTest, ServicesNeedingTheirKindsConfigClassRef
 }
 
 TEST(InstallDamageAndStatsModifiersTest, CarnageWithAForeignConfigScalesByOne) {
-    BattleModifiersConfig config = ConfigWith({std::make_shared<ForeignConfig>(EBattleModifierType::CARNAGE)});
+    BattleModifiersConfig config =
+        ConfigWith({std::make_shared<ForeignConfig>(EBattleModifierType::CARNAGE)});
     ModifiersBattle battle(config);
     battle.Play(EBattleModifierType::CARNAGE, {{app::PlayerType::Player, 30}, {app::PlayerType::Second, 30}});
 

@@ -29,8 +29,9 @@ TEST(IronDefenceBuildingEffectsServiceTest, ProtectedBuildingsShowItAndCapturesM
     for (const Case c : {Case{false, false}, Case{true, true}}) {
         ModifiersBattle battle(WorkingOnNeutrals(c.WorkOnNeutrals));
         EffectLooks looks(battle.Resolve<BattleStepEvents>(), EBuildingEffectType::IRON_DEFENCE);
-        battle.Play(EBattleModifierType::IRON_DEFENCE,
-                    {{PlayerType::Player}, {PlayerType::Second}, {PlayerType::Neutral}, {PlayerType::Neutral}});
+        battle.Play(
+            EBattleModifierType::IRON_DEFENCE,
+            {{PlayerType::Player}, {PlayerType::Second}, {PlayerType::Neutral}, {PlayerType::Neutral}});
         EXPECT_TRUE(looks.Shown(battle.At(0)));
         EXPECT_TRUE(looks.Shown(battle.At(1)));
         EXPECT_EQ(looks.Shown(battle.At(2)), c.NeutralShows);
@@ -46,7 +47,8 @@ TEST(IronDefenceBuildingEffectsServiceTest, ProtectedBuildingsShowItAndCapturesM
     }
 }
 
-TEST(IronDefenceBuildingEffectsServiceTest, ItGoesWhenTheBattleStopsOrItsLevelUnloadsAndAnotherBattleShowsNone) {
+TEST(IronDefenceBuildingEffectsServiceTest,
+     ItGoesWhenTheBattleStopsOrItsLevelUnloadsAndAnotherBattleShowsNone) {
     ModifiersBattle battle;
     EffectLooks looks(battle.Resolve<BattleStepEvents>(), EBuildingEffectType::IRON_DEFENCE);
     battle.Play(EBattleModifierType::IRON_DEFENCE, {{PlayerType::Player}, {PlayerType::Second}});

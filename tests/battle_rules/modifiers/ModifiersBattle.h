@@ -63,9 +63,10 @@ class EffectLooks {
 public:
     EffectLooks(brevok::Gameplays::BattleStepEvents& events, brevok::Gameplays::EBuildingEffectType effect)
         : _events(events), _effect(static_cast<int>(effect)) {
-        _subscription = _events.Handed.Subscribe([this](std::span<const brevok::Gameplays::BattleStepEvent> handed) {
-            _records.insert(_records.end(), handed.begin(), handed.end());
-        });
+        _subscription =
+            _events.Handed.Subscribe([this](std::span<const brevok::Gameplays::BattleStepEvent> handed) {
+                _records.insert(_records.end(), handed.begin(), handed.end());
+            });
     }
     ~EffectLooks() { _events.Handed.Unsubscribe(_subscription); }
     EffectLooks(const EffectLooks&) = delete;
@@ -88,7 +89,9 @@ public:
         return Count(building, true);
     }
     // Times the one-shot effect played on the building.
-    [[nodiscard]] int Plays(const brevok::Gameplays::Building& building) const { return Count(building, false); }
+    [[nodiscard]] int Plays(const brevok::Gameplays::Building& building) const {
+        return Count(building, false);
+    }
 
 private:
     template <class F>
@@ -165,7 +168,9 @@ public:
         ui.RaiseStreamSignal(Signals::UI::Started);
         return info;
     }
-    void Stop() { Resolve<brevok::Gameplays::GameplayStateController>().StopGame(brevok::Gameplays::StopType::Leave); }
+    void Stop() {
+        Resolve<brevok::Gameplays::GameplayStateController>().StopGame(brevok::Gameplays::StopType::Leave);
+    }
 
     brevok::Gameplays::Building& At(int index) { return Battle.At(index); }
     // A fighter of owner sent from source (none: a drop) to target, standing at the target on a long

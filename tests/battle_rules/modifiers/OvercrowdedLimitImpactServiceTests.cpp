@@ -51,13 +51,16 @@ TEST_F(OvercrowdedLimitImpactServiceTest, EverySideGetsTheTargetLimitAndFullerBu
             meta.Set(PlayerType::Second, EUpgradeType::Limit, 10.0f);
             meta.Set(PlayerType::Neutral, EUpgradeType::Limit, 4.0f);
         });
-        battle.Play(EBattleModifierType::OVERCROWDED,
-                    {{PlayerType::Player, 18, -1}, {PlayerType::Second, 7, -1}, {PlayerType::Neutral, 18, -1}});
+        battle.Play(
+            EBattleModifierType::OVERCROWDED,
+            {{PlayerType::Player, 18, -1}, {PlayerType::Second, 7, -1}, {PlayerType::Neutral, 18, -1}});
 
         for (PlayerType owner : app::PlayerTypeExtensions::ALL_PLAYERS) {
-            EXPECT_FLOAT_EQ(Limit(battle, owner), c.ExpectedLimit) << c.Name << " owner " << static_cast<int>(owner);
+            EXPECT_FLOAT_EQ(Limit(battle, owner), c.ExpectedLimit)
+                << c.Name << " owner " << static_cast<int>(owner);
         }
-        EXPECT_EQ(battle.At(0).GetPopulation().CurrentPopulationLimit(), static_cast<int>(c.ExpectedLimit)) << c.Name;
+        EXPECT_EQ(battle.At(0).GetPopulation().CurrentPopulationLimit(), static_cast<int>(c.ExpectedLimit))
+            << c.Name;
         EXPECT_EQ(battle.At(0).CurrentPopulation(), c.Cut18To) << c.Name;
         EXPECT_EQ(battle.At(1).CurrentPopulation(), c.Cut7To) << c.Name;
         EXPECT_EQ(battle.At(2).CurrentPopulation(), c.Cut18To) << c.Name;

@@ -36,7 +36,8 @@ protected:
     ModifiersBattle _battle;
 };
 
-TEST_F(OverflowPopulationCapServiceTest, AFullOwnedBuildingLosesArrivalsAndShowsTheEffectWhileANeutralOneIsFree) {
+TEST_F(OverflowPopulationCapServiceTest,
+       AFullOwnedBuildingLosesArrivalsAndShowsTheEffectWhileANeutralOneIsFree) {
     EffectLooks looks(_battle.Resolve<BattleStepEvents>(), EBuildingEffectType::OVERFLOW);
     _battle.Play(EBattleModifierType::OVERFLOW,
                  {{PlayerType::Player, 20, 20}, {PlayerType::Neutral, 20, 20}, {PlayerType::Second, 12, 20}});
@@ -60,8 +61,9 @@ TEST_F(OverflowPopulationCapServiceTest, CapturesMoveTheCapAndClampingCutsAtOnce
     for (const bool clamp : {true, false}) {
         ModifiersBattle battle(Overflow(clamp));
         EffectLooks looks(battle.Resolve<BattleStepEvents>(), EBuildingEffectType::OVERFLOW);
-        battle.Play(EBattleModifierType::OVERFLOW,
-                    {{PlayerType::Player, 26, 20}, {PlayerType::Neutral, 30, 20}, {PlayerType::Second, 20, 20}});
+        battle.Play(
+            EBattleModifierType::OVERFLOW,
+            {{PlayerType::Player, 26, 20}, {PlayerType::Neutral, 30, 20}, {PlayerType::Second, 20, 20}});
         Building& player = battle.At(0);
         Building& neutral = battle.At(1);
         Building& bot = battle.At(2);

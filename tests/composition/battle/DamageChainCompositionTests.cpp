@@ -49,7 +49,8 @@ TEST(DamageChainCompositionTest, CarnageAndIronDefenceComeFirstAheadOfTheShieldA
 
     // The list the occupation service was built with: every link in binding order.
     std::vector<std::string> chain;
-    for (Gameplays::IBuildingDamageModifier* link : container.ResolveAll<Gameplays::IBuildingDamageModifier>()) {
+    for (Gameplays::IBuildingDamageModifier* link :
+         container.ResolveAll<Gameplays::IBuildingDamageModifier>()) {
         chain.push_back(LinkName(link));
     }
 
