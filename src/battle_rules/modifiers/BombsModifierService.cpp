@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/random/XorShift32Step.h"
+#include "app/types/PlayerTypeExtensions.h"
 #include "battle/buildings/Building.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"
@@ -178,6 +179,7 @@ void BombsModifierService::Explode() {
         }
     }
     for (Building* target : _targets) {
+        const app::PlayerType owner = target->Owner();
         const float shield =
             _shieldBuildingsService != nullptr ? _shieldBuildingsService->GetTotalShieldAmount(*target) : 0.0f;
         const float damage = shield + static_cast<float>(target->CurrentPopulation());
@@ -191,8 +193,9 @@ void BombsModifierService::Explode() {
             neutralised = true;
         }
         platform::Log::Info("BombsModifierService", "Explode",
-                            fmt::format("{}: damage {:g} (removed {:g}){}", target->Settings().Name, damage, applied,
-                                        neutralised ? ", turned neutral" : ""));
+                            fmt::format("{} ({}): damage {:g} (removed {:g}){}", target->Settings().Name,
+                                        app::PlayerTypeExtensions::ALL_PLAYERS_NAMES[static_cast<std::size_t>(owner)],
+                                        damage, applied, neutralised ? ", turned neutral" : ""));
     }
     if (!_targets.empty() && _vibrationsController != nullptr) {
         _vibrationsController->Vibrate(static_cast<Dravik::Vibrations::EVibrationId>(_config->AttackVibrationId));

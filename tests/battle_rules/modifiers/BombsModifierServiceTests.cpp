@@ -120,10 +120,10 @@ TEST(BombsModifierServiceTest, AnExplosionTakesPopulationAndShieldThroughTheChai
         const char* Line;
     };
     const Expected expected[] = {
-        {1, PlayerType::Neutral, "BombsModifierService->Explode: b2: damage 17 (removed 12), turned neutral"},
-        {2, PlayerType::Neutral, "BombsModifierService->Explode: b3: damage 10 (removed 10), turned neutral"},
-        {3, PlayerType::Neutral, "BombsModifierService->Explode: b4: damage 6 (removed 6)"},
-        {4, PlayerType::Neutral, "BombsModifierService->Explode: b5: damage 0 (removed 0)"},
+        {1, PlayerType::Neutral, "BombsModifierService->Explode: b2 (Second): damage 17 (removed 12), turned neutral"},
+        {2, PlayerType::Neutral, "BombsModifierService->Explode: b3 (Second): damage 10 (removed 10), turned neutral"},
+        {3, PlayerType::Neutral, "BombsModifierService->Explode: b4 (Neutral): damage 6 (removed 6)"},
+        {4, PlayerType::Neutral, "BombsModifierService->Explode: b5 (Neutral): damage 0 (removed 0)"},
     };
     const auto lines = log.Lines();
     for (const Expected& e : expected) {
