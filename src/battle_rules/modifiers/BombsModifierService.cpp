@@ -204,7 +204,7 @@ void BombsModifierService::Explode() {
 
 void BombsModifierService::OnImpactFinished(BombsWarningView& view) {
     const auto found = std::find_if(_activeBombs.begin(), _activeBombs.end(),
-                                    [&view](const ActiveBombData& bomb) { return bomb.WarningView == &view; });
+                                    [&view](const ActiveBombData& bomb) { return bomb.WarningView.Get() == &view; });
     if (found == _activeBombs.end()) {
         return;
     }
@@ -221,7 +221,8 @@ void BombsModifierService::DespawnActiveBombs() {
 }
 
 void BombsModifierService::Despawn(ActiveBombData& bomb) {
-    if (bomb.WarningView == nullptr) {
+    // At shutdown the scene may have freed the view before this service goes.
+    if (bomb.WarningView.Get() == nullptr) {
         return;
     }
     bomb.WarningView->ImpactFinished.Unsubscribe(bomb.Subscription);

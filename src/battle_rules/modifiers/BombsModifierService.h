@@ -20,6 +20,7 @@
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
+#include "platform/scene/Ref.h"
 #include "platform/pool/PoolFwd.h"
 
 namespace Dravik::Vibrations {
@@ -48,8 +49,8 @@ struct BombsBattleModifierConfig;
 
 struct ActiveBombData {
     Building* Target = nullptr;
-    // Null when no view could be made (no pool or no template).
-    BombsWarningView* WarningView = nullptr;
+    // Null when no view could be made (no pool or no template), or once its scene went first.
+    platform::Ref<BombsWarningView> WarningView;
     platform::SubscriptionId Subscription = 0;
 };
 

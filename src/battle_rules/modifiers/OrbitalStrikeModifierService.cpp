@@ -159,7 +159,7 @@ void OrbitalStrikeModifierService::Strike(Building& target) {
 }
 
 void OrbitalStrikeModifierService::OnImpactFinished(OrbitalStrikeWarningView& view) {
-    if (&view == _warningView) {
+    if (&view == _warningView.Get()) {
         _warningView = nullptr;
     }
     DespawnView(view);

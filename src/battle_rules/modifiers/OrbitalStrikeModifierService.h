@@ -14,6 +14,7 @@
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
+#include "platform/scene/Ref.h"
 #include "platform/pool/PoolFwd.h"
 
 namespace Dravik::Vibrations {
@@ -61,7 +62,7 @@ public:
 
     [[nodiscard]] bool IsRunning() const { return _orbitalStrikeLoopCTS.has_value(); }
     // The live view, marking or playing its impact; null when none.
-    [[nodiscard]] OrbitalStrikeWarningView* WarningView() const { return _warningView; }
+    [[nodiscard]] OrbitalStrikeWarningView* WarningView() const { return _warningView.Get(); }
     // The building marked for the coming strike; null between strikes.
     [[nodiscard]] Building* MarkedTarget() const { return _markedTarget; }
 
@@ -90,7 +91,8 @@ private:
     platform::ObjectPool* _pool = nullptr;
     const OrbitalStrikeBattleModifierConfig* _config = nullptr;
     std::optional<platform::CancellationTokenSource> _orbitalStrikeLoopCTS;
-    OrbitalStrikeWarningView* _warningView = nullptr;
+    // Weak: at shutdown the scene may free the view before this service goes.
+    platform::Ref<OrbitalStrikeWarningView> _warningView;
     platform::SubscriptionId _warningSubscription = 0;
     Building* _markedTarget = nullptr;
     platform::SubscriptionBag _subscriptions;

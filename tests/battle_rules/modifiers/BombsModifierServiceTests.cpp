@@ -142,7 +142,7 @@ TEST(BombsModifierServiceTest, AStopDuringTheWaitDoesNoDamageDespawnsTheBombsAnd
     auto& service = battle.Resolve<BombsModifierService>();
     battle.StepSeconds(8.5);
     ASSERT_EQ(service.ActiveBombs().size(), 2u);
-    BombsWarningView* view = service.ActiveBombs()[0].WarningView;
+    BombsWarningView* view = service.ActiveBombs()[0].WarningView.Get();
     ASSERT_NE(view, nullptr);
 
     battle.Resolve<GameplayStateController>().StopGame(StopType::Leave);
