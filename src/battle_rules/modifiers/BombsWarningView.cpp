@@ -6,6 +6,7 @@
 
 #include "app/components/ParticleSystemEventsHandler.h"
 #include "battle/buildings/Building.h"
+#include "battle_rules/modifiers/WarningImpactParticles.h"
 #include "platform/core/Clock.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/loop/FrameLoop.h"
@@ -26,17 +27,7 @@ constexpr int CountdownOrder = 31;
 constexpr int ParticlesOrder = 32;
 
 platform::ParticleSettings ImpactSettings(int count, platform::Color color) {
-    platform::ParticleSettings settings;
-    settings.maxParticles = std::max(count, 1);
-    settings.bursts = {{0.0f, count}};
-    settings.duration = 0.1f;
-    settings.lifetime = {0.35f, 0.6f};
-    settings.startSize = {0.25f, 0.5f};
-    settings.startSpeed = {2.0f, 4.5f};
-    settings.startColor = color;
-    settings.colorOverLife.keys = {{0.0f, color}, {1.0f, platform::Color{color.r, color.g, color.b, 0}}};
-    settings.sizeOverLife.keys = {{0.0f, 1.0f}, {1.0f, 0.3f}};
-    return settings;
+    return ImpactBurstSettings(count, color, {{0.35f, 0.6f}, {0.25f, 0.5f}, {2.0f, 4.5f}, 0.3f});
 }
 
 platform::TextStyle CountdownStyle(float size) {

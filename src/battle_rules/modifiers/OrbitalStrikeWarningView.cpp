@@ -5,6 +5,7 @@
 
 #include "app/components/ParticleSystemEventsHandler.h"
 #include "battle/buildings/Building.h"
+#include "battle_rules/modifiers/WarningImpactParticles.h"
 #include "platform/core/Clock.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/loop/FrameLoop.h"
@@ -21,17 +22,7 @@ constexpr int MarkerOrder = 28;
 constexpr int ParticlesOrder = 32;
 
 platform::ParticleSettings ImpactSettings(int count, platform::Color color) {
-    platform::ParticleSettings settings;
-    settings.maxParticles = std::max(count, 1);
-    settings.bursts = {{0.0f, count}};
-    settings.duration = 0.1f;
-    settings.lifetime = {0.4f, 0.8f};
-    settings.startSize = {0.3f, 0.6f};
-    settings.startSpeed = {1.5f, 5.0f};
-    settings.startColor = color;
-    settings.colorOverLife.keys = {{0.0f, color}, {1.0f, platform::Color{color.r, color.g, color.b, 0}}};
-    settings.sizeOverLife.keys = {{0.0f, 1.0f}, {1.0f, 0.2f}};
-    return settings;
+    return ImpactBurstSettings(count, color, {{0.4f, 0.8f}, {0.3f, 0.6f}, {1.5f, 5.0f}, 0.2f});
 }
 
 }  // namespace
