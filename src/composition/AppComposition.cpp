@@ -44,6 +44,7 @@
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
 #include "battle/analytics/GameplayAnalyticsInstaller.h"
 #include "battle_rules/modifiers/BattleModifiersGameplayModuleInstaller.h"
+#include "battle_rules/modifiers/BattleModifiersUiComponents.h"
 #include "battle_rules/modifiers/BombsWarningView.h"
 #include "battle_rules/modifiers/OrbitalStrikeWarningView.h"
 #include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
@@ -372,6 +373,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Abilities::UI::RegisterAbilitiesUiComponents(app.Registry(), app.Injectors());
     brevok::Bonuses::UI::RegisterBonusesUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::BattleMechanics::UI::RegisterBattleMechanicsUiComponents(app.Registry(), app.Injectors());
+    brevok::Gameplays::BattleModifiers::RegisterBattleModifiersUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::BattleModifiers::BombsWarningView::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::BattleModifiers::OrbitalStrikeWarningView::Register(app.Registry(), app.Injectors());
     brevok::Skins::UISkinsDevButton::Register(app.Registry(), app.Injectors());

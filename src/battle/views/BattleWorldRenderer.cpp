@@ -249,8 +249,13 @@ void BattleWorldRenderer::DrawBuilding(const BuildingView& view) {
         _draw.DrawText(counter.Text(), {centre - glm::vec2(radius, radius * 0.5f), {radius * 2.0f, radius}},
                        text, style);
     }
-    if (counter.IsFogPlaceholderShown()) {
-        style.color = ToBytes({1.0f, 1.0f, 1.0f, 0.6f});
+    if (const float fog = counter.FogAlpha(); fog > 0.0f) {
+        // The fog: a grey cloud over the number, with a question mark on it.
+        style.color = ToBytes({0.72f, 0.76f, 0.84f, 0.55f * fog});
+        _draw.DrawCircle(centre + glm::vec2(-0.3f, -0.05f) * radius, radius * 0.42f, style);
+        _draw.DrawCircle(centre + glm::vec2(0.3f, -0.05f) * radius, radius * 0.42f, style);
+        _draw.DrawCircle(centre + glm::vec2(0.0f, 0.15f) * radius, radius * 0.5f, style);
+        style.color = ToBytes({1.0f, 1.0f, 1.0f, 0.8f * fog});
         platform::TextStyle text = _counterStyle;
         text.size = 0.5f * building.LossyScale();
         _draw.DrawText("?", {centre - glm::vec2(radius, radius * 0.5f), {radius * 2.0f, radius}}, text,

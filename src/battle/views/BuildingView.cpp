@@ -18,11 +18,11 @@ float Approach(float value, float target, float step) {
 
 BuildingView::BuildingView(GameplayStateController& gameplayState, ISkinsManager& skinsManager,
                            platform::TweenManager& tweens, IBattleSkinsSource* skins,
-                           const IPopulationVisibilityRule* visibility)
+                           const IPopulationVisibilityRule* visibility, std::unique_ptr<IPopulationFogView> fog)
     : _tweens(tweens),
       _skinSetter(gameplayState, skinsManager, tweens, skins),
       _animations(tweens),
-      _counter(tweens, visibility),
+      _counter(tweens, visibility, 0.2f, true, std::move(fog)),
       _status(tweens) {
     _effects.reserve(8);
 }

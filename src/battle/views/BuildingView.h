@@ -5,6 +5,7 @@
 // through IBuildingView. Outlives its building only after Detach. Main thread only.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -33,9 +34,10 @@ public:
     static constexpr float EffectFadeSeconds = 0.25f;
     static constexpr float OneShotSeconds = 0.6f;
 
+    // fog: the counter's fog while its number is hidden; null for the plain placeholder.
     BuildingView(GameplayStateController& gameplayState, ISkinsManager& skinsManager,
                  platform::TweenManager& tweens, IBattleSkinsSource* skins,
-                 const IPopulationVisibilityRule* visibility);
+                 const IPopulationVisibilityRule* visibility, std::unique_ptr<IPopulationFogView> fog = nullptr);
     ~BuildingView() override;
     BuildingView(const BuildingView&) = delete;
     BuildingView& operator=(const BuildingView&) = delete;

@@ -13,14 +13,16 @@ namespace brevok::Gameplays {
 BuildingViewsRegistry::BuildingViewsRegistry(GameplayStateController& gameplayState,
                                              ISkinsManager& skinsManager, platform::TweenManager& tweens,
                                              IBattleSkinsSource* skins, IPopulationVisibilityRule* visibility,
-                                             platform::di::Container* container, BattleStepEvents* stepEvents)
+                                             platform::di::Container* container, BattleStepEvents* stepEvents,
+                                             IPopulationFogViewFactory* fogViews)
     : _gameplayState(gameplayState),
       _skinsManager(skinsManager),
       _tweens(tweens),
       _skins(skins),
       _visibility(visibility),
       _container(container),
-      _stepEvents(stepEvents) {}
+      _stepEvents(stepEvents),
+      _fogViews(fogViews) {}
 
 BuildingViewsRegistry::~BuildingViewsRegistry() {
     for (auto& view : _views) {
@@ -74,8 +76,8 @@ void BuildingViewsRegistry::Dispose() {
 }
 
 void BuildingViewsRegistry::CreateViews(Building& building) {
-    auto& view = _views.emplace_back(
-        std::make_unique<BuildingView>(_gameplayState, _skinsManager, _tweens, _skins, _visibility));
+    auto& view = _views.emplace_back(std::make_unique<BuildingView>(
+        _gameplayState, _skinsManager, _tweens, _skins, _visibility, _fogViews ? _fogViews->CreateFogView() : nullptr));
     view->SetupSkin(building);
 }
 

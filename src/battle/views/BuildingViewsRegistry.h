@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/buildings/IBuildingViewsFactory.h"
+#include "battle/views/IPopulationFogView.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
@@ -38,11 +39,12 @@ public:
     using Interfaces = platform::di::Interfaces<IBuildingViewsFactory>;
     using Inject = platform::di::Inject<GameplayStateController&, ISkinsManager&, platform::TweenManager&,
                                         IBattleSkinsSource*, IPopulationVisibilityRule*,
-                                        platform::di::Container*, BattleStepEvents*>;
+                                        platform::di::Container*, BattleStepEvents*, IPopulationFogViewFactory*>;
+    // fogViews: gives each counter its fog; none for the plain placeholder.
     BuildingViewsRegistry(GameplayStateController& gameplayState, ISkinsManager& skinsManager,
                           platform::TweenManager& tweens, IBattleSkinsSource* skins,
                           IPopulationVisibilityRule* visibility, platform::di::Container* container,
-                          BattleStepEvents* stepEvents = nullptr);
+                          BattleStepEvents* stepEvents = nullptr, IPopulationFogViewFactory* fogViews = nullptr);
     ~BuildingViewsRegistry() override;
     BuildingViewsRegistry(const BuildingViewsRegistry&) = delete;
     BuildingViewsRegistry& operator=(const BuildingViewsRegistry&) = delete;
@@ -68,6 +70,7 @@ private:
     platform::di::Container* _container = nullptr;
     ILevelController* _levelController = nullptr;
     BattleStepEvents* _stepEvents = nullptr;
+    IPopulationFogViewFactory* _fogViews = nullptr;
     std::vector<std::unique_ptr<BuildingView>> _views;
     platform::SubscriptionId _handedSubscription = 0;
     platform::SubscriptionId _unloadedSubscription = 0;

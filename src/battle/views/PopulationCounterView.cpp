@@ -11,11 +11,18 @@ namespace brevok::Gameplays {
 
 PopulationCounterView::PopulationCounterView(platform::TweenManager& tweens,
                                              const IPopulationVisibilityRule* visibility, float fadeDuration,
-                                             bool showMaxValue)
-    : _tweens(tweens), _visibility(visibility), _fadeDuration(fadeDuration), _showMaxValue(showMaxValue) {}
+                                             bool showMaxValue, std::unique_ptr<IPopulationFogView> fog)
+    : _tweens(tweens),
+      _visibility(visibility),
+      _fadeDuration(fadeDuration),
+      _showMaxValue(showMaxValue),
+      _fogOfWarPopulationView(std::move(fog)) {}
 
 PopulationCounterView::~PopulationCounterView() {
     _populationTextFadeTween.Kill(false);
+    if (_fogOfWarPopulationView) {
+        _fogOfWarPopulationView->StopFade();
+    }
     Detach();
 }
 
@@ -30,6 +37,9 @@ void PopulationCounterView::Start(Building& building) {
             ApplyModifierVisibility(false);
         } else {
             _populationTextFadeTween.Kill(false);
+            if (_fogOfWarPopulationView) {
+                _fogOfWarPopulationView->StopFade();
+            }
         }
     });
     _modifierSubscription = building.PopulationCounterVisibleByModifierChanged.Subscribe(
@@ -67,6 +77,20 @@ bool PopulationCounterView::IsVisible() const {
            (!_visibility || !_building || _visibility->IsPopulationVisible(*_building));
 }
 
+bool PopulationCounterView::IsFogPlaceholderShown() const {
+    if (!_isBuildingActive) {
+        return false;
+    }
+    return _fogOfWarPopulationView ? _fogOfWarPopulationView->IsShown() : _textAlpha < 0.5f;
+}
+
+float PopulationCounterView::FogAlpha() const {
+    if (!IsFogPlaceholderShown()) {
+        return 0.0f;
+    }
+    return _fogOfWarPopulationView ? _fogOfWarPopulationView->Alpha() : 1.0f;
+}
+
 void PopulationCounterView::SetVisibleByModifier(bool isVisible) {
     _isVisibleByModifier = isVisible;
     ApplyModifierVisibility(_isBuildingActive);
@@ -76,7 +100,11 @@ void PopulationCounterView::ApplyModifierVisibility(bool animated) {
     if (!_isBuildingActive) {
         return;
     }
-    const float target = IsVisible() ? 1.0f : 0.0f;
+    const bool isVisible = IsVisible();
+    const float target = isVisible ? 1.0f : 0.0f;
+    if (_fogOfWarPopulationView) {
+        _fogOfWarPopulationView->SetVisible(!isVisible, animated);
+    }
     _populationTextFadeTween.Kill(false);
     _populationTextFadeTween = {};
     if (!animated) {

@@ -1,10 +1,13 @@
 // The number in the middle of a building and its fill bar towards the limit. The text is written
-// only when the count changes; under fog of war (a modifier, or the visibility rule) the number
-// fades out and a placeholder shows. Main thread only.
+// only when the count changes; the number shows only when the modifier's flag and the visibility
+// rule both allow it, and otherwise fades out under the fog (its own fog view when one is given, else
+// a plain placeholder). Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "battle/views/IPopulationFogView.h"
 #include "platform/core/Event.h"
 #include "platform/tween/Tween.h"
 
@@ -19,8 +22,10 @@ class IPopulationVisibilityRule;
 
 class PopulationCounterView final {
 public:
+    // fog: the fog drawn while the number is hidden; null for the plain placeholder.
     PopulationCounterView(platform::TweenManager& tweens, const IPopulationVisibilityRule* visibility,
-                          float fadeDuration = 0.2f, bool showMaxValue = true);
+                          float fadeDuration = 0.2f, bool showMaxValue = true,
+                          std::unique_ptr<IPopulationFogView> fog = nullptr);
     ~PopulationCounterView();
     PopulationCounterView(const PopulationCounterView&) = delete;
     PopulationCounterView& operator=(const PopulationCounterView&) = delete;
@@ -36,7 +41,11 @@ public:
     [[nodiscard]] float Fill() const { return _fill; }
     [[nodiscard]] float TextAlpha() const { return _textAlpha; }
     [[nodiscard]] bool IsContainerShown() const { return _isBuildingActive; }
-    [[nodiscard]] bool IsFogPlaceholderShown() const { return _isBuildingActive && _textAlpha < 0.5f; }
+    [[nodiscard]] bool IsFogPlaceholderShown() const;
+    // How opaque the fog over the number is drawn (0 when it is not shown).
+    [[nodiscard]] float FogAlpha() const;
+    // The counter's fog; null when it draws the plain placeholder.
+    [[nodiscard]] const IPopulationFogView* FogView() const { return _fogOfWarPopulationView.get(); }
 
 private:
     void Write(int amount);
@@ -53,6 +62,7 @@ private:
     float _textAlpha = 1.0f;
     bool _isBuildingActive = true;
     bool _isVisibleByModifier = true;
+    std::unique_ptr<IPopulationFogView> _fogOfWarPopulationView;
     platform::Tween _populationTextFadeTween;
     platform::SubscriptionId _populationSubscription = 0;
     platform::SubscriptionId _activeSubscription = 0;
