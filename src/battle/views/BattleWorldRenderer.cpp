@@ -251,7 +251,7 @@ void BattleWorldRenderer::DrawBuilding(const BuildingView& view) {
     }
     if (const float fog = counter.FogAlpha(); fog > 0.0f) {
         // The fog: a grey cloud over the number, with a question mark on it.
-        style.color = ToBytes({0.72f, 0.76f, 0.84f, 0.55f * fog});
+        style.color = ToBytes({0.62f, 0.66f, 0.74f, 0.8f * fog});
         _draw.DrawCircle(centre + glm::vec2(-0.3f, -0.05f) * radius, radius * 0.42f, style);
         _draw.DrawCircle(centre + glm::vec2(0.3f, -0.05f) * radius, radius * 0.42f, style);
         _draw.DrawCircle(centre + glm::vec2(0.0f, 0.15f) * radius, radius * 0.5f, style);

@@ -18,7 +18,8 @@ float Approach(float value, float target, float step) {
 
 BuildingView::BuildingView(GameplayStateController& gameplayState, ISkinsManager& skinsManager,
                            platform::TweenManager& tweens, IBattleSkinsSource* skins,
-                           const IPopulationVisibilityRule* visibility, std::unique_ptr<IPopulationFogView> fog)
+                           const IPopulationVisibilityRule* visibility,
+                           std::unique_ptr<IPopulationFogView> fog)
     : _tweens(tweens),
       _skinSetter(gameplayState, skinsManager, tweens, skins),
       _animations(tweens),

@@ -37,7 +37,8 @@ public:
     // fog: the counter's fog while its number is hidden; null for the plain placeholder.
     BuildingView(GameplayStateController& gameplayState, ISkinsManager& skinsManager,
                  platform::TweenManager& tweens, IBattleSkinsSource* skins,
-                 const IPopulationVisibilityRule* visibility, std::unique_ptr<IPopulationFogView> fog = nullptr);
+                 const IPopulationVisibilityRule* visibility,
+                 std::unique_ptr<IPopulationFogView> fog = nullptr);
     ~BuildingView() override;
     BuildingView(const BuildingView&) = delete;
     BuildingView& operator=(const BuildingView&) = delete;

@@ -76,8 +76,9 @@ void BuildingViewsRegistry::Dispose() {
 }
 
 void BuildingViewsRegistry::CreateViews(Building& building) {
-    auto& view = _views.emplace_back(std::make_unique<BuildingView>(
-        _gameplayState, _skinsManager, _tweens, _skins, _visibility, _fogViews ? _fogViews->CreateFogView() : nullptr));
+    auto& view = _views.emplace_back(
+        std::make_unique<BuildingView>(_gameplayState, _skinsManager, _tweens, _skins, _visibility,
+                                       _fogViews ? _fogViews->CreateFogView() : nullptr));
     view->SetupSkin(building);
 }
 

@@ -37,14 +37,16 @@ class BuildingViewsRegistry final : public IBuildingViewsFactory,
                                     public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<IBuildingViewsFactory>;
-    using Inject = platform::di::Inject<GameplayStateController&, ISkinsManager&, platform::TweenManager&,
-                                        IBattleSkinsSource*, IPopulationVisibilityRule*,
-                                        platform::di::Container*, BattleStepEvents*, IPopulationFogViewFactory*>;
+    using Inject =
+        platform::di::Inject<GameplayStateController&, ISkinsManager&, platform::TweenManager&,
+                             IBattleSkinsSource*, IPopulationVisibilityRule*, platform::di::Container*,
+                             BattleStepEvents*, IPopulationFogViewFactory*>;
     // fogViews: gives each counter its fog; none for the plain placeholder.
     BuildingViewsRegistry(GameplayStateController& gameplayState, ISkinsManager& skinsManager,
                           platform::TweenManager& tweens, IBattleSkinsSource* skins,
                           IPopulationVisibilityRule* visibility, platform::di::Container* container,
-                          BattleStepEvents* stepEvents = nullptr, IPopulationFogViewFactory* fogViews = nullptr);
+                          BattleStepEvents* stepEvents = nullptr,
+                          IPopulationFogViewFactory* fogViews = nullptr);
     ~BuildingViewsRegistry() override;
     BuildingViewsRegistry(const BuildingViewsRegistry&) = delete;
     BuildingViewsRegistry& operator=(const BuildingViewsRegistry&) = delete;

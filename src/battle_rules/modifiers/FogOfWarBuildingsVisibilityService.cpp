@@ -23,7 +23,8 @@ FogOfWarBuildingsVisibilityService::FogOfWarBuildingsVisibilityService(
       _fogOfWarConfig(battleModifierService.TryGetConfig<FogOfWarBattleModifierConfig>()) {}
 
 void FogOfWarBuildingsVisibilityService::Initialize() {
-    _subscriptions.Add(_levelController.LevelLoaded, [this](LevelInfo& level) { ApplyRuleToCurrentStage(level); });
+    _subscriptions.Add(_levelController.LevelLoaded,
+                       [this](LevelInfo& level) { ApplyRuleToCurrentStage(level); });
     _subscriptions.Add(_levelController.LevelUnloaded, [this](const std::string&, LevelInfo& level) {
         ShowAll(level);
         _skipNextZeroHideBuildings.clear();
@@ -35,12 +36,15 @@ void FogOfWarBuildingsVisibilityService::Initialize() {
         }
         _skipNextZeroHideBuildings.clear();
     });
-    _subscriptions.Add(_buildingsEventsBus.BuildingAttacked,
-                       [this](Building& building, Fighter& fighter) { OnBuildingAttacked(building, fighter); });
-    _subscriptions.Add(_buildingsEventsBus.PopulationUpdated,
-                       [this](Building& building, Population&, int amount) { OnPopulationUpdated(building, amount); });
-    _subscriptions.Add(_buildingsEventsBus.BuildingOwnerChanged,
-                       [this](Building& building, app::PlayerType, app::PlayerType) { OnBuildingOwnerChanged(building); });
+    _subscriptions.Add(_buildingsEventsBus.BuildingAttacked, [this](Building& building, Fighter& fighter) {
+        OnBuildingAttacked(building, fighter);
+    });
+    _subscriptions.Add(
+        _buildingsEventsBus.PopulationUpdated,
+        [this](Building& building, Population&, int amount) { OnPopulationUpdated(building, amount); });
+    _subscriptions.Add(
+        _buildingsEventsBus.BuildingOwnerChanged,
+        [this](Building& building, app::PlayerType, app::PlayerType) { OnBuildingOwnerChanged(building); });
 }
 
 void FogOfWarBuildingsVisibilityService::Dispose() {

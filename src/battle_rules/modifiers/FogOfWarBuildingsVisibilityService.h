@@ -32,7 +32,8 @@ class FogOfWarBuildingsVisibilityService final : public platform::di::IInitializ
 public:
     using Inject = platform::di::Inject<BattleModifierService&, ILevelController&, GameplayStateController&,
                                         BuildingsEventsBus&>;
-    FogOfWarBuildingsVisibilityService(BattleModifierService& battleModifierService, ILevelController& levelController,
+    FogOfWarBuildingsVisibilityService(BattleModifierService& battleModifierService,
+                                       ILevelController& levelController,
                                        GameplayStateController& gameplayStateController,
                                        BuildingsEventsBus& buildingsEventsBus);
     FogOfWarBuildingsVisibilityService(const FogOfWarBuildingsVisibilityService&) = delete;

@@ -7,7 +7,9 @@ namespace brevok::Gameplays::BattleModifiers {
 FogOfWarPopulationView::FogOfWarPopulationView(platform::TweenManager& tweens, float fadeDuration)
     : _tweens(tweens), _fadeDuration(fadeDuration) {}
 
-FogOfWarPopulationView::~FogOfWarPopulationView() { StopFade(); }
+FogOfWarPopulationView::~FogOfWarPopulationView() {
+    StopFade();
+}
 
 void FogOfWarPopulationView::SetVisible(bool isVisible, bool animated) {
     if (isVisible != _isVisible) {
@@ -41,7 +43,8 @@ void FogOfWarPopulationView::FadeIn() {
     StopFade();
     _isActive = true;
     _alpha = 0.0f;
-    _fadeTween = _tweens.To([this] { return _alpha; }, [this](float value) { _alpha = value; }, 1.0f, _fadeDuration);
+    _fadeTween =
+        _tweens.To([this] { return _alpha; }, [this](float value) { _alpha = value; }, 1.0f, _fadeDuration);
     _fadeTween.OnComplete([this] { _fadeTween = {}; });
 }
 
@@ -50,7 +53,8 @@ void FogOfWarPopulationView::FadeOut() {
     if (!_isActive) {
         return;
     }
-    _fadeTween = _tweens.To([this] { return _alpha; }, [this](float value) { _alpha = value; }, 0.0f, _fadeDuration);
+    _fadeTween =
+        _tweens.To([this] { return _alpha; }, [this](float value) { _alpha = value; }, 0.0f, _fadeDuration);
     _fadeTween.OnComplete([this] {
         _fadeTween = {};
         _isActive = false;

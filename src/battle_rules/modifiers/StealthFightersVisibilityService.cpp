@@ -42,11 +42,10 @@ platform::PhysicsWorldSettings GridSettings(const StealthBattleModifierConfig* c
 
 }  // namespace
 
-StealthFightersVisibilityService::StealthFightersVisibilityService(BattleModifierService& battleModifierService,
-                                                                   ILevelController& levelController,
-                                                                   GameplayStateController& gameplayStateController,
-                                                                   FightersSpawner* fightersSpawner,
-                                                                   BuildingsEventsBus& buildingsEventsBus)
+StealthFightersVisibilityService::StealthFightersVisibilityService(
+    BattleModifierService& battleModifierService, ILevelController& levelController,
+    GameplayStateController& gameplayStateController, FightersSpawner* fightersSpawner,
+    BuildingsEventsBus& buildingsEventsBus)
     : _battleModifierService(battleModifierService),
       _levelController(levelController),
       _gameplayStateController(gameplayStateController),
@@ -67,11 +66,14 @@ void StealthFightersVisibilityService::Initialize() {
     _subscriptions.Add(_levelController.LevelUnloaded,
                        [this](const std::string&, LevelInfo&) { _currentBuildings = {}; });
     if (_fightersSpawner) {
-        _subscriptions.Add(_fightersSpawner->Spawned, [this](const FighterSpawnInfo& info) { OnSpawned(info); });
-        _subscriptions.Add(_fightersSpawner->Despawned, [this](const FighterSpawnInfo& info) { OnDespawned(info); });
+        _subscriptions.Add(_fightersSpawner->Spawned,
+                           [this](const FighterSpawnInfo& info) { OnSpawned(info); });
+        _subscriptions.Add(_fightersSpawner->Despawned,
+                           [this](const FighterSpawnInfo& info) { OnDespawned(info); });
     }
-    _subscriptions.Add(_buildingsEventsBus.BuildingOwnerChanged,
-                       [this](Building& building, app::PlayerType, app::PlayerType) { OnBuildingOwnerChanged(building); });
+    _subscriptions.Add(
+        _buildingsEventsBus.BuildingOwnerChanged,
+        [this](Building& building, app::PlayerType, app::PlayerType) { OnBuildingOwnerChanged(building); });
 }
 
 void StealthFightersVisibilityService::Dispose() {
@@ -120,7 +122,8 @@ bool StealthFightersVisibilityService::IsNearPlayerBuilding(const Fighter& fight
     const float radius = fighter.Data().CollisionRadius;
     for (const Building* building : _currentBuildings) {
         if (building->Owner() == app::PlayerType::Player && building->IsActive() &&
-            IsWithin(building->Position2D(), position, _config->BuildingRevealRadius + building->LossyScale() + radius)) {
+            IsWithin(building->Position2D(), position,
+                     _config->BuildingRevealRadius + building->LossyScale() + radius)) {
             return true;
         }
     }
@@ -176,7 +179,8 @@ void StealthFightersVisibilityService::PlacePlayerFighters() {
 
 bool StealthFightersVisibilityService::IsNearPlayerFighterOnGrid(const Fighter& fighter) const {
     const platform::Collider2D* hit[1] = {};
-    return _revealGrid.OverlapCircle(fighter.Position2D(), fighter.Data().CollisionRadius, platform::AllLayers, hit) > 0;
+    return _revealGrid.OverlapCircle(fighter.Position2D(), fighter.Data().CollisionRadius,
+                                     platform::AllLayers, hit) > 0;
 }
 
 void StealthFightersVisibilityService::RebuildLists() {
@@ -190,8 +194,8 @@ void StealthFightersVisibilityService::RebuildLists() {
 }
 
 void StealthFightersVisibilityService::SetVisibility(Fighter& fighter, bool isVisible) const {
-    fighter.SetVisibleByModifier(isVisible,
-                                 isVisible ? _config->FighterShowFadeDuration : _config->FighterHideFadeDuration);
+    fighter.SetVisibleByModifier(
+        isVisible, isVisible ? _config->FighterShowFadeDuration : _config->FighterHideFadeDuration);
 }
 
 void StealthFightersVisibilityService::OnSpawned(const FighterSpawnInfo& info) {

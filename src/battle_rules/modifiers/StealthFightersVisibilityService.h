@@ -37,8 +37,10 @@ class StealthFightersVisibilityService final : public platform::di::IInitializab
 public:
     using Inject = platform::di::Inject<BattleModifierService&, ILevelController&, GameplayStateController&,
                                         FightersSpawner*, BuildingsEventsBus&>;
-    StealthFightersVisibilityService(BattleModifierService& battleModifierService, ILevelController& levelController,
-                                     GameplayStateController& gameplayStateController, FightersSpawner* fightersSpawner,
+    StealthFightersVisibilityService(BattleModifierService& battleModifierService,
+                                     ILevelController& levelController,
+                                     GameplayStateController& gameplayStateController,
+                                     FightersSpawner* fightersSpawner,
                                      BuildingsEventsBus& buildingsEventsBus);
     StealthFightersVisibilityService(const StealthFightersVisibilityService&) = delete;
     StealthFightersVisibilityService& operator=(const StealthFightersVisibilityService&) = delete;
@@ -53,7 +55,8 @@ public:
     [[nodiscard]] bool IsAnyRevealEnabled() const;
     // The enemy test: near one of the player's active buildings, else (when fighter reveal is on)
     // near one of playerFighters. Brute force over every pair; the frame's pass gives the same answers.
-    [[nodiscard]] bool IsVisibleByAllPairs(const Fighter& fighter, std::span<Fighter* const> playerFighters) const;
+    [[nodiscard]] bool IsVisibleByAllPairs(const Fighter& fighter,
+                                           std::span<Fighter* const> playerFighters) const;
 
     [[nodiscard]] std::span<Fighter* const> PlayerFighters() const { return _playerFighters; }
     [[nodiscard]] std::span<Fighter* const> EnemyFighters() const { return _enemyFighters; }

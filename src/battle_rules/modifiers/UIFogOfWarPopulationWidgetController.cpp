@@ -48,7 +48,9 @@ void UIFogOfWarPopulationWidgetController::OnDisable() {
     }
 }
 
-void UIFogOfWarPopulationWidgetController::OnDestroy() { _subscriptions.Clear(); }
+void UIFogOfWarPopulationWidgetController::OnDestroy() {
+    _subscriptions.Clear();
+}
 
 void UIFogOfWarPopulationWidgetController::EnableStep() {
     _subscriptions.Clear();
@@ -66,9 +68,10 @@ void UIFogOfWarPopulationWidgetController::DisableStep() {
 }
 
 void UIFogOfWarPopulationWidgetController::Refresh() {
-    SetContentShown(_levelController->CurrentLevel() != nullptr &&
-                    (_gameplayStateController->IsGamePreStarted() || _gameplayStateController->IsGameStarted()) &&
-                    _battleModifierService->CurrentModifierType() == EBattleModifierType::FOG_OF_WAR);
+    SetContentShown(
+        _levelController->CurrentLevel() != nullptr &&
+        (_gameplayStateController->IsGamePreStarted() || _gameplayStateController->IsGameStarted()) &&
+        _battleModifierService->CurrentModifierType() == EBattleModifierType::FOG_OF_WAR);
 }
 
 void UIFogOfWarPopulationWidgetController::SetContentShown(bool isShown) {
@@ -77,6 +80,8 @@ void UIFogOfWarPopulationWidgetController::SetContentShown(bool isShown) {
     }
 }
 
-platform::GameObject* UIFogOfWarPopulationWidgetController::Content() const { return _content.Get(); }
+platform::GameObject* UIFogOfWarPopulationWidgetController::Content() const {
+    return _content.Get();
+}
 
 }  // namespace brevok::Gameplays::BattleModifiers

@@ -29,8 +29,8 @@ class UIFogOfWarPopulationWidgetController final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
-    void Construct(BattleModifierService& battleModifierService, GameplayStateController& gameplayStateController,
-                   ILevelController& levelController);
+    void Construct(BattleModifierService& battleModifierService,
+                   GameplayStateController& gameplayStateController, ILevelController& levelController);
 
     // Whether the content is shown now.
     [[nodiscard]] bool IsContentShown() const;

@@ -18,12 +18,13 @@
 namespace brevok::Gameplays::BattleModifiers {
 namespace {
 
+using app::PlayerType;
 using battle_testing::SceneBuilding;
 using modifiers_testing::ConfigWith;
 using modifiers_testing::VisibilityBattle;
-using app::PlayerType;
 
-std::shared_ptr<const FogOfWarBattleModifierConfig> Fog(bool hideNeutrals, bool hideBots, bool rehide = true) {
+std::shared_ptr<const FogOfWarBattleModifierConfig> Fog(bool hideNeutrals, bool hideBots,
+                                                        bool rehide = true) {
     auto config = std::make_shared<FogOfWarBattleModifierConfig>();
     config->HideNeutrals = hideNeutrals;
     config->HideBots = hideBots;
@@ -61,7 +62,11 @@ TEST(FogOfWarBuildingsVisibilityServiceTest, CountersFollowTheRuleAtLoadAndPreSt
     };
     const Case cases[] = {
         {"fog, defaults", EBattleModifierType::FOG_OF_WAR, Fog(false, true), {true, true, false, false}, 2},
-        {"fog hiding neutrals", EBattleModifierType::FOG_OF_WAR, Fog(true, true), {true, false, false, false}, 3},
+        {"fog hiding neutrals",
+         EBattleModifierType::FOG_OF_WAR,
+         Fog(true, true),
+         {true, false, false, false},
+         3},
         {"fog showing bots", EBattleModifierType::FOG_OF_WAR, Fog(true, false), {true, false, true, true}, 1},
         {"no modifier", EBattleModifierType::NONE, Fog(true, true), {true, true, true, true}, -1},
         {"stealth", EBattleModifierType::STEALTH, Fog(true, true), {true, true, true, true}, -1},
@@ -130,7 +135,8 @@ TEST(FogOfWarBuildingsVisibilityServiceTest, AHitThatEmptiesLeavesTheCounterAndA
 
         EXPECT_FALSE(Hit(battle, c.Attacker, 2, 5));
         const bool afterHit = battle.At(2).IsPopulationCounterVisibleByModifier();
-        const bool inSet = battle.Resolve<FogOfWarBuildingsVisibilityService>().IsSkippingNextZeroHide(battle.At(2));
+        const bool inSet =
+            battle.Resolve<FogOfWarBuildingsVisibilityService>().IsSkippingNextZeroHide(battle.At(2));
         // Its owner refills it and later sends every unit away.
         Population& population = battle.At(2).GetPopulation();
         population.Add(3);
@@ -142,7 +148,8 @@ TEST(FogOfWarBuildingsVisibilityServiceTest, AHitThatEmptiesLeavesTheCounterAndA
         EXPECT_FALSE(inSet) << "the hit's own update used the entry up, or there was none";
         EXPECT_EQ(afterRefill, c.VisibleAfterHit);
         EXPECT_EQ(battle.At(2).IsPopulationCounterVisibleByModifier(), c.VisibleAfterLaterEmptying);
-        EXPECT_EQ(log.Count(platform::LogLevel::Info, "FogOfWarBuildingsVisibilityService->OnBuildingAttacked: b3 revealed"),
+        EXPECT_EQ(log.Count(platform::LogLevel::Info,
+                            "FogOfWarBuildingsVisibilityService->OnBuildingAttacked: b3 revealed"),
                   c.Logged ? 1 : 0);
     }
 }
@@ -154,7 +161,8 @@ TEST(FogOfWarBuildingsVisibilityServiceTest, TheInvincibleHitEntersNoSetAndTheNe
     battle.At(2).SetBuildingEffectActive(EBuildingEffectType::LEADER_INVINCIBILITY, true);
 
     Hit(battle, PlayerType::Player, 2, 3);
-    const bool inSet = battle.Resolve<FogOfWarBuildingsVisibilityService>().IsSkippingNextZeroHide(battle.At(2));
+    const bool inSet =
+        battle.Resolve<FogOfWarBuildingsVisibilityService>().IsSkippingNextZeroHide(battle.At(2));
     battle.At(2).GetPopulation().Remove(5);
 
     EXPECT_FALSE(inSet);

@@ -113,7 +113,8 @@ TEST_F(FogOfWarPopulationViewTest, TheCounterShowsItsNumberOnlyWhenTheFlagAndThe
         modifiers_testing::VisibilityBattle battle;
         battle.Play({{PlayerType::Player, 12}, {PlayerType::Second, 12}});
         BotsHiddenRule rule;
-        PopulationCounterView counter(_tweens, &rule, 0.2f, true, FogOfWarPopulationViewFactory(_tweens).CreateFogView());
+        PopulationCounterView counter(_tweens, &rule, 0.2f, true,
+                                      FogOfWarPopulationViewFactory(_tweens).CreateFogView());
         counter.Start(battle.At(c.Building));
 
         battle.At(c.Building).SetPopulationCounterVisibleByModifier(c.Flag);

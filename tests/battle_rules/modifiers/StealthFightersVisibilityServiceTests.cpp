@@ -17,16 +17,16 @@
 namespace brevok::Gameplays::BattleModifiers {
 namespace {
 
+using app::PlayerType;
 using battle_testing::SceneBuilding;
 using modifiers_testing::ConfigWith;
 using modifiers_testing::VisibilityBattle;
-using app::PlayerType;
 
 // 100 units apart: the player's base at 0 (scale 1), a bot's at 100, and at 200 the target whose
 // scale 2.5 gives every fighter a radius of 0.5.
-const std::vector<SceneBuilding> Row = {
-    {PlayerType::Player, 10, 0.0f, 100, 1.0f}, {PlayerType::Second, 10, 0.0f, 100, 1.0f},
-    {PlayerType::Neutral, 10, 0.0f, 100, 2.5f}};
+const std::vector<SceneBuilding> Row = {{PlayerType::Player, 10, 0.0f, 100, 1.0f},
+                                        {PlayerType::Second, 10, 0.0f, 100, 1.0f},
+                                        {PlayerType::Neutral, 10, 0.0f, 100, 2.5f}};
 constexpr int Base = 0;
 constexpr int BotBase = 1;
 constexpr int Target = 2;
@@ -62,7 +62,11 @@ TEST(StealthFightersVisibilityServiceTest, EnemiesShowWithinTheRevealDistances) 
         bool Visible;
     };
     const Case cases[] = {
-        {"5.5 from the base: 4 + scale 1 + radius 0.5", EBattleModifierType::STEALTH, {0.0f, 5.5f}, false, true},
+        {"5.5 from the base: 4 + scale 1 + radius 0.5",
+         EBattleModifierType::STEALTH,
+         {0.0f, 5.5f},
+         false,
+         true},
         {"6 from the base", EBattleModifierType::STEALTH, {0.0f, 6.0f}, false, false},
         {"4 from a player fighter: 3 + 0.5 + 0.5", EBattleModifierType::STEALTH, {50.0f, 4.0f}, true, true},
         {"4.2 from a player fighter", EBattleModifierType::STEALTH, {50.0f, 4.2f}, true, false},
@@ -144,7 +148,8 @@ TEST(StealthFightersVisibilityServiceTest, TheGridGivesTheAnswersOfEveryPair) {
     std::uniform_real_distribution<float> y(-25.0f, 25.0f);
     std::uniform_int_distribution<int> building(0, 3);
     for (int i = 0; i < 400; ++i) {
-        const PlayerType owner = i % 2 == 0 ? PlayerType::Player : (i % 3 == 0 ? PlayerType::Third : PlayerType::Second);
+        const PlayerType owner =
+            i % 2 == 0 ? PlayerType::Player : (i % 3 == 0 ? PlayerType::Third : PlayerType::Second);
         battle.Spawn(owner, {x(random), y(random)}, owner == PlayerType::Player ? 0 : 1, building(random));
     }
     FightersSpawner& spawner = battle.Resolve<FightersSpawner>();

@@ -43,7 +43,8 @@ inline Modifiers::BattleModifiersConfig ConfigWith(
 
 class VisibilityBattle {
 public:
-    explicit VisibilityBattle(Modifiers::BattleModifiersConfig config = Modifiers::BattleModifiersConfig::Defaults())
+    explicit VisibilityBattle(
+        Modifiers::BattleModifiersConfig config = Modifiers::BattleModifiersConfig::Defaults())
         : Battle(false, [&config](platform::di::Container& container) {
               container.Bind<Modifiers::BattleModifiersConfig>()
                   .FromFactory([config](platform::di::Container&) {
@@ -55,10 +56,13 @@ public:
           }) {}
 
     // The coming battles' kind.
-    void SetModifier(Modifiers::EBattleModifierType type) { Resolve<Modifiers::BattleModifierService>().SetOverrideModifier(type); }
+    void SetModifier(Modifiers::EBattleModifierType type) {
+        Resolve<Modifiers::BattleModifierService>().SetOverrideModifier(type);
+    }
 
     // Plays the row (buildings spacing units apart) and starts the battle.
-    brevok::Gameplays::LevelInfo& Play(const std::vector<battle_testing::SceneBuilding>& buildings, float spacing = 6.0f) {
+    brevok::Gameplays::LevelInfo& Play(const std::vector<battle_testing::SceneBuilding>& buildings,
+                                       float spacing = 6.0f) {
         return Battle.Play(buildings, spacing);
     }
     // Loads the row (6 units apart) with no battle running yet: PreStart counts it down.
@@ -77,11 +81,13 @@ public:
     }
     // The countdown's end: the battle's pre-start.
     void PreStart() {
-        Resolve<brevok::Gameplays::EventUIDispatcher>().RaiseStreamSignal(brevok::Gameplays::Signals::UI::CountdownFinished);
+        Resolve<brevok::Gameplays::EventUIDispatcher>().RaiseStreamSignal(
+            brevok::Gameplays::Signals::UI::CountdownFinished);
     }
 
     // A fighter of owner standing at position, flying to the target building (whose scale sizes it).
-    brevok::Gameplays::Fighter& Spawn(app::PlayerType owner, glm::vec2 position, int source, int target, int amount = 1) {
+    brevok::Gameplays::Fighter& Spawn(app::PlayerType owner, glm::vec2 position, int source, int target,
+                                      int amount = 1) {
         const glm::vec2 path[] = {position, position + glm::vec2{0.0f, 1000.0f}};
         brevok::Gameplays::Fighter& fighter =
             *Resolve<brevok::Gameplays::FightersSpawner>()
