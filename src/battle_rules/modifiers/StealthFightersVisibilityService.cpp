@@ -1,6 +1,7 @@
 #include "battle_rules/modifiers/StealthFightersVisibilityService.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -9,17 +10,22 @@
 #include "battle/events/BuildingsEventsBus.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterSpawnInfo.h"
+#include "battle/fighters/FighterStore.h"
 #include "battle/fighters/FightersSpawner.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle_rules/modifiers/BattleModifierService.h"
+#include "platform/jobs/ParallelFor.h"
 
 namespace brevok::Gameplays::BattleModifiers {
 namespace {
 
-// Lists and circles for this many fighters before the battle's first frame.
+// Lists for this many fighters before the battle's first frame.
 constexpr std::size_t MinReservedFighters = 256;
+// An enemy's test: whole batches of 64, run inline while waking helpers would cost more than the
+// tenth of a microsecond a test takes in a crowd.
+constexpr platform::WorkSize EnemyTestWork{64, 100.0};
 
 bool IsWithin(glm::vec2 a, glm::vec2 b, float reach) {
     const glm::vec2 d = a - b;
@@ -34,12 +40,6 @@ void Forget(std::vector<Fighter*>& fighters, const Fighter* fighter) {
     }
 }
 
-// A reveal circle's cells: about the width of a circle of the default reach.
-platform::PhysicsWorldSettings GridSettings(const StealthBattleModifierConfig* config) {
-    const float reach = config ? config->FighterRevealRadius + 0.5f : 3.5f;
-    return {std::max(2.0f * reach, 1.0f)};
-}
-
 }  // namespace
 
 StealthFightersVisibilityService::StealthFightersVisibilityService(
@@ -51,8 +51,7 @@ StealthFightersVisibilityService::StealthFightersVisibilityService(
       _gameplayStateController(gameplayStateController),
       _fightersSpawner(fightersSpawner),
       _buildingsEventsBus(buildingsEventsBus),
-      _config(battleModifierService.TryGetConfig<StealthBattleModifierConfig>()),
-      _revealGrid(GridSettings(_config)) {}
+      _config(battleModifierService.TryGetConfig<StealthBattleModifierConfig>()) {}
 
 void StealthFightersVisibilityService::Initialize() {
     _subscriptions.Add(_levelController.LevelLoaded, [this](LevelInfo& level) {
@@ -98,20 +97,59 @@ void StealthFightersVisibilityService::Tick() {
         !(_gameplayStateController.IsGamePreStarted() || _gameplayStateController.IsGameStarted())) {
         return;
     }
-    RebuildLists();
+    // The pass reads the fighters' rows of the spawner's store, which hold what each fighter reads.
+    const FighterStore& store = _fightersSpawner->Store();
+    RebuildLists(store);
+    CollectRevealingBuildings();
+    const auto positions = store.Column<FighterColumn::Position>();
+    const auto radii = store.Column<FighterColumn::Radius>();
     if (_config->IsOwnFightersHidden) {
-        for (Fighter* fighter : _playerFighters) {
-            SetVisibility(*fighter, IsNearPlayerBuilding(*fighter));
+        for (std::size_t i = 0; i < _playerFighters.size(); ++i) {
+            const std::uint32_t row = _playerRows[i];
+            SetVisibility(*_playerFighters[i], IsNearRevealingBuilding(positions[row], radii[row]));
         }
     }
     const bool isFighterRevealEnabled = IsFighterRevealEnabled() && !_playerFighters.empty();
     if (isFighterRevealEnabled) {
-        PlacePlayerFighters();
+        _revealGrid.Build(positions, radii, _playerRows, _config->FighterRevealRadius, _largestEnemyRadius);
     }
-    for (Fighter* fighter : _enemyFighters) {
-        SetVisibility(*fighter, IsNearPlayerBuilding(*fighter) ||
-                                    (isFighterRevealEnabled && IsNearPlayerFighterOnGrid(*fighter)));
+    // The tests only read, so they run in batches; the fades are set afterwards, in list order.
+    _isEnemyVisible.resize(_enemyFighters.size());
+    platform::ParallelFor(
+        _enemyFighters.size(), EnemyTestWork,
+        [this, isFighterRevealEnabled, positions, radii](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                const std::uint32_t row = _enemyRows[i];
+                _isEnemyVisible[i] =
+                    IsNearRevealingBuilding(positions[row], radii[row]) ||
+                    (isFighterRevealEnabled && _revealGrid.AnyReveals(positions[row], radii[row]));
+            }
+        });
+    for (std::size_t i = 0; i < _enemyFighters.size(); ++i) {
+        SetVisibility(*_enemyFighters[i], _isEnemyVisible[i] != 0);
     }
+}
+
+void StealthFightersVisibilityService::CollectRevealingBuildings() {
+    _revealingBuildings.clear();
+    if (!_config->IsBuildingRevealEnabled) {
+        return;
+    }
+    for (const Building* building : _currentBuildings) {
+        if (building->Owner() == app::PlayerType::Player && building->IsActive()) {
+            _revealingBuildings.push_back(
+                {building->Position2D(), _config->BuildingRevealRadius + building->LossyScale()});
+        }
+    }
+}
+
+bool StealthFightersVisibilityService::IsNearRevealingBuilding(glm::vec2 position, float radius) const {
+    for (const RevealCircle& building : _revealingBuildings) {
+        if (IsWithin(building.Position, position, building.Reach + radius)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool StealthFightersVisibilityService::IsNearPlayerBuilding(const Fighter& fighter) const {
@@ -152,44 +190,26 @@ bool StealthFightersVisibilityService::IsVisibleByAllPairs(const Fighter& fighte
     return false;
 }
 
-void StealthFightersVisibilityService::PlacePlayerFighters() {
-    // A circle of radius 1 scaled by the reach is exactly the reach wide, so a query of the enemy's
-    // own radius overlaps it exactly when the pair's squared distance is within (reach + radius)^2.
-    const std::size_t count = _playerFighters.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Fighter& fighter = *_playerFighters[i];
-        const float reach = _config->FighterRevealRadius + fighter.Data().CollisionRadius;
-        const platform::Pose2D pose{fighter.Position2D(), 0.0f, {reach, reach}};
-        if (i == _revealCircles.size()) {
-            platform::ColliderSettings settings;
-            settings.pose = pose;
-            _revealCircles.push_back(_revealGrid.AddCircle(1.0f, {0.0f, 0.0f}, settings));
-        } else {
-            _revealGrid.SetPose(_revealCircles[i], pose);
-            if (i >= _enabledCircles) {
-                _revealGrid.SetEnabled(_revealCircles[i], true);
-            }
-        }
-    }
-    for (std::size_t i = count; i < _enabledCircles; ++i) {
-        _revealGrid.SetEnabled(_revealCircles[i], false);
-    }
-    _enabledCircles = count;
-}
-
-bool StealthFightersVisibilityService::IsNearPlayerFighterOnGrid(const Fighter& fighter) const {
-    const platform::Collider2D* hit[1] = {};
-    return _revealGrid.OverlapCircle(fighter.Position2D(), fighter.Data().CollisionRadius,
-                                     platform::AllLayers, hit) > 0;
-}
-
-void StealthFightersVisibilityService::RebuildLists() {
+void StealthFightersVisibilityService::RebuildLists(const FighterStore& store) {
     _activeFighters.clear();
     _playerFighters.clear();
     _enemyFighters.clear();
-    _fightersSpawner->GetActiveFighters(_activeFighters);
-    for (Fighter* fighter : _activeFighters) {
-        (fighter->Owner() == app::PlayerType::Player ? _playerFighters : _enemyFighters).push_back(fighter);
+    _playerRows.clear();
+    _enemyRows.clear();
+    const auto fighters = store.Column<FighterColumn::TheFighter>();
+    const auto owners = store.Column<FighterColumn::Owner>();
+    const auto radii = store.Column<FighterColumn::Radius>();
+    _activeFighters.insert(_activeFighters.end(), fighters.begin(), fighters.end());
+    _largestEnemyRadius = 0.0f;
+    for (std::size_t row = 0; row < fighters.size(); ++row) {
+        if (owners[row] == app::PlayerType::Player) {
+            _playerFighters.push_back(fighters[row]);
+            _playerRows.push_back(static_cast<std::uint32_t>(row));
+        } else {
+            _enemyFighters.push_back(fighters[row]);
+            _enemyRows.push_back(static_cast<std::uint32_t>(row));
+            _largestEnemyRadius = std::max(_largestEnemyRadius, std::abs(radii[row]));
+        }
     }
 }
 
@@ -246,7 +266,10 @@ void StealthFightersVisibilityService::ReserveForBattle() {
     _activeFighters.reserve(fighters);
     _playerFighters.reserve(fighters);
     _enemyFighters.reserve(fighters);
-    _revealCircles.reserve(fighters);
+    _isEnemyVisible.reserve(fighters);
+    _playerRows.reserve(fighters);
+    _enemyRows.reserve(fighters);
+    _revealingBuildings.reserve(_currentBuildings.size());
     _revealGrid.Reserve(fighters);
 }
 

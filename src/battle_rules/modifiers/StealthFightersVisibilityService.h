@@ -1,21 +1,26 @@
 // Under stealth, enemy fighters are hidden except near the player's active buildings and the
 // player's fighters (and, when the config says so, the player's own fighters are hidden too except
 // near the player's buildings). Every frame of a running battle it decides each fighter's visibility
-// again; spawns and captures only ever reveal in between. The player's fighters are looked up on a
-// grid of reveal circles (one circle per player fighter, as wide as its reveal distance), which gives
-// the answers of testing every pair. The lists and the grid are kept for the battle, so a frame
+// again, from the fighters' rows in the spawner's store; spawns and captures only ever reveal in
+// between. The player's fighters are looked up on a grid rebuilt every pass, which gives the answers
+// of testing every pair; the enemies' tests run in batches on the worker pool and the fades are set
+// after them, on the main thread. The lists and the grid are kept for the battle, so a frame
 // allocates nothing once they have grown to the battle's fighters. Without the fighter spawner it
 // does nothing. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <span>
+
+#include <glm/vec2.hpp>
 #include <vector>
 
+#include "battle/fighters/FighterStore.h"
 #include "battle_rules/modifiers/BattleModifierConfigs.h"
+#include "battle_rules/modifiers/StealthRevealGrid.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "platform/physics2d/Physics2d.h"
 
 namespace brevok::Gameplays {
 class Building;
@@ -64,9 +69,9 @@ public:
 private:
     [[nodiscard]] bool IsStealth() const;
     [[nodiscard]] bool IsNearPlayerBuilding(const Fighter& fighter) const;
-    [[nodiscard]] bool IsNearPlayerFighterOnGrid(const Fighter& fighter) const;
-    void RebuildLists();
-    void PlacePlayerFighters();
+    [[nodiscard]] bool IsNearRevealingBuilding(glm::vec2 position, float radius) const;
+    void RebuildLists(const FighterStore& store);
+    void CollectRevealingBuildings();
     void SetVisibility(Fighter& fighter, bool isVisible) const;
     void OnSpawned(const FighterSpawnInfo& info);
     void OnDespawned(const FighterSpawnInfo& info);
@@ -83,10 +88,20 @@ private:
     std::vector<Fighter*> _playerFighters;
     std::vector<Fighter*> _enemyFighters;
     std::span<Building* const> _currentBuildings;
-    platform::PhysicsWorld _revealGrid;
-    // One circle per player fighter of the frame, in list order; the rest are disabled.
-    std::vector<platform::ColliderId> _revealCircles;
-    std::size_t _enabledCircles = 0;
+    // A player's active building of the pass: where it stands and its reveal radius plus its scale.
+    struct RevealCircle {
+        glm::vec2 Position;
+        float Reach = 0.0f;
+    };
+    // The store rows of _playerFighters and _enemyFighters in the pass, in the same order.
+    std::vector<std::uint32_t> _playerRows;
+    std::vector<std::uint32_t> _enemyRows;
+    std::vector<RevealCircle> _revealingBuildings;
+    // The pass's answer for each of _enemyFighters.
+    std::vector<std::uint8_t> _isEnemyVisible;
+    StealthRevealGrid _revealGrid;
+    // The largest radius among the pass's enemy fighters.
+    float _largestEnemyRadius = 0.0f;
     platform::SubscriptionBag _subscriptions;
 };
 

@@ -133,7 +133,7 @@ TEST(StealthFightersVisibilityServiceTest, WithNoRevealEnemiesStayHiddenAndThePa
 }
 
 // The grid's answers are every pair's: random fighters of random sizes around a few of the player's
-// buildings, moved and thinned between passes so circles move, go and come back.
+// buildings, moved and thinned between passes, then joined by more and by a few far away.
 TEST(StealthFightersVisibilityServiceTest, TheGridGivesTheAnswersOfEveryPair) {
     std::vector<SceneBuilding> row = {{PlayerType::Player, 10, 0.0f, 100, 1.0f},
                                       {PlayerType::Second, 10, 0.0f, 100, 1.5f},
@@ -183,6 +183,11 @@ TEST(StealthFightersVisibilityServiceTest, TheGridGivesTheAnswersOfEveryPair) {
         } else {
             for (int i = 0; i < 80; ++i) {
                 battle.Spawn(PlayerType::Player, {x(random), y(random)}, 0, building(random));
+            }
+            // A few far away stretch the grid, so its cells grow past the reveal distance.
+            for (const glm::vec2 far : {glm::vec2{-400.0f, 300.0f}, glm::vec2{450.0f, -350.0f}}) {
+                battle.Spawn(PlayerType::Player, far, 0, 0);
+                battle.Spawn(PlayerType::Second, far + glm::vec2{3.0f, 0.0f}, 1, 0);
             }
         }
     }
