@@ -20,6 +20,9 @@
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelTemplate.h"
 #include "battle/levels/LevelTemplateFactory.h"
+#include "battle/core/BattleRandom.h"
+#include "battle/reinforcements/IReinforcementPopups.h"
+#include "battle/reinforcements/ReinforcementService.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle_rules/modifiers/BattleModifierService.h"
 #include "battle_rules/modifiers/BattleModifiersGameplayModuleInstaller.h"
@@ -66,7 +69,11 @@ struct LanesBattle {
         world.Install({std::make_shared<FightersAssetInstaller>(),
                        std::make_shared<Modifiers::BattleModifiersGameplayModuleInstaller>(
                            Modifiers::BattleModifiersGameplayModuleInstaller::FromAssets(
-                               platform::Assets::DefaultRoot()))});
+                               platform::Assets::DefaultRoot()))},
+                      // The periodic modifiers drop their fighters through the reinforcement service.
+                      [](platform::di::Container& c) {
+                          c.BindInterfacesAndSelfTo<Reinforcements::ReinforcementService>().AsSingle();
+                      });
         container.Resolve<Modifiers::BattleModifierService>().SetOverrideModifier(
             stealth ? Modifiers::EBattleModifierType::STEALTH : Modifiers::EBattleModifierType::NONE);
         level = container.Resolve<LevelTemplateFactory>().Instantiate(LanesLevel());

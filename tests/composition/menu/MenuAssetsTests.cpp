@@ -7,6 +7,7 @@
 
 #include "abilities/bonuses/ui/BonusesUiComponents.h"
 #include "battle_rules/mechanics/ui/BattleMechanicsUiComponents.h"
+#include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
 #include "economy/rewards/ui/RewardsUiInstaller.h"
 #include "menu/MenuUiFixture.h"
 #include "menu/shell/ErrorPopupConfig.h"
@@ -28,6 +29,7 @@ protected:
         brevok::Skins::UISkinsDevButton::Register(_registry, _injectors);
         brevok::Bonuses::UI::RegisterBonusesUiComponents(_registry, _injectors);
         brevok::Gameplays::BattleMechanics::UI::RegisterBattleMechanicsUiComponents(_registry, _injectors);
+        brevok::Gameplays::BattleModifiers::UIBattleRulesDevButton::Register(_registry, _injectors);
     }
 };
 
