@@ -79,19 +79,11 @@ void BombsModifierService::StartLoop(Stage& stage) {
     _candidateBuildings.reserve(buildings.size());
     _targets.clear();
     _targets.reserve(buildings.size());
-    _bombsLoopCTS.emplace();
-    RunLoop(buildings, _bombsLoopCTS->Token()).Forget();
+    RunLoop(buildings, _loop.Begin()).Forget();
 }
 
 void BombsModifierService::StopLoop() {
-    if (_bombsLoopCTS.has_value()) {
-        // Moved out first: the cancelled loop must not see a source it could use again.
-        platform::CancellationTokenSource source = std::move(*_bombsLoopCTS);
-        _bombsLoopCTS.reset();
-        source.Cancel();
-        source.Dispose();
-        _battleModifierTimerService.Hide(EBattleModifierType::BOMBS);
-    }
+    _loop.Stop(_battleModifierTimerService, EBattleModifierType::BOMBS);
     DespawnActiveBombs();
     if (_pool != nullptr && _config != nullptr && _pool->HasKey(_config->WarningTemplate)) {
         _pool->Clear();

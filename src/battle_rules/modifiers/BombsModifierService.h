@@ -15,6 +15,7 @@
 
 #include "app/types/PlayerType.h"
 #include "app/types/PlayerTypeExtensions.h"
+#include "battle_rules/modifiers/PeriodicModifierLoop.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
@@ -73,7 +74,7 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    [[nodiscard]] bool IsRunning() const { return _bombsLoopCTS.has_value(); }
+    [[nodiscard]] bool IsRunning() const { return _loop.IsRunning(); }
     // The bombs of the current wave, in arming order.
     [[nodiscard]] std::span<const ActiveBombData> ActiveBombs() const { return _activeBombs; }
     // The generator's state: the next draw starts from it.
@@ -109,7 +110,7 @@ private:
     const BombsBattleModifierConfig* _config = nullptr;
     std::vector<ActiveBombData> _activeBombs;
     std::array<int, app::PlayerTypeExtensions::PLAYERS_COUNT> _ownerBuildingsCount{};
-    std::optional<platform::CancellationTokenSource> _bombsLoopCTS;
+    PeriodicModifierLoop _loop;
     std::vector<Building*> _candidateBuildings;
     std::vector<Building*> _targets;
     std::uint32_t _random = 1;

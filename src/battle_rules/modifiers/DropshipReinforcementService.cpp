@@ -65,8 +65,7 @@ void DropshipReinforcementService::OnGameStarted() {
         return;
     }
     StopLoop();
-    _dropshipLoopCTS.emplace();
-    RunLoop(level->CurrentStage()->Buildings(), _dropshipLoopCTS->Token()).Forget();
+    RunLoop(level->CurrentStage()->Buildings(), _loop.Begin()).Forget();
 }
 
 void DropshipReinforcementService::OnLevelUnloaded() {
@@ -85,14 +84,7 @@ void DropshipReinforcementService::StopProduction(std::span<Building* const> bui
 }
 
 void DropshipReinforcementService::StopLoop() {
-    if (!_dropshipLoopCTS.has_value()) {
-        return;
-    }
-    platform::CancellationTokenSource source = std::move(*_dropshipLoopCTS);
-    _dropshipLoopCTS.reset();
-    source.Cancel();
-    source.Dispose();
-    _battleModifierTimerService.Hide(EBattleModifierType::DROPSHIP);
+    _loop.Stop(_battleModifierTimerService, EBattleModifierType::DROPSHIP);
 }
 
 platform::Task<void> DropshipReinforcementService::RunLoop(std::span<Building* const> buildings,

@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "battle_rules/modifiers/PeriodicModifierLoop.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
@@ -53,7 +54,7 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    [[nodiscard]] bool IsRunning() const { return _dropshipLoopCTS.has_value(); }
+    [[nodiscard]] bool IsRunning() const { return _loop.IsRunning(); }
     // The populations this service has locked since the level loaded.
     [[nodiscard]] std::size_t LockedPopulationsCount() const { return _lockedPopulations.size(); }
 
@@ -75,7 +76,7 @@ private:
     BattleClock& _clock;
     const DropshipBattleModifierConfig* _config = nullptr;
     std::unordered_set<const Population*> _lockedPopulations;
-    std::optional<platform::CancellationTokenSource> _dropshipLoopCTS;
+    PeriodicModifierLoop _loop;
     platform::SubscriptionBag _subscriptions;
 };
 

@@ -63,18 +63,11 @@ void OrbitalStrikeModifierService::OnGameStarted() {
 
 void OrbitalStrikeModifierService::StartLoop(Stage& stage) {
     StopLoop();
-    _orbitalStrikeLoopCTS.emplace();
-    RunLoop(stage.Buildings(), _orbitalStrikeLoopCTS->Token()).Forget();
+    RunLoop(stage.Buildings(), _loop.Begin()).Forget();
 }
 
 void OrbitalStrikeModifierService::StopLoop() {
-    if (_orbitalStrikeLoopCTS.has_value()) {
-        platform::CancellationTokenSource source = std::move(*_orbitalStrikeLoopCTS);
-        _orbitalStrikeLoopCTS.reset();
-        source.Cancel();
-        source.Dispose();
-        _battleModifierTimerService.Hide(EBattleModifierType::ORBITAL_STRIKE);
-    }
+    _loop.Stop(_battleModifierTimerService, EBattleModifierType::ORBITAL_STRIKE);
     _markedTarget = nullptr;
     if (_warningView != nullptr) {
         OrbitalStrikeWarningView& view = *_warningView;

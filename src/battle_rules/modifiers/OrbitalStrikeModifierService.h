@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "battle_rules/modifiers/PeriodicModifierLoop.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
@@ -60,7 +61,7 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    [[nodiscard]] bool IsRunning() const { return _orbitalStrikeLoopCTS.has_value(); }
+    [[nodiscard]] bool IsRunning() const { return _loop.IsRunning(); }
     // The live view, marking or playing its impact; null when none.
     [[nodiscard]] OrbitalStrikeWarningView* WarningView() const { return _warningView.Get(); }
     // The building marked for the coming strike; null between strikes.
@@ -90,7 +91,7 @@ private:
     Dravik::Vibrations::VibrationsController* _vibrationsController = nullptr;
     platform::ObjectPool* _pool = nullptr;
     const OrbitalStrikeBattleModifierConfig* _config = nullptr;
-    std::optional<platform::CancellationTokenSource> _orbitalStrikeLoopCTS;
+    PeriodicModifierLoop _loop;
     // Weak: at shutdown the scene may free the view before this service goes.
     platform::Ref<OrbitalStrikeWarningView> _warningView;
     platform::SubscriptionId _warningSubscription = 0;

@@ -58,19 +58,11 @@ void RobinHoodReinforcementService::OnGameStarted() {
     }
     StopLoop();
     _records.reserve(level->CurrentStage()->Buildings().size());
-    _robinHoodLoopCTS.emplace();
-    RunLoop(level->CurrentStage()->Buildings(), _robinHoodLoopCTS->Token()).Forget();
+    RunLoop(level->CurrentStage()->Buildings(), _loop.Begin()).Forget();
 }
 
 void RobinHoodReinforcementService::StopLoop() {
-    if (!_robinHoodLoopCTS.has_value()) {
-        return;
-    }
-    platform::CancellationTokenSource source = std::move(*_robinHoodLoopCTS);
-    _robinHoodLoopCTS.reset();
-    source.Cancel();
-    source.Dispose();
-    _battleModifierTimerService.Hide(EBattleModifierType::ROBIN_HOOD);
+    _loop.Stop(_battleModifierTimerService, EBattleModifierType::ROBIN_HOOD);
 }
 
 bool RobinHoodReinforcementService::TryGetWeakestOwner(app::PlayerType& weakest) const {

@@ -11,6 +11,7 @@
 
 #include "app/types/PlayerType.h"
 #include "battle/reinforcements/ReinforcementData.h"
+#include "battle_rules/modifiers/PeriodicModifierLoop.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
@@ -51,7 +52,7 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    [[nodiscard]] bool IsRunning() const { return _robinHoodLoopCTS.has_value(); }
+    [[nodiscard]] bool IsRunning() const { return _loop.IsRunning(); }
     // The living owner with the smallest full amount (Neutral never); false when none is alive.
     [[nodiscard]] bool TryGetWeakestOwner(app::PlayerType& weakest) const;
 
@@ -68,7 +69,7 @@ private:
     StatsController& _statsController;
     Reinforcements::ReinforcementService& _reinforcementService;
     const RobinHoodBattleModifierConfig* _config = nullptr;
-    std::optional<platform::CancellationTokenSource> _robinHoodLoopCTS;
+    PeriodicModifierLoop _loop;
     // Reused by every cycle: the delivery copies the records it is given.
     std::vector<Reinforcements::ReinforcementData> _records;
     platform::SubscriptionBag _subscriptions;
