@@ -55,6 +55,11 @@ void GameplayCompleteHandler::Step() {
         Win();
         return;
     }
+    // A drop cannot change a final loss, so it is not offered.
+    if (result.IsFinal) {
+        Lose();
+        return;
+    }
     if (!TryCallReinforcement() && !_reinforcement.IsOnSpawning()) {
         Lose();
     }

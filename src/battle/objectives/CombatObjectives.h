@@ -47,6 +47,9 @@ enum class CombatObjectiveOutcome { None = 0, Win = 10, Lose = 20 };
 
 struct CombatObjectiveResult {
     CombatObjectiveOutcome Outcome = CombatObjectiveOutcome::None;
+    // A loss that no reinforcement can turn (the player's capital fallen, a rival's target reached):
+    // the completion check declares it at once, without the reinforcement offer.
+    bool IsFinal = false;
 
     [[nodiscard]] bool IsCompleted() const { return Outcome != CombatObjectiveOutcome::None; }
     [[nodiscard]] bool IsWin() const { return Outcome == CombatObjectiveOutcome::Win; }
@@ -55,6 +58,7 @@ struct CombatObjectiveResult {
     static CombatObjectiveResult None() { return {CombatObjectiveOutcome::None}; }
     static CombatObjectiveResult Win() { return {CombatObjectiveOutcome::Win}; }
     static CombatObjectiveResult Lose() { return {CombatObjectiveOutcome::Lose}; }
+    static CombatObjectiveResult FinalLose() { return {CombatObjectiveOutcome::Lose, true}; }
 };
 
 class ICombatObjectiveRule {
