@@ -77,6 +77,7 @@
 #include "composition/battle/BattleSkinsSource.h"
 #include "composition/battle/BotsBindings.h"
 #include "composition/battle/BotsSheet.h"
+#include "composition/battle/CombatObjectivesBindings.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
 #include "battle_rules/mechanics/ui/BattleMechanicsUiComponents.h"
 #include "composition/battle/BattleMechanicsBindings.h"
@@ -401,7 +402,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             platform::Log::Error("AppComposition", "ComposeApp",
                                  "configs/combat_objectives_visual is missing");
         }
-        InstallBattleLoop(container, std::move(objectivesVisual));
+        InstallBattleLoop(container, MakeCombatObjectiveInstallers(assets), std::move(objectivesVisual));
         // The level tutorial's popup comes from the menu's popup spawner.
         container.BindInterfacesTo<LevelTutorialPopupSpawner>().AsSingle();
         brevok::Gameplays::Analytics::GameplayAnalyticsInstaller().InstallBindings(container);

@@ -7,7 +7,6 @@
 #include "battle/gameplay/GameplayController.h"
 #include "battle/installers/BattleLoopInstaller.h"
 #include "battle/levels/LevelController.h"
-#include "battle/objectives/SkirmishObjectiveInstaller.h"
 #include "battle/start/GameStarterService.h"
 #include "composition/battle/LevelLoadErrorPopup.h"
 #include "composition/battle/ReinforcementBindings.h"
@@ -72,6 +71,7 @@ float MenuUILevelsRemoteConfigs::LevelWinSimpleShowContinueDelay() const {
 }
 
 void InstallBattleLoop(platform::di::Container& container,
+                       std::vector<std::shared_ptr<const brevok::Gameplays::BaseCombatObjectiveInstaller>> objectives,
                        brevok::Gameplays::CombatObjectivesVisualConfig objectivesVisualConfig) {
     // The battle's level options (the leave button's level, the win screens' delays) come from "ui".
     container.BindInterfacesTo<MenuUILevelsRemoteConfigs>().AsSingle();
@@ -80,9 +80,8 @@ void InstallBattleLoop(platform::di::Container& container,
     container.BindInterfacesTo<brevok::Gameplays::NoRegionRush>().AsSingle();
     container.BindInterfacesAndSelfTo<MenuGameStartNavigation>().AsSingle().NonLazy();
     brevok::Gameplays::BattleLoopInstaller(
-        brevok::Gameplays::CombatObjectivesFeatureInstaller(
-            {std::make_shared<brevok::Gameplays::SkirmishObjectiveInstaller>()},
-            std::move(objectivesVisualConfig)))
+        brevok::Gameplays::CombatObjectivesFeatureInstaller(std::move(objectives),
+                                                            std::move(objectivesVisualConfig)))
         .InstallBindings(container);
     container.BindInterfacesTo<BattleGameStarter>().AsSingle();
     container.BindInterfacesAndSelfTo<LevelLoadErrorPopup>().AsSingle().NonLazy();

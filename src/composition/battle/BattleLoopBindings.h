@@ -4,9 +4,12 @@
 // Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/levels/IUILevelsRemoteConfigs.h"
+#include "battle/objectives/BaseCombatObjectiveInstaller.h"
 #include "battle/objectives/CombatObjectivesVisualConfig.h"
 #include "battle/start/IGameStartNavigation.h"
 #include "menu/shell/IGameStarterService.h"
@@ -94,6 +97,7 @@ private:
 
 // The battle loop with the objectives the game has, presented as the visual config says.
 void InstallBattleLoop(platform::di::Container& container,
+                       std::vector<std::shared_ptr<const brevok::Gameplays::BaseCombatObjectiveInstaller>> objectives,
                        brevok::Gameplays::CombatObjectivesVisualConfig objectivesVisualConfig);
 
 }  // namespace project

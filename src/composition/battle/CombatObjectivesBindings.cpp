@@ -1,0 +1,38 @@
+#include "composition/battle/CombatObjectivesBindings.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/objectives/SkirmishObjectiveInstaller.h"
+#include "platform/assets/Assets.h"
+#include "platform/core/Log.h"
+
+namespace project {
+
+namespace {
+
+// The config's JSON, or null (logged) when the asset does not load: the objective then keeps its
+// config's defaults.
+[[maybe_unused]] nlohmann::json LoadObjectiveConfig(platform::Assets& assets, const std::string& path) {
+    if (auto asset = assets.Load(path)) {
+        return asset->Json();
+    }
+    platform::Log::Error("CombatObjectivesBindings", "MakeCombatObjectiveInstallers", path + " is missing");
+    return nlohmann::json();
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<const brevok::Gameplays::BaseCombatObjectiveInstaller>>
+MakeCombatObjectiveInstallers([[maybe_unused]] platform::Assets& assets) {
+    namespace Objectives = brevok::Gameplays::CombatObjectives;
+    std::vector<std::shared_ptr<const brevok::Gameplays::BaseCombatObjectiveInstaller>> installers;
+    installers.push_back(std::make_shared<brevok::Gameplays::SkirmishObjectiveInstaller>());
+    // Each objective: installers.push_back(std::make_shared<Objectives::XObjectiveInstaller>(
+    //     Objectives::XObjectiveConfig::Load(LoadObjectiveConfig(assets, "configs/combat_objectives/x"),
+    //     "configs/combat_objectives/x")));
+    return installers;
+}
+
+}  // namespace project
