@@ -26,11 +26,10 @@ namespace {
 
 std::vector<std::shared_ptr<const brevok::Gameplays::BaseCombatObjectiveInstaller>>
 MakeCombatObjectiveInstallers([[maybe_unused]] platform::Assets& assets) {
-    namespace Objectives = brevok::Gameplays::CombatObjectives;
     std::vector<std::shared_ptr<const brevok::Gameplays::BaseCombatObjectiveInstaller>> installers;
     installers.push_back(std::make_shared<brevok::Gameplays::SkirmishObjectiveInstaller>());
-    // Each objective: installers.push_back(std::make_shared<Objectives::XObjectiveInstaller>(
-    //     Objectives::XObjectiveConfig::Load(LoadObjectiveConfig(assets, "configs/combat_objectives/x"),
+    // Each objective: installers.push_back(std::make_shared<CombatObjectives::XObjectiveInstaller>(
+    //     CombatObjectives::XObjectiveConfig::Load(LoadObjectiveConfig(assets, "configs/combat_objectives/x"),
     //     "configs/combat_objectives/x")));
     return installers;
 }
