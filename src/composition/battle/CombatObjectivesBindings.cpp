@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/objectives/SkirmishObjectiveInstaller.h"
+#include "battle_rules/objectives/domination/DominationObjectiveInstaller.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 
@@ -26,8 +27,13 @@ namespace {
 
 std::vector<std::shared_ptr<const brevok::Gameplays::BaseCombatObjectiveInstaller>>
 MakeCombatObjectiveInstallers([[maybe_unused]] platform::Assets& assets) {
+    namespace CombatObjectives = brevok::Gameplays::CombatObjectives;
     std::vector<std::shared_ptr<const brevok::Gameplays::BaseCombatObjectiveInstaller>> installers;
     installers.push_back(std::make_shared<brevok::Gameplays::SkirmishObjectiveInstaller>());
+    installers.push_back(std::make_shared<CombatObjectives::DominationObjectiveInstaller>(
+        CombatObjectives::DominationObjectiveConfig::Load(
+            LoadObjectiveConfig(assets, "configs/combat_objectives/domination"),
+            "configs/combat_objectives/domination")));
     // Each objective: installers.push_back(std::make_shared<CombatObjectives::XObjectiveInstaller>(
     //     CombatObjectives::XObjectiveConfig::Load(LoadObjectiveConfig(assets, "configs/combat_objectives/x"),
     //     "configs/combat_objectives/x")));
