@@ -1,5 +1,5 @@
-// The composed game binds the objectives it has (skirmish, its runtime and rule) and presents them as
-// the shipped visual config says.
+// The composed game binds the objectives it has (skirmish first, then the others, each with its runtime
+// and rule) and presents them as the shipped visual config says.
 #include <gtest/gtest.h>
 
 #include "battle/objectives/CombatObjectives.h"
@@ -23,7 +23,7 @@ TEST(CombatObjectivesCompositionTest, TheGameHasSkirmishWithItsShippedPresentati
     EXPECT_EQ(container.Resolve<brevok::Gameplays::CombatObjectivesService>().CurrentObjectiveType(),
               ECombatObjectiveType::SKIRMISH);
     const auto rules = container.ResolveAll<brevok::Gameplays::ICombatObjectiveRule>();
-    ASSERT_EQ(rules.size(), 1u);
+    ASSERT_FALSE(rules.empty());
     EXPECT_EQ(rules[0]->Type(), ECombatObjectiveType::SKIRMISH);
     const auto& visual = container.Resolve<brevok::Gameplays::CombatObjectivesVisualConfig>();
     EXPECT_EQ(visual.GetVisualData(ECombatObjectiveType::SKIRMISH).Name, "Objectives/Skirmish/Name");
