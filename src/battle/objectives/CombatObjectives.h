@@ -148,6 +148,8 @@ public:
     void SetObjectiveType(ECombatObjectiveType type) { _selectedObjectiveType = type; }
     void SetOverrideObjectiveType(ECombatObjectiveType type) { _overrideObjectiveType = type; }
     void ResetToDefault() { _selectedObjectiveType = DEFAULT_OBJECTIVE_TYPE; }
+    // NONE when no override is set.
+    [[nodiscard]] ECombatObjectiveType OverrideObjectiveType() const { return _overrideObjectiveType; }
     [[nodiscard]] ECombatObjectiveType CurrentObjectiveType() const {
         return _overrideObjectiveType != ECombatObjectiveType::NONE ? _overrideObjectiveType : _selectedObjectiveType;
     }
