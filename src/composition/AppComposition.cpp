@@ -48,6 +48,7 @@
 #include "battle_rules/modifiers/BombsWarningView.h"
 #include "battle_rules/modifiers/OrbitalStrikeWarningView.h"
 #include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
+#include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
 #include "battle/buildings/BuildingPackScaleSetter.h"
 #include "battle/commands/BattleCommands.h"
 #include "battle/core/BattleRandom.h"
@@ -377,6 +378,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Gameplays::BattleModifiers::RegisterBattleModifiersUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::BattleModifiers::BombsWarningView::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::BattleModifiers::OrbitalStrikeWarningView::Register(app.Registry(), app.Injectors());
+    brevok::Gameplays::CombatObjectives::RegisterGoldRushComponents(app.Registry(), app.Injectors());
     brevok::Skins::UISkinsDevButton::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::BattleModifiers::UIBattleRulesDevButton::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBuildingAuthoringComponents(app.Registry());

@@ -206,18 +206,21 @@ void BattleWorldRenderer::DrawBuilding(const BuildingView& view) {
     }
 
     // The disc: the fullness colour, a darker rim for the shading and a soft light at the top left.
-    style.order = 3;
-    style.color = ToBytes(Darker(body, 0.25f));
-    _draw.DrawCircle(centre, radius, style);
-    style.order = 4;
-    style.color = ToBytes(body);
-    _draw.DrawCircle(centre + glm::vec2(-0.03f, 0.04f) * radius, radius * 0.9f, style);
-    style.order = 5;
-    style.color = ToBytes({1.0f, 1.0f, 1.0f, 0.16f * alpha});
-    _draw.DrawCircle(centre + glm::vec2(-0.28f, 0.3f) * radius, radius * 0.42f, style);
-    style.order = 6;
-    style.color = ToBytes(WithAlpha(owner, alpha));
-    _draw.DrawRing(centre, radius, radius * 0.13f, style);
+    // A decoration that stands in for the picture draws its own in these orders.
+    if (skin.IsBuildingSpriteVisible()) {
+        style.order = 3;
+        style.color = ToBytes(Darker(body, 0.25f));
+        _draw.DrawCircle(centre, radius, style);
+        style.order = 4;
+        style.color = ToBytes(body);
+        _draw.DrawCircle(centre + glm::vec2(-0.03f, 0.04f) * radius, radius * 0.9f, style);
+        style.order = 5;
+        style.color = ToBytes({1.0f, 1.0f, 1.0f, 0.16f * alpha});
+        _draw.DrawCircle(centre + glm::vec2(-0.28f, 0.3f) * radius, radius * 0.42f, style);
+        style.order = 6;
+        style.color = ToBytes(WithAlpha(owner, alpha));
+        _draw.DrawRing(centre, radius, radius * 0.13f, style);
+    }
 
     if (const CapitalCrownView* crown = view.Crown(); crown && crown->IsVisible()) {
         DrawCrown(*crown, centre, scale);

@@ -82,6 +82,10 @@ public:
     void UnregisterStyleContainer(BuildingStyleContainer& container);
     // Re-applies colour and style for the current activity, without animation.
     void RefreshVisualState();
+    // Shows or hides the building's own picture (a decoration that replaces it, such as a gold mine,
+    // hides it); the counter and the highlights stay.
+    void SetBuildingSpriteVisible(bool isVisible) { _isBuildingSpriteVisible = isVisible; }
+    [[nodiscard]] bool IsBuildingSpriteVisible() const { return _isBuildingSpriteVisible; }
     [[nodiscard]] bool IsBuildingActive() const;
 
 private:
@@ -107,6 +111,7 @@ private:
     platform::Tween _changeColorTween;
     std::vector<BuildingStyleContainer*> _runtimeStyleContainers;
     bool _isVisualStateInitialized = false;
+    bool _isBuildingSpriteVisible = true;
     platform::SubscriptionId _ownerSubscription = 0;
     platform::SubscriptionId _activeSubscription = 0;
     platform::SubscriptionId _stageSubscription = 0;

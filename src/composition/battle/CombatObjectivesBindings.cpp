@@ -6,6 +6,7 @@
 
 #include "battle/objectives/SkirmishObjectiveInstaller.h"
 #include "battle_rules/objectives/domination/DominationObjectiveInstaller.h"
+#include "battle_rules/objectives/gold_rush/GoldRushObjectiveInstaller.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 
@@ -30,6 +31,10 @@ MakeCombatObjectiveInstallers([[maybe_unused]] platform::Assets& assets) {
     namespace CombatObjectives = brevok::Gameplays::CombatObjectives;
     std::vector<std::shared_ptr<const brevok::Gameplays::BaseCombatObjectiveInstaller>> installers;
     installers.push_back(std::make_shared<brevok::Gameplays::SkirmishObjectiveInstaller>());
+    installers.push_back(std::make_shared<CombatObjectives::GoldRushObjectiveInstaller>(
+        CombatObjectives::GoldRushObjectiveConfig::Load(
+            LoadObjectiveConfig(assets, "configs/combat_objectives/gold_rush"),
+            "configs/combat_objectives/gold_rush")));
     installers.push_back(std::make_shared<CombatObjectives::DominationObjectiveInstaller>(
         CombatObjectives::DominationObjectiveConfig::Load(
             LoadObjectiveConfig(assets, "configs/combat_objectives/domination"),

@@ -8,6 +8,7 @@
 #include "abilities/bonuses/ui/BonusesUiComponents.h"
 #include "battle_rules/mechanics/ui/BattleMechanicsUiComponents.h"
 #include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
+#include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
 #include "economy/rewards/ui/RewardsUiInstaller.h"
 #include "menu/MenuUiFixture.h"
 #include "menu/shell/ErrorPopupConfig.h"
@@ -30,6 +31,7 @@ protected:
         brevok::Bonuses::UI::RegisterBonusesUiComponents(_registry, _injectors);
         brevok::Gameplays::BattleMechanics::UI::RegisterBattleMechanicsUiComponents(_registry, _injectors);
         brevok::Gameplays::BattleModifiers::UIBattleRulesDevButton::Register(_registry, _injectors);
+        brevok::Gameplays::CombatObjectives::RegisterGoldRushComponents(_registry, _injectors);
     }
 };
 
