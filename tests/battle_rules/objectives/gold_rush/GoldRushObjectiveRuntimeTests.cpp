@@ -11,6 +11,7 @@
 #include "battle/state/BattleClock.h"
 #include "battle_rules/objectives/gold_rush/GoldMineView.h"
 #include "battle_rules/objectives/gold_rush/GoldRushBattle.h"
+#include "support/AllocationCounter.h"
 #include "support/LogCapture.h"
 
 namespace brevok::Gameplays::CombatObjectives {
@@ -133,6 +134,24 @@ TEST(GoldRushObjectiveRuntimeTest, ACapturedMineNeverProducesAndSparklesOnlyWhil
     EXPECT_GT(sparkles, 0);
     EXPECT_FALSE(sparklesAfterNeutralized);
     EXPECT_TRUE(log.Warnings().empty()) << testing::PrintToString(log.Warnings());
+}
+
+TEST(GoldRushObjectiveRuntimeTest, MiningAndItsSparklesAllocateNothingOnceTheBattleRuns) {
+    if (!testing_support::AllocationCounter::Supported()) {
+        GTEST_SKIP() << "no allocation counter in this build";
+    }
+    GoldRushBattle battle(Config(2, 1000.0f, 1.0f));
+    battle.Play({{PlayerType::Player}, {PlayerType::Second}, {}, {}});
+    battle.At(2).ChangeOwnerByOccupy(PlayerType::Player);
+    battle.At(3).ChangeOwnerByOccupy(PlayerType::Second);
+    // Long enough for the sparkles in the air, and the frame's draw buffers, to reach their most.
+    battle.Seconds(2.0);
+    const float before = battle.Runtime().GetScore(PlayerType::Player);
+
+    const std::size_t allocations = testing_support::CountAllocations([&battle] { battle.Frames(60); });
+
+    EXPECT_GT(battle.Runtime().GetScore(PlayerType::Player), before);
+    EXPECT_EQ(allocations, 0u);
 }
 
 TEST(GoldRushObjectiveRuntimeTest, TheFirstOwnerToReachTheTargetWinsAndTheScoresFreeze) {
