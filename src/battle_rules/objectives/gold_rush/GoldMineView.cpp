@@ -40,12 +40,15 @@ platform::ParticleSettings SparkleSettings(int maxCount, float rate, platform::C
     settings.spread = 70.0f;
     settings.spawnRadius = 0.25f;
     settings.startColor = color;
-    settings.colorOverLife.keys = {{0.0f, platform::Colors::White}, {1.0f, platform::Color{255, 255, 255, 0}}};
+    settings.colorOverLife.keys = {{0.0f, platform::Colors::White},
+                                   {1.0f, platform::Color{255, 255, 255, 0}}};
     settings.sizeOverLife.keys = {{0.0f, 1.0f}, {1.0f, 0.4f}};
     return settings;
 }
 
-glm::vec4 Mix(const glm::vec4& from, const glm::vec4& to, float t) { return from + (to - from) * t; }
+glm::vec4 Mix(const glm::vec4& from, const glm::vec4& to, float t) {
+    return from + (to - from) * t;
+}
 
 glm::vec4 WithAlpha(glm::vec4 color, float alpha) {
     color.a *= alpha;
@@ -54,7 +57,8 @@ glm::vec4 WithAlpha(glm::vec4 color, float alpha) {
 
 }  // namespace
 
-void GoldMineView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void GoldMineView::Register(platform::ComponentRegistry& registry,
+                            platform::di::ComponentInjectors& injectors) {
     injectors.Register<GoldMineView>(registry, "GoldMineView")
         .Field("_colorizeParticle", &GoldMineView::_colorizeParticle)
         .Field("_mineSize", &GoldMineView::_mineSize)
@@ -69,9 +73,9 @@ GoldMineView::GoldMineView()
 
 GoldMineView::~GoldMineView() = default;
 
-void GoldMineView::Construct(platform::TweenManager& tweens, platform::FrameLoop& loop, platform::DrawQueue* draw,
-                             platform::SortingLayers* layers, BuildingViewsRegistry* buildingViews,
-                             CameraController_v2* camera) {
+void GoldMineView::Construct(platform::TweenManager& tweens, platform::FrameLoop& loop,
+                             platform::DrawQueue* draw, platform::SortingLayers* layers,
+                             BuildingViewsRegistry* buildingViews, CameraController_v2* camera) {
     _loop = &loop;
     _draw = draw;
     _buildingViews = buildingViews;
@@ -163,7 +167,9 @@ void GoldMineView::Update() {
     _miningParticle->Update(dt);
 }
 
-void GoldMineView::LateUpdate() { Draw(); }
+void GoldMineView::LateUpdate() {
+    Draw();
+}
 
 void GoldMineView::Draw() {
     if (_draw == nullptr) {
@@ -195,10 +201,10 @@ void GoldMineView::DrawMine(const Building& building, const BuildingView* view) 
     if (radius <= 0.0f) {
         return;
     }
-    const glm::vec4 area =
-        _styleContainer ? _styleContainer->ColorOf(BuildingStyleContainer::Slot::Area) : glm::vec4(0.6f, 0.6f, 0.6f, 1.0f);
-    const glm::vec4 base =
-        _styleContainer ? _styleContainer->ColorOf(BuildingStyleContainer::Slot::Base) : glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
+    const glm::vec4 area = _styleContainer ? _styleContainer->ColorOf(BuildingStyleContainer::Slot::Area)
+                                           : glm::vec4(0.6f, 0.6f, 0.6f, 1.0f);
+    const glm::vec4 base = _styleContainer ? _styleContainer->ColorOf(BuildingStyleContainer::Slot::Base)
+                                           : glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
     const glm::vec4 black{0.0f, 0.0f, 0.0f, 1.0f};
     const glm::vec4 gold = ToLinear(_goldColor);
     platform::DrawStyle style;
@@ -222,7 +228,8 @@ void GoldMineView::DrawMine(const Building& building, const BuildingView* view) 
     const float sizes[] = {0.3f, 0.28f, 0.34f};
     style.order = GoldOrder;
     for (int i = 0; i < 3; ++i) {
-        const float glint = mining ? 0.5f + 0.5f * std::sin(time * 5.0f + static_cast<float>(i) * 2.1f) : 0.0f;
+        const float glint =
+            mining ? 0.5f + 0.5f * std::sin(time * 5.0f + static_cast<float>(i) * 2.1f) : 0.0f;
         const glm::vec2 at = centre + nuggets[i] * radius;
         style.color = ToBytes(WithAlpha(Mix(gold, black, 0.25f), alpha));
         _draw->DrawCircle(at, radius * sizes[i], style);

@@ -66,7 +66,9 @@ public:
     [[nodiscard]] Building* AttachedBuilding() const { return _building; }
     [[nodiscard]] bool IsMining() const { return _miningParticle->IsEmitting(); }
     [[nodiscard]] int ParticleCount() const { return _miningParticle->ParticleCount(); }
-    [[nodiscard]] platform::Color ParticleStartColor() const { return _miningParticle->Settings().startColor; }
+    [[nodiscard]] platform::Color ParticleStartColor() const {
+        return _miningParticle->Settings().startColor;
+    }
     // Null until constructed.
     [[nodiscard]] const BuildingStyleContainer* StyleContainer() const { return _styleContainer.get(); }
 

@@ -11,7 +11,8 @@ GoldRushBotInterestModifier::GoldRushBotInterestModifier(GoldRushObjectiveRuntim
     : _runtime(runtime), _config(config) {}
 
 bool GoldRushBotInterestModifier::TryCalculateBuildingWeight(app::PlayerType botOwner,
-                                                             const Gameplays::Building& building, float& weight) {
+                                                             const Gameplays::Building& building,
+                                                             float& weight) {
     if (!_runtime.Snapshot().IsActive || !_runtime.IsMine(building)) {
         weight = 0.0f;
         return false;

@@ -7,7 +7,8 @@
 
 namespace brevok::Gameplays::CombatObjectives {
 
-void RegisterGoldRushComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterGoldRushComponents(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors) {
     GoldMineView::Register(registry, injectors);
     UIGoldRushObjectiveWidgetController::Register(registry, injectors);
     UIGoldRushObjectiveWidget::Register(registry, injectors);

@@ -13,6 +13,7 @@ class ComponentInjectors;
 
 namespace brevok::Gameplays::CombatObjectives {
 
-void RegisterGoldRushComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterGoldRushComponents(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors);
 
 }  // namespace brevok::Gameplays::CombatObjectives

@@ -87,8 +87,8 @@ GoldRushObjectiveConfig GoldRushObjectiveConfig::Load(const nlohmann::json& json
     reader.Read("goldMineViewTemplate", config._goldMineViewTemplate);
     reader.Read("mineTargetMultiplier", config._mineTargetMultiplier);
     reader.Read("ownMineDefenseMultiplier", config._ownMineDefenseMultiplier);
-    reader.SkipUnknown({"mineCount", "targetScore", "miningRate", "goldMineViewTemplate", "mineTargetMultiplier",
-                        "ownMineDefenseMultiplier"});
+    reader.SkipUnknown({"mineCount", "targetScore", "miningRate", "goldMineViewTemplate",
+                        "mineTargetMultiplier", "ownMineDefenseMultiplier"});
     return config;
 }
 

@@ -8,7 +8,8 @@ GoldRushObjectiveRule::GoldRushObjectiveRule(ForcesBalance& forcesBalance, GoldR
     : BaseCombatObjectiveRule(forcesBalance), _runtime(runtime) {}
 
 CombatObjectiveResult GoldRushObjectiveRule::Evaluate() {
-    if (const CombatObjectiveResult byDefault = BaseCombatObjectiveRule::Evaluate(); byDefault.IsCompleted()) {
+    if (const CombatObjectiveResult byDefault = BaseCombatObjectiveRule::Evaluate();
+        byDefault.IsCompleted()) {
         return byDefault;
     }
     const GoldRushObjectiveSnapshot& snapshot = _runtime.Snapshot();

@@ -111,8 +111,8 @@ platform::Ref<GoldMineView> GoldRushObjectiveRuntime::MakeMineView(Building& bui
     if (objects == nullptr || objects->scene == nullptr || objects->assets == nullptr) {
         return {};
     }
-    platform::GameObject* made =
-        platform::di::InstantiateTemplate(_diInstantiator, _config.GoldMineViewTemplate(), &objects->Group("GoldMines"));
+    platform::GameObject* made = platform::di::InstantiateTemplate(
+        _diInstantiator, _config.GoldMineViewTemplate(), &objects->Group("GoldMines"));
     if (made == nullptr) {
         return {};
     }
@@ -168,22 +168,25 @@ void GoldRushObjectiveRuntime::AddScore(app::PlayerType owner, float amount) {
     score += amount;
     if (_winner == app::PlayerType::Neutral && score >= _targetScore) {
         _winner = owner;
-        platform::Log::Info("GoldRushObjectiveRuntime", "AddScore",
-                            fmt::format("{} reached the target score {:g} first", OwnerName(owner), _targetScore));
+        platform::Log::Info(
+            "GoldRushObjectiveRuntime", "AddScore",
+            fmt::format("{} reached the target score {:g} first", OwnerName(owner), _targetScore));
     }
 }
 
 void GoldRushObjectiveRuntime::OnBuildingOwnerChanged(Building& building, app::PlayerType newOwner) {
-    const auto found = std::find_if(_goldMines.begin(), _goldMines.end(),
-                                    [&building](const GoldMine& mine) { return mine.TheBuilding == &building; });
+    const auto found = std::find_if(_goldMines.begin(), _goldMines.end(), [&building](const GoldMine& mine) {
+        return mine.TheBuilding == &building;
+    });
     if (found == _goldMines.end()) {
         return;
     }
     if (GoldMineView* view = found->View.Get()) {
         view->ApplyMiningState(newOwner);
     }
-    platform::Log::Info("GoldRushObjectiveRuntime", "OnBuildingOwnerChanged",
-                        fmt::format("gold mine on {} now held by {}", building.Settings().Name, OwnerName(newOwner)));
+    platform::Log::Info(
+        "GoldRushObjectiveRuntime", "OnBuildingOwnerChanged",
+        fmt::format("gold mine on {} now held by {}", building.Settings().Name, OwnerName(newOwner)));
     UpdateAndPublishSnapshot(true);
 }
 

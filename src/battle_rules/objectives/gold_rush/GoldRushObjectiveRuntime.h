@@ -40,8 +40,9 @@ class GoldRushObjectiveRuntime final : public BaseCombatObjectiveRuntime,
                                        public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<ICombatObjectiveRuntime, IBattleRulesTickable>;
-    using Inject = platform::di::Inject<ILevelController&, BuildingsEventsBus&, const GoldRushObjectiveConfig&,
-                                        BattleClock&, platform::di::Container&>;
+    using Inject =
+        platform::di::Inject<ILevelController&, BuildingsEventsBus&, const GoldRushObjectiveConfig&,
+                             BattleClock&, platform::di::Container&>;
     // container makes the mine views; one without an object context runs the objective without them.
     GoldRushObjectiveRuntime(ILevelController& levelController, BuildingsEventsBus& buildingsEventsBus,
                              const GoldRushObjectiveConfig& config, BattleClock& clock,

@@ -19,7 +19,9 @@ void UIGoldRushObjectiveWidget::Register(platform::ComponentRegistry& registry,
         .Field("_playerScoreItemTemplate", &UIGoldRushObjectiveWidget::_playerScoreItemTemplate);
 }
 
-void UIGoldRushObjectiveWidget::Construct(ISkinsManager& skinsManager) { _skinsManager = &skinsManager; }
+void UIGoldRushObjectiveWidget::Construct(ISkinsManager& skinsManager) {
+    _skinsManager = &skinsManager;
+}
 
 void UIGoldRushObjectiveWidget::ApplySnapshot(const GoldRushObjectiveSnapshot& snapshot, bool animated) {
     if (!snapshot.IsActive || snapshot.Scores == nullptr) {
@@ -46,7 +48,8 @@ void UIGoldRushObjectiveWidget::Show(const GoldRushObjectiveSnapshot& snapshot) 
 void UIGoldRushObjectiveWidget::SetupPlayers(const GoldRushObjectiveSnapshot& snapshot) {
     for (auto& [owner, item] : _playerScoreViews) {
         // A row of an earlier battle's owner would show a stale score.
-        if (UIGoldRushPlayerScoreItem* row = item.Get(); row != nullptr && !snapshot.Scores->contains(owner)) {
+        if (UIGoldRushPlayerScoreItem* row = item.Get();
+            row != nullptr && !snapshot.Scores->contains(owner)) {
             row->GetGameObject().SetActive(false);
         }
     }
@@ -88,7 +91,8 @@ UIGoldRushPlayerScoreItem* UIGoldRushObjectiveWidget::MakeItem() {
     platform::GameObject* root = _playerScoreViewsRoot.Get();
     platform::UiSystem* ui = root != nullptr ? platform::UiSystem::Of(*root) : nullptr;
     platform::GameObject* made = ui != nullptr ? ui->Instantiate(_playerScoreItemTemplate, *root) : nullptr;
-    UIGoldRushPlayerScoreItem* item = made != nullptr ? made->GetComponent<UIGoldRushPlayerScoreItem>() : nullptr;
+    UIGoldRushPlayerScoreItem* item =
+        made != nullptr ? made->GetComponent<UIGoldRushPlayerScoreItem>() : nullptr;
     if (item == nullptr) {
         platform::Log::Error("UIGoldRushObjectiveWidget", "MakeItem",
                              "no score row from '" + _playerScoreItemTemplate + "'");

@@ -35,7 +35,9 @@ void UIGoldRushObjectiveWidgetController::OnDisable() {
     }
 }
 
-void UIGoldRushObjectiveWidgetController::OnDestroy() { _subscriptions.Clear(); }
+void UIGoldRushObjectiveWidgetController::OnDestroy() {
+    _subscriptions.Clear();
+}
 
 void UIGoldRushObjectiveWidgetController::Enable() {
     _subscriptions.Clear();

@@ -28,14 +28,16 @@ void UIGoldRushPlayerScoreItem::Register(platform::ComponentRegistry& registry) 
 
 void UIGoldRushPlayerScoreItem::Awake() {
     if (!platform::TryParseEase(_scoreAnimationEaseName, _scoreAnimationEase)) {
-        platform::Log::Warning("UIGoldRushPlayerScoreItem", "Awake",
-                               GetGameObject().Name() + ": unknown ease '" + _scoreAnimationEaseName +
-                                   "'; OutQuad is used");
+        platform::Log::Warning(
+            "UIGoldRushPlayerScoreItem", "Awake",
+            GetGameObject().Name() + ": unknown ease '" + _scoreAnimationEaseName + "'; OutQuad is used");
         _scoreAnimationEase = platform::Ease::OutQuad;
     }
 }
 
-void UIGoldRushPlayerScoreItem::OnDestroy() { _scoreTween.Kill(); }
+void UIGoldRushPlayerScoreItem::OnDestroy() {
+    _scoreTween.Kill();
+}
 
 void UIGoldRushPlayerScoreItem::Setup(app::PlayerType owner, platform::Color color) {
     _owner = owner;
@@ -54,11 +56,12 @@ void UIGoldRushPlayerScoreItem::ApplyScore(float score, float target, bool anima
         SetScore(score, target);
         return;
     }
-    _scoreTween = ui->Tweens()
-                      .To([this] { return _displayedScore; },
-                          [this, target](float value) { SetScore(value, target); }, score, _scoreAnimationDuration)
-                      .SetEase(_scoreAnimationEase)
-                      .OnComplete([this, score, target] { SetScore(score, target); });
+    _scoreTween =
+        ui->Tweens()
+            .To([this] { return _displayedScore; }, [this, target](float value) { SetScore(value, target); },
+                score, _scoreAnimationDuration)
+            .SetEase(_scoreAnimationEase)
+            .OnComplete([this, score, target] { SetScore(score, target); });
 }
 
 void UIGoldRushPlayerScoreItem::SetScore(float score, float target) {

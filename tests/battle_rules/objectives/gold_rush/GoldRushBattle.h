@@ -12,6 +12,7 @@
 
 #include "app/types/PlayerType.h"
 #include "battle/buildings/Building.h"
+#include "battle/data/BattleStepEvents.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelTemplate.h"
 #include "battle/objectives/CombatObjectives.h"
@@ -19,7 +20,6 @@
 #include "battle/objectives/CombatObjectivesService.h"
 #include "battle/objectives/SkirmishObjectiveInstaller.h"
 #include "battle/state/GameplayStateController.h"
-#include "battle/data/BattleStepEvents.h"
 #include "battle/stats/IBattleSkinsSource.h"
 #include "battle/stats/ISkinsManager.h"
 #include "battle/support/FighterBattle.h"
@@ -76,7 +76,8 @@ public:
         }
     }
     [[nodiscard]] bool IsInitialized() const override { return true; }
-    [[nodiscard]] const brevok::Gameplays::PlayerColorSkinModel& GetColorDataByPlayer(PlayerType owner) override {
+    [[nodiscard]] const brevok::Gameplays::PlayerColorSkinModel& GetColorDataByPlayer(
+        PlayerType owner) override {
         return _records[static_cast<int>(owner)];
     }
 
@@ -100,7 +101,9 @@ public:
               container.BindInstance(_draw);
               container.BindInstance(_layers);
               container.BindInterfacesTo<brevok::Gameplays::AlwaysVisiblePopulationRule>().AsSingle();
-              container.BindInterfacesAndSelfTo<brevok::Gameplays::BuildingViewsRegistry>().AsSingle().NonLazy();
+              container.BindInterfacesAndSelfTo<brevok::Gameplays::BuildingViewsRegistry>()
+                  .AsSingle()
+                  .NonLazy();
               container.SetObjectContext(&_objects);
               brevok::Gameplays::CombatObjectivesFeatureInstaller(
                   {std::make_shared<brevok::Gameplays::SkirmishObjectiveInstaller>(),
@@ -133,13 +136,16 @@ public:
         LevelTemplate::StageEntry& stage = level.Stages.emplace_back();
         std::vector<PlayerType> owners;
         for (const Site& site : sites) {
-            LevelTemplate::BuildingEntry& entry = battle_testing::AddRowBuilding(stage, site.Owner, site.Population);
+            LevelTemplate::BuildingEntry& entry =
+                battle_testing::AddRowBuilding(stage, site.Owner, site.Population);
             entry.Settings.PopulationStats.Override.SpawnSpeed = site.SpawnSpeed;
             owners.push_back(site.Owner);
         }
         return battle_testing::PlayLevel(Battle.Context, Battle.Level, level, owners);
     }
-    void Stop() { Resolve<brevok::Gameplays::GameplayStateController>().StopGame(brevok::Gameplays::StopType::Leave); }
+    void Stop() {
+        Resolve<brevok::Gameplays::GameplayStateController>().StopGame(brevok::Gameplays::StopType::Leave);
+    }
     // Frames of 1/60 s on the battle's loop and the views' loop.
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -153,7 +159,8 @@ public:
     platform::GameObject& MakeWidget() {
         _canvas = &_ui.CreateCanvas(_scene, "Canvas");
         _ui.UpdateLayout();
-        return *_ui.Instantiate("ui/battle/gold_rush_widget", _canvas->GetGameObject(), &Battle.Context.Container());
+        return *_ui.Instantiate("ui/battle/gold_rush_widget", _canvas->GetGameObject(),
+                                &Battle.Context.Container());
     }
     // A score row from its shipped template, under a canvas.
     platform::GameObject& MakeScoreItem() {
@@ -165,7 +172,9 @@ public:
     brevok::Gameplays::BuildingView& ViewOf(int index) {
         return *Resolve<brevok::Gameplays::BuildingViewsRegistry>().ViewOf(At(index));
     }
-    Objectives::GoldRushObjectiveRuntime& Runtime() { return Resolve<Objectives::GoldRushObjectiveRuntime>(); }
+    Objectives::GoldRushObjectiveRuntime& Runtime() {
+        return Resolve<Objectives::GoldRushObjectiveRuntime>();
+    }
     brevok::Gameplays::CombatObjectiveResult Evaluate() {
         return Resolve<brevok::Gameplays::CombatObjectivesService>().Evaluate();
     }

@@ -48,7 +48,8 @@ TEST(GoldRushBotInterestModifierTest, MinesWeighOnlyWhileTheGoldRushRuns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         float weight = -1.0f;
-        EXPECT_EQ(modifier.TryCalculateBuildingWeight(PlayerType::Second, battle.At(c.Building), weight), c.Applies);
+        EXPECT_EQ(modifier.TryCalculateBuildingWeight(PlayerType::Second, battle.At(c.Building), weight),
+                  c.Applies);
         EXPECT_EQ(weight, c.Weight);
     }
 

@@ -31,12 +31,9 @@ TEST(GoldRushObjectiveConfigTest, TheShippedConfigReadsWithoutAProblem) {
 TEST(GoldRushObjectiveConfigTest, ABadOrMissingFieldIsLoggedWithItsSourceAndKeepsItsDefault) {
     const GoldRushObjectiveConfig defaults;
     testing_support::LogCapture log;
-    const nlohmann::json json = {{"mineCount", 2.5},
-                                 {"targetScore", "many"},
-                                 {"miningRate", 3},
-                                 {"goldMineViewTemplate", 7},
-                                 {"mineTargetMultiplier", 4.0},
-                                 {"colour", "gold"}};
+    const nlohmann::json json = {
+        {"mineCount", 2.5},          {"targetScore", "many"},       {"miningRate", 3},
+        {"goldMineViewTemplate", 7}, {"mineTargetMultiplier", 4.0}, {"colour", "gold"}};
 
     const GoldRushObjectiveConfig config = GoldRushObjectiveConfig::Load(json, "rush.json");
 
@@ -47,8 +44,10 @@ TEST(GoldRushObjectiveConfigTest, ABadOrMissingFieldIsLoggedWithItsSourceAndKeep
     EXPECT_EQ(config.MineTargetMultiplier(), 4.0f);
     EXPECT_EQ(config.OwnMineDefenseMultiplier(), defaults.OwnMineDefenseMultiplier());
     const std::string logged = testing::PrintToString(log.Warnings());
-    for (const char* key : {"mineCount", "targetScore", "goldMineViewTemplate", "ownMineDefenseMultiplier", "colour"}) {
-        EXPECT_NE(logged.find(std::string("rush.json: '") + key + "'"), std::string::npos) << key << ": " << logged;
+    for (const char* key :
+         {"mineCount", "targetScore", "goldMineViewTemplate", "ownMineDefenseMultiplier", "colour"}) {
+        EXPECT_NE(logged.find(std::string("rush.json: '") + key + "'"), std::string::npos)
+            << key << ": " << logged;
     }
     EXPECT_EQ(logged.find("'miningRate'"), std::string::npos);
 }

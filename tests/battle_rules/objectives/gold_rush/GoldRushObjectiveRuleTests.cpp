@@ -28,14 +28,20 @@ TEST(GoldRushObjectiveRuleTest, TheTargetDecidesUnlessTheDefaultRuleDoesFirst) {
         {"the player reaches the target first", Play::PlayerMinesOne, CombatObjectiveOutcome::Win, false},
         {"the last bot goes before anyone reaches the target", Play::LastBotGoes, CombatObjectiveOutcome::Win,
          false},
-        {"the player goes before anyone reaches the target", Play::PlayerGoes, CombatObjectiveOutcome::Lose, false},
+        {"the player goes before anyone reaches the target", Play::PlayerGoes, CombatObjectiveOutcome::Lose,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         GoldRushBattle battle(Config(2, 1.0f, 1.0f));
         // Player: 0-3, the bot: 4, neutral mines: 5 and 6.
-        battle.Play({{PlayerType::Player}, {PlayerType::Player}, {PlayerType::Player}, {PlayerType::Player},
-                     {PlayerType::Second}, {}, {}});
+        battle.Play({{PlayerType::Player},
+                     {PlayerType::Player},
+                     {PlayerType::Player},
+                     {PlayerType::Player},
+                     {PlayerType::Second},
+                     {},
+                     {}});
         ASSERT_EQ(battle.MineIndices(), (std::vector<int>{5, 6}));
         battle.Frames(1);
         const CombatObjectiveResult before = battle.Evaluate();

@@ -180,7 +180,9 @@ TEST(GoldRushObjectiveRuntimeTest, TheFirstOwnerToReachTheTargetWinsAndTheScores
 TEST(GoldRushObjectiveRuntimeTest, StoppingTheBattleGivesTheMinesBackAsTheyWere) {
     testing_support::LogCapture log;
     GoldRushBattle battle(Config(2, 100.0f, 1.0f));
-    battle.Play({{PlayerType::Player}, {PlayerType::Second}, {PlayerType::Neutral, 5, 4.0f},
+    battle.Play({{PlayerType::Player},
+                 {PlayerType::Second},
+                 {PlayerType::Neutral, 5, 4.0f},
                  {PlayerType::Neutral, 5, 4.0f}});
     battle.At(2).ChangeOwnerByOccupy(PlayerType::Player);
     battle.Seconds(0.5);
@@ -207,7 +209,8 @@ TEST(GoldRushObjectiveRuntimeTest, StoppingTheBattleGivesTheMinesBackAsTheyWere)
     EXPECT_EQ(scoreEntries[0], 0u);
     EXPECT_EQ(published[0].TargetScore, 0.0f);
     EXPECT_EQ(battle.Runtime().GetScore(PlayerType::Player), 0.0f);
-    EXPECT_TRUE(log.Warnings().empty()) << "every lock released was held: " << testing::PrintToString(log.Warnings());
+    EXPECT_TRUE(log.Warnings().empty())
+        << "every lock released was held: " << testing::PrintToString(log.Warnings());
 }
 
 TEST(GoldRushObjectiveRuntimeTest, ActivationAnnouncesTheStoredSnapshotThenPublishesTheActiveOne) {

@@ -45,7 +45,8 @@ TEST(UIGoldRushObjectiveWidgetTest, ItShowsARowPerRivalButNeutralOnlyDuringAGold
     EXPECT_EQ(second->GetGameObject().Find("owner")->GetComponent<platform::Image>()->GetColor().r, 40)
         << "the owner's area colour";
     EXPECT_GT(battle.Runtime().GetScore(PlayerType::Second), 9.0f);
-    EXPECT_EQ(second->DisplayedScore(), battle.Runtime().GetScore(PlayerType::Second)) << "eased to the score";
+    EXPECT_EQ(second->DisplayedScore(), battle.Runtime().GetScore(PlayerType::Second))
+        << "eased to the score";
     EXPECT_EQ(ScoreText(*widget.ItemOf(PlayerType::Player)), "0/100");
 
     battle.Stop();
@@ -85,11 +86,8 @@ TEST(UIGoldRushPlayerScoreItemTest, TheRowShowsTheFlooredScoreAgainstTheTargetAn
         float Progress;
     };
     const Case cases[] = {
-        {37.8f, 100.0f, "37/100", 0.378f},
-        {0.0f, 50.0f, "0/50", 0.0f},
-        {150.0f, 100.0f, "150/100", 1.0f},
-        {5.0f, 0.0f, "5/0", 1.0f},
-        {5.0f, -10.0f, "5/-10", 1.0f},
+        {37.8f, 100.0f, "37/100", 0.378f}, {0.0f, 50.0f, "0/50", 0.0f},   {150.0f, 100.0f, "150/100", 1.0f},
+        {5.0f, 0.0f, "5/0", 1.0f},         {5.0f, -10.0f, "5/-10", 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
