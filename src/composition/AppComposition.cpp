@@ -46,6 +46,7 @@
 #include "battle_rules/modifiers/BattleModifiersGameplayModuleInstaller.h"
 #include "battle_rules/modifiers/BattleModifiersUiComponents.h"
 #include "battle_rules/modifiers/BombsWarningView.h"
+#include "battle_rules/objectives/battle_royale/BattleRoyaleComponents.h"
 #include "battle_rules/modifiers/OrbitalStrikeWarningView.h"
 #include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
 #include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
@@ -379,6 +380,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Gameplays::BattleModifiers::BombsWarningView::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::BattleModifiers::OrbitalStrikeWarningView::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::CombatObjectives::RegisterGoldRushComponents(app.Registry(), app.Injectors());
+    brevok::Gameplays::CombatObjectives::RegisterBattleRoyaleComponents(app.Registry(), app.Injectors());
     brevok::Skins::UISkinsDevButton::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::BattleModifiers::UIBattleRulesDevButton::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBuildingAuthoringComponents(app.Registry());

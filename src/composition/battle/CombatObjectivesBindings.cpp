@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/objectives/SkirmishObjectiveInstaller.h"
+#include "battle_rules/objectives/battle_royale/BattleRoyaleObjectiveInstaller.h"
 #include "battle_rules/objectives/domination/DominationObjectiveInstaller.h"
 #include "battle_rules/objectives/gold_rush/GoldRushObjectiveInstaller.h"
 #include "platform/assets/Assets.h"
@@ -31,6 +32,10 @@ MakeCombatObjectiveInstallers([[maybe_unused]] platform::Assets& assets) {
     namespace CombatObjectives = brevok::Gameplays::CombatObjectives;
     std::vector<std::shared_ptr<const brevok::Gameplays::BaseCombatObjectiveInstaller>> installers;
     installers.push_back(std::make_shared<brevok::Gameplays::SkirmishObjectiveInstaller>());
+    installers.push_back(std::make_shared<CombatObjectives::BattleRoyaleObjectiveInstaller>(
+        CombatObjectives::BattleRoyaleObjectiveConfig::Load(
+            LoadObjectiveConfig(assets, "configs/combat_objectives/battle_royale"),
+            "configs/combat_objectives/battle_royale")));
     installers.push_back(std::make_shared<CombatObjectives::GoldRushObjectiveInstaller>(
         CombatObjectives::GoldRushObjectiveConfig::Load(
             LoadObjectiveConfig(assets, "configs/combat_objectives/gold_rush"),
