@@ -21,11 +21,11 @@
 #include "battle_rules/objectives/battle_royale/BattleRoyaleObjectiveRuntime.h"
 #include "battle_rules/objectives/battle_royale/BattleRoyaleZoneView.h"
 #include "battle_rules/objectives/battle_royale/BattleRoyaleZoneVisualController.h"
-#include "composition/support/ComposedCampaign.h"
-#include "platform/di/Hooks.h"
 #include "composition/AppComposition.h"
+#include "composition/support/ComposedCampaign.h"
 #include "composition/support/HeadlessComposedApp.h"
 #include "platform/assets/Assets.h"
+#include "platform/di/Hooks.h"
 #include "platform/runner/App.h"
 #include "platform/runner/PlatformServices.h"
 
@@ -40,21 +40,29 @@ TEST(CombatObjectivesCompositionTest, TheGameHasSkirmishWithItsShippedPresentati
 
     EXPECT_EQ(container.Resolve<brevok::Gameplays::CombatObjectivesService>().CurrentObjectiveType(),
               ECombatObjectiveType::SKIRMISH);
-    const auto rules = container.ResolveAll<brevok::Gameplays::ICombatObjectiveRule>();
-    ASSERT_FALSE(rules.empty());
-    EXPECT_EQ(rules[0]->Type(), ECombatObjectiveType::SKIRMISH);
+    std::vector<ECombatObjectiveType> rules;
+    for (const brevok::Gameplays::ICombatObjectiveRule* rule :
+         container.ResolveAll<brevok::Gameplays::ICombatObjectiveRule>()) {
+        rules.push_back(rule->Type());
+    }
+    EXPECT_EQ(rules, (std::vector<ECombatObjectiveType>{ECombatObjectiveType::SKIRMISH,
+                                                        ECombatObjectiveType::BATTLE_ROYAL,
+                                                        ECombatObjectiveType::GOLD_RUSH,
+                                                        ECombatObjectiveType::DOMINATION}));
     const auto& visual = container.Resolve<brevok::Gameplays::CombatObjectivesVisualConfig>();
     EXPECT_EQ(visual.GetVisualData(ECombatObjectiveType::SKIRMISH).Name, "Objectives/Skirmish/Name");
     EXPECT_TRUE(visual.GetVisualData(ECombatObjectiveType::BATTLE_ROYAL).TimerVisual.IsEnabled);
 }
 
-TEST(CombatObjectivesCompositionTest, ACampaignLevelUnderBattleRoyaleShrinksItsZoneOverTheScreenAndHoldsWhatIsOutside) {
+TEST(CombatObjectivesCompositionTest,
+     ACampaignLevelUnderBattleRoyaleShrinksItsZoneOverTheScreenAndHoldsWhatIsOutside) {
     namespace Royale = brevok::Gameplays::CombatObjectives;
     using namespace brevok::Gameplays;
     composition_testing::ComposedCampaign game(4);
     ASSERT_TRUE(composition_testing::ComposedCampaign::IsLoaded());
     platform::di::Container& container = game.Container();
-    container.Resolve<CombatObjectiveRuntimeContext>().SetOverrideObjectiveType(ECombatObjectiveType::BATTLE_ROYAL);
+    container.Resolve<CombatObjectiveRuntimeContext>().SetOverrideObjectiveType(
+        ECombatObjectiveType::BATTLE_ROYAL);
     auto& runtime = container.Resolve<Royale::BattleRoyaleObjectiveRuntime>();
     Royale::BattleRoyaleZoneVisualController* views = nullptr;
     for (platform::di::ITickable* tickable : container.ResolveAll<platform::di::ITickable>()) {
@@ -98,7 +106,8 @@ TEST(CombatObjectivesCompositionTest, ACampaignLevelUnderBattleRoyaleShrinksItsZ
     const ObjectiveTimerSnapshot& timer = container.Resolve<ObjectiveTimerService>().CurrentSnapshot();
     EXPECT_EQ(timer.ObjectiveType, ECombatObjectiveType::BATTLE_ROYAL);
     EXPECT_EQ(timer.DisplayMode, EObjectiveTimerDisplayMode::COUNTDOWN);
-    EXPECT_TRUE(container.Resolve<CombatObjectivesService>().Evaluate().Outcome == CombatObjectiveOutcome::None);
+    EXPECT_TRUE(container.Resolve<CombatObjectivesService>().Evaluate().Outcome ==
+                CombatObjectiveOutcome::None);
 
     ui.RaiseStreamSignal(Signals::UI::Break);
     EXPECT_FALSE(runtime.Snapshot().IsActive);

@@ -6,15 +6,17 @@
 
 namespace brevok::Gameplays::CombatObjectives {
 
-bool BattleRoyaleBotInterestModifier::TryCalculateBuildingWeight(app::PlayerType, const Gameplays::Building& building,
+bool BattleRoyaleBotInterestModifier::TryCalculateBuildingWeight(app::PlayerType,
+                                                                 const Gameplays::Building& building,
                                                                  float& weight) {
     const BattleRoyaleZoneSnapshot snapshot = _runtime.Snapshot();
     if (!snapshot.IsActive) {
         weight = 0.0f;
         return false;
     }
-    weight = WeightFromMultiplier(snapshot.IsInside(building.Position2D()) ? _config.SafeTargetFromUnsafeSourceMultiplier
-                                                                           : _config.UnsafeTargetMultiplier);
+    weight = WeightFromMultiplier(snapshot.IsInside(building.Position2D())
+                                      ? _config.SafeTargetFromUnsafeSourceMultiplier
+                                      : _config.UnsafeTargetMultiplier);
     return true;
 }
 

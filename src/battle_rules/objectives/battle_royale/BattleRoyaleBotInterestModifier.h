@@ -14,7 +14,8 @@ class BattleRoyaleBotInterestModifier final : public Bots::BaseBotCommandInteres
 public:
     using Interfaces = platform::di::Interfaces<Bots::IBotCommandInterestModifier>;
     using Inject = platform::di::Inject<BattleRoyaleObjectiveRuntime&, const BattleRoyaleObjectiveConfig&>;
-    BattleRoyaleBotInterestModifier(BattleRoyaleObjectiveRuntime& runtime, const BattleRoyaleObjectiveConfig& config)
+    BattleRoyaleBotInterestModifier(BattleRoyaleObjectiveRuntime& runtime,
+                                    const BattleRoyaleObjectiveConfig& config)
         : _runtime(runtime), _config(config) {}
 
     // False (weight 0) while no zone runs.

@@ -21,10 +21,12 @@ constexpr double NeverPlayed = -1.0;
 }  // namespace
 
 BattleRoyaleDeadZoneEffectPlayer::BattleRoyaleDeadZoneEffectPlayer(const BattleRoyaleObjectiveConfig& config,
-                                                                   ISkinsManager& skinsManager, BattleClock& clock,
+                                                                   ISkinsManager& skinsManager,
+                                                                   BattleClock& clock,
                                                                    platform::di::Container& container)
     : _config(config), _skinsManager(skinsManager), _clock(clock) {
-    if (platform::di::ObjectContext* objects = container.GetObjectContext(); objects != nullptr && objects->scene) {
+    if (platform::di::ObjectContext* objects = container.GetObjectContext();
+        objects != nullptr && objects->scene) {
         platform::di::Container* owner = &container;
         _pool = std::make_unique<platform::ObjectPool>(
             *objects->scene, [owner](std::string_view key, platform::GameObject* parent) {
@@ -77,8 +79,9 @@ void BattleRoyaleDeadZoneEffectPlayer::Reset(const Building& building) {
 }
 
 void BattleRoyaleDeadZoneEffectPlayer::OnFinished(BattleRoyaleDeadZoneEffectView& view) {
-    const auto found = std::find_if(_activeEffects.begin(), _activeEffects.end(),
-                                    [&view](const ActiveEffect& effect) { return effect.View.Get() == &view; });
+    const auto found =
+        std::find_if(_activeEffects.begin(), _activeEffects.end(),
+                     [&view](const ActiveEffect& effect) { return effect.View.Get() == &view; });
     if (found == _activeEffects.end()) {
         return;
     }

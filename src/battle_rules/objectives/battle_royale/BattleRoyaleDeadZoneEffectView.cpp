@@ -64,7 +64,9 @@ void BattleRoyaleDeadZoneEffectView::SetSkinColor(platform::Color color) {
     settings.colorOverLife.keys = {{0.0f, color}, {1.0f, platform::Color{color.r, color.g, color.b, 0}}};
 }
 
-int BattleRoyaleDeadZoneEffectView::ParticleCount() const { return _particles->ParticleCount(); }
+int BattleRoyaleDeadZoneEffectView::ParticleCount() const {
+    return _particles->ParticleCount();
+}
 
 void BattleRoyaleDeadZoneEffectView::OnEnable() {
     // Taken from the pool: back to the template's colour until Setup tints it; the burst starts at

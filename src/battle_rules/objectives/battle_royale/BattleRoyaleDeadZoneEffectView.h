@@ -1,8 +1,8 @@
 // The burst on a building that loses population to the zone: particles flung out from the building
 // in its owner's colour (or the template's colour when skin colours are off), sized by the object's
 // world scale. It plays from the first update after its object is enabled and raises Finished once
-// its last particle is gone. A scene component of a pooled template ("BattleRoyaleDeadZoneEffectView"), drawn by itself
-// on the battle's effects layer. Main thread only.
+// its last particle is gone. A scene component of a pooled template ("BattleRoyaleDeadZoneEffectView"), drawn
+// by itself on the battle's effects layer. Main thread only.
 #pragma once
 
 #include <memory>

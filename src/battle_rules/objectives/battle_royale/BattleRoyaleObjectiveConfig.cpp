@@ -65,7 +65,8 @@ private:
 
 }  // namespace
 
-BattleRoyaleObjectiveConfig BattleRoyaleObjectiveConfig::Load(const nlohmann::json& json, std::string_view source) {
+BattleRoyaleObjectiveConfig BattleRoyaleObjectiveConfig::Load(const nlohmann::json& json,
+                                                              std::string_view source) {
     BattleRoyaleObjectiveConfig config;
     if (!json.is_object()) {
         platform::Log::Error("BattleRoyaleObjectiveConfig", "Load",

@@ -37,7 +37,8 @@ struct BattleRoyaleObjectiveConfig {
     float DeadZoneEffectInterval = 1.0f;
     float DeadZoneEffectScaleMultiplier = 1.0f;
 
-    [[nodiscard]] static BattleRoyaleObjectiveConfig Load(const nlohmann::json& json, std::string_view source);
+    [[nodiscard]] static BattleRoyaleObjectiveConfig Load(const nlohmann::json& json,
+                                                          std::string_view source);
 };
 
 }  // namespace brevok::Gameplays::CombatObjectives

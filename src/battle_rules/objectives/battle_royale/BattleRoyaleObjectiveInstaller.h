@@ -12,7 +12,8 @@ namespace brevok::Gameplays::CombatObjectives {
 
 class BattleRoyaleObjectiveInstaller final : public BaseCombatObjectiveInstaller {
 public:
-    explicit BattleRoyaleObjectiveInstaller(BattleRoyaleObjectiveConfig config) : _config(std::move(config)) {}
+    explicit BattleRoyaleObjectiveInstaller(BattleRoyaleObjectiveConfig config)
+        : _config(std::move(config)) {}
 
     void InstallBindings(platform::di::Container& container) const override;
 

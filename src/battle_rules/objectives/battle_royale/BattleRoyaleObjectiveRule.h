@@ -11,7 +11,8 @@ class BattleRoyaleObjectiveRule final : public BaseCombatObjectiveRule {
 public:
     using Interfaces = platform::di::Interfaces<ICombatObjectiveRule>;
     using Inject = platform::di::Inject<ForcesBalance&>;
-    explicit BattleRoyaleObjectiveRule(ForcesBalance& forcesBalance) : BaseCombatObjectiveRule(forcesBalance) {}
+    explicit BattleRoyaleObjectiveRule(ForcesBalance& forcesBalance)
+        : BaseCombatObjectiveRule(forcesBalance) {}
     [[nodiscard]] ECombatObjectiveType Type() const override { return ECombatObjectiveType::BATTLE_ROYAL; }
 };
 

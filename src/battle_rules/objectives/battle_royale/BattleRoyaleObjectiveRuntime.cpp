@@ -54,13 +54,15 @@ void BattleRoyaleObjectiveRuntime::CancelProcesses() {
 
 void BattleRoyaleObjectiveRuntime::OnActivate() {
     _buildings.clear();
-    if (LevelInfo* level = _levelController.CurrentLevel(); level != nullptr && level->CurrentStage() != nullptr) {
+    if (LevelInfo* level = _levelController.CurrentLevel();
+        level != nullptr && level->CurrentStage() != nullptr) {
         const auto buildings = level->CurrentStage()->Buildings();
         _buildings.assign(buildings.begin(), buildings.end());
     }
     if (_buildings.empty()) {
-        platform::Log::Error("BattleRoyaleObjectiveRuntime", "OnActivate",
-                             "the stage has no buildings to centre the zone on; the battle runs without a zone");
+        platform::Log::Error(
+            "BattleRoyaleObjectiveRuntime", "OnActivate",
+            "the stage has no buildings to centre the zone on; the battle runs without a zone");
         return;
     }
     glm::vec2 center{0.0f};
@@ -78,14 +80,16 @@ void BattleRoyaleObjectiveRuntime::OnActivate() {
     }
     const float radius = fullRadius * _config.InitialZoneSize / 100.0f;
     _snapshot = {true, center, radius, radius * radius, fullRadius};
-    platform::Log::Info("BattleRoyaleObjectiveRuntime", "OnActivate",
-                        fmt::format("zone at ({:.2f}, {:.2f}), radius {:.2f} of {:.2f}; first shrink in {:g} s",
-                                    center.x, center.y, radius, fullRadius, _config.ShrinkCooldown));
+    platform::Log::Info(
+        "BattleRoyaleObjectiveRuntime", "OnActivate",
+        fmt::format("zone at ({:.2f}, {:.2f}), radius {:.2f} of {:.2f}; first shrink in {:g} s", center.x,
+                    center.y, radius, fullRadius, _config.ShrinkCooldown));
     ZoneActivated.Invoke(_snapshot);
 
     _processCancellationTokenSource.emplace();
     const platform::CancellationToken token = _processCancellationTokenSource->Token();
-    _outOfZoneDamageProcess.Run(_buildings, [this] { return _snapshot; }, token);
+    _outOfZoneDamageProcess.Run(
+        _buildings, [this] { return _snapshot; }, token);
     RunShrinkCycleAsync(token).Forget();
 }
 
@@ -98,8 +102,8 @@ platform::Task<void> BattleRoyaleObjectiveRuntime::RunShrinkCycleAsync(platform:
             platform::Log::Info("BattleRoyaleObjectiveRuntime", "RunShrinkCycleAsync",
                                 fmt::format("zone shrinks from {:.2f} to {:.2f}", start.Radius,
                                             _shrinkProcess.TargetRadius(start)));
-            co_await _shrinkProcess.RunShrinkAsync(start, overshoot, [this](float radius) { SetRadius(radius); },
-                                                   token);
+            co_await _shrinkProcess.RunShrinkAsync(
+                start, overshoot, [this](float radius) { SetRadius(radius); }, token);
             // A cooldown and a shrink that both take no time would spin here without ever giving
             // the frame back.
             if (_clock.Time() == cycleStart) {

@@ -30,14 +30,16 @@ class BattleRoyaleShrinkCooldownProcess;
 class BattleRoyaleShrinkProcess;
 struct BattleRoyaleObjectiveConfig;
 
-class BattleRoyaleObjectiveRuntime final : public BaseCombatObjectiveRuntime, public platform::di::IDisposable {
+class BattleRoyaleObjectiveRuntime final : public BaseCombatObjectiveRuntime,
+                                           public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<ICombatObjectiveRuntime>;
     using Inject = platform::di::Inject<ILevelController&, const BattleRoyaleObjectiveConfig&,
                                         BattleRoyaleShrinkCooldownProcess&, BattleRoyaleShrinkProcess&,
                                         BattleRoyaleOutOfZoneDamageProcess&, BattleClock&>;
     BattleRoyaleObjectiveRuntime(ILevelController& levelController, const BattleRoyaleObjectiveConfig& config,
-                                 BattleRoyaleShrinkCooldownProcess& cooldown, BattleRoyaleShrinkProcess& shrink,
+                                 BattleRoyaleShrinkCooldownProcess& cooldown,
+                                 BattleRoyaleShrinkProcess& shrink,
                                  BattleRoyaleOutOfZoneDamageProcess& damage, BattleClock& clock);
     ~BattleRoyaleObjectiveRuntime() override;
     BattleRoyaleObjectiveRuntime(const BattleRoyaleObjectiveRuntime&) = delete;

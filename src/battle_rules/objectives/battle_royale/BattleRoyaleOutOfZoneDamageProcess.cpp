@@ -11,9 +11,8 @@
 
 namespace brevok::Gameplays::CombatObjectives {
 
-BattleRoyaleOutOfZoneDamageProcess::BattleRoyaleOutOfZoneDamageProcess(const BattleRoyaleObjectiveConfig& config,
-                                                                       BattleRoyaleDeadZoneEffectPlayer& effects,
-                                                                       BattleClock& clock)
+BattleRoyaleOutOfZoneDamageProcess::BattleRoyaleOutOfZoneDamageProcess(
+    const BattleRoyaleObjectiveConfig& config, BattleRoyaleDeadZoneEffectPlayer& effects, BattleClock& clock)
     : _config(config), _deadZoneEffectPlayer(effects), _clock(clock) {}
 
 void BattleRoyaleOutOfZoneDamageProcess::Run(std::span<Building* const> buildings,
@@ -55,7 +54,8 @@ void BattleRoyaleOutOfZoneDamageProcess::Tick() {
     }
 }
 
-void BattleRoyaleOutOfZoneDamageProcess::ApplyZoneDamage(const BattleRoyaleZoneSnapshot& snapshot, float deltaTime) {
+void BattleRoyaleOutOfZoneDamageProcess::ApplyZoneDamage(const BattleRoyaleZoneSnapshot& snapshot,
+                                                         float deltaTime) {
     if (!snapshot.IsActive) {
         return;
     }

@@ -7,12 +7,12 @@
 
 namespace brevok::Gameplays::CombatObjectives {
 
-BattleRoyaleShrinkCooldownProcess::BattleRoyaleShrinkCooldownProcess(const BattleRoyaleObjectiveConfig& config,
-                                                                     ObjectiveTimerService& timer,
-                                                                     BattleClock& clock)
+BattleRoyaleShrinkCooldownProcess::BattleRoyaleShrinkCooldownProcess(
+    const BattleRoyaleObjectiveConfig& config, ObjectiveTimerService& timer, BattleClock& clock)
     : _config(config), _objectiveTimerService(timer), _clock(clock) {}
 
-platform::Task<float> BattleRoyaleShrinkCooldownProcess::WaitForCooldownAsync(platform::CancellationToken token) {
+platform::Task<float> BattleRoyaleShrinkCooldownProcess::WaitForCooldownAsync(
+    platform::CancellationToken token) {
     _elapsedCooldown = 0.0f;
     _isTimerHidden = true;
     const float cooldown = _config.ShrinkCooldown;
@@ -32,9 +32,10 @@ platform::Task<float> BattleRoyaleShrinkCooldownProcess::WaitForCooldownAsync(pl
 }
 
 void BattleRoyaleShrinkCooldownProcess::Publish(float remaining) {
-    _objectiveTimerService.PublishSnapshot({true, ECombatObjectiveType::BATTLE_ROYAL,
-                                            EObjectiveTimerDisplayMode::COUNTDOWN, _config.ShrinkCooldown, remaining},
-                                           false);
+    _objectiveTimerService.PublishSnapshot(
+        {true, ECombatObjectiveType::BATTLE_ROYAL, EObjectiveTimerDisplayMode::COUNTDOWN,
+         _config.ShrinkCooldown, remaining},
+        false);
     _isTimerHidden = false;
 }
 

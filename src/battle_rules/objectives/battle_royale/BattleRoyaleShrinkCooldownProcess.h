@@ -18,7 +18,8 @@ struct BattleRoyaleObjectiveConfig;
 
 class BattleRoyaleShrinkCooldownProcess final {
 public:
-    using Inject = platform::di::Inject<const BattleRoyaleObjectiveConfig&, ObjectiveTimerService&, BattleClock&>;
+    using Inject =
+        platform::di::Inject<const BattleRoyaleObjectiveConfig&, ObjectiveTimerService&, BattleClock&>;
     BattleRoyaleShrinkCooldownProcess(const BattleRoyaleObjectiveConfig& config, ObjectiveTimerService& timer,
                                       BattleClock& clock);
     BattleRoyaleShrinkCooldownProcess(const BattleRoyaleShrinkCooldownProcess&) = delete;

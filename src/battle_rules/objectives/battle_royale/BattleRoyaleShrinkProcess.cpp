@@ -12,7 +12,8 @@
 
 namespace brevok::Gameplays::CombatObjectives {
 
-BattleRoyaleShrinkProcess::BattleRoyaleShrinkProcess(const BattleRoyaleObjectiveConfig& config, BattleClock& clock,
+BattleRoyaleShrinkProcess::BattleRoyaleShrinkProcess(const BattleRoyaleObjectiveConfig& config,
+                                                     BattleClock& clock,
                                                      Dravik::Vibrations::VibrationsController* vibrations)
     : _config(config), _clock(clock), _vibrationsController(vibrations) {}
 
@@ -21,7 +22,8 @@ float BattleRoyaleShrinkProcess::TargetRadius(const BattleRoyaleZoneSnapshot& st
     return std::isnan(target) || target < 0.0f ? 0.0f : target;
 }
 
-platform::Task<void> BattleRoyaleShrinkProcess::RunShrinkAsync(BattleRoyaleZoneSnapshot start, float initialElapsed,
+platform::Task<void> BattleRoyaleShrinkProcess::RunShrinkAsync(BattleRoyaleZoneSnapshot start,
+                                                               float initialElapsed,
                                                                std::function<void(float)> setRadius,
                                                                platform::CancellationToken token) {
     const float from = start.Radius;
@@ -42,8 +44,8 @@ platform::Task<void> BattleRoyaleShrinkProcess::RunShrinkAsync(BattleRoyaleZoneS
     // sees it at its next wait.
     auto vibrating = std::make_shared<bool>(false);
     if (_vibrationsController != nullptr && duration - elapsed > 0.0f) {
-        *vibrating = _vibrationsController->VibrateContinuous(_config.ShrinkVibrationAmplitude,
-                                                              _config.ShrinkVibrationFrequency, duration - elapsed);
+        *vibrating = _vibrationsController->VibrateContinuous(
+            _config.ShrinkVibrationAmplitude, _config.ShrinkVibrationFrequency, duration - elapsed);
     }
     Dravik::Vibrations::VibrationsController* vibrations = _vibrationsController;
     const auto stopVibration = [vibrations, vibrating] {

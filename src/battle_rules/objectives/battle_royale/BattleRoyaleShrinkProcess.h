@@ -40,7 +40,8 @@ public:
     // counts as 0) and each frame after, the last call exactly the target; ends when the shrink is
     // over. A cancel stops the vibration at once; the task then ends canceled at its wait.
     platform::Task<void> RunShrinkAsync(BattleRoyaleZoneSnapshot start, float initialElapsed,
-                                        std::function<void(float)> setRadius, platform::CancellationToken token);
+                                        std::function<void(float)> setRadius,
+                                        platform::CancellationToken token);
 
 private:
     const BattleRoyaleObjectiveConfig& _config;

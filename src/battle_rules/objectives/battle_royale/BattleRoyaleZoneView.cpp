@@ -20,7 +20,8 @@ constexpr float PointRadius01 = 0.002f;
 
 }  // namespace
 
-void BattleRoyaleZoneView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void BattleRoyaleZoneView::Register(platform::ComponentRegistry& registry,
+                                    platform::di::ComponentInjectors& injectors) {
     injectors.Register<BattleRoyaleZoneView>(registry, "BattleRoyaleZoneView")
         .Field("_outsideColor", &BattleRoyaleZoneView::_outsideColor)
         .Field("_edgeColor", &BattleRoyaleZoneView::_edgeColor)
@@ -44,9 +45,13 @@ void BattleRoyaleZoneView::SetGeometry(glm::vec2 center, float diameter) {
     GetTransform().SetLocalScale({diameter, diameter});
 }
 
-glm::vec2 BattleRoyaleZoneView::Center() const { return GetTransform().Position(); }
+glm::vec2 BattleRoyaleZoneView::Center() const {
+    return GetTransform().Position();
+}
 
-float BattleRoyaleZoneView::ViewRadius() const { return GetTransform().LossyScale().x * 0.5f; }
+float BattleRoyaleZoneView::ViewRadius() const {
+    return GetTransform().LossyScale().x * 0.5f;
+}
 
 void BattleRoyaleZoneView::LateUpdate() {
     if (_draw == nullptr) {

@@ -44,10 +44,12 @@ void BattleRoyaleZoneVisualController::OnZoneActivated(const BattleRoyaleZoneSna
         return;
     }
     platform::GameObject* root = platform::di::InstantiateTemplate(_container, _config.ZoneViewTemplate);
-    BattleRoyaleZoneView* view = root != nullptr ? root->GetComponentInChildren<BattleRoyaleZoneView>(true) : nullptr;
+    BattleRoyaleZoneView* view =
+        root != nullptr ? root->GetComponentInChildren<BattleRoyaleZoneView>(true) : nullptr;
     if (view == nullptr) {
-        platform::Log::Error("BattleRoyaleZoneVisualController", "OnZoneActivated",
-                             "'" + _config.ZoneViewTemplate + "' gives no BattleRoyaleZoneView; the zone is not shown");
+        platform::Log::Error(
+            "BattleRoyaleZoneVisualController", "OnZoneActivated",
+            "'" + _config.ZoneViewTemplate + "' gives no BattleRoyaleZoneView; the zone is not shown");
         if (root != nullptr) {
             platform::Destroy(*root);
         }
@@ -67,8 +69,9 @@ void BattleRoyaleZoneVisualController::ApplySnapshot(const BattleRoyaleZoneSnaps
     if (view == nullptr) {
         return;
     }
-    const float viewport = _cameraController != nullptr ? _cameraController->CalculateViewportRadius(snapshot.Center)
-                                                        : std::numeric_limits<float>::quiet_NaN();
+    const float viewport = _cameraController != nullptr
+                               ? _cameraController->CalculateViewportRadius(snapshot.Center)
+                               : std::numeric_limits<float>::quiet_NaN();
     const float viewRadius = std::isnan(viewport) || snapshot.Radius > viewport ? snapshot.Radius : viewport;
     view->SetGeometry(snapshot.Center, 2.0f * viewRadius);
     // A zone of no size in a view of no size has nothing safe left.
@@ -79,7 +82,9 @@ void BattleRoyaleZoneVisualController::ApplySnapshot(const BattleRoyaleZoneSnaps
     view->SetSafeRadius01(_displaySafeRadius01);
 }
 
-bool BattleRoyaleZoneVisualController::IsAppearing() const { return _appearanceTimer < _config.ZoneAppearDuration; }
+bool BattleRoyaleZoneVisualController::IsAppearing() const {
+    return _appearanceTimer < _config.ZoneAppearDuration;
+}
 
 void BattleRoyaleZoneVisualController::Tick() {
     BattleRoyaleZoneView* view = _view.Get();

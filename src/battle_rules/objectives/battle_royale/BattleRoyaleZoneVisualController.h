@@ -37,9 +37,9 @@ public:
     using Inject = platform::di::Inject<BattleRoyaleObjectiveRuntime&, const BattleRoyaleObjectiveConfig&,
                                         CameraController_v2*, platform::FrameLoop&, platform::di::Container&>;
     // camera may be null: the view is then as wide as the zone.
-    BattleRoyaleZoneVisualController(BattleRoyaleObjectiveRuntime& runtime, const BattleRoyaleObjectiveConfig& config,
-                                     CameraController_v2* camera, platform::FrameLoop& loop,
-                                     platform::di::Container& container);
+    BattleRoyaleZoneVisualController(BattleRoyaleObjectiveRuntime& runtime,
+                                     const BattleRoyaleObjectiveConfig& config, CameraController_v2* camera,
+                                     platform::FrameLoop& loop, platform::di::Container& container);
     BattleRoyaleZoneVisualController(const BattleRoyaleZoneVisualController&) = delete;
     BattleRoyaleZoneVisualController& operator=(const BattleRoyaleZoneVisualController&) = delete;
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "bots/commands/IBotCommandInterestModifier.h"
 #include "battle_rules/objectives/battle_royale/RoyaleBattle.h"
+#include "bots/commands/IBotCommandInterestModifier.h"
 
 namespace brevok::Gameplays::CombatObjectives {
 namespace {
@@ -33,9 +33,10 @@ TEST(BattleRoyaleBotInterestModifierTest, WeightsApplyOnlyWhileTheZoneRunsSafeIn
         float Inside;
         float Outside;
     };
-    for (const Case c : {Case{"under battle royale", ECombatObjectiveType::BATTLE_ROYAL, false, true, 3.0f, 0.25f},
-                         Case{"after the battle stopped", ECombatObjectiveType::BATTLE_ROYAL, true, false, 0.0f, 0.0f},
-                         Case{"under skirmish", ECombatObjectiveType::SKIRMISH, false, false, 0.0f, 0.0f}}) {
+    for (const Case c :
+         {Case{"under battle royale", ECombatObjectiveType::BATTLE_ROYAL, false, true, 3.0f, 0.25f},
+          Case{"after the battle stopped", ECombatObjectiveType::BATTLE_ROYAL, true, false, 0.0f, 0.0f},
+          Case{"under skirmish", ECombatObjectiveType::SKIRMISH, false, false, 0.0f, 0.0f}}) {
         battle.Resolve<CombatObjectiveRuntimeContext>().SetOverrideObjectiveType(c.Objective);
         battle.Play(sites);
         if (c.Stopped) {
@@ -44,8 +45,10 @@ TEST(BattleRoyaleBotInterestModifierTest, WeightsApplyOnlyWhileTheZoneRunsSafeIn
 
         float inside = -1.0f;
         float outside = -1.0f;
-        EXPECT_EQ(modifier.TryCalculateBuildingWeight(PlayerType::Second, battle.At(0), inside), c.Applies) << c.When;
-        EXPECT_EQ(modifier.TryCalculateBuildingWeight(PlayerType::Second, battle.At(1), outside), c.Applies) << c.When;
+        EXPECT_EQ(modifier.TryCalculateBuildingWeight(PlayerType::Second, battle.At(0), inside), c.Applies)
+            << c.When;
+        EXPECT_EQ(modifier.TryCalculateBuildingWeight(PlayerType::Second, battle.At(1), outside), c.Applies)
+            << c.When;
         EXPECT_EQ(inside, c.Inside) << c.When;
         EXPECT_EQ(outside, c.Outside) << c.When;
     }

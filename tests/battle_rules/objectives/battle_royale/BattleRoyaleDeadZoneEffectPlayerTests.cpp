@@ -22,15 +22,19 @@ using royale_testing::RoyaleBattle;
 class BattleRoyaleDeadZoneEffectPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _battle.Resolve<CombatObjectiveRuntimeContext>().SetOverrideObjectiveType(ECombatObjectiveType::SKIRMISH);
+        _battle.Resolve<CombatObjectiveRuntimeContext>().SetOverrideObjectiveType(
+            ECombatObjectiveType::SKIRMISH);
         _battle.Play({{PlayerType::Player, {0.0f, 0.0f}}, {PlayerType::Third, {6.0f, 2.0f}, 10, 1.5f}});
     }
-    BattleRoyaleDeadZoneEffectPlayer& Effects() { return _battle.Resolve<BattleRoyaleDeadZoneEffectPlayer>(); }
+    BattleRoyaleDeadZoneEffectPlayer& Effects() {
+        return _battle.Resolve<BattleRoyaleDeadZoneEffectPlayer>();
+    }
     // The effect views the scene holds, active or pooled.
     std::vector<BattleRoyaleDeadZoneEffectView*> Views() {
         std::vector<BattleRoyaleDeadZoneEffectView*> views;
         for (platform::GameObject* root : _battle.Scene->GetRootGameObjects()) {
-            for (BattleRoyaleDeadZoneEffectView* view : root->GetComponentsInChildren<BattleRoyaleDeadZoneEffectView>(true)) {
+            for (BattleRoyaleDeadZoneEffectView* view :
+                 root->GetComponentsInChildren<BattleRoyaleDeadZoneEffectView>(true)) {
                 views.push_back(view);
             }
         }
@@ -55,7 +59,8 @@ TEST_F(BattleRoyaleDeadZoneEffectPlayerTest, ABuildingGetsABurstAtMostOncePerInt
     EXPECT_TRUE(Effects().TryPlay(first)) << "the interval has passed";
 }
 
-TEST_F(BattleRoyaleDeadZoneEffectPlayerTest, ABurstStandsOnTheBuildingAtItsScaleInItsOwnersColourAndGoesBackToThePoolWhenDone) {
+TEST_F(BattleRoyaleDeadZoneEffectPlayerTest,
+       ABurstStandsOnTheBuildingAtItsScaleInItsOwnersColourAndGoesBackToThePoolWhenDone) {
     Building& building = _battle.At(1);
 
     ASSERT_TRUE(Effects().TryPlay(building));
@@ -66,7 +71,8 @@ TEST_F(BattleRoyaleDeadZoneEffectPlayerTest, ABurstStandsOnTheBuildingAtItsScale
     EXPECT_TRUE(view.GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(view.GetTransform().Position(), building.Position2D());
     EXPECT_FLOAT_EQ(view.GetTransform().LossyScale().x, 3.0f);
-    EXPECT_EQ(view.CurrentColor(), _battle.Colours.GetColorDataByPlayer(PlayerType::Third).ColorPalette.Base.Color);
+    EXPECT_EQ(view.CurrentColor(),
+              _battle.Colours.GetColorDataByPlayer(PlayerType::Third).ColorPalette.Base.Color);
     EXPECT_GT(view.ParticleCount(), 0);
     EXPECT_EQ(Effects().ActiveEffectsCount(), 1);
 
@@ -77,7 +83,8 @@ TEST_F(BattleRoyaleDeadZoneEffectPlayerTest, ABurstStandsOnTheBuildingAtItsScale
     Effects().Reset(building);
     ASSERT_TRUE(Effects().TryPlay(_battle.At(0)));
     EXPECT_EQ(Views().size(), 1u) << "the pooled view is used again";
-    EXPECT_EQ(view.CurrentColor(), _battle.Colours.GetColorDataByPlayer(PlayerType::Player).ColorPalette.Base.Color);
+    EXPECT_EQ(view.CurrentColor(),
+              _battle.Colours.GetColorDataByPlayer(PlayerType::Player).ColorPalette.Base.Color);
 }
 
 TEST_F(BattleRoyaleDeadZoneEffectPlayerTest, StopReturnsEveryPlayingBurstAndForgetsThePlayTimes) {

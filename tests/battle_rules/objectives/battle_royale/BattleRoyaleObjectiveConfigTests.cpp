@@ -16,7 +16,8 @@ namespace {
 TEST(BattleRoyaleObjectiveConfigTest, TheShippedConfigReadsWithoutAProblemAndNamesShippedTemplates) {
     testing_support::LogCapture log;
     nlohmann::json json;
-    std::ifstream(platform::Assets::DefaultRoot() / "configs" / "combat_objectives" / "battle_royale.json") >> json;
+    std::ifstream(platform::Assets::DefaultRoot() / "configs" / "combat_objectives" / "battle_royale.json") >>
+        json;
 
     const BattleRoyaleObjectiveConfig config = BattleRoyaleObjectiveConfig::Load(json, "battle_royale");
 
@@ -34,10 +35,10 @@ TEST(BattleRoyaleObjectiveConfigTest, AMissingOrBadFieldIsAnErrorNamingTheSource
         const char* Json;
         const char* Field;
     };
-    for (const Case c : {Case{R"({"shrinkStep": "a lot"})", "shrinkStep"},
-                         Case{R"({"shrinkStep": null})", "shrinkStep"},
-                         Case{R"({"zoneViewTemplate": 3})", "zoneViewTemplate"},
-                         Case{R"({})", "outOfZoneDamagePerSecond"}}) {
+    for (const Case c :
+         {Case{R"({"shrinkStep": "a lot"})", "shrinkStep"}, Case{R"({"shrinkStep": null})", "shrinkStep"},
+          Case{R"({"zoneViewTemplate": 3})", "zoneViewTemplate"},
+          Case{R"({})", "outOfZoneDamagePerSecond"}}) {
         testing_support::LogCapture log;
 
         const BattleRoyaleObjectiveConfig config =
@@ -46,7 +47,8 @@ TEST(BattleRoyaleObjectiveConfigTest, AMissingOrBadFieldIsAnErrorNamingTheSource
         EXPECT_EQ(config.ShrinkStep, defaults.ShrinkStep) << c.Json;
         EXPECT_EQ(config.ZoneViewTemplate, defaults.ZoneViewTemplate) << c.Json;
         EXPECT_EQ(config.OutOfZoneDamagePerSecond, defaults.OutOfZoneDamagePerSecond) << c.Json;
-        EXPECT_EQ(log.Count(platform::LogLevel::Error, std::string("royale.json: '") + c.Field + "'"), 1) << c.Json;
+        EXPECT_EQ(log.Count(platform::LogLevel::Error, std::string("royale.json: '") + c.Field + "'"), 1)
+            << c.Json;
     }
 }
 

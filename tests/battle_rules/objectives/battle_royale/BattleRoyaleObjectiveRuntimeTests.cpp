@@ -53,12 +53,14 @@ TEST(BattleRoyaleObjectiveRuntimeTest, TheZoneIsCentredOnTheBuildingsAndStartsAt
         EXPECT_FLOAT_EQ(zone.Radius, full * initial / 100.0f);
         EXPECT_FLOAT_EQ(zone.RadiusSq, zone.Radius * zone.Radius);
         const int outside = initial == 100.0f ? 0 : 2;
-        EXPECT_EQ(battle.Locks(battle.At(0)) + battle.Locks(battle.At(1)) + battle.Locks(battle.At(2)), outside)
+        EXPECT_EQ(battle.Locks(battle.At(0)) + battle.Locks(battle.At(1)) + battle.Locks(battle.At(2)),
+                  outside)
             << initial;
     }
 }
 
-TEST(BattleRoyaleObjectiveRuntimeTest, EachShrinkRemovesOneStepOfTheFullRadiusUntilNothingIsLeftAndTheCountdownRuns) {
+TEST(BattleRoyaleObjectiveRuntimeTest,
+     EachShrinkRemovesOneStepOfTheFullRadiusUntilNothingIsLeftAndTheCountdownRuns) {
     RoyaleBattle battle;  // a 1 s cooldown, then a 0.5 s shrink of 30 % of the full radius
     auto& timer = battle.Resolve<ObjectiveTimerService>();
     battle.Play(Row());
@@ -81,7 +83,8 @@ TEST(BattleRoyaleObjectiveRuntimeTest, EachShrinkRemovesOneStepOfTheFullRadiusUn
     EXPECT_EQ(percents, (std::vector<float>{100.0f, 70.0f, 40.0f, 10.0f, 0.0f, 0.0f}));
 }
 
-TEST(BattleRoyaleObjectiveRuntimeTest, ACountdownPublishedEveryFrameChangesTheTimerOncePerWholeSecondAndStaysAtZeroWhileShrinking) {
+TEST(BattleRoyaleObjectiveRuntimeTest,
+     ACountdownPublishedEveryFrameChangesTheTimerOncePerWholeSecondAndStaysAtZeroWhileShrinking) {
     auto config = royale_testing::QuickConfig();
     config.ShrinkCooldown = 3.0f;
     config.ShrinkDuration = 1.0f;
@@ -102,7 +105,8 @@ TEST(BattleRoyaleObjectiveRuntimeTest, ACountdownPublishedEveryFrameChangesTheTi
               battle.Resolve<BattleRoyaleObjectiveRuntime>().Snapshot().FullRadius);
 }
 
-TEST(BattleRoyaleObjectiveRuntimeTest, AStopMidShrinkStopsTheVibrationHidesTheCountdownUnlocksEveryBuildingAndRemovesTheView) {
+TEST(BattleRoyaleObjectiveRuntimeTest,
+     AStopMidShrinkStopsTheVibrationHidesTheCountdownUnlocksEveryBuildingAndRemovesTheView) {
     std::vector<ObjectiveTimerSnapshot> published;
     int radiusChanges = 0;
     RoyaleBattle battle;

@@ -31,11 +31,14 @@ protected:
     // The process driven by hand: a skirmish runs, so only these calls move anything (the battle
     // step's ticks read an inactive zone).
     void Play(const std::vector<Site>& sites) {
-        _battle.Resolve<CombatObjectiveRuntimeContext>().SetOverrideObjectiveType(ECombatObjectiveType::SKIRMISH);
+        _battle.Resolve<CombatObjectiveRuntimeContext>().SetOverrideObjectiveType(
+            ECombatObjectiveType::SKIRMISH);
         _battle.Play(sites);
         Process().Run(_battle.Level->CurrentBuildings(), [] { return Inactive; }, {});
     }
-    BattleRoyaleOutOfZoneDamageProcess& Process() { return _battle.Resolve<BattleRoyaleOutOfZoneDamageProcess>(); }
+    BattleRoyaleOutOfZoneDamageProcess& Process() {
+        return _battle.Resolve<BattleRoyaleOutOfZoneDamageProcess>();
+    }
 
     RoyaleBattle _battle;  // 20 population a second outside: 0.4 a 0.02 s step
 };
@@ -48,7 +51,8 @@ TEST_F(BattleRoyaleOutOfZoneDamageProcessTest, PointFourAStepRemovesNothingTwice
         float Fraction;
     };
 
-    for (const Expected expected : {Expected{10, 0.4f}, Expected{10, 0.8f}, Expected{9, 0.2f}, Expected{9, 0.6f}}) {
+    for (const Expected expected :
+         {Expected{10, 0.4f}, Expected{10, 0.8f}, Expected{9, 0.2f}, Expected{9, 0.6f}}) {
         Process().ApplyZoneDamage(Zone, 0.02f);
         EXPECT_EQ(outside.CurrentPopulation(), expected.Population);
         EXPECT_NEAR(Process().DamageFraction(outside), expected.Fraction, 1e-5f);
@@ -69,7 +73,9 @@ TEST_F(BattleRoyaleOutOfZoneDamageProcessTest, PointFourAStepRemovesNothingTwice
 }
 
 TEST_F(BattleRoyaleOutOfZoneDamageProcessTest, AnInactiveZoneHoldsNothingAndStopReleasesEveryLockItTook) {
-    Play({{PlayerType::Player, {0.0f, 0.0f}}, {PlayerType::Second, {6.0f, 0.0f}}, {PlayerType::Neutral, {-6.0f, 0.0f}}});
+    Play({{PlayerType::Player, {0.0f, 0.0f}},
+          {PlayerType::Second, {6.0f, 0.0f}},
+          {PlayerType::Neutral, {-6.0f, 0.0f}}});
     Process().ApplyZoneDamage(Inactive, 1.0f);
     EXPECT_EQ(_battle.At(1).CurrentPopulation(), 10);
     EXPECT_EQ(_battle.Locks(_battle.At(1)), 0);
@@ -86,7 +92,8 @@ TEST_F(BattleRoyaleOutOfZoneDamageProcessTest, AnInactiveZoneHoldsNothingAndStop
     _battle.At(2).GetPopulation().SetLockedPopulationProduction(false);
 }
 
-TEST(BattleRoyaleOutOfZoneDamageTest, ABotBuildingOfThreeAtFiveASecondFallsNeutralWithinTheSecondAndANeutralOneStopsGrowing) {
+TEST(BattleRoyaleOutOfZoneDamageTest,
+     ABotBuildingOfThreeAtFiveASecondFallsNeutralWithinTheSecondAndANeutralOneStopsGrowing) {
     auto config = royale_testing::QuickConfig();
     config.InitialZoneSize = 50.0f;
     config.ShrinkCooldown = 30.0f;
@@ -97,7 +104,8 @@ TEST(BattleRoyaleOutOfZoneDamageTest, ABotBuildingOfThreeAtFiveASecondFallsNeutr
                             {PlayerType::Second, {10.0f, 0.0f}, 3, 1.5f},
                             {PlayerType::Neutral, {-10.0f, 0.0f}, 5}};
     battle.Play(sites);
-    ASSERT_FALSE(battle.Resolve<BattleRoyaleObjectiveRuntime>().Snapshot().IsInside(battle.At(1).Position2D()));
+    ASSERT_FALSE(
+        battle.Resolve<BattleRoyaleObjectiveRuntime>().Snapshot().IsInside(battle.At(1).Position2D()));
     auto& effects = battle.Resolve<BattleRoyaleDeadZoneEffectPlayer>();
 
     battle.StepSeconds(0.22);

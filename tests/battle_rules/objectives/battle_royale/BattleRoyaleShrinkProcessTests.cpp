@@ -24,7 +24,8 @@ class BattleRoyaleShrinkProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // A skirmish: only the shrink under test moves anything.
-        _battle.Resolve<CombatObjectiveRuntimeContext>().SetOverrideObjectiveType(ECombatObjectiveType::SKIRMISH);
+        _battle.Resolve<CombatObjectiveRuntimeContext>().SetOverrideObjectiveType(
+            ECombatObjectiveType::SKIRMISH);
         _battle.Play({{PlayerType::Player, {0.0f, 0.0f}}, {PlayerType::Second, {6.0f, 0.0f}}});
     }
 
@@ -67,8 +68,8 @@ TEST_F(BattleRoyaleShrinkProcessTest, TheShrinkStartsAsFarInAsTheCooldownOversho
         _battle.Haptics.Started.clear();
         std::vector<float> radii;
 
-        platform::Task<void> shrink =
-            process.RunShrinkAsync(Zone, c.InitialElapsed, [&](float radius) { radii.push_back(radius); }, {});
+        platform::Task<void> shrink = process.RunShrinkAsync(
+            Zone, c.InitialElapsed, [&](float radius) { radii.push_back(radius); }, {});
         ASSERT_FALSE(radii.empty()) << c.Name;
         EXPECT_FLOAT_EQ(radii.front(), c.FirstRadius) << c.Name;
         if (c.VibrationSeconds > 0.0f) {
@@ -94,8 +95,8 @@ TEST_F(BattleRoyaleShrinkProcessTest, ACancelStopsTheVibrationAtOnceAndTheRadius
     BattleRoyaleShrinkProcess process = Process(config);
     platform::CancellationTokenSource source;
     float radius = 0.0f;
-    platform::Task<void> shrink =
-        process.RunShrinkAsync(Zone, 0.0f, [&](float value) { radius = value; }, source.Token());
+    platform::Task<void> shrink = process.RunShrinkAsync(
+        Zone, 0.0f, [&](float value) { radius = value; }, source.Token());
     _battle.StepSeconds(0.4);
     ASSERT_TRUE(_battle.Haptics.IsVibrating);
     const float reached = radius;

@@ -53,7 +53,8 @@ TEST(BattleRoyaleZoneVisualControllerTest, TheSafeCircleClosesInFromTheWholeView
     battle.StepSeconds(1.0);  // into the first shrink
     const BattleRoyaleZoneSnapshot shrinking = runtime.Snapshot();
     ASSERT_LT(shrinking.Radius, zone.Radius);
-    EXPECT_FLOAT_EQ(view->SafeRadius01(), shrinking.Radius / view->ViewRadius()) << "no animation after the appear";
+    EXPECT_FLOAT_EQ(view->SafeRadius01(), shrinking.Radius / view->ViewRadius())
+        << "no animation after the appear";
     EXPECT_GE(view->ViewRadius(), camera.CalculateViewportRadius(shrinking.Center) - 1e-4f);
 }
 
@@ -68,7 +69,8 @@ TEST(BattleRoyaleZoneVisualControllerTest, WithoutACameraTheViewIsTheZoneItself)
     EXPECT_FLOAT_EQ(view->SafeRadius01(), 1.0f);
 }
 
-TEST(BattleRoyaleZoneVisualControllerTest, TheViewShadesFromTheSafeRadiusPastTheViewAndIsOneDiscWhenNothingIsSafe) {
+TEST(BattleRoyaleZoneVisualControllerTest,
+     TheViewShadesFromTheSafeRadiusPastTheViewAndIsOneDiscWhenNothingIsSafe) {
     RoyaleBattle battle;
     battle.Play(Sites);
     battle.StepSeconds(0.5);  // past the appear, before the first shrink
@@ -94,7 +96,8 @@ TEST(BattleRoyaleZoneVisualControllerTest, TheViewShadesFromTheSafeRadiusPastThe
     ASSERT_EQ(ring.size(), 2u);
     EXPECT_EQ(ring[0].kind, platform::DrawKind::Ring);
     EXPECT_EQ(ring[0].position, glm::vec2(1.0f, 2.0f));
-    EXPECT_FLOAT_EQ(ring[0].radius - ring[0].width * 0.5f, 4.0f) << "the shade's inner edge is the safe radius";
+    EXPECT_FLOAT_EQ(ring[0].radius - ring[0].width * 0.5f, 4.0f)
+        << "the shade's inner edge is the safe radius";
     EXPECT_GT(ring[0].radius + ring[0].width * 0.5f, 10.0f) << "and its outer edge lies past the view";
     EXPECT_FLOAT_EQ(ring[1].radius, 4.0f) << "the edge line";
 

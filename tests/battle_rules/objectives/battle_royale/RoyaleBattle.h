@@ -16,8 +16,8 @@
 
 #include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "app/types/PlayerType.h"
-#include "battle/camera/CameraController_v2.h"
 #include "battle/buildings/Building.h"
+#include "battle/camera/CameraController_v2.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/levels/LevelTemplate.h"
 #include "battle/levels/LevelsRemoteConfigs.h"
@@ -88,11 +88,13 @@ class OwnerColours final : public brevok::Gameplays::ISkinsManager {
 public:
     OwnerColours() {
         for (std::size_t slot = 0; slot < _models.size(); ++slot) {
-            _models[slot].ColorPalette.Base.Color = platform::Color{static_cast<std::uint8_t>(40 * slot), 90, 200, 255};
+            _models[slot].ColorPalette.Base.Color =
+                platform::Color{static_cast<std::uint8_t>(40 * slot), 90, 200, 255};
         }
     }
     [[nodiscard]] bool IsInitialized() const override { return true; }
-    [[nodiscard]] const brevok::Gameplays::PlayerColorSkinModel& GetColorDataByPlayer(PlayerType owner) override {
+    [[nodiscard]] const brevok::Gameplays::PlayerColorSkinModel& GetColorDataByPlayer(
+        PlayerType owner) override {
         return _models[static_cast<std::size_t>(owner) % _models.size()];
     }
 
@@ -123,7 +125,8 @@ inline Objectives::BattleRoyaleObjectiveConfig QuickConfig() {
 
 class RoyaleBattle {
 public:
-    explicit RoyaleBattle(const Objectives::BattleRoyaleObjectiveConfig& config = QuickConfig(), bool withCamera = false)
+    explicit RoyaleBattle(const Objectives::BattleRoyaleObjectiveConfig& config = QuickConfig(),
+                          bool withCamera = false)
         : Context(battle_testing::FighterConfig(), 7, false) {
         platform::di::Container& container = Context.Container();
         Objectives::RegisterBattleRoyaleComponents(_registry, _injectors);
@@ -140,7 +143,8 @@ public:
         container.BindInstance(_vibrationsConfig);
         container.Bind<Dravik::Vibrations::VibrationsData>()
             .FromFactory([](platform::di::Container& c) {
-                return std::make_unique<Dravik::Vibrations::VibrationsData>(c.Resolve<platform::ISettingsStore>(), true);
+                return std::make_unique<Dravik::Vibrations::VibrationsData>(
+                    c.Resolve<platform::ISettingsStore>(), true);
             })
             .AsSingle();
         container.Bind<Dravik::Vibrations::IVibrationsWrapper>().FromInstance(Haptics);
@@ -227,7 +231,9 @@ public:
         throw std::logic_error("no zone view controller");
     }
 
-    brevok::Gameplays::Building& At(int index) { return *Level->CurrentBuildings()[static_cast<std::size_t>(index)]; }
+    brevok::Gameplays::Building& At(int index) {
+        return *Level->CurrentBuildings()[static_cast<std::size_t>(index)];
+    }
     [[nodiscard]] int Locks(const brevok::Gameplays::Building& building) const {
         return building.State().PopulationAt(building.Index()).ProductionLockCount;
     }
