@@ -7,6 +7,12 @@
 
 namespace brevok::Bots {
 
+void BotCommandInterestService::StartSnapshotWeights() const {
+    for (IBotCommandInterestModifier* modifier : _modifiers) {
+        modifier->OnSnapshotWeightsStarted();
+    }
+}
+
 float BotCommandInterestService::CalculateBuildingWeight(app::PlayerType botOwner,
                                                          const Gameplays::Building& building) const {
     float weight = DEFAULT_BUILDING_WEIGHT;

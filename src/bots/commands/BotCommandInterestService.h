@@ -27,6 +27,8 @@ public:
     BotCommandInterestService(const BotCommandInterestService&) = delete;
     BotCommandInterestService& operator=(const BotCommandInterestService&) = delete;
 
+    // Tells every modifier that a snapshot's building weights follow. Main thread.
+    void StartSnapshotWeights() const;
     // 1 times every modifier's sanitized weight, in registration order. Main thread.
     [[nodiscard]] float CalculateBuildingWeight(app::PlayerType botOwner,
                                                 const Gameplays::Building& building) const;

@@ -17,6 +17,9 @@ public:
     // True when the modifier has a view on this building for this bot, with weight set.
     virtual bool TryCalculateBuildingWeight(app::PlayerType botOwner, const Gameplays::Building& building,
                                             float& weight) = 0;
+    // Called once before a snapshot's building weights are asked, so a modifier can gather what
+    // every building's weight shares once instead of once per building. Nothing by default.
+    virtual void OnSnapshotWeightsStarted() {}
 };
 
 // The base the rules' modifiers derive from.

@@ -74,6 +74,7 @@ BuildingModel BotStateUtility::CreateBuildingModel(std::span<Gameplays::Building
 
 std::vector<float> BotStateUtility::CalculateBuildingInterestWeights(
     app::PlayerType botOwner, std::span<Gameplays::Building* const> buildings) const {
+    _interest.StartSnapshotWeights();
     std::vector<float> weights;
     weights.reserve(buildings.size());
     for (Gameplays::Building* building : buildings) {

@@ -6,6 +6,7 @@
 
 #include "battle/objectives/SkirmishObjectiveInstaller.h"
 #include "battle_rules/objectives/battle_royale/BattleRoyaleObjectiveInstaller.h"
+#include "battle_rules/objectives/capital/CapitalObjectiveInstaller.h"
 #include "battle_rules/objectives/domination/DominationObjectiveInstaller.h"
 #include "battle_rules/objectives/gold_rush/GoldRushObjectiveInstaller.h"
 #include "platform/assets/Assets.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The config's JSON, or null (logged) when the asset does not load: the objective then keeps its
 // config's defaults.
-[[maybe_unused]] nlohmann::json LoadObjectiveConfig(platform::Assets& assets, const std::string& path) {
+nlohmann::json LoadObjectiveConfig(platform::Assets& assets, const std::string& path) {
     if (auto asset = assets.Load(path)) {
         return asset->Json();
     }
@@ -28,7 +29,7 @@ namespace {
 }  // namespace
 
 std::vector<std::shared_ptr<const brevok::Gameplays::BaseCombatObjectiveInstaller>>
-MakeCombatObjectiveInstallers([[maybe_unused]] platform::Assets& assets) {
+MakeCombatObjectiveInstallers(platform::Assets& assets) {
     namespace CombatObjectives = brevok::Gameplays::CombatObjectives;
     std::vector<std::shared_ptr<const brevok::Gameplays::BaseCombatObjectiveInstaller>> installers;
     installers.push_back(std::make_shared<brevok::Gameplays::SkirmishObjectiveInstaller>());
@@ -44,9 +45,10 @@ MakeCombatObjectiveInstallers([[maybe_unused]] platform::Assets& assets) {
         CombatObjectives::DominationObjectiveConfig::Load(
             LoadObjectiveConfig(assets, "configs/combat_objectives/domination"),
             "configs/combat_objectives/domination")));
-    // Each objective: installers.push_back(std::make_shared<CombatObjectives::XObjectiveInstaller>(
-    //     CombatObjectives::XObjectiveConfig::Load(LoadObjectiveConfig(assets, "configs/combat_objectives/x"),
-    //     "configs/combat_objectives/x")));
+    installers.push_back(std::make_shared<CombatObjectives::CapitalObjectiveInstaller>(
+        CombatObjectives::CapitalObjectiveConfig::Load(
+            LoadObjectiveConfig(assets, "configs/combat_objectives/capital"),
+            "configs/combat_objectives/capital")));
     return installers;
 }
 
