@@ -48,7 +48,8 @@ TEST(CombatObjectivesCompositionTest, TheGameHasSkirmishWithItsShippedPresentati
     EXPECT_EQ(rules, (std::vector<ECombatObjectiveType>{ECombatObjectiveType::SKIRMISH,
                                                         ECombatObjectiveType::BATTLE_ROYAL,
                                                         ECombatObjectiveType::GOLD_RUSH,
-                                                        ECombatObjectiveType::DOMINATION}));
+                                                        ECombatObjectiveType::DOMINATION,
+                                                        ECombatObjectiveType::CAPITAL}));
     const auto& visual = container.Resolve<brevok::Gameplays::CombatObjectivesVisualConfig>();
     EXPECT_EQ(visual.GetVisualData(ECombatObjectiveType::SKIRMISH).Name, "Objectives/Skirmish/Name");
     EXPECT_TRUE(visual.GetVisualData(ECombatObjectiveType::BATTLE_ROYAL).TimerVisual.IsEnabled);
