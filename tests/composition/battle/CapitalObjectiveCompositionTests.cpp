@@ -101,7 +101,8 @@ TEST(CapitalObjectiveCompositionTest, ACampaignBattleUnderCapitalIsDecidedByTheC
     }
     EXPECT_TRUE(stops.empty());
 
-    Capture(container, *capital, botOwner == PlayerType::Second ? PlayerType::Third : PlayerType::Second, 500);
+    Capture(container, *capital, botOwner == PlayerType::Second ? PlayerType::Third : PlayerType::Second,
+            500);
     for (int frame = 0; frame < 3 && stops.empty(); ++frame) {
         game.Step();
     }

@@ -43,7 +43,8 @@ public:
         : Shields([config](platform::di::Container& container) {
               container.Bind<Modifiers::BattleModifiersConfig>()
                   .FromFactory([](platform::di::Container&) {
-                      return std::make_unique<Modifiers::BattleModifiersConfig>(modifiers_testing::ConfigWith());
+                      return std::make_unique<Modifiers::BattleModifiersConfig>(
+                          modifiers_testing::ConfigWith());
                   })
                   .AsSingle();
               container.Bind<Modifiers::BattleModifierService>().AsSingle().NonLazy();
@@ -57,10 +58,11 @@ public:
           }) {}
 
     // Stops a running battle and plays the sites under objective and modifier.
-    brevok::Gameplays::LevelInfo& Play(const std::vector<Site>& sites,
-                                       Modifiers::EBattleModifierType modifier = Modifiers::EBattleModifierType::NONE,
-                                       brevok::Gameplays::ECombatObjectiveType objective =
-                                           brevok::Gameplays::ECombatObjectiveType::CAPITAL) {
+    brevok::Gameplays::LevelInfo& Play(
+        const std::vector<Site>& sites,
+        Modifiers::EBattleModifierType modifier = Modifiers::EBattleModifierType::NONE,
+        brevok::Gameplays::ECombatObjectiveType objective =
+            brevok::Gameplays::ECombatObjectiveType::CAPITAL) {
         // The override outlasts the stop that the play starts with.
         Resolve<brevok::Gameplays::CombatObjectiveRuntimeContext>().SetOverrideObjectiveType(objective);
         Resolve<Modifiers::BattleModifierService>().SetOverrideModifier(modifier);
@@ -91,7 +93,9 @@ public:
     }
     // Frames of one battle step each.
     void Step(int steps = 1) { Shields.Battle.Context.Step(steps, StepSeconds); }
-    void StepSecondsOfTime(double seconds) { Shields.Battle.Context.Test().StepSeconds(seconds, StepSeconds); }
+    void StepSecondsOfTime(double seconds) {
+        Shields.Battle.Context.Test().StepSeconds(seconds, StepSeconds);
+    }
     void Stop() {
         Resolve<brevok::Gameplays::GameplayStateController>().StopGame(brevok::Gameplays::StopType::Leave);
     }

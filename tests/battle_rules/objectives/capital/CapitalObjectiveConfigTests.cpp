@@ -72,27 +72,33 @@ TEST(CapitalObjectiveConfigTest, MissingOrBadFieldsAreErrorsThatKeepTheDefaults)
         {R"({"enemyCapitalTargetMultiplier": -1, "ownCapitalDefenseMultiplier": "x",
              "ownCapitalUnderAttackDefenseMultiplier": null, "capitalCrownTemplate": 3})",
          {"'enemyCapitalTargetMultiplier' is not a number", "'ownCapitalDefenseMultiplier' is not a number",
-          "'ownCapitalUnderAttackDefenseMultiplier' is not a number", "'capitalCrownTemplate' is not a record"}},
+          "'ownCapitalUnderAttackDefenseMultiplier' is not a number",
+          "'capitalCrownTemplate' is not a record"}},
         {R"({"enemyCapitalTargetMultiplier": 1, "ownCapitalDefenseMultiplier": 1,
              "ownCapitalUnderAttackDefenseMultiplier": 1,
              "capitalCrownTemplate": {"defaultLocalPosition": [1], "shieldLocalOffset": "up",
                                       "ironDefenceLocalOffset": [0, 0], "moveDuration": -2}})",
-         {"'defaultLocalPosition' is not a pair", "'shieldLocalOffset' is not a pair", "'moveDuration' is not"}},
+         {"'defaultLocalPosition' is not a pair", "'shieldLocalOffset' is not a pair",
+          "'moveDuration' is not"}},
         {R"([1, 2])", {"not a record"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Json);
         testing_support::LogCapture log;
 
-        const CapitalObjectiveConfig config = CapitalObjectiveConfig::Load(nlohmann::json::parse(c.Json), "src/capital");
+        const CapitalObjectiveConfig config =
+            CapitalObjectiveConfig::Load(nlohmann::json::parse(c.Json), "src/capital");
 
         EXPECT_EQ(log.Errors().size(), c.Errors.size());
         for (const std::string& error : c.Errors) {
             EXPECT_TRUE(Mentions(log.Errors(), error)) << error;
         }
-        EXPECT_EQ(config.CapitalCrownTemplate().DefaultLocalPosition, defaults.CapitalCrownTemplate().DefaultLocalPosition);
-        EXPECT_EQ(config.CapitalCrownTemplate().ShieldLocalOffset, defaults.CapitalCrownTemplate().ShieldLocalOffset);
-        EXPECT_FLOAT_EQ(config.CapitalCrownTemplate().MoveDuration, defaults.CapitalCrownTemplate().MoveDuration);
+        EXPECT_EQ(config.CapitalCrownTemplate().DefaultLocalPosition,
+                  defaults.CapitalCrownTemplate().DefaultLocalPosition);
+        EXPECT_EQ(config.CapitalCrownTemplate().ShieldLocalOffset,
+                  defaults.CapitalCrownTemplate().ShieldLocalOffset);
+        EXPECT_FLOAT_EQ(config.CapitalCrownTemplate().MoveDuration,
+                        defaults.CapitalCrownTemplate().MoveDuration);
     }
 }
 

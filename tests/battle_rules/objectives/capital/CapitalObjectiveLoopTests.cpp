@@ -29,8 +29,8 @@
 #include "battle/support/BattleFakes.h"
 #include "battle_rules/mechanics/BattleMechanicsAssetInstaller.h"
 #include "battle_rules/mechanics/shield/ShieldBuildingsMechanicModuleInstaller.h"
-#include "battle_rules/modifiers/BattleModifierService.h"
 #include "battle_rules/modifiers/BattleModifierConfigs.h"
+#include "battle_rules/modifiers/BattleModifierService.h"
 #include "battle_rules/objectives/capital/CapitalObjectiveInstaller.h"
 #include "battle_rules/objectives/capital/CapitalObjectiveRuntime.h"
 #include "platform/assets/Assets.h"
@@ -148,7 +148,8 @@ protected:
     void Arrive(PlayerType owner, Building& target, int amount) {
         const glm::vec2 at = target.Position2D();
         const glm::vec2 path[] = {at};
-        Fighter& fighter = *Resolve<FightersSpawner>().Spawn(owner, at, 0.0f, nullptr, &target, path, amount).TheFighter;
+        Fighter& fighter =
+            *Resolve<FightersSpawner>().Spawn(owner, at, 0.0f, nullptr, &target, path, amount).TheFighter;
         fighter.SetPositionAndRotation(at, 0.0f);
     }
 

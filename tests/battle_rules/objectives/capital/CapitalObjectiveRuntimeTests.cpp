@@ -25,20 +25,25 @@ void ExpectAt(const CapitalCrownView& crown, glm::vec2 expected) {
 
 class CapitalObjectiveRuntimeTest : public ::testing::Test {
 protected:
-    CapitalBattle _battle{CapitalObjectiveConfig(3.0f, 1.5f, 2.0f, {{0.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, 0.3f}, 0.2f})};
+    CapitalBattle _battle{
+        CapitalObjectiveConfig(3.0f, 1.5f, 2.0f, {{0.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, 0.3f}, 0.2f})};
 };
 
 TEST_F(CapitalObjectiveRuntimeTest, TheFirstBuildingOfEachOwnerIsItsCapitalWithACrown) {
     _battle.Play({Site(PlayerType::Neutral), Site(PlayerType::Third), Site(PlayerType::Player),
-                  Site(PlayerType::Third, 10, {}, {}, 1.5f), Site(PlayerType::Player), Site(PlayerType::Second)});
+                  Site(PlayerType::Third, 10, {}, {}, 1.5f), Site(PlayerType::Player),
+                  Site(PlayerType::Second)});
     CapitalObjectiveRuntime& runtime = _battle.Runtime();
 
     ASSERT_TRUE(runtime.IsActive());
     const struct {
         PlayerType Owner;
         int Capital;  // -1: none
-    } cases[] = {{PlayerType::Neutral, -1}, {PlayerType::Player, 2}, {PlayerType::Second, 5},
-                 {PlayerType::Third, 1},    {PlayerType::Fourth, -1}};
+    } cases[] = {{PlayerType::Neutral, -1},
+                 {PlayerType::Player, 2},
+                 {PlayerType::Second, 5},
+                 {PlayerType::Third, 1},
+                 {PlayerType::Fourth, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Owner));
         EXPECT_EQ(runtime.HasCapital(c.Owner), c.Capital >= 0);
@@ -46,7 +51,8 @@ TEST_F(CapitalObjectiveRuntimeTest, TheFirstBuildingOfEachOwnerIsItsCapitalWithA
         EXPECT_FALSE(runtime.IsEliminated(c.Owner));
     }
     EXPECT_EQ(runtime.GetCapitalOwner(_battle.At(1)), PlayerType::Third);
-    EXPECT_EQ(runtime.GetCapitalOwner(_battle.At(3)), PlayerType::Neutral) << "a second building is no capital";
+    EXPECT_EQ(runtime.GetCapitalOwner(_battle.At(3)), PlayerType::Neutral)
+        << "a second building is no capital";
     EXPECT_TRUE(runtime.IsEnemyCapital(PlayerType::Player, _battle.At(1)));
     EXPECT_FALSE(runtime.IsEnemyCapital(PlayerType::Third, _battle.At(1)));
     EXPECT_FALSE(runtime.IsCapital(PlayerType::Player, nullptr));
@@ -145,8 +151,9 @@ TEST_F(CapitalObjectiveRuntimeTest, CrownsTakeTheIronDefencePoseFromTheStartAndM
     } cases[] = {{Modifiers::NONE, {0.0f, 1.0f}}, {Modifiers::IRON_DEFENCE, {0.0f, 1.3f}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Modifier));
-        _battle.Play({Site(PlayerType::Player, 10, "shield"), Site(PlayerType::Second), Site(PlayerType::Third)},
-                     c.Modifier);
+        _battle.Play(
+            {Site(PlayerType::Player, 10, "shield"), Site(PlayerType::Second), Site(PlayerType::Third)},
+            c.Modifier);
         CapitalObjectiveRuntime& runtime = _battle.Runtime();
         const CapitalCrownView& shielded = *runtime.CrownOf(_battle.At(0));
         ExpectAt(shielded, {0.0f, 1.5f});
