@@ -1,0 +1,17 @@
+#include "menu/region_progress/TweenAwaiting.h"
+
+#include "platform/async/FrameAwaitables.h"
+#include "platform/async/OperationCanceledError.h"
+
+namespace brevok::RegionProgress {
+
+platform::Task<> AwaitTweenAsync(platform::Tween tween, platform::CancellationToken token) {
+    try {
+        co_await platform::WaitUntil([tween] { return !tween.IsActive(); }, token);
+    } catch (const platform::OperationCanceledError&) {
+        tween.Kill();
+        throw;
+    }
+}
+
+}  // namespace brevok::RegionProgress
