@@ -94,6 +94,8 @@
 #include "economy/rewards/ui/UIRewardsDevButton.h"
 #include "economy/store/ui/StoreUiComponents.h"
 #include "menu/bottom_menu/BottomMenuGates.h"
+#include "menu/region_progress/RegionProgressConfigsAssetInstaller.h"
+#include "menu/region_progress/RegionProgressSystemAssetInstaller.h"
 #include "menu/result/ResultScreensInstaller.h"
 #include "menu/shell/IGameStarterService.h"
 #include "menu/shell/MenuShellInstaller.h"
@@ -385,6 +387,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Gameplays::BattleModifiers::UIBattleRulesDevButton::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBuildingAuthoringComponents(app.Registry());
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());
+    brevok::RegionProgress::RegisterRegionProgressComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(),
                                 battleDevButtons](platform::di::Container& container) {
@@ -392,11 +395,14 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         if (auto asset = assets.Load("configs/bonus_tutorials")) {
             bonusTutorials = asset->Json();
         }
-        // The bonus screen's tutorials join the menu's tutorial library.
+        // The bonus screen's tutorials join the menu's tutorial library, the region bar the main menu.
+        brevok::RegionProgress::RegionProgressConfigsAssetInstaller::FromAssets(assets).InstallBindings(container);
         brevok::Menu::MenuShellInstaller(
-            assets, {std::make_shared<brevok::Bonuses::Tutorials::SelectBonusTutorialAssetInstaller>(
-                        brevok::Bonuses::Tutorials::SelectBonusTutorialStarterConfigs::Load(
-                            bonusTutorials, "configs/bonus_tutorials"))})
+            assets,
+            {std::make_shared<brevok::Bonuses::Tutorials::SelectBonusTutorialAssetInstaller>(
+                brevok::Bonuses::Tutorials::SelectBonusTutorialStarterConfigs::Load(bonusTutorials,
+                                                                                    "configs/bonus_tutorials"))},
+            {std::make_shared<brevok::RegionProgress::RegionProgressSystemAssetInstaller>()})
             .InstallBindings(container);
         brevok::Gameplays::CombatObjectivesVisualConfig objectivesVisual;
         if (auto asset = assets.Load("configs/combat_objectives_visual")) {

@@ -64,7 +64,8 @@ platform::Task<> RegionProgressController::ShowAsync(platform::CancellationToken
                                                      std::function<void()> callback) {
     std::exception_ptr failure;
     try {
-        co_await _regionProgressDisplayController.ShowAnimationAsync(token);
+        platform::Task<> animation = _regionProgressDisplayController.ShowAnimationAsync(token);
+        co_await animation;
     } catch (const platform::OperationCanceledError&) {
         if (!token.IsCancellationRequested()) {
             failure = std::current_exception();

@@ -76,7 +76,8 @@ platform::Task<> RegionProgressDisplayController::ShowAnimationAsync(platform::C
         }
     } unlock{locker};
     co_await platform::Delay(_regionProgressVisualConfig.ShowDelay(), platform::DelayType::Scaled, token);
-    co_await ShowForLevels(last, current, token);
+    platform::Task<> levels = ShowForLevels(last, current, token);
+    co_await levels;
     co_await platform::Delay(_regionProgressVisualConfig.HideDelay(), platform::DelayType::Scaled, token);
 }
 
@@ -85,15 +86,16 @@ platform::Task<> RegionProgressDisplayController::ShowForLevels(int fromLevel, i
     const float durationScale =
         toLevel == fromLevel ? 1.0f : 1.0f / static_cast<float>(toLevel - fromLevel);
     for (int level = fromLevel; level < toLevel; ++level) {
-        co_await PlayLevelCompletedAsync(level, durationScale, token);
+        platform::Task<> completed = PlayLevelCompletedAsync(level, durationScale, token);
+        co_await completed;
         const int nextLevel = level + 1;
-        if (_regionProgressCalculations.IsSameRegion(level, nextLevel)) {
-            co_await PlayProgressAnimationAsync(level, nextLevel, durationScale, token);
-        } else {
-            co_await TryPlayProgressBarChangeAsync(level, nextLevel, durationScale, token);
-        }
+        platform::Task<> moved = _regionProgressCalculations.IsSameRegion(level, nextLevel)
+                                     ? PlayProgressAnimationAsync(level, nextLevel, durationScale, token)
+                                     : TryPlayProgressBarChangeAsync(level, nextLevel, durationScale, token);
+        co_await moved;
         if (nextLevel == toLevel) {
-            co_await PlayLevelCurrentAsync(nextLevel, durationScale, token);
+            platform::Task<> current = PlayLevelCurrentAsync(nextLevel, durationScale, token);
+            co_await current;
         }
     }
 }
@@ -133,8 +135,9 @@ platform::Task<> RegionProgressDisplayController::TryPlayProgressBarChangeAsync(
     platform::Log::Info(Owner, "TryPlayProgressBarChangeAsync",
                         fmt::format("bar of level {} -> bar of level {} ({} markers, fill {}); info popup shown",
                                     level, nextLevel, data.LevelsData().size(), data.Progress()));
-    co_await _regionProgressViewController.PlayProgressBarChangeAsync(std::move(data), durationScale,
-                                                                      std::move(token));
+    platform::Task<> swap =
+        _regionProgressViewController.PlayProgressBarChangeAsync(std::move(data), durationScale, std::move(token));
+    co_await swap;
 }
 
 }  // namespace brevok::RegionProgress

@@ -11,9 +11,10 @@ namespace brevok::RegionProgress {
 
 platform::Task<> RegionProgressInfoPopupService::ShowStageChangedInfo() {
     std::string text = _localization.Translate(_progressVisualConfig.InfoPopupLocalizedString());
+    platform::Task<> shown = _infoPopupService.Show(std::move(text), _progressVisualConfig.InfoPopupShowDuration(),
+                                                    Menu::EInfoPopupStyleId::INFO);
     try {
-        co_await _infoPopupService.Show(std::move(text), _progressVisualConfig.InfoPopupShowDuration(),
-                                        Menu::EInfoPopupStyleId::INFO);
+        co_await shown;
     } catch (const platform::OperationCanceledError&) {
     }
 }

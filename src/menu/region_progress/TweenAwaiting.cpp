@@ -7,7 +7,9 @@ namespace brevok::RegionProgress {
 
 platform::Task<> AwaitTweenAsync(platform::Tween tween, platform::CancellationToken token) {
     try {
-        co_await platform::WaitUntil([tween] { return !tween.IsActive(); }, token);
+        // The predicate only refers to the handle: under g++ 12 a capture with a destructor in a
+        // co_await operand was released twice.
+        co_await platform::WaitUntil([&tween] { return !tween.IsActive(); }, token);
     } catch (const platform::OperationCanceledError&) {
         tween.Kill();
         throw;

@@ -39,7 +39,10 @@ platform::Task<> UIRegionProgressBar::PlayProgressAnimationAsync(float from, flo
     }
     ui->Tweens().Kill(image);
     image->SetFillAmount(from);
-    co_await AwaitTweenAsync(platform::UiTween::Fill(ui->Tweens(), *image, to, duration), linked.Token());
+    const platform::Tween fill = platform::UiTween::Fill(ui->Tweens(), *image, to, duration);
+    const platform::CancellationToken cancel = linked.Token();
+    platform::Task<> filled = AwaitTweenAsync(fill, cancel);
+    co_await filled;
 }
 
 }  // namespace brevok::RegionProgress

@@ -33,14 +33,17 @@ float UIRegionProgressBarEntity::LevelPositionX(float width, int levelsCount, in
 }
 
 void UIRegionProgressBarEntity::Awake() {
-    ReadWidth();
+    ReadLayout();
 }
 
-void UIRegionProgressBarEntity::ReadWidth() {
+void UIRegionProgressBarEntity::ReadLayout() {
     if (_isWidthRead) {
         return;
     }
     _isWidthRead = true;
+    if (!_canvasGroup) {
+        _canvasGroup = platform::Ref<platform::CanvasGroup>(GetGameObject().GetComponent<platform::CanvasGroup>());
+    }
     if (platform::GameObject* parent = _levelsParent.Get()) {
         _progressBarWidth = platform::RectTransform::Of(*parent).GetRect().size.x;
     }
@@ -60,7 +63,7 @@ void UIRegionProgressBarEntity::Setup(const RegionProgressDataContainer& data,
 
 void UIRegionProgressBarEntity::CreateProgressLevels(const std::vector<RegionProgressLevelData>& levelsData,
                                                      UIRegionProgressBarLevelFactory& levelFactory) {
-    ReadWidth();
+    ReadLayout();
     ClearLevels(levelFactory);
     platform::GameObject* parent = _levelsParent.Get() != nullptr ? _levelsParent.Get() : &GetGameObject();
     const int count = static_cast<int>(levelsData.size());
@@ -118,12 +121,16 @@ platform::Task<> UIRegionProgressBarEntity::PlayShowAsync(float duration, platfo
     group->SetAlpha(0.0f);
     transform.SetLocalScale({0.0f, 0.0f});
     const platform::CancellationToken cancel = linked.Token();
-    co_await platform::WhenAll(
-        AwaitTweenAsync(platform::UiTween::AnchorPos(tweens, rect, {0.0f, 0.0f}, duration).SetEase(platform::Ease::OutBack),
-                        cancel),
-        AwaitTweenAsync(platform::UiTween::Fade(tweens, *group, 1.0f, duration), cancel),
-        AwaitTweenAsync(platform::UiTween::Scale(tweens, transform, {1.0f, 1.0f}, duration).SetEase(platform::Ease::OutBack),
-                        cancel));
+    platform::Tween move = platform::UiTween::AnchorPos(tweens, rect, {0.0f, 0.0f}, duration);
+    move.SetEase(platform::Ease::OutBack);
+    const platform::Tween fade = platform::UiTween::Fade(tweens, *group, 1.0f, duration);
+    platform::Tween scale = platform::UiTween::Scale(tweens, transform, {1.0f, 1.0f}, duration);
+    scale.SetEase(platform::Ease::OutBack);
+    platform::Task<> moved = AwaitTweenAsync(move, cancel);
+    platform::Task<> faded = AwaitTweenAsync(fade, cancel);
+    platform::Task<> scaled = AwaitTweenAsync(scale, cancel);
+    platform::Task<> shown = platform::WhenAll(moved, faded, scaled);
+    co_await shown;
 }
 
 platform::Task<> UIRegionProgressBarEntity::PlayHideAsync(float duration, platform::CancellationToken token) {
@@ -136,7 +143,10 @@ platform::Task<> UIRegionProgressBarEntity::PlayHideAsync(float duration, platfo
         co_return;
     }
     ui->Tweens().Kill(group);
-    co_await AwaitTweenAsync(platform::UiTween::Fade(ui->Tweens(), *group, 0.0f, duration), linked.Token());
+    const platform::Tween fade = platform::UiTween::Fade(ui->Tweens(), *group, 0.0f, duration);
+    const platform::CancellationToken cancel = linked.Token();
+    platform::Task<> hidden = AwaitTweenAsync(fade, cancel);
+    co_await hidden;
 }
 
 platform::Task<> UIRegionProgressBarEntity::PlayProgressAnimationAsync(float fromProgress, float toProgress,
@@ -146,7 +156,8 @@ platform::Task<> UIRegionProgressBarEntity::PlayProgressAnimationAsync(float fro
     if (bar == nullptr) {
         co_return;
     }
-    co_await bar->PlayProgressAnimationAsync(fromProgress, toProgress, duration, std::move(token));
+    platform::Task<> step = bar->PlayProgressAnimationAsync(fromProgress, toProgress, duration, std::move(token));
+    co_await step;
 }
 
 platform::Task<> UIRegionProgressBarEntity::PlayLevelCompletedAsync(int index, float duration,
@@ -157,7 +168,8 @@ platform::Task<> UIRegionProgressBarEntity::PlayLevelCompletedAsync(int index, f
     if (marker == nullptr) {
         co_return;
     }
-    co_await marker->SetAsCompletedAsync(duration, std::move(token));
+    platform::Task<> step = marker->SetAsCompletedAsync(duration, std::move(token));
+    co_await step;
 }
 
 platform::Task<> UIRegionProgressBarEntity::PlayLevelCurrentAsync(int index, float duration,
@@ -168,7 +180,8 @@ platform::Task<> UIRegionProgressBarEntity::PlayLevelCurrentAsync(int index, flo
     if (marker == nullptr) {
         co_return;
     }
-    co_await marker->SetAsCurrentAsync(duration, std::move(token));
+    platform::Task<> step = marker->SetAsCurrentAsync(duration, std::move(token));
+    co_await step;
 }
 
 }  // namespace brevok::RegionProgress

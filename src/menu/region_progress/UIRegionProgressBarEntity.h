@@ -1,7 +1,7 @@
 // One region bar: a marker per stage laid out across the markers' parent (the first at its left
 // edge, the last at its right edge, one alone in the middle), the fill, and the bar's own show and
 // hide. The layout width is the markers' parent's width when the bar is made. Template fields:
-// canvasGroup (opacity of the whole bar), levelsParent, progressBarContainer (the part the show
+// canvasGroup (opacity of the whole bar; empty is this node's), levelsParent, progressBarContainer (the part the show
 // moves and scales), progressBar (the fill's UIRegionProgressBar), offsetPosition (where the show
 // starts from). Main thread only.
 #pragma once
@@ -64,7 +64,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ReadWidth();
+    void ReadLayout();
 
     platform::Ref<platform::CanvasGroup> _canvasGroup;
     platform::Ref<platform::GameObject> _levelsParent;

@@ -96,7 +96,8 @@ platform::Task<> UIRegionProgressLevelEntity::PulseAsync(bool toCompleted, float
             SetAlpha(_currentLevelCanvasGroup, 1.0f);
         }
     }
-    co_await AwaitTweenAsync(pulse, cancel);
+    platform::Task<> pulsed = AwaitTweenAsync(pulse, cancel);
+    co_await pulsed;
 }
 
 void UIRegionProgressLevelEntity::SetAlpha(const platform::Ref<platform::CanvasGroup>& group, float alpha) {

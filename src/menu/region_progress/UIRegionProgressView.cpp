@@ -85,7 +85,8 @@ platform::Task<> UIRegionProgressView::PlayProgressAnimationAsync(float fromProg
     if (bar == nullptr) {
         co_return;
     }
-    co_await bar->PlayProgressAnimationAsync(fromProgress, toProgress, duration, std::move(token));
+    platform::Task<> step = bar->PlayProgressAnimationAsync(fromProgress, toProgress, duration, std::move(token));
+    co_await step;
 }
 
 platform::Task<> UIRegionProgressView::PlayLevelCompletedAsync(int index, float duration,
@@ -94,7 +95,8 @@ platform::Task<> UIRegionProgressView::PlayLevelCompletedAsync(int index, float 
     if (bar == nullptr) {
         co_return;
     }
-    co_await bar->PlayLevelCompletedAsync(index, duration, std::move(token));
+    platform::Task<> step = bar->PlayLevelCompletedAsync(index, duration, std::move(token));
+    co_await step;
 }
 
 platform::Task<> UIRegionProgressView::PlayLevelCurrentAsync(int index, float duration,
@@ -103,7 +105,8 @@ platform::Task<> UIRegionProgressView::PlayLevelCurrentAsync(int index, float du
     if (bar == nullptr) {
         co_return;
     }
-    co_await bar->PlayLevelCurrentAsync(index, duration, std::move(token));
+    platform::Task<> step = bar->PlayLevelCurrentAsync(index, duration, std::move(token));
+    co_await step;
 }
 
 platform::Task<> UIRegionProgressView::PlayProgressBarChangeAsync(RegionProgressDataContainer data, float duration,
@@ -134,7 +137,10 @@ platform::Task<> UIRegionProgressView::PlayProgressBarChangeAsync(RegionProgress
         }
     } discard{next, *factory};
     const std::weak_ptr<const void> life = LifeToken();
-    co_await platform::WhenAll(current->PlayHideAsync(duration, token), next->PlayShowAsync(duration, token));
+    platform::Task<> hide = current->PlayHideAsync(duration, token);
+    platform::Task<> show = next->PlayShowAsync(duration, token);
+    platform::Task<> both = platform::WhenAll(hide, show);
+    co_await both;
     if (!life.expired() && next) {
         DespawnCurrentProgressBar();
         _uiRegionProgressBarEntity = next;

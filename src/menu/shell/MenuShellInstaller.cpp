@@ -115,9 +115,10 @@ void MenuShellInstaller::InstallBindings(platform::di::Container& container) {
     BindConfig(container, brevok::UIKit::PaletteConfig::Load(LoadJson(_assets, PaletteKey), PaletteKey));
 
     // The main-menu root; no app-wide module is built yet, so the app root binds only its own part.
-    MainMenuAssetInstaller({std::make_shared<WindowsQueueAssetInstaller>(),
-                            std::make_shared<brevok::BottomMenu::BottomMenuAssetInstaller>()})
-        .InstallBindings(container);
+    MainMenuModules mainMenuModules{std::make_shared<WindowsQueueAssetInstaller>(),
+                                    std::make_shared<brevok::BottomMenu::BottomMenuAssetInstaller>()};
+    mainMenuModules.insert(mainMenuModules.end(), _extraMainMenuModules.begin(), _extraMainMenuModules.end());
+    MainMenuAssetInstaller(std::move(mainMenuModules)).InstallBindings(container);
     AppAssetInstaller().InstallBindings(container);
     container.Bind<MenuEnterWindowsQueueRemoteConfig>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<MenuEnterWindowsQueueController>().AsSingle().NonLazy();

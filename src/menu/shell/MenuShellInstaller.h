@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "menu/shell/ModuleInstallers.h"
 #include "menu/tutorials/TutorialsAssetInstaller.h"
 #include "platform/di/Installer.h"
 
@@ -26,14 +27,20 @@ namespace brevok::Menu {
 class MenuShellInstaller final : public platform::di::IInstaller {
 public:
     using TutorialModules = std::vector<std::shared_ptr<Dravik::Tutorials::BaseTutorialsModuleAssetInstaller>>;
-    // extraTutorialModules run after the shell's own tutorial modules.
-    explicit MenuShellInstaller(platform::Assets& assets, TutorialModules extraTutorialModules = {})
-        : _assets(assets), _extraTutorialModules(std::move(extraTutorialModules)) {}
+    using MainMenuModules = std::vector<std::shared_ptr<BaseMainMenuModuleInstaller>>;
+    // extraTutorialModules run after the shell's own tutorial modules, extraMainMenuModules after the
+    // main-menu root's own modules.
+    explicit MenuShellInstaller(platform::Assets& assets, TutorialModules extraTutorialModules = {},
+                                MainMenuModules extraMainMenuModules = {})
+        : _assets(assets),
+          _extraTutorialModules(std::move(extraTutorialModules)),
+          _extraMainMenuModules(std::move(extraMainMenuModules)) {}
     void InstallBindings(platform::di::Container& container) override;
 
 private:
     platform::Assets& _assets;
     TutorialModules _extraTutorialModules;
+    MainMenuModules _extraMainMenuModules;
 };
 
 void RegisterMenuComponents(platform::ComponentRegistry& registry,

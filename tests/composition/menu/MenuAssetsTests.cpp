@@ -11,6 +11,7 @@
 #include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
 #include "economy/rewards/ui/RewardsUiInstaller.h"
 #include "menu/MenuUiFixture.h"
+#include "menu/region_progress/RegionProgressSystemAssetInstaller.h"
 #include "menu/shell/ErrorPopupConfig.h"
 #include "menu/shell/InfoPopupStylesConfig.h"
 #include "menu/tutorials/TutorialsConfigs.h"
@@ -32,6 +33,7 @@ protected:
         brevok::Gameplays::BattleMechanics::UI::RegisterBattleMechanicsUiComponents(_registry, _injectors);
         brevok::Gameplays::BattleModifiers::UIBattleRulesDevButton::Register(_registry, _injectors);
         brevok::Gameplays::CombatObjectives::RegisterGoldRushComponents(_registry, _injectors);
+        brevok::RegionProgress::RegisterRegionProgressComponents(_registry, _injectors);
     }
 };
 
