@@ -1,5 +1,6 @@
 #include "menu/region_progress/RegionProgressInitializer.h"
 
+#include "app/remote_configs/RemoteConfigsStateProvider.h"
 #include "battle/progress/ILevelProvider.h"
 #include "menu/region_progress/RegionProgressConfigProvider.h"
 #include "menu/region_progress/RegionProgressController.h"
@@ -7,13 +8,17 @@
 namespace brevok::RegionProgress {
 
 void RegionProgressInitializer::Initialize() {
-    _levelNumChanged = _levelProvider.LevelNumChanged.Subscribe([this](int level) { OnLevelNumChanged(level); });
+    _subscriptions.Add(_levelProvider.LevelNumChanged, [this](int level) { OnLevelNumChanged(level); });
+    if (_remoteStates != nullptr) {
+        _subscriptions.Add(_remoteStates->StateChanged, [this](Quenby::RemoteConfigs::EStoragesState) {
+            OnLevelNumChanged(_levelProvider.AbsoluteLevelNum());
+        });
+    }
     OnLevelNumChanged(_levelProvider.AbsoluteLevelNum());
 }
 
 void RegionProgressInitializer::Dispose() {
-    _levelProvider.LevelNumChanged.Unsubscribe(_levelNumChanged);
-    _levelNumChanged = 0;
+    _subscriptions.Clear();
 }
 
 void RegionProgressInitializer::OnLevelNumChanged(int level) {

@@ -1,5 +1,7 @@
 // Turns the region bar on once it is enabled and the player's level reaches its start level: checked
-// at start and on every level change. Nothing turns it off again.
+// at start, on every level change and whenever the remote values move to another state (they are read
+// only after start-up has fetched them, so a remote start level at or below the player's level counts
+// from that moment, not from the next level). Nothing turns it off again.
 #pragma once
 
 #include "platform/core/Event.h"
@@ -10,6 +12,10 @@ namespace brevok::Gameplays {
 class ILevelProvider;
 }
 
+namespace Quenby::RemoteConfigs {
+class RemoteConfigsStateProvider;
+}
+
 namespace brevok::RegionProgress {
 
 class RegionProgressConfigProvider;
@@ -17,11 +23,15 @@ class RegionProgressController;
 
 class RegionProgressInitializer final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject =
-        platform::di::Inject<RegionProgressConfigProvider&, Gameplays::ILevelProvider&, RegionProgressController&>;
+    using Inject = platform::di::Inject<RegionProgressConfigProvider&, Gameplays::ILevelProvider&,
+                                        RegionProgressController&, Quenby::RemoteConfigs::RemoteConfigsStateProvider*>;
     RegionProgressInitializer(RegionProgressConfigProvider& configProvider, Gameplays::ILevelProvider& levelProvider,
-                              RegionProgressController& controller)
-        : _configProvider(configProvider), _levelProvider(levelProvider), _controller(controller) {}
+                              RegionProgressController& controller,
+                              Quenby::RemoteConfigs::RemoteConfigsStateProvider* remoteStates = nullptr)
+        : _configProvider(configProvider),
+          _levelProvider(levelProvider),
+          _controller(controller),
+          _remoteStates(remoteStates) {}
     RegionProgressInitializer(const RegionProgressInitializer&) = delete;
     RegionProgressInitializer& operator=(const RegionProgressInitializer&) = delete;
 
@@ -34,7 +44,8 @@ private:
     RegionProgressConfigProvider& _configProvider;
     Gameplays::ILevelProvider& _levelProvider;
     RegionProgressController& _controller;
-    platform::SubscriptionId _levelNumChanged = 0;
+    Quenby::RemoteConfigs::RemoteConfigsStateProvider* _remoteStates = nullptr;
+    platform::SubscriptionBag _subscriptions;
 };
 
 }  // namespace brevok::RegionProgress

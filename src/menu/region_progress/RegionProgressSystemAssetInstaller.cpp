@@ -1,6 +1,7 @@
 #include "menu/region_progress/RegionProgressSystemAssetInstaller.h"
 
 #include "app/remote_configs/RemoteConfigStorageManager.h"
+#include "app/remote_configs/RemoteConfigsStateProvider.h"
 #include "battle/levels/LevelSystem.h"
 #include "battle/progress/GameplayDataController.h"
 #include "battle/progress/ILevelProvider.h"

@@ -146,6 +146,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ActivationCase{"LocalValuesWithoutRemoteOnes", nlohmann::json::object(), 2, true, 3, true}),
     [](const testing::TestParamInfo<ActivationCase>& info) { return std::string(info.param.name); });
 
+TEST_F(RegionProgressFlowTest, FetchedRemoteValuesTurnTheBarOnWithoutWaitingForTheNextLevel) {
+    SetLevel(1);
+    Build({{"region_progress_enabled", true}, {"region_progress_available_from_level", 4}});
+    Start();
+    FakeView& view = AddView();
+    auto& controller = Resolve<RegionProgressController>();
+    const bool activeOnDefaults = controller.IsActive();
+    Quenby::RemoteConfigs::RemoteConfigsStorage fetched;
+    fetched.IntElements = {{"region_progress_available_from_level", 1}};
+    _meta->SetConfigs(Quenby::RemoteConfigs::EStoragesState::Remote, fetched);
+
+    _states.SetCurrentState(Quenby::RemoteConfigs::EStoragesState::Remote, true);
+
+    EXPECT_FALSE(activeOnDefaults);
+    EXPECT_TRUE(controller.IsActive());
+    EXPECT_TRUE(view.hasBar);
+    EXPECT_EQ(Remembered(), 1) << "the level the bar first showed is the one the next animation starts from";
+}
+
 // The fill step's text for stage indices from and to of a region of stages.
 std::string Fill(int from, int to, int stages) {
     return fmt::format("fill {} {}", static_cast<float>(from) / static_cast<float>(stages - 1),

@@ -151,6 +151,7 @@ protected:
         }
         _meta = std::make_unique<Quenby::RemoteConfigs::RemoteConfigStorageManager>("meta", defaults, _states);
         _container.BindInstance(*_meta).WithId("meta");
+        _container.BindInstance(_states);
         _container.BindInstance(_levelSystem);
         _container.BindInstance(_data);
         _container.BindInstance<brevok::Gameplays::ILevelProvider>(_data);
