@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "app/types/PlayerType.h"
@@ -24,6 +25,12 @@ public:
         PlayerType::Fifth,   PlayerType::Sixth,  PlayerType::Seventh, PlayerType::Eighth};
     static constexpr std::array<std::string_view, PLAYERS_COUNT> ALL_PLAYERS_NAMES{
         "Neutral", "Player", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eighth"};
+
+    // The side's name in ALL_PLAYERS_NAMES; "Unknown" for a value outside the enumeration.
+    [[nodiscard]] static constexpr std::string_view Name(PlayerType player) {
+        const auto index = static_cast<std::size_t>(player);
+        return index < ALL_PLAYERS_NAMES.size() ? ALL_PLAYERS_NAMES[index] : std::string_view("Unknown");
+    }
 
     // ALL_PLAYERS without Neutral and Player.
     static constexpr std::array<PlayerType, BOTS_COUNT> BOTS{

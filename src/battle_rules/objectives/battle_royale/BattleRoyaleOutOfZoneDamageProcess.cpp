@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/types/PlayerType.h"
+#include "app/types/PlayerTypeExtensions.h"
 #include "battle/buildings/Building.h"
 #include "battle/state/BattleClock.h"
 #include "battle_rules/objectives/battle_royale/BattleRoyaleDeadZoneEffectPlayer.h"
 #include "battle_rules/objectives/battle_royale/BattleRoyaleObjectiveConfig.h"
+#include "platform/core/Log.h"
 
 namespace brevok::Gameplays::CombatObjectives {
 
@@ -84,6 +87,10 @@ void BattleRoyaleOutOfZoneDamageProcess::ApplyZoneDamage(const BattleRoyaleZoneS
         }
         if (building.CurrentPopulation() < 1) {
             Forget(i);
+            platform::Log::Info("BattleRoyaleOutOfZoneDamageProcess", "ApplyZoneDamage",
+                                "'" + building.Settings().Name + "' of " +
+                                    std::string(app::PlayerTypeExtensions::Name(building.Owner())) +
+                                    " fell neutral outside the zone");
             building.Neutralize();
         }
     }

@@ -28,8 +28,7 @@ bool IsOwner(app::PlayerType owner) {
 }
 
 std::string NameOf(app::PlayerType owner) {
-    return IsOwner(owner) ? std::string(app::PlayerTypeExtensions::ALL_PLAYERS_NAMES[IndexOf(owner)])
-                          : std::to_string(IndexOf(owner));
+    return std::string(app::PlayerTypeExtensions::Name(owner));
 }
 
 }  // namespace

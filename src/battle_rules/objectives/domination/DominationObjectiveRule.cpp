@@ -27,9 +27,7 @@ CombatObjectiveResult DominationObjectiveRule::Evaluate() {
         _isReported = true;
         platform::Log::Info(
             "DominationObjectiveRule", "Evaluate",
-            fmt::format(
-                "{} completed its hold",
-                app::PlayerTypeExtensions::ALL_PLAYERS_NAMES[static_cast<std::size_t>(snapshot.Dominator)]));
+            fmt::format("{} completed its hold", app::PlayerTypeExtensions::Name(snapshot.Dominator)));
     }
     return snapshot.Dominator == app::PlayerType::Player ? CombatObjectiveResult::Win()
                                                          : CombatObjectiveResult::FinalLose();

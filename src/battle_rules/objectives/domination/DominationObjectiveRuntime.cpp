@@ -19,7 +19,7 @@ namespace brevok::Gameplays::CombatObjectives {
 namespace {
 
 std::string_view OwnerName(app::PlayerType owner) {
-    return app::PlayerTypeExtensions::ALL_PLAYERS_NAMES[static_cast<std::size_t>(owner)];
+    return app::PlayerTypeExtensions::Name(owner);
 }
 
 }  // namespace

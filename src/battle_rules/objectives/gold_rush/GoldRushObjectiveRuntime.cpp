@@ -22,10 +22,7 @@ namespace brevok::Gameplays::CombatObjectives {
 namespace {
 
 std::string_view OwnerName(app::PlayerType owner) {
-    const auto index = static_cast<std::size_t>(owner);
-    return index < app::PlayerTypeExtensions::ALL_PLAYERS_NAMES.size()
-               ? app::PlayerTypeExtensions::ALL_PLAYERS_NAMES[index]
-               : std::string_view("Unknown");
+    return app::PlayerTypeExtensions::Name(owner);
 }
 
 }  // namespace
