@@ -206,7 +206,8 @@ void CapitalObjectiveRuntime::OnBuildingOwnerChanged(Building& building, app::Pl
     _pendingEliminations.push_back({oldOwner, &building, _battleClock.Steps()});
     platform::Log::Info("CapitalObjectiveRuntime", "OnBuildingOwnerChanged",
                         "the capital '" + building.Settings().Name + "' of " + NameOf(oldOwner) +
-                            " fell to " + NameOf(newOwner) + "; " + NameOf(oldOwner) + " is eliminated");
+                            " fell to " + NameOf(newOwner) + " at step " + std::to_string(_battleClock.Steps()) +
+                            "; " + NameOf(oldOwner) + " is eliminated");
 }
 
 void CapitalObjectiveRuntime::OnShieldActiveStateChanged(Building& building, bool isActive) {
@@ -234,13 +235,18 @@ void CapitalObjectiveRuntime::ProcessPendingEliminations(bool onlyEarlierSteps) 
 void CapitalObjectiveRuntime::Eliminate(const PendingElimination& elimination) {
     RemoveCrown(*elimination.CapitalBuilding);
     _fightersWaveSpawner.StopSending(*elimination.CapitalBuilding);
+    int neutralized = 0;
     for (Building* building : _buildings) {
         if (building->Owner() == elimination.Owner) {
             _fightersWaveSpawner.StopSending(*building);
             building->Neutralize();
+            ++neutralized;
         }
     }
     _fightersSpawner.DespawnFighters(elimination.Owner);
+    platform::Log::Info("CapitalObjectiveRuntime", "Eliminate",
+                        NameOf(elimination.Owner) + " cleaned up at step " + std::to_string(_battleClock.Steps()) +
+                            ": " + std::to_string(neutralized) + " building(s) made neutral, its fighters gone");
 }
 
 }  // namespace brevok::Gameplays::CombatObjectives
