@@ -59,7 +59,7 @@ TEST(BattleRoyaleObjectiveConfigTest, AReadFieldReplacesItsDefaultAndAnUnknownOn
     const BattleRoyaleObjectiveConfig config = BattleRoyaleObjectiveConfig::Load(json, "royale.json");
 
     EXPECT_EQ(config.ShrinkCooldown, 7.5f);
-    EXPECT_EQ(log.Count(platform::LogLevel::Warning, "'shrinkStp' is not a setting"), 1);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning, "'shrinkStp' is not a field"), 1);
 }
 
 }  // namespace
