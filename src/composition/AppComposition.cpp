@@ -86,6 +86,7 @@
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
 #include "composition/menu/MenuEconomyAdapters.h"
+#include "composition/menu/SettingsBindings.h"
 #include "composition/skins/LevelSkinsBindings.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
@@ -97,6 +98,7 @@
 #include "menu/region_progress/RegionProgressConfigsAssetInstaller.h"
 #include "menu/region_progress/RegionProgressSystemAssetInstaller.h"
 #include "menu/result/ResultScreensInstaller.h"
+#include "menu/settings/SettingsUiComponents.h"
 #include "menu/shell/IGameStarterService.h"
 #include "menu/shell/MenuShellInstaller.h"
 #include "menu/shell/PopupDISpawnService.h"
@@ -372,6 +374,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
+    brevok::Menu::RegisterSettingsComponents(app.Registry(), app.Injectors());
     project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
     brevok::Store::RegisterStoreUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
@@ -424,6 +427,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         }
         brevok::Menu::ResultScreensInstaller(std::move(feedback)).InstallBindings(container);
         InstallMenuEconomyAdapters(container);
+        InstallSettings(container, assets);
         // Until the ads pacing and the store land, an interstitial request files nothing and "+" opens
         // nothing.
         container.BindInterfacesTo<NoInterstitialOnLevelLoad>().AsSingle();

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/Localization.h"
+
 namespace Kelvo {
 
 struct UserConsentLanguage {
@@ -22,9 +24,10 @@ struct UserConsentLanguage {
 
     [[nodiscard]] bool IsArabic() const { return languageIso == ArabicIso; }
     [[nodiscard]] bool IsThai() const { return languageIso == ThaiIso; }
-    [[nodiscard]] bool IsHindi() const { return languageIso == HindiIso; }
+    [[nodiscard]] bool IsHindi() const { return platform::Localization::IsHindiCode(languageIso); }
     [[nodiscard]] bool IsHebrew() const { return languageIso == HebrewIso; }
-    [[nodiscard]] bool GoesOverflow() const { return IsArabic() || IsHebrew(); }
+    // A right-to-left description keeps the lines it brings.
+    [[nodiscard]] bool GoesOverflow() const { return platform::Localization::IsRightToLeftCode(languageIso); }
 };
 
 }  // namespace Kelvo

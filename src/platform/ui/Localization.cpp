@@ -1,6 +1,7 @@
 #include "platform/ui/Localization.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -70,6 +71,29 @@ void Localization::SetTerm(const std::string& language, const std::string& term,
     ++_version;
 }
 
+namespace {
+
+// The base language of a code, lower case: "pt-BR" and "pt_br" give "pt".
+std::string BaseLanguage(std::string_view code) {
+    std::string base(code.substr(0, code.find_first_of("-_")));
+    std::transform(base.begin(), base.end(), base.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return base;
+}
+
+}  // namespace
+
+bool Localization::IsRightToLeftCode(std::string_view code) {
+    // Hebrew and Yiddish also come by their legacy codes "iw" and "ji".
+    static constexpr std::string_view RightToLeft[] = {"ar", "he", "iw", "fa", "ur", "yi", "ji", "ps", "sd", "ug"};
+    const std::string base = BaseLanguage(code);
+    return std::find(std::begin(RightToLeft), std::end(RightToLeft), base) != std::end(RightToLeft);
+}
+
+bool Localization::IsHindiCode(std::string_view code) {
+    return BaseLanguage(code) == "hi";
+}
+
 std::vector<std::string> Localization::Languages() const {
     std::vector<std::string> names;
     for (const auto& [name, terms] : _languages) {
@@ -107,6 +131,19 @@ bool Localization::TryGetTranslation(std::string_view term, std::string& out) co
         }
     }
     return false;
+}
+
+bool Localization::TryGetTranslationIn(std::string_view language, std::string_view term, std::string& out) const {
+    auto terms = _languages.find(language);
+    if (terms == _languages.end()) {
+        return false;
+    }
+    auto found = terms->second.find(term);
+    if (found == terms->second.end()) {
+        return false;
+    }
+    out = found->second;
+    return true;
 }
 
 std::string Localization::Translate(std::string_view term) const {

@@ -53,11 +53,19 @@ public:
 
     // The text of term in the current language or the fallback; false when neither has it.
     bool TryGetTranslation(std::string_view term, std::string& out) const;
+    // The text of term in the given language only, whatever the current one; false when it has none.
+    bool TryGetTranslationIn(std::string_view language, std::string_view term, std::string& out) const;
     // The translation, or the term itself when there is none (logged once per term).
     [[nodiscard]] std::string Translate(std::string_view term) const;
     // Translate, then fill the parameters.
     [[nodiscard]] std::string Translate(std::string_view term,
                                         const LocalizationParameters& parameters) const;
+    // Whether a language code ("ar", "he-IL", "iw") names a language written right to left; the
+    // text renderer orders such text, these tell layouts that care (alignment, wrapping).
+    [[nodiscard]] static bool IsRightToLeftCode(std::string_view code);
+    // Whether a language code ("hi", "hi-IN") is Hindi, whose layouts get their own treatment.
+    [[nodiscard]] static bool IsHindiCode(std::string_view code);
+
     // Fills "{0}" / "{name}" placeholders of text.
     [[nodiscard]] static std::string Format(std::string_view text, const LocalizationParameters& parameters);
 

@@ -2,7 +2,6 @@
 
 #include "platform/di/Container.h"
 #include "services/audio/AudioWrapper.h"
-#include "services/audio/StoredAudioSettings.h"
 
 namespace Dravik::Audio {
 
@@ -12,7 +11,6 @@ AudioManagerAssetInstaller::AudioManagerAssetInstaller(
 
 void AudioManagerAssetInstaller::InstallBindings(platform::di::Container& container) {
     container.BindInterfacesAndSelfTo<AudioWrapper>().AsSingle().NonLazy();
-    container.BindInterfacesTo<StoredAudioSettings>().AsSingle().NonLazy();
     for (const auto& module : _modules) {
         module->InstallBindings(container);
     }

@@ -13,6 +13,7 @@
 #include "menu/MenuUiFixture.h"
 #include "menu/region_progress/RegionProgressSystemAssetInstaller.h"
 #include "menu/shell/ErrorPopupConfig.h"
+#include "menu/settings/SettingsUiComponents.h"
 #include "menu/shell/InfoPopupStylesConfig.h"
 #include "menu/tutorials/TutorialsConfigs.h"
 #include "menu/ui_kit/PaletteConfig.h"
@@ -29,6 +30,7 @@ protected:
     MenuAssetsTest() {
         project::Rewards::RegisterRewardsUiComponents(_registry, _injectors);
         brevok::Skins::UISkinsDevButton::Register(_registry, _injectors);
+        RegisterSettingsComponents(_registry, _injectors);
         brevok::Bonuses::UI::RegisterBonusesUiComponents(_registry, _injectors);
         brevok::Gameplays::BattleMechanics::UI::RegisterBattleMechanicsUiComponents(_registry, _injectors);
         brevok::Gameplays::BattleModifiers::UIBattleRulesDevButton::Register(_registry, _injectors);
