@@ -81,7 +81,7 @@ def settings_popup():
     nickname = node("nickname", [rect((0, 690), (800, 110)),
                                  {"type": "UINicknameChanger", "fields": {"maxSymbols": 16, "minSymbols": 3}}], [
         node("input", [rect((-40, 0), (680, 100)), {"type": "Image", "fields": {"color": "#0E1530", "cornerRadius": 20}},
-                       {"type": "InputField", "fields": {"textComponent": "input/text", "characterLimit": 24}}],
+                       {"type": "InputField", "fields": {"textComponent": "panel/nickname/input/text", "characterLimit": 24}}],
              [node("text", [{"type": "RectTransform", "fields": FULL},
                             {"type": "Text", "fields": {"fontSize": 46, "align": "center", "verticalAlign": "middle",
                                                         "color": "#FFFFFF"}}])]),

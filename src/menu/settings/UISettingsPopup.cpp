@@ -44,6 +44,8 @@ void UISettingsPopup::OnDestroy() {
 }
 
 void UISettingsPopup::Show() {
+    // Activating first runs Awake on a popup spawned inactive, which finds the variants.
+    GetGameObject().SetActive(true);
     for (UISettingsContent* content : {_iOSContent.Get(), _androidContent.Get(), _androidWithRateUsContent.Get(),
                                        _commonContent.Get()}) {
         if (content != nullptr) {
@@ -51,7 +53,6 @@ void UISettingsPopup::Show() {
         }
     }
     SetCurrentContent(GetCurrentContent());
-    GetGameObject().SetActive(true);
     if (platform::Popup* popup = _uiPopup.Get()) {
         popup->Show();
     }
@@ -119,7 +120,9 @@ void UISettingsContent::SetActive(bool active) {
 }
 
 void UISettingsContent::OnEnable() {
-    if (auto* button = platform::FindPart<platform::Button>(GetGameObject(), "rate_us")) {
+    // Only the variants that offer rate-us have the button.
+    platform::GameObject* rateUs = GetGameObject().Find("rate_us");
+    if (auto* button = rateUs != nullptr ? rateUs->GetComponent<platform::Button>() : nullptr) {
         _rateUsButton = platform::Ref<platform::Button>(button);
         _rateUsClicked = button->Clicked.Subscribe([this] { RateUsRequested.Invoke(); });
     }
