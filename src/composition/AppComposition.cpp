@@ -392,8 +392,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());
     brevok::RegionProgress::RegisterRegionProgressComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
-    app.Project().AddInstaller([&assets = app.GetAssets(),
-                                battleDevButtons](platform::di::Container& container) {
+    app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons,
+                                devPanel = run.devPanel](platform::di::Container& container) {
         nlohmann::json bonusTutorials;
         if (auto asset = assets.Load("configs/bonus_tutorials")) {
             bonusTutorials = asset->Json();
@@ -427,7 +427,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         }
         brevok::Menu::ResultScreensInstaller(std::move(feedback)).InstallBindings(container);
         InstallMenuEconomyAdapters(container);
-        InstallSettings(container, assets);
+        InstallSettings(container, assets, devPanel);
         // Until the ads pacing and the store land, an interstitial request files nothing and "+" opens
         // nothing.
         container.BindInterfacesTo<NoInterstitialOnLevelLoad>().AsSingle();

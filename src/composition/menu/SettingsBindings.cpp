@@ -19,6 +19,8 @@
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "monetization/ads/core/AdsController.h"
+#include "services/localization/IScreenshotService.h"
 #include "services/localization/LocalizationAssetInstaller.h"
 #include "services/rate_us/RateUs.h"
 #include "services/rate_us/RateUsAssetInstaller.h"
@@ -73,9 +75,23 @@ private:
     Dravik::Consents::IConsentProvider& _consent;
 };
 
+// The screenshot pass hides the ads banner while it captures.
+class ScreenshotBanner final : public Dravik::Localization::IScreenshotBanner {
+public:
+    using Interfaces = platform::di::Interfaces<Dravik::Localization::IScreenshotBanner>;
+    using Inject = platform::di::Inject<Dravik::Ads::AdsController&>;
+    explicit ScreenshotBanner(Dravik::Ads::AdsController& ads) : _ads(ads) {}
+
+    void HideBanner() override { _ads.HideBanner(); }
+    void ShowBanner(std::string_view placement) override { _ads.ShowBanner(placement); }
+
+private:
+    Dravik::Ads::AdsController& _ads;
+};
+
 }  // namespace
 
-void InstallSettings(platform::di::Container& container, platform::Assets& assets) {
+void InstallSettings(platform::di::Container& container, platform::Assets& assets, bool devTools) {
     namespace Localization = Dravik::Localization;
     Localization::LanguagesConfig languages;
     if (auto record = assets.Load(Localization::LanguagesConfig::Key)) {
@@ -83,10 +99,15 @@ void InstallSettings(platform::di::Container& container, platform::Assets& asset
     } else {
         platform::Log::Error("SettingsBindings", "InstallSettings", "configs/languages is missing; English only");
     }
-    Localization::LocalizationAssetInstaller(
-        std::move(languages), assets.Root() / "localization",
-        {std::make_shared<Localization::LocalizationAnalyticsModuleInstaller>(),
-         std::make_shared<Localization::LocalizationDevToolModuleInstaller>()})
+    std::vector<std::shared_ptr<Localization::BaseLocalizationModuleInstaller>> modules{
+        std::make_shared<Localization::LocalizationAnalyticsModuleInstaller>()};
+    if (devTools) {
+        modules.push_back(std::make_shared<Localization::LocalizationDevToolModuleInstaller>());
+        modules.push_back(std::make_shared<Localization::LocalizationScreenshotAssetInstaller>());
+        container.BindInterfacesTo<ScreenshotBanner>().AsSingle();
+    }
+    Localization::LocalizationAssetInstaller(std::move(languages), assets.Root() / "localization",
+                                             std::move(modules))
         .InstallBindings(container);
 
     Dravik::Ratings::RateUsSettings rateUs;

@@ -12,6 +12,7 @@ class Container;
 
 namespace project {
 
-void InstallSettings(platform::di::Container& container, platform::Assets& assets);
+// With devTools, the "Languages" page and the F9 screenshot pass join the developer panel's run.
+void InstallSettings(platform::di::Container& container, platform::Assets& assets, bool devTools);
 
 }  // namespace project

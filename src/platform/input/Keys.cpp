@@ -15,12 +15,25 @@ std::optional<KeyCode> KeyFromName(std::string_view name) {
     if (name == "tab") {
         return KeyCode{'\t'};
     }
+    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
+        int number = 0;
+        for (char c : name.substr(1)) {
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            number = number * 10 + (c - '0');
+        }
+        if (number >= 1 && number <= 12 && name[1] != '0') {
+            return FunctionKey(number);
+        }
+    }
     return std::nullopt;
 }
 
 bool IsNamedKey(std::int32_t sdlKeyCode) {
     return (sdlKeyCode >= 'a' && sdlKeyCode <= 'z') || (sdlKeyCode >= '0' && sdlKeyCode <= '9') ||
-           sdlKeyCode == ' ' || sdlKeyCode == '\r' || sdlKeyCode == '\t';
+           sdlKeyCode == ' ' || sdlKeyCode == '\r' || sdlKeyCode == '\t' ||
+           (sdlKeyCode >= FunctionKey(1) && sdlKeyCode <= FunctionKey(12));
 }
 
 }  // namespace platform

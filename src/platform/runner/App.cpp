@@ -61,6 +61,7 @@ void App::BindPlatform(di::Container& container) {
     container.BindInstance(_services.textures);
     container.BindInstance(_services.text);
     container.BindInstance(_services.draw);
+    container.BindInstance(_services.capture);
     container.BindInstance(_services.device);
     container.BindInstance(_services.scheduler);
     container.BindInstance(_registry);

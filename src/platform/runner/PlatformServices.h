@@ -11,6 +11,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/render/DrawQueue.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/TextSystem.h"
 #include "platform/render/TextureCache.h"
@@ -32,6 +33,8 @@ struct PlatformServices {
     TextureCache textures;
     TextSystem text;
     DrawQueue draw;
+    // Saved by the runner after each frame is presented.
+    ScreenCapture capture;
     DeviceSettings device;
 };
 

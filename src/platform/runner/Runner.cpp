@@ -253,6 +253,7 @@ private:
             if (_display) {
                 _display->Present();
             }
+            SaveRequestedCaptures();
             ++frame;
         }
     }
@@ -360,6 +361,19 @@ private:
                       fmt::format("output {}x{}: the screen is {}x{} at {},{}", viewport.WindowPixels().x,
                                   viewport.WindowPixels().y, viewport.Size().x, viewport.Size().y,
                                   viewport.TopLeft().x, viewport.TopLeft().y));
+        }
+    }
+
+    // The captures the game asked for during this frame, of the frame just drawn.
+    void SaveRequestedCaptures() {
+        if (!_services.capture.HasPending()) {
+            return;
+        }
+        for (ScreenCapture::Request& request : _services.capture.TakePending()) {
+            const bool saved = SaveScreenshot(request.path.string());
+            if (request.done) {
+                request.done(saved);
+            }
         }
     }
 

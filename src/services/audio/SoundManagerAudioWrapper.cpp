@@ -61,6 +61,8 @@ void SoundManagerAudioWrapper::Mute(std::string_view bus) {
 
 void SoundManagerAudioWrapper::MuteAllPlaylist(bool value) {
     _soundManager.SetAllPlaylistsMuted(value);
+    platform::Log::Info("SoundManagerAudioWrapper", "MuteAllPlaylist",
+                        value ? "every playlist muted" : "every playlist unmuted");
 }
 
 void SoundManagerAudioWrapper::MutePlaylist(std::string_view playlistControllerName) {

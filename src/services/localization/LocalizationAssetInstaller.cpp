@@ -2,13 +2,19 @@
 
 #include "platform/devpanel/BaseDevToolHandler.h"
 #include "platform/di/Container.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/runner/App.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/sdk/DeviceLocale.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/UiSystem.h"
 #include "app/info/IAppActionTracker.h"
 #include "services/analytics/common/UserPropertiesBridge.h"
 #include "services/localization/LocalizationAnalyticsHandler.h"
 #include "services/localization/LocalizationController.h"
 #include "services/localization/LocalizationDevToolHandler.h"
+#include "services/localization/LocalizationScreenshotService.h"
 #include "services/localization/TermsLocalizationWrapper.h"
 
 namespace Dravik::Localization {
@@ -19,6 +25,10 @@ void LocalizationAnalyticsModuleInstaller::InstallBindings(platform::di::Contain
 
 void LocalizationDevToolModuleInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<platform::BaseDevToolHandler>().To<LocalizationDevToolHandler>().AsSingle();
+}
+
+void LocalizationScreenshotAssetInstaller::InstallBindings(platform::di::Container& container) {
+    container.BindInterfacesAndSelfTo<LocalizationScreenshotService>().AsSingle().NonLazy();
 }
 
 LocalizationAssetInstaller::LocalizationAssetInstaller(

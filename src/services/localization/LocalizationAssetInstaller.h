@@ -33,6 +33,12 @@ public:
     void InstallBindings(platform::di::Container& container) override;
 };
 
+// The F9 screenshot pass over every language; development runs only.
+class LocalizationScreenshotAssetInstaller final : public BaseLocalizationModuleInstaller {
+public:
+    void InstallBindings(platform::di::Container& container) override;
+};
+
 class LocalizationAssetInstaller {
 public:
     LocalizationAssetInstaller(LanguagesConfig languages, std::filesystem::path termsFolder,

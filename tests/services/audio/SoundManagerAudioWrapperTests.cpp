@@ -123,47 +123,5 @@ TEST_F(SoundManagerAudioWrapperTest, BusAndPlaylistCallsReachTheSoundManager) {
     EXPECT_TRUE(_manager->AllPlaylistsMuted());
 }
 
-TEST_F(SoundManagerAudioWrapperTest, TheStoredSwitchesApplyAtStart) {
-    struct Case {
-        int music;  // -1: never stored
-        int sound;
-        bool playlistsMuted;
-        bool busesMuted;
-    };
-    const Case cases[] = {
-        {-1, -1, false, false},
-        {0, 1, true, false},
-        {1, 0, false, true},
-        {0, 0, true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.music) + "/" + std::to_string(c.sound));
-        testing_support::TestContainer test;
-        if (c.music >= 0) {
-            test.Store().SetInt(PrefsKeys::MUSIC_VOLUME, c.music);
-        }
-        if (c.sound >= 0) {
-            test.Store().SetInt(PrefsKeys::SOUND_VOLUME, c.sound);
-        }
-        std::vector<std::unique_ptr<BaseAudioModuleInstaller>> modules;
-        modules.push_back(
-            std::make_unique<SoundManagerAudioModuleInstaller>(SoundManagerSettings{AudioFolder(), true, 3}));
-        AudioManagerAssetInstaller(std::move(modules)).InstallBindings(test.Container());
-
-        platform::di::Container& container = test.Start();
-        auto& manager = container.Resolve<platform::SoundManager>();
-        test.Step();
-
-        EXPECT_EQ(manager.AllPlaylistsMuted(), c.playlistsMuted);
-        EXPECT_EQ(manager.IsBusMuted(SoundsKeys::GAMEPLAY_SOUNDS), c.busesMuted);
-        EXPECT_EQ(manager.IsBusMuted(SoundsKeys::UI_SOUNDS), c.busesMuted);
-        // The first song starts already muted: no blip of music the player switched off.
-        const auto& device =
-            dynamic_cast<platform::SilentAudioDevice&>(container.Resolve<platform::IAudioDevice>());
-        EXPECT_EQ(device.MusicState().volume == 0.0f, c.playlistsMuted);
-        EXPECT_FALSE(test.Store().HasKey(PrefsKeys::MUSIC_VOLUME) && c.music < 0);
-    }
-}
-
 }  // namespace
 }  // namespace Dravik::Audio

@@ -144,6 +144,35 @@ TEST_F(CloudAnalyticsWrapperTest, UserPropertiesReachPropertiesAndCrashKeysAsTex
     EXPECT_EQ(bridge.HandlerCount(), 0u);
 }
 
+TEST_F(CloudAnalyticsWrapperTest, PropertiesSetWhileTheSdkStartsAreSentOnceItHasStarted) {
+    for (const bool success : {true, false}) {
+        SCOPED_TRACE(success);
+        const std::size_t before = _sdk.Lines().size();
+        const std::size_t warnings = _log.Warnings().size();
+        UserPropertiesBridge bridge;
+        services_testing::FakeCloudSdkInitializer starting;
+        CloudUserPropertiesWrapper properties(bridge, _sdk, &starting);
+        properties.Initialize();
+
+        bridge.Set("app_language", "English");
+        bridge.Set("level", 3);
+        bridge.Set("app_language", "Deutsch");
+        EXPECT_EQ(_sdk.Lines().size(), before);
+        starting.Finish(success);
+
+        if (success) {
+            ASSERT_EQ(_sdk.Lines().size(), before + 4);
+            EXPECT_EQ(Line(before)["name"], "app_language");
+            EXPECT_EQ(Line(before)["value"], "Deutsch");
+            EXPECT_EQ(Line(before + 2)["name"], "level");
+        } else {
+            EXPECT_EQ(_sdk.Lines().size(), before);
+            EXPECT_EQ(_log.Warnings().size(), warnings + 1);
+        }
+        properties.Dispose();
+    }
+}
+
 TEST_F(CloudAnalyticsWrapperTest, FibEventsAreSentOncePerInstall) {
     {
         CloudFibsTracker tracker(_initializer, _sdk, _store);
