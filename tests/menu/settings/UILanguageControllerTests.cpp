@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "../MenuUiFixture.h"
@@ -30,7 +31,9 @@ protected:
         }
         _library.SetLanguage("ar");
         _store.SetString(LocalizationController::LanguageKey, "Arabic");
-        _controller.Initialize();
+        _wrapper = std::make_unique<TermsLocalizationWrapper>(_library, _config, nullptr);
+        _controller = std::make_unique<LocalizationController>(*_wrapper, _store);
+        _controller->Initialize();
 
         platform::GameObject& root = _scene.CreateObject("language", &_canvas.GetGameObject());
         for (const char* name : {"previous", "next", "accept"}) {
@@ -38,7 +41,7 @@ protected:
         }
         _label = &_scene.CreateObject("label", &root).AddComponent<platform::Text>();
         _selector = &root.AddComponent<UILanguageController>();
-        _selector->Construct(_controller, _wrapper, _library);
+        _selector->Construct(*_controller, *_wrapper, _library);
         Frame(2);
     }
 
@@ -49,8 +52,8 @@ protected:
 
     platform::Localization _library;
     LanguagesConfig _config{{{"English", "en"}, {"Arabic", "ar"}, {"German", "de"}}};
-    TermsLocalizationWrapper _wrapper{_library, _config, nullptr};
-    LocalizationController _controller{_wrapper, _store};
+    std::unique_ptr<TermsLocalizationWrapper> _wrapper;
+    std::unique_ptr<LocalizationController> _controller;
     platform::Text* _label = nullptr;
     UILanguageController* _selector = nullptr;
 };
@@ -65,7 +68,7 @@ TEST_F(UILanguageControllerTest, StepsRoundTheListAndOffersAcceptOnlyForAnotherL
     Button("next").Click();
     EXPECT_EQ(_selector->DisplayedLanguage(), "English");
     EXPECT_TRUE(AcceptShown());
-    EXPECT_EQ(_controller.GetCurrentLanguage(), "Arabic") << "nothing changes before accept";
+    EXPECT_EQ(_controller->GetCurrentLanguage(), "Arabic") << "nothing changes before accept";
 
     Button("previous").Click();
     Button("previous").Click();
@@ -75,7 +78,7 @@ TEST_F(UILanguageControllerTest, StepsRoundTheListAndOffersAcceptOnlyForAnotherL
     Button("previous").Click();
     EXPECT_EQ(_selector->DisplayedLanguage(), "English") << "below the first wraps to the last";
     Button("accept").Click();
-    EXPECT_EQ(_controller.GetCurrentLanguage(), "English");
+    EXPECT_EQ(_controller->GetCurrentLanguage(), "English");
     EXPECT_EQ(_store.GetString(LocalizationController::LanguageKey), "English");
     EXPECT_FALSE(AcceptShown());
 }
