@@ -24,6 +24,8 @@ class IHapticsDevice {
 public:
     virtual ~IHapticsDevice() = default;
 
+    // Whether the device vibrates at all (a desktop without a rumble device does not).
+    [[nodiscard]] virtual bool CanVibrate() const = 0;
     // Whether the device can play preset and constant patterns.
     [[nodiscard]] virtual bool CanPlayPatterns() const = 0;
     // Plays a preset; nothing where patterns are unsupported.

@@ -22,6 +22,7 @@ class RecordingHapticsDevice final : public IHapticsDevice {
 public:
     explicit RecordingHapticsDevice(bool canPlayPatterns = false) : _canPlayPatterns(canPlayPatterns) {}
 
+    [[nodiscard]] bool CanVibrate() const override { return _canVibrate; }
     [[nodiscard]] bool CanPlayPatterns() const override { return _canPlayPatterns; }
     void PlayPreset(HapticPreset preset) override;
     void PlayConstant(float amplitude, float frequency, float duration) override;
@@ -29,11 +30,13 @@ public:
     void VibrateOnce() override;
 
     void SetCanPlayPatterns(bool value) { _canPlayPatterns = value; }
+    void SetCanVibrate(bool value) { _canVibrate = value; }
     [[nodiscard]] const std::vector<HapticsRecord>& Records() const { return _records; }
     void ClearRecords() { _records.clear(); }
 
 private:
     bool _canPlayPatterns = false;
+    bool _canVibrate = true;
     std::vector<HapticsRecord> _records;
 };
 

@@ -14,6 +14,7 @@ public:
     SdlHapticsDevice(const SdlHapticsDevice&) = delete;
     SdlHapticsDevice& operator=(const SdlHapticsDevice&) = delete;
 
+    [[nodiscard]] bool CanVibrate() const override { return _hasRumble || _hasConstant; }
     [[nodiscard]] bool CanPlayPatterns() const override;
     void PlayPreset(HapticPreset preset) override;
     void PlayConstant(float amplitude, float frequency, float duration) override;

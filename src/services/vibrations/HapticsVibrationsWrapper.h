@@ -1,6 +1,6 @@
-// The vibration service's back end on the platform haptics device: always supported (a device
-// without haptic patterns still has the plain vibration path of the controller), patterns where
-// the device can play them. Owned by the container (HapticsVibrationsInstaller); the device must
+// The vibration service's back end on the platform haptics device: supported where the device
+// vibrates at all (a device without haptic patterns still has the plain vibration path of the
+// controller), patterns where the device can play them. Owned by the container (HapticsVibrationsInstaller); the device must
 // outlive it. Main thread only.
 #pragma once
 
@@ -21,7 +21,7 @@ public:
     // The device's preset for id; none for NONE and ids without one (SUCCESS plays the soft impact).
     [[nodiscard]] static std::optional<platform::HapticPreset> PresetFor(EVibrationId id);
 
-    [[nodiscard]] bool IsSupported() const override { return true; }
+    [[nodiscard]] bool IsSupported() const override { return _device.CanVibrate(); }
     [[nodiscard]] bool IsHapticsSupported() const override;
     void Haptic(EVibrationId id) override;
     void Continuous(float amplitude, float frequency, float duration) override;

@@ -97,6 +97,14 @@ TEST_F(VibrationsControllerTest, AVibrationByIdPlaysItsPresetOrFallsBack) {
     }
 }
 
+TEST_F(VibrationsControllerTest, ADeviceThatDoesNotVibrateLeavesVibrationsUnsupported) {
+    _device.SetCanVibrate(false);
+    VibrationsController& controller = Start();
+
+    EXPECT_FALSE(controller.IsSupport()) << "a desktop without a rumble device has no vibration";
+    EXPECT_FALSE(controller.IsHapticsSupport());
+}
+
 TEST_F(VibrationsControllerTest, TheSwitchIsReadWithTheBuildDefaultAndSavedWhenChanged) {
     struct Case {
         bool enabledByDefault;
