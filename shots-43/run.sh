@@ -13,7 +13,7 @@ run() {  # name level frames [screenshot]
   rm -rf "$out/d-$1" && cp -r "$out/base" "$out/d-$1"
   sqlite3 "$out/d-$1/settings.db" "insert or replace into settings values('absolute-level-num',0,$2)"
   "$brevok" --headless --dev-panel --data-dir "$out/d-$1" --input-script "$here/$1.script" --frames "$3" \
-    --dt 0.0166 ${4:+--screenshot "$out/$4"} >"$out/$1.log" 2>&1
+    --dt 0.0166 ${4:+--screenshot "$out/$4"} >"$out/${4:-$1}.log" 2>&1
   echo "$1: exit $?"
 }
 run royale21 21 12000
