@@ -40,6 +40,8 @@ const OptionSpec kOptions[] = {
     {"--remote-config", "FILE_OR_URL", "remote-configuration values: a JSON file or an https:// address"},
     {"--screenshot", "FILE.png", "after the last frame, save what the screen shows as a PNG"},
     {"--dev-panel", nullptr, "show the developer panel over the game (not drawn headless; a developer aid)"},
+    {"--opened-from-notification", "ID",
+     "start as if opened by tapping the local notification ID (pending or shown; 0 or more)"},
 };
 
 bool EndsWithPng(const std::string& path) {
@@ -153,6 +155,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             o.screenshot = value;
+        } else if (name == "--opened-from-notification") {
+            int id = 0;
+            if (!ParseNumber(value, id) || id < 0) {
+                bad("expected a notification id, a whole number 0 or more");
+                return result;
+            }
+            o.openedFromNotification = id;
         }
     }
     return result;

@@ -29,6 +29,8 @@ struct Options {
     std::optional<std::string> screenshot;
     // The developer panel over the game (a window only); shipped runs have none.
     bool devPanel = false;
+    // The id of the local notification the player tapped to open the app.
+    std::optional<int> openedFromNotification;
 };
 
 struct ParseResult {

@@ -26,6 +26,12 @@ TEST(CommandLineTest, ParsesScreenshotAndInputScript) {
     EXPECT_FALSE(ParseCommandLine({}).options.screenshot.has_value());
 }
 
+TEST(CommandLineTest, ParsesTheNotificationTheAppWasOpenedFrom) {
+    EXPECT_EQ(ParseCommandLine({"--opened-from-notification", "3"}).options.openedFromNotification, 3);
+    EXPECT_EQ(ParseCommandLine({"--opened-from-notification=0"}).options.openedFromNotification, 0);
+    EXPECT_FALSE(ParseCommandLine({}).options.openedFromNotification.has_value());
+}
+
 TEST(CommandLineTest, RejectsBadInput) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},
@@ -47,6 +53,11 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--screenshot", ""},
         {"--input-script"},
         {"--input-script", ""},
+        {"--opened-from-notification"},
+        {"--opened-from-notification", "-1"},
+        {"--opened-from-notification", "two"},
+        {"--opened-from-notification", "1.5"},
+        {"--opened-from-notification", "2147483648"},
     };
     for (const auto& args : cases) {
         auto result = ParseCommandLine(args);
@@ -57,7 +68,8 @@ TEST(CommandLineTest, RejectsBadInput) {
 TEST(CommandLineTest, UsageListsEveryOption) {
     std::string usage = Usage();
     for (const char* name : {"--help", "--version", "--headless", "--frames", "--dt", "--data-dir", "--seed",
-                             "--input-script", "--screenshot", "--remote-config"}) {
+                             "--input-script", "--screenshot", "--remote-config", "--dev-panel",
+                             "--opened-from-notification"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

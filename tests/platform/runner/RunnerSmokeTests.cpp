@@ -172,6 +172,9 @@ TEST_F(RunnerSmokeTest, AssetsBesideTheProgramComeBeforeTheSourceTree) {
 TEST_F(RunnerSmokeTest, BadOptionsExitTwoAndAnUnwritableScreenshotExitsOne) {
     EXPECT_EQ(Run("--screenshot shot.bmp").exitCode, 2);
     EXPECT_EQ(Run("--frames").exitCode, 2);
+    const RunResult badId = Run("--headless --opened-from-notification last");
+    EXPECT_EQ(badId.exitCode, 2);
+    EXPECT_NE(badId.output.find("--opened-from-notification"), std::string::npos) << badId.output;
     const RunResult result =
         Run("--headless --frames 1 --screenshot '" + _folder.File("no/such/dir/x.png") + "'");
     EXPECT_EQ(result.exitCode, 1) << result.output;
