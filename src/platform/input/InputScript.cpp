@@ -128,7 +128,7 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
         return fmt::format("expected 'frame N' or 'time SECONDS', got '{}'", words[0]);
     }
     if (words.size() < 3) {
-        return "missing action (down, move, up, back, key, press, release, tap or devtool)";
+        return "missing action (down, move, up, back, key, press, release, tap, devtool, focus-out or focus-in)";
     }
     const std::string_view action = words[2];
     if (action == "press" || action == "release" || action == "tap") {
@@ -145,6 +145,13 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
     if (action == "devtool") {
         return ParseDevTool(words, step);
     }
+    if (action == "focus-out" || action == "focus-in") {
+        if (words.size() != 3) {
+            return fmt::format("'{}' takes no arguments", action);
+        }
+        step.focus = action == "focus-out" ? InputScriptStep::Focus::Out : InputScriptStep::Focus::In;
+        return {};
+    }
     if (action == "back") {
         if (words.size() != 3) {
             return "'back' takes no arguments";
@@ -159,8 +166,9 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
     } else if (action == "up") {
         step.event.kind = InputEventKind::Up;
     } else {
-        return fmt::format("unknown action '{}' (down, move, up, back, key, press, release, tap or devtool)",
-                           action);
+        return fmt::format(
+            "unknown action '{}' (down, move, up, back, key, press, release, tap, devtool, focus-out or focus-in)",
+            action);
     }
     // "world" shifts X, Y and the finger one word on.
     step.world = words.size() > 3 && words[3] == "world";

@@ -8,12 +8,14 @@
 //   frame 40 tap MenuCanvas/MainMenu/play timeout 5
 //   frame 50 down world -0.5 -4.5 finger 0 at a world point, through the camera
 //   frame 60 devtool APP/Connectivity/REFRESH   a developer panel page's button
+//   frame 100 focus-out                         the app loses focus (and frame 400 focus-in regains it)
 //
 // Positions are fractions of the screen (x right, y up from the bottom-left)
 // or, after "world", world units;
 // press, release and tap name a UI element by its path from a canvas root
 // and wait for it (InputScriptPlayer); devtool names a developer panel button
-// by tab, page and label (the label may hold spaces). Parse reports every bad
+// by tab, page and label (the label may hold spaces); focus-out and focus-in
+// play the app losing and regaining focus through the frame loop. Parse reports every bad
 // line with its number and keeps the good ones. TryLoad reads regular files
 // only, up to MaxFileBytes; anything else is refused before a byte is read.
 #pragma once
@@ -32,6 +34,8 @@ struct InputScriptStep {
     // What a step does to a named element; None for a plain event. DevTool presses a developer
     // panel page's button.
     enum class Target : std::uint8_t { None, Press, Release, Tap, DevTool };
+    // A change of the app's focus instead of an input event.
+    enum class Focus : std::uint8_t { None, Out, In };
     static constexpr double DefaultTimeout = 10.0;
 
     Trigger trigger = Trigger::Frame;
@@ -43,6 +47,7 @@ struct InputScriptStep {
     // The position is a world point, placed on the screen through the camera when played.
     bool world = false;
     Target target = Target::None;
+    Focus focus = Focus::None;
     // Names from a canvas root, "Canvas/Popup/card/close"; for DevTool "TAB/PAGE/LABEL".
     std::string path;
     // A DevTool step's tab, page title (without its ":") and button label.

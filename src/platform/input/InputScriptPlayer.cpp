@@ -90,6 +90,12 @@ void InputScriptPlayer::Feed(std::int64_t frame, double unscaledTime) {
             }
             return;
         }
+        if (step.focus != InputScriptStep::Focus::None) {
+            PlayFocus(step.focus == InputScriptStep::Focus::In);
+            _due.pop_front();
+            --_remaining;
+            continue;
+        }
         InputEvent event = step.event;
         if (!step.world) {
             event.position *= _input.ScreenSize();
@@ -166,7 +172,19 @@ void InputScriptPlayer::FailIfWaiting() {
     _waiting = false;
 }
 
+void InputScriptPlayer::PlayFocus(bool hasFocus) {
+    if (_loop == nullptr) {
+        return;
+    }
+    if (!hasFocus) {
+        // As with a window losing focus: the fingers held are let go.
+        _input.ReleaseAll();
+    }
+    _loop->SetFocus(hasFocus);
+}
+
 LoopCallbackId InputScriptPlayer::Attach(FrameLoop& loop) {
+    _loop = &loop;
     return loop.Add(
         FramePhase::Update,
         [this, &loop] {

@@ -18,6 +18,10 @@
 // Failure() say so and the loop is asked to quit. The player must outlive the
 // loop it is attached to; the finder and presser must outlive the player or be
 // cleared.
+//
+// A focus step (focus-out, focus-in) sets the attached loop's focus in the frame it plays, as the
+// runner does for a window's focus events; losing focus releases the fingers held. Fed without a
+// loop, it changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -53,7 +57,7 @@ public:
     // Pushes every step due at frame and unscaledTime that is not held back.
     void Feed(std::int64_t frame, double unscaledTime);
     // Feeds at every Update just before the input system (LoopOrder::Input - 1);
-    // a failure asks the loop to quit.
+    // a failure asks the loop to quit. Focus steps act on this loop.
     LoopCallbackId Attach(FrameLoop& loop);
 
     [[nodiscard]] bool Finished() const { return _remaining == 0 && !_pendingRelease; }
@@ -74,6 +78,7 @@ private:
     void TakeDueSteps(std::int64_t frame, double unscaledTime);
     // False when the step holds back the rest of this frame.
     bool PlayNamed(const InputScriptStep& step, double unscaledTime);
+    void PlayFocus(bool hasFocus);
     [[nodiscard]] static std::string Describe(const InputScriptStep& step);
     [[nodiscard]] std::string Reason() const;
 
@@ -86,6 +91,7 @@ private:
     std::vector<std::uint32_t> _newlyDue;
     std::size_t _remaining = 0;
     InputSystem& _input;
+    FrameLoop* _loop = nullptr;
     const IInputTargetFinder* _finder = nullptr;
     IDevToolButtonPresser* _devTools = nullptr;
     std::function<glm::vec2(glm::vec2)> _worldToScreen;

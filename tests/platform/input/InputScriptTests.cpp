@@ -68,12 +68,14 @@ TEST(InputScriptTest, ParsesEveryKindOfLine) {
         "frame 40 up 1 0\n"
         "time 2.5 back\n"
         "time 0 down 0 1 9\n"
-        "frame 41 key space\n";
+        "frame 41 key space\n"
+        "frame 100 focus-out\n"
+        "time 7 focus-in\n";
     std::vector<InputScriptError> errors;
     const InputScript script = InputScript::Parse(text, errors);
     EXPECT_TRUE(errors.empty());
     const std::vector<InputScriptStep>& steps = script.Steps();
-    ASSERT_EQ(steps.size(), 6u);
+    ASSERT_EQ(steps.size(), 8u);
 
     EXPECT_EQ(steps[0].trigger, Trigger::Frame);
     EXPECT_EQ(steps[0].frame, 30);
@@ -86,6 +88,11 @@ TEST(InputScriptTest, ParsesEveryKindOfLine) {
     EXPECT_EQ(steps[3].event.kind, InputEventKind::Back);
     EXPECT_EQ(steps[4].event, (InputEvent{InputEventKind::Down, 9, {0.0f, 1.0f}}));
     EXPECT_EQ(steps[5].event, (InputEvent{InputEventKind::Key, 0, {}, *KeyFromName("space")}));
+    EXPECT_EQ(steps[5].focus, InputScriptStep::Focus::None);
+    EXPECT_EQ(steps[6].frame, 100);
+    EXPECT_EQ(steps[6].focus, InputScriptStep::Focus::Out);
+    EXPECT_EQ(steps[7].trigger, Trigger::Time);
+    EXPECT_EQ(steps[7].focus, InputScriptStep::Focus::In);
 }
 
 TEST(InputScriptTest, ReportsEachBadLineWithItsNumber) {
@@ -136,6 +143,9 @@ TEST(InputScriptTest, ReportsEachBadLineWithItsNumber) {
         "frame 3 devtool GAME/Levels/",
         "frame 3 devtool GAME/Levels/RELOAD timeout 0",
         "frame 3 devtool GAME/Levels/RELOAD timeout soon",
+        "frame 3 focus-out now",
+        "frame 3 focus-in 0.5 0.5",
+        "frame 3 focus",
     };
     std::string text = "frame 1 down 0.5 0.5\n";
     for (const char* line : bad) {
@@ -446,6 +456,24 @@ TEST(InputScriptPlayerTest, ADevToolStepWithoutAPanelFailsAtItsTimeOut) {
     EXPECT_NE(player.Failure().find("line 1: devtool 'GAME/Levels/RELOAD'"), std::string::npos)
         << player.Failure();
     EXPECT_NE(player.Failure().find("run with --dev-panel"), std::string::npos) << player.Failure();
+}
+
+TEST_F(InputScriptReplayTest, FocusStepsLeaveAndComeBackThroughTheLoopAndLetGoOfTheFingers) {
+    std::vector<std::pair<std::int64_t, bool>> focus;
+    _stepper.Loop().FocusChanged.Subscribe(
+        [&](bool hasFocus) { focus.emplace_back(_stepper.Clock().FrameCount(), hasFocus); });
+    const std::vector<Seen> seen = Replay(
+        "frame 1 down 0.5 0.5\n"
+        "frame 3 focus-out\n"
+        "frame 4 focus-out\n"  // already out: no change
+        "frame 6 focus-in\n",
+        7, 0.25);
+    EXPECT_EQ(focus, (std::vector<std::pair<std::int64_t, bool>>{{3, false}, {6, true}}));
+    EXPECT_TRUE(_stepper.Loop().HasFocus());
+    // The finger held from frame 1 goes up in the frame focus is lost.
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().frame, 3);
+    EXPECT_TRUE(seen.back().wentUp);
 }
 
 TEST_F(InputScriptReplayTest, TimeTriggersDoNotSlipAFrameOnSmallSteps) {
