@@ -2,6 +2,7 @@
 // "notifications_activated" (a bool in the store's encoding, default false). Owned by the container.
 #pragma once
 
+#include "platform/di/Inject.h"
 #include "platform/store/ISettingsStore.h"
 
 namespace Dravik::Notifications {
@@ -10,6 +11,7 @@ class NotificationsDataProvider {
 public:
     static constexpr const char* ActivatedKey = "notifications_activated";
 
+    using Inject = platform::di::Inject<platform::ISettingsStore&>;
     explicit NotificationsDataProvider(platform::ISettingsStore& store);
     NotificationsDataProvider(const NotificationsDataProvider&) = delete;
     NotificationsDataProvider& operator=(const NotificationsDataProvider&) = delete;
