@@ -86,6 +86,7 @@
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
 #include "composition/menu/MenuEconomyAdapters.h"
+#include "composition/menu/NotificationsBindings.h"
 #include "composition/menu/SettingsBindings.h"
 #include "composition/skins/LevelSkinsBindings.h"
 #include "composition/startup/ConsentStepAdapter.h"
@@ -324,6 +325,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         app::GridPhysicsInstaller().InstallBindings(container);
     });
     AddDeviceServices(app);
+    AddNotifications(app);
     // The battle builds on the app's and the devices' bindings, so it joins after them.
     // Bots take their searches' results on fixed frames when the run is repeatable.
     brevok::Bots::BotSearchTiming botTiming;

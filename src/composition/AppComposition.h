@@ -19,7 +19,8 @@ namespace project {
 // balance-sheet pipeline and the app-configs step, and the start-up road: SDK start-up, consent,
 // the purchases and ads start-up stand-ins, uninstall tracking and the step runner. Each start-up
 // scene gets the scene context installer. Also the physics world that the square grid samples,
-// the device services (sound, vibration, connectivity, with their developer pages), the battle and the
+// the device services (sound, vibration, connectivity, with their developer pages, and the
+// local notifications frame on the device's stand-in), the battle and the
 // menu shell (with stand-ins for the play button's game starter and the bottom bar's feature gates). appVersion is the build's version text that saved and
 // fetched configurations are checked against.
 void ComposeApp(platform::App& app, std::string appVersion);
