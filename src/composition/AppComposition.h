@@ -20,9 +20,9 @@ namespace project {
 // the purchases and ads start-up stand-ins, uninstall tracking and the step runner. Each start-up
 // scene gets the scene context installer. Also the physics world that the square grid samples,
 // the device services (sound, vibration, connectivity, with their developer pages, and the
-// local notifications frame on the device's stand-in), the battle and the
-// menu shell (with stand-ins for the play button's game starter and the bottom bar's feature gates). appVersion is the build's version text that saved and
-// fetched configurations are checked against.
+// local notifications frame on the device's stand-in), the battle and the menu shell
+// (with stand-ins for the play button's game starter and the bottom bar's feature gates). appVersion
+// is the build's version text that saved and fetched configurations are checked against.
 void ComposeApp(platform::App& app, std::string appVersion);
 
 // The game for the runner: ComposeApp's bindings, then the start-up road (boot, loading screen,

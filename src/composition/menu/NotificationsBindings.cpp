@@ -12,8 +12,9 @@
 
 namespace project {
 
-void AddNotifications(platform::App& app,
-                      std::vector<std::shared_ptr<Dravik::Notifications::BaseNotificationsModuleInstaller>> extraModules) {
+void AddNotifications(
+    platform::App& app,
+    std::vector<std::shared_ptr<Dravik::Notifications::BaseNotificationsModuleInstaller>> extraModules) {
     namespace Notifications = Dravik::Notifications;
     Notifications::NotificationsConfig config;
     (void)Notifications::NotificationsConfig::TryLoadShipped(app.GetAssets().Root(), config);

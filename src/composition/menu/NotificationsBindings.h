@@ -17,7 +17,8 @@ namespace project {
 
 // Adds the project installer of the notifications frame; its config comes from
 // assets/configs/notifications.json (a bad or missing file keeps the defaults, logged).
-void AddNotifications(platform::App& app,
-                      std::vector<std::shared_ptr<Dravik::Notifications::BaseNotificationsModuleInstaller>> extraModules = {});
+void AddNotifications(
+    platform::App& app,
+    std::vector<std::shared_ptr<Dravik::Notifications::BaseNotificationsModuleInstaller>> extraModules = {});
 
 }  // namespace project

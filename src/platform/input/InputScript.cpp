@@ -128,7 +128,8 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
         return fmt::format("expected 'frame N' or 'time SECONDS', got '{}'", words[0]);
     }
     if (words.size() < 3) {
-        return "missing action (down, move, up, back, key, press, release, tap, devtool, focus-out or focus-in)";
+        return "missing action (down, move, up, back, key, press, release, tap, devtool, focus-out or "
+               "focus-in)";
     }
     const std::string_view action = words[2];
     if (action == "press" || action == "release" || action == "tap") {
@@ -167,7 +168,8 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
         step.event.kind = InputEventKind::Up;
     } else {
         return fmt::format(
-            "unknown action '{}' (down, move, up, back, key, press, release, tap, devtool, focus-out or focus-in)",
+            "unknown action '{}' (down, move, up, back, key, press, release, tap, devtool, focus-out or "
+            "focus-in)",
             action);
     }
     // "world" shifts X, Y and the finger one word on.

@@ -39,7 +39,11 @@ struct PendingNotification {
     friend bool operator==(const PendingNotification&, const PendingNotification&) = default;
 };
 
-enum class RespondedNotificationState { Pending = 0, NoRespondedNotification = 1, HaveRespondedNotification = 2 };
+enum class RespondedNotificationState {
+    Pending = 0,
+    NoRespondedNotification = 1,
+    HaveRespondedNotification = 2
+};
 
 // One answer to the responded-notification query; state stays Pending until the device answers.
 struct RespondedNotificationQuery {

@@ -61,7 +61,8 @@ bool HoldsId(const std::vector<PendingNotification>& list, int id) {
 LocalNotificationsManager::LocalNotificationsManager(FrameLoop& loop, LocalNotificationsOptions options)
     : _loop(loop), _options(std::move(options)) {
     if (!_options.folder.empty()) {
-        _journal = std::make_unique<detail::NotificationsJournal>(_options.folder / std::string(JournalFileName));
+        _journal =
+            std::make_unique<detail::NotificationsJournal>(_options.folder / std::string(JournalFileName));
     }
     Load();
     TakeTappedNotification();
@@ -99,8 +100,9 @@ const PendingNotification& LocalNotificationsManager::Schedule(PendingNotificati
             fields["refused"] = true;
             _journal->Write(Realtime(), "schedule", fields);
         }
-        throw std::runtime_error("LocalNotificationsManager->Schedule: the device refused the notification '" +
-                                 pending.notification.title + "'");
+        throw std::runtime_error(
+            "LocalNotificationsManager->Schedule: the device refused the notification '" +
+            pending.notification.title + "'");
     }
     int& id = pending.notification.id;
     if (id < 0) {
@@ -140,7 +142,8 @@ void LocalNotificationsManager::DismissAll() {
     JournalRemoval("dismiss_all", std::nullopt, count);
 }
 
-std::shared_ptr<const RespondedNotificationQuery> LocalNotificationsManager::QueryLastRespondedNotification() {
+std::shared_ptr<const RespondedNotificationQuery>
+LocalNotificationsManager::QueryLastRespondedNotification() {
     auto query = std::make_shared<RespondedNotificationQuery>();
     _answers.push_back({Realtime() + _options.queryDelaySeconds, query});
     if (_journal) {
@@ -200,6 +203,11 @@ void LocalNotificationsManager::Poll() {
 
 void LocalNotificationsManager::DeliverDue() {
     const NotificationTime now = Now();
+    // Looked at every second: nothing is built unless something is due.
+    if (std::none_of(_pending.begin(), _pending.end(),
+                     [now](const PendingNotification& p) { return p.deliveryTime <= now; })) {
+        return;
+    }
     const auto expireAfter = std::chrono::duration_cast<NotificationTime::duration>(
         std::chrono::duration<double>(_options.expireAfterSeconds));
     struct Due {
@@ -218,9 +226,6 @@ void LocalNotificationsManager::DeliverDue() {
         } else {
             kept.push_back(std::move(pending));
         }
-    }
-    if (due.empty()) {
-        return;
     }
     _pending = std::move(kept);
     Save();
@@ -287,8 +292,9 @@ void LocalNotificationsManager::Save() {
     const detail::PendingNotificationsRecord record{_nextId, _pending, _delivered};
     if (!detail::WritePendingNotifications(PendingFilePath(), record) && !_reportedSaveFailure) {
         _reportedSaveFailure = true;
-        Log::Warning(ClassName, "Save",
-                     "cannot write " + PendingFilePath().string() + "; a later run will not know these notifications");
+        Log::Warning(
+            ClassName, "Save",
+            "cannot write " + PendingFilePath().string() + "; a later run will not know these notifications");
     }
 }
 
@@ -301,7 +307,8 @@ double LocalNotificationsManager::Realtime() const {
 }
 
 int LocalNotificationsManager::NewId() {
-    while (HoldsId(_pending, _nextId) || HoldsId(_delivered, _nextId) || (_tapped && _tapped->id == _nextId)) {
+    while (HoldsId(_pending, _nextId) || HoldsId(_delivered, _nextId) ||
+           (_tapped && _tapped->id == _nextId)) {
         ++_nextId;
     }
     return _nextId++;

@@ -8,7 +8,8 @@
 
 namespace Dravik::Notifications {
 
-DeviceNotificationsModuleInstaller::DeviceNotificationsModuleInstaller(platform::LocalNotificationsOptions options)
+DeviceNotificationsModuleInstaller::DeviceNotificationsModuleInstaller(
+    platform::LocalNotificationsOptions options)
     : _options(std::move(options)) {}
 
 void DeviceNotificationsModuleInstaller::Bind(platform::di::Container& container) {
@@ -21,8 +22,8 @@ void DeviceNotificationsModuleInstaller::Bind(platform::di::Container& container
                     own.folder = data->path;
                 }
             }
-            return std::make_unique<platform::LocalNotificationsManager>(resolver.Resolve<platform::FrameLoop>(),
-                                                                         std::move(own));
+            return std::make_unique<platform::LocalNotificationsManager>(
+                resolver.Resolve<platform::FrameLoop>(), std::move(own));
         })
         .AsSingle();
 }

@@ -16,7 +16,8 @@ constexpr const char* ClassName = "DeviceNotificationsWrapper";
 platform::NotificationTime ToDeviceTime(const app::DateTime& time) {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, app::DateTime::TicksPerSecond>>;
     const Ticks sinceEpoch(time.ToUniversalTime().Ticks() - app::DateTime::UnixEpochTicks);
-    return platform::NotificationTime(std::chrono::duration_cast<platform::NotificationTime::duration>(sinceEpoch));
+    return platform::NotificationTime(
+        std::chrono::duration_cast<platform::NotificationTime::duration>(sinceEpoch));
 }
 
 }  // namespace
@@ -26,12 +27,14 @@ DeviceNotificationsWrapper::DeviceNotificationsWrapper(platform::LocalNotificati
     if (_manager == nullptr) {
         return;
     }
-    _subscriptions.Add(_manager->NotificationDelivered, [this](const platform::LocalNotification& notification) {
-        LocalNotificationDelivered.Invoke(notification.id, ToNotificationData(notification));
-    });
-    _subscriptions.Add(_manager->NotificationExpired, [this](const platform::LocalNotification& notification) {
-        LocalNotificationExpired.Invoke(notification.id, ToNotificationData(notification));
-    });
+    _subscriptions.Add(
+        _manager->NotificationDelivered, [this](const platform::LocalNotification& notification) {
+            LocalNotificationDelivered.Invoke(notification.id, ToNotificationData(notification));
+        });
+    _subscriptions.Add(_manager->NotificationExpired,
+                       [this](const platform::LocalNotification& notification) {
+                           LocalNotificationExpired.Invoke(notification.id, ToNotificationData(notification));
+                       });
 }
 
 DeviceNotificationsWrapper::~DeviceNotificationsWrapper() {
@@ -43,9 +46,13 @@ void DeviceNotificationsWrapper::Dispose() {
     _lifetime.Cancel();
 }
 
-bool DeviceNotificationsWrapper::IsSupport() const { return _manager != nullptr; }
+bool DeviceNotificationsWrapper::IsSupport() const {
+    return _manager != nullptr;
+}
 
-bool DeviceNotificationsWrapper::IsInitialized() const { return IsSupport() && _manager->IsInitialized(); }
+bool DeviceNotificationsWrapper::IsInitialized() const {
+    return IsSupport() && _manager->IsInitialized();
+}
 
 void DeviceNotificationsWrapper::Initialize() {
     // A second start while one runs would report the service ready twice.
@@ -64,7 +71,8 @@ platform::Task<> DeviceNotificationsWrapper::InitializeRoutine(platform::Cancell
     CheckIfNotificationResponded();
 }
 
-std::optional<int> DeviceNotificationsWrapper::SendNotification(std::optional<int> id, app::DateTime deliveryTime,
+std::optional<int> DeviceNotificationsWrapper::SendNotification(std::optional<int> id,
+                                                                app::DateTime deliveryTime,
                                                                 const NotificationData& data) {
     if (!IsSupport()) {
         return std::nullopt;
@@ -121,7 +129,8 @@ void DeviceNotificationsWrapper::CheckIfNotificationResponded() {
 }
 
 platform::Task<> DeviceNotificationsWrapper::RespondedRoutine(platform::CancellationToken token) {
-    const std::shared_ptr<const platform::RespondedNotificationQuery> query = _manager->QueryLastRespondedNotification();
+    const std::shared_ptr<const platform::RespondedNotificationQuery> query =
+        _manager->QueryLastRespondedNotification();
     // The predicate holds a plain pointer: g++ mishandles a co_await temporary that owns a shared_ptr.
     const platform::RespondedNotificationQuery* answer = query.get();
     co_await platform::WaitUntil(
@@ -139,7 +148,8 @@ void DeviceNotificationsWrapper::OpenApplicationSettings() {
     }
 }
 
-NotificationData DeviceNotificationsWrapper::ToNotificationData(const platform::LocalNotification& notification) {
+NotificationData DeviceNotificationsWrapper::ToNotificationData(
+    const platform::LocalNotification& notification) {
     NotificationData data;
     data.title = notification.title;
     data.body = notification.text;

@@ -13,7 +13,8 @@ NotificationsAssetInstaller::NotificationsAssetInstaller(
 void NotificationsAssetInstaller::InstallBindings(platform::di::Container& container) {
     const NotificationsConfig config = _config;
     container.Bind<NotificationsConfig>()
-        .FromFactory([config](platform::di::Container&) { return std::make_unique<NotificationsConfig>(config); })
+        .FromFactory(
+            [config](platform::di::Container&) { return std::make_unique<NotificationsConfig>(config); })
         .AsSingle();
     container.Bind<NotificationsDataProvider>().AsSingle();
     container.BindInterfacesAndSelfTo<NotificationsController>().AsSingle().NonLazy();

@@ -21,14 +21,16 @@ namespace {
 // Two starts of the game as `brevok --headless` composes it, on one data folder.
 class NotificationsBindingsTest : public ::testing::Test {
 protected:
-    Dravik::Notifications::NotificationsController& Start(std::optional<int> openedFromNotification = std::nullopt) {
+    Dravik::Notifications::NotificationsController& Start(
+        std::optional<int> openedFromNotification = std::nullopt) {
         _app.reset();
         _services = std::make_unique<platform::PlatformServices>();
         _services->scheduler.Install();
         platform::Options options;
         options.headless = true;
         options.openedFromNotification = openedFromNotification;
-        _app = std::make_unique<platform::App>(*_services, options, _folder.Path(), platform::Assets::DefaultRoot());
+        _app = std::make_unique<platform::App>(*_services, options, _folder.Path(),
+                                               platform::Assets::DefaultRoot());
         ComposeApp(*_app, "0.1.0");
         _app->Start();
         return _app->Project().GetContainer().Resolve<Dravik::Notifications::NotificationsController>();
@@ -64,14 +66,18 @@ TEST_F(NotificationsBindingsTest, TheComposedAppWaitsForActivationThenKeepsItsNo
     data.rawData = R"({"Type":"simple"})";
     const std::optional<int> id = first.SendNotification(std::nullopt, tomorrow, data);
     ASSERT_TRUE(id.has_value());
-    EXPECT_TRUE(std::filesystem::exists(_folder.Path() / platform::LocalNotificationsManager::PendingFileName));
-    EXPECT_TRUE(std::filesystem::exists(_folder.Path() / platform::LocalNotificationsManager::JournalFileName));
+    EXPECT_TRUE(
+        std::filesystem::exists(_folder.Path() / platform::LocalNotificationsManager::PendingFileName));
+    EXPECT_TRUE(
+        std::filesystem::exists(_folder.Path() / platform::LocalNotificationsManager::JournalFileName));
 
     // The next start, opened by tapping that notification, begins at once and reports it.
     Dravik::Notifications::NotificationsController& next = Start(*id);
     std::vector<std::optional<int>> responded;
     next.NotificationResponded.Subscribe(
-        [&](std::optional<int> tapped, Dravik::Notifications::NotificationData) { responded.push_back(tapped); });
+        [&](std::optional<int> tapped, Dravik::Notifications::NotificationData) {
+            responded.push_back(tapped);
+        });
     Step(1.0);
     EXPECT_TRUE(next.IsInitialized());
     EXPECT_EQ(responded, (std::vector<std::optional<int>>{id}));

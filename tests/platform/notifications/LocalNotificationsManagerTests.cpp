@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/AllocationCounter.h"
 #include "support/FrameStepper.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -177,6 +178,16 @@ TEST_F(LocalNotificationsManagerTest, ANotificationWhoseTimeComesWhileTheAppRuns
     EXPECT_EQ(Ids(manager->Delivered()), (std::vector<int>{1}));
 }
 
+TEST_F(LocalNotificationsManagerTest, FramesWithNothingDueAllocateNothing) {
+    if (!testing_support::AllocationCounter::Supported()) {
+        GTEST_SKIP() << "no allocation counter in this build";
+    }
+    auto manager = Make(Options());
+    StartAndWait(*manager);
+    manager->Schedule(Notification("tomorrow", _now + 24h));
+    EXPECT_EQ(testing_support::CountAllocations([&] { _stepper.StepSeconds(3.0, 0.1); }), 0u);
+}
+
 TEST_F(LocalNotificationsManagerTest, CancelAndDismissTakeOutOnlyWhatTheyName) {
     auto manager = Make(Options());
     for (int i = 0; i < 3; ++i) {
@@ -266,13 +277,15 @@ TEST_F(LocalNotificationsManagerTest, TheJournalHoldsEveryCallWithWhatItCarried)
 
     const std::vector<nlohmann::json> lines = ReadLines(manager->JournalFilePath());
     EXPECT_EQ(manager->JournalFilePath().filename(), "notifications.jsonl");
-    EXPECT_EQ(Types(lines), (std::vector<std::string>{"initialize", "schedule", "cancel", "cancel_all", "dismiss",
-                                                      "dismiss_all", "query_responded", "open_settings"}));
+    EXPECT_EQ(Types(lines),
+              (std::vector<std::string>{"initialize", "schedule", "cancel", "cancel_all", "dismiss",
+                                        "dismiss_all", "query_responded", "open_settings"}));
     const nlohmann::json& schedule = lines[1];
     EXPECT_EQ(schedule["sdk"], "notifications");
     EXPECT_EQ(schedule["id"], 1);
-    EXPECT_EQ(schedule["unixMs"],
-              std::chrono::duration_cast<std::chrono::milliseconds>((_now + 90min).time_since_epoch()).count());
+    EXPECT_EQ(
+        schedule["unixMs"],
+        std::chrono::duration_cast<std::chrono::milliseconds>((_now + 90min).time_since_epoch()).count());
     EXPECT_EQ(schedule["time"].get<std::string>().rfind("2026-12-3", 0), 0u) << schedule["time"];
     EXPECT_EQ(schedule["title"], "Come back");
     EXPECT_EQ(schedule["text"], "body");
@@ -304,8 +317,8 @@ TEST_F(LocalNotificationsManagerTest, ABrokenPendingFileIsLoggedAndTheDeviceStar
     const Case cases[] = {
         {"not JSON", "{\"pending\": [", 0},
         {"not an object", "[1, 2]", 0},
-        {"an entry without an id", R"({"pending": [{"title": "x", "deliveryUnixMs": 5}, {"id": 4, "deliveryUnixMs": 5}]})",
-         1},
+        {"an entry without an id",
+         R"({"pending": [{"title": "x", "deliveryUnixMs": 5}, {"id": 4, "deliveryUnixMs": 5}]})", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -67,9 +67,9 @@ TEST(CommandLineTest, RejectsBadInput) {
 
 TEST(CommandLineTest, UsageListsEveryOption) {
     std::string usage = Usage();
-    for (const char* name : {"--help", "--version", "--headless", "--frames", "--dt", "--data-dir", "--seed",
-                             "--input-script", "--screenshot", "--remote-config", "--dev-panel",
-                             "--opened-from-notification"}) {
+    for (const char* name :
+         {"--help", "--version", "--headless", "--frames", "--dt", "--data-dir", "--seed", "--input-script",
+          "--screenshot", "--remote-config", "--dev-panel", "--opened-from-notification"}) {
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     }
 }

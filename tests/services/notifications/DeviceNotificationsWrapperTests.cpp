@@ -90,7 +90,8 @@ TEST_F(DeviceNotificationsWrapperTest, SendingHandsTheDeviceEveryFieldAndTheBadg
         SCOPED_TRACE(c.name);
         platform::LocalNotificationsManager& manager = Manager();
         DeviceNotificationsWrapper& wrapper = Wrapper();
-        NotificationData data{"Title", "Body", R"({"Type":"skins"})", c.badge, "small", "large", c.reschedule};
+        NotificationData data{"Title", "Body",  R"({"Type":"skins"})", c.badge,
+                              "small", "large", c.reschedule};
         const app::DateTime utc = app::DateTime::FromParts(2027, 1, 2, 19, 0, 0, 0, app::DateTimeKind::Utc);
 
         const std::optional<int> id = wrapper.SendNotification(std::nullopt, utc, data);

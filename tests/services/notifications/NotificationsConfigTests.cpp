@@ -29,8 +29,9 @@ TEST(NotificationsConfigTest, LoadsTheLogSwitchAndKeepsTheDefaultForWhatItCannot
         SCOPED_TRACE(c.name);
         testing_support::LogCapture log;
         NotificationsConfig config;
-        EXPECT_EQ(NotificationsConfig::Load(nlohmann::json::parse(c.json), "configs/notifications.json", config),
-                  c.clean);
+        EXPECT_EQ(
+            NotificationsConfig::Load(nlohmann::json::parse(c.json), "configs/notifications.json", config),
+            c.clean);
         EXPECT_EQ(config.IsLogsEnabled, c.logsEnabled);
         EXPECT_EQ(log.AnyWarningContains("configs/notifications.json"), !c.clean);
     }

@@ -73,8 +73,9 @@ protected:
         _container->Start();
         NotificationsController& controller = _container->Resolve<NotificationsController>();
         controller.Initialized.Subscribe([this] { ++_initialized; });
-        controller.NotificationResponded.Subscribe(
-            [this](std::optional<int> id, NotificationData data) { _responded.push_back({id, std::move(data)}); });
+        controller.NotificationResponded.Subscribe([this](std::optional<int> id, NotificationData data) {
+            _responded.push_back({id, std::move(data)});
+        });
         return controller;
     }
 
@@ -91,7 +92,9 @@ protected:
 
     void TearDown() override { EndRun(); }
 
-    platform::LocalNotificationsManager& Manager() { return _container->Resolve<platform::LocalNotificationsManager>(); }
+    platform::LocalNotificationsManager& Manager() {
+        return _container->Resolve<platform::LocalNotificationsManager>();
+    }
 
     // Long enough for the device to start and answer a query.
     void Wait() { _stepper.StepSeconds(1.0, 0.1); }
@@ -162,10 +165,13 @@ TEST_F(NotificationsControllerTest, SendingBeforeTheServiceIsReadyReturnsNoIdAnd
     EXPECT_EQ(Manager().Pending()[0].notification.id, 1);
     EXPECT_EQ(Manager().Pending()[0].notification.title, "chosen");
     EXPECT_EQ(Manager().Pending()[1].notification.id, 5);
-    EXPECT_EQ(log.At(LogLevel::Info),
-              (std::vector<std::string>{
-                  std::string(Prefix) + "SendNotification->id='1' title='chosen' body='body' deliveryTime='2027-01-02_19-00-00'",
-                  std::string(Prefix) + "SendNotification->id='5' title='given' body='body' deliveryTime='2027-01-02_19-00-00'"}));
+    EXPECT_EQ(
+        log.At(LogLevel::Info),
+        (std::vector<std::string>{
+            std::string(Prefix) +
+                "SendNotification->id='1' title='chosen' body='body' deliveryTime='2027-01-02_19-00-00'",
+            std::string(Prefix) +
+                "SendNotification->id='5' title='given' body='body' deliveryTime='2027-01-02_19-00-00'"}));
 }
 
 TEST_F(NotificationsControllerTest, TheSendLineFollowsIsLogsEnabledAndTheOutcome) {
@@ -189,14 +195,16 @@ TEST_F(NotificationsControllerTest, TheSendLineFollowsIsLogsEnabledAndTheOutcome
         Manager().FailNextSchedules(c.refused ? 1 : 0);
         testing_support::LogCapture log;
 
-        const std::optional<int> id = controller.SendNotification(std::nullopt, app::DateTime::Now(), Data("t"));
+        const std::optional<int> id =
+            controller.SendNotification(std::nullopt, app::DateTime::Now(), Data("t"));
 
         EXPECT_EQ(id.has_value(), !c.refused);
         EXPECT_EQ(log.Count(LogLevel::Info, "SendNotification->id='"), c.infoLines);
         EXPECT_EQ(log.Count(LogLevel::Warning, std::string(Prefix) + "SendNotification->id='' title='t'"),
                   c.warningLines);
         // The refusal itself is the device wrapper's error, logged with the exception.
-        EXPECT_EQ(log.Count(LogLevel::Error, "DeviceNotificationsWrapper->SendNotification"), c.refused ? 1 : 0);
+        EXPECT_EQ(log.Count(LogLevel::Error, "DeviceNotificationsWrapper->SendNotification"),
+                  c.refused ? 1 : 0);
         EXPECT_EQ(log.Count(LogLevel::Exception), c.refused ? 1 : 0);
     }
 }
@@ -225,9 +233,10 @@ TEST_F(NotificationsControllerTest, EveryOtherOperationLogsItsLineWhetherSupport
                 lines.push_back(line.text.substr(std::string(Prefix).size()));
             }
         }
-        EXPECT_EQ(lines, (std::vector<std::string>{"CancelNotification->id='1'", "CancelAllScheduledNotifications",
-                                                   "DismissNotification->id='3'", "CancelAllDeliveredNotifications",
-                                                   "CheckIfNotificationResponded", "OpenApplicationSettings"}));
+        EXPECT_EQ(lines,
+                  (std::vector<std::string>{"CancelNotification->id='1'", "CancelAllScheduledNotifications",
+                                            "DismissNotification->id='3'", "CancelAllDeliveredNotifications",
+                                            "CheckIfNotificationResponded", "OpenApplicationSettings"}));
         if (withDevice) {
             EXPECT_TRUE(Manager().Pending().empty());
         }
@@ -240,7 +249,8 @@ TEST_F(NotificationsControllerTest, ASecondStartAfterTheServiceIsReadyOnlyWarns)
     controller.InitializeService();
     Wait();
     EXPECT_EQ(log.Warnings(),
-              (std::vector<std::string>{std::string(Prefix) + "NotificationsController->Initialize->Already initialized"}));
+              (std::vector<std::string>{std::string(Prefix) +
+                                        "NotificationsController->Initialize->Already initialized"}));
     EXPECT_EQ(_initialized, 1);
 }
 
@@ -269,7 +279,8 @@ TEST_F(NotificationsControllerTest, TheServiceBeingReadyRaisesInitializedThenDis
     EXPECT_TRUE(Manager().Delivered().empty());
 }
 
-TEST_F(NotificationsControllerTest, OpeningFromANotificationRaisesRespondedOncePerQueryAndANormalOpenNothing) {
+TEST_F(NotificationsControllerTest,
+       OpeningFromANotificationRaisesRespondedOncePerQueryAndANormalOpenNothing) {
     struct Case {
         const char* name;
         bool openedFromIt;
@@ -284,8 +295,8 @@ TEST_F(NotificationsControllerTest, OpeningFromANotificationRaisesRespondedOnceP
         SCOPED_TRACE(c.name);
         NotificationsController& earlier = LaunchReady();
         // Planned without a badge.
-        const std::optional<int> id =
-            earlier.SendNotification(std::nullopt, Utc(2026, 12, 30, 13), Data("Your fighters are ready", "Come back"));
+        const std::optional<int> id = earlier.SendNotification(std::nullopt, Utc(2026, 12, 30, 13),
+                                                               Data("Your fighters are ready", "Come back"));
         ASSERT_TRUE(id.has_value());
         EndRun();
 

@@ -10,7 +10,8 @@ namespace platform::detail {
 NotificationsJournal::NotificationsJournal(std::filesystem::path path, std::uintmax_t maxBytes)
     : _path(std::move(path)), _maxBytes(maxBytes) {}
 
-void NotificationsJournal::Write(double realtime, std::string_view type, const nlohmann::ordered_json& fields) {
+void NotificationsJournal::Write(double realtime, std::string_view type,
+                                 const nlohmann::ordered_json& fields) {
     nlohmann::ordered_json line;
     line["seq"] = ++_sequence;
     line["t"] = realtime;

@@ -55,8 +55,8 @@ bool TryReadEntry(const nlohmann::json& entry, PendingNotification& out) {
     out.notification.smallIcon = Text(entry, "smallIcon");
     out.notification.largeIcon = Text(entry, "largeIcon");
     const auto badge = entry.find("badge");
-    out.notification.badge = badge != entry.end() && badge->is_number_integer() ? badge->get<int>()
-                                                                                : LocalNotification::NoBadge;
+    out.notification.badge =
+        badge != entry.end() && badge->is_number_integer() ? badge->get<int>() : LocalNotification::NoBadge;
     out.deliveryTime = NotificationTime(std::chrono::milliseconds(time->get<long long>()));
     const auto reschedule = entry.find("reschedule");
     out.reschedule = reschedule != entry.end() && reschedule->is_boolean() && reschedule->get<bool>();
@@ -105,7 +105,8 @@ bool TryReadPendingNotifications(const std::filesystem::path& path, PendingNotif
         return false;
     }
     if (!document.is_object()) {
-        Log::Warning(ClassName, "Read", path.string() + ": not a JSON object; the device keeps no notification");
+        Log::Warning(ClassName, "Read",
+                     path.string() + ": not a JSON object; the device keeps no notification");
         return false;
     }
     bool clean = TryReadList(document, "pending", path.string(), out.pending);
@@ -146,8 +147,8 @@ bool WritePendingNotifications(const std::filesystem::path& path, const PendingN
 }
 
 std::string LocalTimeText(NotificationTime time) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(
-        std::chrono::floor<std::chrono::seconds>(time));
+    const std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) {
         return {};
