@@ -85,6 +85,7 @@
 #include "composition/battle/BattleMechanicsBindings.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
+#include "composition/menu/GameNotificationsBindings.h"
 #include "composition/menu/MenuEconomyAdapters.h"
 #include "composition/menu/NotificationsBindings.h"
 #include "composition/menu/SettingsBindings.h"
@@ -316,6 +317,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             parsers.All.push_back(std::move(parser));
         }
         for (auto& parser : BotsSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
+        for (auto& parser : NotificationsSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
