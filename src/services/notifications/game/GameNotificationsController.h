@@ -72,6 +72,8 @@ public:
 
     // The groups in their current order (the daily shuffle reorders them in place).
     [[nodiscard]] const std::vector<IGameNotificationsGroup*>& Groups() const { return _groups; }
+    // The generator the jitter and the groups' text choice draw from.
+    [[nodiscard]] const XorShiftRandom& Generator() const { return _random; }
 
 private:
     void OnFocusChanged(bool hasFocus);
