@@ -29,7 +29,9 @@ public:
     [[nodiscard]] std::vector<Notifications::EQuestState> GetQuestStates(const std::string&) const override {
         return {};
     }
-    [[nodiscard]] app::DateTime PreviousResetTime(const std::string&) const override { return app::DateTime(); }
+    [[nodiscard]] app::DateTime PreviousResetTime(const std::string&) const override {
+        return app::DateTime();
+    }
 };
 
 // Until the region race lands there is no stage.
@@ -63,8 +65,8 @@ template <class TInstaller>
 void AddGroup(std::vector<std::unique_ptr<Notifications::BaseGameNotificationsGroupInstaller>>& installers,
               const std::filesystem::path& folder, const char* id) {
     typename TInstaller::Config config;
-    if (Notifications::BaseGameNotificationGroupConfig::TryLoadFile((folder / (std::string(id) + ".json")).string(),
-                                                                    config)) {
+    if (Notifications::BaseGameNotificationGroupConfig::TryLoadFile(
+            (folder / (std::string(id) + ".json")).string(), config)) {
         installers.push_back(std::make_unique<TInstaller>(std::move(config)));
     }
 }
@@ -90,10 +92,11 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> Notifica
     std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
     Quenby::BalanceSheets::CsvSheetParserConfig config;
     if (Quenby::BalanceSheets::TryFindShippedSheet("notifications", config)) {
-        parsers.push_back(std::make_shared<Notifications::NotificationsCsvSheetParser>("NotificationsCsvSheetParser",
-                                                                                        std::move(config)));
+        parsers.push_back(std::make_shared<Notifications::NotificationsCsvSheetParser>(
+            "NotificationsCsvSheetParser", std::move(config)));
     } else {
-        platform::Log::Error("GameNotificationsBindings", "NotificationsSheetParsers", "no shipped sheet 'notifications'");
+        platform::Log::Error("GameNotificationsBindings", "NotificationsSheetParsers",
+                             "no shipped sheet 'notifications'");
     }
     return parsers;
 }

@@ -18,10 +18,11 @@ namespace project {
 // (over Dravik::Consents::IConsentProvider) and the two stand-in sources when nothing else has. Each
 // group's config comes from assetsRoot/configs/notifications/<id>.json; a config refused at load is
 // left out, with its error. runSeed is the run's `--seed`.
-[[nodiscard]] std::unique_ptr<Dravik::Notifications::BaseNotificationsModuleInstaller> MakeGameNotificationsModule(
-    const std::filesystem::path& assetsRoot, std::optional<std::uint64_t> runSeed);
+[[nodiscard]] std::unique_ptr<Dravik::Notifications::BaseNotificationsModuleInstaller>
+MakeGameNotificationsModule(const std::filesystem::path& assetsRoot, std::optional<std::uint64_t> runSeed);
 
 // The parser of the sheet "notifications" (page "groups") for the balance pipeline's list.
-[[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> NotificationsSheetParsers();
+[[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+NotificationsSheetParsers();
 
 }  // namespace project

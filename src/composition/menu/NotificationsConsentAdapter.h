@@ -15,7 +15,8 @@ public:
     using Interfaces = platform::di::Interfaces<Dravik::Notifications::INotificationsConsentSource>;
     using Inject = platform::di::Inject<Dravik::Consents::IConsentProvider&>;
     explicit NotificationsConsentAdapter(Dravik::Consents::IConsentProvider& consent) : _consent(consent) {
-        _changed = _consent.UserConsentChanged.Subscribe([this](bool hasConsent) { UserConsentChanged.Invoke(hasConsent); });
+        _changed = _consent.UserConsentChanged.Subscribe(
+            [this](bool hasConsent) { UserConsentChanged.Invoke(hasConsent); });
     }
     NotificationsConsentAdapter(const NotificationsConsentAdapter&) = delete;
     NotificationsConsentAdapter& operator=(const NotificationsConsentAdapter&) = delete;

@@ -11,14 +11,15 @@
 
 namespace brevok::Skins {
 
-class SkinsUpgradesNotificationsGroupConfig final : public Dravik::Notifications::BaseGameNotificationGroupConfig {};
+class SkinsUpgradesNotificationsGroupConfig final
+    : public Dravik::Notifications::BaseGameNotificationGroupConfig {};
 
 class SkinsUpgradesNotificationsGroup final
     : public Dravik::Notifications::BaseGameNotificationsGroup<SkinsUpgradesNotificationsGroupConfig> {
 public:
     using Interfaces = platform::di::Interfaces<Dravik::Notifications::IGameNotificationsGroup>;
-    using Inject = platform::di::Inject<std::shared_ptr<SkinsUpgradesNotificationsGroupConfig>, platform::Localization&,
-                                        SkinsFilterService&>;
+    using Inject = platform::di::Inject<std::shared_ptr<SkinsUpgradesNotificationsGroupConfig>,
+                                        platform::Localization&, SkinsFilterService&>;
     SkinsUpgradesNotificationsGroup(std::shared_ptr<SkinsUpgradesNotificationsGroupConfig> config,
                                     platform::Localization& localization, SkinsFilterService& filter)
         : BaseGameNotificationsGroup(std::move(config), localization), _filter(filter) {}

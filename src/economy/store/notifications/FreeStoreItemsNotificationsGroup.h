@@ -12,7 +12,8 @@
 
 namespace brevok::Store {
 
-class FreeStoreItemsNotificationsGroupConfig final : public Dravik::Notifications::BaseGameNotificationGroupConfig {};
+class FreeStoreItemsNotificationsGroupConfig final
+    : public Dravik::Notifications::BaseGameNotificationGroupConfig {};
 
 class FreeStoreItemsNotificationsGroup final
     : public Dravik::Notifications::BaseGameNotificationsGroup<FreeStoreItemsNotificationsGroupConfig> {
@@ -21,8 +22,9 @@ public:
     static constexpr const char* ExtraItemsGroupId = "Hard";
 
     using Interfaces = platform::di::Interfaces<Dravik::Notifications::IGameNotificationsGroup>;
-    using Inject = platform::di::Inject<std::shared_ptr<FreeStoreItemsNotificationsGroupConfig>, platform::Localization&,
-                                        Gameplays::ILevelProvider&, Menu::UIRemoteConfigs&, ExtraItemsService&>;
+    using Inject =
+        platform::di::Inject<std::shared_ptr<FreeStoreItemsNotificationsGroupConfig>, platform::Localization&,
+                             Gameplays::ILevelProvider&, Menu::UIRemoteConfigs&, ExtraItemsService&>;
     FreeStoreItemsNotificationsGroup(std::shared_ptr<FreeStoreItemsNotificationsGroupConfig> config,
                                      platform::Localization& localization, Gameplays::ILevelProvider& level,
                                      Menu::UIRemoteConfigs& remoteConfigs, ExtraItemsService& extraItems)

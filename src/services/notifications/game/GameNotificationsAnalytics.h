@@ -20,7 +20,9 @@ public:
     GameNotificationsAnalytics& operator=(const GameNotificationsAnalytics&) = delete;
 
     // "id" = the notification type, "action" = "app_open_local_notification".
-    void TrackAppOpenByLocalNotification(std::string_view type) { _tracker.TrackAppAction(type, AppOpenAction); }
+    void TrackAppOpenByLocalNotification(std::string_view type) {
+        _tracker.TrackAppAction(type, AppOpenAction);
+    }
     // "id" = "local_notification_sent", "action" = the notification type.
     void TrackLocalNotificationSent(std::string_view type) { _tracker.TrackAppAction(SentId, type); }
 

@@ -15,20 +15,24 @@ namespace {
 
 constexpr const char* ClassName = "GameNotificationsController";
 
-XorShiftRandom SeededRandom(const GameNotificationsRandomSeed& seed, const AppInfo::IDateTimeProvider& dateTime) {
+XorShiftRandom SeededRandom(const GameNotificationsRandomSeed& seed,
+                            const AppInfo::IDateTimeProvider& dateTime) {
     return seed.RunSeed.has_value() ? XorShiftRandom::FromRunSeed(*seed.RunSeed)
                                     : XorShiftRandom::FromTicks(dateTime.Now().Ticks());
 }
 
-bool SameTexts(const NotificationData& a, const NotificationData& b) { return a.title == b.title && a.body == b.body; }
+bool SameTexts(const NotificationData& a, const NotificationData& b) {
+    return a.title == b.title && a.body == b.body;
+}
 
 }  // namespace
 
 GameNotificationsController::GameNotificationsController(
     NotificationsController& notifications, std::vector<IGameNotificationsGroup*> groups,
     NotificationsScheduleConfig& scheduleConfig, GameNotificationsSentDataController& sentData,
-    INotificationsConsentSource& consent, app::AppStateHandler& appState, AppInfo::IDateTimeProvider& dateTime,
-    GameNotificationsAnalytics& analytics, GameNotificationsRandomSeed seed)
+    INotificationsConsentSource& consent, app::AppStateHandler& appState,
+    AppInfo::IDateTimeProvider& dateTime, GameNotificationsAnalytics& analytics,
+    GameNotificationsRandomSeed seed)
     : _notifications(notifications),
       _groups(std::move(groups)),
       _scheduleConfig(scheduleConfig),
@@ -40,8 +44,9 @@ GameNotificationsController::GameNotificationsController(
       _random(SeededRandom(seed, dateTime)) {}
 
 void GameNotificationsController::Initialize() {
-    _subscriptions.Add(_notifications.NotificationResponded,
-                       [this](std::optional<int> id, NotificationData data) { OnNotificationResponded(id, data); });
+    _subscriptions.Add(
+        _notifications.NotificationResponded,
+        [this](std::optional<int> id, NotificationData data) { OnNotificationResponded(id, data); });
     _subscriptions.Add(_consent.UserConsentChanged, [this](bool) { Activate(); });
     _subscriptions.Add(_appState.FocusChanged, [this](bool hasFocus) { OnFocusChanged(hasFocus); });
     if (_consent.HasUserConsentDecision()) {
@@ -85,12 +90,14 @@ void GameNotificationsController::OrderGroupsForDay(const std::vector<IGameNotif
     auto preferred = [&goodGroups](const IGameNotificationsGroup* group) {
         return group->HasCondition() && std::ranges::find(goodGroups, group) == goodGroups.end();
     };
-    std::ranges::stable_sort(_groups, [&preferred](const IGameNotificationsGroup* a, const IGameNotificationsGroup* b) {
-        return preferred(a) && !preferred(b);
-    });
+    std::ranges::stable_sort(
+        _groups, [&preferred](const IGameNotificationsGroup* a, const IGameNotificationsGroup* b) {
+            return preferred(a) && !preferred(b);
+        });
 }
 
-bool GameNotificationsController::IsAllowedByRepeatRule(const NotificationData& data, const app::DateTime& slot,
+bool GameNotificationsController::IsAllowedByRepeatRule(const NotificationData& data,
+                                                        const app::DateTime& slot,
                                                         const std::vector<NotificationData>& sent,
                                                         const std::vector<GameNotificationPlanData>& plans) {
     if (sent.empty()) {
@@ -130,9 +137,9 @@ void GameNotificationsController::SendNotifications(const std::vector<app::DateT
                 continue;
             }
             if (data.title.empty() || data.body.empty()) {
-                platform::Log::Warning(ClassName, "SendNotifications",
-                                       "Notification " + group->Id() +
-                                           " data is invalid. Skipping notification scheduling.");
+                platform::Log::Warning(
+                    ClassName, "SendNotifications",
+                    "Notification " + group->Id() + " data is invalid. Skipping notification scheduling.");
                 continue;
             }
             if (!_notifications.SendNotification(std::nullopt, slot, data).has_value()) {
@@ -181,7 +188,8 @@ void GameNotificationsController::OnFocusChanged(bool hasFocus) {
     }
 }
 
-void GameNotificationsController::OnNotificationResponded(std::optional<int> id, const NotificationData& data) {
+void GameNotificationsController::OnNotificationResponded(std::optional<int> id,
+                                                          const NotificationData& data) {
     GameNotificationRawData raw;
     if (!GameNotificationRawData::TryGetRawData(data, raw) || id == _lastReceivedNotificationId) {
         return;

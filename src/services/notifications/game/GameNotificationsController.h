@@ -37,18 +37,21 @@ struct GameNotificationsRandomSeed {
     std::optional<std::uint64_t> RunSeed;
 };
 
-class GameNotificationsController final : public platform::di::IInitializable, public platform::di::IDisposable {
+class GameNotificationsController final : public platform::di::IInitializable,
+                                          public platform::di::IDisposable {
 public:
     using Inject =
         platform::di::Inject<NotificationsController&, std::vector<IGameNotificationsGroup*>,
                              NotificationsScheduleConfig&, GameNotificationsSentDataController&,
                              INotificationsConsentSource&, app::AppStateHandler&, AppInfo::IDateTimeProvider&,
                              GameNotificationsAnalytics&, GameNotificationsRandomSeed>;
-    GameNotificationsController(NotificationsController& notifications, std::vector<IGameNotificationsGroup*> groups,
+    GameNotificationsController(NotificationsController& notifications,
+                                std::vector<IGameNotificationsGroup*> groups,
                                 NotificationsScheduleConfig& scheduleConfig,
-                                GameNotificationsSentDataController& sentData, INotificationsConsentSource& consent,
-                                app::AppStateHandler& appState, AppInfo::IDateTimeProvider& dateTime,
-                                GameNotificationsAnalytics& analytics, GameNotificationsRandomSeed seed);
+                                GameNotificationsSentDataController& sentData,
+                                INotificationsConsentSource& consent, app::AppStateHandler& appState,
+                                AppInfo::IDateTimeProvider& dateTime, GameNotificationsAnalytics& analytics,
+                                GameNotificationsRandomSeed seed);
     GameNotificationsController(const GameNotificationsController&) = delete;
     GameNotificationsController& operator=(const GameNotificationsController&) = delete;
 

@@ -11,7 +11,9 @@ GameNotificationsModuleInstaller::GameNotificationsModuleInstaller(
     NotificationsScheduleConfig scheduleConfig,
     std::vector<std::unique_ptr<BaseGameNotificationsGroupInstaller>> groupInstallers,
     std::optional<std::uint64_t> runSeed)
-    : _scheduleConfig(std::move(scheduleConfig)), _groupInstallers(std::move(groupInstallers)), _runSeed(runSeed) {}
+    : _scheduleConfig(std::move(scheduleConfig)),
+      _groupInstallers(std::move(groupInstallers)),
+      _runSeed(runSeed) {}
 
 void GameNotificationsModuleInstaller::Bind(platform::di::Container& container) {
     container.Bind<NotificationsScheduleConfig>()
@@ -21,10 +23,8 @@ void GameNotificationsModuleInstaller::Bind(platform::di::Container& container) 
         .AsSingle();
     container.Bind<GameNotificationsAnalytics>().AsSingle();
     container.BindInterfacesAndSelfTo<GameNotificationsSentDataController>().AsSingle();
-    container.BindInterfacesAndSelfTo<GameNotificationsController>()
-        .AsSingle()
-        .NonLazy()
-        .WithArguments(GameNotificationsRandomSeed{_runSeed});
+    container.BindInterfacesAndSelfTo<GameNotificationsController>().AsSingle().NonLazy().WithArguments(
+        GameNotificationsRandomSeed{_runSeed});
     for (const auto& installer : _groupInstallers) {
         installer->BindInstallers(container);
     }

@@ -19,9 +19,10 @@ namespace Dravik::Notifications {
 class GameNotificationsModuleInstaller final : public BaseNotificationsModuleInstaller {
 public:
     // runSeed: the run's `--seed`, when given.
-    GameNotificationsModuleInstaller(NotificationsScheduleConfig scheduleConfig,
-                                     std::vector<std::unique_ptr<BaseGameNotificationsGroupInstaller>> groupInstallers,
-                                     std::optional<std::uint64_t> runSeed);
+    GameNotificationsModuleInstaller(
+        NotificationsScheduleConfig scheduleConfig,
+        std::vector<std::unique_ptr<BaseGameNotificationsGroupInstaller>> groupInstallers,
+        std::optional<std::uint64_t> runSeed);
 
     void Bind(platform::di::Container& container) override;
 

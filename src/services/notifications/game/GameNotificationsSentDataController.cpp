@@ -24,9 +24,9 @@ app::DateTime ScheduledNotificationData::Time() const {
     return app::DateTimeExtensions::ParseFromSerializableString(_time, app::DateTime());
 }
 
-GameNotificationsSentDataController::GameNotificationsSentDataController(platform::ISettingsStore& store,
-                                                                         AppInfo::IDateTimeProvider& dateTime,
-                                                                         GameNotificationsAnalytics& analytics)
+GameNotificationsSentDataController::GameNotificationsSentDataController(
+    platform::ISettingsStore& store, AppInfo::IDateTimeProvider& dateTime,
+    GameNotificationsAnalytics& analytics)
     : _store(store), _dateTime(dateTime), _analytics(analytics) {
     LoadData();
 }
@@ -45,7 +45,8 @@ void GameNotificationsSentDataController::LoadData() {
     }
 }
 
-void GameNotificationsSentDataController::AddNotification(const app::DateTime& time, const NotificationData& data) {
+void GameNotificationsSentDataController::AddNotification(const app::DateTime& time,
+                                                          const NotificationData& data) {
     _data.Items.push_back({data.rawData, app::DateTimeExtensions::ToSerializableString(time)});
 }
 
@@ -55,7 +56,8 @@ void GameNotificationsSentDataController::CheckProbablyReceivedNotifications(boo
     for (const ScheduledNotificationData& item : _data.Items) {
         const app::DateTime time = item.Time();
         GameNotificationRawData raw;
-        if (now > time && now.Ticks() - time.Ticks() < window && GameNotificationRawData::TryGetRawData(item.RawData, raw)) {
+        if (now > time && now.Ticks() - time.Ticks() < window &&
+            GameNotificationRawData::TryGetRawData(item.RawData, raw)) {
             _analytics.TrackLocalNotificationSent(raw.Type);
         }
     }

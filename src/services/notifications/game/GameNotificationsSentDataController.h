@@ -1,8 +1,9 @@
 // Remembers the notifications of the last planning pass, so that on return the ones whose time has
 // passed can be reported as probably received. The record lives in the settings store under
-// "dravik.notifications.scheduled" as {"Items": [{"RawData": "{\"Type\":...}", "_time": "2024-03-05
-// 07:08:09Z"}]}, times as local wall-clock fields. A saved text that does not parse is logged and
-// read as an empty list. Owned by the container; main thread only.
+// "dravik.notifications.scheduled" as {"Items": [{"RawData": ..., "_time": ...}]}: the raw data is
+// the JSON text of a GameNotificationRawData, the time the local wall-clock fields in the saved
+// date-time form ("2024-03-05 07:08:09Z"). A saved text that does not parse is logged and read as an
+// empty list. Owned by the container; main thread only.
 #pragma once
 
 #include <string>

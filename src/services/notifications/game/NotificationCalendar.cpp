@@ -10,7 +10,8 @@ constexpr std::int64_t TicksPerMinute = app::DateTime::TicksPerSecond * 60;
 app::DateTime AddTicksClamped(const app::DateTime& moment, std::int64_t ticks) {
     app::DateTime moved = moment;
     if (!moment.TryAddTicks(ticks, moved)) {
-        return ticks < 0 ? app::DateTime(0, moment.Kind()) : app::DateTime(app::DateTime::MaxTicks, moment.Kind());
+        return ticks < 0 ? app::DateTime(0, moment.Kind())
+                         : app::DateTime(app::DateTime::MaxTicks, moment.Kind());
     }
     return moved;
 }

@@ -23,7 +23,8 @@ public:
     }
 
     // The array at key of reader, or null (logged when present but not an array).
-    const nlohmann::json* Array(platform::JsonRecordReader& reader, const char* key, const std::string& where) {
+    const nlohmann::json* Array(platform::JsonRecordReader& reader, const char* key,
+                                const std::string& where) {
         const nlohmann::json& value = reader.Child(key);
         if (value.is_null()) {
             return nullptr;
@@ -45,7 +46,8 @@ public:
         return true;
     }
 
-    void ReadTime(const nlohmann::json& record, const std::string& where, std::vector<NotificationTime::TimeData>& out) {
+    void ReadTime(const nlohmann::json& record, const std::string& where,
+                  std::vector<NotificationTime::TimeData>& out) {
         platform::JsonRecordReader reader(record, _source + ": " + where, Owner);
         NotificationTime::TimeData time;
         const bool hours = Range(reader.Child("hours"), 0, 23, where + "hours", time.Hours);
@@ -55,7 +57,8 @@ public:
         }
     }
 
-    void ReadDay(const nlohmann::json& record, const std::string& where, std::vector<NotificationTime::DayData>& out) {
+    void ReadDay(const nlohmann::json& record, const std::string& where,
+                 std::vector<NotificationTime::DayData>& out) {
         platform::JsonRecordReader reader(record, _source + ": " + where, Owner);
         NotificationTime::DayData day;
         if (const nlohmann::json* weekdays = Array(reader, "dayOfWeek", where)) {
@@ -74,7 +77,8 @@ public:
         out.push_back(std::move(day));
     }
 
-    void ReadWeek(const nlohmann::json& record, const std::string& where, std::vector<NotificationTime::WeekData>& out) {
+    void ReadWeek(const nlohmann::json& record, const std::string& where,
+                  std::vector<NotificationTime::WeekData>& out) {
         platform::JsonRecordReader reader(record, _source + ": " + where, Owner);
         NotificationTime::WeekData week;
         if (const nlohmann::json* days = Array(reader, "days", where)) {
@@ -108,7 +112,8 @@ bool NotificationsScheduleConfig::Load(const nlohmann::json& record, const std::
         out.TimeData.Weeks.clear();
         if (const nlohmann::json* weeks = schedule.Array(timeData, "weeks", "timeData.")) {
             for (std::size_t i = 0; i < weeks->size(); ++i) {
-                schedule.ReadWeek((*weeks)[i], "timeData.weeks[" + std::to_string(i) + "].", out.TimeData.Weeks);
+                schedule.ReadWeek((*weeks)[i], "timeData.weeks[" + std::to_string(i) + "].",
+                                  out.TimeData.Weeks);
             }
         }
     }

@@ -20,7 +20,8 @@ struct NotificationsScheduleConfig {
     int TimeOffsetInMinutes = 0;
 
     // Reads record into out; false when a value was refused (each one is logged).
-    static bool Load(const nlohmann::json& record, const std::string& source, NotificationsScheduleConfig& out);
+    static bool Load(const nlohmann::json& record, const std::string& source,
+                     NotificationsScheduleConfig& out);
     static bool TryLoadShipped(const std::filesystem::path& assetsRoot, NotificationsScheduleConfig& out);
 };
 

@@ -13,7 +13,8 @@ XorShiftRandom XorShiftRandom::FromTicks(std::int64_t ticks) {
 }
 
 XorShiftRandom XorShiftRandom::FromRunSeed(std::uint64_t runSeed) {
-    return XorShiftRandom(static_cast<std::uint32_t>(platform::Random::DeriveSeed(runSeed, "GameNotifications")));
+    return XorShiftRandom(
+        static_cast<std::uint32_t>(platform::Random::DeriveSeed(runSeed, "GameNotifications")));
 }
 
 std::uint32_t XorShiftRandom::Step(std::uint32_t state) {

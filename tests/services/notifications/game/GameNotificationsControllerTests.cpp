@@ -75,7 +75,8 @@ TEST(GameNotificationsControllerTest, TimeSlotsFollowTheTimetableFromToday) {
          14},
         {"the second week's slots are 7 days after the first's, in timetable order",
          twoWeeks,
-         {Local(2024, 3, 11, 9, 0), Local(2024, 3, 13, 8, 0), Local(2024, 3, 18, 9, 0), Local(2024, 3, 18, 18, 0)},
+         {Local(2024, 3, 11, 9, 0), Local(2024, 3, 13, 8, 0), Local(2024, 3, 18, 9, 0),
+          Local(2024, 3, 18, 18, 0)},
          4,
          4},
     };
@@ -88,8 +89,9 @@ TEST(GameNotificationsControllerTest, TimeSlotsFollowTheTimetableFromToday) {
         const std::vector<app::DateTime> slots = controller.GetTimeSlots();
 
         ASSERT_EQ(slots.size(), c.count);
-        EXPECT_EQ(std::vector<app::DateTime>(slots.begin(), slots.begin() + static_cast<long>(c.first.size())),
-                  c.first);
+        EXPECT_EQ(
+            std::vector<app::DateTime>(slots.begin(), slots.begin() + static_cast<long>(c.first.size())),
+            c.first);
         XorShiftRandom expected = XorShiftRandom::FromRunSeed(11);
         for (int i = 0; i < c.draws; ++i) {
             (void)expected.Next();
@@ -179,7 +181,8 @@ TEST_F(GameNotificationsPlanningTest, IdenticalTextsGiveOneNotificationPerPass) 
     expected.smallIcon = "small";
     expected.largeIcon = "large";
     EXPECT_EQ(sent.data, expected);
-    EXPECT_TRUE(_log.Has(platform::LogLevel::Info, "GameNotificationsController->SendNotifications: Planned notifications: 1"));
+    EXPECT_TRUE(_log.Has(platform::LogLevel::Info,
+                         "GameNotificationsController->SendNotifications: Planned notifications: 1"));
 }
 
 TEST_F(GameNotificationsPlanningTest, TwoTextsAlternateButNeverRepeatWithinADay) {
@@ -254,22 +257,25 @@ TEST_F(GameNotificationsPlanningTest, UnschedulableAndInvalidGroupsArePassedOver
 
     LeaveApp();
 
-    EXPECT_EQ(_rig.wrapper.Titles(), (std::vector<std::string>{"plain#1", "plain#2", "plain#3", "plain#4", "plain#5",
-                                                               "plain#6", "plain#7"}));
-    EXPECT_EQ(_log.Count(platform::LogLevel::Warning,
-                         "GameNotificationsController->SendNotifications: Notification invalid data is invalid. "
-                         "Skipping notification scheduling."),
-              7);
+    EXPECT_EQ(_rig.wrapper.Titles(), (std::vector<std::string>{"plain#1", "plain#2", "plain#3", "plain#4",
+                                                               "plain#5", "plain#6", "plain#7"}));
+    EXPECT_EQ(
+        _log.Count(platform::LogLevel::Warning,
+                   "GameNotificationsController->SendNotifications: Notification invalid data is invalid. "
+                   "Skipping notification scheduling."),
+        7);
     _rig.Loop().SetFocus(true);
     _rig.wrapper.failSends = true;
     _log.Clear();
 
     LeaveApp();
 
-    EXPECT_TRUE(_log.Has(platform::LogLevel::Warning,
-                         "GameNotificationsController->SendNotifications: Failed to plan 7 notifications due to "
-                         "sending error."));
-    EXPECT_TRUE(_log.Has(platform::LogLevel::Info, "GameNotificationsController->SendNotifications: Planned notifications: 0"));
+    EXPECT_TRUE(
+        _log.Has(platform::LogLevel::Warning,
+                 "GameNotificationsController->SendNotifications: Failed to plan 7 notifications due to "
+                 "sending error."));
+    EXPECT_TRUE(_log.Has(platform::LogLevel::Info,
+                         "GameNotificationsController->SendNotifications: Planned notifications: 0"));
 }
 
 TEST_F(GameNotificationsPlanningTest, ThePlanIsSavedAtFocusLossAndReportedAfterAKill) {
@@ -319,9 +325,9 @@ TEST_F(GameNotificationsPlanningTest, ComingBackReportsPassedSlotsCancelsAllThen
     _rig.Loop().SetFocus(true);
 
     EXPECT_EQ(_rig.ActionsOf("local_notification_sent"), (std::vector<std::string>{"plain", "plain"}));
-    EXPECT_EQ(_rig.wrapper.calls, (std::vector<std::string>{"CancelAllDeliveredNotifications",
-                                                            "CancelAllScheduledNotifications",
-                                                            "CheckIfNotificationResponded"}));
+    EXPECT_EQ(_rig.wrapper.calls,
+              (std::vector<std::string>{"CancelAllDeliveredNotifications", "CancelAllScheduledNotifications",
+                                        "CheckIfNotificationResponded"}));
     EXPECT_EQ(_rig.store.committedPlans.back(), R"({"Items":[]})");
 }
 
@@ -334,7 +340,8 @@ TEST(GameNotificationsConsentTest, NotificationsStartAtTheFirstConsentDecisionOf
         std::vector<std::string> callsAtStart;
         std::vector<std::string> callsAfterDecision;
     };
-    const std::vector<std::string> cancelAll = {"CancelAllDeliveredNotifications", "CancelAllScheduledNotifications"};
+    const std::vector<std::string> cancelAll = {"CancelAllDeliveredNotifications",
+                                                "CancelAllScheduledNotifications"};
     const std::vector<std::string> startAndCancelAll = {"Initialize", "CancelAllDeliveredNotifications",
                                                         "CancelAllScheduledNotifications"};
     const Case cases[] = {
@@ -377,11 +384,11 @@ TEST(GameNotificationsTapTest, ATappedNotificationIsReportedOncePerId) {
     tap(8, "");
     tap(5, R"({"Type":"quests"})");
 
-    EXPECT_EQ(rig.actions.actions, (std::vector<std::pair<std::string, std::string>>{
-                                       {"quests", "app_open_local_notification"},
-                                       {"simple", "app_open_local_notification"},
-                                       {"simple", "app_open_local_notification"},
-                                       {"quests", "app_open_local_notification"}}));
+    EXPECT_EQ(rig.actions.actions,
+              (std::vector<std::pair<std::string, std::string>>{{"quests", "app_open_local_notification"},
+                                                                {"simple", "app_open_local_notification"},
+                                                                {"simple", "app_open_local_notification"},
+                                                                {"quests", "app_open_local_notification"}}));
     EXPECT_EQ(log.Count(platform::LogLevel::Error, "GameNotificationRawData->TryGetRawData: "), 1);
 }
 

@@ -16,7 +16,9 @@ using notifications_testing::Local;
 
 class GameNotificationsSentDataControllerTest : public ::testing::Test {
 protected:
-    GameNotificationsSentDataController Make() { return GameNotificationsSentDataController(_store, _clock, _analytics); }
+    GameNotificationsSentDataController Make() {
+        return GameNotificationsSentDataController(_store, _clock, _analytics);
+    }
     std::vector<std::string> Reported() const {
         std::vector<std::string> types;
         for (const auto& [id, action] : _actions.actions) {
@@ -40,10 +42,8 @@ TEST_F(GameNotificationsSentDataControllerTest, OnlyNotificationsOfTheLastFourte
         app::DateTime time;
     };
     const Item items[] = {
-        {"13d23h", Local(2024, 3, 6, 13, 0)},
-        {"14d", Local(2024, 3, 6, 12, 0)},
-        {"an hour ago", Local(2024, 3, 20, 11, 0)},
-        {"now", Local(2024, 3, 20, 12, 0)},
+        {"13d23h", Local(2024, 3, 6, 13, 0)},       {"14d", Local(2024, 3, 6, 12, 0)},
+        {"an hour ago", Local(2024, 3, 20, 11, 0)}, {"now", Local(2024, 3, 20, 12, 0)},
         {"future", Local(2024, 3, 20, 13, 0)},
     };
     {
@@ -78,13 +78,16 @@ TEST_F(GameNotificationsSentDataControllerTest, SavedTextsThatDoNotReadAreLogged
     const Case cases[] = {
         {"not JSON", "{Items", {}, "GameNotificationsSentDataController->LoadData: "},
         {"items not an array", R"({"Items":5})", {}, "GameNotificationsSentDataController->LoadData: "},
-        {"raw data not JSON", R"({"Items":[{"RawData":"oops","_time":"2024-03-20 10:00:00Z"}]})", {},
+        {"raw data not JSON",
+         R"({"Items":[{"RawData":"oops","_time":"2024-03-20 10:00:00Z"}]})",
+         {},
          "GameNotificationRawData->TryGetRawData: "},
         {"empty raw data", R"({"Items":[{"RawData":"","_time":"2024-03-20 10:00:00Z"}]})", {}, nullptr},
         {"time not in the saved form",
          R"({"Items":[{"RawData":"{\"Type\":\"x\"}","_time":"2024-03-20T10:00:00"},)"
          R"({"RawData":"{\"Type\":\"y\"}","_time":"2024-03-20 10:00:00Z"}]})",
-         {"y"}, nullptr},
+         {"y"},
+         nullptr},
         {"nothing saved", "", {}, nullptr},
     };
     for (const Case& c : cases) {

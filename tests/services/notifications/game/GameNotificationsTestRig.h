@@ -115,7 +115,8 @@ public:
     [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const override {
         return _store.GetFloat(key, defaultValue);
     }
-    [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override {
+    [[nodiscard]] std::string GetString(std::string_view key,
+                                        std::string_view defaultValue = {}) const override {
         return _store.GetString(key, defaultValue);
     }
     void SetInt(std::string_view key, int value) override { _store.SetInt(key, value); }
@@ -125,7 +126,8 @@ public:
     void DeleteKey(std::string_view key) override { _store.DeleteKey(key); }
     void DeleteAll() override { _store.DeleteAll(); }
     void Save() override {
-        committedPlans.push_back(_store.GetString(Dravik::Notifications::GameNotificationsSentDataController::StoreKey));
+        committedPlans.push_back(
+            _store.GetString(Dravik::Notifications::GameNotificationsSentDataController::StoreKey));
     }
 
     std::vector<std::string> committedPlans;
@@ -138,7 +140,8 @@ private:
 // call unless fixed texts are given.
 class ScriptedGroup final : public Dravik::Notifications::IGameNotificationsGroup {
 public:
-    ScriptedGroup(std::string id, bool hasCondition, std::function<bool(const app::DateTime&)> schedulable = {})
+    ScriptedGroup(std::string id, bool hasCondition,
+                  std::function<bool(const app::DateTime&)> schedulable = {})
         : _id(std::move(id)), _hasCondition(hasCondition), _schedulable(std::move(schedulable)) {}
 
     [[nodiscard]] const std::string& Id() const override { return _id; }
@@ -149,8 +152,8 @@ public:
         return !_schedulable || _schedulable(time);
     }
     [[nodiscard]] std::vector<NotificationData> GetAllNotificationsData() const override { return {}; }
-    [[nodiscard]] NotificationData GetNotificationData(const app::DateTime&,
-                                                       Dravik::Notifications::XorShiftRandom&) const override {
+    [[nodiscard]] NotificationData GetNotificationData(
+        const app::DateTime&, Dravik::Notifications::XorShiftRandom&) const override {
         NotificationData data;
         ++_calls;
         if (invalid) {
@@ -185,7 +188,8 @@ public:
     // the run seed, and starts the container.
     Dravik::Notifications::GameNotificationsController& Start(
         Dravik::Notifications::NotificationsScheduleConfig schedule, std::vector<ScriptedGroup*> groups = {},
-        std::vector<std::unique_ptr<Dravik::Notifications::BaseGameNotificationsGroupInstaller>> installers = {},
+        std::vector<std::unique_ptr<Dravik::Notifications::BaseGameNotificationsGroupInstaller>> installers =
+            {},
         std::optional<std::uint64_t> runSeed = 7) {
         using namespace Dravik::Notifications;
         platform::di::Container& c = *_container;

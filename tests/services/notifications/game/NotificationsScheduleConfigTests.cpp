@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/LogCapture.h"
 #include <BrevokSourceDir.h>
+#include "support/LogCapture.h"
 
 namespace Dravik::Notifications {
 namespace {
@@ -18,7 +18,8 @@ TEST(NotificationsScheduleConfigTest, TheShippedTimetableReadsWithoutWarnings) {
     testing_support::LogCapture log;
     NotificationsScheduleConfig config;
 
-    ASSERT_TRUE(NotificationsScheduleConfig::TryLoadShipped(std::filesystem::path(BREVOK_SOURCE_DIR) / "assets", config));
+    ASSERT_TRUE(NotificationsScheduleConfig::TryLoadShipped(
+        std::filesystem::path(BREVOK_SOURCE_DIR) / "assets", config));
 
     EXPECT_TRUE(log.Warnings().empty());
     ASSERT_FALSE(config.TimeData.Weeks.empty());

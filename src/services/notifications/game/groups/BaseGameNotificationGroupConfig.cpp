@@ -23,7 +23,8 @@ const BaseGameNotificationGroupConfig::TextsConfig& BaseGameNotificationGroupCon
 
 const BaseGameNotificationGroupConfig::TextsConfig& BaseGameNotificationGroupConfig::GetTitleLocalizedString(
     int index) const {
-    assert(index >= 0 && index < TextsCount() && "BaseGameNotificationGroupConfig->GetTitleLocalizedString: index out of range");
+    assert(index >= 0 && index < TextsCount() &&
+           "BaseGameNotificationGroupConfig->GetTitleLocalizedString: index out of range");
     return _textsConfigs[static_cast<std::size_t>(index)];
 }
 
@@ -73,15 +74,17 @@ bool BaseGameNotificationGroupConfig::TryLoad(const nlohmann::json& record, cons
         return false;
     }
     if (loaded._textsConfigs.empty()) {
-        platform::Log::Error(Owner, "Load",
-                             source + ": group '" + loaded._notificationType + "' has no texts; it is not bound");
+        platform::Log::Error(
+            Owner, "Load",
+            source + ": group '" + loaded._notificationType + "' has no texts; it is not bound");
         return false;
     }
     out = std::move(loaded);
     return true;
 }
 
-bool BaseGameNotificationGroupConfig::TryLoadFile(const std::string& path, BaseGameNotificationGroupConfig& out) {
+bool BaseGameNotificationGroupConfig::TryLoadFile(const std::string& path,
+                                                  BaseGameNotificationGroupConfig& out) {
     nlohmann::json record;
     if (!platform::Json::TryParseFile(path, record)) {
         return false;

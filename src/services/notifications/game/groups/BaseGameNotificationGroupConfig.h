@@ -52,7 +52,8 @@ public:
 
     // Reads record into out; false, with an error naming the source and the id, when it has no type
     // or no text pairs (out must then not be bound). Other bad values are logged and keep defaults.
-    static bool TryLoad(const nlohmann::json& record, const std::string& source, BaseGameNotificationGroupConfig& out);
+    static bool TryLoad(const nlohmann::json& record, const std::string& source,
+                        BaseGameNotificationGroupConfig& out);
     // TryLoad of the file at path; false when it cannot be read.
     static bool TryLoadFile(const std::string& path, BaseGameNotificationGroupConfig& out);
 

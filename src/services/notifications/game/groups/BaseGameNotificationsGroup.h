@@ -41,13 +41,16 @@ public:
     [[nodiscard]] std::vector<NotificationData> GetAllNotificationsData() const override {
         std::vector<NotificationData> all;
         for (int i = 0; i < _config->TextsCount(); ++i) {
-            all.push_back(detail::MakeGroupNotification(*_config, _config->GetTitleLocalizedString(i), _localization));
+            all.push_back(
+                detail::MakeGroupNotification(*_config, _config->GetTitleLocalizedString(i), _localization));
         }
         return all;
     }
 
-    [[nodiscard]] NotificationData GetNotificationData(const app::DateTime&, XorShiftRandom& random) const override {
-        return detail::MakeGroupNotification(*_config, _config->GetTitleLocalizedString(random), _localization);
+    [[nodiscard]] NotificationData GetNotificationData(const app::DateTime&,
+                                                       XorShiftRandom& random) const override {
+        return detail::MakeGroupNotification(*_config, _config->GetTitleLocalizedString(random),
+                                             _localization);
     }
 
     [[nodiscard]] const TConfig& GroupConfig() const { return *_config; }

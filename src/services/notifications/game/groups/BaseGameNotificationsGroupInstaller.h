@@ -32,7 +32,8 @@ public:
     void BindInstallers(platform::di::Container& container) override {
         std::shared_ptr<Config> config = _groupConfig;
         container.Bind<BaseGameNotificationGroupConfig>()
-            .FromMethod([config](platform::di::Container&) -> BaseGameNotificationGroupConfig& { return *config; })
+            .FromMethod(
+                [config](platform::di::Container&) -> BaseGameNotificationGroupConfig& { return *config; })
             .AsSingle();
         container.BindInterfacesTo<TGroup>().AsSingle().WithArguments(config);
     }

@@ -14,8 +14,8 @@ class QuestsNotificationsGroupConfig final : public BaseGameNotificationGroupCon
 class QuestsNotificationsGroup final : public BaseGameNotificationsGroup<QuestsNotificationsGroupConfig> {
 public:
     using Interfaces = platform::di::Interfaces<IGameNotificationsGroup>;
-    using Inject = platform::di::Inject<std::shared_ptr<QuestsNotificationsGroupConfig>, platform::Localization&,
-                                        IQuestsNotificationsSource&>;
+    using Inject = platform::di::Inject<std::shared_ptr<QuestsNotificationsGroupConfig>,
+                                        platform::Localization&, IQuestsNotificationsSource&>;
     QuestsNotificationsGroup(std::shared_ptr<QuestsNotificationsGroupConfig> config,
                              platform::Localization& localization, IQuestsNotificationsSource& quests)
         : BaseGameNotificationsGroup(std::move(config), localization), _quests(quests) {}

@@ -11,13 +11,15 @@ namespace Dravik::Notifications {
 
 class RegionRushNotificationsGroupConfig final : public BaseGameNotificationGroupConfig {};
 
-class RegionRushNotificationsGroup final : public BaseGameNotificationsGroup<RegionRushNotificationsGroupConfig> {
+class RegionRushNotificationsGroup final
+    : public BaseGameNotificationsGroup<RegionRushNotificationsGroupConfig> {
 public:
     using Interfaces = platform::di::Interfaces<IGameNotificationsGroup>;
-    using Inject = platform::di::Inject<std::shared_ptr<RegionRushNotificationsGroupConfig>, platform::Localization&,
-                                        IRegionRushNotificationsSource&>;
+    using Inject = platform::di::Inject<std::shared_ptr<RegionRushNotificationsGroupConfig>,
+                                        platform::Localization&, IRegionRushNotificationsSource&>;
     RegionRushNotificationsGroup(std::shared_ptr<RegionRushNotificationsGroupConfig> config,
-                                 platform::Localization& localization, IRegionRushNotificationsSource& regionRush)
+                                 platform::Localization& localization,
+                                 IRegionRushNotificationsSource& regionRush)
         : BaseGameNotificationsGroup(std::move(config), localization), _regionRush(regionRush) {}
 
     [[nodiscard]] bool IsCanBeScheduled(const app::DateTime& time) const override;

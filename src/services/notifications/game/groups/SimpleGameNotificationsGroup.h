@@ -9,10 +9,12 @@ namespace Dravik::Notifications {
 
 class SimpleGameNotificationsGroupConfig final : public BaseGameNotificationGroupConfig {};
 
-class SimpleGameNotificationsGroup final : public BaseGameNotificationsGroup<SimpleGameNotificationsGroupConfig> {
+class SimpleGameNotificationsGroup final
+    : public BaseGameNotificationsGroup<SimpleGameNotificationsGroupConfig> {
 public:
     using Interfaces = platform::di::Interfaces<IGameNotificationsGroup>;
-    using Inject = platform::di::Inject<std::shared_ptr<SimpleGameNotificationsGroupConfig>, platform::Localization&>;
+    using Inject =
+        platform::di::Inject<std::shared_ptr<SimpleGameNotificationsGroupConfig>, platform::Localization&>;
     using BaseGameNotificationsGroup::BaseGameNotificationsGroup;
 
     [[nodiscard]] bool IsCanBeScheduled(const app::DateTime&) const override { return true; }

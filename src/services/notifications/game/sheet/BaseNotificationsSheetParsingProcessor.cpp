@@ -6,7 +6,8 @@
 
 namespace Dravik::Notifications {
 
-platform::Task<bool> BaseNotificationsSheetParsingProcessor::TryProcess(NotificationsSheetContainer& container) {
+platform::Task<bool> BaseNotificationsSheetParsingProcessor::TryProcess(
+    NotificationsSheetContainer& container) {
     for (const GroupsNotificationsSheet::Row& row : container.groups) {
         ParseGroup(row);
     }

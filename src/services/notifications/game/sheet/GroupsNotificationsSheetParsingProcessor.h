@@ -32,6 +32,7 @@ private:
 
 // The notifications sheet's parser (sheet id "notifications" in assets/balance/sheets.json).
 using NotificationsCsvSheetParser =
-    Quenby::BalanceSheets::CsvSheetParser<NotificationsSheetContainer, GroupsNotificationsSheetParsingProcessor>;
+    Quenby::BalanceSheets::CsvSheetParser<NotificationsSheetContainer,
+                                          GroupsNotificationsSheetParsingProcessor>;
 
 }  // namespace Dravik::Notifications

@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <BrevokSourceDir.h>
 #include "platform/ui/Localization.h"
 #include "support/LogCapture.h"
-#include <BrevokSourceDir.h>
 
 namespace Dravik::Notifications {
 namespace {
@@ -67,7 +67,8 @@ TEST(BaseGameNotificationGroupConfigTest, AConfigWithoutTextsOrTypeIsRefusedWith
         testing_support::LogCapture log;
         BaseGameNotificationGroupConfig config;
 
-        EXPECT_FALSE(BaseGameNotificationGroupConfig::TryLoad(nlohmann::json::parse(c.record), "quests.json", config));
+        EXPECT_FALSE(
+            BaseGameNotificationGroupConfig::TryLoad(nlohmann::json::parse(c.record), "quests.json", config));
 
         EXPECT_TRUE(log.Has(platform::LogLevel::Error, c.error));
         EXPECT_EQ(config.TextsCount(), 0);

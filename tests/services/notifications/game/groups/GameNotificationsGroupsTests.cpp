@@ -21,7 +21,8 @@ template <class TConfig>
 std::shared_ptr<TConfig> ConfigOf(const char* type, int pairs) {
     nlohmann::json texts = nlohmann::json::array();
     for (int i = 0; i < pairs; ++i) {
-        texts.push_back({{"titleLocalizedString", "T" + std::to_string(i)}, {"bodyLocalizedString", "B" + std::to_string(i)}});
+        texts.push_back({{"titleLocalizedString", "T" + std::to_string(i)},
+                         {"bodyLocalizedString", "B" + std::to_string(i)}});
     }
     auto config = std::make_shared<TConfig>();
     EXPECT_TRUE(BaseGameNotificationGroupConfig::TryLoad(
@@ -130,14 +131,22 @@ TEST(QuestsNotificationsGroupTest, SchedulableForAQuestToTakeOrADayAfterTheLastR
          {{"daily", {false, {EQuestState::AVAILABLE}, reset}}, {"weekly", {false, completed, reset}}},
          Local(2024, 3, 9, 10, 0),
          false},
-        {"active with a quest to take, on the reset day", {{"daily", {true, {EQuestState::AVAILABLE}, reset}}},
-         Local(2024, 3, 6, 10, 0), true},
-        {"active, all done, later on the reset day", {{"daily", {true, completed, reset}}}, Local(2024, 3, 6, 23, 59),
-         false},
-        {"active, all done, the day after the reset", {{"daily", {true, completed, reset}}}, Local(2024, 3, 7, 0, 0),
+        {"active with a quest to take, on the reset day",
+         {{"daily", {true, {EQuestState::AVAILABLE}, reset}}},
+         Local(2024, 3, 6, 10, 0),
          true},
-        {"active, no quests, the day after a midnight reset", {{"daily", {true, {}, Local(2024, 3, 6)}}},
-         Local(2024, 3, 7, 9, 0), true},
+        {"active, all done, later on the reset day",
+         {{"daily", {true, completed, reset}}},
+         Local(2024, 3, 6, 23, 59),
+         false},
+        {"active, all done, the day after the reset",
+         {{"daily", {true, completed, reset}}},
+         Local(2024, 3, 7, 0, 0),
+         true},
+        {"active, no quests, the day after a midnight reset",
+         {{"daily", {true, {}, Local(2024, 3, 6)}}},
+         Local(2024, 3, 7, 9, 0),
+         true},
         {"one inactive with quests, one active all done on its reset day",
          {{"daily", {false, {EQuestState::AVAILABLE}, reset}}, {"weekly", {true, completed, reset}}},
          Local(2024, 3, 6, 20, 0),
@@ -148,7 +157,8 @@ TEST(QuestsNotificationsGroupTest, SchedulableForAQuestToTakeOrADayAfterTheLastR
         SCOPED_TRACE(c.name);
         FakeQuests quests;
         quests.collections = c.collections;
-        QuestsNotificationsGroup group(ConfigOf<QuestsNotificationsGroupConfig>("quests", 1), localization, quests);
+        QuestsNotificationsGroup group(ConfigOf<QuestsNotificationsGroupConfig>("quests", 1), localization,
+                                       quests);
 
         EXPECT_EQ(group.IsCanBeScheduled(c.slot), c.expected);
     }

@@ -11,12 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <BrevokSourceDir.h>
 #include "app/balance/EngineSheetLogger.h"
 #include "platform/store/NumberCulture.h"
 #include "support/LogCapture.h"
 #include "support/TaskValue.h"
 #include "support/TempFolder.h"
-#include <BrevokSourceDir.h>
 
 namespace Dravik::Notifications {
 namespace {
@@ -34,8 +34,12 @@ Snapshot Of(const BaseGameNotificationGroupConfig& config) {
         texts.emplace_back(config.GetTitleLocalizedString(i).TitleLocalizedString,
                            config.GetTitleLocalizedString(i).BodyLocalizedString);
     }
-    return {config.NotificationType(), config.HasCondition(), config.CanBeScheduledInRow(),
-            config.CanBeScheduledInOneDay(), texts, config.GetIcons()};
+    return {config.NotificationType(),
+            config.HasCondition(),
+            config.CanBeScheduledInRow(),
+            config.CanBeScheduledInOneDay(),
+            texts,
+            config.GetIcons()};
 }
 
 BaseGameNotificationGroupConfig Config(const char* type) {
@@ -70,7 +74,8 @@ TEST_F(NotificationsSheetTest, ARowReplacesItsGroupsFlagsTextsAndIcons) {
 
     EXPECT_TRUE(Apply("simple,true,true,true,s,l,A/T,A/B,B/T,B/B\n"));
 
-    EXPECT_EQ(Of(_simple), (Snapshot{"simple", true, true, true, {{"A/T", "A/B"}, {"B/T", "B/B"}}, {"s", "l"}}));
+    EXPECT_EQ(Of(_simple),
+              (Snapshot{"simple", true, true, true, {{"A/T", "A/B"}, {"B/T", "B/B"}}, {"s", "l"}}));
     EXPECT_EQ(Of(_quests), quests);
     EXPECT_TRUE(_log.Warnings().empty());
 }
@@ -102,8 +107,10 @@ TEST_F(NotificationsSheetTest, RowsWithoutAConfigOrWithoutTextsChangeNothing) {
 TEST_F(NotificationsSheetTest, TheMissingConfigsWarningNamesTheRowsId) {
     EXPECT_TRUE(Apply("ghost,true,true,true,s,l,A/T,A/B,,\n"));
 
-    EXPECT_EQ(_log.Warnings(), (std::vector<std::string>{
-                                   "BaseNotificationsSheetParsingProcessor->ParseGroup: Group config with id 'ghost' not found"}));
+    EXPECT_EQ(
+        _log.Warnings(),
+        (std::vector<std::string>{
+            "BaseNotificationsSheetParsingProcessor->ParseGroup: Group config with id 'ghost' not found"}));
 }
 
 TEST(NotificationsShippedSheetTest, TheShippedPageMatchesTheShippedConfigs) {
@@ -116,7 +123,8 @@ TEST(NotificationsShippedSheetTest, TheShippedPageMatchesTheShippedConfigs) {
     std::vector<BaseGameNotificationGroupConfig> shipped(container.groups.size());
     std::vector<BaseGameNotificationGroupConfig*> configs;
     for (std::size_t i = 0; i < container.groups.size(); ++i) {
-        const std::string path = (assets / "configs" / "notifications" / (container.groups[i].Id + ".json")).string();
+        const std::string path =
+            (assets / "configs" / "notifications" / (container.groups[i].Id + ".json")).string();
         ASSERT_TRUE(BaseGameNotificationGroupConfig::TryLoadFile(path, shipped[i])) << path;
         configs.push_back(&shipped[i]);
     }
