@@ -53,8 +53,6 @@ public:
                                              _localization);
     }
 
-    [[nodiscard]] const TConfig& GroupConfig() const { return *_config; }
-
 private:
     std::shared_ptr<TConfig> _config;
     platform::Localization& _localization;
