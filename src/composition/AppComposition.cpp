@@ -329,7 +329,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         app::GridPhysicsInstaller().InstallBindings(container);
     });
     AddDeviceServices(app);
-    AddNotifications(app);
+    AddNotifications(app, {MakeGameNotificationsModule(app.GetAssets().Root(), app.RunOptions().seed)});
     // The battle builds on the app's and the devices' bindings, so it joins after them.
     // Bots take their searches' results on fixed frames when the run is repeatable.
     brevok::Bots::BotSearchTiming botTiming;

@@ -16,7 +16,9 @@
 #include "monetization/consent/IConsentProvider.h"
 #include "platform/store/ISettingsStore.h"
 #include "services/notifications/game/GameNotificationsController.h"
-#include "services/notifications/game/GameNotificationsTestRig.h"
+#include "platform/notifications/Notifications.h"
+#include "services/notifications/NotificationsController.h"
+#include "services/notifications/game/GameNotificationRawData.h"
 #include "services/notifications/game/sheet/GroupsNotificationsSheetParsingProcessor.h"
 #include "support/TaskValue.h"
 #include "support/TempFolder.h"
@@ -28,32 +30,20 @@ namespace Notifications = Dravik::Notifications;
 
 class GameNotificationsCompositionTest : public ::testing::Test {
 protected:
-    platform::di::Container& Start() {
-        platform::App& app = _game.App();
-        app.Project().AddInstaller([this, root = platform::Assets::DefaultRoot()](
-                                       platform::di::Container& container) {
-            container.Bind<Notifications::INotificationsWrapper>().FromInstance(_wrapper);
-            container.BindInstance(_config);
-            container.Bind<Notifications::NotificationsDataProvider>()
-                .FromFactory([](platform::di::Container& owner) {
-                    return std::make_unique<Notifications::NotificationsDataProvider>(
-                        owner.Resolve<platform::ISettingsStore>());
-                })
-                .AsSingle();
-            container.BindInterfacesAndSelfTo<Notifications::NotificationsController>().AsSingle().NonLazy();
-            MakeGameNotificationsModule(root, 3)->Bind(container);
-        });
-        return _game.Start();
+    platform::di::Container& Start() { return _game.Start(); }
+
+    // Frames until the device's stand-in reports itself ready (it takes half a second of loop time).
+    void StepUntilReady(Notifications::NotificationsController& frame) {
+        for (int i = 0; i < 120 && !frame.IsInitialized(); ++i) {
+            _game.App().Services().loop.Step(1.0 / 60.0);
+        }
+        ASSERT_TRUE(frame.IsInitialized());
     }
 
-    notifications_testing::FakeNotificationsWrapper _wrapper;
-    Notifications::NotificationsConfig _config;
-    // Last, so the game goes before the doubles it holds.
     testing_support::HeadlessComposedApp _game;
 };
 
 TEST_F(GameNotificationsCompositionTest, LeavingTheGamePlansTheShippedGroupsInTheCurrentLanguage) {
-    _wrapper.initialized = false;
     platform::di::Container& container = Start();
     auto& planner = container.Resolve<Notifications::GameNotificationsController>();
     std::vector<std::string> ids;
@@ -64,22 +54,27 @@ TEST_F(GameNotificationsCompositionTest, LeavingTheGamePlansTheShippedGroupsInTh
     EXPECT_EQ(ids, (std::vector<std::string>{"free_store_items", "quests", "region_rush", "simple",
                                              "skins_upgrades"}));
 
+    auto& frame = container.Resolve<Notifications::NotificationsController>();
+    EXPECT_FALSE(frame.IsInitialized());
     container.Resolve<Dravik::Consents::IConsentProvider>().UserConsentChanged.Invoke(true);
-    EXPECT_EQ(_wrapper.calls.front(), "Initialize");
-    _wrapper.initialized = true;
+    StepUntilReady(frame);
     _game.App().Services().loop.SetFocus(false);
 
-    ASSERT_FALSE(_wrapper.sent.empty());
-    for (const auto& sent : _wrapper.sent) {
-        EXPECT_FALSE(sent.data.title.starts_with("Notifications/")) << sent.data.title;
-        Notifications::GameNotificationRawData raw;
-        EXPECT_TRUE(Notifications::GameNotificationRawData::TryGetRawData(sent.data, raw));
-        EXPECT_NE(std::ranges::find(ids, raw.Type), ids.end()) << raw.Type;
-    }
     const nlohmann::json saved =
         nlohmann::json::parse(container.Resolve<platform::ISettingsStore>().GetString(
             Notifications::GameNotificationsSentDataController::StoreKey));
-    EXPECT_EQ(saved["Items"].size(), _wrapper.sent.size());
+    const auto& pending = container.Resolve<platform::LocalNotificationsManager>().Pending();
+    ASSERT_FALSE(pending.empty());
+    EXPECT_EQ(saved["Items"].size(), pending.size());
+    for (const auto& sent : pending) {
+        EXPECT_FALSE(sent.notification.title.starts_with("Notifications/")) << sent.notification.title;
+        Notifications::GameNotificationRawData raw;
+        EXPECT_TRUE(Notifications::GameNotificationRawData::TryGetRawData(sent.notification.data, raw));
+        EXPECT_NE(std::ranges::find(ids, raw.Type), ids.end()) << raw.Type;
+    }
+
+    _game.App().Services().loop.SetFocus(true);
+    EXPECT_TRUE(container.Resolve<platform::LocalNotificationsManager>().Pending().empty());
 }
 
 TEST_F(GameNotificationsCompositionTest, TheGroupsSheetChangesTheConfigTheBoundGroupReads) {
