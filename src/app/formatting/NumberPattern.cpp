@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace app {
@@ -79,6 +80,13 @@ char DigitAt(const Decimal& number, int position) {
     return number.digits[static_cast<std::size_t>(position)];
 }
 
+Decimal ToDecimal(std::uint64_t magnitude) {
+    Decimal number;
+    number.digits = std::to_string(magnitude);
+    number.pointPos = static_cast<int>(number.digits.size());
+    return number;
+}
+
 struct Section {
     std::string_view prefix;
     std::string_view suffix;
@@ -86,10 +94,24 @@ struct Section {
     int minDecimals = 0;
     int maxDecimals = 0;
     int percents = 0;
+    bool grouped = false;
 };
 
 bool IsPlaceholder(char c) {
     return c == '0' || c == '#' || c == '.';
+}
+
+bool IsDigitPlaceholder(char c) {
+    return c == '0' || c == '#';
+}
+
+// A ',' between two digit placeholders groups; anywhere else it is copied like any other character.
+bool ContinuesRun(std::string_view text, std::size_t at) {
+    if (IsPlaceholder(text[at])) {
+        return true;
+    }
+    return text[at] == ',' && at > 0 && IsDigitPlaceholder(text[at - 1]) && at + 1 < text.size() &&
+           IsDigitPlaceholder(text[at + 1]);
 }
 
 Section ParseSection(std::string_view text) {
@@ -99,7 +121,7 @@ Section ParseSection(std::string_view text) {
         ++begin;
     }
     std::size_t end = begin;
-    while (end < text.size() && IsPlaceholder(text[end])) {
+    while (end < text.size() && ContinuesRun(text, end)) {
         ++end;
     }
     section.prefix = text.substr(0, begin);
@@ -108,6 +130,8 @@ Section ParseSection(std::string_view text) {
     for (char c : text.substr(begin, end - begin)) {
         if (c == '.') {
             afterPoint = true;
+        } else if (c == ',') {
+            section.grouped = section.grouped || !afterPoint;
         } else if (afterPoint) {
             ++section.maxDecimals;
             section.minDecimals += c == '0' ? 1 : 0;
@@ -134,6 +158,11 @@ std::string Write(const Section& section, Decimal number, char decimalSeparator)
     if (static_cast<int>(integer.size()) < section.minIntegerDigits) {
         integer.insert(0, static_cast<std::size_t>(section.minIntegerDigits) - integer.size(), '0');
     }
+    if (section.grouped) {
+        for (std::size_t at = integer.size(); at > 3; at -= 3) {
+            integer.insert(at - 3, 1, NumberPattern::GroupSeparator);
+        }
+    }
 
     std::string fraction;
     for (int i = 0; i < section.maxDecimals; ++i) {
@@ -153,20 +182,11 @@ std::string Write(const Section& section, Decimal number, char decimalSeparator)
     return text;
 }
 
-}  // namespace
-
-std::string NumberPattern::Format(float value, std::string_view pattern, char decimalSeparator) {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value < 0.0f ? "-Infinity" : "Infinity";
-    }
+// The pattern's text for a finite magnitude and its sign.
+std::string FormatMagnitude(const Decimal& magnitude, bool negative, std::string_view pattern,
+                            char decimalSeparator) {
     std::size_t split = pattern.find(';');
     Section positive = ParseSection(pattern.substr(0, split));
-    bool negative = std::signbit(value);
-    Decimal magnitude = ToDecimal(std::fabs(value));
-
     if (negative && split != std::string_view::npos) {
         Section negativeSection = ParseSection(pattern.substr(split + 1));
         Decimal rounded = magnitude;
@@ -185,6 +205,26 @@ std::string NumberPattern::Format(float value, std::string_view pattern, char de
         text.insert(text.begin(), '-');
     }
     return text;
+}
+
+}  // namespace
+
+std::string NumberPattern::Format(float value, std::string_view pattern, char decimalSeparator) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value < 0.0f ? "-Infinity" : "Infinity";
+    }
+    return FormatMagnitude(ToDecimal(std::fabs(value)), std::signbit(value), pattern, decimalSeparator);
+}
+
+std::string NumberPattern::FormatInteger(std::int64_t value, std::string_view pattern,
+                                         char decimalSeparator) {
+    // Through unsigned, so the smallest int64 has a magnitude too.
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    return FormatMagnitude(ToDecimal(magnitude), value < 0, pattern, decimalSeparator);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/formatting/NumberPattern.h"
 #include "economy/currencies/CurrencyManager.h"
 
 namespace Quenby::Currencies {
@@ -17,19 +18,8 @@ std::string Fixed(double value, int decimals) {
 }
 
 std::string Grouped(double value) {
-    const std::int64_t whole = CurrencyHelper::WholeUnits(std::round(value));
-    // Through unsigned, so the smallest int64 has a magnitude too.
-    const auto magnitude =
-        whole < 0 ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
-    std::string digits = std::to_string(magnitude);
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            text += ',';
-        }
-        text += digits[i];
-    }
-    return whole < 0 ? "-" + text : text;
+    return app::NumberPattern::FormatInteger(CurrencyHelper::WholeUnits(std::round(value)),
+                                             app::NumberPattern::GroupedInteger);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "app/formatting/NumberPattern.h"
@@ -36,9 +37,35 @@ TEST(NumberPatternTest, FormatsThroughPatterns) {
         {0.999f, "0.##", "1"},
         {9.995f, "0.##", "10"},
         {1.0f, "00.00", "01.00"},
+        {1234567.0f, "#,##0", "1,234,567"},
+        {999.0f, "#,##0", "999"},
+        {-1234.0f, "#,##0", "-1,234"},
+        {1234.25f, "#,##0.#", "1,234.3"},
+        {0.0f, "#,##0", "0"},
+        {5.0f, "0,x", "5,x"},  // a ',' not between digit placeholders is copied
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NumberPattern::Format(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+    }
+}
+
+TEST(NumberPatternTest, WholeNumbersKeepEveryDigit) {
+    struct Case {
+        std::int64_t value;
+        const char* pattern;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {123456789, "0", "123456789"},  // a float would show 123456800
+        {std::numeric_limits<std::int64_t>::min(), "#,##0", "-9,223,372,036,854,775,808"},
+        {0, "#,##0", "0"},
+        {-5, "+0;-0", "-5"},
+        {1500, "0.##", "1500"},
+        {7, "0/sec", "7/sec"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberPattern::FormatInteger(c.value, c.pattern), c.expected)
+            << c.value << " " << c.pattern;
     }
 }
 
