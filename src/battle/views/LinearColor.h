@@ -2,9 +2,6 @@
 // takes bytes. These convert between the two.
 #pragma once
 
-#include <algorithm>
-#include <cmath>
-
 #include <glm/vec4.hpp>
 
 #include "platform/render/Color.h"
@@ -12,15 +9,11 @@
 namespace brevok::Gameplays {
 
 [[nodiscard]] inline glm::vec4 ToLinear(platform::Color color) {
-    return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f};
+    return color.ToVector();
 }
 
 [[nodiscard]] inline platform::Color ToBytes(const glm::vec4& color) {
-    auto byte = [](float value) {
-        return static_cast<std::uint8_t>(
-            std::lround(std::clamp(std::isnan(value) ? 0.0f : value, 0.0f, 1.0f) * 255.0f));
-    };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    return platform::Color::FromVector(color);
 }
 
 }  // namespace brevok::Gameplays

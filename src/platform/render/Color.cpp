@@ -57,4 +57,15 @@ Color Color::Lerp(Color from, Color to, float t) {
     return Color{mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
+glm::vec4 Color::ToVector() const {
+    return glm::vec4(r, g, b, a) / 255.0f;
+}
+
+Color Color::FromVector(const glm::vec4& value) {
+    auto channel = [](float v) {
+        return Channel((std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f)) * 255.0f);
+    };
+    return Color{channel(value.r), channel(value.g), channel(value.b), channel(value.a)};
+}
+
 }  // namespace platform

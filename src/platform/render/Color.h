@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include <glm/vec4.hpp>
+
 namespace platform {
 
 struct Color {
@@ -29,6 +31,11 @@ struct Color {
     [[nodiscard]] Color Faded(float factor) const;
     // Linear blend; t is clamped to [0, 1].
     [[nodiscard]] static Color Lerp(Color from, Color to, float t);
+    // The channels as floats in [0, 1] (red, green, blue, alpha), the form colours are mixed
+    // and tweened in.
+    [[nodiscard]] glm::vec4 ToVector() const;
+    // Back from floats: each channel clamped to [0, 1] (NaN reads as 0) and rounded.
+    [[nodiscard]] static Color FromVector(const glm::vec4& value);
 
     friend bool operator==(const Color&, const Color&) = default;
 };

@@ -7,7 +7,8 @@
 //   screen pixels bottom-left, y up (as Finger).
 // - SdlRenderer on a Display (window or offscreen surface), NullRenderer for
 //   headless runs; Display::SavePng captures a drawn frame.
-// - TextureCache and SpriteSheet for images; TextSystem for fonts, rich text
+// - TextureCache and SpriteSheet for images; SpriteRenderer for a sprite with
+//   its own colour and per-renderer material colour; TextSystem for fonts, rich text
 //   (RichText.h) and layout; ParticleEmitter and Trail for effects.
 //
 // Lifetimes: the queue, texture cache and text system live as long as the
@@ -26,6 +27,7 @@
 #include "platform/render/RichText.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/render/SortingLayers.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/render/TextSystem.h"
 #include "platform/render/TextureCache.h"

@@ -9,6 +9,7 @@ class NullRenderer;
 class ParticleEmitter;
 class SdlRenderer;
 class SortingLayers;
+class SpriteRenderer;
 class SpriteSheet;
 class TextSystem;
 class TextureCache;

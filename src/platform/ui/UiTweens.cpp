@@ -32,17 +32,6 @@ Tween Property(TweenManager& tweens, Target& target, const Value& to, float dura
     return tweens.To(getter, setter, to, duration).SetTarget(&target);
 }
 
-glm::vec4 ToVector(Color color) {
-    return glm::vec4(color.r, color.g, color.b, color.a) / 255.0f;
-}
-
-Color FromVector(const glm::vec4& value) {
-    auto channel = [](float v) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    return Color{channel(value.r), channel(value.g), channel(value.b), channel(value.a)};
-}
-
 }  // namespace
 
 Tween Fade(TweenManager& tweens, CanvasGroup& group, float to, float duration) {
@@ -59,8 +48,8 @@ Tween Fade(TweenManager& tweens, Graphic& graphic, float to, float duration) {
 
 Tween ColorTo(TweenManager& tweens, Graphic& graphic, Color to, float duration) {
     return Property(
-        tweens, graphic, ToVector(to), duration, [](Graphic& g) { return ToVector(g.GetColor()); },
-        [](Graphic& g, const glm::vec4& v) { g.SetColor(FromVector(v)); });
+        tweens, graphic, to.ToVector(), duration, [](Graphic& g) { return g.GetColor().ToVector(); },
+        [](Graphic& g, const glm::vec4& v) { g.SetColor(Color::FromVector(v)); });
 }
 
 Tween Fill(TweenManager& tweens, Image& image, float to, float duration) {

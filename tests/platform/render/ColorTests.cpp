@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/Color.h"
 
 namespace platform {
@@ -38,6 +40,13 @@ TEST(ColorTest, TintFadeAndLerpStayInRange) {
     EXPECT_EQ(orange.Faded(-1.0f).a, 0);
     EXPECT_EQ(Color::Lerp(Colors::Black, Colors::White, 0.5f), (Color{128, 128, 128, 255}));
     EXPECT_EQ(Color::Lerp(Colors::Black, Colors::White, 3.0f), Colors::White);
+}
+
+TEST(ColorTest, FloatChannelsRoundTripAndAreHeldInRange) {
+    const Color orange{255, 128, 0, 64};
+    EXPECT_EQ(Color::FromVector(orange.ToVector()), orange);
+    EXPECT_FLOAT_EQ(orange.ToVector().g, 128.0f / 255.0f);
+    EXPECT_EQ(Color::FromVector({1.5f, -0.5f, std::nanf(""), 0.5f}), (Color{255, 0, 0, 128}));
 }
 
 }  // namespace
