@@ -1,5 +1,5 @@
 // The UI module: canvases of anchored rectangles drawn over the world, with
-// images, texts, buttons, scroll views, layout groups, canvas groups, masks
+// images, texts, lines, buttons, scroll views, layout groups, canvas groups, masks
 // and input fields; an event system routing fingers to them; views and
 // popups shown and hidden with animations; the back-button service; named
 // signals and flow graphs; localization; tween shortcuts for UI values.
@@ -48,6 +48,7 @@
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/ui/UiInstaller.h"
+#include "platform/ui/UiLineRenderer.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiTweens.h"
 #include "platform/ui/View.h"

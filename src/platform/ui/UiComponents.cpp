@@ -25,6 +25,7 @@
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiLineRenderer.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/View.h"
 
@@ -225,6 +226,10 @@ struct UiFields {
             .Field("outlineWidth", &Text::_outlineWidth)
             .Field("outlineColor", &Text::_outlineColor)
             .Field("lineSpacing", &Text::_lineSpacing);
+
+        auto line = registry.Register<UiLineRenderer>("UiLineRenderer");
+        GraphicFields(line);
+        line.Field("points", &UiLineRenderer::_points).Field("lineWidth", &UiLineRenderer::_lineWidth);
 
         auto hole = registry.Register<HoleMask>("HoleMask");
         GraphicFields(hole);

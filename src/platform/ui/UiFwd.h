@@ -31,6 +31,7 @@ class SignalService;
 class SpriteLibrary;
 class Text;
 class TextInput;
+class UiLineRenderer;
 class UiSystem;
 class View;
 class ViewRegistry;
