@@ -162,7 +162,7 @@ void BattleWorldRenderer::DrawBuilding(const BuildingView& view) {
     const BuildingSkinSetter& skin = view.SkinSetter();
     const ColorPalette& palette = skin.CurrentColorPalette();
     const glm::vec4 owner = ToLinear(palette.Base.Color);
-    const glm::vec4 body = skin.CurrentColor();
+    const glm::vec4 body = ToLinear(skin.BackRenderer().DrawColor());
     const float scale = skin.CurrentScale() * view.Animations().Scale() * view.AppearScale();
     const float radius = building.LossyScale() * 0.62f * scale;
     if (radius <= 0.0f) {

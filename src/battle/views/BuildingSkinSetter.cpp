@@ -110,6 +110,7 @@ void BuildingSkinSetter::RefreshVisualState() {
 
 void BuildingSkinSetter::UpdateColor(bool bumpEffect, bool animated, bool isActive) {
     _tweens.Kill(platform::TweenTag(this));
+    _changeColorTween.Kill();
     _currentColorPalette = _skinsManager.GetColorDataByPlayer(_building->Owner()).ColorPalette;
     if (!bumpEffect) {
         _scale = 1.0f;
@@ -128,7 +129,7 @@ void BuildingSkinSetter::UpdateColor(bool bumpEffect, bool animated, bool isActi
 void BuildingSkinSetter::ColorByPopulation(int population, bool isActive) {
     _changeColorTween.Kill(true);
     _changeColorTween = {};
-    _buildingColor = TargetColor(population, isActive);
+    _buildingColorGroup.SetColor(TargetColor(population, isActive));
 }
 
 void BuildingSkinSetter::ApplyPalette(bool animated, bool isActive) {
@@ -140,10 +141,7 @@ void BuildingSkinSetter::ApplyPalette(bool animated, bool isActive) {
         ColorByPopulation(population, isActive);
         return;
     }
-    _changeColorTween = _tweens.To([this] { return _buildingColor; },
-                                   [this](const glm::vec4& value) { _buildingColor = value; },
-                                   TargetColor(population, isActive), 0.5f);
-    _changeColorTween.SetTarget(platform::TweenTag(this));
+    _changeColorTween = _buildingColorGroup.TweenColor(TargetColor(population, isActive), 0.5f);
 }
 
 glm::vec4 BuildingSkinSetter::TargetColor(int population, bool isActive) const {

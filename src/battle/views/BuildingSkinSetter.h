@@ -11,9 +11,11 @@
 
 #include <glm/vec4.hpp>
 
+#include "app/tweens/SpriteColorChangerByPropertyBlock.h"
 #include "app/types/PlayerType.h"
 #include "battle/stats/ColorPalette.h"
 #include "platform/core/Event.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
@@ -71,7 +73,9 @@ public:
     [[nodiscard]] const std::string& CurrentBuildingSkin() const { return _currentBuildingSkin; }
     [[nodiscard]] const ColorPalette& CurrentColorPalette() const { return _currentColorPalette; }
     // The body colour now.
-    [[nodiscard]] const glm::vec4& CurrentColor() const { return _buildingColor; }
+    [[nodiscard]] const glm::vec4& CurrentColor() const { return _buildingColorGroup.CurrentColor(); }
+    // The body, tinted in that colour.
+    [[nodiscard]] const platform::SpriteRenderer& BackRenderer() const { return _backRenderer; }
     // The bump's scale over the start scale (1 at rest).
     [[nodiscard]] float CurrentScale() const { return _scale; }
     [[nodiscard]] bool IsVisualStateInitialized() const { return _isVisualStateInitialized; }
@@ -106,7 +110,8 @@ private:
     std::string _currentBuildingSkin;
     ColorPalette _currentColorPalette;
     glm::vec4 _baseColor{1.0f};
-    glm::vec4 _buildingColor{1.0f};
+    platform::SpriteRenderer _backRenderer;
+    app::SpriteColorChangerByPropertyBlock _buildingColorGroup{_tweens, {&_backRenderer}};
     float _scale = 1.0f;
     platform::Tween _changeColorTween;
     std::vector<BuildingStyleContainer*> _runtimeStyleContainers;

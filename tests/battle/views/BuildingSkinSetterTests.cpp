@@ -94,6 +94,9 @@ TEST_F(BuildingSkinSetterTest, ACaptureBumpsToOnePointThreeAndSwitchesTheColourA
     ExpectColor(setter.CurrentColor(),
                 ToLinear(_skins.GetColorDataByPlayer(PlayerType::Player).ColorPalette.Area.Color),
                 "the player's colour from the peak");
+    EXPECT_EQ(setter.BackRenderer().DrawColor(),
+              _skins.GetColorDataByPlayer(PlayerType::Player).ColorPalette.Area.Color)
+        << "the body is drawn in it";
 
     _context.Step(9);  // 0.317 s: back at rest
     EXPECT_FLOAT_EQ(setter.CurrentScale(), 1.0f);

@@ -95,7 +95,7 @@ protected:
         _button->WidgetData = AdPlacementWidgetData("win_view", "main/win/multiply", "main/win/multiply");
         _button->Construct(_skipits, _wallet, _rig.ads, _fx, _vibrations, _tweens);
         _widget = &multiply.AddComponent<UIMultiplyBonusWinScreenWidget>();
-        _widget->Construct(_fx, _tweens, _wallet);
+        _widget->Construct(_fx, _tweens);
     }
 
     void BuildContinue(platform::GameObject& root) {

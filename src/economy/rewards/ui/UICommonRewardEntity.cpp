@@ -1,10 +1,13 @@
 #include "economy/rewards/ui/UICommonRewardEntity.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
-#include "economy/currencies/CurrencyHelper.h"
+#include "app/formatting/NumberPattern.h"
+#include "app/tweens/NumberTweenExtensions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/FindPart.h"
@@ -54,35 +57,30 @@ std::string UICommonRewardEntity::Title() const {
 
 void UICommonRewardEntity::SetTitleAnimated(double amount) {
     _titleTween.Kill();
+    // The title shows the amount with grouped thousands, so every digit in it is the amount's.
     std::string digits;
     for (char c : Title()) {
         if (c >= '0' && c <= '9') {
             digits += c;
         }
     }
-    double shown = 0.0;
-    // A title of no digits, or more than a double holds, counts from 0.
+    int shown = 0;
+    // A title of no digits, or more than an int holds, counts from 0.
     if (std::from_chars(digits.data(), digits.data() + digits.size(), shown).ec != std::errc()) {
-        shown = 0.0;
+        shown = 0;
     }
-    if (_tweens == nullptr) {
-        SetTitle(Quenby::Currencies::CurrencyHelper::FormatPrice(amount));
+    // Held to an int: twice the largest amount does not fit one.
+    const int target =
+        static_cast<int>(std::clamp(std::round(amount), static_cast<double>(std::numeric_limits<int>::min()),
+                                    static_cast<double>(std::numeric_limits<int>::max())));
+    platform::Text* text = _title.Get();
+    if (_tweens == nullptr || text == nullptr) {
+        SetTitle(app::NumberPattern::FormatInteger(target, app::NumberPattern::GroupedInteger));
         return;
     }
-    _titleFrom = shown;
-    _titleTo = amount;
-    _titleProgress = 0.0f;
-    _titleTween =
-        _tweens->To([this] { return _titleProgress; },
-                    [this](float progress) {
-                        _titleProgress = progress;
-                        const double value =
-                            progress >= 1.0f ? _titleTo : _titleFrom + (_titleTo - _titleFrom) * progress;
-                        if (platform::Text* text = _title.Get()) {
-                            text->SetText(Quenby::Currencies::CurrencyHelper::FormatPrice(std::round(value)));
-                        }
-                    },
-                    1.0f, _titleNumberAnimationDuration);
+    _titleTween = app::NumberTweenExtensions::TweenTextNumber(
+        *_tweens, *text, shown, target, _titleNumberAnimationDuration,
+        std::string(app::NumberPattern::GroupedInteger));
     _titleTween.SetTarget(this);
 }
 

@@ -39,10 +39,6 @@ private:
     platform::Ref<platform::Image> _icon;
     std::string _iconSprite;
     platform::Tween _titleTween;
-    // The count runs a float progress between two exact amounts, so large ones are not rounded.
-    double _titleFrom = 0.0;
-    double _titleTo = 0.0;
-    float _titleProgress = 0.0f;
 };
 
 }  // namespace project::Rewards

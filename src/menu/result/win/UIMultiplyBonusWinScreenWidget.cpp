@@ -1,9 +1,11 @@
 #include "menu/result/win/UIMultiplyBonusWinScreenWidget.h"
 
+#include <cstdint>
+
+#include "app/tweens/TextDigitHelper.h"
 #include "menu/result/IWinScreenController.h"
 #include "menu/result/WinScreenRewardsData.h"
 #include "menu/rewards/UIBaseGetRewardButtonWidget.h"
-#include "menu/seams/MenuEconomySeams.h"
 #include "menu/ui_kit/fx/UIFXCurrencyCollector.h"
 #include "menu/ui_kit/fx/UIFXPlayer.h"
 #include "platform/scene/Transform.h"
@@ -25,10 +27,8 @@ void UIMultiplyBonusWinScreenWidget::Register(platform::ComponentRegistry& regis
         .Field("fullTextFormat", &UIMultiplyBonusWinScreenWidget::_fullTextFormat);
 }
 
-void UIMultiplyBonusWinScreenWidget::Construct(UIFXPlayer& fxPlayer, platform::TweenManager& tweens,
-                                               IMenuWallet& currencies) {
+void UIMultiplyBonusWinScreenWidget::Construct(UIFXPlayer& fxPlayer, platform::TweenManager& tweens) {
     _uiFXPlayer = &fxPlayer;
-    _currencies = &currencies;
     _tweens = &tweens;
     for (UIBaseGetRewardButtonWidget* button :
          GetGameObject().GetComponentsInChildren<UIBaseGetRewardButtonWidget>(true)) {
@@ -60,12 +60,9 @@ void UIMultiplyBonusWinScreenWidget::OnShowStarted(IWinScreenController& control
     }
     if (platform::GameObject* node = GetGameObject().Find("bonus")) {
         if (auto* text = node->GetComponent<platform::Text>()) {
-            std::string value = _fullTextFormat;
             // Wide: the offer of an out-of-range product is not made, but its text must not overflow.
-            const std::string amount = _currencies->FormatPrice(static_cast<double>(multiplier) * base);
-            const std::size_t at = value.find("{0}");
-            value = at == std::string::npos ? amount : value.replace(at, 3, amount);
-            text->SetText(value);
+            app::TextDigitHelper::FormatSet(*text, static_cast<std::int64_t>(multiplier) * base,
+                                            _fullTextFormat);
         }
     }
     SetVisible("ribbon_text", true);

@@ -22,14 +22,13 @@ class TweenManager;
 namespace brevok::Menu {
 
 class UIBaseGetRewardButtonWidget;
-class IMenuWallet;
 class UIFXPlayer;
 
 class UIMultiplyBonusWinScreenWidget final : public UIBaseWinScreenWidget {
 public:
     static constexpr const char* SoftCurrencyId = "Soft";
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(UIFXPlayer& fxPlayer, platform::TweenManager& tweens, IMenuWallet& currencies);
+    void Construct(UIFXPlayer& fxPlayer, platform::TweenManager& tweens);
 
     void OnShowStarted(IWinScreenController& controller) override;
     void OnRewardPreparationStarted() override;
@@ -51,7 +50,6 @@ private:
     std::string _fullTextFormat = "+{0}";
     IWinScreenController* _winScreenController = nullptr;
     UIFXPlayer* _uiFXPlayer = nullptr;
-    IMenuWallet* _currencies = nullptr;
     platform::TweenManager* _tweens = nullptr;
     std::vector<platform::Ref<UIBaseGetRewardButtonWidget>> _rewardButtonWidgets;
     platform::Tween _shakingTween;
