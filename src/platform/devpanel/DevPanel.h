@@ -10,6 +10,7 @@
 //   (brevok --dev-panel) binds the panel and runs its module installers.
 // - DevToolController::PressButton: a scripted press of a page's button by tab,
 //   page and label (DevToolButtonPress lays the pages out without drawing).
+// - GUIFoldout: a page's fold-out header ("▼ Title" / "▶ Title").
 // - IDevToolGui: what pages draw with; ImGuiDevToolGui, ImGuiSdlRenderer and
 //   DevPanelOverlay put it on Dear ImGui in an SDL window.
 //
@@ -27,4 +28,5 @@
 #include "platform/devpanel/DevToolPages.h"
 #include "platform/devpanel/DevToolView.h"
 #include "platform/devpanel/DevToolsGUIExtensions.h"
+#include "platform/devpanel/GUIFoldout.h"
 #include "platform/devpanel/IDevToolGui.h"

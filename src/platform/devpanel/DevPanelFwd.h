@@ -10,6 +10,7 @@ class DevToolAssetInstaller;
 class DevToolConfig;
 class DevToolController;
 class DevToolView;
+class GUIFoldout;
 class IDevToolGui;
 struct DevToolData;
 struct DevToolModel;

@@ -13,6 +13,8 @@ namespace {
 // Font size in panel units; the panel is 600 units high.
 constexpr float FontUnits = 14.0f;
 constexpr float PanelUnitsHigh = 600.0f;
+// Latin text and the geometric shapes, for the fold-outs' arrows.
+constexpr ImWchar GlyphRanges[] = {0x0020, 0x00FF, 0x25A0, 0x25FF, 0};
 
 }  // namespace
 
@@ -27,7 +29,7 @@ DevPanelOverlay::DevPanelOverlay(SDL_Window* window, SDL_Renderer* renderer)
     ImGui::StyleColorsDark();
     const float scale = ScreenPixels().y / PanelUnitsHigh;
     ImGui::GetStyle().ScaleAllSizes(scale);
-    if (io.Fonts->AddFontFromFileTTF(DefaultFontPath, FontUnits * scale) == nullptr) {
+    if (io.Fonts->AddFontFromFileTTF(DefaultFontPath, FontUnits * scale, nullptr, GlyphRanges) == nullptr) {
         io.Fonts->AddFontDefault();
     }
     ImGui_ImplSDL2_InitForSDLRenderer(_window);

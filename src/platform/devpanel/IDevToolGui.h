@@ -32,6 +32,9 @@ public:
     // True in the pass it was clicked; a disabled button is drawn greyed and never clicks.
     // An empty text with invisible set draws nothing but still takes clicks.
     virtual bool Button(std::string_view text, bool enabled = true, bool invisible = false) = 0;
+    // A button drawn as a label aligned middle-left (a fold-out's header); true in the pass it was
+    // clicked. GUIs without such a look draw a plain button.
+    virtual bool LabelButton(std::string_view text) { return Button(text); }
     // The new value: value flipped in the pass it was clicked.
     virtual bool Toggle(bool value, std::string_view text) = 0;
     // The selected index after this pass (selected when nothing was clicked).

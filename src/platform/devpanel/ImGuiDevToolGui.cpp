@@ -147,6 +147,19 @@ bool ImGuiDevToolGui::Button(std::string_view text, bool enabled, bool invisible
     return clicked && enabled;
 }
 
+bool ImGuiDevToolGui::LabelButton(std::string_view text) {
+    BeforeItem(TextWidth(text) + ImGui::GetStyle().FramePadding.x * 2.0f);
+    const int id = ++_nextId;
+    // Reads as a label: text at the left, no frame until hovered.
+    ImGui::PushStyleVar(ImGuiStyleVar_ButtonTextAlign, ImVec2(0.0f, 0.5f));
+    ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(0, 0, 0, 0));
+    const ImVec2 size(InHorizontalGroup() ? 0.0f : -FLT_MIN, 0.0f);
+    const bool clicked = ImGui::Button(Labelled(text, id).c_str(), size);
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
+    return clicked;
+}
+
 bool ImGuiDevToolGui::Toggle(bool value, std::string_view text) {
     BeforeItem(ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x + TextWidth(text));
     const int id = ++_nextId;

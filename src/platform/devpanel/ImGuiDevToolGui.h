@@ -33,6 +33,7 @@ public:
     void BeginHorizontal(std::string_view style) override;
     void EndHorizontal() override;
     bool Button(std::string_view text, bool enabled, bool invisible) override;
+    bool LabelButton(std::string_view text) override;
     bool Toggle(bool value, std::string_view text) override;
     int SelectionGrid(int selected, std::span<const std::string> texts, int columns) override;
     glm::vec2 BeginScrollView(glm::vec2 position) override;

@@ -15,6 +15,7 @@
 #include <BrevokSourceDir.h>
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/devpanel/BaseDevToolModuleInstaller.h"
 #include "platform/devpanel/DevPanelOverlay.h"
 #include "platform/devpanel/DevToolController.h"
 #include "platform/devpanel/DevToolView.h"
@@ -162,6 +163,12 @@ private:
         if (panelView != nullptr) {
             _devTools =
                 DevToolAssetInstaller(DevToolConfig::Development(), *panelView, PanelScreen(), RunInfo());
+            if (_game.devToolModules) {
+                _devToolModules = _game.devToolModules(*_app);
+            }
+            for (const std::shared_ptr<BaseDevToolModuleInstaller>& module : _devToolModules) {
+                _devTools.AddModuleInstaller(*module);
+            }
         }
         _app->Project().AddInstaller(_devTools);
         _app->Start();
@@ -419,6 +426,7 @@ private:
     std::unique_ptr<DevPanelOverlay> _devPanel;
     // The panel's view when there is no window to draw it in.
     std::unique_ptr<DevToolView> _headlessPanelView;
+    std::vector<std::shared_ptr<BaseDevToolModuleInstaller>> _devToolModules;
     DevToolAssetInstaller _devTools;
     std::unique_ptr<DevToolScriptPresser> _devToolPresser;
     NullRenderer _nullRenderer;
