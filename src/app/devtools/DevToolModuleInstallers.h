@@ -1,0 +1,45 @@
+// The developer panel's utility modules that bind nothing: app data, app scenes, frame-rate
+// control, the performance monitor, the overlay console, time-scale control and the log console.
+// They keep their place in the panel's module list, so a tool added later binds through them.
+#pragma once
+
+#include "platform/devpanel/BaseDevToolModuleInstaller.h"
+
+namespace app {
+
+class AppDataDevToolModuleInstaller final : public platform::BaseDevToolModuleInstaller {
+public:
+    void Install(platform::di::Container&) override {}
+};
+
+class AppScenesDevToolModuleInstaller final : public platform::BaseDevToolModuleInstaller {
+public:
+    void Install(platform::di::Container&) override {}
+};
+
+class FpsControllerDevToolModuleInstaller final : public platform::BaseDevToolModuleInstaller {
+public:
+    void Install(platform::di::Container&) override {}
+};
+
+class PerformanceMonitorDevToolModuleInstaller final : public platform::BaseDevToolModuleInstaller {
+public:
+    void Install(platform::di::Container&) override {}
+};
+
+class OverlayConsoleDevToolModuleInstaller final : public platform::BaseDevToolModuleInstaller {
+public:
+    void Install(platform::di::Container&) override {}
+};
+
+class TimeScaleControllerDevToolModuleInstaller final : public platform::BaseDevToolModuleInstaller {
+public:
+    void Install(platform::di::Container&) override {}
+};
+
+class LogConsoleDevToolModuleInstaller final : public platform::BaseDevToolModuleInstaller {
+public:
+    void Install(platform::di::Container&) override {}
+};
+
+}  // namespace app
