@@ -1,4 +1,5 @@
-// Binds the battle's touch input, its aim arrows and the hand hint in the battle container.
+// Binds the battle's touch input, its aim arrows and the hand hint in the battle container, and the
+// developer panel's pages that switch the arrows and the hint off.
 #pragma once
 
 #include "platform/di/Installer.h"

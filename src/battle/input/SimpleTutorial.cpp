@@ -34,6 +34,28 @@ SimpleTutorial::SimpleTutorial(GameplayStateController& gameplayStateController,
       _clock(clock) {}
 
 void SimpleTutorial::Initialize() {
+    if (_enabled) {
+        OnEnable();
+    }
+}
+
+void SimpleTutorial::Dispose() {
+    OnDisable();
+}
+
+void SimpleTutorial::SetEnabled(bool enabled) {
+    if (enabled == _enabled) {
+        return;
+    }
+    _enabled = enabled;
+    if (enabled) {
+        OnEnable();
+    } else {
+        OnDisable();
+    }
+}
+
+void SimpleTutorial::OnEnable() {
     _preStarted = _gameplayStateController.GamePreStarted.Subscribe([this] { OnPreStarted(); });
     _stopped = _gameplayStateController.GameStopped.Subscribe([this](StopType) { RemoveHand(); });
     _sent =
@@ -49,7 +71,7 @@ void SimpleTutorial::Initialize() {
     }
 }
 
-void SimpleTutorial::Dispose() {
+void SimpleTutorial::OnDisable() {
     RemoveHand();
     _gameplayStateController.GamePreStarted.Unsubscribe(_preStarted);
     _gameplayStateController.GameStopped.Unsubscribe(_stopped);

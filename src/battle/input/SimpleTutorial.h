@@ -2,7 +2,9 @@
 // pre-start a looping hand presses on the player's first building, drags to the nearest neutral
 // building (or the stage's tutorial building) and lets go. A stage with its own level tutorial
 // never shows it; it hides while a menu tutorial runs and goes for good once the player sends or
-// the battle stops. Drawn on the draw queue's world camera. Main thread only.
+// the battle stops. Drawn on the draw queue's world camera. Switched off (a developer's choice), it
+// removes the hand and follows nothing; switched on again in a started battle, it runs its pre-start
+// reaction at once. Main thread only.
 #pragma once
 
 #include <optional>
@@ -57,8 +59,13 @@ public:
     // The hand as drawn now; none while there is no hand, before its delay or while hidden.
     [[nodiscard]] std::optional<Hand> CurrentHand() const;
     [[nodiscard]] bool HasHand() const { return _hasHand; }
+    // On at first; a call that changes nothing does nothing.
+    void SetEnabled(bool enabled);
+    [[nodiscard]] bool IsEnabled() const { return _enabled; }
 
 private:
+    void OnEnable();
+    void OnDisable();
     void OnPreStarted();
     void RemoveHand();
 
@@ -70,6 +77,7 @@ private:
     platform::Clock& _clock;
     bool _hasHand = false;
     bool _hidden = false;
+    bool _enabled = true;
     double _showAt = 0.0;
     glm::vec2 _from{0.0f};
     glm::vec2 _to{0.0f};

@@ -122,20 +122,21 @@ void TargetArrow::RemoveAim() {
     }
 }
 
+void TargetArrow::SetEnabled(bool enabled) {
+    if (enabled == _enabled) {
+        return;
+    }
+    _enabled = enabled;
+    RemoveAim();
+}
+
 void TargetArrow::LateTick() {
     if (_arrowInfos.empty()) {
         return;
     }
     const float deltaTime = _clock.DeltaTime();
-    const auto fingers = _input.Fingers();
-    for (TargetArrowInfo& arrow : _arrowInfos) {
-        // An arrow already fading keeps its last aim unless the release named a target.
-        if (_priorTarget) {
-            arrow.SetupDirection(*_priorTarget, false, deltaTime);
-        } else if (!fingers.empty() && !arrow.IsFading()) {
-            arrow.SetupDirection(_draw.MainCamera().ScreenToWorld(fingers.front().screenPosition), true,
-                                 deltaTime);
-        }
+    if (_enabled) {
+        Aim(deltaTime);
     }
     bool anyEnded = false;
     for (TargetArrowInfo& arrow : _arrowInfos) {
@@ -146,8 +147,24 @@ void TargetArrow::LateTick() {
                       [](const TargetArrowInfo& arrow) { return arrow.IsFading() && arrow.Alpha() <= 0.0f; });
         _priorTarget.reset();
     }
+    if (!_enabled) {
+        return;
+    }
     for (const TargetArrowInfo& arrow : _arrowInfos) {
         Draw(arrow);
+    }
+}
+
+void TargetArrow::Aim(float deltaTime) {
+    const auto fingers = _input.Fingers();
+    for (TargetArrowInfo& arrow : _arrowInfos) {
+        // An arrow already fading keeps its last aim unless the release named a target.
+        if (_priorTarget) {
+            arrow.SetupDirection(*_priorTarget, false, deltaTime);
+        } else if (!fingers.empty() && !arrow.IsFading()) {
+            arrow.SetupDirection(_draw.MainCamera().ScreenToWorld(fingers.front().screenPosition), true,
+                                 deltaTime);
+        }
     }
 }
 

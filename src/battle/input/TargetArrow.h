@@ -1,7 +1,9 @@
 // The aim arrows of a drag: one arrow per selected source, from the source to the finger, or easing
 // towards a chosen target while the arrows fade after a release. Each arrow keeps the placement of
 // a stretched sprite (centre, size (2 x length, scale x SIZE), rotation) and is drawn in its owner's
-// colour on the draw queue's world camera. A stop of the battle fades every arrow. Main thread only.
+// colour on the draw queue's world camera. A stop of the battle fades every arrow. Switched off (a
+// developer's choice), it neither aims nor draws its arrows; their fades still run out, so arrows made
+// meanwhile go as usual. Main thread only.
 #pragma once
 
 #include <optional>
@@ -92,11 +94,15 @@ public:
     void RemoveAim();
     // The point the arrows turn to while they fade; none points them at the finger again.
     void SetAim(std::optional<glm::vec2> target) { _priorTarget = target; }
+    // Switching on or off fades out every arrow; on at first.
+    void SetEnabled(bool enabled);
+    [[nodiscard]] bool IsEnabled() const { return _enabled; }
 
     [[nodiscard]] const std::vector<TargetArrowInfo>& Arrows() const { return _arrowInfos; }
     [[nodiscard]] std::optional<glm::vec2> PriorTarget() const { return _priorTarget; }
 
 private:
+    void Aim(float deltaTime);
     void Draw(const TargetArrowInfo& arrow) const;
 
     float _speed = 15.0f;
@@ -108,6 +114,7 @@ private:
     std::vector<TargetArrowInfo> _arrowInfos;
     std::optional<glm::vec2> _priorTarget;
     float _scale = 1.0f;
+    bool _enabled = true;
     platform::SubscriptionId _gameStopped = 0;
 };
 
