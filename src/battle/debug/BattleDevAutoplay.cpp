@@ -2,7 +2,7 @@
 
 #include "battle/buildings/Building.h"
 #include "battle/commands/BattleCommands.h"
-#include "battle/levels/LevelController.h"
+#include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelInfo.h"
 #include "battle/state/GameplayStateController.h"
 #include "platform/core/Log.h"

@@ -17,7 +17,7 @@ namespace brevok::Gameplays {
 
 class BattleCommands;
 class GameplayStateController;
-class LevelController;
+class ILevelController;
 
 class BattleDevAutoplay final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
@@ -25,8 +25,8 @@ public:
     static constexpr int MinUnitsToSend = 8;
     static constexpr int StrikeMargin = 2;
 
-    using Inject = platform::di::Inject<GameplayStateController&, LevelController&, BattleCommands&>;
-    BattleDevAutoplay(GameplayStateController& state, LevelController& levels, BattleCommands& commands)
+    using Inject = platform::di::Inject<GameplayStateController&, ILevelController&, BattleCommands&>;
+    BattleDevAutoplay(GameplayStateController& state, ILevelController& levels, BattleCommands& commands)
         : _state(state), _levels(levels), _commands(commands) {}
 
     void Initialize() override;
@@ -42,7 +42,7 @@ private:
     void SendOnce();
 
     GameplayStateController& _state;
-    LevelController& _levels;
+    ILevelController& _levels;
     BattleCommands& _commands;
     platform::SubscriptionBag _subscriptions;
     int _battleStep = 0;

@@ -1,5 +1,5 @@
-// An owner's selected skins as the battle's views read them: the building and fighter skin ids and
-// whether the owner has a leader skin with an ability. Bound by the composition over the skins
+// An owner's selected skins as the battle's views read them: the building, fighter and leader skin
+// ids and whether the owner has a leader skin with an ability. Bound by the composition over the skins
 // manager; without one the views use the default look.
 #pragma once
 
@@ -12,6 +12,8 @@ namespace brevok::Gameplays {
 struct BattleSkinLook {
     std::string BuildingSkin;
     std::string FighterSkin;
+    // Empty without a leader skin.
+    std::string LeaderSkin;
     bool HasLeaderSkin = false;
     bool LeaderHasAbility = false;
 };

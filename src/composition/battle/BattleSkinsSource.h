@@ -23,6 +23,9 @@ public:
         if (model.FighterSkin) {
             look.FighterSkin = model.FighterSkin->Id();
         }
+        if (model.LeaderSkin) {
+            look.LeaderSkin = model.LeaderSkin->Id();
+        }
         look.HasLeaderSkin = model.LeaderSkin != nullptr;
         look.LeaderHasAbility = model.LeaderSkin != nullptr && model.LeaderSkin->HasAbility();
         return look;
