@@ -22,6 +22,9 @@
 #include "app/ab_tests/ABTestingAssetInstaller.h"
 #include "app/balance/CsvSheetsParsingAssetInstaller.h"
 #include "app/components/DevToolObjectToolsStateChecker.h"
+#include "app/devtools/UICanvasGroupVisibleDevListener.h"
+#include "app/devtools/UICanvasVisibleDevListener.h"
+#include "app/devtools/UICanvasesVisibleDevToolInstaller.h"
 #include "app/connectivity/ConnectivityDevTool.h"
 #include "app/connectivity/InternetCheckHandler.h"
 #include "app/grid/GridPhysicsInstaller.h"
@@ -53,6 +56,7 @@
 #include "battle/buildings/BuildingPackScaleSetter.h"
 #include "battle/commands/BattleCommands.h"
 #include "battle/core/BattleRandom.h"
+#include "battle/debug/AutoplayBattleStatsRecorder.h"
 #include "battle/debug/BattleDevAutoplay.h"
 #include "battle/debug/BattleStateDigest.h"
 #include "battle/debug/GameplayCompleteSimulator.h"
@@ -66,8 +70,10 @@
 #include "battle/levels/ILevelController.h"
 #include "battle/levels/LevelController.h"
 #include "battle/partial_move/PartialMoveGameplayModuleInstaller.h"
+#include "battle/progress/GameplayDataController.h"
 #include "battle/reinforcements/FightersReinforcement.h"
 #include "battle/stacking/VisualStackingSheet.h"
+#include "battle/stats/StatsController.h"
 #include "battle/state/BattleClock.h"
 #include "battle/state/GameplayStateController.h"
 #include "battle/tutorials/LevelTutorialAssetInstaller.h"
@@ -83,6 +89,7 @@
 #include "composition/battle/LevelTutorialPopupSpawner.h"
 #include "battle_rules/mechanics/ui/BattleMechanicsUiComponents.h"
 #include "composition/battle/BattleMechanicsBindings.h"
+#include "composition/devtools/DevToolModules.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
 #include "composition/menu/GameNotificationsBindings.h"
@@ -285,6 +292,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     app::SquaredGrid::Register(app.Registry());
     app.Injectors().Add<app::SquaredGrid>();
     app::DevToolObjectToolsStateChecker::Register(app.Registry());
+    app::UICanvasGroupVisibleDevListener::Register(app.Registry());
+    app::UICanvasVisibleDevListener::Register(app.Registry());
 
     app.Project().AddInstaller([asset, serviceOptions, appVersion, dataFolder, projectConfig, sdkConfigs,
                                 ads](platform::di::Container& container) {
@@ -434,6 +443,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         brevok::Menu::ResultScreensInstaller(std::move(feedback)).InstallBindings(container);
         InstallMenuEconomyAdapters(container);
         InstallSettings(container, assets, devPanel);
+        if (devPanel) {
+            app::UICanvasesVisibleDevToolInstaller().InstallBindings(container);
+        }
         // Until the ads pacing and the store land, an interstitial request files nothing and "+" opens
         // nothing.
         container.BindInterfacesTo<NoInterstitialOnLevelLoad>().AsSingle();
@@ -445,6 +457,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             container.Bind<brevok::Skins::SkinsDevButtons>().AsSingle();
             container.Bind<brevok::Gameplays::BattleModifiers::BattleRulesDevButtons>().AsSingle();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleDevAutoplay>().AsSingle().NonLazy();
+            container.BindInterfacesAndSelfTo<brevok::Gameplays::AutoplayBattleStatsRecorder>()
+                .AsSingle()
+                .NonLazy();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleStateDigest>().AsSingle().NonLazy();
             InstallBattleMechanicsDevLog(container);
             container.BindInterfacesAndSelfTo<brevok::Abilities::AbilitiesDevLog>().AsSingle().NonLazy();
@@ -467,6 +482,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
 platform::Game ComposeGame(std::string appVersion) {
     platform::Game game;
     game.compose = [appVersion](platform::App& app) { ComposeApp(app, appVersion); };
+    game.devToolModules = [](platform::App& app) { return MakeDevToolModules(app.GetAssets()); };
     game.firstFlow = [](platform::App& app) -> std::unique_ptr<platform::GameFlow> {
         return std::make_unique<StartupFlow>(app);
     };

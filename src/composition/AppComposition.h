@@ -26,7 +26,8 @@ namespace project {
 void ComposeApp(platform::App& app, std::string appVersion);
 
 // The game for the runner: ComposeApp's bindings, then the start-up road (boot, loading screen,
-// main scene) as the first flow; the main scene opens on the main menu.
+// main scene) as the first flow; the main scene opens on the main menu. With the developer panel the
+// runner also gets its modules (MakeDevToolModules).
 platform::Game ComposeGame(std::string appVersion);
 
 }  // namespace project
