@@ -16,9 +16,8 @@
 
 namespace app {
 
-// The levels of the log a developer switches between, numbered as the config writes them. A
-// message passes a filter at or above its own number, exceptions always; so the order differs
-// from platform::LogLevel's and they map by name.
+// The log levels a developer picks from. Their numbers are not platform::LogLevel's (Log, the
+// info level, comes after Warning here), so the two map by name, never by number.
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 // "Error", "Assert", "Warning", "Log", "Exception".

@@ -11,7 +11,7 @@ void DebugLogsController::Initialize() {
 void DebugLogsController::SetLogsLevel(LogType level) {
     // Said before the filter changes, so a run always shows which level it runs at.
     platform::Log::Info("DebugLogsController", "SetLogsLevel",
-                        fmt::format("the log shows {} and what passes it", LogTypeName(level)));
+                        fmt::format("log level {}", LogTypeName(level)));
     _currentLogType = level;
     platform::Log::SetFilterLevel(ToLogLevel(level));
     LogTypeChanged.Invoke(level);

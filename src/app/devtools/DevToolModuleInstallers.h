@@ -1,6 +1,6 @@
 // The developer panel's utility modules that bind nothing: app data, app scenes, frame-rate
 // control, the performance monitor, the overlay console, time-scale control and the log console.
-// They keep their place in the panel's module list, so a tool added later binds through them.
+// Each keeps its module's place in the panel's list; none has a tool behind it yet.
 #pragma once
 
 #include "platform/devpanel/BaseDevToolModuleInstaller.h"

@@ -1,7 +1,7 @@
 // The developer panel's "Canvases" page ("VISUAL" tab): "SHOW" and "HIDE" say whether the
 // interface's canvases should be seen, raising VisibleStateChanged with the new state (also when it
-// is the state already set). What listens decides what to hide. Made only with the panel; main
-// thread only.
+// is the state already set). Nothing listens as shipped: the canvas listeners switch themselves off
+// (BaseCanvasRendererVisibleDevListener). Made only with the panel; main thread only.
 #pragma once
 
 #include "platform/core/Event.h"
