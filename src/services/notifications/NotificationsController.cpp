@@ -30,7 +30,7 @@ std::string DeliveryText(const app::DateTime& time) {
 
 NotificationsController::NotificationsController(NotificationsConfig& config, NotificationsDataProvider& data,
                                                  INotificationsWrapper* wrapper)
-    : _config(config), _data(data), _wrapper(wrapper), _isLogsEnabled(_config.IsLogsEnabled) {}
+    : _data(data), _wrapper(wrapper), _isLogsEnabled(config.IsLogsEnabled) {}
 
 void NotificationsController::Initialize() {
     if (_wrapper != nullptr) {

@@ -58,7 +58,6 @@ public:
     platform::Event<std::optional<int>, NotificationData> LocalNotificationExpired;
 
 private:
-    NotificationsConfig& _config;
     NotificationsDataProvider& _data;
     INotificationsWrapper* _wrapper = nullptr;
     bool _isLogsEnabled = false;
