@@ -96,6 +96,7 @@
 #include "composition/menu/MenuEconomyAdapters.h"
 #include "composition/menu/NotificationsBindings.h"
 #include "composition/menu/SettingsBindings.h"
+#include "composition/skins/InventoryBindings.h"
 #include "composition/skins/LevelSkinsBindings.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
@@ -376,6 +377,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             brevok::Skins::SkinsManagerInstaller(
                 brevok::Skins::SkinsConfigData::Load(skinsConfig, skinsConfigPath.string()))
                 .InstallBindings(container);
+            InstallInventory(container);
             InstallBots(container, assetsRoot, botTiming);
             InstallLevelSkins(container);
             InstallAbilitiesSeams(container);

@@ -71,7 +71,7 @@ void SkinsAssetInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<SkinUpgradeConfigWrapper>().AsSingle();
     container.Bind<PlayerSkinsUpgradesDataProvider>().AsSingle();
     container.Bind<PlayerSkinsUpgradesController>().AsSingle();
-    container.Bind<SkinUpgradeAvailability>().AsSingle();
+    container.Bind<Inventory::InventoryItemUpgradeAvailabilityService>().AsSingle();
     container.Bind<SkinsUpgradesChecker>().AsSingle().NonLazy();
     container.Bind<SkinsFilterService>().AsSingle();
     container.Bind<SkinsFragmentsAnalyticsHandler>().AsSingle().NonLazy();

@@ -54,21 +54,4 @@ int PlayerSkinsUpgradesController::Downgrade(const BrevokSkin& skin) {
     return level;
 }
 
-bool SkinUpgradeAvailability::HasNextUpgrade(const BrevokSkin& skin) const {
-    return skin.HasCard() && _upgrades.GetLevel(skin) < skin.UpgradesMaxLevel();
-}
-
-bool SkinUpgradeAvailability::IsUpgradeByCurrencyAvailable(const BrevokSkin& skin) const {
-    Quenby::Currencies::Currency* currency = _upgrades.UpgradeCurrency();
-    return currency != nullptr && currency->IsEnough(_upgrades.GetCurrencyPrice(skin));
-}
-
-bool SkinUpgradeAvailability::IsUpgradeByFragmentsAvailable(const BrevokSkin& skin) const {
-    return _fragments.IsEnough(skin.Id(), _upgrades.GetFragmentsPrice(skin));
-}
-
-bool SkinUpgradeAvailability::IsUpgradeAvailable(const BrevokSkin& skin) const {
-    return HasNextUpgrade(skin) && IsUpgradeByCurrencyAvailable(skin) && IsUpgradeByFragmentsAvailable(skin);
-}
-
 }  // namespace brevok::Skins

@@ -1,7 +1,7 @@
 // Skin levels ("skin_upgrade_level_<id>", default 1, cached), their prices in fragments and the
 // upgrade currency ("Supply" when the supply currency is on, else "Soft", decided once per run),
-// raising and lowering a level, the upgrade availability the filters ask, and the once-per-install
-// compensation that lifts unlocked card skins to the bots' level.
+// and raising and lowering a level. Whether the next upgrade can be paid is the inventory's
+// InventoryItemUpgradeAvailabilityService.
 #pragma once
 
 #include <map>
@@ -93,24 +93,6 @@ private:
     ISupplyCurrencyProvider& _supply;
     Quenby::Currencies::Currency* _upgradeCurrency = nullptr;
     bool _currencyChosen = false;
-};
-
-// Whether a skin's next upgrade can be paid now (the inventory's rule, as the filters ask it).
-class SkinUpgradeAvailability final {
-public:
-    using Inject = platform::di::Inject<PlayerSkinsUpgradesController&, FragmentsController&>;
-    SkinUpgradeAvailability(PlayerSkinsUpgradesController& upgrades, FragmentsController& fragments)
-        : _upgrades(upgrades), _fragments(fragments) {}
-
-    [[nodiscard]] bool HasNextUpgrade(const BrevokSkin& skin) const;
-    [[nodiscard]] bool IsUpgradeByCurrencyAvailable(const BrevokSkin& skin) const;
-    [[nodiscard]] bool IsUpgradeByFragmentsAvailable(const BrevokSkin& skin) const;
-    // A next level exists and both parts of its price are held.
-    [[nodiscard]] bool IsUpgradeAvailable(const BrevokSkin& skin) const;
-
-private:
-    PlayerSkinsUpgradesController& _upgrades;
-    FragmentsController& _fragments;
 };
 
 }  // namespace brevok::Skins

@@ -121,7 +121,8 @@ private:
 
 class UpgradeSkinsFilter final : public ISkinsFilter {
 public:
-    explicit UpgradeSkinsFilter(SkinUpgradeAvailability& upgrades) : _upgrades(upgrades) {}
+    explicit UpgradeSkinsFilter(Inventory::InventoryItemUpgradeAvailabilityService& upgrades)
+        : _upgrades(upgrades) {}
     bool IsMatch(const BrevokSkin& skin, const Filter& filter) const override {
         switch (filter.Upgrade) {
             case EUpgrade::NoMatter:
@@ -139,7 +140,7 @@ public:
     }
 
 private:
-    SkinUpgradeAvailability& _upgrades;
+    Inventory::InventoryItemUpgradeAvailabilityService& _upgrades;
 };
 
 }  // namespace
@@ -147,7 +148,7 @@ private:
 SkinsFilterService::SkinsFilterService(SkinsConfigsCollection& collection, SkinLockStateService& lockState,
                                        SkinShowInInventoryStateService& inventory,
                                        brevok::Gameplays::ILevelProvider& level,
-                                       SkinUpgradeAvailability& upgrades)
+                                       Inventory::InventoryItemUpgradeAvailabilityService& upgrades)
     : _collection(collection), _lockState(lockState), _level(level) {
     for (const auto& skin : _collection.Skins()) {
         if (const auto* game = dynamic_cast<const BrevokSkin*>(skin.get())) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "battle/progress/ILevelProvider.h"
+#include "skins/inventory/InventoryItemUpgradeAvailabilityService.h"
 #include "skins/skin_system/Filter.h"
-#include "skins/skin_system/PlayerSkinsUpgradesController.h"
 #include "skins/skin_system/SkinLockStateService.h"
 
 namespace brevok::Skins {
@@ -25,10 +25,11 @@ class SkinsFilterService final {
 public:
     using Inject = platform::di::Inject<Quenby::SkinSystem::SkinsConfigsCollection&, SkinLockStateService&,
                                         SkinShowInInventoryStateService&, brevok::Gameplays::ILevelProvider&,
-                                        SkinUpgradeAvailability&>;
+                                        Inventory::InventoryItemUpgradeAvailabilityService&>;
     SkinsFilterService(Quenby::SkinSystem::SkinsConfigsCollection& collection,
                        SkinLockStateService& lockState, SkinShowInInventoryStateService& inventory,
-                       brevok::Gameplays::ILevelProvider& level, SkinUpgradeAvailability& upgrades);
+                       brevok::Gameplays::ILevelProvider& level,
+                       Inventory::InventoryItemUpgradeAvailabilityService& upgrades);
     SkinsFilterService(const SkinsFilterService&) = delete;
     SkinsFilterService& operator=(const SkinsFilterService&) = delete;
 

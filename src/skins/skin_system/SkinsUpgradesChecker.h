@@ -1,6 +1,6 @@
 // Whether a skin's next upgrade can be paid now: its fragments and the upgrade currency both cover
 // the price at its current level. It does not look at the maximum level; the inventory asks its own
-// availability (SkinUpgradeAvailability), which does.
+// availability (InventoryItemUpgradeAvailabilityService), which does.
 #pragma once
 
 #include "platform/di/Inject.h"

@@ -1,0 +1,19 @@
+// Binds the inventory's services as single instances, created at start in this order: the skin
+// snapshots, palettes, card spawner, items controller, upgrade availability, upgrade controller,
+// the ad modes (mode controller, availability, access, each also to its hooks), the strategy
+// factory (made on first use), the unlock controller and the seen flags (also the skin cards'
+// ISkinSeenState). Needs the skins' and the economy's bindings, the inventory config (the skins
+// asset installer binds it), the vibrations, the skins manager, IMiniShopPopupController (the
+// upgrades installer binds its stand-in), and the seams IInventoryRewardedAds and IInventorySkipits.
+#pragma once
+
+#include "platform/di/Installer.h"
+
+namespace brevok::Inventory {
+
+class InventoryInstaller final : public platform::di::IInstaller {
+public:
+    void InstallBindings(platform::di::Container& container) override;
+};
+
+}  // namespace brevok::Inventory
