@@ -31,3 +31,15 @@ run --data-dir "$out/back" --input-script "$here/notifications_away_back.txt" --
 grep -E '"cancel_all"' "$out/back/notifications.jsonl" | tail -1
 echo "saved plan after coming back:"; sqlite3 "$out/back/settings.db" \
     "select value from settings where key='dravik.notifications.scheduled'"
+
+# 5. Developer tools (--dev-panel): the VISUAL pages by script, two autoplayed battles -> two CSV rows.
+run --dev-panel --seed 2024 --data-dir "$out/autoplay" --input-script "$here/autoplay_csv.txt" \
+    --frames 3000 >"$out/autoplay.log" 2>&1
+grep -E "DebugLogsController|log level" "$out/autoplay.log" | head -2
+echo "autoplay_battles.csv: $(wc -l <"$out/autoplay/autoplay_battles.csv") lines, header of \
+$(head -1 "$out/autoplay/autoplay_battles.csv" | tr ',' '\n' | wc -l) columns"
+cut -d, -f1-12 "$out/autoplay/autoplay_battles.csv"
+# 6. The shipped run (no --dev-panel) writes no CSV.
+run --seed 2024 --data-dir "$out/shipped" --input-script "$here/notifications_away.txt" --frames 300 \
+    >"$out/shipped.log" 2>&1
+ls "$out/shipped/autoplay_battles.csv" 2>/dev/null || echo "shipped run: no autoplay_battles.csv"
