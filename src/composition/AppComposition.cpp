@@ -10,23 +10,23 @@
 #include <nlohmann/json.hpp>
 
 #include "abilities/bonuses/tutorials/SelectBonusTutorialAssetInstaller.h"
-#include "abilities/leader/AbilitiesGameplayModuleInstaller.h"
 #include "abilities/bonuses/ui/BonusesUiComponents.h"
-#include "abilities/leader/ui/AbilitiesUiComponents.h"
+#include "abilities/leader/AbilitiesGameplayModuleInstaller.h"
 #include "abilities/leader/AbilityDurationTimer.h"
 #include "abilities/leader/LeaderAbilityService.h"
 #include "abilities/leader/debug/AbilitiesDevLog.h"
+#include "abilities/leader/ui/AbilitiesUiComponents.h"
 #include "abilities/skills/RebornAfterDieFXConfig.h"
 #include "abilities/skills/SkillsGameplayModuleInstaller.h"
 #include "abilities/skills/SkillsViewsInstaller.h"
 #include "app/ab_tests/ABTestingAssetInstaller.h"
 #include "app/balance/CsvSheetsParsingAssetInstaller.h"
 #include "app/components/DevToolObjectToolsStateChecker.h"
+#include "app/connectivity/ConnectivityDevTool.h"
+#include "app/connectivity/InternetCheckHandler.h"
 #include "app/devtools/UICanvasGroupVisibleDevListener.h"
 #include "app/devtools/UICanvasVisibleDevListener.h"
 #include "app/devtools/UICanvasesVisibleDevToolInstaller.h"
-#include "app/connectivity/ConnectivityDevTool.h"
-#include "app/connectivity/InternetCheckHandler.h"
 #include "app/grid/GridPhysicsInstaller.h"
 #include "app/grid/SquaredGrid.h"
 #include "app/info/build_info/BuildInfoAssetInstaller.h"
@@ -46,13 +46,6 @@
 #include "app/remote_configs/RemoteConfigsAssetInstaller.h"
 #include "app/remote_configs/RemoteConfigsOnFirstSessionDetectorModuleInstaller.h"
 #include "battle/analytics/GameplayAnalyticsInstaller.h"
-#include "battle_rules/modifiers/BattleModifiersGameplayModuleInstaller.h"
-#include "battle_rules/modifiers/BattleModifiersUiComponents.h"
-#include "battle_rules/modifiers/BombsWarningView.h"
-#include "battle_rules/modifiers/OrbitalStrikeWarningView.h"
-#include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
-#include "battle_rules/objectives/battle_royale/BattleRoyaleComponents.h"
-#include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
 #include "battle/buildings/BuildingPackScaleSetter.h"
 #include "battle/commands/BattleCommands.h"
 #include "battle/core/BattleRandom.h"
@@ -73,22 +66,29 @@
 #include "battle/progress/GameplayDataController.h"
 #include "battle/reinforcements/FightersReinforcement.h"
 #include "battle/stacking/VisualStackingSheet.h"
-#include "battle/stats/StatsController.h"
 #include "battle/state/BattleClock.h"
 #include "battle/state/GameplayStateController.h"
+#include "battle/stats/StatsController.h"
 #include "battle/tutorials/LevelTutorialAssetInstaller.h"
 #include "battle/tutorials/UILevelTutorialPopup.h"
 #include "battle/ui/BattleUiComponents.h"
 #include "battle/waves/FightersWaveSpawner.h"
+#include "battle_rules/mechanics/ui/BattleMechanicsUiComponents.h"
+#include "battle_rules/modifiers/BattleModifiersGameplayModuleInstaller.h"
+#include "battle_rules/modifiers/BattleModifiersUiComponents.h"
+#include "battle_rules/modifiers/BombsWarningView.h"
+#include "battle_rules/modifiers/OrbitalStrikeWarningView.h"
+#include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
+#include "battle_rules/objectives/battle_royale/BattleRoyaleComponents.h"
+#include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
 #include "composition/abilities/AbilitiesBridges.h"
 #include "composition/battle/BattleLoopBindings.h"
+#include "composition/battle/BattleMechanicsBindings.h"
 #include "composition/battle/BattleSkinsSource.h"
 #include "composition/battle/BotsBindings.h"
 #include "composition/battle/BotsSheet.h"
 #include "composition/battle/CombatObjectivesBindings.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
-#include "battle_rules/mechanics/ui/BattleMechanicsUiComponents.h"
-#include "composition/battle/BattleMechanicsBindings.h"
 #include "composition/devtools/DevToolModules.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
@@ -344,50 +344,50 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // Bots take their searches' results on fixed frames when the run is repeatable.
     brevok::Bots::BotSearchTiming botTiming;
     botTiming.IsFixedFrames = run.seed.has_value() && run.fixedDt.has_value();
-    app.Project().AddInstaller(
-        [assetsRoot = app.GetAssets().Root(), botTiming](platform::di::Container& container) {
-            namespace Gameplays = brevok::Gameplays;
-            Gameplays::GameplayContextInstaller(
-                {}, {std::make_shared<Gameplays::FightersAssetInstaller>(),
-                     std::make_shared<Gameplays::PartialMoveGameplayModuleInstaller>(),
-                     std::make_shared<Gameplays::LevelTutorialAssetInstaller>(),
-                     std::make_shared<Gameplays::BattleInputInstaller>(),
-                     // Carnage and iron defence open the damage chain; the shield's link comes
-                     // next, before the berserker's.
-                     std::make_shared<brevok::Gameplays::BattleModifiers::BattleModifiersGameplayModuleInstaller>(
-                         brevok::Gameplays::BattleModifiers::BattleModifiersGameplayModuleInstaller::FromAssets(
-                             assetsRoot)),
-                     MakeBattleMechanicsInstaller(assetsRoot),
-                     // Last: the berserker ends the damage chain that earlier modules' links start.
-                     std::make_shared<brevok::Skills::SkillsGameplayModuleInstaller>(
-                         brevok::Skills::RebornAfterDieFXConfig::Load(
-                             (assetsRoot / "configs" / "skills" / "RebornAfterDieFXConfig.json").string())),
-                     std::make_shared<brevok::Abilities::AbilitiesGameplayModuleInstaller>()})
-                .InstallBindings(container);
-            Gameplays::CampaignInstaller().InstallBindings(container);
-            EconomyInstaller(assetsRoot).InstallBindings(container);
-            brevok::Skins::Upgrades::UpgradesInstaller().InstallBindings(container);
-            nlohmann::json skinsConfig;
-            const std::filesystem::path skinsConfigPath = assetsRoot / "configs" / "skins_config.json";
-            if (!platform::Json::TryParseFile(skinsConfigPath.string(), skinsConfig)) {
-                platform::Log::Error(
-                    "AppComposition", "ComposeApp",
-                    skinsConfigPath.string() + " could not be read; the neutral skins are the defaults");
-            }
-            brevok::Skins::SkinsManagerInstaller(
-                brevok::Skins::SkinsConfigData::Load(skinsConfig, skinsConfigPath.string()))
-                .InstallBindings(container);
-            InstallInventory(container);
-            InstallBots(container, assetsRoot, botTiming);
-            InstallLevelSkins(container);
-            InstallAbilitiesSeams(container);
-            // The battlefield is drawn under the menu's and battle's screens; the camera's values are
-            // content.
-            container.BindInterfacesTo<BattleSkinsSource>().AsSingle();
-            Gameplays::BattleViewsInstaller(LoadBattleCameraConfig(assetsRoot)).InstallBindings(container);
-            InstallBattleMechanicsViews(container);
-            brevok::Skills::InstallSkillsViews(container);
-        });
+    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root(),
+                                botTiming](platform::di::Container& container) {
+        namespace Gameplays = brevok::Gameplays;
+        Gameplays::GameplayContextInstaller(
+            {}, {std::make_shared<Gameplays::FightersAssetInstaller>(),
+                 std::make_shared<Gameplays::PartialMoveGameplayModuleInstaller>(),
+                 std::make_shared<Gameplays::LevelTutorialAssetInstaller>(),
+                 std::make_shared<Gameplays::BattleInputInstaller>(),
+                 // Carnage and iron defence open the damage chain; the shield's link comes
+                 // next, before the berserker's.
+                 std::make_shared<brevok::Gameplays::BattleModifiers::BattleModifiersGameplayModuleInstaller>(
+                     brevok::Gameplays::BattleModifiers::BattleModifiersGameplayModuleInstaller::FromAssets(
+                         assetsRoot)),
+                 MakeBattleMechanicsInstaller(assetsRoot),
+                 // Last: the berserker ends the damage chain that earlier modules' links start.
+                 std::make_shared<brevok::Skills::SkillsGameplayModuleInstaller>(
+                     brevok::Skills::RebornAfterDieFXConfig::Load(
+                         (assetsRoot / "configs" / "skills" / "RebornAfterDieFXConfig.json").string())),
+                 std::make_shared<brevok::Abilities::AbilitiesGameplayModuleInstaller>()})
+            .InstallBindings(container);
+        Gameplays::CampaignInstaller().InstallBindings(container);
+        EconomyInstaller(assetsRoot).InstallBindings(container);
+        brevok::Skins::Upgrades::UpgradesInstaller().InstallBindings(container);
+        nlohmann::json skinsConfig;
+        const std::filesystem::path skinsConfigPath = assetsRoot / "configs" / "skins_config.json";
+        if (!platform::Json::TryParseFile(skinsConfigPath.string(), skinsConfig)) {
+            platform::Log::Error(
+                "AppComposition", "ComposeApp",
+                skinsConfigPath.string() + " could not be read; the neutral skins are the defaults");
+        }
+        brevok::Skins::SkinsManagerInstaller(
+            brevok::Skins::SkinsConfigData::Load(skinsConfig, skinsConfigPath.string()))
+            .InstallBindings(container);
+        InstallInventory(container);
+        InstallBots(container, assetsRoot, botTiming);
+        InstallLevelSkins(container);
+        InstallAbilitiesSeams(container);
+        // The battlefield is drawn under the menu's and battle's screens; the camera's values are
+        // content.
+        container.BindInterfacesTo<BattleSkinsSource>().AsSingle();
+        Gameplays::BattleViewsInstaller(LoadBattleCameraConfig(assetsRoot)).InstallBindings(container);
+        InstallBattleMechanicsViews(container);
+        brevok::Skills::InstallSkillsViews(container);
+    });
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
     // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
@@ -397,7 +397,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
     brevok::Abilities::UI::RegisterAbilitiesUiComponents(app.Registry(), app.Injectors());
     brevok::Bonuses::UI::RegisterBonusesUiComponents(app.Registry(), app.Injectors());
-    brevok::Gameplays::BattleMechanics::UI::RegisterBattleMechanicsUiComponents(app.Registry(), app.Injectors());
+    brevok::Gameplays::BattleMechanics::UI::RegisterBattleMechanicsUiComponents(app.Registry(),
+                                                                                app.Injectors());
     brevok::Gameplays::BattleModifiers::RegisterBattleModifiersUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::BattleModifiers::BombsWarningView::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::BattleModifiers::OrbitalStrikeWarningView::Register(app.Registry(), app.Injectors());
@@ -416,12 +417,13 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             bonusTutorials = asset->Json();
         }
         // The bonus screen's tutorials join the menu's tutorial library, the region bar the main menu.
-        brevok::RegionProgress::RegionProgressConfigsAssetInstaller::FromAssets(assets).InstallBindings(container);
+        brevok::RegionProgress::RegionProgressConfigsAssetInstaller::FromAssets(assets).InstallBindings(
+            container);
         brevok::Menu::MenuShellInstaller(
             assets,
             {std::make_shared<brevok::Bonuses::Tutorials::SelectBonusTutorialAssetInstaller>(
-                brevok::Bonuses::Tutorials::SelectBonusTutorialStarterConfigs::Load(bonusTutorials,
-                                                                                    "configs/bonus_tutorials"))},
+                brevok::Bonuses::Tutorials::SelectBonusTutorialStarterConfigs::Load(
+                    bonusTutorials, "configs/bonus_tutorials"))},
             {std::make_shared<brevok::RegionProgress::RegionProgressSystemAssetInstaller>()})
             .InstallBindings(container);
         brevok::Gameplays::CombatObjectivesVisualConfig objectivesVisual;

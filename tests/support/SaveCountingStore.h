@@ -1,6 +1,8 @@
-// The in-memory settings store with a count of Save calls, for tests of services that must flush
-// the store at every change.
+// The in-memory settings store with a count of Save calls (and a hook run at each), for tests of
+// services that must flush the store at every change.
 #pragma once
+
+#include <functional>
 
 #include "platform/store/InMemorySettingsStore.h"
 
@@ -24,9 +26,16 @@ public:
     [[nodiscard]] bool HasKey(std::string_view key) const override { return _store.HasKey(key); }
     void DeleteKey(std::string_view key) override { _store.DeleteKey(key); }
     void DeleteAll() override { _store.DeleteAll(); }
-    void Save() override { ++saves; }
+    void Save() override {
+        ++saves;
+        if (onSave) {
+            onSave();
+        }
+    }
 
     int saves = 0;
+    // Runs at every Save, to see what each commit held.
+    std::function<void()> onSave;
 
 private:
     platform::InMemorySettingsStore _store;

@@ -19,8 +19,9 @@ bool NotificationsConfig::Load(const nlohmann::json& record, const char* source,
         if (key == "isLogsEnabled" && value.is_boolean()) {
             out.IsLogsEnabled = value.get<bool>();
         } else {
-            const std::string why = key == "isLogsEnabled" ? "\"isLogsEnabled\" must be true or false; default kept"
-                                                           : "unknown key '" + key + "' skipped";
+            const std::string why = key == "isLogsEnabled"
+                                        ? "\"isLogsEnabled\" must be true or false; default kept"
+                                        : "unknown key '" + key + "' skipped";
             platform::Log::Warning("NotificationsConfig", "Load", std::string(source) + ": " + why);
             clean = false;
         }

@@ -22,7 +22,8 @@ namespace Dravik::Notifications {
 
 class NotificationsController final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<NotificationsConfig&, NotificationsDataProvider&, INotificationsWrapper*>;
+    using Inject =
+        platform::di::Inject<NotificationsConfig&, NotificationsDataProvider&, INotificationsWrapper*>;
     NotificationsController(NotificationsConfig& config, NotificationsDataProvider& data,
                             INotificationsWrapper* wrapper);
     NotificationsController(const NotificationsController&) = delete;

@@ -17,6 +17,8 @@ void NotificationsDataProvider::SetIsNotificationsActivated(bool isActivated, bo
     }
 }
 
-void NotificationsDataProvider::Save() { _store.Save(); }
+void NotificationsDataProvider::Save() {
+    _store.Save();
+}
 
 }  // namespace Dravik::Notifications

@@ -14,6 +14,7 @@
 #include "economy/rewards/RewardsCollector.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "skins/support/GameEconomyRig.h"
+#include "skins/support/KilledChild.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -70,24 +71,11 @@ std::string Boosters(int count) {
 }
 
 pid_t Spawn(const std::filesystem::path& file, int count, int& readEnd) {
-    int fds[2];
-    EXPECT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        RunGrants(file, fds[1], count);
-    }
-    close(fds[1]);
-    readEnd = fds[0];
-    return child;
+    return skins_testing::SpawnChild([&](int writeEnd) { RunGrants(file, writeEnd, count); }, readEnd);
 }
 
 void Kill(pid_t child, int readEnd) {
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(readEnd);
-    EXPECT_TRUE(WIFSIGNALED(status));
+    skins_testing::KillChild(child, readEnd);
 }
 
 TEST(GrantCrashTest, AGrantThatReturnedIsInTheStoreAfterSigkill) {

@@ -17,6 +17,7 @@
 #include "skins/inventory/SkinDataProvider.h"
 #include "skins/skin_system/FragmentsController.h"
 #include "skins/support/InventoryRig.h"
+#include "skins/support/KilledChild.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -77,24 +78,11 @@ Saved Read(const std::filesystem::path& file) {
 }
 
 pid_t Spawn(const std::filesystem::path& file, Mode mode, int& readEnd) {
-    int fds[2];
-    EXPECT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        RunUpgrades(file, fds[1], mode);
-    }
-    close(fds[1]);
-    readEnd = fds[0];
-    return child;
+    return skins_testing::SpawnChild([&](int writeEnd) { RunUpgrades(file, writeEnd, mode); }, readEnd);
 }
 
 void Kill(pid_t child, int readEnd) {
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(readEnd);
-    EXPECT_TRUE(WIFSIGNALED(status));
+    skins_testing::KillChild(child, readEnd);
 }
 
 TEST(UpgradeCrashTest, AnUpgradeKilledAsItIsAnnouncedIsWholeAfterSigkill) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/store/InMemorySettingsStore.h"
+#include "services/notifications/game/groups/OneTextGroupConfig.h"
 #include "skins/skin_system/FragmentsController.h"
 #include "skins/support/GameEconomyRig.h"
 #include "support/LogCapture.h"
@@ -15,12 +16,7 @@ namespace brevok::Skins {
 namespace {
 
 std::shared_ptr<SkinsUpgradesNotificationsGroupConfig> Config() {
-    auto config = std::make_shared<SkinsUpgradesNotificationsGroupConfig>();
-    EXPECT_TRUE(Dravik::Notifications::BaseGameNotificationGroupConfig::TryLoad(
-        {{"notificationType", "skins_upgrades"},
-         {"textsConfigs", {{{"titleLocalizedString", "T"}, {"bodyLocalizedString", "B"}}}}},
-        "test", *config));
-    return config;
+    return notifications_testing::OneTextGroupConfig<SkinsUpgradesNotificationsGroupConfig>("skins_upgrades");
 }
 
 TEST(SkinsUpgradesNotificationsGroupTest, SchedulableWhileAnUnlockedSkinWithACardCanBeUpgraded) {

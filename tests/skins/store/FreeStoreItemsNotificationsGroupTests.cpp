@@ -10,6 +10,7 @@
 #include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "app/remote_configs/RemoteConfigsStateProvider.h"
 #include "platform/store/InMemorySettingsStore.h"
+#include "services/notifications/game/groups/OneTextGroupConfig.h"
 #include "skins/support/GameEconomyRig.h"
 #include "support/LogCapture.h"
 
@@ -17,12 +18,8 @@ namespace brevok::Store {
 namespace {
 
 std::shared_ptr<FreeStoreItemsNotificationsGroupConfig> Config() {
-    auto config = std::make_shared<FreeStoreItemsNotificationsGroupConfig>();
-    EXPECT_TRUE(Dravik::Notifications::BaseGameNotificationGroupConfig::TryLoad(
-        {{"notificationType", "free_store_items"},
-         {"textsConfigs", {{{"titleLocalizedString", "T"}, {"bodyLocalizedString", "B"}}}}},
-        "test", *config));
-    return config;
+    return notifications_testing::OneTextGroupConfig<FreeStoreItemsNotificationsGroupConfig>(
+        "free_store_items");
 }
 
 TEST(FreeStoreItemsNotificationsGroupTest, SchedulableWhileTheStoreIsOpenAndTheHardItemIsFreeAtTheSlot) {

@@ -285,22 +285,22 @@ TEST_F(GameNotificationsPlanningTest, ThePlanIsSavedAtFocusLossAndReportedAfterA
 
     LeaveApp();
 
-    ASSERT_FALSE(_rig.store.committedPlans.empty());
-    const nlohmann::json saved = nlohmann::json::parse(_rig.store.committedPlans.back());
+    ASSERT_FALSE(_rig.committedPlans.empty());
+    const nlohmann::json saved = nlohmann::json::parse(_rig.committedPlans.back());
     ASSERT_EQ(saved["Items"].size(), _rig.wrapper.sent.size());
     EXPECT_EQ(saved["Items"][0]["RawData"], R"({"Type":"plain"})");
     EXPECT_EQ(saved["Items"][0]["_time"], "2024-03-06 13:00:00Z");
 
     // The game is killed in the background: no dispose. The next run starts past two slots.
     GameNotificationsRig next;
-    next.store.SetString(GameNotificationsSentDataController::StoreKey, _rig.store.committedPlans.back());
+    next.store.SetString(GameNotificationsSentDataController::StoreKey, _rig.committedPlans.back());
     next.clock.now = Local(2024, 3, 7, 8, 0);
     next.wrapper.initialized = false;
     next.Start(notifications_testing::EveryDayAt({{13, 0}}));
     next.consent.Decide(false);
 
     EXPECT_EQ(next.ActionsOf("local_notification_sent"), (std::vector<std::string>{"plain", "plain"}));
-    EXPECT_EQ(next.store.committedPlans.back(), R"({"Items":[]})");
+    EXPECT_EQ(next.committedPlans.back(), R"({"Items":[]})");
 }
 
 TEST_F(GameNotificationsPlanningTest, FocusChangesDoNothingUntilTheFrameIsInitialised) {
@@ -328,7 +328,7 @@ TEST_F(GameNotificationsPlanningTest, ComingBackReportsPassedSlotsCancelsAllThen
     EXPECT_EQ(_rig.wrapper.calls,
               (std::vector<std::string>{"CancelAllDeliveredNotifications", "CancelAllScheduledNotifications",
                                         "CheckIfNotificationResponded"}));
-    EXPECT_EQ(_rig.store.committedPlans.back(), R"({"Items":[]})");
+    EXPECT_EQ(_rig.committedPlans.back(), R"({"Items":[]})");
 }
 
 TEST(GameNotificationsConsentTest, NotificationsStartAtTheFirstConsentDecisionOfAnyValue) {

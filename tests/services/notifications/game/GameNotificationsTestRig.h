@@ -30,6 +30,7 @@
 #include "services/notifications/game/NotificationCalendar.h"
 #include "services/notifications/game/groups/IGameNotificationsGroup.h"
 #include "support/FrameStepper.h"
+#include "support/SaveCountingStore.h"
 
 namespace notifications_testing {
 
@@ -106,36 +107,6 @@ public:
     bool decided = false;
 };
 
-// The in-memory store that keeps the plan's text as each Save committed it.
-class PlanCommittingStore final : public platform::ISettingsStore {
-public:
-    [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const override {
-        return _store.GetInt(key, defaultValue);
-    }
-    [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const override {
-        return _store.GetFloat(key, defaultValue);
-    }
-    [[nodiscard]] std::string GetString(std::string_view key,
-                                        std::string_view defaultValue = {}) const override {
-        return _store.GetString(key, defaultValue);
-    }
-    void SetInt(std::string_view key, int value) override { _store.SetInt(key, value); }
-    void SetFloat(std::string_view key, float value) override { _store.SetFloat(key, value); }
-    void SetString(std::string_view key, std::string_view value) override { _store.SetString(key, value); }
-    [[nodiscard]] bool HasKey(std::string_view key) const override { return _store.HasKey(key); }
-    void DeleteKey(std::string_view key) override { _store.DeleteKey(key); }
-    void DeleteAll() override { _store.DeleteAll(); }
-    void Save() override {
-        committedPlans.push_back(
-            _store.GetString(Dravik::Notifications::GameNotificationsSentDataController::StoreKey));
-    }
-
-    std::vector<std::string> committedPlans;
-
-private:
-    platform::InMemorySettingsStore _store;
-};
-
 // A group whose answers the test scripts; each notification's title is "<id>#<n>" for its n-th
 // call unless fixed texts are given.
 class ScriptedGroup final : public Dravik::Notifications::IGameNotificationsGroup {
@@ -179,7 +150,12 @@ private:
 
 class GameNotificationsRig {
 public:
-    GameNotificationsRig() : _container(std::make_unique<platform::di::Container>(&_stepper.Loop())) {}
+    GameNotificationsRig() : _container(std::make_unique<platform::di::Container>(&_stepper.Loop())) {
+        store.onSave = [this] {
+            committedPlans.push_back(
+                store.GetString(Dravik::Notifications::GameNotificationsSentDataController::StoreKey));
+        };
+    }
     ~GameNotificationsRig() { _container->Dispose(); }
     GameNotificationsRig(const GameNotificationsRig&) = delete;
     GameNotificationsRig& operator=(const GameNotificationsRig&) = delete;
@@ -233,7 +209,9 @@ public:
     ManualDateTimeProvider clock;
     RecordingAppActions actions;
     FakeConsentSource consent;
-    PlanCommittingStore store;
+    testing_support::SaveCountingStore store;
+    // The plan's text as each Save committed it.
+    std::vector<std::string> committedPlans;
     platform::Localization localization;
     Dravik::Notifications::NotificationsConfig config;
 
