@@ -17,6 +17,7 @@
 #include "skins/inventory/ads/InventoryAdsAvailabilityService.h"
 #include "skins/inventory/ads/InventoryAdsModeController.h"
 #include "skins/inventory/ads/InventoryAdsModeStrategyFactory.h"
+#include "skins/inventory/rewards/SkinFragmentRewardContextFactory.h"
 #include "skins/manager/SkinsManager.h"
 #include "skins/skin_system/SkinLockStateService.h"
 #include "skins/skin_system/SkinSystem.h"
@@ -42,6 +43,7 @@ void InventoryInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<InventoryAdsModeStrategyFactory>().AsSingle();
     container.Bind<InventoryItemUnlockController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<InventorySeenStateController>().AsSingle().NonLazy();
+    container.Bind<SkinFragmentRewardContextFactory>().AsSingle();
 }
 
 }  // namespace brevok::Inventory

@@ -17,6 +17,7 @@ void BaseUIRewardEntity::BindAnimation() {
             if (_fxRequested) {
                 FXRequested.Invoke();
             }
+            OnAnimationCompletedInternal();
         });
     }
 }
@@ -32,6 +33,7 @@ void BaseUIRewardEntity::Show(bool fxRequested, float speed) {
         if (_fxRequested) {
             FXRequested.Invoke();
         }
+        OnAnimationCompletedInternal();
     }
 }
 

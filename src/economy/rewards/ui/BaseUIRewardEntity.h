@@ -27,6 +27,8 @@ public:
     [[nodiscard]] virtual std::string Icon() const = 0;
     // Counts the title up to amount; cards without a number ignore it.
     virtual void SetTitleAnimated(double /*amount*/) {}
+    // Shows a reward the card draws by itself (the skin-fragments card); the base only keeps it.
+    virtual void SetupReward(const RewardEntityData& reward) { _rewardEntityData = reward; }
 
     void OnSpawned() override {}
     void OnDespawned() override;
@@ -38,6 +40,8 @@ protected:
     void BindAnimation();
     void OnDestroy() override;
     virtual void InternalDespawn() {}
+    // After the show animation's ShowFinished and FXRequested.
+    virtual void OnAnimationCompletedInternal() {}
 
     RewardEntityData _rewardEntityData;
     platform::Ref<UICardAnimationController> _uiCardAnimationController;

@@ -84,10 +84,17 @@ bool UIRewardFactory::TryCreate(const RewardEntityData& reward, BaseUIRewardEnti
     if (_pool == nullptr) {
         return false;
     }
-    auto* common = _pool->Spawn<UICommonRewardEntity>(
+    auto* spawned = _pool->Spawn<BaseUIRewardEntity>(
         key, platform::RectTransform::Of(*parent).WorldRect().Center(), parent);
-    if (common == nullptr) {
+    if (spawned == nullptr) {
         return false;
+    }
+    auto* common = spawned->As<UICommonRewardEntity>();
+    if (common == nullptr) {
+        // A card that draws its reward by itself (the skin with its fragment progress).
+        spawned->SetupReward(reward);
+        card = spawned;
+        return true;
     }
     common->Setup(reward, title, _icons->GetRewardIconSprite(reward));
     if (flies) {
