@@ -96,6 +96,7 @@
 #include "composition/menu/MenuEconomyAdapters.h"
 #include "composition/menu/NotificationsBindings.h"
 #include "composition/menu/SettingsBindings.h"
+#include "composition/skins/UIInventoryRewardButton.h"
 #include "composition/skins/InventoryBindings.h"
 #include "composition/skins/LevelSkinsBindings.h"
 #include "composition/startup/ConsentStepAdapter.h"
@@ -136,6 +137,7 @@
 #include "services/vibrations/ExtendedVibrationModuleInstaller.h"
 #include "services/vibrations/HapticsVibrationsInstaller.h"
 #include "services/vibrations/VibrationsAssetInstaller.h"
+#include "skins/inventory/ui/InventoryUiComponents.h"
 #include "skins/debug/UISkinsDevButton.h"
 #include "skins/manager/SkinsManagerInstaller.h"
 #include "skins/upgrades/UpgradesInstaller.h"
@@ -393,6 +395,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
     brevok::Menu::RegisterSettingsComponents(app.Registry(), app.Injectors());
     project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
+    brevok::Inventory::RegisterInventoryUiComponents(app.Registry(), app.Injectors());
+    project::UIInventoryRewardButton::Register(app.Registry());
     brevok::Store::RegisterStoreUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
     brevok::Abilities::UI::RegisterAbilitiesUiComponents(app.Registry(), app.Injectors());

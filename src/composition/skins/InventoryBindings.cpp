@@ -1,5 +1,8 @@
 #include "composition/skins/InventoryBindings.h"
 
+#include <memory>
+
+#include "economy/rewards/ui/UIRewardFactory.h"
 #include "menu/rewards/SkipitProvider.h"
 #include "monetization/ads/rewards/AdsRewardsService.h"
 #include "platform/di/Container.h"
@@ -52,6 +55,13 @@ void InstallInventory(platform::di::Container& container) {
     container.BindInterfacesTo<InventoryRewardedAds>().AsSingle();
     container.BindInterfacesTo<InventorySkipits>().AsSingle();
     Inventory::InventoryInstaller().InstallBindings(container);
+    // The rewards popup shows fragment rewards with the skin's card and its fragment progress.
+    container.Bind<project::Rewards::RewardCardTemplates>()
+        .FromFactory([](platform::di::Container&) {
+            return std::make_unique<project::Rewards::RewardCardTemplates>(
+                project::Rewards::RewardCardTemplates{"ui/inventory/fragment_reward_card"});
+        })
+        .AsSingle();
 }
 
 }  // namespace project

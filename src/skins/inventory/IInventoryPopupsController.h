@@ -2,6 +2,8 @@
 // nothing (NoInventoryPopupsController).
 #pragma once
 
+#include "platform/di/Inject.h"
+
 namespace brevok::Skins {
 class BrevokSkin;
 }
@@ -17,6 +19,7 @@ public:
 
 class NoInventoryPopupsController final : public IInventoryPopupsController {
 public:
+    using Interfaces = platform::di::Interfaces<IInventoryPopupsController>;
     void ShowSkinInfoPopup(const Skins::BrevokSkin&) override {}
 };
 

@@ -5,6 +5,7 @@
 #include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
 #include "services/vibrations/VibrationsController.h"
+#include "skins/inventory/IInventoryPopupsController.h"
 #include "skins/inventory/InventoryItemUnlockController.h"
 #include "skins/inventory/InventoryItemUpgradeAvailabilityService.h"
 #include "skins/inventory/InventoryItemUpgradeController.h"
@@ -44,6 +45,10 @@ void InventoryInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<InventoryItemUnlockController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<InventorySeenStateController>().AsSingle().NonLazy();
     container.Bind<SkinFragmentRewardContextFactory>().AsSingle();
+    // Until the info popup is bound, a previewer's tap opens nothing.
+    if (!container.HasBinding(typeid(IInventoryPopupsController))) {
+        container.BindInterfacesTo<NoInventoryPopupsController>().AsSingle();
+    }
 }
 
 }  // namespace brevok::Inventory

@@ -17,7 +17,9 @@
 #include "menu/shell/InfoPopupStylesConfig.h"
 #include "menu/tutorials/TutorialsConfigs.h"
 #include "menu/ui_kit/PaletteConfig.h"
+#include "composition/skins/UIInventoryRewardButton.h"
 #include "skins/debug/UISkinsDevButton.h"
+#include "skins/inventory/ui/InventoryUiComponents.h"
 #include "support/LogCapture.h"
 
 namespace brevok::Menu {
@@ -36,10 +38,12 @@ protected:
         brevok::Gameplays::BattleModifiers::UIBattleRulesDevButton::Register(_registry, _injectors);
         brevok::Gameplays::CombatObjectives::RegisterGoldRushComponents(_registry, _injectors);
         brevok::RegionProgress::RegisterRegionProgressComponents(_registry, _injectors);
+        brevok::Inventory::RegisterInventoryUiComponents(_registry, _injectors);
+        project::UIInventoryRewardButton::Register(_registry);
     }
 };
 
-// Every menu and rewards template builds without a problem, every menu config reads without one, and the flow
+// Every menu, rewards and inventory template builds without a problem, every menu config reads without one, and the flow
 // graph loads; a renamed node or a mistyped field shows up here.
 TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     testing_support::LogCapture log;
@@ -47,7 +51,8 @@ TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     std::ifstream(_assets.Root() / "manifest.json") >> manifest;
     int templates = 0;
     for (const auto& [key, entry] : manifest["assets"].items()) {
-        if (key.rfind("ui/menu/", 0) != 0 && key.rfind("ui/rewards/", 0) != 0) {
+        if (key.rfind("ui/menu/", 0) != 0 && key.rfind("ui/rewards/", 0) != 0 &&
+            key.rfind("ui/inventory/", 0) != 0) {
             continue;
         }
         if (entry["type"] == "template") {

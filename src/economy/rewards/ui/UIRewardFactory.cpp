@@ -8,6 +8,7 @@
 #include "economy/rewards/ui/IRewardFxPlayer.h"
 #include "economy/rewards/ui/RewardsIconsProvider.h"
 #include "economy/rewards/ui/UICommonRewardEntity.h"
+#include "platform/di/Container.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -33,6 +34,10 @@ void UIRewardFactory::Construct(platform::di::Container& container, platform::Ui
     _ui = &ui;
     _icons = &icons;
     _fx = &fx;
+    if (const auto* templates = container.TryResolve<RewardCardTemplates>();
+        templates != nullptr && !templates->FragmentCardTemplate.empty()) {
+        _fragmentCardTemplate = templates->FragmentCardTemplate;
+    }
     platform::GameObject& root = GetGameObject();
     platform::GameObject* content = root.Find("content");
     _contentPanel = platform::Ref<platform::GameObject>(content != nullptr ? content : &root);

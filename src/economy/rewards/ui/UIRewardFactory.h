@@ -33,6 +33,11 @@ class BaseUIRewardEntity;
 class IRewardFxPlayer;
 class RewardsIconsProvider;
 
+// Bound by the game to show fragment rewards with its own card; without it the factory's field holds.
+struct RewardCardTemplates {
+    std::string FragmentCardTemplate;
+};
+
 class UIRewardFactory final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
