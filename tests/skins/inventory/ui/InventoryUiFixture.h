@@ -77,7 +77,6 @@ protected:
         platform::di::Container& c = _rig.economy.Container();
         c.SetObjectContext(&_objects);
         c.BindInstance(_tweens);
-        c.BindInstance<brevok::Inventory::IInventoryPopupsController>(_popups);
         _rig.Start();
     }
     ~InventoryUiFixture() override { platform::DestroyImmediate(_canvas.GetGameObject()); }
