@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "skins/inventory/previews/UIMaskShape.h"
+#include "skins/inventory/ui/UIBaseInventoryItemWidget.h"
 #include "skins/skin_system/BrevokSkin.h"
 
 namespace brevok::Inventory {
@@ -24,7 +25,7 @@ void SetObjectActive(platform::GameObject* object, bool active) {
 
 void Draw(platform::Image* image, const std::string& sprite, platform::Color color) {
     if (image != nullptr) {
-        image->SetSpriteName(sprite);
+        image->SetSpriteName(UIBaseInventoryItemWidget::ImagePath(sprite));
         image->SetColor(color);
     }
 }

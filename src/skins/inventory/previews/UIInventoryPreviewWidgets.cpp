@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "skins/inventory/previews/UIMaskShape.h"
+#include "skins/inventory/ui/UIBaseInventoryItemWidget.h"
 #include "skins/skin_system/SkinRarityStyles.h"
 
 namespace brevok::Inventory {
@@ -43,7 +44,7 @@ void UIInventoryPreviewRarityCircleWidget::UpdateContent(const SkinData& data) {
         return;
     }
     if (const auto* style = _skinsRarityStylesConfig->GetStyle(data.Skin->Rarity()); style != nullptr) {
-        _circleImage->SetSpriteName(style->SkinHighlightSprite);
+        _circleImage->SetSpriteName(UIBaseInventoryItemWidget::ImagePath(style->SkinHighlightSprite));
     }
 }
 

@@ -19,4 +19,13 @@ void UIBaseInventoryItemWidget::SetAlpha(platform::CanvasGroup* group, bool show
     }
 }
 
+std::string UIBaseInventoryItemWidget::ImagePath(std::string_view assetKey) {
+    const std::size_t slash = assetKey.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? assetKey : assetKey.substr(slash + 1);
+    if (assetKey.empty() || name.find('.') != std::string_view::npos) {
+        return std::string(assetKey);
+    }
+    return std::string(assetKey) + ".png";
+}
+
 }  // namespace brevok::Inventory

@@ -1,6 +1,9 @@
 // A part of a skin card that draws itself from its own copy of the card's snapshot.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/scene/Component.h"
 #include "platform/tween/TweenFwd.h"
 #include "skins/inventory/SkinData.h"
@@ -31,6 +34,9 @@ public:
     static void SetShown(platform::CanvasGroup* group, bool shown);
     // Alpha only; a missing group is ignored.
     static void SetAlpha(platform::CanvasGroup* group, bool shown);
+    // The image file of a skin content key ("images/skins/blue" is "images/skins/blue.png"); a key
+    // that names a file already, or nothing, is kept.
+    [[nodiscard]] static std::string ImagePath(std::string_view assetKey);
 
 protected:
     virtual void UpdateContent() = 0;

@@ -74,7 +74,7 @@ void UIRarityBackgroundInventoryItemWidget::UpdateContent() {
         return;
     }
     if (const auto* style = _skinsRarityStylesConfig->GetStyle(_skinData.Skin->Rarity()); style != nullptr) {
-        _backgroundImage->SetSpriteName(style->CardBackRectSprite);
+        _backgroundImage->SetSpriteName(ImagePath(style->CardBackRectSprite));
     }
 }
 

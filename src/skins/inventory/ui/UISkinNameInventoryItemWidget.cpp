@@ -35,7 +35,7 @@ void UISkinNameInventoryItemWidget::UpdateContent() {
         return;
     }
     if (_skinIconImage.Get() != nullptr) {
-        _skinIconImage->SetSpriteName(skin->Sprite());
+        _skinIconImage->SetSpriteName(ImagePath(skin->Sprite()));
         if (_skinPaletteProvider != nullptr) {
             _skinIconImage->SetColor(_skinPaletteProvider->GetColorPaletteFor(skin).Area.Color);
         }

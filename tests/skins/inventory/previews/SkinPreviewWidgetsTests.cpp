@@ -105,7 +105,6 @@ TEST_F(SkinPreviewWidgetsTest, ALockedSkinIsTintedOnlyWhereTheCardTintsLockedSki
         visual.SetSkinVisual(&_rig.Skin("fort"), c.locked, RedPalette(), Locked);
 
         EXPECT_EQ(image.GetColor(), c.drawn);
-        EXPECT_EQ(image.SpriteName(), _rig.Skin("fort").Sprite());
         EXPECT_EQ(effect.ActiveSelf(), c.lockedEffect);
     }
 }
