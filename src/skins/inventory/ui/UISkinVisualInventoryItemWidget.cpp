@@ -1,5 +1,7 @@
 #include "skins/inventory/ui/UISkinVisualInventoryItemWidget.h"
 
+#include <array>
+
 #include "skins/inventory/previews/SkinPreviewWidgets.h"
 #include "skins/skin_system/BrevokSkin.h"
 
@@ -26,11 +28,7 @@ void UISkinVisualInventoryItemWidget::SetSkinVisual(const Skins::BrevokSkin* ski
 void UISkinVisualInventoryItemWidget::SetSkinVisual(const Skins::BrevokSkin* skin, bool locked,
                                                     const Gameplays::ColorPalette& palette,
                                                     platform::Color lockedColor) {
-    for (UIBaseSkinPreviewWidget* preview :
-         {static_cast<UIBaseSkinPreviewWidget*>(_colorSkinPreviewWidget.Get()),
-          static_cast<UIBaseSkinPreviewWidget*>(_buildingSkinPreviewWidget.Get()),
-          static_cast<UIBaseSkinPreviewWidget*>(_fightersSkinPreviewWidget.Get()),
-          static_cast<UIBaseSkinPreviewWidget*>(_leaderSkinPreviewWidget.Get())}) {
+    for (UIBaseSkinPreviewWidget* preview : Previews()) {
         if (preview != nullptr) {
             preview->Hide();
         }
@@ -45,15 +43,16 @@ void UISkinVisualInventoryItemWidget::SetSkinVisual(const Skins::BrevokSkin* ski
 }
 
 void UISkinVisualInventoryItemWidget::UpdateSelectedState(bool selected) {
-    for (UIBaseSkinPreviewWidget* preview :
-         {static_cast<UIBaseSkinPreviewWidget*>(_colorSkinPreviewWidget.Get()),
-          static_cast<UIBaseSkinPreviewWidget*>(_buildingSkinPreviewWidget.Get()),
-          static_cast<UIBaseSkinPreviewWidget*>(_fightersSkinPreviewWidget.Get()),
-          static_cast<UIBaseSkinPreviewWidget*>(_leaderSkinPreviewWidget.Get())}) {
+    for (UIBaseSkinPreviewWidget* preview : Previews()) {
         if (preview != nullptr) {
             preview->UpdateSelectedState(selected);
         }
     }
+}
+
+std::array<UIBaseSkinPreviewWidget*, 4> UISkinVisualInventoryItemWidget::Previews() const {
+    return {_colorSkinPreviewWidget.Get(), _buildingSkinPreviewWidget.Get(), _fightersSkinPreviewWidget.Get(),
+            _leaderSkinPreviewWidget.Get()};
 }
 
 UIBaseSkinPreviewWidget* UISkinVisualInventoryItemWidget::PreviewFor(const Skins::BrevokSkin& skin) const {

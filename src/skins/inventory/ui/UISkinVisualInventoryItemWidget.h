@@ -4,6 +4,8 @@
 // "leaderSkinPreviewWidget", "modifyLockedColor", "lockedIconsColor".
 #pragma once
 
+#include <array>
+
 #include "battle/stats/ColorPalette.h"
 #include "platform/render/Color.h"
 #include "platform/scene/Component.h"
@@ -40,6 +42,7 @@ public:
 
 private:
     [[nodiscard]] UIBaseSkinPreviewWidget* PreviewFor(const Skins::BrevokSkin& skin) const;
+    [[nodiscard]] std::array<UIBaseSkinPreviewWidget*, 4> Previews() const;
 };
 
 }  // namespace brevok::Inventory
