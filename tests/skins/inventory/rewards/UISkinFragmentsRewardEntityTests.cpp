@@ -65,8 +65,8 @@ TEST_F(UISkinFragmentsRewardEntityTest, TheBarIsFullOnlyWhenTheIncomeCoversTheNe
         int needed;
         bool full;
     };
-    for (const Case c :
-         {Case{8, 3, 10, true}, Case{7, 3, 10, true}, Case{5, 3, 10, false}, Case{0, 1, 2, false}}) {
+    for (const Case c : {Case{8, 3, 10, true}, Case{7, 3, 10, true}, Case{5, 3, 10, false},
+                         Case{0, 1, 2, false}, Case{0, 0, 0, true}}) {
         SCOPED_TRACE(std::to_string(c.current) + "+" + std::to_string(c.income) + "/" +
                      std::to_string(c.needed));
         _block->SetValues(1, c.income, c.current, c.needed);

@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "skins/inventory/previews/SkinPreviewWidgets.h"
 #include "skins/inventory/ui/InventoryUiFixture.h"
@@ -125,6 +126,17 @@ TEST_F(UIInventoryItemTest, TextsShowTheLevelTheProgressAndTheUnlockLevel) {
 
     _card->Setup(Snapshot(_rig.Skin("knight"), false), {});
     EXPECT_EQ(TextOf("reachLevel/value"), "10");
+}
+
+TEST_F(UIInventoryItemTest, ASkinWithNoNextPriceReadsAsAFullBarNotADivisionByZero) {
+    SkinData data = Snapshot(_rig.Skin("scout"), true);
+    data.IsMaxLevelReached = true;
+    data.UpgradePriceData = {};
+
+    _card->Setup(data, {});
+
+    EXPECT_EQ(Part("status/progressUpgrade/progress/fill").GetComponent<platform::Image>()->FillAmount(),
+              1.0f);
 }
 
 TEST_F(UIInventoryItemTest, TheBadgeShowsOnlyOnAnUnseenUnlockedSkin) {
