@@ -139,6 +139,7 @@
 #include "services/vibrations/VibrationsAssetInstaller.h"
 #include "skins/inventory/ui/InventoryUiComponents.h"
 #include "skins/debug/UISkinsDevButton.h"
+#include "skins/inventory/ui/InventoryUiComponents.h"
 #include "skins/manager/SkinsManagerInstaller.h"
 #include "skins/upgrades/UpgradesInstaller.h"
 
@@ -409,6 +410,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Gameplays::CombatObjectives::RegisterGoldRushComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::CombatObjectives::RegisterBattleRoyaleComponents(app.Registry(), app.Injectors());
     brevok::Skins::UISkinsDevButton::Register(app.Registry(), app.Injectors());
+    brevok::Inventory::RegisterInventoryUiComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::BattleModifiers::UIBattleRulesDevButton::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBuildingAuthoringComponents(app.Registry());
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());

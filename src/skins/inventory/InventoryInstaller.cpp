@@ -6,6 +6,7 @@
 #include "platform/store/ISettingsStore.h"
 #include "services/vibrations/VibrationsController.h"
 #include "skins/inventory/IInventoryPopupsController.h"
+#include "skins/inventory/InventoryBoosterEvents.h"
 #include "skins/inventory/InventoryItemUnlockController.h"
 #include "skins/inventory/InventoryItemUpgradeAvailabilityService.h"
 #include "skins/inventory/InventoryItemUpgradeController.h"
@@ -49,6 +50,7 @@ void InventoryInstaller::InstallBindings(platform::di::Container& container) {
     if (!container.HasBinding(typeid(IInventoryPopupsController))) {
         container.BindInterfacesTo<NoInventoryPopupsController>().AsSingle();
     }
+    container.Bind<InventoryBoosterEvents>().AsSingle();
 }
 
 }  // namespace brevok::Inventory

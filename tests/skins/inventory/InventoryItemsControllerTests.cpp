@@ -30,6 +30,7 @@ public:
         data = value;
         ++updates;
     }
+    void Setup(const Inventory::SkinData& value, const Gameplays::ColorPalette&) override { SetSkinData(value); }
     Inventory::SkinData data;
     int updates = 0;
 };

@@ -18,9 +18,13 @@
 #include "skins/inventory/rewards/UISkinFragmentsProgressBlock.h"
 #include "skins/inventory/rewards/UISkinFragmentsRewardEntity.h"
 #include "skins/inventory/ui/IInventoryRewardButton.h"
+#include "skins/inventory/ui/InventoryNotifierUpdater.h"
+#include "skins/inventory/ui/UIGridInventoryItemsView.h"
 #include "skins/inventory/ui/UIInventoryItem.h"
 #include "skins/inventory/ui/UIInventoryItemStatusWidget.h"
 #include "skins/inventory/ui/UIInventoryItemWidgets.h"
+#include "skins/inventory/ui/UIInventoryTabView.h"
+#include "skins/inventory/ui/UIInventoryTabsView.h"
 #include "skins/inventory/ui/UINotificatorInventoryItemWidget.h"
 #include "skins/inventory/ui/UISkinNameInventoryItemWidget.h"
 #include "skins/inventory/ui/UISkinVisualInventoryItemWidget.h"
@@ -209,6 +213,10 @@ void RegisterInventoryUiComponents(platform::ComponentRegistry& registry,
     RegisterSkinPreviews(registry);
     RegisterPreviewers(registry, injectors);
     RegisterFragmentsReward(registry, injectors);
+    UIGridInventoryItemsView::Register(registry, injectors);
+    UIInventoryTabView::Register(registry);
+    UIInventoryTabsView::Register(registry, injectors);
+    InventoryNotifierUpdater::Register(registry, injectors);
 }
 
 }  // namespace brevok::Inventory
