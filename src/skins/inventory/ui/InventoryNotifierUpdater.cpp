@@ -101,7 +101,8 @@ void InventoryNotifierUpdater::UpdateNotifierState() {
     }
     const bool unseenSkins = HasUnseenSkins();
     const bool unseenTabs = HasUnseenTabs();
-    const bool isNew = _operator == EFilterOperator::AND ? unseenSkins && unseenTabs : unseenSkins || unseenTabs;
+    const bool isNew =
+        _operator == EFilterOperator::AND ? unseenSkins && unseenTabs : unseenSkins || unseenTabs;
     if (isNew) {
         SetActive(_newNotifiers, true);
         return;

@@ -55,7 +55,8 @@ public:
                    InventoryItemUpgradeController& inventoryItemUpgradeController,
                    InventoryItemUpgradeAvailabilityService& upgradeAvailabilityService,
                    InventoryBoosterEvents& boosterController, InventoryConfig& inventoryConfig,
-                   InventoryAdsAccessService& adsAccessService, Skins::FragmentsController& fragmentsController);
+                   InventoryAdsAccessService& adsAccessService,
+                   Skins::FragmentsController& fragmentsController);
 
     // The watched tab ids (the colour-panel button marks them seen when tapped).
     [[nodiscard]] const std::vector<std::string>& TabIds() const { return _tabIds; }

@@ -23,7 +23,8 @@ struct SkinFilterFields {
     Quenby::SkinSystem::EHasCard FilterHasCard = Quenby::SkinSystem::EHasCard::NoMatter;
     Quenby::SkinSystem::ECanDropFragments FilterCanDropFragments =
         Quenby::SkinSystem::ECanDropFragments::NoMatter;
-    Quenby::SkinSystem::EShowInInventory FilterShowInInventory = Quenby::SkinSystem::EShowInInventory::NoMatter;
+    Quenby::SkinSystem::EShowInInventory FilterShowInInventory =
+        Quenby::SkinSystem::EShowInInventory::NoMatter;
     Quenby::SkinSystem::EUpgrade FilterUpgrade = Quenby::SkinSystem::EUpgrade::NoMatter;
 
     // The filter; a skin type name that is no type is logged with the source and skipped.

@@ -38,6 +38,10 @@ void UIGridInventoryItemsView::Construct(InventoryItemsController& itemsControll
     _skinDataProvider = &skinDataProvider;
 }
 
+void UIGridInventoryItemsView::SetScrollView(platform::ScrollView* view) {
+    _scrollView = platform::Ref<platform::ScrollView>(view);
+}
+
 void UIGridInventoryItemsView::ShowItems(const Quenby::SkinSystem::Filter& filter,
                                          std::string_view cardTemplate) {
     if (!_items.empty()) {
@@ -175,7 +179,8 @@ platform::RecyclingList* UIGridInventoryItemsView::List() {
     list.SetScrollView(_scrollView.Get());
     list.Setup(
         [this](platform::RectTransform& content) -> platform::GameObject* {
-            platform::GameObject& row = GetGameObject().GetScene().CreateObject("row", &content.GetGameObject());
+            platform::GameObject& row =
+                GetGameObject().GetScene().CreateObject("row", &content.GetGameObject());
             platform::RectTransform::Of(row).SetPivot({0.5f, 1.0f});
             _rows.push_back(Row{platform::Ref<platform::GameObject>(row), {}});
             return &row;
@@ -298,9 +303,10 @@ bool UIGridInventoryItemsView::SpawnCard(Cell& cell, platform::GameObject& rowOb
     PlaceCard(*card, column);
     cell.card = platform::Ref<BaseUIInventoryItem>(*card);
     cell.index = -1;
-    cell.subscriptions[0] = card->Clicked.Subscribe([this](BaseUIInventoryItem& item) { ItemClicked.Invoke(item); });
-    cell.subscriptions[1] =
-        card->UpgradeClicked.Subscribe([this](BaseUIInventoryItem& item) { ItemUpgradeClicked.Invoke(item); });
+    cell.subscriptions[0] =
+        card->Clicked.Subscribe([this](BaseUIInventoryItem& item) { ItemClicked.Invoke(item); });
+    cell.subscriptions[1] = card->UpgradeClicked.Subscribe(
+        [this](BaseUIInventoryItem& item) { ItemUpgradeClicked.Invoke(item); });
     cell.subscriptions[2] = card->RewardRequested.Subscribe(
         [this](BaseUIInventoryItem& item, app::ECostType type, std::int32_t cost) {
             ItemRewardRequested.Invoke(item, type, cost);

@@ -49,6 +49,8 @@ public:
     void Construct(InventoryItemsController& itemsController, InventoryItemsSpawner& itemsSpawner,
                    SkinPaletteProvider& paletteProvider, SkinDataProvider& skinDataProvider);
 
+    // The scroll view whose content holds the rows, for grids built in code; set before the first fill.
+    void SetScrollView(platform::ScrollView* view);
     // Fills the grid with the skins of the filter in inventory order, drawn with the card template;
     // an equipped skin's card is selected without equipping. A grid already filled is emptied first.
     void ShowItems(const Quenby::SkinSystem::Filter& filter, std::string_view cardTemplate);

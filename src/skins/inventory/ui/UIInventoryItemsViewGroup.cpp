@@ -11,9 +11,10 @@ void UIInventoryItemsViewGroup::Add(IInventoryItemsView* view) {
     }
     Entry entry;
     entry.view = view;
-    entry.clicked = view->ItemClicked.Subscribe([this](BaseUIInventoryItem& card) { ItemClicked.Invoke(card); });
-    entry.upgradeClicked =
-        view->ItemUpgradeClicked.Subscribe([this](BaseUIInventoryItem& card) { ItemUpgradeClicked.Invoke(card); });
+    entry.clicked =
+        view->ItemClicked.Subscribe([this](BaseUIInventoryItem& card) { ItemClicked.Invoke(card); });
+    entry.upgradeClicked = view->ItemUpgradeClicked.Subscribe(
+        [this](BaseUIInventoryItem& card) { ItemUpgradeClicked.Invoke(card); });
     entry.rewardRequested = view->ItemRewardRequested.Subscribe(
         [this](BaseUIInventoryItem& card, app::ECostType type, std::int32_t cost) {
             ItemRewardRequested.Invoke(card, type, cost);
@@ -48,7 +49,8 @@ void UIInventoryItemsViewGroup::UpdateItemsSkinData() {
     }
 }
 
-bool UIInventoryItemsViewGroup::TryGetItemBySkin(const Skins::BrevokSkin& skin, BaseUIInventoryItem*& card) const {
+bool UIInventoryItemsViewGroup::TryGetItemBySkin(const Skins::BrevokSkin& skin,
+                                                 BaseUIInventoryItem*& card) const {
     return std::any_of(_itemsViews.begin(), _itemsViews.end(),
                        [&](const Entry& entry) { return entry.view->TryGetItemBySkin(skin, card); });
 }

@@ -45,7 +45,8 @@ void UIInventoryTabView::SetSelectedState(bool selected) {
 
 void UIInventoryTabView::Awake() {
     if (_layoutElement.Get() == nullptr) {
-        _layoutElement = platform::Ref<platform::LayoutElement>(GetGameObject().GetComponent<platform::LayoutElement>());
+        _layoutElement =
+            platform::Ref<platform::LayoutElement>(GetGameObject().GetComponent<platform::LayoutElement>());
     }
     if (_button.Get() == nullptr) {
         _button = platform::Ref<platform::Button>(GetGameObject().GetComponent<platform::Button>());

@@ -25,8 +25,9 @@ void UIInventoryTabsView::Init() {
     for (const platform::Ref<UIInventoryTabView>& ref : _tabs) {
         UIInventoryTabView* tab = ref.Get();
         _tabSubscriptions.push_back(
-            tab != nullptr ? tab->Clicked.Subscribe([this](UIInventoryTabView& clicked) { TabClicked.Invoke(clicked); })
-                           : 0);
+            tab != nullptr
+                ? tab->Clicked.Subscribe([this](UIInventoryTabView& clicked) { TabClicked.Invoke(clicked); })
+                : 0);
         if (tab != nullptr) {
             tab->SetSelectedState(false);
         }

@@ -38,13 +38,14 @@ struct Game {
     bool notifierOnAds = false;
 };
 
-class InventoryNotifierUpdaterTest : public inventory_views_tests::InventoryUiFixture {
+class InventoryNotifierUpdaterTest : public inventory_views_tests::InventoryViewsFixture {
 protected:
     void Start(const Placement& placement, const Game& game) {
         Fresh();
         _rig->Start();
         _rig->Get<InventoryConfig>().SetConfigBalance(
-            game.notifierOnAds, game.adsMode ? EInventoryAdsMode::ALWAYS : EInventoryAdsMode::NEVER, false, false);
+            game.notifierOnAds, game.adsMode ? EInventoryAdsMode::ALWAYS : EInventoryAdsMode::NEVER, false,
+            false);
         auto& seen = _rig->Get<InventorySeenStateController>();
         seen.SetSkinSeen(_rig->Skin("scout"), game.scoutSeen);
         seen.SetSkinSeen(_rig->Skin("knight"), game.knightSeen);
@@ -61,12 +62,13 @@ protected:
         }
         _rig->SetAmount("Soft", game.soft);
         auto flag = [](bool value) { return value ? "true" : "false"; };
-        _badge = &Make(std::string(R"({"name": "badge", "components": [{"type": "RectTransform"},
+        _badge =
+            &Make(std::string(R"({"name": "badge", "components": [{"type": "RectTransform"},
             {"type": "InventoryNotifierUpdater", "fields": {"useSkinFilter": )") +
-                       flag(placement.useSkinFilter) + R"(, "operator": )" + std::to_string(placement.op) +
-                       R"(, "useTabFilter": )" + flag(placement.useTabFilter) + R"(, "useUpgradeNotifier": )" +
-                       flag(placement.useUpgradeNotifier) + R"(, "excludeGroup": ")" + placement.excludeGroup +
-                       R"(", "filterSkinTypes": ["Fighter"], "tabIds": ["tab_fighters"],
+                  flag(placement.useSkinFilter) + R"(, "operator": )" + std::to_string(placement.op) +
+                  R"(, "useTabFilter": )" + flag(placement.useTabFilter) + R"(, "useUpgradeNotifier": )" +
+                  flag(placement.useUpgradeNotifier) + R"(, "excludeGroup": ")" + placement.excludeGroup +
+                  R"(", "filterSkinTypes": ["Fighter"], "tabIds": ["tab_fighters"],
               "newNotifiers": ["new", "new_glow"], "upgradeNotifiers": ["upgrade"]}}],
             "children": [{"name": "new", "active": false}, {"name": "new_glow"}, {"name": "upgrade"}]})");
         Frame();
@@ -95,18 +97,32 @@ TEST_F(InventoryNotifierUpdaterTest, TheBadgeShownForEachPlacementAndGame) {
     const Case cases[] = {
         {"AND: an unseen skin and no unseen tab", {true, 1, true, false}, {.scoutSeen = false}, "none"},
         {"OR: the same", {true, 0, true, false}, {.scoutSeen = false}, "new"},
-        {"AND: an unseen skin and an unseen tab", {true, 1, true, false}, {.scoutSeen = false, .tabSeen = false}, "new"},
+        {"AND: an unseen skin and an unseen tab",
+         {true, 1, true, false},
+         {.scoutSeen = false, .tabSeen = false},
+         "new"},
         {"both filters off", {false, 0, false, false}, {.scoutSeen = false, .tabSeen = false}, "none"},
         {"new wins over upgrade", {}, {.scoutSeen = false, .scoutFragments = 10}, "new"},
         {"upgradable and all seen", {}, {.scoutFragments = 10}, "upgrade"},
         {"upgrade badge off", {.useUpgradeNotifier = false}, {.scoutFragments = 10}, "none"},
-        {"only an ad pays, notifier on ads", {}, {.scoutFragments = 10, .soft = 0, .adsMode = true, .notifierOnAds = true},
+        {"only an ad pays, notifier on ads",
+         {},
+         {.scoutFragments = 10, .soft = 0, .adsMode = true, .notifierOnAds = true},
          "upgrade"},
-        {"only an ad pays, notifier not on ads", {}, {.scoutFragments = 10, .soft = 0, .adsMode = true}, "none"},
+        {"only an ad pays, notifier not on ads",
+         {},
+         {.scoutFragments = 10, .soft = 0, .adsMode = true},
+         "none"},
         {"last level", {}, {.scoutFragments = 50, .soft = 100000, .scoutUpgrades = 3}, "none"},
         {"one fragment short", {}, {.scoutFragments = 9, .soft = 100000}, "none"},
-        {"the excluded group's unseen, upgradable knight", {}, {.knightSeen = false, .knightFragments = 10}, "none"},
-        {"the same knight, nothing excluded", {.excludeGroup = ""}, {.knightSeen = false, .knightFragments = 10}, "new"},
+        {"the excluded group's unseen, upgradable knight",
+         {},
+         {.knightSeen = false, .knightFragments = 10},
+         "none"},
+        {"the same knight, nothing excluded",
+         {.excludeGroup = ""},
+         {.knightSeen = false, .knightFragments = 10},
+         "new"},
         {"the knight seen, nothing excluded", {.excludeGroup = ""}, {.knightFragments = 10}, "upgrade"},
     };
     for (const Case& c : cases) {
@@ -127,9 +143,12 @@ TEST_F(InventoryNotifierUpdaterTest, EveryWatchedChangeReEvaluatesAtOnce) {
         const char* shown;
     };
     const Step steps[] = {
-        {"marking the skin seen", [&] { _rig->Get<InventorySeenStateController>().SetSkinSeen(_rig->Skin("scout"), true); },
-         "none"},
-        {"its last fragment", [&] { (void)_rig->Get<Skins::FragmentsController>().TryEarnFor(_rig->Skin("scout"), 1, "test", 0, ""); },
+        {"marking the skin seen",
+         [&] { _rig->Get<InventorySeenStateController>().SetSkinSeen(_rig->Skin("scout"), true); }, "none"},
+        {"its last fragment",
+         [&] {
+             (void)_rig->Get<Skins::FragmentsController>().TryEarnFor(_rig->Skin("scout"), 1, "test", 0, "");
+         },
          "upgrade"},
         {"spending the Soft", [&] { _rig->SetAmount("Soft", 0); }, "none"},
         // Nothing announces the config; an opened booster makes the badge look again.

@@ -44,9 +44,9 @@ public:
     static inline int made = 0;
 };
 
-class InventoryUiFixture : public ::testing::Test {
+class InventoryViewsFixture : public ::testing::Test {
 protected:
-    InventoryUiFixture() {
+    InventoryViewsFixture() {
         platform::RegisterUiComponents(_registry, _injectors);
         brevok::Inventory::RegisterInventoryUiComponents(_registry, _injectors);
         _registry.Register<TestInventoryCard>("TestInventoryCard");
@@ -56,7 +56,7 @@ protected:
         _objects.injectors = &_injectors;
         Fresh();
     }
-    ~InventoryUiFixture() override {
+    ~InventoryViewsFixture() override {
         _scenes.reset();
         std::filesystem::remove_all(_root);
     }
@@ -77,9 +77,9 @@ protected:
         auto parsed = platform::Template::Parse(json, "test/inventory_view");
         EXPECT_NE(parsed, nullptr);
         platform::Templates templates(_registry);
-        platform::GameObject* made = templates.Instantiate(*parsed, *_scene, nullptr, [this](platform::Component& c) {
-            _injectors.Inject(c, _rig->economy.Container());
-        });
+        platform::GameObject* made = templates.Instantiate(
+            *parsed, *_scene, nullptr,
+            [this](platform::Component& c) { _injectors.Inject(c, _rig->economy.Container()); });
         EXPECT_NE(made, nullptr);
         return *made;
     }

@@ -32,7 +32,7 @@ constexpr const char* GridTemplate = R"({"name": "grid", "components": [
       {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                            "sizeDelta": [0, 0]}}]}]}]})";
 
-class UIGridInventoryItemsViewTest : public inventory_views_tests::InventoryUiFixture {
+class UIGridInventoryItemsViewTest : public inventory_views_tests::InventoryViewsFixture {
 protected:
     void SetUp() override {
         _rig->Start();
@@ -55,7 +55,8 @@ protected:
     // The card showing the entry at index, or null.
     BaseUIInventoryItem* CardAt(int index) const {
         BaseUIInventoryItem* card = nullptr;
-        return _grid->TryGetItemBySkin(*_grid->Items()[static_cast<std::size_t>(index)].Skin, card) ? card : nullptr;
+        return _grid->TryGetItemBySkin(*_grid->Items()[static_cast<std::size_t>(index)].Skin, card) ? card
+                                                                                                    : nullptr;
     }
     std::vector<std::string> ItemIds() const {
         std::vector<std::string> ids;
@@ -80,7 +81,8 @@ TEST_F(UIGridInventoryItemsViewTest, OnlyTheRowsInViewHaveCardsAndScrollingRebin
         int first;
         int last;
     };
-    const Case cases[] = {{0.0f, 0, 2}, {350.0f, 2, 5}, {static_cast<float>(last) * 100.0f, last - 1, last}, {0.0f, 0, 2}};
+    const Case cases[] = {
+        {0.0f, 0, 2}, {350.0f, 2, 5}, {static_cast<float>(last) * 100.0f, last - 1, last}, {0.0f, 0, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE("offset " + std::to_string(c.offset));
 
@@ -92,7 +94,8 @@ TEST_F(UIGridInventoryItemsViewTest, OnlyTheRowsInViewHaveCardsAndScrollingRebin
             const bool inView = index >= c.first && index <= c.last;
             EXPECT_EQ(card != nullptr, inView) << "index " << index;
             if (card != nullptr) {
-                EXPECT_EQ(card->GetGameObject().Name(), _grid->Items()[static_cast<std::size_t>(index)].Skin->Id());
+                EXPECT_EQ(card->GetGameObject().Name(),
+                          _grid->Items()[static_cast<std::size_t>(index)].Skin->Id());
             }
         }
     }
@@ -159,7 +162,8 @@ TEST_F(UIGridInventoryItemsViewTest, TheGroupRelaysEachCardTapOnceUntilTheGridIs
     group.Add(_grid);
     group.Add(nullptr);
     std::vector<std::string> relayed;
-    group.ItemClicked.Subscribe([&](BaseUIInventoryItem& card) { relayed.push_back("click " + card.GetGameObject().Name()); });
+    group.ItemClicked.Subscribe(
+        [&](BaseUIInventoryItem& card) { relayed.push_back("click " + card.GetGameObject().Name()); });
     group.ItemUpgradeClicked.Subscribe(
         [&](BaseUIInventoryItem& card) { relayed.push_back("upgrade " + card.GetGameObject().Name()); });
     group.ItemRewardRequested.Subscribe([&](BaseUIInventoryItem&, app::ECostType type, std::int32_t cost) {
@@ -178,7 +182,8 @@ TEST_F(UIGridInventoryItemsViewTest, TheGroupRelaysEachCardTapOnceUntilTheGridIs
     group.Remove(_grid);
     card.Clicked.Invoke(card);
 
-    EXPECT_EQ(relayed, (std::vector<std::string>{"click " + id, "upgrade " + id, "reward ADS 1", "unlock SKIPIT 2"}));
+    EXPECT_EQ(relayed,
+              (std::vector<std::string>{"click " + id, "upgrade " + id, "reward ADS 1", "unlock SKIPIT 2"}));
     EXPECT_EQ(group.Count(), 0);
 }
 

@@ -21,25 +21,29 @@ namespace {
 
 std::string Tab(const std::string& name) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"}, {"type": "LayoutElement"},
-        {"type": "Button"}, {"type": "UIInventoryTabView", "fields": {"id": "tab_)" + name + R"(",
-        "selectedPanel": ")" + name + R"(/on", "inactivePanel": ")" + name + R"(/off",
+        {"type": "Button"}, {"type": "UIInventoryTabView", "fields": {"id": "tab_)" +
+           name + R"(",
+        "selectedPanel": ")" +
+           name + R"(/on", "inactivePanel": ")" + name + R"(/off",
         "selectedSize": [200, 120], "inactiveSize": [150, 100]}}],
       "children": [{"name": "on", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}]},
                    {"name": "off", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}]}]})";
 }
 
-class UIInventoryTabsViewTest : public inventory_views_tests::InventoryUiFixture {
+class UIInventoryTabsViewTest : public inventory_views_tests::InventoryViewsFixture {
 protected:
     void SetUp() override {
         _rig->Start();
         platform::GameObject& root = Make(R"({"name": "strip", "components": [{"type": "RectTransform"},
             {"type": "HorizontalLayoutGroup"}, {"type": "UIInventoryTabsView", "fields": {"tabs": ["a", "b"],
-            "layoutGroup": "."}}], "children": [)" + Tab("a") + ", " + Tab("b") + "]}");
+            "layoutGroup": "."}}], "children": [)" +
+                                          Tab("a") + ", " + Tab("b") + "]}");
         _strip = root.GetComponent<UIInventoryTabsView>();
         _layout = root.GetComponent<platform::HorizontalLayoutGroup>();
         ASSERT_NE(_strip, nullptr);
         _strip->Init();
-        _strip->CurrentTabChanged.Subscribe([this](UIInventoryTabView& tab) { _changes.push_back(tab.Id()); });
+        _strip->CurrentTabChanged.Subscribe(
+            [this](UIInventoryTabView& tab) { _changes.push_back(tab.Id()); });
         // The screen's answer to a tap.
         _strip->TabClicked.Subscribe([this](UIInventoryTabView& tab) { _strip->SetCurrentTab(tab, false); });
     }
@@ -49,7 +53,8 @@ protected:
         return group.Alpha() == 1.0f && group.Interactable() && group.BlocksRaycasts();
     }
     static float PreferredWidth(UIInventoryTabView& tab) {
-        return platform::LayoutElement::SizesOf(tab.GetGameObject(), platform::RectAxis::Horizontal).preferred;
+        return platform::LayoutElement::SizesOf(tab.GetGameObject(), platform::RectAxis::Horizontal)
+            .preferred;
     }
 
     UIInventoryTabsView* _strip = nullptr;
