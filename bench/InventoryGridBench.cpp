@@ -6,6 +6,8 @@
 // allocations per frame after a warm-up of 60 frames.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -133,7 +135,7 @@ struct GridBench {
     }
 
     void WriteAssets() {
-        root = std::filesystem::temp_directory_path() / "inventory_grid_bench";
+        root = std::filesystem::temp_directory_path() / ("inventory_grid_bench_" + std::to_string(::getpid()));
         std::filesystem::create_directories(root);
         std::ofstream(root / "manifest.json")
             << R"({"assets": {"bench/card": {"path": "card.json", "type": "template"}}})";

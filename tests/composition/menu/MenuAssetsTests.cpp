@@ -32,7 +32,6 @@ protected:
     MenuAssetsTest() {
         project::Rewards::RegisterRewardsUiComponents(_registry, _injectors);
         brevok::Skins::UISkinsDevButton::Register(_registry, _injectors);
-        brevok::Inventory::RegisterInventoryUiComponents(_registry, _injectors);
         RegisterSettingsComponents(_registry, _injectors);
         brevok::Bonuses::UI::RegisterBonusesUiComponents(_registry, _injectors);
         brevok::Gameplays::BattleMechanics::UI::RegisterBattleMechanicsUiComponents(_registry, _injectors);

@@ -40,7 +40,7 @@ public:
 
     // Draws the record with the palette, shows the badge when unseen and tells the reward buttons'
     // ad placement the skin's type ("fighter", "building", ...) and id.
-    void Setup(const Inventory::SkinData& data, const Gameplays::ColorPalette& palette);
+    void Setup(const Inventory::SkinData& data, const Gameplays::ColorPalette& palette) override;
     // Redraws every widget and the status from the record, then raises SkinDataUpdated.
     void SetSkinData(const Inventory::SkinData& data) override;
     // Shows the badge when active and the skin is unlocked.
@@ -50,11 +50,8 @@ public:
     // Names the card's object after its skin's id, so a script finds the card by its skin.
     void NameAfterSkin();
 
-    platform::Event<UIInventoryItem&> Clicked;
-    platform::Event<UIInventoryItem&> UpgradeClicked;
+    // Clicked, UpgradeClicked, RewardRequested and UnlockRequested are the card contract's.
     platform::Event<UIInventoryItem&> SkinDataUpdated;
-    platform::Event<UIInventoryItem&, app::ECostType, int> RewardRequested;
-    platform::Event<UIInventoryItem&, app::ECostType, int> UnlockRequested;
 
     bool _silentSelect = false;
     bool _instantSelectAfterGet = false;

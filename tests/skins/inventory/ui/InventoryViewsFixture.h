@@ -26,6 +26,7 @@
 #include "skins/support/InventoryRig.h"
 #include "support/FrameStepper.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace inventory_views_tests {
 
@@ -58,7 +59,7 @@ protected:
     }
     ~InventoryViewsFixture() override {
         _scenes.reset();
-        std::filesystem::remove_all(_root);
+        _assets.reset();
     }
 
     // A new game: an empty store, a new rig (not started) and an empty scene.
@@ -91,6 +92,7 @@ protected:
     std::unique_ptr<skins_testing::InventoryRig> _rig;
     platform::ComponentRegistry _registry;
     platform::di::ComponentInjectors _injectors;
+    testing_support::TempFolder _folder;
     std::filesystem::path _root;
     std::unique_ptr<platform::Assets> _assets;
     std::unique_ptr<platform::SceneManager> _scenes;
@@ -99,9 +101,8 @@ protected:
 
 private:
     void WriteAssets() {
-        _root = std::filesystem::temp_directory_path() /
-                ("inventory_ui_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(_root);
+        // A folder of its own: parallel test processes may hold the same addresses.
+        _root = _folder.Path();
         std::ofstream(_root / "manifest.json")
             << R"({"assets": {"test/card": {"path": "card.json", "type": "template"}}})";
         std::ofstream(_root / "card.json")

@@ -175,12 +175,12 @@ TEST_F(UIInventoryItemTest, RewardButtonsNameTheSkinTypeAndIdToTheAdPlacement) {
 
 TEST_F(UIInventoryItemTest, TapsAndPaidRewardsComeOutAsCardEvents) {
     std::vector<std::string> events;
-    _card->Clicked.Subscribe([&](UIInventoryItem&) { events.push_back("clicked"); });
-    _card->UpgradeClicked.Subscribe([&](UIInventoryItem&) { events.push_back("upgrade"); });
-    _card->RewardRequested.Subscribe([&](UIInventoryItem&, app::ECostType type, int cost) {
+    _card->Clicked.Subscribe([&](brevok::Inventory::BaseUIInventoryItem&) { events.push_back("clicked"); });
+    _card->UpgradeClicked.Subscribe([&](brevok::Inventory::BaseUIInventoryItem&) { events.push_back("upgrade"); });
+    _card->RewardRequested.Subscribe([&](brevok::Inventory::BaseUIInventoryItem&, app::ECostType type, int cost) {
         events.push_back("reward " + std::to_string(static_cast<int>(type)) + " " + std::to_string(cost));
     });
-    _card->UnlockRequested.Subscribe([&](UIInventoryItem&, app::ECostType type, int cost) {
+    _card->UnlockRequested.Subscribe([&](brevok::Inventory::BaseUIInventoryItem&, app::ECostType type, int cost) {
         events.push_back("unlock " + std::to_string(static_cast<int>(type)) + " " + std::to_string(cost));
     });
 
