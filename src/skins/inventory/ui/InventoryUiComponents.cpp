@@ -11,6 +11,10 @@
 #include "skins/inventory/IInventoryPopupsController.h"
 #include "skins/inventory/SkinDataProvider.h"
 #include "skins/inventory/SkinPaletteProvider.h"
+#include "skins/inventory/picker/UIFakeStore.h"
+#include "skins/inventory/picker/UIPreviewer.h"
+#include "skins/inventory/picker/UISkinsPickerDevButton.h"
+#include "skins/inventory/picker/UIStoreElement.h"
 #include "skins/inventory/previews/SkinPreviewWidgets.h"
 #include "skins/inventory/previews/UIInventoryItemPreviewController.h"
 #include "skins/inventory/previews/UIInventoryPreviewWidgets.h"
@@ -223,6 +227,10 @@ void RegisterInventoryUiComponents(platform::ComponentRegistry& registry,
     UIInventoryColorPanelController::Register(registry, injectors);
     UIInventoryColorPanelPopup::Register(registry);
     UIInventoryView::Register(registry, injectors);
+    UIFakeStore::Register(registry, injectors);
+    UIStoreElement::Register(registry, injectors);
+    UIPreviewer::Register(registry, injectors);
+    UISkinsPickerDevButton::Register(registry, injectors);
 }
 
 }  // namespace brevok::Inventory
