@@ -32,21 +32,15 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Ui.h"
 #include "support/FrameStepper.h"
+#include "support/HeadlessUi.h"
 
 namespace menu_tests {
 
-class MenuUiFixture : public ::testing::Test {
+class MenuUiFixture : public ::testing::Test, protected testing_support::HeadlessUi {
 protected:
-    MenuUiFixture() {
-        _draw.MainCamera().SetScreenSize({1080.0f, 1920.0f});
-        _input.SetScreenSize({1080.0f, 1920.0f});
-        _input.Attach(_stepper.Loop());
-        _draw.Attach(_stepper.Loop(), _renderer);
-        platform::RegisterUiComponents(_registry, _injectors);
+    MenuUiFixture() : HeadlessUi("menu") {
         platform::SoundOnClick::Register(_registry, _injectors);
         brevok::Menu::RegisterMenuComponents(_registry, _injectors);
-        _ui.GetTextInput().SetPlatformHooks([] {}, [] {});
-        _ui.UpdateLayout();
         _popupRoot = &_scene.CreateObject("Popups", &_canvas.GetGameObject());
         auto& rect = platform::RectTransform::Of(*_popupRoot);
         rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -86,7 +80,6 @@ protected:
         _container.Dispose();
     }
 
-    void Frame(int count = 1) { _stepper.Step(count, 1.0 / 60.0); }
     void Seconds(double seconds) { _stepper.StepSeconds(seconds, 1.0 / 60.0); }
     void Back() {
         _ui.BackButton().Fire();
@@ -114,22 +107,6 @@ protected:
         return open;
     }
 
-    testing_support::FrameStepper _stepper;
-    platform::InputSystem _input;
-    platform::NullRenderer _renderer{{1080, 1920}};
-    platform::DrawQueue _draw;
-    platform::SortingLayers _layers;
-    platform::TextureCache _textures;
-    platform::TextSystem _text;
-    platform::TweenManager _tweens{_stepper.Loop()};
-    platform::ComponentRegistry _registry;
-    platform::di::ComponentInjectors _injectors;
-    platform::Assets _assets{_stepper.Loop(), _registry, platform::Assets::DefaultRoot()};
-    platform::UiSystem _ui{
-        platform::UiServices{_stepper.Loop(), _input, _draw, _layers, _text, _textures, _tweens, &_assets}};
-    platform::SceneManager _scenes{_stepper.Loop()};
-    platform::Scene& _scene = _scenes.CreateScene("menu");
-    platform::Canvas& _canvas = _ui.CreateCanvas(_scene, "Canvas");
     platform::GameObject* _popupRoot = nullptr;
     platform::InMemorySettingsStore _store;
     platform::di::ObjectContext _objects;

@@ -28,21 +28,18 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Ui.h"
 #include "support/FrameStepper.h"
+#include "support/HeadlessUi.h"
 
 namespace brevok::Gameplays {
 namespace {
 
-class CountdownWidgetsTest : public ::testing::Test {
+class CountdownWidgetsTest : public ::testing::Test, protected testing_support::HeadlessUi {
 protected:
-    CountdownWidgetsTest() {
-        _draw.Attach(_stepper.Loop(), _renderer);
-        _input.Attach(_stepper.Loop());
-        platform::RegisterUiComponents(_registry, _injectors);
+    CountdownWidgetsTest() : HeadlessUi("ui") {
         RegisterBattleUiComponents(_registry, _injectors);
     }
     ~CountdownWidgetsTest() override { platform::DestroyImmediate(_canvas.GetGameObject()); }
 
-    void Frame(int count = 1) { _stepper.Step(count, 1.0 / 60.0); }
 
     // An inactive object of a template under the canvas.
     platform::GameObject& Make(const std::string& json) {
@@ -61,22 +58,6 @@ protected:
         return *object.GetComponent<UIGoCountdownWidget>();
     }
 
-    testing_support::FrameStepper _stepper;
-    platform::InputSystem _input;
-    platform::NullRenderer _renderer{{1080, 1920}};
-    platform::DrawQueue _draw;
-    platform::SortingLayers _layers;
-    platform::TextureCache _textures;
-    platform::TextSystem _text;
-    platform::TweenManager _tweens{_stepper.Loop()};
-    platform::ComponentRegistry _registry;
-    platform::di::ComponentInjectors _injectors;
-    platform::Assets _assets{_stepper.Loop(), _registry, platform::Assets::DefaultRoot()};
-    platform::UiSystem _ui{
-        platform::UiServices{_stepper.Loop(), _input, _draw, _layers, _text, _textures, _tweens, &_assets}};
-    platform::SceneManager _scenes{_stepper.Loop()};
-    platform::Scene& _scene = _scenes.CreateScene("ui");
-    platform::Canvas& _canvas = _ui.CreateCanvas(_scene, "Canvas");
     platform::Templates _templates{_registry};
 };
 

@@ -21,25 +21,15 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Ui.h"
 #include "support/FrameStepper.h"
+#include "support/HeadlessUi.h"
 
 namespace ui_tests {
 
 using testing_support::LogCapture;
 
-class UiFixture : public ::testing::Test {
+class UiFixture : public ::testing::Test, protected testing_support::HeadlessUi {
 protected:
-    UiFixture() {
-        _draw.MainCamera().SetScreenSize({1080.0f, 1920.0f});
-        _input.SetScreenSize({1080.0f, 1920.0f});
-        _input.Attach(_stepper.Loop());
-        _draw.Attach(_stepper.Loop(), _renderer);
-        platform::RegisterUiComponents(_registry, _injectors);
-        _ui.GetTextInput().SetPlatformHooks([] {}, [] {});
-        // The canvas was made before the screen size was set.
-        _ui.UpdateLayout();
-    }
-
-    void Frame(int count = 1) { _stepper.Step(count, 1.0 / 60.0); }
+    UiFixture() : HeadlessUi("ui", "ui/test/manifest.json") {}
 
     // A node under parent with a RectTransform placed by its anchors, pivot, position and size.
     platform::GameObject& Node(platform::GameObject& parent, std::string name,
@@ -82,24 +72,6 @@ protected:
         Release(screen, finger);
     }
 
-    testing_support::FrameStepper _stepper;
-    platform::InputSystem _input;
-    platform::NullRenderer _renderer{{1080, 1920}};
-    platform::DrawQueue _draw;
-    platform::SortingLayers _layers;
-    platform::TextureCache _textures;
-    platform::TextSystem _text;
-    platform::TweenManager _tweens{_stepper.Loop()};
-    platform::ComponentRegistry _registry;
-    platform::di::ComponentInjectors _injectors;
-    platform::Assets _assets{_stepper.Loop(), _registry, platform::Assets::DefaultRoot(),
-                             "ui/test/manifest.json"};
-    platform::UiSystem _ui{
-        platform::UiServices{_stepper.Loop(), _input, _draw, _layers, _text, _textures, _tweens, &_assets}};
-    // After the UI system: scenes go first.
-    platform::SceneManager _scenes{_stepper.Loop()};
-    platform::Scene& _scene = _scenes.CreateScene("ui");
-    platform::Canvas& _canvas = _ui.CreateCanvas(_scene, "Canvas");
 };
 
 }  // namespace ui_tests

@@ -31,6 +31,7 @@
 #include "skins/inventory/ui/InventoryUiComponents.h"
 #include "skins/support/InventoryRig.h"
 #include "support/FrameStepper.h"
+#include "support/HeadlessUi.h"
 
 namespace inventory_ui_testing {
 
@@ -61,19 +62,13 @@ public:
     std::vector<std::string> miniShops;
 };
 
-class InventoryUiFixture : public ::testing::Test {
+class InventoryUiFixture : public ::testing::Test, protected testing_support::HeadlessUi {
 protected:
-    InventoryUiFixture() {
-        _draw.MainCamera().SetScreenSize({1080.0f, 1920.0f});
-        _input.SetScreenSize({1080.0f, 1920.0f});
-        _input.Attach(_stepper.Loop());
-        _draw.Attach(_stepper.Loop(), _renderer);
-        platform::RegisterUiComponents(_registry, _injectors);
+    InventoryUiFixture() : HeadlessUi("inventory") {
         brevok::Inventory::RegisterInventoryUiComponents(_registry, _injectors);
         _registry.Register<RecordingRewardButton>("UIInventoryRewardButton");
         _registry.Register<MenuRewardButtonStandIn>("UICommonGetRewardByAdWithSkipitsButtonWidget")
             .Field("placement", &MenuRewardButtonStandIn::placement);
-        _ui.UpdateLayout();
 
         _objects.scene = &_scene;
         _objects.assets = &_assets;
@@ -93,24 +88,7 @@ protected:
     brevok::Inventory::SkinData DataFor(const char* skinId) {
         return _rig.Get<brevok::Inventory::SkinDataProvider>().CreateDataFor(_rig.Skin(skinId));
     }
-    void Frame(int count = 1) { _stepper.Step(count, 1.0 / 60.0); }
 
-    testing_support::FrameStepper _stepper;
-    platform::InputSystem _input;
-    platform::NullRenderer _renderer{{1080, 1920}};
-    platform::DrawQueue _draw;
-    platform::SortingLayers _layers;
-    platform::TextureCache _textures;
-    platform::TextSystem _text;
-    platform::TweenManager _tweens{_stepper.Loop()};
-    platform::ComponentRegistry _registry;
-    platform::di::ComponentInjectors _injectors;
-    platform::Assets _assets{_stepper.Loop(), _registry, platform::Assets::DefaultRoot()};
-    platform::UiSystem _ui{
-        platform::UiServices{_stepper.Loop(), _input, _draw, _layers, _text, _textures, _tweens, &_assets}};
-    platform::SceneManager _scenes{_stepper.Loop()};
-    platform::Scene& _scene = _scenes.CreateScene("inventory");
-    platform::Canvas& _canvas = _ui.CreateCanvas(_scene, "Canvas");
     platform::di::ObjectContext _objects;
     platform::InMemorySettingsStore _store;
     RecordingPopups _popups;

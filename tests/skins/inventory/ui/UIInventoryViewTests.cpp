@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "InventoryUiFixture.h"
+#include "battle/support/RecordingAudio.h"
 #include "economy/currencies/CurrencyManager.h"
 #include "platform/ui/Popup.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 #include "services/audio/AudioWrapper.h"
-#include "services/audio/BaseAudioWrapper.h"
 #include "skins/inventory/IInventoryPopupSpawnService.h"
 #include "skins/inventory/InventoryItemUnlockController.h"
 #include "skins/inventory/InventoryItemUpgradeController.h"
@@ -33,33 +33,6 @@
 
 namespace brevok::Inventory {
 namespace {
-
-// Keeps the sound groups played; everything else answers quietly.
-class RecordingSounds final : public Dravik::Audio::BaseAudioWrapper {
-public:
-    [[nodiscard]] float GetBusVolume(std::string_view) const override { return 1.0f; }
-    void SetBusVolume(std::string_view, float) override {}
-    void FadeBusVolume(std::string_view, float, float) override {}
-    [[nodiscard]] float GetSoundsVolume() const override { return 1.0f; }
-    void StopAllSound(std::string_view) override {}
-    void SetSoundsVolume(float) override {}
-    void PlaySound(std::string_view soundType, float, std::optional<float>, float, std::string_view,
-                   std::optional<double>) override {
-        played.emplace_back(soundType);
-    }
-    std::optional<Dravik::Audio::SoundEntityWrapper> PlayAndGetSoundWrapper(std::string_view, float,
-                                                                            std::optional<float>, float,
-                                                                            std::string_view,
-                                                                            std::optional<double>) override {
-        return std::nullopt;
-    }
-    void Unmute(std::string_view) override {}
-    void Mute(std::string_view) override {}
-    void MuteAllPlaylist(bool) override {}
-    void MutePlaylist(std::string_view) override {}
-    void UnmutePlaylist(std::string_view) override {}
-    std::vector<std::string> played;
-};
 
 // Opens the shipped colour popup under the test's canvas, as the menu's spawner would.
 class TemplatePopupSpawner final : public IInventoryPopupSpawnService {
@@ -136,13 +109,13 @@ protected:
     }
     [[nodiscard]] int Sounds(const std::string& name) const {
         int count = 0;
-        for (const std::string& played : _recording.played) {
-            count += played == name ? 1 : 0;
+        for (const std::string& line : _recording.log) {
+            count += line.rfind("play " + name + " ", 0) == 0 ? 1 : 0;
         }
         return count;
     }
 
-    RecordingSounds _recording;
+    battle_testing::RecordingAudio _recording;
     std::optional<Dravik::Audio::AudioWrapper> _sounds;
     TemplatePopupSpawner _spawner{_ui, _canvas.GetGameObject(), _rig.economy.Container()};
     UIInventoryView* _screen = nullptr;
