@@ -9,7 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/FindPart.h"
 #include "platform/ui/Text.h"
-#include "skins/store/StoreScreenFixture.h"
+#include "composition/economy/store/StoreScreenFixture.h"
 
 namespace brevok::Store {
 namespace {

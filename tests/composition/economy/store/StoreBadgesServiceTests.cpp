@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/store/ExtraItemsService.h"
-#include "skins/store/StoreScreenFixture.h"
+#include "composition/economy/store/StoreScreenFixture.h"
 
 namespace brevok::Store {
 namespace {

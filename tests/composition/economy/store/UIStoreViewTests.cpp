@@ -32,7 +32,7 @@
 #include "platform/ui/FlowController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
-#include "skins/store/StoreScreenFixture.h"
+#include "composition/economy/store/StoreScreenFixture.h"
 
 namespace brevok::Store {
 namespace {
