@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/store/ExtraItemsService.h"
 #include "composition/economy/store/StoreScreenFixture.h"
+#include "economy/store/ExtraItemsService.h"
 
 namespace brevok::Store {
 namespace {

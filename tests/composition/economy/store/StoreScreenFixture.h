@@ -41,7 +41,8 @@ public:
     static void Register(platform::ComponentRegistry& registry) {
         auto registration = registry.Register<TestStoreGroupView>("TestStoreGroupView");
         RegisterFields(registration);
-        registration.Field("active", &TestStoreGroupView::_active).Field("badge", &TestStoreGroupView::_badge);
+        registration.Field("active", &TestStoreGroupView::_active)
+            .Field("badge", &TestStoreGroupView::_badge);
     }
     [[nodiscard]] bool IsActive() const override { return _active; }
     void SetupBeforeShow(const std::string& placement, bool isMiniStore) override {
@@ -71,7 +72,9 @@ private:
 // Pays with one ad at each press.
 class FakeAdButton final : public brevok::Menu::UIBaseGetRewardButtonWidget {
 public:
-    static void Register(platform::ComponentRegistry& registry) { registry.Register<FakeAdButton>("FakeAdButton"); }
+    static void Register(platform::ComponentRegistry& registry) {
+        registry.Register<FakeAdButton>("FakeAdButton");
+    }
     int updates = 0;
 
 protected:
@@ -106,15 +109,16 @@ protected:
         auto parsed = platform::Template::Parse(json, "test/store_screen");
         EXPECT_NE(parsed, nullptr);
         platform::Templates templates(_registry);
-        platform::GameObject* made =
-            templates.Instantiate(*parsed, _scene, &_canvas.GetGameObject(), [this](platform::Component& component) {
-                _injectors.Inject(component, _container);
-            });
+        platform::GameObject* made = templates.Instantiate(
+            *parsed, _scene, &_canvas.GetGameObject(),
+            [this](platform::Component& component) { _injectors.Inject(component, _container); });
         EXPECT_NE(made, nullptr);
         return *made;
     }
 
-    brevok::Store::StoreBadgesService& Badges() { return _container.Resolve<brevok::Store::StoreBadgesService>(); }
+    brevok::Store::StoreBadgesService& Badges() {
+        return _container.Resolve<brevok::Store::StoreBadgesService>();
+    }
 };
 
 }  // namespace store_screen_tests

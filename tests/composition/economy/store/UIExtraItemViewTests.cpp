@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "composition/economy/store/StoreScreenFixture.h"
 #include "economy/currencies/Currency.h"
 #include "economy/currencies/CurrencyManager.h"
 #include "economy/store/ExtraItemsService.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FindPart.h"
 #include "platform/ui/Text.h"
-#include "composition/economy/store/StoreScreenFixture.h"
 
 namespace brevok::Store {
 namespace {
@@ -48,7 +48,9 @@ protected:
     }
     bool PressFree() { return platform::FindPart<platform::Button>(*_root, "free")->Click(); }
     void PressAd() { _root->Find("ad")->GetComponent<store_screen_tests::FakeAdButton>()->Press(); }
-    [[nodiscard]] double Hard() { return rig.Get<Quenby::Currencies::CurrencyManager>().GetCurrency("Hard")->Amount(); }
+    [[nodiscard]] double Hard() {
+        return rig.Get<Quenby::Currencies::CurrencyManager>().GetCurrency("Hard")->Amount();
+    }
 
     platform::GameObject* _root = nullptr;
     UIExtraCurrencyItemView* _view = nullptr;

@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "composition/economy/store/StoreScreenFixture.h"
 #include "economy/store/ExtraItemsService.h"
 #include "economy/store/screen/UIStoreNotifierUpdater.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/FindPart.h"
 #include "platform/ui/Text.h"
-#include "composition/economy/store/StoreScreenFixture.h"
 
 namespace brevok::Store {
 namespace {
@@ -47,15 +47,13 @@ TEST_F(UIStoreNotifierUpdaterTest, AOneShowsTheDotAloneAndTheCountShowsFromTwo) 
         const char* text;
     };
     const Case cases[] = {
-        {0, false, true, false, ""},
-        {2, false, true, true, "3"},
-        {1, false, true, true, "2"},
-        {1, true, true, false, ""},
-        {0, true, false, false, ""},
+        {0, false, true, false, ""}, {2, false, true, true, "3"}, {1, false, true, true, "2"},
+        {1, true, true, false, ""},  {0, true, false, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.boosters << " boosters, free gems taken " << c.freeHardTaken);
-        if (c.freeHardTaken && rig.Get<ExtraItemsService>().GetCurrentCostType("Hard") == app::ECostType::FREE) {
+        if (c.freeHardTaken &&
+            rig.Get<ExtraItemsService>().GetCurrentCostType("Hard") == app::ECostType::FREE) {
             rig.Get<ExtraItemsService>().Claim("Hard", app::ECostType::FREE, 0, "store");
         }
         boosters.Set(c.boosters);

@@ -16,6 +16,7 @@
 #include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "app/remote_configs/RemoteConfigsStateProvider.h"
 #include "battle/signals/EventUIDispatcher.h"
+#include "composition/economy/store/StoreScreenFixture.h"
 #include "economy/currencies/CurrencyManager.h"
 #include "economy/currencies/ui/CurrenciesUpdaterController.h"
 #include "economy/currencies/ui/CurrencyButtonClickService.h"
@@ -32,7 +33,6 @@
 #include "platform/ui/FlowController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
-#include "composition/economy/store/StoreScreenFixture.h"
 
 namespace brevok::Store {
 namespace {
@@ -40,9 +40,11 @@ namespace {
 using BottomMenu::ENavigationMenuTab;
 
 std::string Group(const char* id, bool active = true, bool badge = false) {
-    return std::string(R"({"name": ")") + id + R"(", "components": [{"type": "RectTransform"}, {"type": "LayoutElement", "fields": {"preferredHeight": 800}},
-        {"type": "TestStoreGroupView", "fields": {"groupId": ")" + id + R"(", "active": )" + (active ? "true" : "false") +
-           R"(, "badge": )" + (badge ? "true" : "false") + "}}]}";
+    return std::string(R"({"name": ")") + id +
+           R"(", "components": [{"type": "RectTransform"}, {"type": "LayoutElement", "fields": {"preferredHeight": 800}},
+        {"type": "TestStoreGroupView", "fields": {"groupId": ")" +
+           id + R"(", "active": )" + (active ? "true" : "false") + R"(, "badge": )" +
+           (badge ? "true" : "false") + "}}]}";
 }
 
 // Indices 0-5; Skipit (3) is inactive though badged, DailySlots (1) and Supply (4) are badged.
@@ -163,14 +165,15 @@ protected:
 
 TEST_F(UIStoreViewTest, ShowingSetsUpEveryGroupInOrderAndHidingLetsThemGo) {
     OpenStore();
-    EXPECT_EQ(_log, (std::vector<std::string>{"show StarterPacks store", "show DailySlots store", "show Hard store",
-                                              "show Skipit store", "show Supply store", "show Consumables store"}));
+    EXPECT_EQ(_log,
+              (std::vector<std::string>{"show StarterPacks store", "show DailySlots store", "show Hard store",
+                                        "show Skipit store", "show Supply store", "show Consumables store"}));
     _log.clear();
     _ui.Signals().Raise("UI", "GoToMenu");
     Seconds(0.5);
     EXPECT_FALSE(_navigation->IsOpen());
-    EXPECT_EQ(_log, (std::vector<std::string>{"hide StarterPacks", "hide DailySlots", "hide Hard", "hide Skipit",
-                                              "hide Supply", "hide Consumables"}));
+    EXPECT_EQ(_log, (std::vector<std::string>{"hide StarterPacks", "hide DailySlots", "hide Hard",
+                                              "hide Skipit", "hide Supply", "hide Consumables"}));
 }
 
 TEST_F(UIStoreViewTest, AnOpenStoreFindsTheFirstActiveGroupOfTheIdIgnoringCase) {
@@ -179,8 +182,8 @@ TEST_F(UIStoreViewTest, AnOpenStoreFindsTheFirstActiveGroupOfTheIdIgnoringCase) 
         bool found;
         int index;
     };
-    const Case cases[] = {{"hard", true, 2}, {"SUPPLY", true, 4}, {"DailySlots", true, 1},
-                          {"skipit", false, -1}, {"Har", false, -1}, {"", false, -1}};
+    const Case cases[] = {{"hard", true, 2},     {"SUPPLY", true, 4}, {"DailySlots", true, 1},
+                          {"skipit", false, -1}, {"Har", false, -1},  {"", false, -1}};
     OpenStore();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -217,7 +220,8 @@ TEST_F(UIStoreViewTest, AClosedOrStillShowingStoreSwitchesTheTabWaitsUntilShownA
         EXPECT_EQ(_tabs->NextTab(), ENavigationMenuTab::STORE);
         int frames = 0;
         while (!View().IsVisible() && frames < 120) {
-            EXPECT_FLOAT_EQ(Scroll().NormalizedPosition().y, 1.0f) << "nothing moves before the store is fully shown";
+            EXPECT_FLOAT_EQ(Scroll().NormalizedPosition().y, 1.0f)
+                << "nothing moves before the store is fully shown";
             Frame();
             ++frames;
         }
