@@ -23,8 +23,8 @@ public:
     bool TryGetProductPayouts(std::string_view, Quenby::Purchases::ProductPayoutsData&) const override {
         return false;
     }
-    bool TryConvert(const Quenby::Purchases::ProductPayoutData& payout, project::Rewards::RewardEntityData& reward,
-                    std::string& error) const override;
+    bool TryConvert(const Quenby::Purchases::ProductPayoutData& payout,
+                    project::Rewards::RewardEntityData& reward, std::string& error) const override;
 };
 
 }  // namespace Dravik::Monetization

@@ -29,9 +29,9 @@ bool StoreRewardsIssueService::IssueReward(const project::Rewards::RewardEntityD
         error = "the amount " + std::to_string(reward.RewardAmount) + " is negative";
     }
     if (!error.empty() || !project::Rewards::RewardsCollector::IsGrantable(reward, error)) {
-        platform::Log::Error("StoreRewardsIssueService", "IssueReward",
-                             error + "; item '" + std::string(itemId) + "' of " + std::string(groupId) +
-                                 " is not sold");
+        platform::Log::Error(
+            "StoreRewardsIssueService", "IssueReward",
+            error + "; item '" + std::string(itemId) + "' of " + std::string(groupId) + " is not sold");
         return false;
     }
     // The spend only reaches the store's memory here; the collector's Save commits it with the grant.

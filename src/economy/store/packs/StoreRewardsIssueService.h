@@ -22,13 +22,15 @@ namespace brevok::Store {
 
 class StoreRewardsIssueService final {
 public:
-    using Inject = platform::di::Inject<project::Rewards::RewardsEntitiesProvider&,
-                                        project::Rewards::IRewardsViewController&,
-                                        project::Rewards::RewardsCollector&>;
+    using Inject =
+        platform::di::Inject<project::Rewards::RewardsEntitiesProvider&,
+                             project::Rewards::IRewardsViewController&, project::Rewards::RewardsCollector&>;
     StoreRewardsIssueService(project::Rewards::RewardsEntitiesProvider& rewards,
                              project::Rewards::IRewardsViewController& rewardsView,
                              project::Rewards::RewardsCollector& collector)
-        : _rewardsEntitiesProvider(rewards), _rewardsViewController(rewardsView), _rewardsCollector(collector) {}
+        : _rewardsEntitiesProvider(rewards),
+          _rewardsViewController(rewardsView),
+          _rewardsCollector(collector) {}
     StoreRewardsIssueService(const StoreRewardsIssueService&) = delete;
     StoreRewardsIssueService& operator=(const StoreRewardsIssueService&) = delete;
 

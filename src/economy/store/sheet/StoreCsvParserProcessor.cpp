@@ -21,7 +21,8 @@ platform::Task<bool> BaseStoreParsingProcessor::TryProcess(StoreSheetContainer& 
 
 void BaseStoreParsingProcessor::TryParseConfigSheet(const StoreSheetContainer& container) {
     if (container.config.empty()) {
-        platform::Log::Warning("BaseStoreParsingProcessor", "TryParseConfigSheet", "Config sheet is not valid");
+        platform::Log::Warning("BaseStoreParsingProcessor", "TryParseConfigSheet",
+                               "Config sheet is not valid");
         return;
     }
     GetExtraItemsConfig().SetBadgeForItemsByAds(container.config.front().badge_for_extra_items_by_ads);

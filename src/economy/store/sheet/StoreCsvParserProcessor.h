@@ -15,7 +15,8 @@
 
 namespace brevok::Store {
 
-class BaseStoreParsingProcessor : public Quenby::BalanceSheets::BaseSheetParsingProcessor<StoreSheetContainer> {
+class BaseStoreParsingProcessor
+    : public Quenby::BalanceSheets::BaseSheetParsingProcessor<StoreSheetContainer> {
 public:
     platform::Task<bool> TryProcess(StoreSheetContainer& container) override;
 

@@ -7,8 +7,8 @@
 namespace brevok::Store {
 namespace {
 
-using Quenby::BalanceSheets::SheetRowCheck;
 using project::Rewards::RewardTypeExtensions;
+using Quenby::BalanceSheets::SheetRowCheck;
 
 platform::CsvEnumNames<app::ECostType> CostTypeNames() {
     platform::CsvEnumNames<app::ECostType> names;
@@ -65,7 +65,8 @@ StoreSheetContainer::StoreSheetContainer(Quenby::BalanceSheets::ISheetLogger& lo
     AddSheet("starter_packs", starter_packs, products, RowCheck<ProductRow>(CheckProduct));
 
     platform::CsvBinder<DailySlotsSheetRow::RewardData> slotReward;
-    slotReward.Column("reward_type", &DailySlotsSheetRow::RewardData::reward_type, RewardTypeExtensions::Names())
+    slotReward
+        .Column("reward_type", &DailySlotsSheetRow::RewardData::reward_type, RewardTypeExtensions::Names())
         .Column("target", &DailySlotsSheetRow::RewardData::target)
         .Column("weight", &DailySlotsSheetRow::RewardData::weight)
         .Column("amount", &DailySlotsSheetRow::RewardData::amount);
@@ -112,13 +113,15 @@ void StoreSheetContainer::CheckBooster(const BoosterRow& row, SheetRowCheck& che
 void StoreSheetContainer::CheckDailySlot(const DailySlotsSheetRow& row, SheetRowCheck& check) {
     NotNegative(check, row.Id, "cost.value", row.cost.value);
     for (std::size_t i = 0; i < row.elements.size(); ++i) {
-        NotNegative(check, row.Id, fmt::format("elements[{}].reward.amount", i), row.elements[i].reward.amount);
+        NotNegative(check, row.Id, fmt::format("elements[{}].reward.amount", i),
+                    row.elements[i].reward.amount);
     }
 }
 
 void StoreSheetContainer::CheckExtraItems(const ExtraItemsSheetRow& row, SheetRowCheck& check) {
     for (std::size_t i = 0; i < row.elements.size(); ++i) {
-        NotNegative(check, row.Id, fmt::format("elements[{}].reward.amount", i), row.elements[i].reward.amount);
+        NotNegative(check, row.Id, fmt::format("elements[{}].reward.amount", i),
+                    row.elements[i].reward.amount);
         NotNegative(check, row.Id, fmt::format("elements[{}].cost.value", i), row.elements[i].cost.value);
     }
 }

@@ -62,7 +62,8 @@ DailySlotRewardEntry ReadSlotElement(const std::string& id, const DailySlotsShee
         OutOfRange("Daily slot '" + id + "' active reward amount must be positive.", "amount",
                    std::to_string(element.amount));
     }
-    if (element.reward_type != ERewardType::CONSUMABLE && element.reward_type != ERewardType::SKIN_FRAGMENTS) {
+    if (element.reward_type != ERewardType::CONSUMABLE &&
+        element.reward_type != ERewardType::SKIN_FRAGMENTS) {
         OutOfRange("Daily slot '" + id + "' has unsupported reward type.", "reward_type",
                    RewardTypeExtensions::MemberName(element.reward_type));
     }
@@ -146,9 +147,8 @@ bool ConsumablesStoreSheetParser::TryParse(const std::vector<StoreSheetContainer
         }
         items.push_back({level, BaseProductsStoreGroupParser::ToItem(row)});
     }
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
-        return a.LevelNumber < b.LevelNumber;
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.LevelNumber < b.LevelNumber; });
     config.Consumables().SetBalance(std::move(items));
     return true;
 }
@@ -169,7 +169,8 @@ bool DailySlotsStoreSheetParser::TryParse(const std::vector<DailySlotsSheetRow>&
             totalWeight += element.reward.weight;
         }
         if (totalWeight <= 0) {
-            throw std::invalid_argument("Daily slot '" + row.Id + "' must have a positive total reward weight.");
+            throw std::invalid_argument("Daily slot '" + row.Id +
+                                        "' must have a positive total reward weight.");
         }
         slots.push_back(std::move(slot));
     }
