@@ -166,6 +166,23 @@ TEST_F(StorePackGroupsTest, GemPacksRunOnePurchaseAtATime) {
     EXPECT_EQ(ShopBuys(), 1);
 }
 
+TEST_F(StorePackGroupsTest, AGemPackShowsItsCatalogPriceAndItsFirstMatchingPayout) {
+    Quenby::Purchases::ProductPayoutsData payouts;
+    payouts.Payouts = {{Quenby::Purchases::EProductPayoutType::Item, "no_ads", 1.0, "no_ads"},
+                       {Quenby::Purchases::EProductPayoutType::Currency, "Hard", 550.0, ""},
+                       {Quenby::Purchases::EProductPayoutType::Currency, "Hard", 50.0, ""}};
+    purchases.prices = {{"brevok.hard_500", "4,99 EUR"}};
+    purchases.contents = {{"brevok.hard_500", payouts}};
+    platform::GameObject& group = MakeGroup("hard_packs_group");
+
+    Show(group);
+
+    EXPECT_EQ(TextOf(group, "items/hard_pack_2/buy/price"), "4,99 EUR");
+    EXPECT_EQ(TextOf(group, "items/hard_pack_2/amount"), "550");
+    // A product the catalogue does not know keeps the template's texts.
+    EXPECT_EQ(TextOf(group, "items/hard_pack_1/amount"), "80");
+}
+
 TEST_F(StorePackGroupsTest, APurchaseThatCannotStartFreesTheGroupAtOnce) {
     purchases.accepts = false;
     platform::GameObject& group = MakeGroup("hard_packs_group");

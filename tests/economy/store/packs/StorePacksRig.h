@@ -144,6 +144,7 @@ public:
     void Open(std::string_view currencyId, bool preferMinistore) override {
         opened.emplace_back(currencyId, preferMinistore);
     }
+    [[nodiscard]] bool IsStoreUnlocked() const override { return true; }
     std::vector<std::pair<std::string, bool>> opened;
 };
 
