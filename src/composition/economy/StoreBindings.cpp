@@ -21,7 +21,8 @@ class StoreBoosterInventory final : public brevok::Store::IStoreBoosterInventory
 public:
     using Interfaces = platform::di::Interfaces<brevok::Store::IStoreBoosterInventory>;
     using Inject = platform::di::Inject<brevok::Boosters::BoosterInventoryService&>;
-    explicit StoreBoosterInventory(brevok::Boosters::BoosterInventoryService& inventory) : _inventory(inventory) {}
+    explicit StoreBoosterInventory(brevok::Boosters::BoosterInventoryService& inventory)
+        : _inventory(inventory) {}
 
     [[nodiscard]] bool HasAny() const override { return _inventory.HasAny(); }
     [[nodiscard]] int TotalAmount() const override { return _inventory.TotalAmount(); }
@@ -42,7 +43,8 @@ void InstallStore(platform::di::Container& container) {
     }).InstallBindings(container);
 }
 
-void RegisterStoreComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterStoreComponents(platform::ComponentRegistry& registry,
+                             platform::di::ComponentInjectors& injectors) {
     brevok::Store::RegisterStoreUiComponents(registry, injectors);
     brevok::Store::RegisterStoreScreenComponents(registry, injectors);
     brevok::Store::RegisterStorePacksComponents(registry, injectors);

@@ -15,6 +15,7 @@ namespace project {
 // After the economy's and the menu shell's bindings (the badges read the boosters, the navigation
 // the bottom menu).
 void InstallStore(platform::di::Container& container);
-void RegisterStoreComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterStoreComponents(platform::ComponentRegistry& registry,
+                             platform::di::ComponentInjectors& injectors);
 
 }  // namespace project

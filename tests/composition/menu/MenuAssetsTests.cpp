@@ -51,8 +51,8 @@ protected:
     }
 };
 
-// Every menu, rewards, inventory and store template builds without a problem, every menu config reads without one, and the flow
-// graph loads; a renamed node or a mistyped field shows up here.
+// Every menu, rewards, inventory and store template builds without a problem, every menu config
+// reads without one, and the flow graph loads; a renamed node or a mistyped field shows up here.
 TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     testing_support::LogCapture log;
     nlohmann::json manifest;

@@ -15,7 +15,8 @@ StoreBadgesService::StoreBadgesService(ExtraItemsService& extraItems, ExtraItems
 
 void StoreBadgesService::Initialize() {
     _groupChanged = _extraItems.GroupStateChanged.Subscribe([this](const std::string&) { Changed.Invoke(); });
-    _boosterChanged = _boosters.AmountChanged().Subscribe([this](const std::string&, int) { Changed.Invoke(); });
+    _boosterChanged =
+        _boosters.AmountChanged().Subscribe([this](const std::string&, int) { Changed.Invoke(); });
 }
 
 void StoreBadgesService::Dispose() {

@@ -18,7 +18,8 @@ namespace brevok::Store {
 class StoreBadgesService final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<ExtraItemsService&, ExtraItemsConfig&, IStoreBoosterInventory&>;
-    StoreBadgesService(ExtraItemsService& extraItems, ExtraItemsConfig& config, IStoreBoosterInventory& boosters);
+    StoreBadgesService(ExtraItemsService& extraItems, ExtraItemsConfig& config,
+                       IStoreBoosterInventory& boosters);
     StoreBadgesService(const StoreBadgesService&) = delete;
     StoreBadgesService& operator=(const StoreBadgesService&) = delete;
 

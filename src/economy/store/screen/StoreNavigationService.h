@@ -30,7 +30,8 @@ class UIStoreView;
 class StoreNavigationService final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<BottomMenu::BottomMenuTabsController&, app::ProjectRoutinesRunner&>;
-    StoreNavigationService(BottomMenu::BottomMenuTabsController& tabs, app::ProjectRoutinesRunner& routinesRunner);
+    StoreNavigationService(BottomMenu::BottomMenuTabsController& tabs,
+                           app::ProjectRoutinesRunner& routinesRunner);
     StoreNavigationService(const StoreNavigationService&) = delete;
     StoreNavigationService& operator=(const StoreNavigationService&) = delete;
 

@@ -14,7 +14,8 @@
 
 namespace brevok::Store {
 
-void UIStoreView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIStoreView::Register(platform::ComponentRegistry& registry,
+                           platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIStoreView>(registry, "UIStoreView")
         .Field("view", &UIStoreView::_view)
         .Field("groupsViews", &UIStoreView::_groupsViews)
@@ -124,7 +125,8 @@ void UIStoreView::ScrollTo(BaseUIStoreGroupView& group, bool animated) {
 
 // Runs on the project's runner, so the screen may be gone at any wait: everything it reaches is
 // held weakly and checked after each.
-platform::Routine UIStoreView::ScrollRoutine(platform::Ref<platform::RectTransform> container, bool animated) {
+platform::Routine UIStoreView::ScrollRoutine(platform::Ref<platform::RectTransform> container,
+                                             bool animated) {
     const platform::Ref<UIStoreView> self(*this);
     if (platform::LayoutGroup* grid = _groupsGrid.Get()) {
         co_await app::UIScrollRectExtensions::RefreshLayoutRoutine(*grid);

@@ -68,7 +68,8 @@ private:
     void OnShowStarted();
     void OnHideStarted();
     void ScrollTo(BaseUIStoreGroupView& group, bool animated);
-    [[nodiscard]] platform::Routine ScrollRoutine(platform::Ref<platform::RectTransform> container, bool animated);
+    [[nodiscard]] platform::Routine ScrollRoutine(platform::Ref<platform::RectTransform> container,
+                                                  bool animated);
 
     platform::Ref<platform::View> _view;
     std::vector<platform::Ref<BaseUIStoreGroupView>> _groupsViews;

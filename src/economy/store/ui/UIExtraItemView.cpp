@@ -44,7 +44,8 @@ app::ECostType UIExtraItemView::CurrentCostType() const {
 }
 
 project::Rewards::RewardEntityData UIExtraItemView::CurrentReward() const {
-    return _extraItems != nullptr ? _extraItems->GetCurrentReward(_groupId) : project::Rewards::RewardEntityData{};
+    return _extraItems != nullptr ? _extraItems->GetCurrentReward(_groupId)
+                                  : project::Rewards::RewardEntityData{};
 }
 
 void UIExtraItemView::SetupBeforeShow(const std::string& placement) {
@@ -96,7 +97,8 @@ void UIExtraItemView::Refresh() {
     platform::Button* free = _freeButton.Get();
     brevok::Menu::UIBaseGetRewardButtonWidget* ad = _adButton.Get();
     if (available) {
-        const bool isFree = (static_cast<int>(CurrentCostType()) & static_cast<int>(app::ECostType::FREE)) != 0;
+        const bool isFree =
+            (static_cast<int>(CurrentCostType()) & static_cast<int>(app::ECostType::FREE)) != 0;
         if (free != nullptr) {
             free->GetGameObject().SetActive(isFree);
         }
@@ -109,7 +111,8 @@ void UIExtraItemView::Refresh() {
         }
         SetActive(_badgeNotifierPanels, _badges != nullptr && _badges->IsExtraItemBadgeVisible(_groupId));
     } else {
-        if (UILocalizedTimerWidget* timer = _inactiveTimerWidget.Get(); timer != nullptr && _dateTime != nullptr) {
+        if (UILocalizedTimerWidget* timer = _inactiveTimerWidget.Get();
+            timer != nullptr && _dateTime != nullptr) {
             timer->SetData(ExtraItemsService::ResetAt(_dateTime->Now()));
         }
         if (free != nullptr) {
@@ -128,7 +131,8 @@ void UIExtraItemView::Claim(app::ECostType costType, int cost) {
     if (!IsAvailable()) {
         return;
     }
-    const project::Rewards::RewardEntityData reward = _extraItems->Claim(_groupId, costType, cost, _placement);
+    const project::Rewards::RewardEntityData reward =
+        _extraItems->Claim(_groupId, costType, cost, _placement);
     OnRewardClaimed(reward);
 }
 
