@@ -118,6 +118,7 @@
 #include "monetization/consent/ConsentAssetInstaller.h"
 #include "monetization/purchases/UnavailableIAPManager.h"
 #include "monetization/purchases/UnavailableOnlineServices.h"
+#include "monetization/purchases/UnavailablePurchasesFacade.h"
 #include "monetization/sdk/SdkAssetInstaller.h"
 #include "monetization/uninstall/AttributionUninstallAppModuleInstaller.h"
 #include "platform/connectivity/Connectivity.h"
@@ -205,6 +206,7 @@ void InstallStartup(platform::di::Container& container, const Dravik::SDK::SdkCo
     container.BindInterfacesTo<ConsentStepAdapter>().AsSingle();
     container.BindInterfacesAndSelfTo<Dravik::Monetization::UnavailableOnlineServices>().AsSingle();
     container.BindInterfacesAndSelfTo<Dravik::Monetization::UnavailableIAPManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Dravik::Monetization::UnavailablePurchasesFacade>().AsSingle();
     Dravik::Ads::GameAdsInstaller(ads).InstallBindings(container);
     Dravik::AttributionUninstall::AttributionUninstallAppModuleInstaller().InstallBindings(container);
     Loading::AppInitializationAssetInstaller().InstallBindings(container);

@@ -12,6 +12,7 @@
 #include "economy/currencies/supply/SupplyCurrencyProvider.h"
 #include "economy/rewards/RewardsAssetInstaller.h"
 #include "economy/store/StoreItemsConfigAssetInstaller.h"
+#include "economy/store/sheet/StoreCsvParserProcessor.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/store/Json.h"
@@ -49,6 +50,7 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> EconomyI
     std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
     AddShipped<brevok::Bonuses::BonusesCsvSheetParser>(parsers, "bonuses", "BonusesCsvSheetParser");
     AddShipped<brevok::Inventory::InventoryCsvSheetParser>(parsers, "inventory", "InventoryCsvSheetParser");
+    AddShipped<brevok::Store::StoreCsvParser>(parsers, "store", "StoreCsvParser");
     return parsers;
 }
 

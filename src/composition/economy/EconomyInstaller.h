@@ -17,7 +17,7 @@ public:
     explicit EconomyInstaller(std::filesystem::path assetsRoot) : _assetsRoot(std::move(assetsRoot)) {}
     void InstallBindings(platform::di::Container& container) override;
 
-    // The balance-sheet parsers of these features (bonuses, inventory), as the build ships them.
+    // The balance-sheet parsers of these features (bonuses, inventory, store), as the build ships them.
     [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
     SheetParsers();
 

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "economy/store/packs/StorePacksComponents.h"
+#include "economy/store/packs/StorePacksInstaller.h"
 #include "economy/store/screen/IStoreBoosterInventory.h"
 #include "economy/store/screen/StoreAssetInstaller.h"
 #include "economy/store/screen/StoreScreenComponents.h"
 #include "economy/store/ui/StoreUiComponents.h"
+#include "monetization/purchases/ui/PurchasesUiComponents.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/di/Container.h"
 #include "skins/boosters/BoosterInventoryService.h"
@@ -35,13 +38,17 @@ private:
 
 void InstallStore(platform::di::Container& container) {
     container.BindInterfacesTo<StoreBoosterInventory>().AsSingle();
-    brevok::Store::StoreAssetInstaller().InstallBindings(container);
+    brevok::Store::StoreAssetInstaller([](platform::di::Container& store) {
+        brevok::Store::StorePacksInstaller().InstallBindings(store);
+    }).InstallBindings(container);
 }
 
 void RegisterStoreComponents(platform::ComponentRegistry& registry,
                              platform::di::ComponentInjectors& injectors) {
     brevok::Store::RegisterStoreUiComponents(registry, injectors);
     brevok::Store::RegisterStoreScreenComponents(registry, injectors);
+    brevok::Store::RegisterStorePacksComponents(registry, injectors);
+    Quenby::Purchases::UI::RegisterPurchasesUiComponents(registry);
 }
 
 }  // namespace project

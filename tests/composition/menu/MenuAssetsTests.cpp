@@ -10,9 +10,11 @@
 #include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
 #include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
 #include "economy/rewards/ui/RewardsUiInstaller.h"
+#include "economy/store/packs/StorePacksComponents.h"
 #include "economy/store/screen/StoreScreenComponents.h"
 #include "economy/store/ui/StoreUiComponents.h"
 #include "menu/MenuUiFixture.h"
+#include "monetization/purchases/ui/PurchasesUiComponents.h"
 #include "menu/region_progress/RegionProgressSystemAssetInstaller.h"
 #include "menu/shell/ErrorPopupConfig.h"
 #include "menu/settings/SettingsUiComponents.h"
@@ -44,6 +46,8 @@ protected:
         project::UIInventoryRewardButton::Register(_registry);
         brevok::Store::RegisterStoreUiComponents(_registry, _injectors);
         brevok::Store::RegisterStoreScreenComponents(_registry, _injectors);
+        brevok::Store::RegisterStorePacksComponents(_registry, _injectors);
+        Quenby::Purchases::UI::RegisterPurchasesUiComponents(_registry);
     }
 };
 
