@@ -99,6 +99,9 @@ bool DailySlotsStoreGroupRewardsController::TryRollReward(const DailySlotConfig&
 
 const DailySlotRewardEntry* DailySlotsStoreGroupRewardsController::EntryForRoll(
     std::span<const DailySlotRewardEntry* const> entries, int r) {
+    if (r < 0) {
+        return nullptr;
+    }
     int sum = 0;
     for (const DailySlotRewardEntry* entry : entries) {
         sum += std::max(0, entry->Weight);
