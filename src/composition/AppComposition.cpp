@@ -92,6 +92,7 @@
 #include "composition/devtools/DevToolModules.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
+#include "composition/economy/StoreBindings.h"
 #include "composition/menu/GameNotificationsBindings.h"
 #include "composition/menu/MenuEconomyAdapters.h"
 #include "composition/menu/NotificationsBindings.h"
@@ -104,7 +105,6 @@
 #include "composition/startup/StartupFlow.h"
 #include "economy/rewards/ui/RewardsUiInstaller.h"
 #include "economy/rewards/ui/UIRewardsDevButton.h"
-#include "economy/store/ui/StoreUiComponents.h"
 #include "menu/bottom_menu/BottomMenuGates.h"
 #include "menu/region_progress/RegionProgressConfigsAssetInstaller.h"
 #include "menu/region_progress/RegionProgressSystemAssetInstaller.h"
@@ -398,7 +398,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
     brevok::Inventory::RegisterInventoryUiComponents(app.Registry(), app.Injectors());
     project::UIInventoryRewardButton::Register(app.Registry());
-    brevok::Store::RegisterStoreUiComponents(app.Registry(), app.Injectors());
+    RegisterStoreComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
     brevok::Abilities::UI::RegisterAbilitiesUiComponents(app.Registry(), app.Injectors());
     brevok::Bonuses::UI::RegisterBonusesUiComponents(app.Registry(), app.Injectors());
@@ -455,10 +455,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         if (devPanel) {
             app::UICanvasesVisibleDevToolInstaller().InstallBindings(container);
         }
-        // Until the ads pacing and the store land, an interstitial request files nothing and "+" opens
-        // nothing.
+        InstallStore(container);
+        // Until the ads pacing lands, an interstitial request files nothing.
         container.BindInterfacesTo<NoInterstitialOnLevelLoad>().AsSingle();
-        container.BindInterfacesTo<NoCurrencyStoreRoute>().AsSingle();
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
             container.Bind<brevok::Gameplays::GameplayCompleteSimulator>().AsSingle();

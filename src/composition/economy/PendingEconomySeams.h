@@ -1,12 +1,11 @@
 // Stand-ins for services not built yet that the economy, the skins and the result screens
-// call: no interstitial pacing, no store route, sticker packs logged. Each is replaced by the real
+// call: no interstitial pacing, sticker packs logged. Each is replaced by the real
 // binding when it lands.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "economy/currencies/ui/CurrencyButtonClickService.h"
 #include "economy/rewards/RewardSeams.h"
 #include "economy/rewards/ui/RewardsIconsProvider.h"
 #include "menu/result/IShowInterstitialOnLevelLoadService.h"
@@ -20,13 +19,6 @@ class NoInterstitialOnLevelLoad final : public brevok::Menu::IShowInterstitialOn
 public:
     using Interfaces = platform::di::Interfaces<brevok::Menu::IShowInterstitialOnLevelLoadService>;
     void AddRequestToShow(std::string_view) override {}
-};
-
-// The store and the mini shop are not built yet: a counter's "+" opens nothing.
-class NoCurrencyStoreRoute final : public Quenby::Currencies::ICurrencyStoreRoute {
-public:
-    using Interfaces = platform::di::Interfaces<Quenby::Currencies::ICurrencyStoreRoute>;
-    void Open(std::string_view, bool) override {}
 };
 
 // A skin's reward picture is its image in the skins' folder.

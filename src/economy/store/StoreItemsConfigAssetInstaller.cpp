@@ -2,12 +2,9 @@
 
 #include <memory>
 
-#include "economy/store/ExtraItemsService.h"
 #include "economy/store/StoreAnalytics.h"
 #include "platform/di/Container.h"
-#include "platform/store/ISettingsStore.h"
-#include "services/analytics/events/BoostersAnalytics.h"
-#include "services/analytics/events/CollectorAnalytics.h"
+#include "services/analytics/core/Analytic.h"
 
 namespace brevok::Store {
 namespace {
@@ -42,9 +39,7 @@ void StoreItemsConfigAssetInstaller::InstallBindings(platform::di::Container& co
     BindGroup(container, &StoreItemsConfig::SkipitPacks);
     BindGroup(container, &StoreItemsConfig::SupplyPacks);
     BindGroup(container, &StoreItemsConfig::Consumables);
-    container.BindInterfacesAndSelfTo<ExtraItemsService>().AsSingle().NonLazy();
     container.Bind<StoreAnalytics>().AsSingle();
-    container.Bind<StoreAnalyticsHandler>().AsSingle();
 }
 
 }  // namespace brevok::Store

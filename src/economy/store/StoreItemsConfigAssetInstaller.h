@@ -1,5 +1,6 @@
 // Binds the store's configs (the whole assortment and each of its eight groups, the same objects
-// either way), the extra items with their service (eager) and the store analytics.
+// either way), the extra items' config and the store's purchase event. The services over them are
+// StoreAssetInstaller's.
 #pragma once
 
 #include "economy/store/ExtraItemsConfig.h"

@@ -10,6 +10,8 @@
 #include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
 #include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
 #include "economy/rewards/ui/RewardsUiInstaller.h"
+#include "economy/store/screen/StoreScreenComponents.h"
+#include "economy/store/ui/StoreUiComponents.h"
 #include "menu/MenuUiFixture.h"
 #include "menu/region_progress/RegionProgressSystemAssetInstaller.h"
 #include "menu/shell/ErrorPopupConfig.h"
@@ -40,10 +42,12 @@ protected:
         brevok::RegionProgress::RegisterRegionProgressComponents(_registry, _injectors);
         brevok::Inventory::RegisterInventoryUiComponents(_registry, _injectors);
         project::UIInventoryRewardButton::Register(_registry);
+        brevok::Store::RegisterStoreUiComponents(_registry, _injectors);
+        brevok::Store::RegisterStoreScreenComponents(_registry, _injectors);
     }
 };
 
-// Every menu, rewards and inventory template builds without a problem, every menu config reads without one, and the flow
+// Every menu, rewards, inventory and store template builds without a problem, every menu config reads without one, and the flow
 // graph loads; a renamed node or a mistyped field shows up here.
 TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     testing_support::LogCapture log;
@@ -52,7 +56,7 @@ TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     int templates = 0;
     for (const auto& [key, entry] : manifest["assets"].items()) {
         if (key.rfind("ui/menu/", 0) != 0 && key.rfind("ui/rewards/", 0) != 0 &&
-            key.rfind("ui/inventory/", 0) != 0) {
+            key.rfind("ui/inventory/", 0) != 0 && key.rfind("ui/store/", 0) != 0) {
             continue;
         }
         if (entry["type"] == "template") {

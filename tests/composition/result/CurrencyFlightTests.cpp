@@ -30,6 +30,7 @@ namespace {
 class NoRoute final : public Quenby::Currencies::ICurrencyStoreRoute {
 public:
     void Open(std::string_view, bool) override {}
+    [[nodiscard]] bool IsStoreUnlocked() const override { return false; }
 };
 
 class CurrencyFlightTest : public menu_tests::MenuUiFixture {

@@ -1,5 +1,7 @@
 #include "skins/support/GameEconomyRig.h"
 
+#include "economy/store/ExtraItemsService.h"
+#include "economy/store/StoreAnalytics.h"
 #include "platform/store/ISettingsStore.h"
 
 namespace skins_testing {
@@ -79,6 +81,9 @@ GameEconomyRig::GameEconomyRig(platform::ISettingsStore& store)
             "rig"),
         brevok::Store::ExtraItemsConfig::Load(RigExtraItems(), "rig"))
         .InstallBindings(c);
+    // The two store services over these configs, bound as the store's installer binds them.
+    c.Bind<brevok::Store::StoreAnalyticsHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<brevok::Store::ExtraItemsService>().AsSingle().NonLazy();
 }
 
 GameEconomyRig::~GameEconomyRig() {

@@ -1,5 +1,5 @@
 // Where a counter's "+" leads: the store's group of that currency, or the mini shop when preferred.
-// Neither is built yet, so the route is a seam whose stand-in opens nothing.
+// The store lies above the currencies, so the route is a seam the store binds.
 #pragma once
 
 #include <string>
@@ -14,6 +14,8 @@ class ICurrencyStoreRoute {
 public:
     virtual ~ICurrencyStoreRoute() = default;
     virtual void Open(std::string_view currencyId, bool preferMinistore) = 0;
+    // Whether the player may be sent there now (the store is unlocked).
+    [[nodiscard]] virtual bool IsStoreUnlocked() const = 0;
 };
 
 class CurrencyButtonClickService final {
@@ -26,6 +28,7 @@ public:
     void RaiseClicked(std::string_view currencyId, bool preferMinistore) {
         _route.Open(currencyId, preferMinistore);
     }
+    [[nodiscard]] bool IsStoreUnlocked() const { return _route.IsStoreUnlocked(); }
 
     // For listeners of other features; raised by none of this service's operations.
     platform::Event<const std::string&> Clicked;

@@ -22,7 +22,19 @@ void UICurrenciesView::Construct(CurrencyButtonClickService& clicks) {
         _currencyViews.emplace_back(view);
         _subscriptions.push_back(view->CurrencyButtonClicked.Subscribe(
             [this](const std::string& id) { _clicks->RaiseClicked(id, _preferMinistore); }));
-        view->SetPlusButtonActiveState(_linkToStore);
+    }
+    UpdatePlusButtons();
+}
+
+void UICurrenciesView::UpdatePlusButtons() {
+    if (_clicks == nullptr) {
+        return;
+    }
+    const bool active = _linkToStore && _clicks->IsStoreUnlocked();
+    for (const platform::Ref<UICurrencyView>& ref : _currencyViews) {
+        if (UICurrencyView* view = ref.Get()) {
+            view->SetPlusButtonActiveState(active);
+        }
     }
 }
 

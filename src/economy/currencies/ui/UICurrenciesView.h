@@ -1,5 +1,7 @@
 // The top bar of currency counters: finds each counter under it and routes a "+" click to the
-// currency's shop. Field "linkToStore" (the "+" buttons are shown only with it), "preferMinistore".
+// currency's shop. Field "linkToStore" (the "+" buttons are shown only with it, and only once the
+// store is unlocked; looked at when the bar is injected and each time it is enabled),
+// "preferMinistore".
 #pragma once
 
 #include <string>
@@ -26,9 +28,12 @@ public:
     [[nodiscard]] UICurrencyView* GetCurrencyView(std::string_view currencyId) const;
 
 protected:
+    void OnEnable() override { UpdatePlusButtons(); }
     void OnDestroy() override;
 
 private:
+    void UpdatePlusButtons();
+
     bool _linkToStore = false;
     bool _preferMinistore = false;
     CurrencyButtonClickService* _clicks = nullptr;

@@ -36,7 +36,6 @@ namespace project::Rewards {
 
 void RewardsUiInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<Quenby::Currencies::CurrenciesUpdaterController>().AsSingle().NonLazy();
-    container.Bind<Quenby::Currencies::CurrencyButtonClickService>().AsSingle();
     container.Bind<RewardsIconsConfig>()
         .FromFactory([icons = _icons](platform::di::Container&) {
             return std::make_unique<RewardsIconsConfig>(icons);

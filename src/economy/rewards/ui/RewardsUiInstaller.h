@@ -1,4 +1,4 @@
-// The economy's screen parts: the counters' lock, the "+" route, the rewards' icons and the rewards
+// The economy's screen parts: the counters' lock, the rewards' icons and the rewards
 // popup's service; and the counters', reward cards' and rewards popup's components for the templates.
 #pragma once
 
