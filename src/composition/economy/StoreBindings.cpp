@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "economy/store/daily/DailySlotsInstaller.h"
+#include "economy/store/daily/ui/DailySlotsUiComponents.h"
 #include "economy/store/screen/IStoreBoosterInventory.h"
 #include "economy/store/screen/StoreAssetInstaller.h"
 #include "economy/store/screen/StoreScreenComponents.h"
@@ -9,6 +11,8 @@
 #include "platform/di/ComponentInjectors.h"
 #include "platform/di/Container.h"
 #include "skins/boosters/BoosterInventoryService.h"
+#include "skins/store/DailySlotsSkinsSource.h"
+#include "skins/store/UIDailySlotSkinRewardWidget.h"
 
 namespace project {
 namespace {
@@ -32,14 +36,19 @@ private:
 
 }  // namespace
 
-void InstallStore(platform::di::Container& container) {
+void InstallStore(platform::di::Container& container, std::optional<std::uint64_t> runSeed) {
     container.BindInterfacesTo<StoreBoosterInventory>().AsSingle();
-    brevok::Store::StoreAssetInstaller().InstallBindings(container);
+    brevok::Store::StoreAssetInstaller({}, [runSeed](platform::di::Container& c) {
+        brevok::Store::DailySlotsInstaller(runSeed).InstallBindings(c);
+        c.BindInterfacesTo<brevok::Skins::DailySlotsSkinsSource>().AsSingle();
+    }).InstallBindings(container);
 }
 
 void RegisterStoreComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
     brevok::Store::RegisterStoreUiComponents(registry, injectors);
     brevok::Store::RegisterStoreScreenComponents(registry, injectors);
+    brevok::Store::RegisterDailySlotsUiComponents(registry, injectors);
+    brevok::Skins::UIDailySlotSkinRewardWidget::Register(registry, injectors);
 }
 
 }  // namespace project

@@ -10,6 +10,7 @@
 #include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
 #include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
 #include "economy/rewards/ui/RewardsUiInstaller.h"
+#include "economy/store/daily/ui/DailySlotsUiComponents.h"
 #include "economy/store/screen/StoreScreenComponents.h"
 #include "economy/store/ui/StoreUiComponents.h"
 #include "menu/MenuUiFixture.h"
@@ -22,6 +23,7 @@
 #include "composition/skins/UIInventoryRewardButton.h"
 #include "skins/debug/UISkinsDevButton.h"
 #include "skins/inventory/ui/InventoryUiComponents.h"
+#include "skins/store/UIDailySlotSkinRewardWidget.h"
 #include "support/LogCapture.h"
 
 namespace brevok::Menu {
@@ -44,6 +46,8 @@ protected:
         project::UIInventoryRewardButton::Register(_registry);
         brevok::Store::RegisterStoreUiComponents(_registry, _injectors);
         brevok::Store::RegisterStoreScreenComponents(_registry, _injectors);
+        brevok::Store::RegisterDailySlotsUiComponents(_registry, _injectors);
+        brevok::Skins::UIDailySlotSkinRewardWidget::Register(_registry, _injectors);
     }
 };
 

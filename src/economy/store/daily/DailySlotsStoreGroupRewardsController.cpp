@@ -48,17 +48,22 @@ RewardEntityData DailySlotsStoreGroupRewardsController::GetRollForItem(std::stri
     // A slot that draws nothing keeps no older draw either: it shows locked until it draws again.
     _dataProvider.ClearRoll(itemId);
     DailySlotRewardEntry entry;
+    // A renewal reports the empty slot; the shows between renewals try again quietly.
     if (!TryRollReward(slot, entry)) {
-        platform::Log::Error("DailySlotsStoreGroupRewardsController", "GetRollForItem",
-                             "Daily slot '" + std::string(itemId) +
-                                 "' has no entry that can be drawn now; it stays locked until it draws again");
+        if (reset) {
+            platform::Log::Error("DailySlotsStoreGroupRewardsController", "GetRollForItem",
+                                 "Daily slot '" + std::string(itemId) +
+                                     "' has no entry that can be drawn now; it stays locked until it draws again");
+        }
         return {};
     }
     reward = ResolveReward(entry);
     if (reward.RewardType == ERewardType::NONE) {
-        platform::Log::Error("DailySlotsStoreGroupRewardsController", "GetRollForItem",
-                             "Daily slot '" + std::string(itemId) + "' drew a reward that cannot be made; " +
-                                 "it stays locked until it draws again");
+        if (reset) {
+            platform::Log::Error("DailySlotsStoreGroupRewardsController", "GetRollForItem",
+                                 "Daily slot '" + std::string(itemId) + "' drew a reward that cannot be made; " +
+                                     "it stays locked until it draws again");
+        }
         return {};
     }
     _dataProvider.SetRoll(itemId, reward);

@@ -3,8 +3,8 @@
 // level), keeping their weights, and resolves it into a reward: fragments of a droppable skin of
 // the entry's rarity (any droppable skin when none of that rarity can drop), or units of the named
 // bonus (any bonus when none is named). The draw is saved as the slot's roll. A slot with no
-// entry that can be granted draws nothing: it is logged by id and shows locked until it draws
-// again. Its generator comes from the run's seed when there is one. Main thread only.
+// entry that can be granted draws nothing: the renewal logs its id and it shows locked until it
+// draws again. Its generator comes from the run's seed when there is one. Main thread only.
 #pragma once
 
 #include <span>
@@ -37,8 +37,8 @@ public:
     DailySlotsStoreGroupRewardsController& operator=(const DailySlotsStoreGroupRewardsController&) = delete;
 
     // The slot's reward: its valid saved draw unless reset, else a new draw, saved. A slot that can
-    // draw nothing gives the empty record (type NONE), is logged and keeps no draw, so it draws
-    // again when next asked. Throws
+    // draw nothing gives the empty record (type NONE) and keeps no draw, so it draws again when next
+    // asked; a renewal (reset) logs it. Throws
     // std::invalid_argument for an id no slot has.
     project::Rewards::RewardEntityData GetRollForItem(std::string_view itemId, bool reset);
     // The first slot whose id equals itemId ignoring case; throws std::invalid_argument for none.

@@ -54,7 +54,7 @@ public:
                   std::optional<std::uint64_t> seed = 7)
         : economy(std::make_unique<skins_testing::GameEconomyRig>(store)) {
         auto& c = economy->Container();
-        c.BindInstance<platform::SceneManager>(scenes);
+        c.BindInstance<platform::SceneManager>(*scenes);
         c.Bind<app::ProjectRoutinesRunner>().AsSingle();
         c.Bind<brevok::Bonuses::IBonus>().FromInstance(extraBase);
         c.Bind<brevok::Bonuses::IBonus>().FromInstance(produceSpeed);
@@ -62,7 +62,11 @@ public:
         brevok::Store::DailySlotsInstaller(seed).InstallBindings(c);
         _items = brevok::Store::StoreItemsConfig::Load(nlohmann::ordered_json::parse(storeItemsJson), "test");
     }
-    ~DailySlotsRig() { economy.reset(); }
+    // The scenes go first, as in the game: their components still reach the services.
+    ~DailySlotsRig() {
+        scenes.reset();
+        economy.reset();
+    }
 
     // Starts the container with the slots in place.
     void Start() {
@@ -78,7 +82,7 @@ public:
     }
 
     testing_support::FrameStepper stepper;
-    platform::SceneManager scenes{stepper.Loop()};
+    std::unique_ptr<platform::SceneManager> scenes = std::make_unique<platform::SceneManager>(stepper.Loop());
     FakeBonus extraBase{brevok::Bonuses::EBonusType::EXTRA_BASE, 1};
     FakeBonus produceSpeed{brevok::Bonuses::EBonusType::PRODUCE_SPEED, 8};
     std::unique_ptr<skins_testing::GameEconomyRig> economy;
