@@ -7,6 +7,8 @@
 // draws again. Its generator comes from the run's seed when there is one. Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +23,11 @@
 #include "platform/core/Random.h"
 
 namespace brevok::Store {
+
+// The run's seed (`--seed`), when it has one: the slots then draw the same for every run of it.
+struct DailySlotsRandomSeed {
+    std::optional<std::uint64_t> RunSeed;
+};
 
 class DailySlotsStoreGroupRewardsController final {
 public:

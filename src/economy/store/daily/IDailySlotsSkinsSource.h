@@ -2,8 +2,6 @@
 // fragments can drop now. The skins side binds it.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,11 +17,6 @@ public:
     // Keeps the skins of skinIds whose rarity is the member named rarityName (exact name); false,
     // with skinIds untouched, when the name is no rarity.
     virtual bool TryKeepRarity(std::vector<std::string>& skinIds, std::string_view rarityName) const = 0;
-};
-
-// The run's seed (`--seed`), when it has one: the slots then draw the same for every run of it.
-struct DailySlotsRandomSeed {
-    std::optional<std::uint64_t> RunSeed;
 };
 
 }  // namespace brevok::Store

@@ -203,7 +203,7 @@ TEST(DailySlotsSeedTest, OneRunSeedDrawsTheSameSlotsEveryRun) {
     const std::vector<std::string> first = draws(7);
 
     EXPECT_EQ(draws(7), first);
-    EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size() > 4, true);
+    EXPECT_GT(std::set<std::string>(first.begin(), first.end()).size(), 4u);
 }
 
 }  // namespace
