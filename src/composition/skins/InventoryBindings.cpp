@@ -4,8 +4,10 @@
 
 #include "economy/rewards/ui/UIRewardFactory.h"
 #include "menu/rewards/SkipitProvider.h"
+#include "menu/shell/PopupDISpawnService.h"
 #include "monetization/ads/rewards/AdsRewardsService.h"
 #include "platform/di/Container.h"
+#include "skins/inventory/IInventoryPopupSpawnService.h"
 #include "skins/inventory/InventoryInstaller.h"
 #include "skins/inventory/ads/InventoryAdsSeams.h"
 
@@ -25,10 +27,14 @@ public:
     void Initialize() override {
         _changed = _ads.AvailabilityChanged.Subscribe(
             [this](bool available) { AvailabilityChanged.Invoke(available); });
+        _loaded = _ads.Loaded.Subscribe([this] { Loaded.Invoke(); });
+        _finished = _ads.Finished.Subscribe([this] { Finished.Invoke(); });
     }
     void Dispose() override {
         _ads.AvailabilityChanged.Unsubscribe(_changed);
-        _changed = 0;
+        _ads.Loaded.Unsubscribe(_loaded);
+        _ads.Finished.Unsubscribe(_finished);
+        _changed = _loaded = _finished = 0;
     }
     [[nodiscard]] bool IsEnabled() const override { return _ads.IsEnabled(); }
     [[nodiscard]] bool IsAvailable() const override { return _ads.IsAvailable(); }
@@ -36,6 +42,8 @@ public:
 private:
     brevok::Modules::Ads::AdsRewardsService& _ads;
     platform::SubscriptionId _changed = 0;
+    platform::SubscriptionId _loaded = 0;
+    platform::SubscriptionId _finished = 0;
 };
 
 class InventorySkipits final : public Inventory::IInventorySkipits {
@@ -49,11 +57,24 @@ private:
     brevok::Menu::SkipitProvider& _skipits;
 };
 
+// The inventory's popups open through the menu's spawner, injected from the main scene's container.
+class InventoryPopupSpawnService final : public Inventory::IInventoryPopupSpawnService {
+public:
+    using Interfaces = platform::di::Interfaces<Inventory::IInventoryPopupSpawnService>;
+    using Inject = platform::di::Inject<brevok::Menu::IGamePopupDiSpawnService&>;
+    explicit InventoryPopupSpawnService(brevok::Menu::IGamePopupDiSpawnService& popups) : _popups(popups) {}
+    platform::Popup* SpawnPopup(std::string_view popupName) override { return _popups.SpawnPopup(popupName, true); }
+
+private:
+    brevok::Menu::IGamePopupDiSpawnService& _popups;
+};
+
 }  // namespace
 
 void InstallInventory(platform::di::Container& container) {
     container.BindInterfacesTo<InventoryRewardedAds>().AsSingle();
     container.BindInterfacesTo<InventorySkipits>().AsSingle();
+    container.BindInterfacesTo<InventoryPopupSpawnService>().AsSingle();
     Inventory::InventoryInstaller().InstallBindings(container);
     // The rewards popup shows fragment rewards with the skin's card and its fragment progress.
     container.Bind<project::Rewards::RewardCardTemplates>()

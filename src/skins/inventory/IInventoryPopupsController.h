@@ -1,8 +1,9 @@
-// Opens the inventory's popups for a skin. Until the info popup exists the bound answer opens
-// nothing (NoInventoryPopupsController).
+// Opens the inventory's popups for a skin: its info popup, and the mini shop when an upgrade lacks a
+// resource. Until those popups exist the bound answer opens nothing (NoInventoryPopupsController).
 #pragma once
 
 #include "platform/di/Inject.h"
+#include "skins/inventory/SkinData.h"
 
 namespace brevok::Skins {
 class BrevokSkin;
@@ -15,12 +16,15 @@ public:
     virtual ~IInventoryPopupsController() = default;
     // Opens the skin's info popup, fire and forget.
     virtual void ShowSkinInfoPopup(const Skins::BrevokSkin& skin) = 0;
+    // Offers what the upgrade of the snapshot lacks, fire and forget.
+    virtual void TryShowMiniShopForUpgrade(const SkinData& data) = 0;
 };
 
 class NoInventoryPopupsController final : public IInventoryPopupsController {
 public:
     using Interfaces = platform::di::Interfaces<IInventoryPopupsController>;
     void ShowSkinInfoPopup(const Skins::BrevokSkin&) override {}
+    void TryShowMiniShopForUpgrade(const SkinData&) override {}
 };
 
 }  // namespace brevok::Inventory

@@ -17,6 +17,10 @@ public:
 
     // Raised with the new readiness whenever it changes.
     platform::Event<bool> AvailabilityChanged;
+    // A rewarded ad finished loading.
+    platform::Event<> Loaded;
+    // A rewarded ad was closed, watched or not.
+    platform::Event<> Finished;
 };
 
 // The skip currency "Skipit", which pays where a rewarded ad would.

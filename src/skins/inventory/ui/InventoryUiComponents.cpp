@@ -20,6 +20,9 @@
 #include "skins/inventory/ui/IInventoryRewardButton.h"
 #include "skins/inventory/ui/InventoryNotifierUpdater.h"
 #include "skins/inventory/ui/UIGridInventoryItemsView.h"
+#include "skins/inventory/ui/UIInventoryColorPanelController.h"
+#include "skins/inventory/ui/UIInventoryColorPanelPopup.h"
+#include "skins/inventory/ui/UIInventoryView.h"
 #include "skins/inventory/ui/UIInventoryItem.h"
 #include "skins/inventory/ui/UIInventoryItemStatusWidget.h"
 #include "skins/inventory/ui/UIInventoryItemWidgets.h"
@@ -217,6 +220,9 @@ void RegisterInventoryUiComponents(platform::ComponentRegistry& registry,
     UIInventoryTabView::Register(registry);
     UIInventoryTabsView::Register(registry, injectors);
     InventoryNotifierUpdater::Register(registry, injectors);
+    UIInventoryColorPanelController::Register(registry, injectors);
+    UIInventoryColorPanelPopup::Register(registry);
+    UIInventoryView::Register(registry, injectors);
 }
 
 }  // namespace brevok::Inventory

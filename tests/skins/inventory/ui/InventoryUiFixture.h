@@ -54,7 +54,11 @@ public:
 class RecordingPopups final : public brevok::Inventory::IInventoryPopupsController {
 public:
     void ShowSkinInfoPopup(const brevok::Skins::BrevokSkin& skin) override { shown.push_back(skin.Id()); }
+    void TryShowMiniShopForUpgrade(const brevok::Inventory::SkinData& data) override {
+        miniShops.push_back(data.Skin != nullptr ? data.Skin->Id() : std::string());
+    }
     std::vector<std::string> shown;
+    std::vector<std::string> miniShops;
 };
 
 class InventoryUiFixture : public ::testing::Test {
