@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The daily slots in headless runs. Usage: shots-48/s3_run.sh [BREVOK] (default build/test/brevok).
-# The first run passes the first battle with the developer panel; the store runs go without it, since
-# the panel's ads buttons cover the Store tab in the bottom-left corner.
+# The first runs pass the first battle with the developer panel; the later store runs start from the
+# main menu that the first left.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 B="${1:-$here/../build/test/brevok}"
@@ -11,6 +11,10 @@ run() { ASAN_OPTIONS=detect_leaks=0 "$B" --headless --seed 7 --dt 0.0166 --remot
 q() { sqlite3 "$1/settings.db" "select key, value from settings where key like 'store.daily_slots.%' or key = 'Currency_Hard' or key like 'skin_fragments_%'"; }
 
 run --dev-panel --data-dir "$out/menu" --input-script "$here/s3_first_battle.txt" --frames 1400 >"$out/menu.log" 2>&1
+
+# 0. The whole flow in one run: consent, the dev win, continue, the Store tab, daily_slot_1's buy.
+run --dev-panel --data-dir "$out/whole" --input-script "$here/s3_daily_buy.txt" --frames 2500 >"$out/whole.log" 2>&1
+q "$out/whole"; echo "shop_buy: $(grep -c '"shop_buy"' "$out/whole/analytics_cloud.jsonl")"
 
 # 1. Buy daily_slot_1 (10 Hard), then the same place in the next frame: one spend, one mark, one shop_buy.
 cp -r "$out/menu" "$out/buy"
