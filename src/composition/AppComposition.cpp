@@ -417,8 +417,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());
     brevok::RegionProgress::RegisterRegionProgressComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
-    app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons,
-                                devPanel = run.devPanel](platform::di::Container& container) {
+    app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons, devPanel = run.devPanel,
+                                runSeed = run.seed](platform::di::Container& container) {
         nlohmann::json bonusTutorials;
         if (auto asset = assets.Load("configs/bonus_tutorials")) {
             bonusTutorials = asset->Json();
@@ -457,7 +457,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         if (devPanel) {
             app::UICanvasesVisibleDevToolInstaller().InstallBindings(container);
         }
-        InstallStore(container);
+        InstallStore(container, runSeed);
         // Until the ads pacing lands, an interstitial request files nothing.
         container.BindInterfacesTo<NoInterstitialOnLevelLoad>().AsSingle();
         if (battleDevButtons) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "economy/store/daily/DailySlotsInstaller.h"
+#include "economy/store/daily/ui/DailySlotsUiComponents.h"
 #include "economy/store/packs/StorePacksComponents.h"
 #include "economy/store/packs/StorePacksInstaller.h"
 #include "economy/store/screen/IStoreBoosterInventory.h"
@@ -12,6 +14,8 @@
 #include "platform/di/ComponentInjectors.h"
 #include "platform/di/Container.h"
 #include "skins/boosters/BoosterInventoryService.h"
+#include "skins/store/DailySlotsSkinsSource.h"
+#include "skins/store/UIDailySlotSkinRewardWidget.h"
 
 namespace project {
 namespace {
@@ -36,11 +40,15 @@ private:
 
 }  // namespace
 
-void InstallStore(platform::di::Container& container) {
+void InstallStore(platform::di::Container& container, std::optional<std::uint64_t> runSeed) {
     container.BindInterfacesTo<StoreBoosterInventory>().AsSingle();
-    brevok::Store::StoreAssetInstaller([](platform::di::Container& store) {
-        brevok::Store::StorePacksInstaller().InstallBindings(store);
-    }).InstallBindings(container);
+    brevok::Store::StoreAssetInstaller(
+        [](platform::di::Container& store) { brevok::Store::StorePacksInstaller().InstallBindings(store); },
+        [runSeed](platform::di::Container& store) {
+            brevok::Store::DailySlotsInstaller(runSeed).InstallBindings(store);
+            store.BindInterfacesTo<brevok::Skins::DailySlotsSkinsSource>().AsSingle();
+        })
+        .InstallBindings(container);
 }
 
 void RegisterStoreComponents(platform::ComponentRegistry& registry,
@@ -49,6 +57,8 @@ void RegisterStoreComponents(platform::ComponentRegistry& registry,
     brevok::Store::RegisterStoreScreenComponents(registry, injectors);
     brevok::Store::RegisterStorePacksComponents(registry, injectors);
     Quenby::Purchases::UI::RegisterPurchasesUiComponents(registry);
+    brevok::Store::RegisterDailySlotsUiComponents(registry, injectors);
+    brevok::Skins::UIDailySlotSkinRewardWidget::Register(registry, injectors);
 }
 
 }  // namespace project

@@ -2,6 +2,9 @@
 // its screen's components registered for the templates.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace platform {
 class ComponentRegistry;
 namespace di {
@@ -13,9 +16,8 @@ class Container;
 namespace project {
 
 // After the economy's and the menu shell's bindings (the badges read the boosters, the navigation
-// the bottom menu).
-void InstallStore(platform::di::Container& container);
-void RegisterStoreComponents(platform::ComponentRegistry& registry,
-                             platform::di::ComponentInjectors& injectors);
+// the bottom menu). runSeed is the run's `--seed`, when given: the daily slots draw from it.
+void InstallStore(platform::di::Container& container, std::optional<std::uint64_t> runSeed);
+void RegisterStoreComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
 }  // namespace project

@@ -10,6 +10,7 @@
 #include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
 #include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
 #include "economy/rewards/ui/RewardsUiInstaller.h"
+#include "economy/store/daily/ui/DailySlotsUiComponents.h"
 #include "economy/store/packs/StorePacksComponents.h"
 #include "economy/store/screen/StoreScreenComponents.h"
 #include "economy/store/ui/StoreUiComponents.h"
@@ -24,6 +25,7 @@
 #include "composition/skins/UIInventoryRewardButton.h"
 #include "skins/debug/UISkinsDevButton.h"
 #include "skins/inventory/ui/InventoryUiComponents.h"
+#include "skins/store/UIDailySlotSkinRewardWidget.h"
 #include "support/LogCapture.h"
 
 namespace brevok::Menu {
@@ -48,6 +50,8 @@ protected:
         brevok::Store::RegisterStoreScreenComponents(_registry, _injectors);
         brevok::Store::RegisterStorePacksComponents(_registry, _injectors);
         Quenby::Purchases::UI::RegisterPurchasesUiComponents(_registry);
+        brevok::Store::RegisterDailySlotsUiComponents(_registry, _injectors);
+        brevok::Skins::UIDailySlotSkinRewardWidget::Register(_registry, _injectors);
     }
 };
 
