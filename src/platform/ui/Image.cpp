@@ -179,9 +179,12 @@ void Image::DrawAxisAligned(UiDrawContext& context, Rect box, Color color) {
     style.color = color;
     if (hasSprite) {
         Sprite part = _sprite;
-        part.source =
-            PixelRect{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
-                      static_cast<int>(std::lround(source.w)), static_cast<int>(std::lround(source.h))};
+        // Edges are rounded, not the size, so a part never reaches past the sprite's own rectangle.
+        const auto x0 = static_cast<int>(std::lround(source.x));
+        const auto y0 = static_cast<int>(std::lround(source.y));
+        const int x1 = std::min(static_cast<int>(std::lround(source.x + source.w)), _sprite.source.x + _sprite.source.w);
+        const int y1 = std::min(static_cast<int>(std::lround(source.y + source.h)), _sprite.source.y + _sprite.source.h);
+        part.source = PixelRect{x0, y0, x1 - x0, y1 - y0};
         if (part.IsValid()) {
             context.queue->DrawSprite(part, shown.Center(), shown.size, 0.0f, style);
         }

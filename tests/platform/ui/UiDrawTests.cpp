@@ -152,6 +152,23 @@ TEST_F(UiDrawTest, FillsCutTheImageFromTheirOrigin) {
     }
 }
 
+TEST_F(UiDrawTest, AFilledSpritesPartStaysInsideTheSprite) {
+    // 32 pixels filled to 3.5 / 32 from the bottom: 3.5 pixels from y 28.5, whose rounded position
+    // (29) and rounded size (4) would reach pixel 33.
+    Image& bar = ImageAt(Root(), "bar", {0, 0}, {100, 100});
+    bar.SetSprite(MakeSprite(32, 32));
+    bar.SetFillMethod(ImageFillMethod::Vertical);
+    bar.SetFillAmount(3.5f / 32.0f);
+
+    Frame();
+
+    const auto commands = UiCommands();
+    ASSERT_EQ(commands.size(), 1u);
+    const PixelRect& source = commands[0].sprite.source;
+    EXPECT_LE(source.y + source.h, 32);
+    EXPECT_EQ(source, (PixelRect{0, 29, 32, 3}));
+}
+
 TEST_F(UiDrawTest, RadialFillDrawsAPieAndEmptyFillsDrawNothing) {
     Image& dial = ImageAt(Root(), "dial", {0, 0}, {100, 100});
     dial.SetFillMethod(ImageFillMethod::Radial);
