@@ -50,7 +50,8 @@ platform::Task<void> InventoryPopupsController::ShowSkinInfoPopupAsync(SkinData 
         co_return;
     }
     const bool leader = data.Skin->GetSkinType() == Quenby::SkinSystem::SkinType::Leader;
-    auto* popup = Spawn<UISkinPreviewAndInfoPopup>(_popupSpawnService, leader ? LEADER_SKIN_INFO_POPUP : SKIN_INFO_POPUP);
+    auto* popup = Spawn<UISkinPreviewAndInfoPopup>(_popupSpawnService,
+                                                   leader ? LEADER_SKIN_INFO_POPUP : SKIN_INFO_POPUP);
     if (popup == nullptr) {
         co_return;
     }
@@ -71,8 +72,10 @@ platform::Task<bool> InventoryPopupsController::ShowSkinNotEnoughResourcesPopupA
     }
 }
 
-platform::Task<app::EUIFlowExitReason> InventoryPopupsController::TryShowMiniShopForUpgradeAsync(SkinData data) {
-    if (!_inventoryConfig.RemoteConfigData().IsMinishopEnabled || data.IsMaxLevelReached || data.Skin == nullptr) {
+platform::Task<app::EUIFlowExitReason> InventoryPopupsController::TryShowMiniShopForUpgradeAsync(
+    SkinData data) {
+    if (!_inventoryConfig.RemoteConfigData().IsMinishopEnabled || data.IsMaxLevelReached ||
+        data.Skin == nullptr) {
         co_return app::EUIFlowExitReason::NONE;
     }
     if (!data.IsUpgradeByFragmentsAvailable) {

@@ -38,12 +38,14 @@ public:
     static constexpr std::string_view NOT_ENOUGH_RESOURCES_POPUP = "UINotEnoughResourcesPopup";
 
     using Interfaces = platform::di::Interfaces<IInventoryPopupsController>;
-    using Inject = platform::di::Inject<IInventoryPopupSpawnService&, SkinPaletteProvider&,
-                                        Skins::SkinsRarityStylesConfig&, SkinDataProvider&,
-                                        InventoryItemUpgradeController&, InventoryConfig&,
-                                        Skins::Upgrades::IMiniShopPopupController&, IInventoryMiniShopPopups&>;
+    using Inject =
+        platform::di::Inject<IInventoryPopupSpawnService&, SkinPaletteProvider&,
+                             Skins::SkinsRarityStylesConfig&, SkinDataProvider&,
+                             InventoryItemUpgradeController&, InventoryConfig&,
+                             Skins::Upgrades::IMiniShopPopupController&, IInventoryMiniShopPopups&>;
     InventoryPopupsController(IInventoryPopupSpawnService& popups, SkinPaletteProvider& palettes,
-                              Skins::SkinsRarityStylesConfig& rarityStyles, SkinDataProvider& skinDataProvider,
+                              Skins::SkinsRarityStylesConfig& rarityStyles,
+                              SkinDataProvider& skinDataProvider,
                               InventoryItemUpgradeController& upgradeController, InventoryConfig& config,
                               Skins::Upgrades::IMiniShopPopupController& miniShop,
                               IInventoryMiniShopPopups& miniShopPopups)

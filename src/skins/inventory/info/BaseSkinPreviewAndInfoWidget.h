@@ -13,7 +13,8 @@ class BaseSkinPreviewAndInfoWidget : public platform::Component {
 public:
     virtual void SetSkinData(const SkinData& data) = 0;
     // sequence is null when the redraw does not animate.
-    virtual void UpdateSkinData(const SkinData& data, platform::Sequence* sequence, ItemAnimationType type) = 0;
+    virtual void UpdateSkinData(const SkinData& data, platform::Sequence* sequence,
+                                ItemAnimationType type) = 0;
 };
 
 }  // namespace brevok::Inventory

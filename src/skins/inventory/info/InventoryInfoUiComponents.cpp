@@ -62,7 +62,8 @@ void RegisterPopups(platform::ComponentRegistry& registry, platform::di::Compone
         .Field("goToStoreButton", &UINotEnoughResourcesPopup::_goToStoreButton);
 }
 
-void RegisterStateWidgets(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterStateWidgets(platform::ComponentRegistry& registry,
+                          platform::di::ComponentInjectors& injectors) {
     registry.Register<UIEquipInventoryItemInfoWidget>("UIEquipInventoryItemInfoWidget")
         .Field("equipPanel", &UIEquipInventoryItemInfoWidget::_equipPanel)
         .Field("equipButton", &UIEquipInventoryItemInfoWidget::_equipButton)

@@ -50,7 +50,8 @@ platform::Routine RebuildNextFrame(UIStatContentItem& item) {
 
 }  // namespace
 
-std::string UIStatWidget::FormatValue(float value, bool calculateInPercent, bool minus100Percent, bool useSign) {
+std::string UIStatWidget::FormatValue(float value, bool calculateInPercent, bool minus100Percent,
+                                      bool useSign) {
     if (calculateInPercent) {
         value *= 100.0f;
         if (minus100Percent) {
@@ -111,7 +112,9 @@ void UIStatContentItem::ChangeLockState(bool locked) {
     }
 }
 
-void UIStatContentItem::SetActive(bool active) { GetGameObject().SetActive(active); }
+void UIStatContentItem::SetActive(bool active) {
+    GetGameObject().SetActive(active);
+}
 
 void UIStatContentItem::ForceRebuildLayoutWithDelay() {
     for (const auto& layout : _layoutsToRebuild) {
@@ -150,7 +153,9 @@ void UIRoleStatContentUpdater::ChangeLockState(bool locked) {
     }
 }
 
-void UIRoleStatContentUpdater::SetActive(bool active) { GetGameObject().SetActive(active); }
+void UIRoleStatContentUpdater::SetActive(bool active) {
+    GetGameObject().SetActive(active);
+}
 
 void UISkillStatContentUpdater::UpdateContent(const Skills::SkillConfig& config, int level) {
     if (UIStatContentItem* item = _statContentItem.Get()) {
@@ -164,6 +169,8 @@ void UISkillStatContentUpdater::ChangeLockState(bool locked) {
     }
 }
 
-void UISkillStatContentUpdater::SetActive(bool active) { GetGameObject().SetActive(active); }
+void UISkillStatContentUpdater::SetActive(bool active) {
+    GetGameObject().SetActive(active);
+}
 
 }  // namespace brevok::Inventory

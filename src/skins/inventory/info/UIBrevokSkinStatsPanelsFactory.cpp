@@ -15,11 +15,19 @@
 namespace brevok::Inventory {
 namespace {
 
-app::EUpgradeType TypeOf(const UIRoleStatContentUpdater& panel) { return panel.RoleStatType(); }
-app::ESkillType TypeOf(const UISkillStatContentUpdater& panel) { return panel.SkillType(); }
+app::EUpgradeType TypeOf(const UIRoleStatContentUpdater& panel) {
+    return panel.RoleStatType();
+}
+app::ESkillType TypeOf(const UISkillStatContentUpdater& panel) {
+    return panel.SkillType();
+}
 
-std::string NameOf(app::EUpgradeType type) { return std::to_string(static_cast<int>(type)); }
-std::string NameOf(app::ESkillType type) { return app::SkillTypeExtensions::MemberName(type); }
+std::string NameOf(app::EUpgradeType type) {
+    return std::to_string(static_cast<int>(type));
+}
+std::string NameOf(app::ESkillType type) {
+    return app::SkillTypeExtensions::MemberName(type);
+}
 
 }  // namespace
 
@@ -81,8 +89,9 @@ void UIBrevokSkinStatsPanelsFactory::UpdateSkinData(const Skins::BrevokSkin& ski
         for (const Skins::RoleStatInfo& info : _roleStatsController->GetRoleStatValuesFor(skin)) {
             UIRoleStatContentUpdater* panel = RolePanel(info.UpgradeType);
             if (panel == nullptr) {
-                platform::Log::Error("UIBrevokSkinStatsPanelsFactory", "UpdateSkinData",
-                                     fmt::format("Missing created role panel for {}", NameOf(info.UpgradeType)));
+                platform::Log::Error(
+                    "UIBrevokSkinStatsPanelsFactory", "UpdateSkinData",
+                    fmt::format("Missing created role panel for {}", NameOf(info.UpgradeType)));
                 continue;
             }
             panel->UpdateContent(info);
@@ -95,8 +104,9 @@ void UIBrevokSkinStatsPanelsFactory::UpdateSkinData(const Skins::BrevokSkin& ski
         }
         UISkillStatContentUpdater* panel = SkillPanel(config->SkillType());
         if (panel == nullptr) {
-            platform::Log::Error("UIBrevokSkinStatsPanelsFactory", "UpdateSkinData",
-                                 fmt::format("Missing created skill panel for {}", NameOf(config->SkillType())));
+            platform::Log::Error(
+                "UIBrevokSkinStatsPanelsFactory", "UpdateSkinData",
+                fmt::format("Missing created skill panel for {}", NameOf(config->SkillType())));
             continue;
         }
         panel->UpdateContent(*config, level);
@@ -114,7 +124,8 @@ UISkillStatContentUpdater* UIBrevokSkinStatsPanelsFactory::SkillPanel(app::ESkil
     return found != _activeSkillPanels.end() ? found->second.Get() : nullptr;
 }
 
-float UIBrevokSkinPreviewAndInfoUpgradesWidget::PopupHeight(float base, float upgrade, float offset, int panels) {
+float UIBrevokSkinPreviewAndInfoUpgradesWidget::PopupHeight(float base, float upgrade, float offset,
+                                                            int panels) {
     return base + upgrade * static_cast<float>(panels) - offset * static_cast<float>(std::max(panels - 1, 0));
 }
 
@@ -123,7 +134,8 @@ void UIBrevokSkinPreviewAndInfoUpgradesWidget::SetSkinData(const SkinData& data)
     const int panels = factory != nullptr ? factory->SetSkinData(data) : 0;
     if (platform::RectTransform* frame = _popupRectTransform.Get()) {
         const glm::vec2 size = frame->SizeDelta();
-        frame->SetSizeDelta({size.x, PopupHeight(_popupBaseHeight, _popupUpgradeHeight, _popupUpgradeOffset, panels)});
+        frame->SetSizeDelta(
+            {size.x, PopupHeight(_popupBaseHeight, _popupUpgradeHeight, _popupUpgradeOffset, panels)});
     }
 }
 

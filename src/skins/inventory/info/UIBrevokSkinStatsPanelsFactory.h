@@ -35,7 +35,9 @@ class UISkillStatContentUpdater;
 
 class UIBrevokSkinStatsPanelsFactory final : public platform::Component {
 public:
-    void Construct(Skins::RoleStatsController& roleStatsController) { _roleStatsController = &roleStatsController; }
+    void Construct(Skins::RoleStatsController& roleStatsController) {
+        _roleStatsController = &roleStatsController;
+    }
 
     // Makes the skin's panels, draws them and returns how many were made.
     int SetSkinData(const SkinData& data);

@@ -46,14 +46,17 @@ UIUpgradeInventoryItemInfoWidget::UpgradeViewState UIUpgradeInventoryItemInfoWid
     const Inventory::SkinData& data) {
     UpgradeViewState state;
     state.CanShowPanel = data.IsUpgradeByFragmentsAvailable && data.IsUnlocked && !data.IsMaxLevelReached;
-    state.ShowCurrencyButton = state.CanShowPanel && (data.IsUpgradeBySoftAvailable || !data.IsUpgradeByAdsAvailable);
+    state.ShowCurrencyButton =
+        state.CanShowPanel && (data.IsUpgradeBySoftAvailable || !data.IsUpgradeByAdsAvailable);
     state.ShowAdsButton = state.CanShowPanel && !state.ShowCurrencyButton;
     state.IsEnoughCurrency = data.IsUpgradeBySoftAvailable;
     state.PriceData = data.UpgradePriceData;
     return state;
 }
 
-void UIUpgradeInventoryItemInfoWidget::Awake() { RememberStart(); }
+void UIUpgradeInventoryItemInfoWidget::Awake() {
+    RememberStart();
+}
 
 void UIUpgradeInventoryItemInfoWidget::RememberStart() {
     if (_started) {
@@ -130,7 +133,8 @@ void UIUpgradeInventoryItemInfoWidget::UpdateContent() {
     ApplyState(state);
     RememberPreviousAmount();
     WriteCurrentFragments();
-    if (IInventoryRewardButton* button = _getRewardByAdWithSkipitsButton.Get(); button != nullptr && _skinData.Skin) {
+    if (IInventoryRewardButton* button = _getRewardByAdWithSkipitsButton.Get();
+        button != nullptr && _skinData.Skin) {
         button->SetItemData(ItemTypeOf(*_skinData.Skin), _skinData.Skin->Id());
     }
 }
@@ -146,13 +150,13 @@ void UIUpgradeInventoryItemInfoWidget::UpdateSkinData(platform::Sequence& sequen
         group->SetBlocksRaycasts(false);
         group->SetAlpha(1.0f);
         platform::Ref<UIUpgradeInventoryItemInfoWidget> self(*this);
-        sequence.Insert(_togglePanelAnimationDelay,
-                        platform::UiTween::Fade(*_tweens, *group, 0.0f, _togglePanelAnimationDuration)
-                            .OnComplete([self] {
-                                if (UIUpgradeInventoryItemInfoWidget* widget = self.Get()) {
-                                    widget->SetPanelShown(false);
-                                }
-                            }));
+        sequence.Insert(
+            _togglePanelAnimationDelay,
+            platform::UiTween::Fade(*_tweens, *group, 0.0f, _togglePanelAnimationDuration).OnComplete([self] {
+                if (UIUpgradeInventoryItemInfoWidget* widget = self.Get()) {
+                    widget->SetPanelShown(false);
+                }
+            }));
     } else {
         SetPanelShown(state.CanShowPanel);
     }
@@ -199,8 +203,8 @@ void UIUpgradeInventoryItemInfoWidget::PlayTextAnimation(platform::Sequence& seq
     }
     platform::Ref<platform::Text> heldRef(*held);
     const float from = _previousFragmentsAmount;
-    sequence.Insert(_delayTextAnimation, platform::UiTween::ColorTo(*_tweens, *held, _progressTextColor,
-                                                                    _textAnimationDuration));
+    sequence.Insert(_delayTextAnimation,
+                    platform::UiTween::ColorTo(*_tweens, *held, _progressTextColor, _textAnimationDuration));
     sequence.Insert(_delayTextAnimation,
                     _tweens->To([from] { return from; },
                                 [heldRef](float value) {
@@ -210,11 +214,13 @@ void UIUpgradeInventoryItemInfoWidget::PlayTextAnimation(platform::Sequence& seq
                                 },
                                 static_cast<float>(target), _textAnimationDuration));
     const float back = _delayTextAnimation + _textAnimationDuration;
-    sequence.Insert(back, platform::UiTween::ColorTo(*_tweens, *held, _progressTextBaseColor, _textAnimationDuration));
+    sequence.Insert(
+        back, platform::UiTween::ColorTo(*_tweens, *held, _progressTextBaseColor, _textAnimationDuration));
     platform::Text* required = _progressCommonText.Get();
     if (target == 0 && required != nullptr) {
-        sequence.Insert(_delayTextAnimation, platform::UiTween::ColorTo(*_tweens, *required, _progressTextColor,
-                                                                        _textAnimationDuration));
+        sequence.Insert(
+            _delayTextAnimation,
+            platform::UiTween::ColorTo(*_tweens, *required, _progressTextColor, _textAnimationDuration));
         sequence.Insert(back, platform::UiTween::ColorTo(*_tweens, *required, _progressCommonTextBaseColor,
                                                          _textAnimationDuration));
     }

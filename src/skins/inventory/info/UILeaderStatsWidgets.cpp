@@ -57,7 +57,8 @@ void UILeaderStatWidget::SetValue(float current, float next, bool locked) {
             next -= 100.0f;
         }
     }
-    const bool shown = _showType == EShowType::ALWAYS || (!Approximately(current, 0.0f) && !Approximately(next, 0.0f));
+    const bool shown =
+        _showType == EShowType::ALWAYS || (!Approximately(current, 0.0f) && !Approximately(next, 0.0f));
     GetGameObject().SetActive(shown);
     for (const auto& divider : _dividers) {
         if (platform::GameObject* object = divider.Get()) {
@@ -117,10 +118,10 @@ void UILeaderSkinStatsPanelsFactory::SetSkinData(const SkinData& data) {
         }
         platform::DestroyImmediate(*made);
     }
-    platform::Log::Error("UILeaderSkinStatsPanelsFactory", "SetSkinData",
-                         fmt::format("no stats template for {} in {}",
-                                     app::SkillTypeExtensions::MemberName(ability->SkillType()),
-                                     GetGameObject().Path()));
+    platform::Log::Error(
+        "UILeaderSkinStatsPanelsFactory", "SetSkinData",
+        fmt::format("no stats template for {} in {}",
+                    app::SkillTypeExtensions::MemberName(ability->SkillType()), GetGameObject().Path()));
 }
 
 void UILeaderSkinStatsPanelsFactory::UpdateSkinData(const SkinData& data) {

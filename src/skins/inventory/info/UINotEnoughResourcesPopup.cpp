@@ -28,7 +28,9 @@ void UINotEnoughResourcesPopup::Subscribe() {
     }
 }
 
-void UINotEnoughResourcesPopup::Awake() { Subscribe(); }
+void UINotEnoughResourcesPopup::Awake() {
+    Subscribe();
+}
 
 void UINotEnoughResourcesPopup::OnDestroy() {
     if (platform::Popup* popup = _uiPopup.Get()) {
@@ -42,7 +44,8 @@ void UINotEnoughResourcesPopup::OnDestroy() {
     }
 }
 
-platform::Task<bool> UINotEnoughResourcesPopup::ShowAsync(const SkinData& data, const Gameplays::ColorPalette& palette) {
+platform::Task<bool> UINotEnoughResourcesPopup::ShowAsync(const SkinData& data,
+                                                          const Gameplays::ColorPalette& palette) {
     if (_showCS) {
         _showCS->TrySetCanceled();
     }

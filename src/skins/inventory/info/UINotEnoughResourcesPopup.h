@@ -28,7 +28,9 @@ class UINotEnoughResourcesPopup final : public platform::Component {
 public:
     static constexpr const char* POPUP_NAME = "UINotEnoughResourcesPopup";
 
-    void Construct(IInventoryBottomMenu& bottomMenuTabsController) { _bottomMenuTabsController = &bottomMenuTabsController; }
+    void Construct(IInventoryBottomMenu& bottomMenuTabsController) {
+        _bottomMenuTabsController = &bottomMenuTabsController;
+    }
 
     // Shows the card and waits: true for the store; canceled when the popup hides without it.
     platform::Task<bool> ShowAsync(const SkinData& data, const Gameplays::ColorPalette& palette);

@@ -22,7 +22,8 @@ void SetSprite(platform::Image* image, const std::string& key) {
 
 }  // namespace
 
-void UISkinPreviewAndInfoPreviewWidget::SetSkinData(const SkinData& data, const Gameplays::ColorPalette& palette,
+void UISkinPreviewAndInfoPreviewWidget::SetSkinData(const SkinData& data,
+                                                    const Gameplays::ColorPalette& palette,
                                                     const Skins::SkinRarityStyleConfig* style) {
     if (data.Skin == nullptr) {
         return;

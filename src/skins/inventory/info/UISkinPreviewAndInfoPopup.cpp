@@ -21,7 +21,8 @@ void UISkinPreviewAndInfoPopup::Construct(InventoryItemUpgradeController& upgrad
                                           SkinDataProvider& skinDataProvider,
                                           Quenby::SkinSystem::SkinSystem& skinSystem,
                                           InventoryPopupsController& popupsController,
-                                          Skins::SkinsInventoryAnalytics& analytics, platform::TweenManager& tweens) {
+                                          Skins::SkinsInventoryAnalytics& analytics,
+                                          platform::TweenManager& tweens) {
     _upgradeController = &upgradeController;
     _skinDataProvider = &skinDataProvider;
     _skinSystem = &skinSystem;
@@ -36,7 +37,8 @@ void UISkinPreviewAndInfoPopup::ResolvePopup() {
     }
 }
 
-platform::Task<void> UISkinPreviewAndInfoPopup::Show(const SkinData& data, const Gameplays::ColorPalette& palette,
+platform::Task<void> UISkinPreviewAndInfoPopup::Show(const SkinData& data,
+                                                     const Gameplays::ColorPalette& palette,
                                                      const Skins::SkinRarityStyleConfig* style) {
     if (_showCompletionSource) {
         _showCompletionSource->TrySetResult();
@@ -120,11 +122,11 @@ void UISkinPreviewAndInfoPopup::OnShowStarted() {
     _upgradeCurrency = _upgradeController->UpgradeCurrency();
     _upgradeCompleted = _upgradeController->UpgradeCompleted.Subscribe(
         [this](const Skins::BrevokSkin& skin, bool success) { OnUpgradeCompleted(skin, success); });
-    _skinSelected = _skinSystem->SkinSelected.Subscribe([this](Quenby::SkinSystem::Skin& skin) { OnSkinSelected(skin); });
+    _skinSelected =
+        _skinSystem->SkinSelected.Subscribe([this](Quenby::SkinSystem::Skin& skin) { OnSkinSelected(skin); });
     if (_upgradeCurrency != nullptr) {
-        _currencyChanged = _upgradeCurrency->Changed.Subscribe([this](Quenby::Currencies::Currency&, double) {
-            OnCurrencyChanged();
-        });
+        _currencyChanged = _upgradeCurrency->Changed.Subscribe(
+            [this](Quenby::Currencies::Currency&, double) { OnCurrencyChanged(); });
     }
 }
 
@@ -167,11 +169,12 @@ void UISkinPreviewAndInfoPopup::OnUpgradeClicked() {
         _upgradeController->UpgradeByCurrency(_currentSkinData);
         return;
     }
-    UpgradeFlowAsync(platform::Ref<UISkinPreviewAndInfoPopup>(*this), *_popupsController, _currentSkinData).Forget();
+    UpgradeFlowAsync(platform::Ref<UISkinPreviewAndInfoPopup>(*this), *_popupsController, _currentSkinData)
+        .Forget();
 }
 
-platform::Task<void> UISkinPreviewAndInfoPopup::UpgradeFlowAsync(platform::Ref<UISkinPreviewAndInfoPopup> self,
-                                                                 InventoryPopupsController& popups, SkinData shown) {
+platform::Task<void> UISkinPreviewAndInfoPopup::UpgradeFlowAsync(
+    platform::Ref<UISkinPreviewAndInfoPopup> self, InventoryPopupsController& popups, SkinData shown) {
     try {
         const app::EUIFlowExitReason reason = co_await popups.TryShowMiniShopForUpgradeAsync(shown);
         UISkinPreviewAndInfoPopup* popup = self.Get();
@@ -185,7 +188,8 @@ platform::Task<void> UISkinPreviewAndInfoPopup::UpgradeFlowAsync(platform::Ref<U
         if (reason != app::EUIFlowExitReason::NONE || popup->_currentSkinData.IsUpgradeByFragmentsAvailable) {
             co_return;
         }
-        const bool wentToStore = co_await popups.ShowSkinNotEnoughResourcesPopupAsync(popup->_currentSkinData);
+        const bool wentToStore =
+            co_await popups.ShowSkinNotEnoughResourcesPopupAsync(popup->_currentSkinData);
         if (UISkinPreviewAndInfoPopup* still = self.Get(); still != nullptr && wentToStore) {
             still->Hide();
         }
@@ -216,7 +220,9 @@ void UISkinPreviewAndInfoPopup::OnUpgradeCompleted(const Skins::BrevokSkin& skin
     }
 }
 
-void UISkinPreviewAndInfoPopup::OnCurrencyChanged() { Rebuild(ItemAnimationType::None); }
+void UISkinPreviewAndInfoPopup::OnCurrencyChanged() {
+    Rebuild(ItemAnimationType::None);
+}
 
 void UISkinPreviewAndInfoPopup::Rebuild(ItemAnimationType type) {
     if (_skinDataProvider == nullptr || _currentSkinData.Skin == nullptr) {

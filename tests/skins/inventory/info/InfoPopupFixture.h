@@ -23,7 +23,8 @@ namespace inventory_info_testing {
 
 class RegistryPopupSpawner final : public brevok::Inventory::IInventoryPopupSpawnService {
 public:
-    RegistryPopupSpawner(platform::UiSystem& ui, platform::GameObject& parent, platform::di::Container& container)
+    RegistryPopupSpawner(platform::UiSystem& ui, platform::GameObject& parent,
+                         platform::di::Container& container)
         : _ui(ui), _parent(parent), _container(container) {}
     platform::Popup* SpawnPopup(std::string_view popupName) override {
         static const std::map<std::string, std::string, std::less<>> templates{
@@ -89,11 +90,13 @@ protected:
         return _rig.Get<brevok::Inventory::InventoryPopupsController>();
     }
     // The mini shop switch, with the ad mode the rig runs.
-    void SetMiniShop(bool enabled, brevok::Inventory::EInventoryAdsMode ads = brevok::Inventory::EInventoryAdsMode::NEVER) {
+    void SetMiniShop(bool enabled,
+                     brevok::Inventory::EInventoryAdsMode ads = brevok::Inventory::EInventoryAdsMode::NEVER) {
         _rig.Get<brevok::Inventory::InventoryConfig>().SetConfigBalance(false, ads, enabled, false);
     }
     void GiveFragments(const char* skinId, int amount) {
-        _rig.Get<brevok::Skins::FragmentsController>().TryEarnFor(_rig.Skin(skinId), amount, "test", 0, "test");
+        _rig.Get<brevok::Skins::FragmentsController>().TryEarnFor(_rig.Skin(skinId), amount, "test", 0,
+                                                                  "test");
     }
     void SetFragments(const char* skinId, int amount) {
         auto& fragments = _rig.Get<brevok::Skins::FragmentsController>();

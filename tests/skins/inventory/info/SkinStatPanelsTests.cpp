@@ -32,8 +32,9 @@ TEST(UIStatWidgetFormatTest, PercentMinus100AndSignShowTheChangeOfAMultiplier) {
         const char* shown;
     };
     const Case cases[] = {
-        {1.25f, true, true, true, "+25%"}, {0.9f, true, true, true, "-10%"}, {1.0f, true, true, true, "0%"},
-        {0.25f, true, false, false, "25%"}, {1.5f, false, true, false, "1.5"}, {2.0f, false, true, true, "+2"},
+        {1.25f, true, true, true, "+25%"},    {0.9f, true, true, true, "-10%"},
+        {1.0f, true, true, true, "0%"},       {0.25f, true, false, false, "25%"},
+        {1.5f, false, true, false, "1.5"},    {2.0f, false, true, true, "+2"},
         {0.333f, false, true, false, "0.33"}, {-0.001f, false, true, false, "0"},
     };
     for (const Case& c : cases) {
@@ -67,10 +68,12 @@ TEST_F(SkinStatPanelsTest, TwoRoleStatsAndOneSkillGiveThreePanelsAndTheirHeightA
     ASSERT_NE(factory, nullptr);
     EXPECT_EQ(Node(popup, "panel/stats")->ChildCount(), 3);
     const float height = Part<platform::RectTransform>(popup, "panel")->SizeDelta().y;
-    EXPECT_FLOAT_EQ(height, widget->_popupBaseHeight + 3 * widget->_popupUpgradeHeight - 2 * widget->_popupUpgradeOffset);
+    EXPECT_FLOAT_EQ(
+        height, widget->_popupBaseHeight + 3 * widget->_popupUpgradeHeight - 2 * widget->_popupUpgradeOffset);
     ASSERT_NE(factory->RolePanel(app::EUpgradeType::Start), nullptr);
     ASSERT_NE(factory->SkillPanel(app::ESkillType::SpeedUpMoveToEnemy), nullptr);
-    auto* rush = factory->SkillPanel(app::ESkillType::SpeedUpMoveToEnemy)->_statContentItem->_stat1Widget.Get();
+    auto* rush =
+        factory->SkillPanel(app::ESkillType::SpeedUpMoveToEnemy)->_statContentItem->_stat1Widget.Get();
     EXPECT_EQ(rush->_currentValue->DisplayedText(), "+10%");
     EXPECT_EQ(rush->_nextValue->DisplayedText(), "+25%");
 
@@ -93,7 +96,8 @@ TEST_F(SkinStatPanelsTest, AStatWithoutATemplateIsSkippedWithALogAndTheOthersSti
 TEST_F(SkinStatPanelsTest, ALockedSkinShowsThePanelsLockOverlay) {
     _rig.Skin("knight").SetSkillsBalance(Skills::SkillsConfigsContainer({Rush()}));
     platform::Popup& popup = Open("knight");
-    auto* panel = Part<UIBrevokSkinStatsPanelsFactory>(popup, "panel/stats")->SkillPanel(app::ESkillType::SpeedUpMoveToEnemy);
+    auto* panel = Part<UIBrevokSkinStatsPanelsFactory>(popup, "panel/stats")
+                      ->SkillPanel(app::ESkillType::SpeedUpMoveToEnemy);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->_statContentItem->_lockedContainer->ActiveSelf());
 }
@@ -130,7 +134,8 @@ nlohmann::json ReadTemplate(const std::string& path) {
 }
 
 // The template keys a shipped popup's factory lists, with the type each template answers for.
-std::multiset<int> TemplateTypes(const char* popup, const char* factory, const char* listField, const char* typeField) {
+std::multiset<int> TemplateTypes(const char* popup, const char* factory, const char* listField,
+                                 const char* typeField) {
     std::multiset<int> types;
     const nlohmann::json root = ReadTemplate(std::string("assets/ui/inventory/") + popup + ".json");
     std::vector<std::string> keys;
@@ -169,14 +174,18 @@ TEST(ShippedStatPanelsTest, EveryRoleStatSkillAndAbilityOfTheShippedSkinsHasAPan
     auto container = campaign_testing::Fill<Skins::SkinsSheetContainer>(logger, pages);
     nlohmann::json skins;
     ASSERT_TRUE(platform::Json::TryParseFile("assets/configs/skins.json", skins));
-    auto collection = Quenby::SkinSystem::SkinsConfigsCollection::Load(nlohmann::ordered_json::parse(skins.dump()), "skins");
+    auto collection = Quenby::SkinSystem::SkinsConfigsCollection::Load(
+        nlohmann::ordered_json::parse(skins.dump()), "skins");
     Skins::SkinUpgradeConfig prices;
     Skins::SkinsCsvSheetParsingProcessor processor(collection, prices);
     campaign_testing::Process(processor, *container);
 
-    const auto roles = TemplateTypes("skin_info_popup", "UIBrevokSkinStatsPanelsFactory", "rolePanels", "roleStatType");
-    const auto skills = TemplateTypes("skin_info_popup", "UIBrevokSkinStatsPanelsFactory", "skillPanels", "skillType");
-    const auto abilities = TemplateTypes("leader_skin_info_popup", "UILeaderSkinStatsPanelsFactory", "statPrefabs", "skillType");
+    const auto roles =
+        TemplateTypes("skin_info_popup", "UIBrevokSkinStatsPanelsFactory", "rolePanels", "roleStatType");
+    const auto skills =
+        TemplateTypes("skin_info_popup", "UIBrevokSkinStatsPanelsFactory", "skillPanels", "skillType");
+    const auto abilities =
+        TemplateTypes("leader_skin_info_popup", "UILeaderSkinStatsPanelsFactory", "statPrefabs", "skillType");
     int checked = 0;
     for (const auto& skin : collection.Skins()) {
         const auto* brevokSkin = dynamic_cast<const Skins::BrevokSkin*>(skin.get());
@@ -191,8 +200,10 @@ TEST(ShippedStatPanelsTest, EveryRoleStatSkillAndAbilityOfTheShippedSkinsHasAPan
             EXPECT_EQ(skills.count(static_cast<int>(skill->SkillType())), 1u) << brevokSkin->Id();
             ++checked;
         }
-        if (const auto* leader = dynamic_cast<const Skins::LeaderSkin*>(brevokSkin); leader && leader->HasAbility()) {
-            EXPECT_EQ(abilities.count(static_cast<int>(leader->AbilityConfig()->SkillType())), 1u) << leader->Id();
+        if (const auto* leader = dynamic_cast<const Skins::LeaderSkin*>(brevokSkin);
+            leader && leader->HasAbility()) {
+            EXPECT_EQ(abilities.count(static_cast<int>(leader->AbilityConfig()->SkillType())), 1u)
+                << leader->Id();
             ++checked;
         }
     }

@@ -25,7 +25,8 @@ protected:
     platform::Popup* _popup = nullptr;
 };
 
-TEST_F(UIUpgradeInventoryItemInfoWidgetTest, ThePanelShowsWithFragmentsAndOffersThePriceOrTheAdAsTheTableSays) {
+TEST_F(UIUpgradeInventoryItemInfoWidgetTest,
+       ThePanelShowsWithFragmentsAndOffersThePriceOrTheAdAsTheTableSays) {
     struct Case {
         const char* name;
         int fragments;
@@ -48,7 +49,8 @@ TEST_F(UIUpgradeInventoryItemInfoWidgetTest, ThePanelShowsWithFragmentsAndOffers
         UIUpgradeInventoryItemInfoWidget& panel = Panel("scout");
 
         EXPECT_EQ(Active("panel/bottom/upgrade"), c.panel);
-        EXPECT_EQ(Part<platform::CanvasGroup>(*_popup, "panel/bottom/upgrade")->Alpha(), c.panel ? 1.0f : 0.0f);
+        EXPECT_EQ(Part<platform::CanvasGroup>(*_popup, "panel/bottom/upgrade")->Alpha(),
+                  c.panel ? 1.0f : 0.0f);
         EXPECT_EQ(Active("panel/bottom/upgrade/adsButton"), c.panel && c.ad);
         EXPECT_EQ(panel._priceWidget->_canvasGroup->Alpha() == 1.0f, c.price);
         if (c.price) {

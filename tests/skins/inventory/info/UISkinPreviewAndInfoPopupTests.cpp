@@ -47,14 +47,16 @@ TEST_F(UISkinPreviewAndInfoPopupTest, ALeaderOpensTheLeaderTemplateAndEveryOther
     Open("chief");
     Open("scout");
     Open("hut");
-    EXPECT_EQ(_spawner.names, (std::vector<std::string>{"UILeaderSkinPreviewAndInfoPopup", "UISkinPreviewAndInfoPopup",
-                                                        "UISkinPreviewAndInfoPopup"}));
+    EXPECT_EQ(_spawner.names,
+              (std::vector<std::string>{"UILeaderSkinPreviewAndInfoPopup", "UISkinPreviewAndInfoPopup",
+                                        "UISkinPreviewAndInfoPopup"}));
     platform::Popup& hut = *_spawner.Last("UISkinPreviewAndInfoPopup");
     EXPECT_EQ(Info(hut).CurrentSkinData().Skin, &_rig.Skin("hut"));
     EXPECT_TRUE(hut.IsVisible());
 }
 
-TEST_F(UISkinPreviewAndInfoPopupTest, AnUpgradeWithFragmentsAndSoftRaisesTheLevelOnceAndRedrawsWithTheUpgradeAnimation) {
+TEST_F(UISkinPreviewAndInfoPopupTest,
+       AnUpgradeWithFragmentsAndSoftRaisesTheLevelOnceAndRedrawsWithTheUpgradeAnimation) {
     GiveFragments("scout", 12);
     platform::Popup& popup = Open("scout");
     ASSERT_TRUE(Info(popup).CurrentSkinData().IsUpgradeAvailable);
@@ -88,14 +90,102 @@ struct RoutingCase {
 
 TEST_F(UISkinPreviewAndInfoPopupTest, AMissingResourceLeadsToTheMiniShopOrTheNotEnoughPopupAsTheTableSays) {
     const RoutingCase cases[] = {
-        {"fragments short, mini shop off", 3, 100, false, false, true, "Soft", EUIFlowExitReason::NAVIGATE, {}, {}, 1, false},
-        {"fragments short, shard popup navigates", 3, 100, true, false, true, "Soft", EUIFlowExitReason::NAVIGATE, {"scout"}, {}, 0, true},
-        {"fragments short, shard popup closed", 3, 100, true, false, true, "Soft", EUIFlowExitReason::CANCEL, {"scout"}, {}, 0, false},
-        {"fragments short, no shard popup", 3, 100, true, false, false, "Soft", EUIFlowExitReason::NAVIGATE, {}, {}, 1, false},
-        {"soft short, ad path open", 12, 0, true, true, true, "Soft", EUIFlowExitReason::NAVIGATE, {}, {}, 0, false},
-        {"soft short, ad path closed", 12, 0, true, false, true, "Soft", EUIFlowExitReason::NAVIGATE, {}, {"Soft"}, 0, true},
-        {"soft short, currency popup closed", 12, 0, true, false, true, "Soft", EUIFlowExitReason::CANCEL, {}, {"Soft"}, 0, false},
-        {"soft short, Soft not sold", 12, 0, true, false, true, "Hard", EUIFlowExitReason::NAVIGATE, {}, {}, 0, false},
+        {"fragments short, mini shop off",
+         3,
+         100,
+         false,
+         false,
+         true,
+         "Soft",
+         EUIFlowExitReason::NAVIGATE,
+         {},
+         {},
+         1,
+         false},
+        {"fragments short, shard popup navigates",
+         3,
+         100,
+         true,
+         false,
+         true,
+         "Soft",
+         EUIFlowExitReason::NAVIGATE,
+         {"scout"},
+         {},
+         0,
+         true},
+        {"fragments short, shard popup closed",
+         3,
+         100,
+         true,
+         false,
+         true,
+         "Soft",
+         EUIFlowExitReason::CANCEL,
+         {"scout"},
+         {},
+         0,
+         false},
+        {"fragments short, no shard popup",
+         3,
+         100,
+         true,
+         false,
+         false,
+         "Soft",
+         EUIFlowExitReason::NAVIGATE,
+         {},
+         {},
+         1,
+         false},
+        {"soft short, ad path open",
+         12,
+         0,
+         true,
+         true,
+         true,
+         "Soft",
+         EUIFlowExitReason::NAVIGATE,
+         {},
+         {},
+         0,
+         false},
+        {"soft short, ad path closed",
+         12,
+         0,
+         true,
+         false,
+         true,
+         "Soft",
+         EUIFlowExitReason::NAVIGATE,
+         {},
+         {"Soft"},
+         0,
+         true},
+        {"soft short, currency popup closed",
+         12,
+         0,
+         true,
+         false,
+         true,
+         "Soft",
+         EUIFlowExitReason::CANCEL,
+         {},
+         {"Soft"},
+         0,
+         false},
+        {"soft short, Soft not sold",
+         12,
+         0,
+         true,
+         false,
+         true,
+         "Hard",
+         EUIFlowExitReason::NAVIGATE,
+         {},
+         {},
+         0,
+         false},
     };
     for (const RoutingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +216,8 @@ TEST_F(UISkinPreviewAndInfoPopupTest, AMissingResourceLeadsToTheMiniShopOrTheNot
     }
 }
 
-TEST_F(UISkinPreviewAndInfoPopupTest, TheNotEnoughPopupsStoreButtonSwitchesToTheStoreAndHidesTheInfoPopupClosingItKeepsBoth) {
+TEST_F(UISkinPreviewAndInfoPopupTest,
+       TheNotEnoughPopupsStoreButtonSwitchesToTheStoreAndHidesTheInfoPopupClosingItKeepsBoth) {
     SetMiniShop(false);
     GiveFragments("scout", 3);
     platform::Popup& info = Open("scout");
@@ -161,7 +252,8 @@ TEST_F(UISkinPreviewAndInfoPopupTest, OnlyTheShownSkinsEventsRedrawThePopup) {
     _rig.Get<Quenby::SkinSystem::SkinSystem>().SelectSkin(_rig.Skin("hut"), false);
     EXPECT_EQ(Info(popup).CurrentSkinData().CurrentFragments, 0) << "another skin's events change nothing";
     upgrades.UpgradeCompleted.Invoke(_rig.Skin("scout"), false);
-    EXPECT_EQ(Info(popup).CurrentSkinData().CurrentFragments, 0) << "a failed upgrade redraws the kept snapshot";
+    EXPECT_EQ(Info(popup).CurrentSkinData().CurrentFragments, 0)
+        << "a failed upgrade redraws the kept snapshot";
     upgrades.UpgradeCompleted.Invoke(_rig.Skin("scout"), true);
     EXPECT_EQ(Info(popup).CurrentSkinData().CurrentFragments, 4);
 }
@@ -172,7 +264,9 @@ TEST_F(UISkinPreviewAndInfoPopupTest, EquipMakesTheShownSkinCurrentAndTheUpgrade
     EXPECT_TRUE(Info(popup).CurrentSkinData().IsUpgradeBySoftAvailable);
     _rig.SetAmount("Soft", 0);
     EXPECT_FALSE(Info(popup).CurrentSkinData().IsUpgradeBySoftAvailable);
-    EXPECT_EQ(Part<platform::Text>(popup, "panel/bottom/upgrade/button/price/soft/notEnough")->DisplayedText(), "100");
+    EXPECT_EQ(
+        Part<platform::Text>(popup, "panel/bottom/upgrade/button/price/soft/notEnough")->DisplayedText(),
+        "100");
 
     GiveFragments("fort", 1);
     platform::Popup& fort = Open("fort");
