@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "economy/rewards/ui/UIRewardFactory.h"
+#include "menu/bottom_menu/BottomMenuTabsController.h"
 #include "menu/rewards/SkipitProvider.h"
 #include "menu/shell/PopupDISpawnService.h"
 #include "monetization/ads/rewards/AdsRewardsService.h"
 #include "platform/di/Container.h"
+#include "skins/inventory/IInventoryBottomMenu.h"
 #include "skins/inventory/IInventoryPopupSpawnService.h"
 #include "skins/inventory/InventoryInstaller.h"
 #include "skins/inventory/ads/InventoryAdsSeams.h"
@@ -69,12 +71,25 @@ private:
     brevok::Menu::IGamePopupDiSpawnService& _popups;
 };
 
+// The not-enough popup's store button switches the bottom menu at once.
+class InventoryBottomMenu final : public Inventory::IInventoryBottomMenu {
+public:
+    using Interfaces = platform::di::Interfaces<Inventory::IInventoryBottomMenu>;
+    using Inject = platform::di::Inject<brevok::BottomMenu::BottomMenuTabsController&>;
+    explicit InventoryBottomMenu(brevok::BottomMenu::BottomMenuTabsController& tabs) : _tabs(tabs) {}
+    void SwitchToStore() override { _tabs.SetCurrentTab(brevok::BottomMenu::ENavigationMenuTab::STORE, true); }
+
+private:
+    brevok::BottomMenu::BottomMenuTabsController& _tabs;
+};
+
 }  // namespace
 
 void InstallInventory(platform::di::Container& container) {
     container.BindInterfacesTo<InventoryRewardedAds>().AsSingle();
     container.BindInterfacesTo<InventorySkipits>().AsSingle();
     container.BindInterfacesTo<InventoryPopupSpawnService>().AsSingle();
+    container.BindInterfacesTo<InventoryBottomMenu>().AsSingle();
     Inventory::InventoryInstaller().InstallBindings(container);
     // The rewards popup shows fragment rewards with the skin's card and its fragment progress.
     container.Bind<project::Rewards::RewardCardTemplates>()

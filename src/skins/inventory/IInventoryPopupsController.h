@@ -1,5 +1,5 @@
 // Opens the inventory's popups for a skin: its info popup, and the mini shop when an upgrade lacks a
-// resource. Until those popups exist the bound answer opens nothing (NoInventoryPopupsController).
+// resource (InventoryPopupsController).
 #pragma once
 
 #include "platform/di/Inject.h"
@@ -18,13 +18,6 @@ public:
     virtual void ShowSkinInfoPopup(const Skins::BrevokSkin& skin) = 0;
     // Offers what the upgrade of the snapshot lacks, fire and forget.
     virtual void TryShowMiniShopForUpgrade(const SkinData& data) = 0;
-};
-
-class NoInventoryPopupsController final : public IInventoryPopupsController {
-public:
-    using Interfaces = platform::di::Interfaces<IInventoryPopupsController>;
-    void ShowSkinInfoPopup(const Skins::BrevokSkin&) override {}
-    void TryShowMiniShopForUpgrade(const SkinData&) override {}
 };
 
 }  // namespace brevok::Inventory

@@ -5,7 +5,10 @@
 #include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
 #include "services/vibrations/VibrationsController.h"
-#include "skins/inventory/IInventoryPopupsController.h"
+#include "skins/inventory/IInventoryMiniShopPopups.h"
+#include "skins/inventory/IInventoryPopupSpawnService.h"
+#include "skins/inventory/InventoryPopupsController.h"
+#include "skins/skin_system/SkinRarityStyles.h"
 #include "skins/inventory/InventoryBoosterEvents.h"
 #include "skins/inventory/InventoryItemUnlockController.h"
 #include "skins/inventory/InventoryItemUpgradeAvailabilityService.h"
@@ -46,9 +49,14 @@ void InventoryInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<InventoryItemUnlockController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<InventorySeenStateController>().AsSingle().NonLazy();
     container.Bind<SkinFragmentRewardContextFactory>().AsSingle();
-    // Until the info popup is bound, a previewer's tap opens nothing.
-    if (!container.HasBinding(typeid(IInventoryPopupsController))) {
-        container.BindInterfacesTo<NoInventoryPopupsController>().AsSingle();
+    // Until the mini shop binds its popups, a missing resource opens none.
+    if (!container.HasBinding(typeid(IInventoryMiniShopPopups))) {
+        container.BindInterfacesTo<NoInventoryMiniShopPopups>().AsSingle();
+    }
+    if (container.HasBinding(typeid(IInventoryPopupsController))) {
+        container.Bind<InventoryPopupsController>().AsSingle();
+    } else {
+        container.BindInterfacesAndSelfTo<InventoryPopupsController>().AsSingle();
     }
     container.Bind<InventoryBoosterEvents>().AsSingle();
 }

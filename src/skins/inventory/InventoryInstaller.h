@@ -1,10 +1,13 @@
 // Binds the inventory's services as single instances, created at start in this order: the skin
 // snapshots, palettes, card spawner, items controller, upgrade availability, upgrade controller,
 // the ad modes (mode controller, availability, access, each also to its hooks), the strategy
-// factory (made on first use), the unlock controller and the seen flags (also the skin cards'
-// ISkinSeenState). Needs the skins' and the economy's bindings, the inventory config (the skins
+// factory (made on first use), the unlock controller, the seen flags (also the skin cards'
+// ISkinSeenState) and, made on first use, the popups controller (also IInventoryPopupsController
+// unless one is bound already) with the stand-in IInventoryMiniShopPopups unless the mini shop's
+// is bound. Needs the skins' and the economy's bindings, the inventory config (the skins
 // asset installer binds it), the vibrations, the skins manager, IMiniShopPopupController (the
-// upgrades installer binds its stand-in), and the seams IInventoryRewardedAds and IInventorySkipits.
+// upgrades installer binds its stand-in), the seams IInventoryRewardedAds and IInventorySkipits, and for the popups
+// IInventoryPopupSpawnService and IInventoryBottomMenu.
 #pragma once
 
 #include "platform/di/Installer.h"

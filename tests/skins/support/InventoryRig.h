@@ -1,13 +1,16 @@
 // The inventory's services over the game economy rig, as the game binds them: the skins manager
 // (for palettes), the vibrations with a recording haptics back end, and the ad path's seams as
-// doubles the test drives (rewarded ads on and ready, no "Skipit" to spend, no mini shop).
+// doubles the test drives (rewarded ads on and ready, no "Skipit" to spend, no mini shop, and the
+// mini shop's popups recording what they were asked).
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "services/vibrations/IVibrationsWrapper.h"
+#include "skins/inventory/IInventoryMiniShopPopups.h"
 #include "skins/inventory/InventoryConfig.h"
 #include "skins/inventory/ads/InventoryAdsSeams.h"
 #include "skins/support/GameEconomyRig.h"
@@ -43,6 +46,24 @@ public:
     }
     bool insteadOfAds = false;
     std::string soldCurrency;
+};
+
+// The mini shop's popups: each flow records its request and ends with the reason the test set.
+class FakeMiniShopPopups final : public brevok::Inventory::IInventoryMiniShopPopups {
+public:
+    platform::Task<app::EUIFlowExitReason> ShowCurrencyPopupAsync(std::string currencyId) override {
+        currencyPopups.push_back(currencyId);
+        co_return reason;
+    }
+    [[nodiscard]] bool IsShardPopupAvailable() const override { return shardAvailable; }
+    platform::Task<app::EUIFlowExitReason> ShowShardPopupAsync(std::string skinId) override {
+        shardPopups.push_back(skinId);
+        co_return reason;
+    }
+    bool shardAvailable = false;
+    app::EUIFlowExitReason reason = app::EUIFlowExitReason::NONE;
+    std::vector<std::string> currencyPopups;
+    std::vector<std::string> shardPopups;
 };
 
 class RecordingHaptics final : public Dravik::Vibrations::IVibrationsWrapper {
@@ -81,6 +102,7 @@ public:
     FakeInventoryAds ads;
     FakeInventorySkipits skipits;
     FakeMiniShop miniShop;
+    FakeMiniShopPopups miniShopPopups;
     RecordingHaptics haptics;
     FakePalettes palettes;
     FakeBotsSkins bots;

@@ -11,6 +11,7 @@
 #include "skins/inventory/IInventoryPopupsController.h"
 #include "skins/inventory/SkinDataProvider.h"
 #include "skins/inventory/SkinPaletteProvider.h"
+#include "skins/inventory/info/InventoryInfoUiComponents.h"
 #include "skins/inventory/picker/UIFakeStore.h"
 #include "skins/inventory/picker/UIPreviewer.h"
 #include "skins/inventory/picker/UISkinsPickerDevButton.h"
@@ -231,6 +232,7 @@ void RegisterInventoryUiComponents(platform::ComponentRegistry& registry,
     UIStoreElement::Register(registry, injectors);
     UIPreviewer::Register(registry, injectors);
     UISkinsPickerDevButton::Register(registry, injectors);
+    RegisterInventoryInfoUiComponents(registry, injectors);
 }
 
 }  // namespace brevok::Inventory

@@ -225,8 +225,8 @@ TEST_F(UIInventoryItemTest, TheCardTakesItsSkinsIdAsItsName) {
     EXPECT_EQ(_root->Name(), "knight");
 }
 
-TEST_F(UIInventoryItemTest, TheMainTabsCardEquipsOnATap) {
-    EXPECT_TRUE(_card->SilentSelect());
+TEST_F(UIInventoryItemTest, TheMainTabsCardOpensItsInfoPopupOnATap) {
+    EXPECT_FALSE(_card->SilentSelect());
 }
 
 }  // namespace

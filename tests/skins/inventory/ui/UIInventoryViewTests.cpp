@@ -187,19 +187,19 @@ TEST_F(UIInventoryViewTest, ATapEquipsASilentCardAndOpensTheInfoPopupOtherwiseMa
     Show();
     UIInventoryItem& knight = ItemCard("knight");
     ASSERT_FALSE(knight.SkinData().IsUnlocked);
-    knight._silentSelect = false;
+    ASSERT_FALSE(knight.SilentSelect()) << "the main tabs' cards open the info popup on a tap";
     knight.Clicked.Invoke(knight);
     EXPECT_EQ(_popups.shown, std::vector<std::string>{"knight"});
     EXPECT_FALSE(Seen().IsSkinSeen(_rig.Skin("knight")));
     EXPECT_TRUE(Skins().IsSelected(_rig.Skin("scout"))) << "a locked card is never equipped";
-    knight._silentSelect = true;  // the card goes back to the pool as the template made it
 
     UIInventoryTabView& buildings = *Tabs().Tab(1);
     buildings.Clicked.Invoke(buildings);
     UIInventoryItem& fort = ItemCard("fort");
     ASSERT_TRUE(fort.SkinData().IsUnlocked);
-    ASSERT_TRUE(fort.SilentSelect()) << "the main tabs' cards equip on a tap";
+    fort._silentSelect = true;
     fort.Clicked.Invoke(fort);
+    fort._silentSelect = false;  // the card goes back to the pool as the template made it
     EXPECT_TRUE(Skins().IsSelected(_rig.Skin("fort")));
     EXPECT_TRUE(Seen().IsSkinSeen(_rig.Skin("fort")));
     EXPECT_EQ(_popups.shown.size(), 1u);
