@@ -45,6 +45,15 @@ void TransformExtensions::DestroyAllChildren(platform::Transform& transform) {
     }
 }
 
+void TransformExtensions::SetActiveAll(const std::vector<platform::Ref<platform::GameObject>>& objects,
+                                       bool isActive) {
+    for (const platform::Ref<platform::GameObject>& ref : objects) {
+        if (platform::GameObject* object = ref.Get()) {
+            object->SetActive(isActive);
+        }
+    }
+}
+
 void TransformExtensions::SetActiveAllChildren(platform::Transform& transform, bool isActive) {
     platform::GameObject& object = transform.GetGameObject();
     for (int i = 0; i < object.ChildCount(); ++i) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 
 namespace app {
@@ -25,6 +27,8 @@ public:
     static void DestroyAllChildren(platform::Transform& transform);
     // Sets every direct child active or inactive.
     static void SetActiveAllChildren(platform::Transform& transform, bool isActive);
+    // Sets every object of the list active or inactive; gone ones are skipped.
+    static void SetActiveAll(const std::vector<platform::Ref<platform::GameObject>>& objects, bool isActive);
     // Makes the transform a root of its scene, keeping its world placement.
     static void Unchild(platform::Transform& transform);
 };

@@ -1,5 +1,6 @@
 #include "economy/store/ui/UIExtraItemView.h"
 
+#include "app/extensions/TransformExtensions.h"
 #include "app/info/IDateTimeProvider.h"
 #include "economy/store/ExtraItemsService.h"
 #include "economy/store/screen/StoreBadgesService.h"
@@ -10,18 +11,6 @@
 #include "platform/ui/Button.h"
 
 namespace brevok::Store {
-namespace {
-
-void SetActive(const std::vector<platform::Ref<platform::GameObject>>& objects, bool active) {
-    for (const platform::Ref<platform::GameObject>& ref : objects) {
-        if (platform::GameObject* object = ref.Get()) {
-            object->SetActive(active);
-        }
-    }
-}
-
-}  // namespace
-
 void UIExtraItemView::Register(platform::ComponentRegistry& registry,
                                platform::di::ComponentInjectors& injectors) {
     auto registration = injectors.Register<UIExtraItemView>(registry, "UIExtraItemView");
@@ -92,8 +81,8 @@ void UIExtraItemView::StopListening() {
 
 void UIExtraItemView::Refresh() {
     const bool available = IsAvailable();
-    SetActive(_activePanels, available);
-    SetActive(_inactivePanels, !available);
+    app::TransformExtensions::SetActiveAll(_activePanels, available);
+    app::TransformExtensions::SetActiveAll(_inactivePanels, !available);
     platform::Button* free = _freeButton.Get();
     brevok::Menu::UIBaseGetRewardButtonWidget* ad = _adButton.Get();
     if (available) {
@@ -109,7 +98,8 @@ void UIExtraItemView::Refresh() {
                 ad->UpdateState();
             }
         }
-        SetActive(_badgeNotifierPanels, _badges != nullptr && _badges->IsExtraItemBadgeVisible(_groupId));
+        app::TransformExtensions::SetActiveAll(
+            _badgeNotifierPanels, _badges != nullptr && _badges->IsExtraItemBadgeVisible(_groupId));
     } else {
         if (UILocalizedTimerWidget* timer = _inactiveTimerWidget.Get();
             timer != nullptr && _dateTime != nullptr) {
@@ -121,7 +111,7 @@ void UIExtraItemView::Refresh() {
         if (ad != nullptr) {
             ad->GetGameObject().SetActive(false);
         }
-        SetActive(_badgeNotifierPanels, false);
+        app::TransformExtensions::SetActiveAll(_badgeNotifierPanels, false);
     }
     OnAvailabilityUpdated(available);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/extensions/TransformExtensions.h"
 #include "economy/currencies/Currency.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -94,8 +95,8 @@ void InventoryNotifierUpdater::Unsubscribe() {
 }
 
 void InventoryNotifierUpdater::UpdateNotifierState() {
-    SetActive(_newNotifiers, false);
-    SetActive(_upgradeNotifiers, false);
+    app::TransformExtensions::SetActiveAll(_newNotifiers, false);
+    app::TransformExtensions::SetActiveAll(_upgradeNotifiers, false);
     if (!_subscribed) {
         return;
     }
@@ -104,11 +105,11 @@ void InventoryNotifierUpdater::UpdateNotifierState() {
     const bool isNew =
         _operator == EFilterOperator::AND ? unseenSkins && unseenTabs : unseenSkins || unseenTabs;
     if (isNew) {
-        SetActive(_newNotifiers, true);
+        app::TransformExtensions::SetActiveAll(_newNotifiers, true);
         return;
     }
     if (HasUpgradableSkins()) {
-        SetActive(_upgradeNotifiers, true);
+        app::TransformExtensions::SetActiveAll(_upgradeNotifiers, true);
     }
 }
 
@@ -148,15 +149,6 @@ bool InventoryNotifierUpdater::HasUpgradableSkins() {
 
 bool InventoryNotifierUpdater::IsWatched(const Skins::BrevokSkin& skin) const {
     return _excludeGroup.empty() || !skin.ContainsGroup(_excludeGroup);
-}
-
-void InventoryNotifierUpdater::SetActive(const std::vector<platform::Ref<platform::GameObject>>& objects,
-                                         bool active) {
-    for (const platform::Ref<platform::GameObject>& ref : objects) {
-        if (platform::GameObject* object = ref.Get(); object != nullptr && object->ActiveSelf() != active) {
-            object->SetActive(active);
-        }
-    }
 }
 
 }  // namespace brevok::Inventory

@@ -74,7 +74,6 @@ private:
     [[nodiscard]] bool HasUnseenTabs() const;
     [[nodiscard]] bool HasUpgradableSkins();
     [[nodiscard]] bool IsWatched(const Skins::BrevokSkin& skin) const;
-    static void SetActive(const std::vector<platform::Ref<platform::GameObject>>& objects, bool active);
 
     bool _useSkinFilter = false;
     EFilterOperator _operator = EFilterOperator::OR;

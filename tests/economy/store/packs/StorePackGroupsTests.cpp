@@ -83,7 +83,7 @@ TEST_F(StorePackGroupsTest, ACoinPackSellsTheLevelsSoftTimesItsFactorInOneCommit
     Show(group);
     EXPECT_EQ(TextOf(group, "items/soft_pack_1/quantity"), "450");
     EXPECT_FALSE(group.Find("items/soft_pack_2")->ActiveSelf());
-    const int savesBefore = store.saves;
+    const int savesBefore = store.live.saves;
 
     ASSERT_TRUE(Press(group, "items/soft_pack_1/buy"));
 
@@ -114,7 +114,7 @@ TEST_F(StorePackGroupsTest, ACoinPackWithTooLittleHardSpendsNothingAndOpensTheHa
 
 TEST_F(StorePackGroupsTest, AGrantOfAnUnknownCurrencySpendsAndShowsNothing) {
     testing_support::LogCapture log;
-    const int savesBefore = store.saves;
+    const int savesBefore = store.live.saves;
 
     const bool granted = Get<StoreRewardsIssueService>().IssueCurrencyReward(
         "Gold", 50, "Soft", "soft_pack_1", &Currency("Hard"), 20, "store");
@@ -122,7 +122,7 @@ TEST_F(StorePackGroupsTest, AGrantOfAnUnknownCurrencySpendsAndShowsNothing) {
     EXPECT_FALSE(granted);
     EXPECT_EQ(Currency("Hard").Amount(), 100);
     EXPECT_TRUE(rewardsView.shown.empty());
-    EXPECT_EQ(store.saves, savesBefore);
+    EXPECT_EQ(store.live.saves, savesBefore);
 }
 
 TEST_F(StorePackGroupsTest, SupplyPacksSellTheirRewardAndHideWhileTheSupplyCurrencyIsOff) {
@@ -259,7 +259,7 @@ TEST_F(UnavailablePurchasesGroupTest, AGemPackIsRefusedAsNotAvailableAndChangesN
     platform::GameObject& group = MakeGroup("hard_packs_group");
     auto* view = group.GetComponent<BaseUIProductPacksGroupView>();
     view->SetupBeforeShow("store", false);
-    const int savesBefore = store.saves;
+    const int savesBefore = store.live.saves;
 
     ASSERT_TRUE(platform::FindPart<platform::Button>(group, "items/hard_pack_1/buy")->Click());
 
@@ -269,7 +269,7 @@ TEST_F(UnavailablePurchasesGroupTest, AGemPackIsRefusedAsNotAvailableAndChangesN
             platform::LogLevel::Warning,
             "UnavailablePurchasesFacade->InitializePurchase: purchases are not available in this build"),
         1);
-    EXPECT_EQ(store.saves, savesBefore);
+    EXPECT_EQ(store.live.saves, savesBefore);
     EXPECT_TRUE(analytics.wrapper.Named("shop_buy").empty());
 }
 

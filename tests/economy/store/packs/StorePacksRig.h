@@ -52,38 +52,22 @@
 #include "platform/ui/UiComponents.h"
 #include "services/analytics/events/InAppPurchasesAnalytic.h"
 #include "support/FrameStepper.h"
+#include "support/SaveCountingStore.h"
 
 namespace store_packs_tests {
 
 // Counts the commits and keeps the Hard and Soft amounts each one made durable.
-class CommitCountingStore final : public platform::ISettingsStore {
-public:
-    [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const override {
-        return _live.GetInt(key, defaultValue);
+struct CommitCountingStore {
+    CommitCountingStore() {
+        live.onSave = [this] {
+            committed = {live.GetString("Currency_Hard"), live.GetString("Currency_Soft")};
+        };
     }
-    [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const override {
-        return _live.GetFloat(key, defaultValue);
-    }
-    [[nodiscard]] std::string GetString(std::string_view key,
-                                        std::string_view defaultValue = {}) const override {
-        return _live.GetString(key, defaultValue);
-    }
-    void SetInt(std::string_view key, int value) override { _live.SetInt(key, value); }
-    void SetFloat(std::string_view key, float value) override { _live.SetFloat(key, value); }
-    void SetString(std::string_view key, std::string_view value) override { _live.SetString(key, value); }
-    [[nodiscard]] bool HasKey(std::string_view key) const override { return _live.HasKey(key); }
-    void DeleteKey(std::string_view key) override { _live.DeleteKey(key); }
-    void DeleteAll() override { _live.DeleteAll(); }
-    void Save() override {
-        ++saves;
-        committed = {_live.GetString("Currency_Hard"), _live.GetString("Currency_Soft")};
-    }
+    CommitCountingStore(const CommitCountingStore&) = delete;
+    CommitCountingStore& operator=(const CommitCountingStore&) = delete;
 
-    int saves = 0;
+    testing_support::SaveCountingStore live;
     std::pair<std::string, std::string> committed;
-
-private:
-    platform::InMemorySettingsStore _live;
 };
 
 // A catalogue of products the test lists; purchases start as the test says and end when it says.
@@ -156,7 +140,7 @@ public:
               const project::Rewards::GiftBoxData&, const project::Rewards::DoubleRewardsData&,
               const project::Rewards::LocalizationData&, std::function<void()> completed) override {
         for (const auto& reward : rewards) {
-            shown.push_back({reward, _store.saves, _store.committed});
+            shown.push_back({reward, _store.live.saves, _store.committed});
         }
         if (completed) {
             completed();
@@ -166,7 +150,7 @@ public:
                               const project::Rewards::GiftBoxData&,
                               const project::Rewards::DoubleRewardsData&,
                               const project::Rewards::LocalizationData&) override {
-        shown.push_back({reward, _store.saves, _store.committed});
+        shown.push_back({reward, _store.live.saves, _store.committed});
         platform::TaskCompletionSource<void> done;
         done.TrySetResult();
         return done.Task();
@@ -237,7 +221,7 @@ protected:
         _meta.CurrencyByLevelRateConfig().SetBalance(
             {{"Soft", brevok::Gameplays::GainBalances({{1, 150.0f}}, {})}});
         auto& c = _container;
-        c.BindInstance<platform::ISettingsStore>(store);
+        c.BindInstance<platform::ISettingsStore>(store.live);
         c.BindInstance<brevok::Gameplays::ILevelProvider>(level);
         c.BindInstance<project::Rewards::ILevelRewardCalculator>(_rates);
         c.BindInstance<project::Rewards::ISkipitProvider>(skipits);

@@ -1,5 +1,6 @@
 #include "economy/store/daily/ui/UIDailySlotsRefreshWidget.h"
 
+#include "app/extensions/TransformExtensions.h"
 #include "economy/store/ui/UILocalizedTimerWidget.h"
 #include "menu/rewards/UIBaseGetRewardButtonWidget.h"
 #include "platform/core/Log.h"
@@ -9,18 +10,6 @@
 #include "platform/ui/View.h"
 
 namespace brevok::Store {
-namespace {
-
-void SetActive(const std::vector<platform::Ref<platform::GameObject>>& objects, bool active) {
-    for (const platform::Ref<platform::GameObject>& ref : objects) {
-        if (platform::GameObject* object = ref.Get()) {
-            object->SetActive(active);
-        }
-    }
-}
-
-}  // namespace
-
 void UIDailySlotsRefreshWidget::Register(platform::ComponentRegistry& registry,
                                          platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIDailySlotsRefreshWidget>(registry, "UIDailySlotsRefreshWidget")
@@ -46,8 +35,8 @@ void UIDailySlotsRefreshWidget::SetupBeforeShow(const std::string& placement) {
         _freeClicked = free->Clicked.Subscribe([this] { Refresh(app::ECostType::FREE, 0); });
     }
     if (brevok::Menu::UIBaseGetRewardButtonWidget* ad = _adButton.Get()) {
-        _adRewarded =
-            ad->RewardRequested.Subscribe([this](app::ECostType costType, int cost) { Refresh(costType, cost); });
+        _adRewarded = ad->RewardRequested.Subscribe(
+            [this](app::ECostType costType, int cost) { Refresh(costType, cost); });
     }
     if (platform::Button* showTimer = _showTimerButton.Get()) {
         _timerClicked = showTimer->Clicked.Subscribe([this] {
@@ -77,19 +66,20 @@ void UIDailySlotsRefreshWidget::UpdateState() {
         return;
     }
     const bool available = _refreshService->IsAvailable();
-    SetActive(_activePanels, available);
-    SetActive(_inactivePanels, !available);
+    app::TransformExtensions::SetActiveAll(_activePanels, available);
+    app::TransformExtensions::SetActiveAll(_inactivePanels, !available);
     platform::Button* free = _freeButton.Get();
     brevok::Menu::UIBaseGetRewardButtonWidget* ad = _adButton.Get();
     if (available) {
-        const bool isFree = (static_cast<int>(_refreshService->CostType()) & static_cast<int>(app::ECostType::FREE)) != 0;
+        const bool isFree =
+            (static_cast<int>(_refreshService->CostType()) & static_cast<int>(app::ECostType::FREE)) != 0;
         if (free != nullptr) {
             free->GetGameObject().SetActive(isFree);
         }
         if (ad != nullptr) {
             ad->GetGameObject().SetActive(!isFree);
         }
-        SetActive(_badgeNotifierPanels, isFree || _showBadgeForAds);
+        app::TransformExtensions::SetActiveAll(_badgeNotifierPanels, isFree || _showBadgeForAds);
         if (!isFree && ad != nullptr) {
             ad->ChangeState(true);
             ad->UpdateState();
@@ -102,7 +92,7 @@ void UIDailySlotsRefreshWidget::UpdateState() {
     if (ad != nullptr) {
         ad->GetGameObject().SetActive(false);
     }
-    SetActive(_badgeNotifierPanels, false);
+    app::TransformExtensions::SetActiveAll(_badgeNotifierPanels, false);
     if (UILocalizedTimerWidget* timer = _inactiveTimerWidget.Get()) {
         timer->SetData(_refreshService->ResetAt());
     }
