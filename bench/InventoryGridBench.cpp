@@ -188,7 +188,7 @@ struct GridBench {
         container.BindInstance<brevok::Skins::IBotsSkinsDataProvider>(bots);
         Dravik::Vibrations::VibrationsAssetInstaller({}, {}).InstallBindings(container);
         container.BindInstance<Dravik::Vibrations::IVibrationsWrapper>(haptics);
-        container.BindInstance<brevok::Skins::Upgrades::IMiniShopPopupController>(miniShop);
+        container.BindInstance<brevok::MiniShop::IMiniShopPopupController>(miniShop);
         container.BindInstance<Inventory::IInventoryRewardedAds>(ads);
         container.BindInstance<Inventory::IInventorySkipits>(skipits);
         Inventory::InventoryInstaller().InstallBindings(container);

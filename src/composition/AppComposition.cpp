@@ -92,6 +92,7 @@
 #include "composition/devtools/DevToolModules.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
+#include "composition/economy/MiniShopBindings.h"
 #include "composition/economy/StoreBindings.h"
 #include "composition/menu/GameNotificationsBindings.h"
 #include "composition/menu/MenuEconomyAdapters.h"
@@ -371,6 +372,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             .InstallBindings(container);
         Gameplays::CampaignInstaller().InstallBindings(container);
         EconomyInstaller(assetsRoot).InstallBindings(container);
+        InstallMiniShop(container, assetsRoot);
         brevok::Skins::Upgrades::UpgradesInstaller().InstallBindings(container);
         nlohmann::json skinsConfig;
         const std::filesystem::path skinsConfigPath = assetsRoot / "configs" / "skins_config.json";
@@ -401,6 +403,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Inventory::RegisterInventoryUiComponents(app.Registry(), app.Injectors());
     project::UIInventoryRewardButton::Register(app.Registry());
     RegisterStoreComponents(app.Registry(), app.Injectors());
+    RegisterMiniShopComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
     brevok::Abilities::UI::RegisterAbilitiesUiComponents(app.Registry(), app.Injectors());
     brevok::Bonuses::UI::RegisterBonusesUiComponents(app.Registry(), app.Injectors());

@@ -167,6 +167,22 @@ void GameObject::NotifyParentChanged(bool moved) {
     }
 }
 
+void GameObject::SetSiblingIndex(int index) {
+    if (_parent == nullptr) {
+        return;
+    }
+    auto& siblings = _parent->_children;
+    auto current = std::find_if(siblings.begin(), siblings.end(),
+                                [this](const std::unique_ptr<GameObject>& child) { return child.get() == this; });
+    const auto last = static_cast<int>(siblings.size()) - 1;
+    const auto target = siblings.begin() + std::clamp(index, 0, last);
+    if (current < target) {
+        std::rotate(current, current + 1, target + 1);
+    } else if (target < current) {
+        std::rotate(target, current, current + 1);
+    }
+}
+
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == _parent) {
         return;

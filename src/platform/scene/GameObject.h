@@ -55,6 +55,8 @@ public:
     // there. Refused (logged) for its own descendants and for destroyed objects.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     [[nodiscard]] int ChildCount() const { return static_cast<int>(_children.size()); }
+    // Moves this object to index among its parent's children (held to the range); a root stays.
+    void SetSiblingIndex(int index);
     // Null when index is out of range.
     [[nodiscard]] GameObject* GetChild(int index) const;
     // The descendant at a path of names "a/b/c" (inactive ones included, first match

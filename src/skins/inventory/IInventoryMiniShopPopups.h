@@ -1,7 +1,7 @@
 // Opens the mini shop for what a skin upgrade lacks: the currency popup for the upgrade currency and
 // the shard popup for a skin's fragments; each answers how its flow ended. Whether the currency popup
-// sells a currency is IMiniShopPopupController's answer. The mini shop is not in the game yet, so
-// the bound answer opens nothing (NoInventoryMiniShopPopups). Main thread only.
+// sells a currency is IMiniShopPopupController's answer. Without a mini shop bound, the stand-in
+// NoInventoryMiniShopPopups opens nothing. Main thread only.
 #pragma once
 
 #include <string>

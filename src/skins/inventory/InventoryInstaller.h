@@ -6,7 +6,7 @@
 // unless one is bound already) with the stand-in IInventoryMiniShopPopups unless the mini shop's
 // is bound. Needs the skins' and the economy's bindings, the inventory config (the skins
 // asset installer binds it), the vibrations, the skins manager, IMiniShopPopupController (the
-// upgrades installer binds its stand-in), the seams IInventoryRewardedAds and IInventorySkipits, and for the popups
+// mini popups' module binds it), the seams IInventoryRewardedAds and IInventorySkipits, and for the popups
 // IInventoryPopupSpawnService and IInventoryBottomMenu.
 #pragma once
 

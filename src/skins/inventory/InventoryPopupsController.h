@@ -17,10 +17,11 @@
 
 namespace brevok::Skins {
 class SkinsRarityStylesConfig;
-namespace Upgrades {
+}  // namespace brevok::Skins
+
+namespace brevok::MiniShop {
 class IMiniShopPopupController;
 }
-}  // namespace brevok::Skins
 
 namespace brevok::Inventory {
 
@@ -38,16 +39,15 @@ public:
     static constexpr std::string_view NOT_ENOUGH_RESOURCES_POPUP = "UINotEnoughResourcesPopup";
 
     using Interfaces = platform::di::Interfaces<IInventoryPopupsController>;
-    using Inject =
-        platform::di::Inject<IInventoryPopupSpawnService&, SkinPaletteProvider&,
-                             Skins::SkinsRarityStylesConfig&, SkinDataProvider&,
-                             InventoryItemUpgradeController&, InventoryConfig&,
-                             Skins::Upgrades::IMiniShopPopupController&, IInventoryMiniShopPopups&>;
+    using Inject = platform::di::Inject<IInventoryPopupSpawnService&, SkinPaletteProvider&,
+                                        Skins::SkinsRarityStylesConfig&, SkinDataProvider&,
+                                        InventoryItemUpgradeController&, InventoryConfig&,
+                                        MiniShop::IMiniShopPopupController&, IInventoryMiniShopPopups&>;
     InventoryPopupsController(IInventoryPopupSpawnService& popups, SkinPaletteProvider& palettes,
                               Skins::SkinsRarityStylesConfig& rarityStyles,
                               SkinDataProvider& skinDataProvider,
                               InventoryItemUpgradeController& upgradeController, InventoryConfig& config,
-                              Skins::Upgrades::IMiniShopPopupController& miniShop,
+                              MiniShop::IMiniShopPopupController& miniShop,
                               IInventoryMiniShopPopups& miniShopPopups)
         : _popupSpawnService(popups),
           _skinPaletteProvider(palettes),
@@ -78,7 +78,7 @@ private:
     SkinDataProvider& _skinDataProvider;
     InventoryItemUpgradeController& _inventoryItemUpgradeController;
     InventoryConfig& _inventoryConfig;
-    Skins::Upgrades::IMiniShopPopupController& _miniShopPopupController;
+    MiniShop::IMiniShopPopupController& _miniShopPopupController;
     IInventoryMiniShopPopups& _miniShopPopups;
 };
 

@@ -1,12 +1,13 @@
 // One upgrade type packed into a card record for the upgrade screens: the player's stat value now,
 // at the next level and at level 1, the player's level and next cost, and whether the upgrade can
-// be paid in "Soft" or with a rewarded ad. Until the mini shop and the rewarded-ads gate of the
-// upgrade screens land, their seams answer "not available". Main thread.
+// be paid in "Soft" or with a rewarded ad. Until the rewarded-ads gate of the upgrade screens
+// lands, its seam answers "not available". Main thread.
 #pragma once
 
 #include <string_view>
 
 #include "app/types/EUpgradeType.h"
+#include "economy/minishop/IMiniShopPopupController.h"
 #include "platform/di/Inject.h"
 
 namespace Quenby::Currencies {
@@ -33,16 +34,6 @@ struct UpgradeItemData {
     int SoftPrice = 0;
 };
 
-// The mini shop as the upgrade cards see it.
-class IMiniShopPopupController {
-public:
-    virtual ~IMiniShopPopupController() = default;
-    // The mini store is offered instead of an ad.
-    [[nodiscard]] virtual bool IsOpenMiniStoreInsteadOfAds() const = 0;
-    // The mini store can sell the currency.
-    [[nodiscard]] virtual bool IsAvailableForCurrency(std::string_view currencyId) const = 0;
-};
-
 // Whether rewarded ads pay for upgrades.
 class IUpgradeRewardedAds {
 public:
@@ -50,14 +41,7 @@ public:
     [[nodiscard]] virtual bool IsEnabled() const = 0;
 };
 
-// The seams' answers until the mini shop and the ads gate land: not available.
-class NoMiniShopPopupController final : public IMiniShopPopupController {
-public:
-    using Interfaces = platform::di::Interfaces<IMiniShopPopupController>;
-    [[nodiscard]] bool IsOpenMiniStoreInsteadOfAds() const override { return false; }
-    [[nodiscard]] bool IsAvailableForCurrency(std::string_view) const override { return false; }
-};
-
+// The ads gate's answer until it lands: not available.
 class NoUpgradeRewardedAds final : public IUpgradeRewardedAds {
 public:
     using Interfaces = platform::di::Interfaces<IUpgradeRewardedAds>;
@@ -70,11 +54,11 @@ public:
 
     using Inject = platform::di::Inject<Gameplays::MetaController&, UpgradesController&,
                                         PlayerUpgradesDataProvider&, Quenby::Currencies::CurrencyManager&,
-                                        IMiniShopPopupController&, IUpgradeRewardedAds&>;
+                                        MiniShop::IMiniShopPopupController&, IUpgradeRewardedAds&>;
     UpgradeItemDataProvider(Gameplays::MetaController& meta, UpgradesController& upgrades,
                             PlayerUpgradesDataProvider& player,
                             Quenby::Currencies::CurrencyManager& currencies,
-                            IMiniShopPopupController& miniShop, IUpgradeRewardedAds& ads)
+                            MiniShop::IMiniShopPopupController& miniShop, IUpgradeRewardedAds& ads)
         : _metaController(meta),
           _upgradesController(upgrades),
           _playerUpgradesDataProvider(player),
@@ -99,7 +83,7 @@ private:
     UpgradesController& _upgradesController;
     PlayerUpgradesDataProvider& _playerUpgradesDataProvider;
     Quenby::Currencies::CurrencyManager& _currencyManager;
-    IMiniShopPopupController& _miniShopPopupController;
+    MiniShop::IMiniShopPopupController& _miniShopPopupController;
     IUpgradeRewardedAds& _adsRewardsService;
 };
 

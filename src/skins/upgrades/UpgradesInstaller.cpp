@@ -45,10 +45,7 @@ void UpgradesInstaller::InstallBindings(platform::di::Container& container) {
     // The PvP and daily-operations providers join with their modes.
     container.BindInterfacesAndSelfTo<MainSagaUpgradesModeProvider>().AsSingle();
     container.BindInterfacesAndSelfTo<UpgradesController>().AsSingle();
-    // The mini shop and the upgrade screens' ads gate answer "not available" until they land.
-    if (!container.HasBinding(typeid(IMiniShopPopupController))) {
-        container.BindInterfacesTo<NoMiniShopPopupController>().AsSingle();
-    }
+    // The upgrade screens' ads gate answers "not available" until it lands.
     if (!container.HasBinding(typeid(IUpgradeRewardedAds))) {
         container.BindInterfacesTo<NoUpgradeRewardedAds>().AsSingle();
     }

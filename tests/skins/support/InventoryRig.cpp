@@ -16,7 +16,7 @@ InventoryRig::InventoryRig(platform::ISettingsStore& store) : economy(store) {
     c.BindInstance<brevok::Skins::IBotsSkinsDataProvider>(bots);
     Dravik::Vibrations::VibrationsAssetInstaller({}, {}).InstallBindings(c);
     c.BindInstance<Dravik::Vibrations::IVibrationsWrapper>(haptics);
-    c.BindInstance<brevok::Skins::Upgrades::IMiniShopPopupController>(miniShop);
+    c.BindInstance<brevok::MiniShop::IMiniShopPopupController>(miniShop);
     c.BindInstance<brevok::Inventory::IInventoryMiniShopPopups>(miniShopPopups);
     c.BindInstance<brevok::Inventory::IInventoryRewardedAds>(ads);
     c.BindInstance<brevok::Inventory::IInventorySkipits>(skipits);

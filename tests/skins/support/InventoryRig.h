@@ -38,11 +38,14 @@ public:
     bool canSpend = false;
 };
 
-class FakeMiniShop final : public brevok::Skins::Upgrades::IMiniShopPopupController {
+class FakeMiniShop final : public brevok::MiniShop::IMiniShopPopupController {
 public:
     [[nodiscard]] bool IsOpenMiniStoreInsteadOfAds() const override { return insteadOfAds; }
     [[nodiscard]] bool IsAvailableForCurrency(std::string_view currencyId) const override {
         return currencyId == soldCurrency;
+    }
+    platform::Task<app::EUIFlowExitReason> ShowCurrencyPopupAsync(std::string) override {
+        co_return app::EUIFlowExitReason::NONE;
     }
     bool insteadOfAds = false;
     std::string soldCurrency;

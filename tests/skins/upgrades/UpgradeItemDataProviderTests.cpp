@@ -42,11 +42,14 @@ public:
     [[nodiscard]] float GetActiveStatValue(PlayerType, EUpgradeType) override { return 0.5f; }
 };
 
-class FakeMiniShop final : public IMiniShopPopupController {
+class FakeMiniShop final : public MiniShop::IMiniShopPopupController {
 public:
     [[nodiscard]] bool IsOpenMiniStoreInsteadOfAds() const override { return insteadOfAds; }
     [[nodiscard]] bool IsAvailableForCurrency(std::string_view id) const override {
         return sells && id == "Soft";
+    }
+    platform::Task<app::EUIFlowExitReason> ShowCurrencyPopupAsync(std::string) override {
+        co_return app::EUIFlowExitReason::NONE;
     }
     bool insteadOfAds = false;
     bool sells = false;

@@ -8,7 +8,7 @@ namespace brevok::Inventory {
 
 InventoryAdsAvailabilityService::InventoryAdsAvailabilityService(
     IInventoryRewardedAds& adsRewardsService, IInventorySkipits& skipitProvider,
-    Skins::Upgrades::IMiniShopPopupController& miniShopPopupController,
+    MiniShop::IMiniShopPopupController& miniShopPopupController,
     InventoryItemUpgradeController& upgrades, Quenby::Currencies::CurrencyManager& currencies)
     : _adsRewardsService(adsRewardsService),
       _skipitProvider(skipitProvider),

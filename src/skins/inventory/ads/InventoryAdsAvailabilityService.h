@@ -17,7 +17,7 @@ class Currency;
 class CurrencyManager;
 }  // namespace Quenby::Currencies
 
-namespace brevok::Skins::Upgrades {
+namespace brevok::MiniShop {
 class IMiniShopPopupController;
 }
 
@@ -31,12 +31,11 @@ public:
     static constexpr const char* SkipitCurrencyId = "Skipit";
 
     using Inject =
-        platform::di::Inject<IInventoryRewardedAds&, IInventorySkipits&,
-                             Skins::Upgrades::IMiniShopPopupController&, InventoryItemUpgradeController&,
-                             Quenby::Currencies::CurrencyManager&>;
+        platform::di::Inject<IInventoryRewardedAds&, IInventorySkipits&, MiniShop::IMiniShopPopupController&,
+                             InventoryItemUpgradeController&, Quenby::Currencies::CurrencyManager&>;
     InventoryAdsAvailabilityService(IInventoryRewardedAds& adsRewardsService,
                                     IInventorySkipits& skipitProvider,
-                                    Skins::Upgrades::IMiniShopPopupController& miniShopPopupController,
+                                    MiniShop::IMiniShopPopupController& miniShopPopupController,
                                     InventoryItemUpgradeController& upgrades,
                                     Quenby::Currencies::CurrencyManager& currencies);
     InventoryAdsAvailabilityService(const InventoryAdsAvailabilityService&) = delete;
@@ -61,7 +60,7 @@ private:
 
     IInventoryRewardedAds& _adsRewardsService;
     IInventorySkipits& _skipitProvider;
-    Skins::Upgrades::IMiniShopPopupController& _miniShopPopupController;
+    MiniShop::IMiniShopPopupController& _miniShopPopupController;
     InventoryItemUpgradeController& _upgrades;
     Quenby::Currencies::CurrencyManager& _currencies;
     Quenby::Currencies::Currency* _skipitCurrency = nullptr;
