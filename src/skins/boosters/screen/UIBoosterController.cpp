@@ -177,6 +177,10 @@ void UIBoosterController::Show(const std::string& boosterId, int count, bool tak
     _currentBoosterConfig = _boosterConfigurator != nullptr ? _boosterConfigurator->GetBoosterConfig(boosterId) : nullptr;
     _currentBoosterCount = count;
     _takeFromInventory = takeFromInventory;
+    // The claim prompt takes taps only once it is up.
+    if (platform::CanvasGroup* claim = _claim.Get()) {
+        claim->SetBlocksRaycasts(false);
+    }
     if (UIExtraBooster* extra = _extraBooster.Get()) {
         extra->Setup(boosterId);
         extra->Hide();
@@ -283,6 +287,9 @@ void UIBoosterController::ShowClaim() {
                         fmt::format("UIBoosterController->ShowClaim with id: {0}", CurrentId()));
     if (_animator) {
         _animator->SetTrigger(platform::Animator::Hash(AnimationsKeys::ShowClaim));
+    }
+    if (platform::CanvasGroup* claim = _claim.Get()) {
+        claim->SetBlocksRaycasts(true);
     }
     if (UIExtraBooster* extra = _extraBooster.Get(); extra != nullptr && extra->GetGameObject().ActiveSelf()) {
         extra->Show();
