@@ -28,10 +28,10 @@ namespace brevok::Boosters {
 BoostersAssetInstaller BoostersAssetInstaller::FromAssets(const std::filesystem::path& assetsRoot,
                                                           std::optional<std::uint64_t> runSeed) {
     std::string source;
-    BoosterSettings settings =
-        BoosterSettings::Load(ReadBoostersConfigFile(assetsRoot, "booster_settings.json", source), source);
-    BoosterStylesConfig styles =
-        BoosterStylesConfig::Load(ReadBoostersConfigFile(assetsRoot, "booster_styles.json", source), source);
+    const nlohmann::ordered_json settingsJson = ReadBoostersConfigFile(assetsRoot, "booster_settings.json", source);
+    BoosterSettings settings = BoosterSettings::Load(settingsJson, source);
+    const nlohmann::ordered_json stylesJson = ReadBoostersConfigFile(assetsRoot, "booster_styles.json", source);
+    BoosterStylesConfig styles = BoosterStylesConfig::Load(stylesJson, source);
     return {std::move(settings), std::move(styles), runSeed};
 }
 

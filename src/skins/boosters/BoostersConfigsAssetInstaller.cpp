@@ -12,10 +12,10 @@ namespace brevok::Boosters {
 
 BoostersConfigsAssetInstaller BoostersConfigsAssetInstaller::FromAssets(const std::filesystem::path& assetsRoot) {
     std::string source;
-    BoosterConfigCollection collection =
-        BoosterConfigCollection::Load(ReadBoostersConfigFile(assetsRoot, "boosters.json", source), source);
-    BoosterPlacementsConfig placements =
-        BoosterPlacementsConfig::Load(ReadBoostersConfigFile(assetsRoot, "booster_placements.json", source), source);
+    const nlohmann::ordered_json collectionJson = ReadBoostersConfigFile(assetsRoot, "boosters.json", source);
+    BoosterConfigCollection collection = BoosterConfigCollection::Load(collectionJson, source);
+    const nlohmann::ordered_json placementsJson = ReadBoostersConfigFile(assetsRoot, "booster_placements.json", source);
+    BoosterPlacementsConfig placements = BoosterPlacementsConfig::Load(placementsJson, source);
     return {std::move(collection), std::move(placements)};
 }
 
