@@ -17,6 +17,8 @@ std::string RewardsIconsProvider::GetRewardIconSprite(ERewardType type, std::str
         case ERewardType::SKIN:
         case ERewardType::SKIN_FRAGMENTS:
             return _skins.GetSkinIcon(id);
+        case ERewardType::SKINS_BOOSTER:
+            return _boosters != nullptr ? _boosters->GetBoosterIcon(id) : std::string();
         case ERewardType::CONSUMABLE:
             return _config.GetConsumableIcon(id);
         default:

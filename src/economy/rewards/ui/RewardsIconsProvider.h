@@ -1,5 +1,5 @@
 // The sprite name of a reward's icon: a currency's icon (by amount where asked), a bonus unit's
-// icon, the no-ads icon, or a skin's picture; empty for a reward without a picture.
+// icon, the no-ads icon, a skin's picture or a booster's icon; empty for a reward without a picture.
 #pragma once
 
 #include <string>
@@ -20,11 +20,20 @@ public:
     [[nodiscard]] virtual std::string GetSkinIcon(std::string_view skinId) const = 0;
 };
 
+// A booster's icon as the reward cards show it; the boosters answer it.
+class IBoosterRewardIcons {
+public:
+    virtual ~IBoosterRewardIcons() = default;
+    // Empty when the booster has no icon.
+    [[nodiscard]] virtual std::string GetBoosterIcon(std::string_view boosterId) const = 0;
+};
+
 class RewardsIconsProvider final {
 public:
-    using Inject = platform::di::Inject<RewardsIconsConfig&, ISkinRewardIcons&>;
-    RewardsIconsProvider(RewardsIconsConfig& config, ISkinRewardIcons& skins)
-        : _config(config), _skins(skins) {}
+    // Without booster icons bound, booster rewards have no picture.
+    using Inject = platform::di::Inject<RewardsIconsConfig&, ISkinRewardIcons&, IBoosterRewardIcons*>;
+    RewardsIconsProvider(RewardsIconsConfig& config, ISkinRewardIcons& skins, IBoosterRewardIcons* boosters = nullptr)
+        : _config(config), _skins(skins), _boosters(boosters) {}
     RewardsIconsProvider(const RewardsIconsProvider&) = delete;
     RewardsIconsProvider& operator=(const RewardsIconsProvider&) = delete;
 
@@ -41,6 +50,7 @@ public:
 private:
     RewardsIconsConfig& _config;
     ISkinRewardIcons& _skins;
+    IBoosterRewardIcons* _boosters = nullptr;
 };
 
 }  // namespace project::Rewards

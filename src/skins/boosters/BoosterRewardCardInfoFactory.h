@@ -1,0 +1,58 @@
+// Turns one drawn reward row into a card: an amount uniform in the row's range; a currency card
+// (the level-scaled amount for CURRENCY_BY_LEVEL), or fragments of the named skin when it is
+// available, else of a random available skin of the named rarity, else of any available skin.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Random.h"
+#include "platform/di/Inject.h"
+#include "skins/boosters/BoosterCardInfo.h"
+#include "skins/boosters/BoosterConfig.h"
+
+namespace brevok::Gameplays {
+class SoftByLevelRewardCalculator;
+}
+
+namespace brevok::Inventory {
+class SkinFragmentRewardContextFactory;
+}
+
+namespace brevok::Skins {
+class BrevokSkin;
+}
+
+namespace brevok::Boosters {
+
+class BoosterRewardCardInfoFactory final {
+public:
+    using Inject = platform::di::Inject<Inventory::SkinFragmentRewardContextFactory&,
+                                        Gameplays::SoftByLevelRewardCalculator&>;
+    // Draws from a generator of the app's shared stream (repeatable with --seed).
+    BoosterRewardCardInfoFactory(Inventory::SkinFragmentRewardContextFactory& contexts,
+                                 Gameplays::SoftByLevelRewardCalculator& softByLevel);
+    BoosterRewardCardInfoFactory(Inventory::SkinFragmentRewardContextFactory& contexts,
+                                 Gameplays::SoftByLevelRewardCalculator& softByLevel, platform::Random random)
+        : _contexts(contexts), _softByLevel(softByLevel), _random(std::move(random)) {}
+    BoosterRewardCardInfoFactory(const BoosterRewardCardInfoFactory&) = delete;
+    BoosterRewardCardInfoFactory& operator=(const BoosterRewardCardInfoFactory&) = delete;
+
+    // The row's card; null for a fragments row when no skin is available. Throws
+    // std::invalid_argument "Unsupported reward type: {type}" for other reward types.
+    [[nodiscard]] std::unique_ptr<BoosterCardInfo> Create(const BoosterDropRewardData& row,
+                                                          const std::vector<const Skins::BrevokSkin*>& availableSkins);
+
+private:
+    [[nodiscard]] int RollAmount(const BoosterRange& range);
+    [[nodiscard]] const Skins::BrevokSkin* PickSkin(const BoosterDropRewardData& row,
+                                                    const std::vector<const Skins::BrevokSkin*>& availableSkins);
+
+    Inventory::SkinFragmentRewardContextFactory& _contexts;
+    Gameplays::SoftByLevelRewardCalculator& _softByLevel;
+    platform::Random _random;
+    // Reused for the skins of one rarity.
+    std::vector<const Skins::BrevokSkin*> _candidates;
+};
+
+}  // namespace brevok::Boosters
