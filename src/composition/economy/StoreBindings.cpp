@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "composition/skins/BoosterStoreBindings.h"
 #include "economy/store/daily/DailySlotsInstaller.h"
 #include "economy/store/daily/ui/DailySlotsUiComponents.h"
 #include "economy/store/packs/StorePacksComponents.h"
@@ -49,6 +50,7 @@ void InstallStore(platform::di::Container& container, std::optional<std::uint64_
             store.BindInterfacesTo<brevok::Skins::DailySlotsSkinsSource>().AsSingle();
         })
         .InstallBindings(container);
+    InstallBoosterStore(container);
 }
 
 void RegisterStoreComponents(platform::ComponentRegistry& registry,
@@ -58,6 +60,7 @@ void RegisterStoreComponents(platform::ComponentRegistry& registry,
     brevok::Store::RegisterStorePacksComponents(registry, injectors);
     Quenby::Purchases::UI::RegisterPurchasesUiComponents(registry);
     brevok::Store::RegisterDailySlotsUiComponents(registry, injectors);
+    RegisterBoosterStoreComponents(registry, injectors);
     brevok::Skins::UIDailySlotSkinRewardWidget::Register(registry, injectors);
 }
 
