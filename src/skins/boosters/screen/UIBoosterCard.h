@@ -33,6 +33,7 @@ public:
     // The card shows info; the speed controller must outlive the card's showing.
     virtual void Setup(const BoosterCardInfo& info, BoosterAnimatorSpeedController& speedController);
     void ShowAsync();
+    [[nodiscard]] bool IsShowStarted() const { return _isShowing || _isShowCompleted; }
     [[nodiscard]] bool IsShowCompleted() const { return _isShowCompleted; }
     [[nodiscard]] float SpeedScaleFactor() const;
     [[nodiscard]] virtual int GetCardAnimationType() const { return DEFAULT_CARD_ANIMATION_TYPE; }

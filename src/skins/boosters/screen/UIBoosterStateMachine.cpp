@@ -12,12 +12,21 @@ void UIBoosterStateMachine::Register(platform::ComponentRegistry& registry) {
 }
 
 void UIBoosterStateMachine::ChangeState(EBoosterState state) {
-    if (state == _currentState) {
+    const EBoosterState latest = _pending.empty() ? _currentState : _pending.back();
+    if (state == latest) {
         platform::Log::Error("UIBoosterStateMachine", "ChangeState",
                              fmt::format("State {0} is already active.", ToString(state)));
         return;
     }
+    if (_isRaising) {
+        _pending.push_back(state);
+        return;
+    }
     EnterState(state);
+    for (std::size_t i = 0; i < _pending.size(); ++i) {
+        EnterState(_pending[i]);
+    }
+    _pending.clear();
 }
 
 void UIBoosterStateMachine::EnterState(EBoosterState state) {
@@ -25,7 +34,9 @@ void UIBoosterStateMachine::EnterState(EBoosterState state) {
                         fmt::format("{0}: {1} -> {2}", "UIBoosterStateMachine", ToString(_currentState),
                                     ToString(state)));
     _currentState = state;
+    _isRaising = true;
     StateChanged.Invoke(state);
+    _isRaising = false;
 }
 
 }  // namespace brevok::Boosters

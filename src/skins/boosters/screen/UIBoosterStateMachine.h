@@ -1,6 +1,10 @@
 // The opening screen's current step. A change to the step already current is a mistake of the
-// caller: it is logged as an error and changes nothing, so StateChanged is raised once per step.
+// caller: it is logged as an error and changes nothing, so StateChanged is raised once per step. A
+// change asked for by a StateChanged listener waits until every listener has heard the step being
+// entered, so all of them hear the steps in the order they were entered.
 #pragma once
+
+#include <vector>
 
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
@@ -26,6 +30,8 @@ private:
     void EnterState(EBoosterState state);
 
     EBoosterState _currentState = EBoosterState::NONE;
+    std::vector<EBoosterState> _pending;
+    bool _isRaising = false;
 };
 
 }  // namespace brevok::Boosters

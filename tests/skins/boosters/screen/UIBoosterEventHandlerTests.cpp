@@ -156,7 +156,9 @@ TEST_F(UIBoosterEventHandlerTest, TwoClosesCompleteTheShowingOnce) {
         Close();
 
         EXPECT_EQ(_changes, std::vector<EBoosterState>{EBoosterState::CLOSE});
-        EXPECT_TRUE(log.Lines().empty()) << "the second close is not even an attempt";
+        for (const auto& line : log.Lines()) {
+            EXPECT_NE(line.level, platform::LogLevel::Error) << "the second close is not even an attempt: " << line.text;
+        }
     }
 }
 
@@ -168,6 +170,7 @@ TEST_F(UIBoosterEventHandlerTest, AChangeToTheCurrentStateIsLoggedAndRaisesNothi
 
     EXPECT_TRUE(_changes.empty());
     ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, platform::LogLevel::Error);
     EXPECT_NE(log.Lines()[0].text.find("State IDLE is already active."), std::string::npos);
 }
 

@@ -1,0 +1,187 @@
+// The opening screen from its shipped template on a manual clock: one opening from the package to
+// the close, what a close grants at each moment, a reveal cut short, the package counter, the waits
+// while hurried, and a grant that is refused.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/pool/ObjectPool.h"
+#include "platform/ui/Popup.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+#include "skins/boosters/screen/BoosterCardFactory.h"
+#include "skins/boosters/screen/UIBoosterCard.h"
+#include "skins/boosters/screen/UIBoosterPackage.h"
+#include "skins/boosters/screen/UICurrencyBoosterCard.h"
+#include "skins/boosters/screen/UISkinBoosterCard.h"
+#include "skins/boosters/screen/BoosterScreenFixture.h"
+#include "support/LogCapture.h"
+
+namespace brevok::Boosters {
+namespace {
+
+using booster_screen_testing::BoosterScreenFixture;
+
+class UIOpenBoostersPopupTest : public BoosterScreenFixture {};
+
+TEST_F(UIOpenBoostersPopupTest, AnOpeningGrantsAtTheOpenedPackageRevealsSkinCardsFirstAndClosesOnce) {
+    Inventory().Add("booster_1", 1);
+    const double soft = Soft();
+    Open("booster_1", 1);
+
+    ASSERT_TRUE(StepUntil(EBoosterState::IDLE));
+    EXPECT_EQ(Inventory().GetAmount("booster_1"), 1) << "nothing is taken before the package opens";
+    Tap();
+    ASSERT_TRUE(StepUntil(EBoosterState::SHOWING_CARDS));
+
+    EXPECT_EQ(openedCounts, std::vector<int>{1});
+    EXPECT_EQ(Inventory().GetAmount("booster_1"), 0);
+    EXPECT_DOUBLE_EQ(Soft(), soft + 50.0);
+    EXPECT_EQ(ScoutFragments(), 3);
+    ASSERT_EQ(Cards().Cards().size(), 2u);
+    EXPECT_NE(dynamic_cast<UISkinBoosterCard*>(Cards().Cards()[0]), nullptr) << "the skin card comes first";
+    auto* currency = dynamic_cast<UICurrencyBoosterCard*>(Cards().Cards()[1]);
+    ASSERT_NE(currency, nullptr);
+    EXPECT_EQ(currency->IncomeAmountText()->DisplayedText(), "50");
+    EXPECT_FALSE(Cards().IsManualScrollEnabled());
+
+    ASSERT_TRUE(StepUntil(EBoosterState::FINISHED));
+    EXPECT_EQ(_fx.flights, std::vector<std::string>{"Soft 50"});
+    EXPECT_TRUE(Cards().IsManualScrollEnabled());
+    EXPECT_EQ(states, (std::vector<EBoosterState>{EBoosterState::SHOWING, EBoosterState::IDLE,
+                                                  EBoosterState::START_OPENING, EBoosterState::OPENED,
+                                                  EBoosterState::SHOWING_CARDS, EBoosterState::CARDS_SHOWN,
+                                                  EBoosterState::FINISHED}));
+
+    platform::Ref<UIOpenBoostersPopup> popup(_popup);
+    Close();
+    Close();
+
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(Cards().Cards().empty());
+    Frame(30);
+    EXPECT_EQ(popup.Get(), nullptr) << "the popup is gone once it has hidden";
+}
+
+TEST_F(UIOpenBoostersPopupTest, ACloseBeforeThePackageOpensGrantsNothingAndKeepsTheBooster) {
+    for (EBoosterState at : {EBoosterState::SHOWING, EBoosterState::IDLE, EBoosterState::START_OPENING}) {
+        SCOPED_TRACE(std::string(ToString(at)));
+        Inventory().Add("booster_1", 1);
+        const double soft = Soft();
+        const int fragments = ScoutFragments();
+        openedCounts.clear();
+        completed = 0;
+        Open("booster_1", 1);
+        if (at != EBoosterState::SHOWING) {
+            ASSERT_TRUE(StepUntil(EBoosterState::IDLE));
+        }
+        if (at == EBoosterState::START_OPENING) {
+            Tap();
+        }
+        ASSERT_EQ(State(), at);
+
+        Close();
+        Frame(180);
+
+        EXPECT_EQ(completed, 1);
+        EXPECT_TRUE(openedCounts.empty());
+        EXPECT_EQ(Inventory().GetAmount("booster_1"), 1);
+        EXPECT_DOUBLE_EQ(Soft(), soft);
+        EXPECT_EQ(ScoutFragments(), fragments);
+        EXPECT_EQ(states.back(), EBoosterState::CLOSE) << "the cut-short opening never opens";
+        Inventory().Take("booster_1", 1);
+    }
+}
+
+TEST_F(UIOpenBoostersPopupTest, ARevealCancelledByCloseStopsReleasesTheCardsAndKeepsScrollingOff) {
+    Inventory().Add("booster_1", 1);
+    Open("booster_1", 1);
+    ASSERT_TRUE(StepUntil(EBoosterState::IDLE));
+    Tap();
+    ASSERT_TRUE(StepUntil(EBoosterState::SHOWING_CARDS));
+    ASSERT_TRUE(Cards().IsRevealing());
+    platform::ObjectPool& pool = *_screen->Resolve<BoosterCardFactory>().Pool();
+    testing_support::LogCapture log;
+
+    Close();
+    UIBoosterCardCollectionView& cards = Cards();
+    EXPECT_FALSE(cards.IsRevealing());
+    EXPECT_TRUE(cards.Cards().empty());
+    EXPECT_FALSE(cards.IsManualScrollEnabled());
+    EXPECT_FALSE(cards.ScrollRect()->IsDragEnabled());
+    Frame(120);
+
+    EXPECT_EQ(pool.SpawnedCount("ui/boosters/skin_card") + pool.SpawnedCount("ui/boosters/currency_card"), 0);
+    EXPECT_EQ(pool.FreeCount("ui/boosters/skin_card"), 1);
+    EXPECT_EQ(pool.FreeCount("ui/boosters/currency_card"), 1);
+    EXPECT_TRUE(_fx.flights.empty()) << "no card of the cut reveal flies its coins";
+    EXPECT_EQ(completed, 1);
+    for (const auto& line : log.Lines()) {
+        EXPECT_LT(line.level, platform::LogLevel::Warning) << line.text;
+    }
+}
+
+TEST_F(UIOpenBoostersPopupTest, ThePackageCounterShowsOnlyForMoreThanOneBooster) {
+    struct Case {
+        int count;
+        bool shown;
+        const char* text;
+    };
+    for (const Case& test : {Case{1, false, "x1"}, Case{3, true, "x3"}}) {
+        SCOPED_TRACE(test.count);
+        Open("booster_2", test.count);
+
+        const platform::Text* counter = _popup->Controller()->Package()->BoostersCounter();
+        EXPECT_EQ(counter->GetGameObject().ActiveSelf(), test.shown);
+        EXPECT_EQ(counter->DisplayedText(), test.text);
+    }
+}
+
+TEST_F(UIOpenBoostersPopupTest, WaitsRunTimeBoostTimesFasterWhileHurried) {
+    for (const bool hurried : {false, true}) {
+        SCOPED_TRACE(hurried ? "hurried" : "normal");
+        Inventory().Add("booster_2", 1);
+        Open("booster_2", 1);
+        ASSERT_TRUE(StepUntil(EBoosterState::IDLE));
+        Tap();
+        if (hurried) {
+            Tap();
+        }
+        ASSERT_TRUE(StepUntil(EBoosterState::SHOWING_CARDS));
+        const UIBoosterCard& first = *Cards().Cards().at(0);
+        const UIBoosterCard& second = *Cards().Cards().at(1);
+
+        // 0.3 s before the first card, 0.2 s before the next: a fifth of that while hurried.
+        Frame(6);
+        EXPECT_EQ(first.IsShowStarted(), hurried) << "after 0.1 s";
+        EXPECT_EQ(second.IsShowStarted(), false);
+        Frame(3);
+        EXPECT_EQ(second.IsShowStarted(), hurried) << "after 0.15 s";
+        Frame(12);
+        EXPECT_TRUE(first.IsShowStarted()) << "after 0.35 s";
+        EXPECT_EQ(second.IsShowStarted(), hurried);
+
+        Close();
+        Frame(30);
+    }
+}
+
+TEST_F(UIOpenBoostersPopupTest, ARefusedGrantTakesNothingCountsNoBoosterAndRevealsNoCard) {
+    Inventory().Add("booster_2", 1);
+    const double soft = Soft();
+    testing_support::LogCapture log;
+    Open("booster_2", 2);
+    ASSERT_TRUE(StepUntil(EBoosterState::IDLE));
+    Tap();
+
+    ASSERT_TRUE(StepUntil(EBoosterState::FINISHED));
+
+    EXPECT_TRUE(openedCounts.empty());
+    EXPECT_TRUE(Cards().Cards().empty());
+    EXPECT_EQ(Inventory().GetAmount("booster_2"), 1);
+    EXPECT_DOUBLE_EQ(Soft(), soft);
+}
+
+}  // namespace
+}  // namespace brevok::Boosters
