@@ -182,10 +182,13 @@ void UIBoosterController::Show(const std::string& boosterId, int count, bool tak
         claim->SetBlocksRaycasts(false);
     }
     if (UIExtraBooster* extra = _extraBooster.Get()) {
-        extra->Setup(boosterId);
+        // Only a booster that offers one more has a store slot to act for.
+        const bool offered = _currentBoosterConfig != nullptr && _currentBoosterConfig->IsExtraBoosterEnabled();
+        if (offered) {
+            extra->Setup(boosterId);
+        }
         extra->Hide();
-        extra->GetGameObject().SetActive(_currentBoosterConfig != nullptr &&
-                                         _currentBoosterConfig->IsExtraBoosterEnabled());
+        extra->GetGameObject().SetActive(offered);
     }
     if (BoosterAnimatorSpeedController* speed = _boosterAnimatorSpeedController.Get()) {
         speed->Reset();

@@ -1,6 +1,6 @@
 // The opening screen from its shipped template over the inventory rig, as the game binds it: the
-// booster "booster_1" (the extra booster offered) always drops 3 fragments of "scout" and 50 Soft,
-// "booster_2" the same without the offer; the screen's timings are short and known; the card
+// booster "booster_1" (the extra booster offered; the store's blue slot sells it) always drops 3
+// fragments of "scout" and 50 Soft, "booster_2" the same without the offer; the screen's timings are short and known; the card
 // templates are the shipped ones. The screen's own services (clock, frame loop, assets, tweens,
 // icons, the card factory, the recorded coin flights) live in a child container on the test's
 // clock; the booster slot's services are bound as the store binds them, with a stand-in reward
@@ -21,6 +21,7 @@
 #include "economy/rewards/ui/RewardsIconsConfig.h"
 #include "economy/rewards/ui/RewardsIconsProvider.h"
 #include "economy/rewards/ui/RewardsUiInstaller.h"
+#include "economy/store/StoreGroupConfigs.h"
 #include "economy/store/ui/StoreUiComponents.h"
 #include "menu/ui_kit/TooltipSystem.h"
 #include "menu/ui_kit/UITooltipParams.h"
@@ -133,6 +134,9 @@ protected:
                 {}),
             7)
             .InstallBindings(c);
+        auto& slots = _rig.Get<brevok::Store::BoostersStoreGroupConfig>();
+        slots.SetGroupId("Boosters");
+        slots.SetBalance({{"booster_blue", "booster_1", app::ECostType::HARD, 30}});
         _rig.Start();
 
         _screen = c.CreateSubContainer();

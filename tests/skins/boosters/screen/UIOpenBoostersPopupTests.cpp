@@ -13,6 +13,9 @@
 #include "skins/boosters/screen/BoosterCardFactory.h"
 #include "skins/boosters/screen/UIBoosterCard.h"
 #include "skins/boosters/screen/UIBoosterPackage.h"
+#include "skins/boosters/screen/UIExtraBooster.h"
+#include "skins/boosters/store/UIBoosterSlotActionButton.h"
+#include "economy/store/ExtraItemsService.h"
 #include "skins/boosters/screen/UICurrencyBoosterCard.h"
 #include "skins/boosters/screen/UISkinBoosterCard.h"
 #include "skins/boosters/screen/BoosterScreenFixture.h"
@@ -181,6 +184,49 @@ TEST_F(UIOpenBoostersPopupTest, ARefusedGrantTakesNothingCountsNoBoosterAndRevea
     EXPECT_TRUE(Cards().Cards().empty());
     EXPECT_EQ(Inventory().GetAmount("booster_2"), 1);
     EXPECT_DOUBLE_EQ(Soft(), soft);
+}
+
+TEST_F(UIOpenBoostersPopupTest, TheExtraBoosterComesWithTheClaimAndAsksForTheNextOpeningAsItCloses) {
+    auto& extraItems = _rig.Get<brevok::Store::ExtraItemsService>();
+    while (extraItems.IsAvailable("skins_booster")) {
+        extraItems.Claim("skins_booster", app::ECostType::FREE, 0, "test");
+    }
+    Inventory().Add("booster_1", 2);
+    Open("booster_1", 1);
+    UIExtraBooster& extra = *_popup->Controller()->ExtraBooster();
+    ASSERT_TRUE(extra.GetGameObject().ActiveSelf());
+    ASSERT_TRUE(StepUntil(EBoosterState::IDLE));
+    Tap();
+    ASSERT_TRUE(StepUntil(EBoosterState::SHOWING_CARDS));
+    extra.Button()->Clicked.Invoke();
+    EXPECT_TRUE(storedRequests.empty()) << "the offer acts only once it is shown";
+    EXPECT_FALSE(extra.ActionButton()->IsVisible());
+
+    ASSERT_TRUE(StepUntil(EBoosterState::CARDS_SHOWN));
+    EXPECT_TRUE(extra.ActionButton()->IsVisible());
+    EXPECT_EQ(extra.ActionButton()->CurrentState().Type, BoosterStoreSlotStateService::EState::INVENTORY);
+    extra.Button()->Clicked.Invoke();
+
+    EXPECT_EQ(storedRequests, std::vector<std::string>{"booster_1"});
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Inventory().GetAmount("booster_1"), 1) << "the next booster is still held";
+}
+
+TEST_F(UIOpenBoostersPopupTest, ABoosterWithoutTheOfferShowsNone) {
+    Open("booster_2", 1);
+
+    EXPECT_FALSE(_popup->Controller()->ExtraBooster()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(UIOpenBoostersPopupTest, TheShippedTemplatesBuildWithoutAWarning) {
+    testing_support::LogCapture log;
+
+    for (const char* key : {"ui/boosters/open_boosters_popup", "ui/boosters/skin_card", "ui/boosters/currency_card"}) {
+        EXPECT_NE(_ui.Instantiate(key, _canvas.GetGameObject(), _screen.get()), nullptr) << key;
+    }
+    Frame(2);
+
+    EXPECT_TRUE(log.Warnings().empty()) << testing::PrintToString(log.Warnings());
 }
 
 }  // namespace
