@@ -18,6 +18,13 @@ BoosterCardFactory::BoosterCardFactory(platform::di::Container& diContainer, Boo
 BoosterCardFactory::~BoosterCardFactory() = default;
 
 void BoosterCardFactory::Initialize() {
+    // A container without scene objects yet gets its pool at the first card.
+    if (_diContainer.GetObjectContext() != nullptr) {
+        EnsurePool();
+    }
+}
+
+void BoosterCardFactory::EnsurePool() {
     if (_pool != nullptr) {
         return;
     }
@@ -36,7 +43,7 @@ const std::string& BoosterCardFactory::TemplateFor(const BoosterCardInfo& info) 
 
 UIBoosterCard* BoosterCardFactory::Create(platform::GameObject& parent, const BoosterCardInfo& info,
                                           BoosterAnimatorSpeedController& speedController) {
-    Initialize();
+    EnsurePool();
     UIBoosterCard* card = _pool->Spawn<UIBoosterCard>(TemplateFor(info), {0.0f, 0.0f}, &parent);
     if (card == nullptr) {
         platform::Log::Error("BoosterCardFactory", "Create",

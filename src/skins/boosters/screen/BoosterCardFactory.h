@@ -1,7 +1,8 @@
 // Makes the revealed cards of the opening screens from one pool: a skin card or a currency card of
 // the templates the booster settings name, injected once, when an instance is first made; a
 // released card waits, switched off, in the pool (made when the container initialises the
-// factory) for the next opening. Main thread only.
+// factory, or at the first card when the container had no scene objects then) for the next
+// opening. Main thread only.
 #pragma once
 
 #include <memory>
@@ -43,6 +44,7 @@ public:
     [[nodiscard]] platform::ObjectPool* Pool() const { return _pool.get(); }
 
 private:
+    void EnsurePool();
     [[nodiscard]] const std::string& TemplateFor(const BoosterCardInfo& info) const;
 
     platform::di::Container& _diContainer;

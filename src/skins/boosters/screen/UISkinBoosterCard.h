@@ -42,6 +42,7 @@ public:
     [[nodiscard]] Inventory::SkinData GetSkinData() const;
     [[nodiscard]] bool IsSpecial() const;
     [[nodiscard]] bool AreFxPlaying() const { return _fxPlaying; }
+    [[nodiscard]] UINewBadgeIcon* NewBadge() const { return _newBadgeIcon.Get(); }
 
 protected:
     void Update() override;

@@ -1,6 +1,6 @@
 // The opening screen from its shipped template over the inventory rig, as the game binds it: the
 // booster "booster_1" (the extra booster offered; the store's blue slot sells it) always drops 3
-// fragments of "scout" and 50 Soft, "booster_2" the same without the offer; the screen's timings are short and known; the card
+// fragments of "scout" and 50 Soft, "booster_2" the same without the offer, "booster_3" drops "fort" (not a default skin) instead; the screen's timings are short and known; the card
 // templates are the shipped ones. The screen's own services (clock, frame loop, assets, tweens,
 // icons, the card factory, the recorded coin flights) live in a child container on the test's
 // clock; the booster slot's services are bound as the store binds them, with a stand-in reward
@@ -73,14 +73,14 @@ public:
     void SetItemData(std::string, std::string) override {}
 };
 
-inline brevok::Boosters::BoosterConfig FixedBooster(const char* id, bool extraBooster) {
+inline brevok::Boosters::BoosterConfig FixedBooster(const char* id, bool extraBooster, const char* skin = "scout") {
     using brevok::Boosters::BoosterDropRewardData;
     using project::Rewards::ERewardType;
     return brevok::Boosters::BoosterConfig(
         id, extraBooster, "blue",
         brevok::Boosters::BoosterDropsData(
             {2, 2}, {BoosterDropRewardData(ERewardType::CURRENCY, "Soft", {50, 50}, 1, 1),
-                     BoosterDropRewardData(ERewardType::SKIN_FRAGMENTS, "scout", {3, 3}, 1, 1)}));
+                     BoosterDropRewardData(ERewardType::SKIN_FRAGMENTS, skin, {3, 3}, 1, 1)}));
 }
 
 class BoosterScreenFixture : public ::testing::Test, protected testing_support::HeadlessUi {
@@ -113,7 +113,8 @@ protected:
         c.Bind<brevok::Boosters::BoosterStoreSlotStateService>().AsSingle();
         _tooltips.SetView(&_tooltipView);
         brevok::Boosters::BoostersConfigsAssetInstaller(
-            brevok::Boosters::BoosterConfigCollection({FixedBooster("booster_1", true), FixedBooster("booster_2", false)},
+            brevok::Boosters::BoosterConfigCollection({FixedBooster("booster_1", true), FixedBooster("booster_2", false),
+                                                       FixedBooster("booster_3", false, "fort")},
                                                       FixedBooster("fallback", false)),
             brevok::Boosters::BoosterPlacementsConfig())
             .InstallBindings(c);

@@ -13,6 +13,8 @@
 #include "skins/boosters/screen/BoosterCardFactory.h"
 #include "skins/boosters/screen/UIBoosterCard.h"
 #include "skins/boosters/screen/UIBoosterPackage.h"
+#include "skins/boosters/screen/UINewBadgeIcon.h"
+#include "skins/skin_system/FragmentsController.h"
 #include "skins/boosters/screen/UIExtraBooster.h"
 #include "skins/boosters/store/UIBoosterSlotActionButton.h"
 #include "economy/store/ExtraItemsService.h"
@@ -184,6 +186,51 @@ TEST_F(UIOpenBoostersPopupTest, ARefusedGrantTakesNothingCountsNoBoosterAndRevea
     EXPECT_TRUE(Cards().Cards().empty());
     EXPECT_EQ(Inventory().GetAmount("booster_2"), 1);
     EXPECT_DOUBLE_EQ(Soft(), soft);
+}
+
+TEST_F(UIOpenBoostersPopupTest, ASpecialSkinCardWaitsLongerAndPlaysItsParticlesAfterItsDelay) {
+    _rig.Get<BoosterSettings>()._specialCardRarity = {Skins::ERarityType::COMMON};
+    Inventory().Add("booster_2", 1);
+    Open("booster_2", 1);
+    ASSERT_TRUE(StepUntil(EBoosterState::IDLE));
+    Tap();
+    ASSERT_TRUE(StepUntil(EBoosterState::SHOWING_CARDS));
+    auto& skin = dynamic_cast<UISkinBoosterCard&>(*Cards().Cards().at(0));
+    const UIBoosterCard& currency = *Cards().Cards().at(1);
+    ASSERT_TRUE(skin.IsSpecial());
+    EXPECT_EQ(skin.GetCardAnimationType(), UIBoosterCard::SPECIAL_CARD_ANIMATION_TYPE);
+
+    // The skin card shows after 0.3 s; its particles 0.25 s later; the next card 0.4 s after it.
+    Frame(19);
+    ASSERT_TRUE(skin.IsShowStarted());
+    EXPECT_FALSE(skin.AreFxPlaying());
+    Frame(16);
+    EXPECT_TRUE(skin.AreFxPlaying());
+    EXPECT_FALSE(currency.IsShowStarted()) << "0.35 s after the special card";
+    Frame(8);
+    EXPECT_TRUE(currency.IsShowStarted());
+}
+
+TEST_F(UIOpenBoostersPopupTest, TheNewBadgeShowsOnlyForASkinWithoutFragmentsBeforeTheCard) {
+    for (const int before : {0, 2}) {
+        SCOPED_TRACE(before);
+        _rig.Get<Skins::FragmentsStorage>().SetFragmentsFor("fort", before);
+        _rig.Get<Skins::FragmentsStorage>().SetFragmentsSavingsFor("fort", before);
+        Inventory().Add("booster_3", 1);
+        Open("booster_3", 1);
+        ASSERT_TRUE(StepUntil(EBoosterState::IDLE));
+        Tap();
+        ASSERT_TRUE(StepUntil(EBoosterState::SHOWING_CARDS));
+        auto& skin = dynamic_cast<UISkinBoosterCard&>(*Cards().Cards().at(0));
+        ASSERT_EQ(skin.CardInfo()->SkinId, "fort");
+
+        EXPECT_EQ(skin.CardInfo()->IncomeFragmentsAmount, 3);
+        EXPECT_EQ(skin.CardInfo()->CurrentFragmentsAmount(), before);
+        EXPECT_EQ(skin.GetSkinData().CurrentFragments, before);
+        EXPECT_EQ(skin.NewBadge()->IsVisible(), before == 0);
+        Close();
+        Frame(30);
+    }
 }
 
 TEST_F(UIOpenBoostersPopupTest, TheExtraBoosterComesWithTheClaimAndAsksForTheNextOpeningAsItCloses) {
