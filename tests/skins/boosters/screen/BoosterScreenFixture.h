@@ -1,6 +1,6 @@
 // The opening screen from its shipped template over the inventory rig, as the game binds it: the
 // booster "booster_1" (the extra booster offered; the store's blue slot sells it) always drops 3
-// fragments of "scout" and 50 Soft, "booster_2" the same without the offer, "booster_3" drops "fort" (not a default skin) instead; the screen's timings are short and known; the card
+// fragments of "scout" and 50 Soft, "booster_2" the same without the offer, "booster_3" drops "fort" (not a default skin) instead; "booster_9" gives nine Soft cards; the screen's timings are short and known; the card
 // templates are the shipped ones. The screen's own services (clock, frame loop, assets, tweens,
 // icons, the card factory, the recorded coin flights) live in a child container on the test's
 // clock; the booster slot's services are bound as the store binds them, with a stand-in reward
@@ -83,6 +83,17 @@ inline brevok::Boosters::BoosterConfig FixedBooster(const char* id, bool extraBo
                      BoosterDropRewardData(ERewardType::SKIN_FRAGMENTS, skin, {3, 3}, 1, 1)}));
 }
 
+// Nine Soft cards: three rows, taller than the screen's cards view.
+inline brevok::Boosters::BoosterConfig NineCardsBooster() {
+    std::vector<brevok::Boosters::BoosterDropRewardData> rows;
+    for (int i = 0; i < 9; ++i) {
+        rows.emplace_back(project::Rewards::ERewardType::CURRENCY, "Soft", brevok::Boosters::BoosterRange{10 + i, 10 + i},
+                          1, 1);
+    }
+    return brevok::Boosters::BoosterConfig("booster_9", false, "blue",
+                                           brevok::Boosters::BoosterDropsData({9, 9}, std::move(rows)));
+}
+
 class BoosterScreenFixture : public ::testing::Test, protected testing_support::HeadlessUi {
 protected:
     using EBoosterState = brevok::Boosters::EBoosterState;
@@ -114,7 +125,7 @@ protected:
         _tooltips.SetView(&_tooltipView);
         brevok::Boosters::BoostersConfigsAssetInstaller(
             brevok::Boosters::BoosterConfigCollection({FixedBooster("booster_1", true), FixedBooster("booster_2", false),
-                                                       FixedBooster("booster_3", false, "fort")},
+                                                       FixedBooster("booster_3", false, "fort"), NineCardsBooster()},
                                                       FixedBooster("fallback", false)),
             brevok::Boosters::BoosterPlacementsConfig())
             .InstallBindings(c);

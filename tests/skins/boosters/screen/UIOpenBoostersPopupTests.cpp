@@ -3,6 +3,7 @@
 // while hurried, and a grant that is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,54 @@ TEST_F(UIOpenBoostersPopupTest, TheNewBadgeShowsOnlyForASkinWithoutFragmentsBefo
         EXPECT_EQ(skin.CardInfo()->CurrentFragmentsAmount(), before);
         EXPECT_EQ(skin.GetSkinData().CurrentFragments, before);
         EXPECT_EQ(skin.NewBadge()->IsVisible(), before == 0);
+        Close();
+        Frame(30);
+    }
+}
+
+TEST_F(UIOpenBoostersPopupTest, TheViewScrollsOnlyContentTallerThanItAndWaitsBeforeItsFirstScroll) {
+    struct Case {
+        const char* booster;
+        std::size_t cards;
+        bool scrolls;
+    };
+    for (const Case& test : {Case{"booster_2", 2, false}, Case{"booster_9", 9, true}}) {
+        SCOPED_TRACE(test.booster);
+        Inventory().Add(test.booster, 1);
+        Open(test.booster, 1);
+        ASSERT_TRUE(StepUntil(EBoosterState::IDLE));
+        Tap();
+        ASSERT_TRUE(StepUntil(EBoosterState::SHOWING_CARDS));
+        ASSERT_EQ(Cards().Cards().size(), test.cards);
+        platform::ScrollView& scroll = *Cards().ScrollRect();
+        const UIBoosterCard& last = *Cards().Cards().back();
+        // When the scroll first moves, and when the card shown last before it started.
+        float firstMove = -1.0f;
+        float lastCardStart = 0.0f;
+        std::size_t started = 0;
+        for (int frame = 1; frame <= 600 && State() == EBoosterState::SHOWING_CARDS; ++frame) {
+            Frame();
+            const float now = static_cast<float>(frame) / 60.0f;
+            const auto count = static_cast<std::size_t>(
+                std::count_if(Cards().Cards().begin(), Cards().Cards().end(),
+                              [](const UIBoosterCard* card) { return card->IsShowStarted(); }));
+            if (firstMove < 0.0f && count > started) {
+                lastCardStart = now;
+            }
+            started = count;
+            if (firstMove < 0.0f && scroll.NormalizedPosition().y < 0.999f) {
+                firstMove = now;
+            }
+        }
+
+        EXPECT_EQ(firstMove >= 0.0f, test.scrolls);
+        if (test.scrolls) {
+            // The first scroll waits 0.2 s, then moves a little each frame.
+            EXPECT_GE(firstMove - lastCardStart, 0.2f);
+            EXPECT_LE(firstMove - lastCardStart, 0.2f + 4.0f / 60.0f);
+            EXPECT_TRUE(last.IsShowCompleted());
+            EXPECT_LT(scroll.NormalizedPosition().y, 0.5f) << "the last row is brought into view";
+        }
         Close();
         Frame(30);
     }
