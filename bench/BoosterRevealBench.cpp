@@ -6,8 +6,9 @@
 // a ContentSizeFitter, each card revealed by a Delay routine and scrolled to with the scroll
 // extensions' animated routine started per card; "ours" is UIBoosterCardCollectionView over
 // UIBoosterCardsLayoutGroup, one reveal routine whose waits and scrolls advance in place. Both
-// report heap allocations per frame after a warm-up of 60 frames; a frame is one iteration, and the
-// iterations stay inside the 25 s reveal.
+// play one whole reveal first, so the frame's draw buffers have grown to all cards in view, then
+// reveal the same cards again and report heap allocations per frame after a warm-up of 60 frames;
+// a frame is one iteration, and the iterations stay inside the 25 s reveal.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -266,6 +267,16 @@ struct RevealBench {
     ScrollView* scroll = nullptr;
 };
 
+// Frames of one whole reveal with some to spare.
+constexpr int WholeRevealFrames =
+    static_cast<int>(RowsPerBooster * BoosterCount * TimeBetweenCards * 60.0f) + 180;
+
+void PlayWholeReveal(RevealBench& bench) {
+    for (int i = 0; i < WholeRevealFrames; ++i) {
+        bench.Frame();
+    }
+}
+
 void RunFrames(benchmark::State& state, RevealBench& bench) {
     bench_support::CountSteadyAllocations(
         state,
@@ -319,6 +330,8 @@ void BM_BoosterRevealReference(benchmark::State& state) {
     }
     auto& reveal = content.AddComponent<ReferenceReveal>();
     reveal.Reveal(cards, *bench.scroll);
+    PlayWholeReveal(bench);
+    reveal.Reveal(cards, *bench.scroll);
     RunFrames(state, bench);
     state.counters["cards"] = static_cast<double>(cards.size());
     if (!granted || cards.size() != RowsPerBooster * BoosterCount) {
@@ -339,7 +352,11 @@ void BM_BoosterRevealOurs(benchmark::State& state) {
             "childAlignment": 1}})");
     auto& view = *cardsObject.GetComponent<Boosters::UIBoosterCardCollectionView>();
     bench.container.Inject(view);
-    const bool granted = view.Show(BenchBooster(), BoosterCount, false, {}, {});
+    bool granted = view.Show(BenchBooster(), BoosterCount, false, {}, {});
+    PlayWholeReveal(bench);
+    view.Hide();
+    // The second opening takes its cards from the pool.
+    granted = granted && view.Show(BenchBooster(), BoosterCount, false, {}, {});
     RunFrames(state, bench);
     state.counters["cards"] = static_cast<double>(view.Cards().size());
     if (!granted || view.Cards().size() != RowsPerBooster * BoosterCount) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/async/FrameAwaitables.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -41,9 +40,25 @@ void UISkinFragmentsProgressBlock::SetValues(int /*skinLevel*/, int income, int 
 void UISkinFragmentsProgressBlock::ShowProfitRoutine(int current, int income, int needed,
                                                      float delayBeforeCounter, float counterDuration,
                                                      float speedFactor) {
-    StopRoutine(_routine);
-    _routine = StartRoutine(
-        ProfitRoutine(current, income, needed, delayBeforeCounter, counterDuration, speedFactor));
+    if (speedFactor <= 0.0f) {
+        speedFactor = 1.0f;
+    }
+    _fill.Kill();
+    _profit = Profit{};
+    _profit.current = current;
+    _profit.income = income;
+    _profit.needed = needed;
+    _profit.speedFactor = speedFactor;
+    _profit.delayLeft = delayBeforeCounter;
+    _profit.stepDelay = income > 0 ? counterDuration / static_cast<float>(income) : 0.0f;
+    _profit.fillFrom = Ratio(current, needed);
+    _profit.fillTo = Ratio(current + income, needed);
+    // The fill runs its own duration, already divided by the speed, while the waits scale each frame.
+    _profit.fillDuration = counterDuration / speedFactor;
+    _isProfitRunning = true;
+    if (_profit.delayLeft <= 0.0f) {
+        StartCounting();
+    }
 }
 
 void UISkinFragmentsProgressBlock::MoveProgressSlider(int sum, int needed, float duration) {
@@ -53,31 +68,58 @@ void UISkinFragmentsProgressBlock::MoveProgressSlider(int sum, int needed, float
     }
 }
 
+void UISkinFragmentsProgressBlock::StartCounting() {
+    _profit.counting = true;
+    _profit.stepLeft = _profit.stepDelay;
+    if (_profit.fillDuration <= 0.0f) {
+        SetFill(_profit.fillTo);
+    }
+    if (_profit.income <= 0 && _profit.fillDuration <= 0.0f) {
+        _isProfitRunning = false;
+    }
+}
+
+void UISkinFragmentsProgressBlock::Update() {
+    if (!_isProfitRunning) {
+        return;
+    }
+    const float delta = GetScene().Manager().Loop().GetClock().DeltaTime();
+    Profit& profit = _profit;
+    if (!profit.counting) {
+        profit.delayLeft -= delta * profit.speedFactor;
+        if (profit.delayLeft > 0.0f) {
+            return;
+        }
+        // Counting starts in the frame the delay ends; its first step waits from the next one.
+        StartCounting();
+        return;
+    }
+    if (profit.fillElapsed < profit.fillDuration) {
+        profit.fillElapsed = std::min(profit.fillElapsed + delta, profit.fillDuration);
+        SetFill(profit.fillFrom + (profit.fillTo - profit.fillFrom) * (profit.fillElapsed / profit.fillDuration));
+    }
+    if (profit.counted < profit.income) {
+        profit.stepLeft -= delta * profit.speedFactor;
+        if (profit.stepLeft <= 0.0f) {
+            ++profit.counted;
+            SetProgress(profit.current + profit.counted, profit.needed);
+            profit.stepLeft = profit.stepDelay;
+        }
+    }
+    if (profit.counted >= profit.income && profit.fillElapsed >= profit.fillDuration) {
+        _isProfitRunning = false;
+    }
+}
+
+void UISkinFragmentsProgressBlock::SetFill(float ratio) {
+    if (_progressSlider.Get() != nullptr) {
+        _progressSlider->SetFillAmount(ratio);
+    }
+}
+
 void UISkinFragmentsProgressBlock::OnDisable() {
     _fill.Kill();
-}
-
-platform::Routine UISkinFragmentsProgressBlock::ProfitRoutine(int current, int income, int needed,
-                                                              float delayBeforeCounter, float counterDuration,
-                                                              float speedFactor) {
-    if (speedFactor <= 0.0f) {
-        speedFactor = 1.0f;
-    }
-    co_await ScaledDelay(delayBeforeCounter, speedFactor);
-    const float stepDelay = income > 0 ? counterDuration / static_cast<float>(income) : 0.0f;
-    MoveProgressSlider(current + income, needed, counterDuration / speedFactor);
-    for (int i = 0; i < income; ++i) {
-        co_await ScaledDelay(stepDelay, speedFactor);
-        SetProgress(current + i + 1, needed);
-    }
-}
-
-platform::Routine UISkinFragmentsProgressBlock::ScaledDelay(float delay, float speedFactor) {
-    const platform::Clock& clock = GetScene().Manager().Loop().GetClock();
-    while (delay > 0.0f) {
-        co_await platform::NextFrame();
-        delay -= clock.DeltaTime() * speedFactor;
-    }
+    _isProfitRunning = false;
 }
 
 void UISkinFragmentsProgressBlock::SetProgress(int current, int needed) {

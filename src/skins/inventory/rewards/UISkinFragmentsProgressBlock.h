@@ -1,6 +1,7 @@
 // A skin's fragment progress under a reward card: "+income", "current/needed" and a bar that reads
-// full once current plus income covers the need. The profit routine fills the bar towards
-// current + income and counts the progress text up by one fragment per step. Fields:
+// full once current plus income covers the need. The profit count-up fills the bar towards
+// current + income and counts the progress text up by one fragment per step; it runs from Update
+// on plain fields, so a grid of cards counting up allocates nothing per frame. Fields:
 // "pointsCounter", "progressCounter" (texts), "progressSlider" (filled image), "progressSliderImage"
 // and "progressBarFullImage" (the bar while not full and once full).
 #pragma once
@@ -37,17 +38,35 @@ public:
     platform::Ref<platform::GameObject> _progressBarFullImage;
 
 protected:
+    void Update() override;
     void OnDisable() override;
 
 private:
-    platform::Routine ProfitRoutine(int current, int income, int needed, float delayBeforeCounter,
-                                    float counterDuration, float speedFactor);
-    platform::Routine ScaledDelay(float delay, float speedFactor);
+    // The running count-up; the waits are in seconds already scaled by the speed factor.
+    struct Profit {
+        int current = 0;
+        int income = 0;
+        int needed = 0;
+        int counted = 0;
+        float speedFactor = 1.0f;
+        float delayLeft = 0.0f;
+        float stepDelay = 0.0f;
+        float stepLeft = 0.0f;
+        float fillFrom = 0.0f;
+        float fillTo = 0.0f;
+        float fillDuration = 0.0f;
+        float fillElapsed = 0.0f;
+        bool counting = false;
+    };
+
+    void StartCounting();
+    void SetFill(float ratio);
     void SetProgress(int current, int needed);
 
     platform::TweenManager* _tweens = nullptr;
     platform::Tween _fill;
-    platform::RoutineHandle _routine;
+    Profit _profit;
+    bool _isProfitRunning = false;
     bool _isFull = false;
 };
 
