@@ -67,8 +67,8 @@ TEST(BoosterConfiguratorTest, PlacementsResolveByTheirFirstEntryWithABoosterId) 
     }
     BoosterPlacementsConfig empty;
     const BoosterConfig* config = &collection.BoosterConfigs().front();
-    EXPECT_FALSE(BoosterConfigurator(collection, empty).TryGetBoosterConfigByPlacement(EBoosterPlacement::PVP_LEVEL_WIN,
-                                                                                      config));
+    EXPECT_FALSE(BoosterConfigurator(collection, empty)
+                     .TryGetBoosterConfigByPlacement(EBoosterPlacement::PVP_LEVEL_WIN, config));
     EXPECT_EQ(config, nullptr);
 }
 
@@ -81,10 +81,12 @@ TEST(BoosterConfiguratorTest, TheConfigsLoadFromTheirJsonAssets) {
         "fallback": {"id": "spare", "style_id": "fallback"}})"),
                                                           "boosters");
     const auto placements = BoosterPlacementsConfig::Load(
-        nlohmann::ordered_json::parse(R"({"placements": [{"placement": "PVP_LEAGUE_COLLECT", "booster_id": "booster_1"}]})"),
+        nlohmann::ordered_json::parse(
+            R"({"placements": [{"placement": "PVP_LEAGUE_COLLECT", "booster_id": "booster_1"}]})"),
         "placements");
     const auto settings = BoosterSettings::Load(
-        nlohmann::ordered_json::parse(R"({"ui_skin_booster_card": "ui/boosters/skin_card", "special_card_rarity": ["EPIC"]})"),
+        nlohmann::ordered_json::parse(
+            R"({"ui_skin_booster_card": "ui/boosters/skin_card", "special_card_rarity": ["EPIC"]})"),
         "settings");
     const auto styles = BoosterStylesConfig::Load(nlohmann::ordered_json::parse(R"({
         "styles": [{"id": "blue", "background_color": "#102030", "icon": "images/boosters/blue_icon.png"}],
@@ -108,8 +110,9 @@ TEST(BoosterConfiguratorTest, TheConfigsLoadFromTheirJsonAssets) {
     EXPECT_EQ(styles.GetStyleConfig("blue").BackgroundColor().g, 0x20);
     EXPECT_EQ(styles.GetStyleConfig("gold").Icon(), "images/boosters/fallback_icon.png");
     ASSERT_EQ(log.Warnings().size(), 1u);
-    EXPECT_NE(log.Warnings().front().find("BoosterStylesConfig->GetStyleConfig: Style with id gold was not found."),
-              std::string::npos);
+    EXPECT_NE(
+        log.Warnings().front().find("BoosterStylesConfig->GetStyleConfig: Style with id gold was not found."),
+        std::string::npos);
 }
 
 }  // namespace

@@ -26,19 +26,22 @@ using project::Rewards::ERewardType;
 // "mixed" gives Soft, fragments of a COMMON skin (all the rig's droppable skins are COMMON) and Hard.
 std::vector<BoosterConfig> Definitions() {
     return {Booster("mixed", 3, 3,
-                    {Row(ERewardType::CURRENCY, "Soft", 10, 10, 0, 1), Row(ERewardType::SKIN_FRAGMENTS, "COMMON", 4, 4, 0, 1),
+                    {Row(ERewardType::CURRENCY, "Soft", 10, 10, 0, 1),
+                     Row(ERewardType::SKIN_FRAGMENTS, "COMMON", 4, 4, 0, 1),
                      Row(ERewardType::CURRENCY, "Hard", 2, 2, 1)}),
             Booster("no_such_currency", 1, 1, {Row(ERewardType::CURRENCY, "Gems", 5, 5, 0, 1)}),
             Booster("fragments_only", 2, 2, {Row(ERewardType::SKIN_FRAGMENTS, "RARE", 3, 3, 1)}),
             Booster("soft_and_fragments", 2, 2,
-                    {Row(ERewardType::CURRENCY, "Soft", 10, 10, 0, 1), Row(ERewardType::SKIN_FRAGMENTS, "COMMON", 4, 4, 0, 1)})};
+                    {Row(ERewardType::CURRENCY, "Soft", 10, 10, 0, 1),
+                     Row(ERewardType::SKIN_FRAGMENTS, "COMMON", 4, 4, 0, 1)})};
 }
 
 void MakeEverySkinUnavailable(Quenby::SkinSystem::SkinsConfigsCollection& skins) {
     for (const auto& skin : skins.Skins()) {
         if (auto* game = dynamic_cast<Skins::BrevokSkin*>(skin.get())) {
-            game->SetBalance({false, game->Rarity(), game->UpgradesMaxLevel(), game->CostsId(), game->DropRule(),
-                              game->AvailabilityRule(), game->UnlockRule(), game->PlayerLevelUnlock()});
+            game->SetBalance({false, game->Rarity(), game->UpgradesMaxLevel(), game->CostsId(),
+                              game->DropRule(), game->AvailabilityRule(), game->UnlockRule(),
+                              game->PlayerLevelUnlock()});
         }
     }
 }
@@ -50,7 +53,9 @@ protected:
         _log.Clear();
     }
 
-    const BoosterConfig& Config(std::string_view id) { return *_rig.Get<BoosterConfigurator>().GetBoosterConfig(id); }
+    const BoosterConfig& Config(std::string_view id) {
+        return *_rig.Get<BoosterConfigurator>().GetBoosterConfig(id);
+    }
     double Amount(std::string_view currency) {
         return _rig.Get<Quenby::Currencies::CurrencyManager>().GetCurrency(currency)->Amount();
     }
@@ -86,8 +91,9 @@ TEST_F(BoosterGeneratorTest, TwoHeldBoostersAreTakenAndAllTheirCardsGrantedInOne
     // Every commit leaves the boosters held and nothing granted, or the boosters gone and all granted.
     std::vector<std::pair<std::string, double>> commits;
     _store.onSave = [&] {
-        commits.emplace_back(_store.committed.GetString("skins_boosters.inventory"),
-                             Quenby::Currencies::CurrencySavesStorage::ReadSaved(_store.committed, "Currency_Soft", -1.0));
+        commits.emplace_back(
+            _store.committed.GetString("skins_boosters.inventory"),
+            Quenby::Currencies::CurrencySavesStorage::ReadSaved(_store.committed, "Currency_Soft", -1.0));
     };
     std::vector<std::unique_ptr<BoosterCardInfo>> cards;
 

@@ -22,16 +22,17 @@ using project::Rewards::ERewardType;
 class BoosterInfoDataProviderTest : public ::testing::Test {
 protected:
     BoosterInfoDataProviderTest()
-        : _collection(
-              {Booster("guarded", 1, 1,
-                       {Row(ERewardType::SKIN_FRAGMENTS, "EPIC", 2, 3, 0, 5), Row(ERewardType::CURRENCY, "Soft", 10, 20, 1)}),
-               Booster("mixed", 2, 2,
-                       {Row(ERewardType::CURRENCY, "Hard", 1, 2, 0, 1), Row(ERewardType::SKIN_FRAGMENTS, "RARE", 1, 1, 1, 3),
-                        Row(ERewardType::CURRENCY_BY_LEVEL, "Soft", 2, 4, 1),
-                        Row(ERewardType::SKIN_FRAGMENTS, "EPIC", 1, 1, 1, 3),
-                        Row(ERewardType::SKIN_FRAGMENTS, "EPIC", 1, 1, 1, 2)}),
-               Booster("currency_pity", 1, 1, {Row(ERewardType::CURRENCY, "Soft", 1, 1, 0, 1)})},
-              Booster("fallback", 1, 1, {Row(ERewardType::CURRENCY, "Soft", 5, 5, 1)})),
+        : _collection({Booster("guarded", 1, 1,
+                               {Row(ERewardType::SKIN_FRAGMENTS, "EPIC", 2, 3, 0, 5),
+                                Row(ERewardType::CURRENCY, "Soft", 10, 20, 1)}),
+                       Booster("mixed", 2, 2,
+                               {Row(ERewardType::CURRENCY, "Hard", 1, 2, 0, 1),
+                                Row(ERewardType::SKIN_FRAGMENTS, "RARE", 1, 1, 1, 3),
+                                Row(ERewardType::CURRENCY_BY_LEVEL, "Soft", 2, 4, 1),
+                                Row(ERewardType::SKIN_FRAGMENTS, "EPIC", 1, 1, 1, 3),
+                                Row(ERewardType::SKIN_FRAGMENTS, "EPIC", 1, 1, 1, 2)}),
+                       Booster("currency_pity", 1, 1, {Row(ERewardType::CURRENCY, "Soft", 1, 1, 0, 1)})},
+                      Booster("fallback", 1, 1, {Row(ERewardType::CURRENCY, "Soft", 5, 5, 1)})),
           _pityStorage(_store),
           _provider(_collection, _pityStorage, _rates, _level, _localization) {
         _localization.SetTerm("en", "inventory/card_rarity/EPIC", "Epic");

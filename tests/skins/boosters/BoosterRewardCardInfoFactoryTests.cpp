@@ -25,7 +25,8 @@ class BoosterRewardCardInfoFactoryTest : public ::testing::Test {
 protected:
     BoosterRewardCardInfoFactoryTest()
         : _rig(_store, {Booster("guaranteed_first", 3, 3,
-                                {Row(ERewardType::CURRENCY, "Hard", 1, 1, 5), Row(ERewardType::CURRENCY, "Soft", 1, 1, 5),
+                                {Row(ERewardType::CURRENCY, "Hard", 1, 1, 5),
+                                 Row(ERewardType::CURRENCY, "Soft", 1, 1, 5),
                                  Row(ERewardType::SKIN_FRAGMENTS, "RARE", 1, 1, 0, 1)})}) {
         _rig.Start();
         auto& skins = _rig.Get<Quenby::SkinSystem::SkinsConfigsCollection>();
@@ -95,7 +96,8 @@ TEST_F(BoosterRewardCardInfoFactoryTest, AGuaranteedRowIsInEveryBoosterAndDrawnF
         ASSERT_EQ(rows.size(), 3u);
         EXPECT_EQ(rows.front()->RewardId(), "RARE");
     }
-    EXPECT_NE(_store.GetString("pity_timer.state.guaranteed_first").find("2_guaranteed_first_RARE"), std::string::npos);
+    EXPECT_NE(_store.GetString("pity_timer.state.guaranteed_first").find("2_guaranteed_first_RARE"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -40,11 +40,13 @@ public:
     brevok::Boosters::BoosterOpeningCallbacks last;
 };
 
-inline BoosterDropRewardData Row(ERewardType type, std::string id, int min, int max, int weight, int pity = 0) {
+inline BoosterDropRewardData Row(ERewardType type, std::string id, int min, int max, int weight,
+                                 int pity = 0) {
     return {type, std::move(id), {min, max}, weight, pity};
 }
 
-inline BoosterConfig Booster(std::string id, int minRolls, int maxRolls, std::vector<BoosterDropRewardData> rows) {
+inline BoosterConfig Booster(std::string id, int minRolls, int maxRolls,
+                             std::vector<BoosterDropRewardData> rows) {
     return {std::move(id), true, "blue", BoosterDropsData({minRolls, maxRolls}, std::move(rows))};
 }
 
@@ -56,7 +58,8 @@ public:
         platform::di::Container& c = inventory.economy.Container();
         c.BindInstance<platform::Localization>(localization);
         brevok::Boosters::BoostersConfigsAssetInstaller(
-            brevok::Boosters::BoosterConfigCollection(std::move(boosters), Booster("fallback_booster", 1, 1, {})),
+            brevok::Boosters::BoosterConfigCollection(std::move(boosters),
+                                                      Booster("fallback_booster", 1, 1, {})),
             std::move(placements))
             .InstallBindings(c);
         brevok::Boosters::BoostersAssetInstaller({}, {}, 7).InstallBindings(c);

@@ -18,7 +18,8 @@ using boosters_testing::Row;
 using project::Rewards::ERewardType;
 using Rewards = BoostersSheetContainer::BoosterRewardsRow;
 
-BoostersSheetContainer::Element Element(ERewardType type, std::string id, int min, int max, int weight, int pity = 0) {
+BoostersSheetContainer::Element Element(ERewardType type, std::string id, int min, int max, int weight,
+                                        int pity = 0) {
     return {{type, std::move(id), {min, max}, weight, pity}};
 }
 
@@ -45,7 +46,9 @@ protected:
 };
 
 TEST_F(BoostersSheetTest, ARowReplacesItsBoostersStyleRollsAndRowsWhole) {
-    _container.rewards = {{"booster_1", "gold", {2, 3},
+    _container.rewards = {{"booster_1",
+                           "gold",
+                           {2, 3},
                            {Element(ERewardType::SKIN_FRAGMENTS, "RARE", 3, 5, 10, 1),
                             Element(ERewardType::CURRENCY, "Hard", 1, 2, 4)}},
                           {"booster_2", "blue", {1, 1}, {}},
@@ -81,11 +84,16 @@ TEST_F(BoostersSheetTest, RowsThatCannotBeTakenAreRefusedWithTheirBoosterIdAndKe
     const Case cases[] = {
         {"an amount minimum above its maximum",
          {"booster_1", "gold", {1, 1}, {Element(ERewardType::CURRENCY, "Soft", 5, 4, 1)}}},
-        {"an amount minimum below 0", {"booster_1", "gold", {1, 1}, {Element(ERewardType::CURRENCY, "Soft", -1, 4, 1)}}},
-        {"a negative weight", {"booster_1", "gold", {1, 1}, {Element(ERewardType::CURRENCY, "Soft", 1, 4, -2)}}},
+        {"an amount minimum below 0",
+         {"booster_1", "gold", {1, 1}, {Element(ERewardType::CURRENCY, "Soft", -1, 4, 1)}}},
+        {"a negative weight",
+         {"booster_1", "gold", {1, 1}, {Element(ERewardType::CURRENCY, "Soft", 1, 4, -2)}}},
         {"fewer minimum rolls than guaranteed rows",
-         {"booster_1", "gold", {1, 3},
-          {Element(ERewardType::CURRENCY, "Soft", 1, 1, 0, 1), Element(ERewardType::CURRENCY, "Hard", 1, 1, 0, 1)}}},
+         {"booster_1",
+          "gold",
+          {1, 3},
+          {Element(ERewardType::CURRENCY, "Soft", 1, 1, 0, 1),
+           Element(ERewardType::CURRENCY, "Hard", 1, 1, 0, 1)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

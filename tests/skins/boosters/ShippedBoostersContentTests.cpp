@@ -30,8 +30,8 @@ nlohmann::ordered_json ReadShipped(const std::filesystem::path& file) {
 }
 
 std::string Describe(const BoosterConfig& config) {
-    std::string text = config.StyleId() + " " + std::to_string(config.DropsData().RollsCountRange().min) + ".." +
-                       std::to_string(config.DropsData().RollsCountRange().max);
+    std::string text = config.StyleId() + " " + std::to_string(config.DropsData().RollsCountRange().min) +
+                       ".." + std::to_string(config.DropsData().RollsCountRange().max);
     for (const BoosterDropRewardData& row : config.DropsData().Rewards()) {
         text += " " + std::to_string(static_cast<int>(row.RewardType())) + ":" + row.RewardId() + ":" +
                 std::to_string(row.AmountRange().min) + "-" + std::to_string(row.AmountRange().max) + ":" +
@@ -46,13 +46,17 @@ TEST(ShippedBoostersContentTest, TheBoostersContentIsWholeAndTheSheetAgreesWithI
     const std::filesystem::path root(assets);
     testing_support::LogCapture log;
 
-    BoosterConfigCollection collection = BoosterConfigCollection::Load(ReadShipped(root / "configs/boosters.json"), "boosters");
+    BoosterConfigCollection collection =
+        BoosterConfigCollection::Load(ReadShipped(root / "configs/boosters.json"), "boosters");
     BoosterPlacementsConfig placements =
         BoosterPlacementsConfig::Load(ReadShipped(root / "configs/booster_placements.json"), "placements");
-    const BoosterStylesConfig styles = BoosterStylesConfig::Load(ReadShipped(root / "configs/booster_styles.json"), "styles");
-    const BoosterSettings settings = BoosterSettings::Load(ReadShipped(root / "configs/booster_settings.json"), "settings");
+    const BoosterStylesConfig styles =
+        BoosterStylesConfig::Load(ReadShipped(root / "configs/booster_styles.json"), "styles");
+    const BoosterSettings settings =
+        BoosterSettings::Load(ReadShipped(root / "configs/booster_settings.json"), "settings");
     auto store = Store::StoreItemsConfig::Load(ReadShipped(root / "configs/store_items.json"), "store_items");
-    const auto extra = Store::ExtraItemsConfig::Load(ReadShipped(root / "configs/extra_items.json"), "extra_items");
+    const auto extra =
+        Store::ExtraItemsConfig::Load(ReadShipped(root / "configs/extra_items.json"), "extra_items");
     ASSERT_TRUE(log.Warnings().empty()) << log.Warnings().front();
 
     for (const char* id : {"booster_1", "onboarding_booster_1", "booster_2"}) {
@@ -85,11 +89,12 @@ TEST(ShippedBoostersContentTest, TheBoostersContentIsWholeAndTheSheetAgreesWithI
     log.Clear();
     for (const BoosterConfig* config : all) {
         SCOPED_TRACE(config->Id());
-        EXPECT_NO_THROW((void)BoosterInfoDropChanceCalculator::Calculate(config->DropsData().RollsCountRange(),
-                                                                         config->DropsData().Rewards()));
+        EXPECT_NO_THROW((void)BoosterInfoDropChanceCalculator::Calculate(
+            config->DropsData().RollsCountRange(), config->DropsData().Rewards()));
         const BoosterStyleConfig& style = styles.GetStyleConfig(config->StyleId());
-        for (const std::string& image : {style.Icon(), style.BoosterPackageSpritesContainers().UpperPackagePart(),
-                                         style.BoosterPackageSpritesContainers().LowePackagePart()}) {
+        for (const std::string& image :
+             {style.Icon(), style.BoosterPackageSpritesContainers().UpperPackagePart(),
+              style.BoosterPackageSpritesContainers().LowePackagePart()}) {
             EXPECT_TRUE(std::filesystem::exists(root / image)) << image;
         }
     }

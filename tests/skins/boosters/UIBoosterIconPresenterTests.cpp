@@ -30,7 +30,8 @@ class UIBoosterIconPresenterTest : public ::testing::Test, protected testing_sup
 protected:
     UIBoosterIconPresenterTest()
         : HeadlessUi("boosters"),
-          _collection({Booster("booster_1", 1, 1, {}), []() {
+          _collection({Booster("booster_1", 1, 1, {}),
+                       []() {
                            BoosterConfig gold = Booster("booster_2", 1, 1, {});
                            gold.SetBalance("gold", gold.DropsData());
                            return gold;
@@ -41,7 +42,8 @@ protected:
                           return spare;
                       }()),
           _placements({{EBoosterPlacement::PVP_LEVEL_WIN, "booster_2"}}),
-          _styles({{"blue", {}, {}, "images/boosters/blue_icon.png", ""}, {"gold", {}, {}, "images/boosters/gold_icon.png", ""}},
+          _styles({{"blue", {}, {}, "images/boosters/blue_icon.png", ""},
+                   {"gold", {}, {}, "images/boosters/gold_icon.png", ""}},
                   {"fallback", {}, {}, "images/boosters/fallback_icon.png", ""}),
           _configurator(_collection, _placements),
           _boosterIcons(_configurator, _styles),
@@ -87,8 +89,10 @@ protected:
 
 TEST_F(UIBoosterIconPresenterTest, ABoosterRewardShowsItsStylesIcon) {
     using project::Rewards::ERewardType;
-    EXPECT_EQ(_icons.GetRewardIconSprite(ERewardType::SKINS_BOOSTER, "booster_2"), "images/boosters/gold_icon.png");
-    EXPECT_EQ(_icons.GetRewardIconSprite(ERewardType::SKINS_BOOSTER, "booster_1"), "images/boosters/blue_icon.png");
+    EXPECT_EQ(_icons.GetRewardIconSprite(ERewardType::SKINS_BOOSTER, "booster_2"),
+              "images/boosters/gold_icon.png");
+    EXPECT_EQ(_icons.GetRewardIconSprite(ERewardType::SKINS_BOOSTER, "booster_1"),
+              "images/boosters/blue_icon.png");
     // An unknown booster takes the fallback definition, whose style is unknown: the fallback style.
     EXPECT_EQ(_icons.GetRewardIconSprite(ERewardType::SKINS_BOOSTER, "booster_9"),
               "images/boosters/fallback_icon.png");
@@ -130,9 +134,10 @@ TEST_F(UIBoosterIconPresenterTest, APlacementWithoutABoosterOrAnotherPlacementHi
         EXPECT_TRUE(_layout->IgnoreLayout());
         ASSERT_EQ(_log.Warnings().size(), c.warnings);
         if (c.warnings > 0) {
-            EXPECT_NE(_log.Warnings().front().find(
-                          "UIBoosterIconPresenter->TryGetBoosterConfig: Unsupported booster placement 'NONE'"),
-                      std::string::npos);
+            EXPECT_NE(
+                _log.Warnings().front().find(
+                    "UIBoosterIconPresenter->TryGetBoosterConfig: Unsupported booster placement 'NONE'"),
+                std::string::npos);
         }
         platform::DestroyImmediate(presenter.GetGameObject());
         _presenter = nullptr;
