@@ -15,9 +15,11 @@ namespace project {
 namespace {
 
 // The inventory's badges look again at the fragments each opened booster brought.
-class InventoryHearsBoosterOpened final : public platform::di::IInitializable, public platform::di::IDisposable {
+class InventoryHearsBoosterOpened final : public platform::di::IInitializable,
+                                          public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<brevok::Boosters::BoosterController&, brevok::Inventory::InventoryBoosterEvents&>;
+    using Inject = platform::di::Inject<brevok::Boosters::BoosterController&,
+                                        brevok::Inventory::InventoryBoosterEvents&>;
     InventoryHearsBoosterOpened(brevok::Boosters::BoosterController& controller,
                                 brevok::Inventory::InventoryBoosterEvents& events)
         : _controller(controller), _events(events) {}
@@ -46,7 +48,8 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> Boosters
     return brevok::Boosters::BoostersConfigsAssetInstaller::SheetParsers();
 }
 
-void RegisterBoostersComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterBoostersComponents(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors) {
     brevok::Boosters::UIBoosterIcon::Register(registry, injectors);
     brevok::Boosters::UIBoosterIconPresenter::Register(registry, injectors);
 }

@@ -29,6 +29,7 @@ namespace project {
 void InstallBoosters(platform::di::Container& container, const std::filesystem::path& assetsRoot,
                      std::optional<std::uint64_t> runSeed);
 [[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> BoostersSheetParsers();
-void RegisterBoostersComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterBoostersComponents(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors);
 
 }  // namespace project

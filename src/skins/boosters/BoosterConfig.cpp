@@ -19,11 +19,13 @@ void ReadRange(Content::ContentReader& reader, std::string_view name, BoosterRan
 
 }  // namespace
 
-BoosterDropRewardData BoosterDropRewardData::Load(const nlohmann::ordered_json& json, std::string_view source) {
+BoosterDropRewardData BoosterDropRewardData::Load(const nlohmann::ordered_json& json,
+                                                  std::string_view source) {
     Content::ContentReader reader(json, "BoosterConfig", std::string(source));
     BoosterDropRewardData row;
     std::string type;
-    if (reader.Read("type", type) && !project::Rewards::RewardTypeExtensions::TryParse(type, row._rewardType)) {
+    if (reader.Read("type", type) &&
+        !project::Rewards::RewardTypeExtensions::TryParse(type, row._rewardType)) {
         reader.Warn("unknown reward type '" + type + "'");
     }
     reader.Read("id", row._rewardId);

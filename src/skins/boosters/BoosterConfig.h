@@ -33,7 +33,8 @@ public:
           _pityTimer(pityTimer) {}
 
     // {"type": member name, "id", "amount": {"min", "max"}, "weight", "pity_timer"}.
-    [[nodiscard]] static BoosterDropRewardData Load(const nlohmann::ordered_json& json, std::string_view source);
+    [[nodiscard]] static BoosterDropRewardData Load(const nlohmann::ordered_json& json,
+                                                    std::string_view source);
 
     [[nodiscard]] project::Rewards::ERewardType RewardType() const { return _rewardType; }
     [[nodiscard]] const std::string& RewardId() const { return _rewardId; }

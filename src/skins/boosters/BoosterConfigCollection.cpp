@@ -5,7 +5,8 @@
 
 namespace brevok::Boosters {
 
-BoosterConfigCollection BoosterConfigCollection::Load(const nlohmann::ordered_json& json, std::string_view source) {
+BoosterConfigCollection BoosterConfigCollection::Load(const nlohmann::ordered_json& json,
+                                                      std::string_view source) {
     Content::ContentReader reader(json, "BoosterConfigCollection", std::string(source));
     BoosterConfigCollection collection;
     if (const auto* boosters = reader.Find("boosters"); boosters != nullptr && boosters->is_array()) {
@@ -14,7 +15,8 @@ BoosterConfigCollection BoosterConfigCollection::Load(const nlohmann::ordered_js
         }
     }
     if (const auto* fallback = reader.Find("fallback")) {
-        collection._fallbackBoosterConfig = BoosterConfig::Load(*fallback, std::string(source) + ": fallback");
+        collection._fallbackBoosterConfig =
+            BoosterConfig::Load(*fallback, std::string(source) + ": fallback");
     } else {
         reader.Warn("no fallback booster definition");
     }

@@ -18,7 +18,8 @@ public:
     BoosterConfigCollection(std::vector<BoosterConfig> boosterConfigs, std::optional<BoosterConfig> fallback)
         : _boosterConfigs(std::move(boosterConfigs)), _fallbackBoosterConfig(std::move(fallback)) {}
 
-    [[nodiscard]] static BoosterConfigCollection Load(const nlohmann::ordered_json& json, std::string_view source);
+    [[nodiscard]] static BoosterConfigCollection Load(const nlohmann::ordered_json& json,
+                                                      std::string_view source);
 
     [[nodiscard]] const std::vector<BoosterConfig>& BoosterConfigs() const { return _boosterConfigs; }
     // The first definition with the id; otherwise the fallback with a warning (null without one).

@@ -6,7 +6,8 @@ const BoosterConfig* BoosterConfigurator::GetBoosterConfig(std::string_view boos
     return _boosterConfigCollection.GetBoosterConfig(boosterId);
 }
 
-bool BoosterConfigurator::TryGetBoosterConfig(std::string_view boosterId, const BoosterConfig*& config) const {
+bool BoosterConfigurator::TryGetBoosterConfig(std::string_view boosterId,
+                                              const BoosterConfig*& config) const {
     config = GetBoosterConfig(boosterId);
     return config != nullptr;
 }

@@ -52,7 +52,8 @@ public:
     platform::Event<> BoosterOpened;
 
 private:
-    bool Open(const std::string& boosterId, int count, bool takeFromInventory, std::function<void()> completed);
+    bool Open(const std::string& boosterId, int count, bool takeFromInventory,
+              std::function<void()> completed);
     void OnBoostersOpened(int count);
     void OnOpenRequested(ENextOpenMode mode, const std::string& boosterId);
     void OnShowCompleted(std::function<void()> completed);

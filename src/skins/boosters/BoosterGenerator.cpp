@@ -32,7 +32,8 @@ int CardKindOrder(const BoosterCardInfo& card) {
 
 }  // namespace
 
-std::vector<std::unique_ptr<BoosterCardInfo>> BoosterGenerator::GenerateBoosterCardsFor(const BoosterConfig& config) {
+std::vector<std::unique_ptr<BoosterCardInfo>> BoosterGenerator::GenerateBoosterCardsFor(
+    const BoosterConfig& config) {
     GetAllAvailableSkinsToDrop();
     const std::vector<const BoosterDropRewardData*> rows = _pityOpen.Open(config);
     std::vector<std::unique_ptr<BoosterCardInfo>> cards;
@@ -55,8 +56,9 @@ std::vector<std::unique_ptr<BoosterCardInfo>> BoosterGenerator::GenerateBoosterC
 bool BoosterGenerator::GrantOpening(const BoosterConfig& config, int count, bool takeFromInventory,
                                     std::vector<std::unique_ptr<BoosterCardInfo>>& cards) {
     if (count < 1) {
-        platform::Log::Error("BoosterGenerator", "GrantOpening",
-                             "booster " + config.Id() + ": count " + std::to_string(count) + " opens nothing");
+        platform::Log::Error(
+            "BoosterGenerator", "GrantOpening",
+            "booster " + config.Id() + ": count " + std::to_string(count) + " opens nothing");
         return false;
     }
     if (takeFromInventory && _inventory.GetAmount(config.Id()) < count) {
@@ -81,8 +83,9 @@ bool BoosterGenerator::GrantOpening(const BoosterConfig& config, int count, bool
     for (const project::Rewards::RewardEntityData& record : records) {
         std::string error;
         if (!project::Rewards::RewardsCollector::IsGrantable(record, error)) {
-            platform::Log::Error("BoosterGenerator", "GrantOpening",
-                                 "booster " + config.Id() + ": a card cannot be granted (" + error + "); nothing taken");
+            platform::Log::Error(
+                "BoosterGenerator", "GrantOpening",
+                "booster " + config.Id() + ": a card cannot be granted (" + error + "); nothing taken");
             return false;
         }
     }
@@ -118,8 +121,8 @@ bool BoosterGenerator::GrantOpening(const BoosterConfig& config, int count, bool
 void BoosterGenerator::SetPostRewardFragmentsInfo(SkinBoosterCardInfo& card) const {
     const int total = _fragments.GetFragmentsSavingAmountFor(card.SkinId, 0);
     const int current = _fragments.GetFragmentsAmountFor(card.SkinId, 0) - card.IncomeFragmentsAmount;
-    Inventory::SkinData data = card.SkinData().Skin != nullptr ? _skinData.CreateDataFor(*card.SkinData().Skin)
-                                                                : card.SkinData();
+    Inventory::SkinData data =
+        card.SkinData().Skin != nullptr ? _skinData.CreateDataFor(*card.SkinData().Skin) : card.SkinData();
     card.UpdateData(std::move(data), total, current);
 }
 
@@ -149,14 +152,17 @@ bool BoosterGenerator::TryAppendReward(const BoosterCardInfo& card,
     project::Rewards::RewardEntityData record;
     bool parsed = false;
     if (const auto* skinCard = dynamic_cast<const SkinBoosterCardInfo*>(&card)) {
-        parsed = _rewards.TryParseSkinFragmentsReward(skinCard->SkinId, skinCard->IncomeFragmentsAmount, record);
+        parsed =
+            _rewards.TryParseSkinFragmentsReward(skinCard->SkinId, skinCard->IncomeFragmentsAmount, record);
     } else if (const auto* currencyCard = dynamic_cast<const CurrencyBoosterCardInfo*>(&card)) {
-        parsed = _rewards.TryParseCurrencyReward(currencyCard->CurrencyId, currencyCard->IncomeAmount, record);
+        parsed =
+            _rewards.TryParseCurrencyReward(currencyCard->CurrencyId, currencyCard->IncomeAmount, record);
     } else {
         throw std::invalid_argument(std::string("Unsupported card info type: ") + typeid(card).name());
     }
     if (!parsed) {
-        platform::Log::Error("BoosterGenerator", "ApplyCards", "a card's reward could not be made; nothing taken");
+        platform::Log::Error("BoosterGenerator", "ApplyCards",
+                             "a card's reward could not be made; nothing taken");
         return false;
     }
     records.push_back(std::move(record));

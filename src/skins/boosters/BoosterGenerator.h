@@ -47,14 +47,14 @@ public:
     static constexpr std::string_view ResourceType = "skins_booster";
     static constexpr std::string_view CardsCollection = "CardsCollection";
 
-    using Inject = platform::di::Inject<Skins::SkinsFilterService&, BoosterPityOpenService&,
-                                        BoosterRewardCardInfoFactory&, Skins::FragmentsController&,
-                                        Inventory::SkinDataProvider&, project::Rewards::RewardsEntitiesProvider&,
-                                        project::Rewards::RewardsCollector&, BoosterInventoryService&,
-                                        platform::ISettingsStore&>;
+    using Inject = platform::di::Inject<
+        Skins::SkinsFilterService&, BoosterPityOpenService&, BoosterRewardCardInfoFactory&,
+        Skins::FragmentsController&, Inventory::SkinDataProvider&, project::Rewards::RewardsEntitiesProvider&,
+        project::Rewards::RewardsCollector&, BoosterInventoryService&, platform::ISettingsStore&>;
     BoosterGenerator(Skins::SkinsFilterService& skinsFilter, BoosterPityOpenService& pityOpen,
                      BoosterRewardCardInfoFactory& cardInfoFactory, Skins::FragmentsController& fragments,
-                     Inventory::SkinDataProvider& skinData, project::Rewards::RewardsEntitiesProvider& rewards,
+                     Inventory::SkinDataProvider& skinData,
+                     project::Rewards::RewardsEntitiesProvider& rewards,
                      project::Rewards::RewardsCollector& collector, BoosterInventoryService& inventory,
                      platform::ISettingsStore& store)
         : _skinsFilter(skinsFilter),
@@ -71,7 +71,8 @@ public:
 
     // One booster's cards, skin cards before currency cards; the pity counters are saved. A
     // fragments row drawn while no skin can drop gives no card (a warning names the booster).
-    [[nodiscard]] std::vector<std::unique_ptr<BoosterCardInfo>> GenerateBoosterCardsFor(const BoosterConfig& config);
+    [[nodiscard]] std::vector<std::unique_ptr<BoosterCardInfo>> GenerateBoosterCardsFor(
+        const BoosterConfig& config);
     // Draws count boosters' cards, then takes count boosters of the id from the inventory when
     // takeFromInventory and grants every card, committed together. On success appends the cards
     // (refreshed after the grant; all skin cards, then all currency cards) to cards and returns
@@ -90,7 +91,8 @@ private:
     void GetAllAvailableSkinsToDrop();
     // Appends the card's reward record; false (logged) when it cannot be made. Throws
     // std::invalid_argument for an unknown card kind.
-    bool TryAppendReward(const BoosterCardInfo& card, std::vector<project::Rewards::RewardEntityData>& records);
+    bool TryAppendReward(const BoosterCardInfo& card,
+                         std::vector<project::Rewards::RewardEntityData>& records);
 
     Skins::SkinsFilterService& _skinsFilter;
     BoosterPityOpenService& _pityOpen;

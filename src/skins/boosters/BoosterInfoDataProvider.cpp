@@ -84,15 +84,16 @@ void BoosterInfoDataProvider::GetAmountRange(const BoosterDropRewardData& row, i
     max = range.max;
 }
 
-std::optional<BoosterInfoGuaranteedData> BoosterInfoDataProvider::CreateGuaranteedData(const BoosterConfig& config,
-                                                                                     int candidateIndex,
-                                                                                     Skins::ERarityType rarity) const {
+std::optional<BoosterInfoGuaranteedData> BoosterInfoDataProvider::CreateGuaranteedData(
+    const BoosterConfig& config, int candidateIndex, Skins::ERarityType rarity) const {
     const BoosterDropRewardData& row = config.DropsData().Rewards()[static_cast<std::size_t>(candidateIndex)];
-    const std::string counterId = BoosterPityEntryIdBuilder::Create(candidateIndex, config.Id(), row.RewardId());
+    const std::string counterId =
+        BoosterPityEntryIdBuilder::Create(candidateIndex, config.Id(), row.RewardId());
     const int counter = _pityStates.Load(config.Id())->GetCounterById(counterId)->Value();
     BoosterInfoGuaranteedData guaranteed;
     guaranteed.Rarity = rarity;
-    guaranteed.LocalizedRarity = _localization.Translate(Skins::RarityTypeExtensions::GetLocalizedString(rarity));
+    guaranteed.LocalizedRarity =
+        _localization.Translate(Skins::RarityTypeExtensions::GetLocalizedString(rarity));
     guaranteed.Left = row.PityTimer() - counter;
     guaranteed.Max = row.PityTimer();
     return guaranteed;

@@ -61,7 +61,11 @@ public:
     BoosterInfoDataProvider(BoosterConfigCollection& collection, PityStatesPrefsStorage& pityStates,
                             project::Rewards::ILevelRewardCalculator& rates, Gameplays::ILevelProvider& level,
                             platform::Localization& localization)
-        : _collection(collection), _pityStates(pityStates), _rates(rates), _level(level), _localization(localization) {}
+        : _collection(collection),
+          _pityStates(pityStates),
+          _rates(rates),
+          _level(level),
+          _localization(localization) {}
     BoosterInfoDataProvider(const BoosterInfoDataProvider&) = delete;
     BoosterInfoDataProvider& operator=(const BoosterInfoDataProvider&) = delete;
 
@@ -73,11 +77,11 @@ public:
 
 private:
     // The row's label, and its rarity for a fragments row.
-    [[nodiscard]] std::string GetLabel(const BoosterDropRewardData& row, std::optional<Skins::ERarityType>& rarity) const;
+    [[nodiscard]] std::string GetLabel(const BoosterDropRewardData& row,
+                                       std::optional<Skins::ERarityType>& rarity) const;
     void GetAmountRange(const BoosterDropRewardData& row, int& min, int& max) const;
-    [[nodiscard]] std::optional<BoosterInfoGuaranteedData> CreateGuaranteedData(const BoosterConfig& config,
-                                                                                int candidateIndex,
-                                                                                Skins::ERarityType rarity) const;
+    [[nodiscard]] std::optional<BoosterInfoGuaranteedData> CreateGuaranteedData(
+        const BoosterConfig& config, int candidateIndex, Skins::ERarityType rarity) const;
 
     BoosterConfigCollection& _collection;
     PityStatesPrefsStorage& _pityStates;

@@ -8,8 +8,8 @@ namespace brevok::Boosters {
 
 namespace {
 
-float CalculateRewardChancePercent(const BoosterDropRewardData& row, const BoosterRange& rolls, int guaranteed,
-                                   float totalWeight) {
+float CalculateRewardChancePercent(const BoosterDropRewardData& row, const BoosterRange& rolls,
+                                   int guaranteed, float totalWeight) {
     if (row.PityTimer() == 1) {
         return 100.0f;
     }
@@ -29,12 +29,13 @@ float CalculateRewardChancePercent(const BoosterDropRewardData& row, const Boost
 
 }  // namespace
 
-std::vector<float> BoosterInfoDropChanceCalculator::Calculate(const BoosterRange& rollsCountRange,
-                                                              std::span<const BoosterDropRewardData> rewards) {
+std::vector<float> BoosterInfoDropChanceCalculator::Calculate(
+    const BoosterRange& rollsCountRange, std::span<const BoosterDropRewardData> rewards) {
     const int guaranteed = GetGuaranteedRewardsCount(rewards);
     if (rollsCountRange.min < guaranteed) {
-        throw std::logic_error("Booster info has " + std::to_string(guaranteed) + " guaranteed rewards but only " +
-                               std::to_string(rollsCountRange.min) + " rolls");
+        throw std::logic_error("Booster info has " + std::to_string(guaranteed) +
+                               " guaranteed rewards but only " + std::to_string(rollsCountRange.min) +
+                               " rolls");
     }
     const float totalWeight = GetTotalPositiveWeight(rewards);
     std::vector<float> chances;
@@ -45,7 +46,8 @@ std::vector<float> BoosterInfoDropChanceCalculator::Calculate(const BoosterRange
     return chances;
 }
 
-int BoosterInfoDropChanceCalculator::GetGuaranteedRewardsCount(std::span<const BoosterDropRewardData> rewards) {
+int BoosterInfoDropChanceCalculator::GetGuaranteedRewardsCount(
+    std::span<const BoosterDropRewardData> rewards) {
     int count = 0;
     for (const BoosterDropRewardData& row : rewards) {
         if (row.PityTimer() == 1) {
@@ -55,7 +57,8 @@ int BoosterInfoDropChanceCalculator::GetGuaranteedRewardsCount(std::span<const B
     return count;
 }
 
-float BoosterInfoDropChanceCalculator::GetTotalPositiveWeight(std::span<const BoosterDropRewardData> rewards) {
+float BoosterInfoDropChanceCalculator::GetTotalPositiveWeight(
+    std::span<const BoosterDropRewardData> rewards) {
     float total = 0.0f;
     for (const BoosterDropRewardData& row : rewards) {
         if (row.Weight() > 0) {

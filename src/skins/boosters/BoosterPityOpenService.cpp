@@ -6,7 +6,8 @@
 
 namespace brevok::Boosters {
 
-std::string BoosterPityEntryIdBuilder::Create(int rowIndex, std::string_view boosterId, std::string_view rewardId) {
+std::string BoosterPityEntryIdBuilder::Create(int rowIndex, std::string_view boosterId,
+                                              std::string_view rewardId) {
     std::string id = std::to_string(rowIndex);
     id += '_';
     id += boosterId;
@@ -21,8 +22,9 @@ std::vector<const BoosterDropRewardData*> BoosterPityOpenService::Open(const Boo
     _request.RollsCount = RollDropsCount(config.DropsData().RollsCountRange());
     _request.Items.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        _request.Items.push_back({BoosterPityEntryIdBuilder::Create(static_cast<int>(i), config.Id(), rows[i].RewardId()),
-                                  rows[i].Weight(), rows[i].PityTimer()});
+        _request.Items.push_back(
+            {BoosterPityEntryIdBuilder::Create(static_cast<int>(i), config.Id(), rows[i].RewardId()),
+             rows[i].Weight(), rows[i].PityTimer()});
     }
     const std::vector<std::string> dropped = _pityTimerProvider.Open(_request);
     std::vector<const BoosterDropRewardData*> result;

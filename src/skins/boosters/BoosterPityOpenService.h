@@ -20,7 +20,8 @@ class PityTimerProvider;
 class BoosterPityEntryIdBuilder {
 public:
     // "{index}_{boosterId}_{rewardId}".
-    [[nodiscard]] static std::string Create(int rowIndex, std::string_view boosterId, std::string_view rewardId);
+    [[nodiscard]] static std::string Create(int rowIndex, std::string_view boosterId,
+                                            std::string_view rewardId);
 };
 
 class BoosterPityOpenService final {

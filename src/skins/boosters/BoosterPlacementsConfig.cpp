@@ -31,7 +31,8 @@ bool BoosterPlacementExtensions::TryParse(std::string_view name, EBoosterPlaceme
     return false;
 }
 
-BoosterPlacementsConfig BoosterPlacementsConfig::Load(const nlohmann::ordered_json& json, std::string_view source) {
+BoosterPlacementsConfig BoosterPlacementsConfig::Load(const nlohmann::ordered_json& json,
+                                                      std::string_view source) {
     Content::ContentReader reader(json, "BoosterPlacementsConfig", std::string(source));
     BoosterPlacementsConfig config;
     if (const auto* placements = reader.Find("placements"); placements != nullptr && placements->is_array()) {
@@ -40,7 +41,8 @@ BoosterPlacementsConfig BoosterPlacementsConfig::Load(const nlohmann::ordered_js
             std::string name;
             std::string boosterId;
             EBoosterPlacement placement = EBoosterPlacement::NONE;
-            if (entryReader.Read("placement", name) && !BoosterPlacementExtensions::TryParse(name, placement)) {
+            if (entryReader.Read("placement", name) &&
+                !BoosterPlacementExtensions::TryParse(name, placement)) {
                 entryReader.Warn("unknown placement '" + name + "'");
             }
             entryReader.Read("booster_id", boosterId);

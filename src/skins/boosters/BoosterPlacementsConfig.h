@@ -32,7 +32,9 @@ public:
     [[nodiscard]] EBoosterPlacement BoosterPlacement() const { return _boosterPlacement; }
     [[nodiscard]] const std::string& BoosterId() const { return _boosterId; }
     // A placement other than NONE with a booster id.
-    [[nodiscard]] bool IsValid() const { return _boosterPlacement != EBoosterPlacement::NONE && !_boosterId.empty(); }
+    [[nodiscard]] bool IsValid() const {
+        return _boosterPlacement != EBoosterPlacement::NONE && !_boosterId.empty();
+    }
 
 private:
     EBoosterPlacement _boosterPlacement = EBoosterPlacement::NONE;
@@ -45,7 +47,8 @@ public:
     explicit BoosterPlacementsConfig(std::vector<BoosterPlacementData> placements)
         : _placementsData(std::move(placements)) {}
 
-    [[nodiscard]] static BoosterPlacementsConfig Load(const nlohmann::ordered_json& json, std::string_view source);
+    [[nodiscard]] static BoosterPlacementsConfig Load(const nlohmann::ordered_json& json,
+                                                      std::string_view source);
 
     [[nodiscard]] const std::vector<BoosterPlacementData>& PlacementsData() const { return _placementsData; }
     void SetBalance(std::vector<BoosterPlacementData> placements) { _placementsData = std::move(placements); }

@@ -26,7 +26,8 @@ std::unique_ptr<BoosterCardInfo> BoosterRewardCardInfoFactory::Create(
             if (skin == nullptr) {
                 return nullptr;
             }
-            return std::make_unique<SkinBoosterCardInfo>(_contexts.CreateSkinFragmentsRewardContext(*skin, amount));
+            return std::make_unique<SkinBoosterCardInfo>(
+                _contexts.CreateSkinFragmentsRewardContext(*skin, amount));
         }
         default:
             throw std::invalid_argument("Unsupported reward type: " +
@@ -57,13 +58,15 @@ const Skins::BrevokSkin* BoosterRewardCardInfoFactory::PickSkin(
             }
         }
         if (!_candidates.empty()) {
-            return _candidates[static_cast<std::size_t>(_random.Range(0, static_cast<int>(_candidates.size())))];
+            return _candidates[static_cast<std::size_t>(
+                _random.Range(0, static_cast<int>(_candidates.size())))];
         }
     }
     if (availableSkins.empty()) {
         return nullptr;
     }
-    return availableSkins[static_cast<std::size_t>(_random.Range(0, static_cast<int>(availableSkins.size())))];
+    return availableSkins[static_cast<std::size_t>(
+        _random.Range(0, static_cast<int>(availableSkins.size())))];
 }
 
 }  // namespace brevok::Boosters

@@ -36,26 +36,26 @@ public:
                                         project::Rewards::ILevelRewardCalculator&, Gameplays::ILevelProvider&,
                                         BoostersRandomSeed>;
     BoosterRewardCardInfoFactory(Inventory::SkinFragmentRewardContextFactory& contexts,
-                                 project::Rewards::ILevelRewardCalculator& rates, Gameplays::ILevelProvider& level,
-                                 BoostersRandomSeed seed)
+                                 project::Rewards::ILevelRewardCalculator& rates,
+                                 Gameplays::ILevelProvider& level, BoostersRandomSeed seed)
         : BoosterRewardCardInfoFactory(contexts, rates, level,
                                        seed.CreateGenerator("BoosterRewardCardInfoFactory")) {}
     BoosterRewardCardInfoFactory(Inventory::SkinFragmentRewardContextFactory& contexts,
-                                 project::Rewards::ILevelRewardCalculator& rates, Gameplays::ILevelProvider& level,
-                                 platform::Random random)
+                                 project::Rewards::ILevelRewardCalculator& rates,
+                                 Gameplays::ILevelProvider& level, platform::Random random)
         : _contexts(contexts), _rates(rates), _level(level), _random(std::move(random)) {}
     BoosterRewardCardInfoFactory(const BoosterRewardCardInfoFactory&) = delete;
     BoosterRewardCardInfoFactory& operator=(const BoosterRewardCardInfoFactory&) = delete;
 
     // The row's card; null for a fragments row when no skin is available. Throws
     // std::invalid_argument "Unsupported reward type: {type}" for other reward types.
-    [[nodiscard]] std::unique_ptr<BoosterCardInfo> Create(const BoosterDropRewardData& row,
-                                                          const std::vector<const Skins::BrevokSkin*>& availableSkins);
+    [[nodiscard]] std::unique_ptr<BoosterCardInfo> Create(
+        const BoosterDropRewardData& row, const std::vector<const Skins::BrevokSkin*>& availableSkins);
 
 private:
     [[nodiscard]] int RollAmount(const BoosterRange& range);
-    [[nodiscard]] const Skins::BrevokSkin* PickSkin(const BoosterDropRewardData& row,
-                                                    const std::vector<const Skins::BrevokSkin*>& availableSkins);
+    [[nodiscard]] const Skins::BrevokSkin* PickSkin(
+        const BoosterDropRewardData& row, const std::vector<const Skins::BrevokSkin*>& availableSkins);
 
     Inventory::SkinFragmentRewardContextFactory& _contexts;
     project::Rewards::ILevelRewardCalculator& _rates;

@@ -13,7 +13,8 @@ BoosterSettings BoosterSettings::Load(const nlohmann::ordered_json& json, std::s
     reader.Read("ui_currency_booster_card", settings._uiCurrencyBoosterCard);
     reader.Read("time_between_cards_shows", settings._timeBetweenCardsShows);
     reader.Read("time_between_special_cards_shows", settings._timeBetweenSpecialCardsShows);
-    if (const auto* rarities = reader.Find("special_card_rarity"); rarities != nullptr && rarities->is_array()) {
+    if (const auto* rarities = reader.Find("special_card_rarity");
+        rarities != nullptr && rarities->is_array()) {
         for (const auto& name : *rarities) {
             Skins::ERarityType rarity = Skins::ERarityType::COMMON;
             if (name.is_string() && Skins::RarityTypeExtensions::TryParse(name.get<std::string>(), rarity)) {
@@ -34,7 +35,8 @@ BoosterSettings BoosterSettings::Load(const nlohmann::ordered_json& json, std::s
 }
 
 bool BoosterSettings::IsSpecialRarity(Skins::ERarityType rarity) const {
-    return std::find(_specialCardRarity.begin(), _specialCardRarity.end(), rarity) != _specialCardRarity.end();
+    return std::find(_specialCardRarity.begin(), _specialCardRarity.end(), rarity) !=
+           _specialCardRarity.end();
 }
 
 }  // namespace brevok::Boosters

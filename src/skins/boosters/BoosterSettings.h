@@ -26,7 +26,9 @@ public:
     [[nodiscard]] const std::string& UICurrencyBoosterCard() const { return _uiCurrencyBoosterCard; }
     [[nodiscard]] float TimeBetweenCardsShows() const { return _timeBetweenCardsShows; }
     [[nodiscard]] float TimeBetweenSpecialCardsShows() const { return _timeBetweenSpecialCardsShows; }
-    [[nodiscard]] const std::vector<Skins::ERarityType>& SpecialCardRarity() const { return _specialCardRarity; }
+    [[nodiscard]] const std::vector<Skins::ERarityType>& SpecialCardRarity() const {
+        return _specialCardRarity;
+    }
     [[nodiscard]] bool IsSpecialRarity(Skins::ERarityType rarity) const;
     [[nodiscard]] float DelayBeforeCardsShown() const { return _delayBeforeCardsShown; }
     [[nodiscard]] float DelayBeforeAutoScroll() const { return _delayBeforeAutoScroll; }

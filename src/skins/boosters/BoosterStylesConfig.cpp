@@ -15,7 +15,8 @@ BoosterStyleConfig BoosterStyleConfig::Load(const nlohmann::ordered_json& json, 
     reader.Read("lower_package_part", lower);
     style._boosterPackageSpritesContainers = OpenPartsData(std::move(upper), std::move(lower));
     std::string colour;
-    if (reader.Read("background_color", colour) && !platform::Color::TryParseHex(colour, style._backgroundColor)) {
+    if (reader.Read("background_color", colour) &&
+        !platform::Color::TryParseHex(colour, style._backgroundColor)) {
         reader.Warn("background_color '" + colour + "' is not #RRGGBB or #RRGGBBAA");
     }
     reader.Read("icon", style._icon);
@@ -47,9 +48,9 @@ const BoosterStyleConfig& BoosterStylesConfig::GetStyleConfig(std::string_view s
             return style;
         }
     }
-    platform::Log::Warning("BoosterStylesConfig", "GetStyleConfig",
-                           "Style with id " + std::string(styleId) +
-                               " was not found. Returning fallback style config.");
+    platform::Log::Warning(
+        "BoosterStylesConfig", "GetStyleConfig",
+        "Style with id " + std::string(styleId) + " was not found. Returning fallback style config.");
     return _fallbackStyleConfig;
 }
 

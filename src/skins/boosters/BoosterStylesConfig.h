@@ -31,8 +31,8 @@ private:
 class BoosterStyleConfig {
 public:
     BoosterStyleConfig() = default;
-    BoosterStyleConfig(std::string styleId, OpenPartsData parts, platform::Color backgroundColor, std::string icon,
-                       std::string outlinedTextFontMaterial)
+    BoosterStyleConfig(std::string styleId, OpenPartsData parts, platform::Color backgroundColor,
+                       std::string icon, std::string outlinedTextFontMaterial)
         : _styleId(std::move(styleId)),
           _boosterPackageSpritesContainers(std::move(parts)),
           _backgroundColor(backgroundColor),
@@ -67,7 +67,8 @@ public:
     BoosterStylesConfig(std::vector<BoosterStyleConfig> styles, BoosterStyleConfig fallback)
         : _styleConfigs(std::move(styles)), _fallbackStyleConfig(std::move(fallback)) {}
 
-    [[nodiscard]] static BoosterStylesConfig Load(const nlohmann::ordered_json& json, std::string_view source);
+    [[nodiscard]] static BoosterStylesConfig Load(const nlohmann::ordered_json& json,
+                                                  std::string_view source);
 
     [[nodiscard]] const std::vector<BoosterStyleConfig>& StyleConfigs() const { return _styleConfigs; }
     // The first style with the id; otherwise the fallback style with a warning.

@@ -8,29 +8,31 @@
 #include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
 #include "platform/ui/Localization.h"
+#include "skins/boosters/BoosterConfigurator.h"
+#include "skins/boosters/BoosterController.h"
+#include "skins/boosters/BoosterGenerator.h"
+#include "skins/boosters/BoosterInfoDataProvider.h"
 #include "skins/boosters/BoosterInventoryService.h"
+#include "skins/boosters/BoosterPityOpenService.h"
+#include "skins/boosters/BoosterRewardCardInfoFactory.h"
+#include "skins/boosters/BoosterRewardIcons.h"
+#include "skins/boosters/BoostersConfigFile.h"
 #include "skins/boosters/PityTimerProvider.h"
 #include "skins/inventory/SkinDataProvider.h"
 #include "skins/inventory/rewards/SkinFragmentRewardContextFactory.h"
 #include "skins/skin_system/FragmentsController.h"
 #include "skins/skin_system/SkinsFilterService.h"
-#include "skins/boosters/BoosterConfigurator.h"
-#include "skins/boosters/BoosterController.h"
-#include "skins/boosters/BoosterGenerator.h"
-#include "skins/boosters/BoosterInfoDataProvider.h"
-#include "skins/boosters/BoosterPityOpenService.h"
-#include "skins/boosters/BoosterRewardCardInfoFactory.h"
-#include "skins/boosters/BoosterRewardIcons.h"
-#include "skins/boosters/BoostersConfigFile.h"
 
 namespace brevok::Boosters {
 
 BoostersAssetInstaller BoostersAssetInstaller::FromAssets(const std::filesystem::path& assetsRoot,
                                                           std::optional<std::uint64_t> runSeed) {
     std::string source;
-    const nlohmann::ordered_json settingsJson = ReadBoostersConfigFile(assetsRoot, "booster_settings.json", source);
+    const nlohmann::ordered_json settingsJson =
+        ReadBoostersConfigFile(assetsRoot, "booster_settings.json", source);
     BoosterSettings settings = BoosterSettings::Load(settingsJson, source);
-    const nlohmann::ordered_json stylesJson = ReadBoostersConfigFile(assetsRoot, "booster_styles.json", source);
+    const nlohmann::ordered_json stylesJson =
+        ReadBoostersConfigFile(assetsRoot, "booster_styles.json", source);
     BoosterStylesConfig styles = BoosterStylesConfig::Load(stylesJson, source);
     return {std::move(settings), std::move(styles), runSeed};
 }

@@ -8,8 +8,8 @@
 
 namespace brevok::Boosters {
 
-nlohmann::ordered_json ReadBoostersConfigFile(const std::filesystem::path& assetsRoot, const std::string& name,
-                                              std::string& source) {
+nlohmann::ordered_json ReadBoostersConfigFile(const std::filesystem::path& assetsRoot,
+                                              const std::string& name, std::string& source) {
     source = (assetsRoot / "configs" / name).string();
     std::ifstream file(source, std::ios::binary);
     std::string reason = "the file cannot be read";

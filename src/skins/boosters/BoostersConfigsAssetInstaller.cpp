@@ -10,22 +10,26 @@
 
 namespace brevok::Boosters {
 
-BoostersConfigsAssetInstaller BoostersConfigsAssetInstaller::FromAssets(const std::filesystem::path& assetsRoot) {
+BoostersConfigsAssetInstaller BoostersConfigsAssetInstaller::FromAssets(
+    const std::filesystem::path& assetsRoot) {
     std::string source;
     const nlohmann::ordered_json collectionJson = ReadBoostersConfigFile(assetsRoot, "boosters.json", source);
     BoosterConfigCollection collection = BoosterConfigCollection::Load(collectionJson, source);
-    const nlohmann::ordered_json placementsJson = ReadBoostersConfigFile(assetsRoot, "booster_placements.json", source);
+    const nlohmann::ordered_json placementsJson =
+        ReadBoostersConfigFile(assetsRoot, "booster_placements.json", source);
     BoosterPlacementsConfig placements = BoosterPlacementsConfig::Load(placementsJson, source);
     return {std::move(collection), std::move(placements)};
 }
 
-std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> BoostersConfigsAssetInstaller::SheetParsers() {
+std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+BoostersConfigsAssetInstaller::SheetParsers() {
     std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
     Quenby::BalanceSheets::CsvSheetParserConfig sheet;
     if (Quenby::BalanceSheets::TryFindShippedSheet("boosters", sheet)) {
         parsers.push_back(std::make_shared<BoostersCsvSheetParser>(sheet));
     } else {
-        platform::Log::Error("BoostersConfigsAssetInstaller", "SheetParsers", "the build lists no \"boosters\" sheet");
+        platform::Log::Error("BoostersConfigsAssetInstaller", "SheetParsers",
+                             "the build lists no \"boosters\" sheet");
     }
     return parsers;
 }

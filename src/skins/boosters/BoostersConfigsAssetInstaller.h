@@ -23,7 +23,8 @@ public:
     // (a missing or broken file is logged and gives an empty config).
     [[nodiscard]] static BoostersConfigsAssetInstaller FromAssets(const std::filesystem::path& assetsRoot);
     // The boosters sheet's parser, which fills the configs bound here.
-    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> SheetParsers();
+    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+    SheetParsers();
     void InstallBindings(platform::di::Container& container) override;
 
 private:

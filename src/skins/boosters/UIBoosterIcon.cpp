@@ -8,8 +8,10 @@
 
 namespace brevok::Boosters {
 
-void UIBoosterIcon::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIBoosterIcon>(registry, "UIBoosterIcon").Field("boosterImage", &UIBoosterIcon::_boosterImage);
+void UIBoosterIcon::Register(platform::ComponentRegistry& registry,
+                             platform::di::ComponentInjectors& injectors) {
+    injectors.Register<UIBoosterIcon>(registry, "UIBoosterIcon")
+        .Field("boosterImage", &UIBoosterIcon::_boosterImage);
 }
 
 void UIBoosterIcon::Show(const BoosterConfig& config) {

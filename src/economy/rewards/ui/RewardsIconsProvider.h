@@ -32,7 +32,8 @@ class RewardsIconsProvider final {
 public:
     // Without booster icons bound, booster rewards have no picture.
     using Inject = platform::di::Inject<RewardsIconsConfig&, ISkinRewardIcons&, IBoosterRewardIcons*>;
-    RewardsIconsProvider(RewardsIconsConfig& config, ISkinRewardIcons& skins, IBoosterRewardIcons* boosters = nullptr)
+    RewardsIconsProvider(RewardsIconsConfig& config, ISkinRewardIcons& skins,
+                         IBoosterRewardIcons* boosters = nullptr)
         : _config(config), _skins(skins), _boosters(boosters) {}
     RewardsIconsProvider(const RewardsIconsProvider&) = delete;
     RewardsIconsProvider& operator=(const RewardsIconsProvider&) = delete;

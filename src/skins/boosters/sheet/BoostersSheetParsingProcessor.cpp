@@ -14,13 +14,14 @@ platform::Task<bool> BaseBoostersSheetParsingProcessor::TryProcess(BoostersSheet
     co_return true;
 }
 
-std::string BaseBoostersSheetParsingProcessor::CheckRow(const BoostersSheetContainer::BoosterRewardsRow& row) {
+std::string BaseBoostersSheetParsingProcessor::CheckRow(
+    const BoostersSheetContainer::BoosterRewardsRow& row) {
     int guaranteed = 0;
     for (std::size_t i = 0; i < row.elements.size(); ++i) {
         const BoostersSheetContainer::RewardData& reward = row.elements[i].reward;
         if (reward.amount.min < 0 || reward.amount.min > reward.amount.max) {
-            return fmt::format("elements[{}].reward.amount {}..{} is not a range from 0 up", i, reward.amount.min,
-                               reward.amount.max);
+            return fmt::format("elements[{}].reward.amount {}..{} is not a range from 0 up", i,
+                               reward.amount.min, reward.amount.max);
         }
         if (reward.weight < 0) {
             return fmt::format("elements[{}].reward.weight {} is below 0", i, reward.weight);
@@ -42,7 +43,8 @@ void BaseBoostersSheetParsingProcessor::ParseBoostersConfigs(const BoostersSheet
     }
 }
 
-void BaseBoostersSheetParsingProcessor::ParseBoosterRow(const BoostersSheetContainer::BoosterRewardsRow& row) {
+void BaseBoostersSheetParsingProcessor::ParseBoosterRow(
+    const BoostersSheetContainer::BoosterRewardsRow& row) {
     BoosterConfig* config = GetBoosterConfig(row.Id);
     if (config == nullptr) {
         platform::Log::Warning("BaseBoostersSheetParsingProcessor", "ParseBoosterRow",
@@ -50,8 +52,9 @@ void BaseBoostersSheetParsingProcessor::ParseBoosterRow(const BoostersSheetConta
         return;
     }
     if (const std::string problem = CheckRow(row); !problem.empty()) {
-        platform::Log::Error("BaseBoostersSheetParsingProcessor", "ParseBoosterRow",
-                             "row of booster " + row.Id + " refused: " + problem + "; its definition keeps its values");
+        platform::Log::Error(
+            "BaseBoostersSheetParsingProcessor", "ParseBoosterRow",
+            "row of booster " + row.Id + " refused: " + problem + "; its definition keeps its values");
         return;
     }
     std::vector<BoosterDropRewardData> rewards;
