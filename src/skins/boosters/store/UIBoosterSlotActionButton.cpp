@@ -233,21 +233,23 @@ void UIBoosterSlotActionButton::Claim(app::ECostType costType, int cost) {
 }
 
 void UIBoosterSlotActionButton::TryBuy() {
+    // The booster's arrival refreshes the slot, so what is bought is kept apart from _state.
+    const BoosterStoreSlotStateService::State bought = _state;
     Quenby::Currencies::Currency* hard = _currencies->GetCurrency(HardCurrencyId);
-    if (hard == nullptr || !hard->IsEnough(_state.Price)) {
+    if (hard == nullptr || !hard->IsEnough(bought.Price)) {
         _currencyButtons->RaiseClicked(HardCurrencyId, _preferMinistore);
         return;
     }
-    if (!hard->Spend(_state.Price)) {
+    if (!hard->Spend(bought.Price)) {
         return;
     }
     // Both writes are only in the store's memory until this one commit, so a crash keeps either
     // the gems or the booster.
-    _inventory->Add(_state.BoosterId, 1);
+    _inventory->Add(bought.BoosterId, 1);
     _store->Save();
-    _analytics->TrackBoosterPurchase(_groupConfig->GroupId(), _state.ItemId, _state.BoosterId,
-                                     app::ECostType::HARD, _state.Price, _placement);
-    OpenStoredRequested.Invoke(_state.BoosterId);
+    _analytics->TrackBoosterPurchase(_groupConfig->GroupId(), bought.ItemId, bought.BoosterId,
+                                     app::ECostType::HARD, bought.Price, _placement);
+    OpenStoredRequested.Invoke(bought.BoosterId);
 }
 
 void UIBoosterSlotActionButton::ShowUnavailableTooltip() {
