@@ -99,6 +99,7 @@
 #include "composition/menu/NotificationsBindings.h"
 #include "composition/menu/SettingsBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
+#include "composition/skins/BoostersBindings.h"
 #include "composition/skins/InventoryBindings.h"
 #include "composition/skins/LevelSkinsBindings.h"
 #include "composition/startup/ConsentStepAdapter.h"
@@ -338,6 +339,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : NotificationsSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : BoostersSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -350,8 +354,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // Bots take their searches' results on fixed frames when the run is repeatable.
     brevok::Bots::BotSearchTiming botTiming;
     botTiming.IsFixedFrames = run.seed.has_value() && run.fixedDt.has_value();
-    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root(),
-                                botTiming](platform::di::Container& container) {
+    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root(), botTiming,
+                                runSeed = run.seed](platform::di::Container& container) {
         namespace Gameplays = brevok::Gameplays;
         Gameplays::GameplayContextInstaller(
             {}, {std::make_shared<Gameplays::FightersAssetInstaller>(),
@@ -385,6 +389,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             brevok::Skins::SkinsConfigData::Load(skinsConfig, skinsConfigPath.string()))
             .InstallBindings(container);
         InstallInventory(container);
+        InstallBoosters(container, assetsRoot, runSeed);
         InstallBots(container, assetsRoot, botTiming);
         InstallLevelSkins(container);
         InstallAbilitiesSeams(container);
@@ -401,6 +406,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Menu::RegisterSettingsComponents(app.Registry(), app.Injectors());
     project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
     brevok::Inventory::RegisterInventoryUiComponents(app.Registry(), app.Injectors());
+    RegisterBoostersComponents(app.Registry(), app.Injectors());
     project::UIInventoryRewardButton::Register(app.Registry());
     RegisterStoreComponents(app.Registry(), app.Injectors());
     RegisterMiniShopComponents(app.Registry(), app.Injectors());

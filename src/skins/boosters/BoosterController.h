@@ -56,12 +56,14 @@ private:
     void OnBoostersOpened(int count);
     void OnOpenRequested(ENextOpenMode mode, const std::string& boosterId);
     void OnShowCompleted(std::function<void()> completed);
+    [[nodiscard]] bool IsCurrent(int opening) const { return _isUIBoosterPlaying && opening == _openingId; }
 
     BoosterInventoryService& _inventory;
     platform::di::Container& _container;
     bool _isUIBoosterPlaying = false;
     ENextOpenMode _nextOpenMode = ENextOpenMode::NONE;
     std::string _nextBoosterId;
+    int _openingId = 0;
 };
 
 }  // namespace brevok::Boosters

@@ -25,6 +25,10 @@ namespace brevok::Inventory {
 class SkinDataProvider;
 }
 
+namespace platform {
+class ISettingsStore;
+}
+
 namespace brevok::Skins {
 class BrevokSkin;
 class FragmentsController;
@@ -46,11 +50,13 @@ public:
     using Inject = platform::di::Inject<Skins::SkinsFilterService&, BoosterPityOpenService&,
                                         BoosterRewardCardInfoFactory&, Skins::FragmentsController&,
                                         Inventory::SkinDataProvider&, project::Rewards::RewardsEntitiesProvider&,
-                                        project::Rewards::RewardsCollector&, BoosterInventoryService&>;
+                                        project::Rewards::RewardsCollector&, BoosterInventoryService&,
+                                        platform::ISettingsStore&>;
     BoosterGenerator(Skins::SkinsFilterService& skinsFilter, BoosterPityOpenService& pityOpen,
                      BoosterRewardCardInfoFactory& cardInfoFactory, Skins::FragmentsController& fragments,
                      Inventory::SkinDataProvider& skinData, project::Rewards::RewardsEntitiesProvider& rewards,
-                     project::Rewards::RewardsCollector& collector, BoosterInventoryService& inventory)
+                     project::Rewards::RewardsCollector& collector, BoosterInventoryService& inventory,
+                     platform::ISettingsStore& store)
         : _skinsFilter(skinsFilter),
           _pityOpen(pityOpen),
           _cardInfoFactory(cardInfoFactory),
@@ -58,7 +64,8 @@ public:
           _skinData(skinData),
           _rewards(rewards),
           _collector(collector),
-          _inventory(inventory) {}
+          _inventory(inventory),
+          _store(store) {}
     BoosterGenerator(const BoosterGenerator&) = delete;
     BoosterGenerator& operator=(const BoosterGenerator&) = delete;
 
@@ -81,7 +88,8 @@ public:
 
 private:
     void GetAllAvailableSkinsToDrop();
-    // Appends the card's reward record; throws std::invalid_argument for an unknown card kind.
+    // Appends the card's reward record; false (logged) when it cannot be made. Throws
+    // std::invalid_argument for an unknown card kind.
     bool TryAppendReward(const BoosterCardInfo& card, std::vector<project::Rewards::RewardEntityData>& records);
 
     Skins::SkinsFilterService& _skinsFilter;
@@ -92,6 +100,7 @@ private:
     project::Rewards::RewardsEntitiesProvider& _rewards;
     project::Rewards::RewardsCollector& _collector;
     BoosterInventoryService& _inventory;
+    platform::ISettingsStore& _store;
     // Reused between boosters.
     std::vector<const Skins::BrevokSkin*> _availableSkins;
 };

@@ -14,7 +14,11 @@
 #include "skins/skin_system/BrevokSkin.h"
 
 namespace brevok::Gameplays {
-class SoftByLevelRewardCalculator;
+class ILevelProvider;
+}
+
+namespace project::Rewards {
+class ILevelRewardCalculator;
 }
 
 namespace platform {
@@ -52,10 +56,12 @@ struct BoosterInfoData {
 class BoosterInfoDataProvider final {
 public:
     using Inject = platform::di::Inject<BoosterConfigCollection&, PityStatesPrefsStorage&,
-                                        Gameplays::SoftByLevelRewardCalculator&, platform::Localization&>;
+                                        project::Rewards::ILevelRewardCalculator&, Gameplays::ILevelProvider&,
+                                        platform::Localization&>;
     BoosterInfoDataProvider(BoosterConfigCollection& collection, PityStatesPrefsStorage& pityStates,
-                            Gameplays::SoftByLevelRewardCalculator& softByLevel, platform::Localization& localization)
-        : _collection(collection), _pityStates(pityStates), _softByLevel(softByLevel), _localization(localization) {}
+                            project::Rewards::ILevelRewardCalculator& rates, Gameplays::ILevelProvider& level,
+                            platform::Localization& localization)
+        : _collection(collection), _pityStates(pityStates), _rates(rates), _level(level), _localization(localization) {}
     BoosterInfoDataProvider(const BoosterInfoDataProvider&) = delete;
     BoosterInfoDataProvider& operator=(const BoosterInfoDataProvider&) = delete;
 
@@ -75,7 +81,8 @@ private:
 
     BoosterConfigCollection& _collection;
     PityStatesPrefsStorage& _pityStates;
-    Gameplays::SoftByLevelRewardCalculator& _softByLevel;
+    project::Rewards::ILevelRewardCalculator& _rates;
+    Gameplays::ILevelProvider& _level;
     platform::Localization& _localization;
 };
 

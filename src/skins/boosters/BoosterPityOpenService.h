@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/di/Inject.h"
 #include "skins/boosters/BoosterConfig.h"
+#include "skins/boosters/BoostersRandomSeed.h"
 #include "skins/boosters/PityTimerTypes.h"
 
 namespace brevok::Boosters {
@@ -24,9 +25,9 @@ public:
 
 class BoosterPityOpenService final {
 public:
-    using Inject = platform::di::Inject<PityTimerProvider&>;
-    // Draws from a generator of the app's shared stream (repeatable with --seed).
-    explicit BoosterPityOpenService(PityTimerProvider& pityTimerProvider);
+    using Inject = platform::di::Inject<PityTimerProvider&, BoostersRandomSeed>;
+    BoosterPityOpenService(PityTimerProvider& pityTimerProvider, BoostersRandomSeed seed)
+        : BoosterPityOpenService(pityTimerProvider, seed.CreateGenerator("BoosterPityOpenService")) {}
     BoosterPityOpenService(PityTimerProvider& pityTimerProvider, platform::Random random)
         : _pityTimerProvider(pityTimerProvider), _random(std::move(random)) {}
     BoosterPityOpenService(const BoosterPityOpenService&) = delete;

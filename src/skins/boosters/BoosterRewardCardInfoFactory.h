@@ -10,9 +10,14 @@
 #include "platform/di/Inject.h"
 #include "skins/boosters/BoosterCardInfo.h"
 #include "skins/boosters/BoosterConfig.h"
+#include "skins/boosters/BoostersRandomSeed.h"
 
 namespace brevok::Gameplays {
-class SoftByLevelRewardCalculator;
+class ILevelProvider;
+}
+
+namespace project::Rewards {
+class ILevelRewardCalculator;
 }
 
 namespace brevok::Inventory {
@@ -28,13 +33,17 @@ namespace brevok::Boosters {
 class BoosterRewardCardInfoFactory final {
 public:
     using Inject = platform::di::Inject<Inventory::SkinFragmentRewardContextFactory&,
-                                        Gameplays::SoftByLevelRewardCalculator&>;
-    // Draws from a generator of the app's shared stream (repeatable with --seed).
+                                        project::Rewards::ILevelRewardCalculator&, Gameplays::ILevelProvider&,
+                                        BoostersRandomSeed>;
     BoosterRewardCardInfoFactory(Inventory::SkinFragmentRewardContextFactory& contexts,
-                                 Gameplays::SoftByLevelRewardCalculator& softByLevel);
+                                 project::Rewards::ILevelRewardCalculator& rates, Gameplays::ILevelProvider& level,
+                                 BoostersRandomSeed seed)
+        : BoosterRewardCardInfoFactory(contexts, rates, level,
+                                       seed.CreateGenerator("BoosterRewardCardInfoFactory")) {}
     BoosterRewardCardInfoFactory(Inventory::SkinFragmentRewardContextFactory& contexts,
-                                 Gameplays::SoftByLevelRewardCalculator& softByLevel, platform::Random random)
-        : _contexts(contexts), _softByLevel(softByLevel), _random(std::move(random)) {}
+                                 project::Rewards::ILevelRewardCalculator& rates, Gameplays::ILevelProvider& level,
+                                 platform::Random random)
+        : _contexts(contexts), _rates(rates), _level(level), _random(std::move(random)) {}
     BoosterRewardCardInfoFactory(const BoosterRewardCardInfoFactory&) = delete;
     BoosterRewardCardInfoFactory& operator=(const BoosterRewardCardInfoFactory&) = delete;
 
@@ -49,7 +58,8 @@ private:
                                                     const std::vector<const Skins::BrevokSkin*>& availableSkins);
 
     Inventory::SkinFragmentRewardContextFactory& _contexts;
-    Gameplays::SoftByLevelRewardCalculator& _softByLevel;
+    project::Rewards::ILevelRewardCalculator& _rates;
+    Gameplays::ILevelProvider& _level;
     platform::Random _random;
     // Reused for the skins of one rarity.
     std::vector<const Skins::BrevokSkin*> _candidates;

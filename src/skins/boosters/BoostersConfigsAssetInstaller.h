@@ -2,10 +2,16 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "platform/di/Installer.h"
 #include "skins/boosters/BoosterConfigCollection.h"
 #include "skins/boosters/BoosterPlacementsConfig.h"
+
+namespace Quenby::BalanceSheets {
+class BaseCsvSheetParser;
+}
 
 namespace brevok::Boosters {
 
@@ -16,6 +22,8 @@ public:
     // Reads configs/boosters.json and configs/booster_placements.json under the assets root
     // (a missing or broken file is logged and gives an empty config).
     [[nodiscard]] static BoostersConfigsAssetInstaller FromAssets(const std::filesystem::path& assetsRoot);
+    // The boosters sheet's parser, which fills the configs bound here.
+    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> SheetParsers();
     void InstallBindings(platform::di::Container& container) override;
 
 private:

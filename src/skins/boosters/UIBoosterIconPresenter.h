@@ -1,7 +1,8 @@
 // Shows the icon of the booster that a game placement gives (a PvP win, a PvP league reward),
 // once injected and enabled and again at every enable: found, the widget is shown (alpha 1, in
 // the layout); otherwise hidden (alpha 0, ignored by the layout). Other placements are logged.
-// Template fields: "boosterPlacement" (member name), "boosterIcon", "canvasGroup", "layoutElement".
+// Template fields: "boosterPlacement" (the placement's value: 100 a PvP win, 110 a league reward),
+// "boosterIcon", "canvasGroup", "layoutElement".
 #pragma once
 
 #include "platform/scene/Component.h"

@@ -1,6 +1,6 @@
 // What the inventory hears of boosters: BoosterOpened, raised by the booster opening once a booster
-// was opened and granted, so the badges look again at the fragments it brought. Nothing raises it
-// until boosters can be opened. Main thread only.
+// was opened and granted, so the badges look again at the fragments it brought (the composition
+// passes on the booster controller's BoosterOpened). Main thread only.
 #pragma once
 
 #include "platform/core/Event.h"

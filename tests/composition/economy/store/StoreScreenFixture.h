@@ -30,7 +30,7 @@ public:
     [[nodiscard]] platform::Event<const std::string&, int>& AmountChanged() override { return changed; }
     void Set(int amount) {
         total = amount;
-        changed.Invoke("skins_booster_blue", amount);
+        changed.Invoke("booster_1", amount);
     }
     int total = 0;
     platform::Event<const std::string&, int> changed;
