@@ -22,7 +22,8 @@ std::string UIBoosterInfoRewardItem::FormatChance(float chancePercent) {
     return fmt::format("{:.1f}%", chancePercent);
 }
 
-void UIBoosterInfoRewardItem::Setup(const BoosterInfoRewardData& data, std::string icon, bool isBackgroundEnabled) {
+void UIBoosterInfoRewardItem::Setup(const BoosterInfoRewardData& data, std::string icon,
+                                    bool isBackgroundEnabled) {
     if (platform::Image* image = _iconImage.Get()) {
         image->SetSpriteName(std::move(icon));
     }

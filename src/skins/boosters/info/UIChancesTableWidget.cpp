@@ -44,14 +44,15 @@ void UIChancesTableWidget::SetData(const std::vector<BoosterInfoRewardData>& rew
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         const BoosterInfoRewardData& reward = rewards[i];
         platform::GameObject* row = Spawn(_rowTemplate);
-        UIBoosterInfoRewardItem* item = row != nullptr ? row->GetComponent<UIBoosterInfoRewardItem>() : nullptr;
+        UIBoosterInfoRewardItem* item =
+            row != nullptr ? row->GetComponent<UIBoosterInfoRewardItem>() : nullptr;
         if (item == nullptr) {
             platform::Log::Error("UIChancesTableWidget", "SetData",
                                  "row template '" + _rowTemplate + "' has no UIBoosterInfoRewardItem");
             continue;
         }
-        std::string icon =
-            _icons != nullptr ? _icons->GetRewardIconSprite(reward.RewardType, reward.RewardId) : std::string();
+        std::string icon = _icons != nullptr ? _icons->GetRewardIconSprite(reward.RewardType, reward.RewardId)
+                                             : std::string();
         item->Setup(reward, std::move(icon), i % 2 == 1);
         if (i + 1 < rewards.size()) {
             Spawn(_dividerTemplate);

@@ -23,8 +23,9 @@ void UIGuaranteedCounterWidget::Register(platform::ComponentRegistry& registry,
 
 void UIGuaranteedCounterWidget::SetData(const BoosterInfoGuaranteedData& data) {
     if (platform::Image* icon = _iconImage.Get(); icon != nullptr && _icons != nullptr) {
-        icon->SetSpriteName(_icons->GetRewardIconSprite(project::Rewards::ERewardType::SKIN_FRAGMENTS,
-                                                        Skins::RarityTypeExtensions::MemberName(data.Rarity)));
+        icon->SetSpriteName(
+            _icons->GetRewardIconSprite(project::Rewards::ERewardType::SKIN_FRAGMENTS,
+                                        Skins::RarityTypeExtensions::MemberName(data.Rarity)));
     }
     if (platform::Text* label = _labelText.Get()) {
         label->SetParameter("VALUE", data.LocalizedRarity);

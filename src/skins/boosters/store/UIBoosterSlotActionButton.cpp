@@ -55,7 +55,8 @@ void UIBoosterSlotActionButton::Register(platform::ComponentRegistry& registry,
 
 void UIBoosterSlotActionButton::Construct(
     BoosterInventoryService& inventory, BoosterStoreSlotStateService& slots,
-    Store::BoostersStoreGroupConfig& groupConfig, Quenby::Currencies::CurrencyButtonClickService& currencyButtons,
+    Store::BoostersStoreGroupConfig& groupConfig,
+    Quenby::Currencies::CurrencyButtonClickService& currencyButtons,
     Quenby::Currencies::CurrencyManager& currencies, Store::ExtraItemsService& extraItems,
     Store::StoreAnalyticsHandler& analytics, Dravik::Tooltips::TooltipSystem& tooltips,
     Dravik::AppInfo::IDateTimeProvider& dateTime, platform::ISettingsStore& store) {
@@ -71,7 +72,8 @@ void UIBoosterSlotActionButton::Construct(
     _store = &store;
 }
 
-void UIBoosterSlotActionButton::Setup(std::string slotBoosterId, std::string placement, bool preferMinistore) {
+void UIBoosterSlotActionButton::Setup(std::string slotBoosterId, std::string placement,
+                                      bool preferMinistore) {
     _slotBoosterId = std::move(slotBoosterId);
     _placement = std::move(placement);
     _preferMinistore = preferMinistore;
@@ -88,7 +90,8 @@ void UIBoosterSlotActionButton::Setup(std::string slotBoosterId, std::string pla
 
 void UIBoosterSlotActionButton::Subscribe() {
     if (_inventory != nullptr) {
-        _amountChanged = _inventory->AmountChanged.Subscribe([this](const std::string&, int) { RefreshIfVisible(); });
+        _amountChanged =
+            _inventory->AmountChanged.Subscribe([this](const std::string&, int) { RefreshIfVisible(); });
     }
     if (_extraItems != nullptr) {
         _groupStateChanged = _extraItems->GroupStateChanged.Subscribe([this](const std::string& groupId) {

@@ -76,7 +76,8 @@ void UIBoosterStoreGroupView::Subscribe() {
     if (UIExtraBoosterItemView* extra = _extraBoosterItemView.Get()) {
         listenTo(extra->ActionButton());
     }
-    _amountChanged = _inventory->AmountChanged.Subscribe([this](const std::string&, int) { UpdateItemsState(); });
+    _amountChanged =
+        _inventory->AmountChanged.Subscribe([this](const std::string&, int) { UpdateItemsState(); });
     _stateChanged = _slots->StateChanged.Subscribe([this] { UpdateItemsState(); });
     _groupStateChanged = _extraItems->GroupStateChanged.Subscribe([this](const std::string& groupId) {
         if (groupId == BoosterStoreSlotStateService::ExtraItemsGroupId()) {
@@ -156,8 +157,8 @@ void UIBoosterStoreGroupView::UpdateItemsState() {
             continue;
         }
         if (i >= items.size()) {
-            throw std::out_of_range("UIBoosterStoreGroupView->UpdateItemsState: store item " + std::to_string(i) +
-                                    " has no config item");
+            throw std::out_of_range("UIBoosterStoreGroupView->UpdateItemsState: store item " +
+                                    std::to_string(i) + " has no config item");
         }
         const Store::StoreBoosterItemData& config = items[i];
         const BoosterStoreSlotStateService::State state = _slots->GetState(config.BoosterId);

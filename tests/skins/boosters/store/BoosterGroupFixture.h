@@ -59,12 +59,11 @@ protected:
         using boosters_testing::Booster;
         using boosters_testing::Row;
         using project::Rewards::ERewardType;
-        rig.emplace(_store,
-                    std::vector<brevok::Boosters::BoosterConfig>{
-                        Booster("booster_1", 1, 1, {Row(ERewardType::CURRENCY, "Soft", 10, 20, 1)}),
-                        Booster("booster_2", 1, 1,
-                                {Row(ERewardType::CURRENCY, "Soft", 1, 3, 1),
-                                 Row(ERewardType::SKIN_FRAGMENTS, "EPIC", 2, 4, 3, 5)})});
+        rig.emplace(_store, std::vector<brevok::Boosters::BoosterConfig>{
+                                Booster("booster_1", 1, 1, {Row(ERewardType::CURRENCY, "Soft", 10, 20, 1)}),
+                                Booster("booster_2", 1, 1,
+                                        {Row(ERewardType::CURRENCY, "Soft", 1, 3, 1),
+                                         Row(ERewardType::SKIN_FRAGMENTS, "EPIC", 2, 4, 3, 5)})});
         platform::di::Container& economy = rig->inventory.economy.Container();
         economy.BindInstance<Quenby::Currencies::ICurrencyStoreRoute>(route);
         economy.Bind<Quenby::Currencies::CurrencyButtonClickService>().AsSingle();

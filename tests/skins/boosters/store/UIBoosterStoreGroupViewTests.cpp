@@ -143,7 +143,8 @@ TEST_F(UIBoosterStoreGroupViewTest, ABoosterWithoutAGuaranteeHasNoGuaranteedBloc
 }
 
 TEST_F(UIBoosterStoreGroupViewTest, AStoreItemWithoutAConfigItemIsRefused) {
-    Get<Store::BoostersStoreGroupConfig>().SetBalance({{"booster_blue", "booster_1", app::ECostType::HARD, 30}});
+    Get<Store::BoostersStoreGroupConfig>().SetBalance(
+        {{"booster_blue", "booster_1", app::ECostType::HARD, 30}});
 
     EXPECT_THROW(_view->UpdateItemsState(), std::out_of_range);
 }
