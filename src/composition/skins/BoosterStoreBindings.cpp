@@ -3,6 +3,7 @@
 #include "economy/store/ExtraItemsService.h"
 #include "platform/di/Container.h"
 #include "skins/boosters/BoosterInventoryService.h"
+#include "skins/boosters/info/BoosterInfoComponents.h"
 #include "skins/boosters/store/BoosterStoreComponents.h"
 #include "skins/boosters/store/BoosterStoreSlotStateService.h"
 
@@ -15,6 +16,7 @@ void InstallBoosterStore(platform::di::Container& container) {
 void RegisterBoosterStoreComponents(platform::ComponentRegistry& registry,
                                     platform::di::ComponentInjectors& injectors) {
     brevok::Boosters::RegisterBoosterStoreComponents(registry, injectors);
+    brevok::Boosters::RegisterBoosterInfoComponents(registry, injectors);
 }
 
 }  // namespace project

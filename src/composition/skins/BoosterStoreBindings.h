@@ -1,5 +1,5 @@
 // The store's booster slots in the app's container: the slot state service beside the boosters
-// feature, and the slots' components for the store's templates.
+// feature, and the components of the slots and of the booster info popup for the templates.
 #pragma once
 
 namespace platform {

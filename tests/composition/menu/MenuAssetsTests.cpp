@@ -23,6 +23,7 @@
 #include "menu/tutorials/TutorialsConfigs.h"
 #include "menu/ui_kit/PaletteConfig.h"
 #include "composition/skins/BoosterStoreBindings.h"
+#include "composition/skins/BoostersBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
 #include "skins/debug/UISkinsDevButton.h"
 #include "skins/inventory/ui/InventoryUiComponents.h"
@@ -53,6 +54,7 @@ protected:
         Quenby::Purchases::UI::RegisterPurchasesUiComponents(_registry);
         brevok::Store::RegisterDailySlotsUiComponents(_registry, _injectors);
         brevok::Skins::UIDailySlotSkinRewardWidget::Register(_registry, _injectors);
+        project::RegisterBoostersComponents(_registry, _injectors);
         project::RegisterBoosterStoreComponents(_registry, _injectors);
     }
 };

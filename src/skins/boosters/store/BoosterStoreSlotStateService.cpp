@@ -32,7 +32,8 @@ void BoosterStoreSlotStateService::SetOnboardingTutorialPriority(bool isPriority
     StateChanged.Invoke();
 }
 
-const Store::StoreBoosterItemData& BoosterStoreSlotStateService::GetStoreItem(std::string_view boosterId) const {
+const Store::StoreBoosterItemData& BoosterStoreSlotStateService::GetStoreItem(
+    std::string_view boosterId) const {
     const std::string_view lookupId =
         boosterId == BoosterIds::OnboardingBooster ? BoosterIds::BlueBooster : boosterId;
     for (const Store::StoreBoosterItemData& item : _groupConfig.Items()) {
@@ -74,7 +75,7 @@ BoosterStoreSlotStateService::State BoosterStoreSlotStateService::GetBlueSlotSta
         return {EState::INVENTORY, onboardingId, item.ItemId, onboarding, 0, app::ECostType::NONE};
     }
     if (const int held = _inventory.GetAmount(BoosterIds::BlueBooster); held >= 1) {
-        return {EState::INVENTORY, std::string(BoosterIds::BlueBooster), item.ItemId, held, 0,
+        return {EState::INVENTORY,   std::string(BoosterIds::BlueBooster), item.ItemId, held, 0,
                 app::ECostType::NONE};
     }
     if (extraAvailable) {

@@ -47,7 +47,8 @@ public:
 
     using Inject = platform::di::Inject<BoosterInventoryService&, Store::BoostersStoreGroupConfig&,
                                         Store::ExtraItemsService&>;
-    BoosterStoreSlotStateService(BoosterInventoryService& inventory, Store::BoostersStoreGroupConfig& groupConfig,
+    BoosterStoreSlotStateService(BoosterInventoryService& inventory,
+                                 Store::BoostersStoreGroupConfig& groupConfig,
                                  Store::ExtraItemsService& extraItems);
     BoosterStoreSlotStateService(const BoosterStoreSlotStateService&) = delete;
     BoosterStoreSlotStateService& operator=(const BoosterStoreSlotStateService&) = delete;

@@ -55,7 +55,8 @@ void UIBoosterSlotActionButton::Register(platform::ComponentRegistry& registry,
 
 void UIBoosterSlotActionButton::Construct(
     BoosterInventoryService& inventory, BoosterStoreSlotStateService& slots,
-    Store::BoostersStoreGroupConfig& groupConfig, Quenby::Currencies::CurrencyButtonClickService& currencyButtons,
+    Store::BoostersStoreGroupConfig& groupConfig,
+    Quenby::Currencies::CurrencyButtonClickService& currencyButtons,
     Quenby::Currencies::CurrencyManager& currencies, Store::ExtraItemsService& extraItems,
     Store::StoreAnalyticsHandler& analytics, Dravik::Tooltips::TooltipSystem& tooltips,
     Dravik::AppInfo::IDateTimeProvider& dateTime, platform::ISettingsStore& store) {
@@ -71,7 +72,8 @@ void UIBoosterSlotActionButton::Construct(
     _store = &store;
 }
 
-void UIBoosterSlotActionButton::Setup(std::string slotBoosterId, std::string placement, bool preferMinistore) {
+void UIBoosterSlotActionButton::Setup(std::string slotBoosterId, std::string placement,
+                                      bool preferMinistore) {
     _slotBoosterId = std::move(slotBoosterId);
     _placement = std::move(placement);
     _preferMinistore = preferMinistore;
@@ -88,7 +90,8 @@ void UIBoosterSlotActionButton::Setup(std::string slotBoosterId, std::string pla
 
 void UIBoosterSlotActionButton::Subscribe() {
     if (_inventory != nullptr) {
-        _amountChanged = _inventory->AmountChanged.Subscribe([this](const std::string&, int) { RefreshIfVisible(); });
+        _amountChanged =
+            _inventory->AmountChanged.Subscribe([this](const std::string&, int) { RefreshIfVisible(); });
     }
     if (_extraItems != nullptr) {
         _groupStateChanged = _extraItems->GroupStateChanged.Subscribe([this](const std::string& groupId) {
@@ -233,21 +236,23 @@ void UIBoosterSlotActionButton::Claim(app::ECostType costType, int cost) {
 }
 
 void UIBoosterSlotActionButton::TryBuy() {
+    // The booster's arrival refreshes the slot, so what is bought is kept apart from _state.
+    const BoosterStoreSlotStateService::State bought = _state;
     Quenby::Currencies::Currency* hard = _currencies->GetCurrency(HardCurrencyId);
-    if (hard == nullptr || !hard->IsEnough(_state.Price)) {
+    if (hard == nullptr || !hard->IsEnough(bought.Price)) {
         _currencyButtons->RaiseClicked(HardCurrencyId, _preferMinistore);
         return;
     }
-    if (!hard->Spend(_state.Price)) {
+    if (!hard->Spend(bought.Price)) {
         return;
     }
     // Both writes are only in the store's memory until this one commit, so a crash keeps either
     // the gems or the booster.
-    _inventory->Add(_state.BoosterId, 1);
+    _inventory->Add(bought.BoosterId, 1);
     _store->Save();
-    _analytics->TrackBoosterPurchase(_groupConfig->GroupId(), _state.ItemId, _state.BoosterId,
-                                     app::ECostType::HARD, _state.Price, _placement);
-    OpenStoredRequested.Invoke(_state.BoosterId);
+    _analytics->TrackBoosterPurchase(_groupConfig->GroupId(), bought.ItemId, bought.BoosterId,
+                                     app::ECostType::HARD, bought.Price, _placement);
+    OpenStoredRequested.Invoke(bought.BoosterId);
 }
 
 void UIBoosterSlotActionButton::ShowUnavailableTooltip() {

@@ -94,10 +94,12 @@ public:
 inline std::vector<brevok::Store::ExtraItemsGroupConfig> FreeThenAdBoosters() {
     using brevok::Store::ExtraStoreItemData;
     const auto booster = project::Rewards::ERewardType::SKINS_BOOSTER;
-    return {{"Hard", {ExtraStoreItemData{project::Rewards::ERewardType::CURRENCY, "Hard", 10, app::ECostType::FREE, 0}}},
-            {"skins_booster",
-             {ExtraStoreItemData{booster, "booster_1", 1, app::ECostType::FREE, 0},
-              ExtraStoreItemData{booster, "booster_1", 1, app::ECostType::ADS, 3}}}};
+    return {
+        {"Hard",
+         {ExtraStoreItemData{project::Rewards::ERewardType::CURRENCY, "Hard", 10, app::ECostType::FREE, 0}}},
+        {"skins_booster",
+         {ExtraStoreItemData{booster, "booster_1", 1, app::ECostType::FREE, 0},
+          ExtraStoreItemData{booster, "booster_1", 1, app::ECostType::ADS, 3}}}};
 }
 
 class BoosterSlotsFixture : public ::testing::Test, protected testing_support::HeadlessUi {

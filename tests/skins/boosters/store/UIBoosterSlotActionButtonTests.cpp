@@ -75,6 +75,10 @@ TEST_F(UIBoosterSlotActionButtonTest, ABuyCommitsTheGemsAndTheBoosterTogetherThe
     EXPECT_EQ(buys[0].parameters.at("item_id"), "booster_gold");
     EXPECT_EQ(buys[0].parameters.at("category"), "Boosters");
     EXPECT_EQ(buys[0].parameters.at("purch_type"), "hard");
+    const auto receives = _rig.analytics.wrapper.Named("item_receive");
+    ASSERT_EQ(receives.size(), 1u);
+    EXPECT_EQ(receives[0].parameters.at("id"), "booster_2");
+    EXPECT_EQ(receives[0].parameters.at("cost"), "50") << "the price paid, though the slot turned INVENTORY";
     EXPECT_EQ(ShownStates(), std::vector<std::string>{"inventory"}) << "the bought booster waits held";
 
     _button->ExecuteCurrentAction();
