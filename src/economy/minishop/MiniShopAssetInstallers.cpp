@@ -61,6 +61,7 @@ void MiniShopAssetInstaller::InstallBindings(platform::di::Container& container)
         container);
     BindClosedUnlessBound<IMiniShopLuckyWheel, ClosedMiniShopCallbackFeature<IMiniShopLuckyWheel>>(container);
     BindClosedUnlessBound<IMiniShopDailyOperations, ClosedMiniShopDailyOperations>(container);
+    BindClosedUnlessBound<IMiniShopWheelTickets, ClosedMiniShopWheelTickets>(container);
 
     container.BindInterfacesTo<MiniShopGameNavigationHandler>().AsSingle();
     container.BindInterfacesTo<MiniShopStoreNavigationHandler>().AsSingle();

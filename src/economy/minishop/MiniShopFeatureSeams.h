@@ -1,6 +1,7 @@
 // The features the mini shop can send a player to but which are not in the game yet (quests, PvP
 // unlocking, the region rush, idle earning, daily operations, the lucky wheel), as the mini shop
-// asks them: whether each is open, from which level, and how to open it. Until a feature binds its
+// asks them: whether each is open, from which level, and how to open it; and the wheel's daily
+// ticket claims, which the mini shop can offer in place. Until a feature binds its
 // own answer the stand-ins below report it closed at level 0 and open nothing. Main thread only.
 #pragma once
 
@@ -8,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/time/DateTime.h"
+#include "app/types/ECostType.h"
 #include "app/types/EUIFlowExitReason.h"
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
@@ -66,6 +69,22 @@ public:
     platform::Event<bool> AvailableStateChanged;
 };
 
+// The lucky wheel's daily ticket claims: a ladder of steps, each free or paid (an ad), reset daily.
+class IMiniShopWheelTickets {
+public:
+    virtual ~IMiniShopWheelTickets() = default;
+    // False once every step of the day was claimed.
+    [[nodiscard]] virtual bool HasClaimLeft() const = 0;
+    [[nodiscard]] virtual bool IsCurrentStepFree() const = 0;
+    [[nodiscard]] virtual int CurrentStepAmount() const = 0;
+    // Claims the current step paid with costType; false when nothing was claimed.
+    virtual bool TryClaim(app::ECostType costType) = 0;
+    [[nodiscard]] virtual app::DateTime NextResetTime() const = 0;
+    platform::Event<> ClaimsChanged;
+    // A new reset time was set.
+    platform::Event<> TimerLaunched;
+};
+
 class ClosedMiniShopQuests final : public IMiniShopQuests {
 public:
     using Interfaces = platform::di::Interfaces<IMiniShopQuests>;
@@ -111,6 +130,17 @@ public:
     platform::Task<app::EUIFlowExitReason> ShowDailyOperationsPopupAsync() override {
         co_return app::EUIFlowExitReason::NONE;
     }
+};
+
+// No wheel yet: nothing to claim, and the next reset is the next local midnight.
+class ClosedMiniShopWheelTickets final : public IMiniShopWheelTickets {
+public:
+    using Interfaces = platform::di::Interfaces<IMiniShopWheelTickets>;
+    [[nodiscard]] bool HasClaimLeft() const override { return false; }
+    [[nodiscard]] bool IsCurrentStepFree() const override { return false; }
+    [[nodiscard]] int CurrentStepAmount() const override { return 0; }
+    bool TryClaim(app::ECostType) override { return false; }
+    [[nodiscard]] app::DateTime NextResetTime() const override;
 };
 
 }  // namespace brevok::MiniShop

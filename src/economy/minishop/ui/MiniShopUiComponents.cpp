@@ -6,6 +6,7 @@
 #include "economy/minishop/ui/UIMiniShopPopup.h"
 #include "economy/minishop/ui/UIMiniShopSource.h"
 #include "economy/minishop/ui/UIMiniShopSourceGroup.h"
+#include "economy/minishop/ui/UIMiniShopWheelTicketsSource.h"
 #include "economy/minishop/ui/UIMiniStorePopup.h"
 
 namespace brevok::MiniShop {
@@ -15,6 +16,7 @@ void RegisterMiniShopUiComponents(platform::ComponentRegistry& registry,
     UIMiniShopSource::Register(registry, injectors);
     UIMiniShopIapSource::Register(registry, injectors);
     UIMiniShopExtraRewardSource::Register(registry);
+    UIMiniShopWheelTicketsSource::Register(registry, injectors);
     UIMiniShopItem::Register(registry);
     UIMiniShopItemGroup::Register(registry);
     UIMiniShopSourceGroup::Register(registry);

@@ -1,5 +1,6 @@
 // The store sources' handler on the menu's real flow graph, bottom menu and store
-// screen: each store source opens its own group and ends NAVIGATE at once.
+// screen: each store source opens its own group and ends NAVIGATE at once; the battle sources'
+// handler takes the MAIN tab or starts a PvP level.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,9 @@
 #include "app/project/ProjectRoutinesRunner.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "composition/economy/store/StoreScreenFixture.h"
+#include "battle/start/GameStarterService.h"
+#include "battle/start/IGameStartNavigation.h"
+#include "economy/minishop/MiniShopGameNavigationHandler.h"
 #include "economy/minishop/MiniShopStoreNavigationHandler.h"
 #include "economy/store/screen/StoreNavigationService.h"
 #include "economy/store/screen/UIStoreView.h"
@@ -60,6 +64,16 @@ std::string ScreenTemplate() {
             "children": [)" +
            groups + "]}]}]}]}";
 }
+
+// Records the PvP tab requests of a battle start.
+class FakeStartNavigation final : public Gameplays::IGameStartNavigation {
+public:
+    [[nodiscard]] std::string CurrentNodeName() const override { return "UIStoreNode"; }
+    void SetMainTabImmediately() override { ++main; }
+    void SetPvpTabImmediately() override { ++pvp; }
+    int main = 0;
+    int pvp = 0;
+};
 
 class MiniShopNavigationHandlersTest : public store_screen_tests::StoreScreenFixture {
 protected:
@@ -121,6 +135,26 @@ TEST_F(MiniShopNavigationHandlersTest, EachStoreSourceOpensItsOwnGroupAndEndsNav
     }
     auto foreign = handler.NavigateAsync({"game/main_saga", ""});
     EXPECT_TRUE(foreign.IsFaulted()) << "a source outside the store's own ids";
+}
+
+TEST_F(MiniShopNavigationHandlersTest, TheBattleSourcesTakeTheMainTabOrStartAPvpLevelAndEndNavigate) {
+    FakeStartNavigation navigation;
+    Gameplays::GameStarterService starter(navigation, _container.Resolve<Gameplays::EventUIDispatcher>());
+    MiniShopGameNavigationHandler handler(*_tabs, starter);
+    _tabs->SetCurrentTab(ENavigationMenuTab::STORE, true);
+    Seconds(0.5);
+
+    auto saga = handler.NavigateAsync({"GAME/main_saga", ""});
+    ASSERT_TRUE(saga.IsCompleted());
+    EXPECT_EQ(testing_support::ValueOf(saga), app::EUIFlowExitReason::NAVIGATE);
+    Seconds(0.5);
+    EXPECT_EQ(_tabs->CurrentTab(), ENavigationMenuTab::MAIN);
+
+    auto pvp = handler.NavigateAsync({"game/pvp", ""});
+    EXPECT_EQ(testing_support::ValueOf(pvp), app::EUIFlowExitReason::NAVIGATE);
+    EXPECT_EQ(navigation.pvp, 1) << "a PvP start selects its own tab";
+
+    EXPECT_TRUE(handler.NavigateAsync({"store/Soft", ""}).IsFaulted());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "economy/currencies/ui/CurrenciesUpdaterController.h"
 #include "economy/currencies/ui/CurrencyButtonClickService.h"
 #include "economy/rewards/ui/RewardsUiInstaller.h"
+#include "economy/minishop/IMiniShopPopupController.h"
 #include "economy/store/screen/StoreCurrencyRoute.h"
 #include "economy/store/screen/StoreNavigationService.h"
 #include "menu/bottom_menu/BottomMenuGates.h"
@@ -81,6 +82,21 @@ constexpr const char* BarTemplate = R"({"name": "bar", "components": [
                                               {"type": "UICurrencyView"}],
     "children": [{"name": "amount", "components": [{"type": "Text"}]},
                  {"name": "plus", "components": [{"type": "Image"}, {"type": "Button"}]}]}]})";
+
+// A mini popup that serves only the currencies it lists and remembers what it showed.
+class FakeMiniPopups final : public MiniShop::IMiniShopPopupController {
+public:
+    [[nodiscard]] bool IsOpenMiniStoreInsteadOfAds() const override { return false; }
+    [[nodiscard]] bool IsAvailableForCurrency(std::string_view currencyId) const override {
+        return currencyId == served;
+    }
+    platform::Task<app::EUIFlowExitReason> ShowCurrencyPopupAsync(std::string currencyId) override {
+        shown.push_back(std::move(currencyId));
+        co_return app::EUIFlowExitReason::CANCEL;
+    }
+    std::string served = "Hard";
+    std::vector<std::string> shown;
+};
 
 class UIStoreViewTest : public store_screen_tests::StoreScreenFixture {
 protected:
@@ -279,6 +295,37 @@ TEST_F(UIStoreViewTest, ACountersPlusOpensTheStoreAtItsCurrencysGroupOnceTheStor
     Seconds(1.0);
     EXPECT_TRUE(_navigation->IsOpen());
     EXPECT_EQ(ScrolledTo(), 2) << "the Hard group";
+}
+
+TEST_F(UIStoreViewTest, ACurrencyRouteOffersTheMiniPopupOnlyWhenTheStoreIsClosedPreferredAndServed) {
+    struct Case {
+        const char* name;
+        bool storeOpen;
+        bool prefer;
+        const char* currency;
+        bool popup;
+    };
+    const Case cases[] = {
+        {"closed, preferred, served", false, true, "Hard", true},
+        {"closed, not preferred", false, false, "Hard", false},
+        {"closed, preferred, not served", false, true, "Soft", false},
+        {"open, preferred, served", true, true, "Hard", false},
+    };
+    rig.level.level = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _tabs->SetCurrentTab(ENavigationMenuTab::MAIN, true);
+        Seconds(0.5);
+        if (c.storeOpen) {
+            OpenStore();
+        }
+        FakeMiniPopups popups;
+        StoreCurrencyRoute route(*_navigation, rig.level, *_remoteConfigs, &popups);
+        route.Open(c.currency, c.prefer);
+        Seconds(1.0);
+        EXPECT_EQ(popups.shown.size(), c.popup ? 1u : 0u);
+        EXPECT_EQ(_navigation->IsOpen(), !c.popup) << "otherwise the store opens at the currency";
+    }
 }
 
 }  // namespace

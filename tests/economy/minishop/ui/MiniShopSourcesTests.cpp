@@ -1,5 +1,6 @@
 // The mini shop's source views built from templates: which entries a view accepts, the go-to
-// source's looks and locked tooltip, and the purchase source's price, amount and purchase guard.
+// source's looks and locked tooltip, the purchase source's price, amount and purchase guard, and the
+// wheel-tickets source's buttons through the day.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,10 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "economy/minishop/MiniShopFeatureSeams.h"
 #include "economy/minishop/MiniShopSourceAvailabilityRouter.h"
 #include "economy/minishop/ui/MiniShopUiComponents.h"
 #include "economy/minishop/ui/UIMiniShopIapSource.h"
 #include "economy/minishop/ui/UIMiniShopSource.h"
+#include "economy/minishop/ui/UIMiniShopWheelTicketsSource.h"
+#include "menu/rewards/UIBaseGetRewardButtonWidget.h"
 #include "menu/ui_kit/TooltipSystem.h"
 #include "menu/ui_kit/UITooltipParams.h"
 #include "monetization/purchases/IPurchasesFacade.h"
@@ -97,16 +101,50 @@ public:
     std::vector<std::pair<std::string, std::string>> started;
 };
 
+// A ladder of claim steps: each step is free or paid, and claiming moves to the next.
+class FakeWheelTickets final : public IMiniShopWheelTickets {
+public:
+    [[nodiscard]] bool HasClaimLeft() const override { return step < steps.size(); }
+    [[nodiscard]] bool IsCurrentStepFree() const override { return steps[step].first; }
+    [[nodiscard]] int CurrentStepAmount() const override { return steps[step].second; }
+    bool TryClaim(app::ECostType costType) override {
+        if (!HasClaimLeft()) {
+            return false;
+        }
+        claims.push_back(costType);
+        ++step;
+        ClaimsChanged.Invoke();
+        return true;
+    }
+    [[nodiscard]] app::DateTime NextResetTime() const override { return app::DateTime::FromParts(2030, 1, 2); }
+    std::vector<std::pair<bool, int>> steps{{true, 1}, {false, 2}};
+    std::size_t step = 0;
+    std::vector<app::ECostType> claims;
+};
+
+// An ad button that pays at once with an ad.
+class InstantAdButton final : public brevok::Menu::UIBaseGetRewardButtonWidget {
+public:
+    static void Register(platform::ComponentRegistry& registry) {
+        registry.Register<InstantAdButton>("InstantAdButton");
+    }
+    void OnButtonClickedInternal() override { InvokeRewardRequestedEvent(app::ECostType::ADS, 1); }
+    void InternalUpdateState() override { ++updates; }
+    int updates = 0;
+};
+
 class MiniShopSourcesTest : public ::testing::Test {
 protected:
     MiniShopSourcesTest() {
         platform::RegisterUiComponents(_registry, _injectors);
         Dravik::Tooltips::UITooltipParams::Register(_registry);
         RegisterMiniShopUiComponents(_registry, _injectors);
+        InstantAdButton::Register(_registry);
         _tooltips.SetView(&_tooltipView);
         _container.BindInstance(_router);
         _container.BindInstance(_tooltips);
         _container.BindInstance<Quenby::Purchases::IPurchasesFacade>(_purchases);
+        _container.BindInstance<IMiniShopWheelTickets>(_tickets);
         _container.Start();
     }
 
@@ -144,6 +182,23 @@ protected:
                        {"name": "amount", "components": [{"type": "RectTransform"}, {"type": "Text", "fields": {"term": "minishop/amount"}}]}]})");
     }
 
+    UIMiniShopWheelTicketsSource& Tickets() {
+        return Make<UIMiniShopWheelTicketsSource>(R"({"name": "tickets", "components": [{"type": "RectTransform"},
+            {"type": "UIMiniShopWheelTicketsSource", "fields": {"sourceIds": ["wheel_tickets"], "freeButton": "free",
+                                                                "adButton": "ad", "amountText": "amount",
+                                                                "inactiveElements": ["done"]}}],
+          "children": [{"name": "free", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]},
+                       {"name": "ad", "components": [{"type": "RectTransform"}, {"type": "InstantAdButton"}]},
+                       {"name": "amount", "components": [{"type": "RectTransform"}, {"type": "Text", "fields": {"term": "minishop/tickets"}}]},
+                       {"name": "done", "components": [{"type": "RectTransform"}]}]})");
+    }
+
+    static bool Shown(platform::Component& source, const char* name) {
+        return platform::FindPart<platform::RectTransform>(source.GetGameObject(), name)
+            ->GetGameObject()
+            .ActiveSelf();
+    }
+
     static platform::Button& ButtonOf(platform::Component& source, const char* name) {
         return *platform::FindPart<platform::Button>(source.GetGameObject(), name);
     }
@@ -157,6 +212,7 @@ protected:
     FakeTooltipView _tooltipView;
     Dravik::Tooltips::TooltipSystem _tooltips;
     FakePurchases _purchases;
+    FakeWheelTickets _tickets;
     platform::di::Container _container{&_stepper.Loop()};
     platform::SceneManager _scenes{_stepper.Loop()};
     platform::Scene& _scene = _scenes.CreateScene("minishop");
@@ -266,6 +322,36 @@ TEST_F(MiniShopSourcesTest, UnderPurchasesThatNeverInitialiseThePurchaseButtonSt
     _purchases.initialized = true;
     _purchases.Initialized.Invoke(true);
     EXPECT_TRUE(ButtonOf(source, "buy").IsInteractable());
+}
+
+TEST_F(MiniShopSourcesTest, AWheelTicketsSourceOffersTheFreeStepThenTheAdStepThenCountsDownToTheReset) {
+    UIMiniShopWheelTicketsSource& source = Tickets();
+    source.Setup({"wheel_tickets", ""});
+    auto& ad = *platform::FindPart<InstantAdButton>(source.GetGameObject(), "ad");
+    auto amount = [&] { return platform::FindPart<platform::Text>(source.GetGameObject(), "amount")->Parameters(); };
+    EXPECT_TRUE(Shown(source, "free"));
+    EXPECT_FALSE(Shown(source, "ad"));
+    EXPECT_FALSE(Shown(source, "done"));
+    EXPECT_EQ(amount(), (platform::LocalizationParameters{{"VALUE", "1"}}));
+
+    ButtonOf(source, "free").Click();
+    EXPECT_FALSE(Shown(source, "free"));
+    EXPECT_TRUE(Shown(source, "ad"));
+    EXPECT_TRUE(ad.IsActive());
+    EXPECT_GT(ad.updates, 0) << "the ad button re-evaluates itself";
+    EXPECT_EQ(amount(), (platform::LocalizationParameters{{"VALUE", "2"}}));
+
+    ad.Press();
+    EXPECT_EQ(_tickets.claims, (std::vector<app::ECostType>{app::ECostType::FREE, app::ECostType::ADS}));
+    EXPECT_TRUE(Shown(source, "done")) << "the last step of the day leaves the countdown";
+    EXPECT_FALSE(Shown(source, "free"));
+    EXPECT_FALSE(Shown(source, "ad"));
+
+    source.GetGameObject().SetActive(false);
+    _tickets.step = 0;
+    _tickets.ClaimsChanged.Invoke();
+    source.GetGameObject().SetActive(true);
+    EXPECT_TRUE(Shown(source, "done")) << "a disabled source stops listening until it is set up again";
 }
 
 }  // namespace
