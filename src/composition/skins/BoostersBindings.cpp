@@ -9,6 +9,8 @@
 #include "skins/boosters/BoostersConfigsAssetInstaller.h"
 #include "skins/boosters/UIBoosterIcon.h"
 #include "skins/boosters/UIBoosterIconPresenter.h"
+#include "skins/boosters/screen/BoosterScreenComponents.h"
+#include "skins/boosters/screen/BoosterScreenInstaller.h"
 #include "skins/inventory/InventoryBoosterEvents.h"
 
 namespace project {
@@ -41,6 +43,7 @@ void InstallBoosters(platform::di::Container& container, const std::filesystem::
                      std::optional<std::uint64_t> runSeed) {
     brevok::Boosters::BoostersConfigsAssetInstaller::FromAssets(assetsRoot).InstallBindings(container);
     brevok::Boosters::BoostersAssetInstaller::FromAssets(assetsRoot, runSeed).InstallBindings(container);
+    brevok::Boosters::BoosterScreenInstaller().InstallBindings(container);
     container.BindInterfacesTo<InventoryHearsBoosterOpened>().AsSingle();
 }
 
@@ -52,6 +55,7 @@ void RegisterBoostersComponents(platform::ComponentRegistry& registry,
                                 platform::di::ComponentInjectors& injectors) {
     brevok::Boosters::UIBoosterIcon::Register(registry, injectors);
     brevok::Boosters::UIBoosterIconPresenter::Register(registry, injectors);
+    brevok::Boosters::RegisterBoosterScreenComponents(registry, injectors);
 }
 
 }  // namespace project
