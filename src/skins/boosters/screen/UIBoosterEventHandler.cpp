@@ -29,6 +29,20 @@ void UIBoosterEventHandler::OnEnable() {
     if (platform::Button* button = _closeButton.Get(); button != nullptr && _closeClicked == 0) {
         _closeClicked = button->Clicked.Subscribe([this] { TryGoToCloseState(); });
     }
+    if (UIBoosterStateMachine* machine = _boosterStateMachine.Get(); machine != nullptr && _stateChanged == 0) {
+        _stateChanged = machine->StateChanged.Subscribe([this](EBoosterState state) { SetTapInteractable(state); });
+        SetTapInteractable(machine->CurrentState());
+    }
+}
+
+void UIBoosterEventHandler::SetTapInteractable(EBoosterState state) {
+    platform::Button* button = _button.Get();
+    if (button == nullptr) {
+        return;
+    }
+    const bool taps = state != EBoosterState::NONE && state != EBoosterState::SHOWING &&
+                      state != EBoosterState::CARDS_SHOWN;
+    button->SetInteractable(taps);
 }
 
 void UIBoosterEventHandler::OnDisable() {
@@ -38,8 +52,12 @@ void UIBoosterEventHandler::OnDisable() {
     if (platform::Button* button = _closeButton.Get()) {
         button->Clicked.Unsubscribe(_closeClicked);
     }
+    if (UIBoosterStateMachine* machine = _boosterStateMachine.Get()) {
+        machine->StateChanged.Unsubscribe(_stateChanged);
+    }
     _buttonClicked = 0;
     _closeClicked = 0;
+    _stateChanged = 0;
 }
 
 void UIBoosterEventHandler::OnPackageShown() {

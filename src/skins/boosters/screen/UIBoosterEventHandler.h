@@ -2,12 +2,14 @@
 // animation ending lets the package be tapped (IDLE), a tap then starts the opening, the opening
 // animation ending opens the package (OPENED), the claim prompt appearing finishes it (FINISHED).
 // Later taps hurry the screen (once: every tap sets the same factor); taps while the package comes
-// in or while the claim prompt comes in are ignored. The close button closes the screen once per
+// in or while the claim prompt comes in are ignored, and the tap button is not interactable then,
+// so a finger waits for the package as a player's eye does. The close button closes the screen once per
 // showing, whatever the state. Fields: "button" (the full-screen tap Button), "closeButton",
 // "boosterStateMachine", "boosterAnimatorSpeedController".
 #pragma once
 
 #include "platform/core/Event.h"
+#include "skins/boosters/screen/EBoosterState.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -60,9 +62,12 @@ private:
     platform::Ref<UIBoosterStateMachine> _boosterStateMachine;
     platform::Ref<BoosterAnimatorSpeedController> _boosterAnimatorSpeedController;
     BoosterSettings* _boosterSettings = nullptr;
+    void SetTapInteractable(EBoosterState state);
+
     bool _isCloseRequested = false;
     platform::SubscriptionId _buttonClicked = 0;
     platform::SubscriptionId _closeClicked = 0;
+    platform::SubscriptionId _stateChanged = 0;
 };
 
 }  // namespace brevok::Boosters

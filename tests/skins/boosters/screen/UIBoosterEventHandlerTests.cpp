@@ -125,6 +125,9 @@ TEST_F(UIBoosterEventHandlerTest, ATapOpensFromIdleHurriesLaterStatesAndIsIgnore
     for (const Case& test : cases) {
         SCOPED_TRACE(std::string(ToString(test.state)));
         SetUpCase(test.state);
+        // A finger waits for the package: the button takes presses only where a tap does something.
+        const bool acts = test.after != test.state || test.hurried;
+        EXPECT_EQ(_handler->TapButton()->IsInteractable(), acts);
 
         Tap();
 
