@@ -1,5 +1,6 @@
 // Tooltip rows of rewards in the composed game: each shows the reward's card icon and its amount,
-// and a reward by level shows what its factor pays at the player's level.
+// and a reward by level shows what its factor pays at the player's level; fragments named by a
+// rarity show its card.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,6 +40,8 @@ TEST(RewardsTooltipsScenarioTest, RowsShowTheIconAndTheAmountPaidAtThePlayersLev
     EXPECT_FALSE(fragments.Icon.empty());
     EXPECT_EQ(fragments.Text, "4");
     EXPECT_TRUE(soft.Term.empty());
+    EXPECT_EQ(icons.GetRewardIconSprite(ERewardType::SKIN_FRAGMENTS, "EPIC"), "images/skins/card_epic.png")
+        << "fragments of any skin of a rarity show that rarity's card";
 }
 
 }  // namespace
