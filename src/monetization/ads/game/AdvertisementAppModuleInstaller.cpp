@@ -51,7 +51,9 @@ void AdvertisementAppModuleInstaller::InstallBindings(platform::di::Container& c
     container.BindInterfacesAndSelfTo<DynamicInterstitialAvailabilityStrategy>().AsSingle();
     container.Bind<AdsDynamicInterstitialsRemoteConfig>().AsSingle();
 
+    // Early, with the other common parameters, so the first events of a run carry the flag too.
     container.BindInterfacesTo<Analytics::AdAnalyticsCommonEventsDataProvider>().AsSingle().NonLazy();
+    container.BindExecutionOrder<Analytics::AdAnalyticsCommonEventsDataProvider>(-100);
 }
 
 void RegisterAdsPopupComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
