@@ -46,7 +46,8 @@ constexpr std::string_view GameAdsConfigKey = "configs/game_ads";
 class AdsGameProgress final : public Ads::IAdsGameProgress {
 public:
     using Interfaces = platform::di::Interfaces<Ads::IAdsGameProgress>;
-    using Inject = platform::di::Inject<Gameplays::GameplayDataController&, Gameplays::SoftByLevelRewardCalculator&>;
+    using Inject =
+        platform::di::Inject<Gameplays::GameplayDataController&, Gameplays::SoftByLevelRewardCalculator&>;
     AdsGameProgress(Gameplays::GameplayDataController& data, Gameplays::SoftByLevelRewardCalculator& soft)
         : _data(data), _soft(soft) {}
     [[nodiscard]] int AbsoluteLevelNum() const override { return _data.AbsoluteLevelNum(); }
@@ -67,9 +68,10 @@ class AdsLevelLeaveSource final : public Ads::IAdsLevelLeaveSource,
                                   public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<Ads::IAdsLevelLeaveSource>;
-    using Inject = platform::di::Inject<Gameplays::EventUIDispatcher&, Gameplays::IGameModeCapabilitiesProvider&,
-                                        platform::di::Container&>;
-    AdsLevelLeaveSource(Gameplays::EventUIDispatcher& ui, Gameplays::IGameModeCapabilitiesProvider& capabilities,
+    using Inject = platform::di::Inject<Gameplays::EventUIDispatcher&,
+                                        Gameplays::IGameModeCapabilitiesProvider&, platform::di::Container&>;
+    AdsLevelLeaveSource(Gameplays::EventUIDispatcher& ui,
+                        Gameplays::IGameModeCapabilitiesProvider& capabilities,
                         platform::di::Container& container)
         : _ui(ui), _capabilities(capabilities), _container(container) {}
 
@@ -84,7 +86,8 @@ public:
 
     [[nodiscard]] std::string LevelLeaveInterstitialPlacement() const override {
         auto* levels = _container.TryResolve<Gameplays::ILevelController>();
-        const Gameplays::EGameMode mode = levels != nullptr ? levels->GameMode() : Gameplays::EGameMode::MAIN_SAGA;
+        const Gameplays::EGameMode mode =
+            levels != nullptr ? levels->GameMode() : Gameplays::EGameMode::MAIN_SAGA;
         return _capabilities.GetCapabilities(mode).LevelLeaveInterstitialPlacement;
     }
 
@@ -103,7 +106,8 @@ public:
     using Inject = platform::di::Inject<brevok::Menu::SkipitProvider&>;
     explicit AdsSkipitSource(brevok::Menu::SkipitProvider& skipits) : _skipits(skipits) {}
     void Initialize() override {
-        _subscriptions.Add(_skipits.SkipitSpendInsteadOfWatchAd, [this] { SkipitSpendInsteadOfWatchAd.Invoke(); });
+        _subscriptions.Add(_skipits.SkipitSpendInsteadOfWatchAd,
+                           [this] { SkipitSpendInsteadOfWatchAd.Invoke(); });
     }
     void Dispose() override { _subscriptions.Clear(); }
 
@@ -117,7 +121,9 @@ public:
     using Interfaces = platform::di::Interfaces<Ads::IAdsMusicSetting>;
     using Inject = platform::di::Inject<platform::ISettingsStore&>;
     explicit AdsMusicSetting(platform::ISettingsStore& store) : _store(store) {}
-    [[nodiscard]] bool IsEnabled() const override { return brevok::Menu::MusicsSettingProvider::IsEnabled(_store); }
+    [[nodiscard]] bool IsEnabled() const override {
+        return brevok::Menu::MusicsSettingProvider::IsEnabled(_store);
+    }
     void ApplyState(bool state) override { brevok::Menu::MusicsSettingProvider::ApplyState(state); }
 
 private:
@@ -129,7 +135,9 @@ public:
     using Interfaces = platform::di::Interfaces<Ads::IAdsPopupSpawner>;
     using Inject = platform::di::Inject<brevok::Menu::IGamePopupDiSpawnService&>;
     explicit AdsPopupSpawner(brevok::Menu::IGamePopupDiSpawnService& popups) : _popups(popups) {}
-    platform::Popup* SpawnPopup(std::string_view popupName) override { return _popups.SpawnPopup(popupName, true); }
+    platform::Popup* SpawnPopup(std::string_view popupName) override {
+        return _popups.SpawnPopup(popupName, true);
+    }
 
 private:
     brevok::Menu::IGamePopupDiSpawnService& _popups;
@@ -151,7 +159,8 @@ public:
         return true;
     }
     void CollectRewards(std::span<const Ads::AdsReward> rewards, std::string_view resourceType,
-                        std::string_view resourceId, int resourceAmount, std::string_view placement) override {
+                        std::string_view resourceId, int resourceAmount,
+                        std::string_view placement) override {
         std::vector<Rewards::RewardEntityData> entities;
         for (const Ads::AdsReward& reward : rewards) {
             Rewards::RewardEntityData entity;
@@ -177,7 +186,8 @@ public:
     platform::GameObject* TryCreate(platform::GameObject& popupRoot, const Ads::AdsReward& reward) override {
         auto* factory = popupRoot.GetComponentInChildren<Rewards::UIRewardFactory>(true);
         Rewards::RewardEntityData entity;
-        if (factory == nullptr || !_entities.TryParseCurrencyReward(reward.CurrencyId, reward.Amount, entity)) {
+        if (factory == nullptr ||
+            !_entities.TryParseCurrencyReward(reward.CurrencyId, reward.Amount, entity)) {
             return nullptr;
         }
         Rewards::BaseUIRewardEntity* card = nullptr;
@@ -196,7 +206,8 @@ public:
         if (factory != nullptr) {
             std::vector<Rewards::BaseUIRewardEntity*> entities;
             for (platform::GameObject* card : cards) {
-                if (auto* entity = card != nullptr ? card->GetComponent<Rewards::BaseUIRewardEntity>() : nullptr) {
+                if (auto* entity =
+                        card != nullptr ? card->GetComponent<Rewards::BaseUIRewardEntity>() : nullptr) {
                     entities.push_back(entity);
                 }
             }
@@ -227,7 +238,8 @@ class BottomMenuPendingInterstitial final : public brevok::BottomMenu::IShowInte
 public:
     using Interfaces = platform::di::Interfaces<brevok::BottomMenu::IShowInterstitialOnLevelLoadService>;
     using Inject = platform::di::Inject<Ads::ShowInterstitialOnLevelLoadService&>;
-    explicit BottomMenuPendingInterstitial(Ads::ShowInterstitialOnLevelLoadService& service) : _service(service) {}
+    explicit BottomMenuPendingInterstitial(Ads::ShowInterstitialOnLevelLoadService& service)
+        : _service(service) {}
     void RequestShowWindow(std::function<void()> completed, std::string_view placement) override {
         _service.RequestShowWindow(std::move(completed), placement);
     }
@@ -276,10 +288,12 @@ void InstallAdsBindings(platform::di::Container& container, platform::Assets& as
         const std::string source(GameAdsConfigKey);
         platform::JsonRecordReader root(asset->Json(), source, "AdsBindings");
         adsConfig = Ads::AdsConfig::Load(root.Child("adsConfig"), source + ": adsConfig");
-        popupConfig = Ads::PreAdLoadingPopupConfig::Load(root.Child("preAdLoadingPopup"), source + ": preAdLoadingPopup");
+        popupConfig = Ads::PreAdLoadingPopupConfig::Load(root.Child("preAdLoadingPopup"),
+                                                         source + ": preAdLoadingPopup");
     } else {
-        platform::Log::Error("AdsBindings", "InstallAdsBindings",
-                             std::string(GameAdsConfigKey) + " is missing; ads pacing keeps its defaults (off)");
+        platform::Log::Error(
+            "AdsBindings", "InstallAdsBindings",
+            std::string(GameAdsConfigKey) + " is missing; ads pacing keeps its defaults (off)");
     }
     Ads::AdsConfigAssetInstaller(std::move(adsConfig)).InstallBindings(container);
     Ads::PreAdLoadingPopupConfigAssetInstaller(popupConfig).InstallBindings(container);
@@ -302,7 +316,8 @@ void InstallAdsBindings(platform::di::Container& container, platform::Assets& as
     container.BindInterfacesTo<Ads::InterstitialOnLevelLeaveHandler>().AsSingle().NonLazy();
 }
 
-void RegisterAdsComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterAdsComponents(platform::ComponentRegistry& registry,
+                           platform::di::ComponentInjectors& injectors) {
     Ads::RegisterAdsPopupComponents(registry, injectors);
 }
 

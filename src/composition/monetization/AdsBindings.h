@@ -26,6 +26,7 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> AdsSheet
 void InstallAdsBindings(platform::di::Container& container, platform::Assets& assets);
 
 // The ad popups' components.
-void RegisterAdsComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterAdsComponents(platform::ComponentRegistry& registry,
+                           platform::di::ComponentInjectors& injectors);
 
 }  // namespace project

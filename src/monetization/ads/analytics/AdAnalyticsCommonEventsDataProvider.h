@@ -12,7 +12,8 @@ namespace brevok::Modules::Ads::Analytics {
 
 class AdAnalyticsCommonEventsDataProvider final : public Dravik::Analytics::BaseCommonEventsDataProvider {
 public:
-    using Inject = platform::di::Inject<Dravik::Analytics::CommonEventsDataController&, Dravik::Ads::AdsController&>;
+    using Inject =
+        platform::di::Inject<Dravik::Analytics::CommonEventsDataController&, Dravik::Ads::AdsController&>;
     AdAnalyticsCommonEventsDataProvider(Dravik::Analytics::CommonEventsDataController& controller,
                                         Dravik::Ads::AdsController& advertisement)
         : BaseCommonEventsDataProvider(controller), _advertisement(advertisement) {}

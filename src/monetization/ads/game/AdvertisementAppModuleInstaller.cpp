@@ -28,9 +28,10 @@ void AdsConfigAssetInstaller::InstallBindings(platform::di::Container& container
 }
 
 void PreAdLoadingPopupConfigAssetInstaller::InstallBindings(platform::di::Container& container) {
-    container.Bind<PreAdLoadingPopupConfig>().AsSingle().FromFactory([config = _config](platform::di::Container&) {
-        return std::make_unique<PreAdLoadingPopupConfig>(config);
-    });
+    container.Bind<PreAdLoadingPopupConfig>().AsSingle().FromFactory(
+        [config = _config](platform::di::Container&) {
+            return std::make_unique<PreAdLoadingPopupConfig>(config);
+        });
 }
 
 void PreAdLoadingPopupAssetInstaller::InstallBindings(platform::di::Container& container) {
@@ -56,7 +57,8 @@ void AdvertisementAppModuleInstaller::InstallBindings(platform::di::Container& c
     container.BindExecutionOrder<Analytics::AdAnalyticsCommonEventsDataProvider>(-100);
 }
 
-void RegisterAdsPopupComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterAdsPopupComponents(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors) {
     UIAdLoadingPopup::Register(registry, injectors);
     UIAdRewardedPopup::Register(registry, injectors);
     UIAdsRewardsPopup::Register(registry, injectors);

@@ -44,6 +44,7 @@ public:
     void InstallBindings(platform::di::Container& container) override;
 };
 
-void RegisterAdsPopupComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterAdsPopupComponents(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors);
 
 }  // namespace brevok::Modules::Ads

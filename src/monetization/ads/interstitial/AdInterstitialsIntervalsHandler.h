@@ -14,8 +14,8 @@ namespace brevok::Modules::Ads {
 class AdInterstitialsIntervalsHandler final : public platform::di::IInitializable,
                                               public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<Dravik::Ads::AdsController&, AdsIntervalsAndTimestampsData&,
-                                        IAdsSkipitSource&>;
+    using Inject =
+        platform::di::Inject<Dravik::Ads::AdsController&, AdsIntervalsAndTimestampsData&, IAdsSkipitSource&>;
     AdInterstitialsIntervalsHandler(Dravik::Ads::AdsController& advertisement,
                                     AdsIntervalsAndTimestampsData& timestamps, IAdsSkipitSource& skipits)
         : _advertisement(advertisement), _timestamps(timestamps), _skipits(skipits) {}

@@ -12,7 +12,8 @@ namespace brevok::Modules::Ads {
 class AdsDynamicInterstitialsRemoteConfig final {
 public:
     static constexpr std::string_view StorageId = "ads";
-    static constexpr std::string_view IsDynamicInterstitialAvailableKey = "ads_is_dynamic_interstitial_available";
+    static constexpr std::string_view IsDynamicInterstitialAvailableKey =
+        "ads_is_dynamic_interstitial_available";
 
     using Inject = platform::di::Inject<Quenby::RemoteConfigs::RemoteConfigStorageManagers*>;
     explicit AdsDynamicInterstitialsRemoteConfig(Quenby::RemoteConfigs::RemoteConfigStorageManagers* storages)

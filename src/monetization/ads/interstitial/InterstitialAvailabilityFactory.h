@@ -11,8 +11,9 @@ namespace brevok::Modules::Ads {
 
 class InterstitialAvailabilityFactory final {
 public:
-    using Inject = platform::di::Inject<AdsDynamicInterstitialsRemoteConfig&, DefaultInterstitialAvailabilityStrategy&,
-                                        DynamicInterstitialAvailabilityStrategy&>;
+    using Inject =
+        platform::di::Inject<AdsDynamicInterstitialsRemoteConfig&, DefaultInterstitialAvailabilityStrategy&,
+                             DynamicInterstitialAvailabilityStrategy&>;
     InterstitialAvailabilityFactory(AdsDynamicInterstitialsRemoteConfig& remoteConfig,
                                     DefaultInterstitialAvailabilityStrategy& defaultStrategy,
                                     DynamicInterstitialAvailabilityStrategy& dynamicStrategy)

@@ -14,7 +14,8 @@ class InterstitialOnLevelLeaveHandler final : public platform::di::IInitializabl
                                               public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<IAdsLevelLeaveSource&, ShowInterstitialOnLevelLoadService&>;
-    InterstitialOnLevelLeaveHandler(IAdsLevelLeaveSource& levelLeave, ShowInterstitialOnLevelLoadService& requests)
+    InterstitialOnLevelLeaveHandler(IAdsLevelLeaveSource& levelLeave,
+                                    ShowInterstitialOnLevelLoadService& requests)
         : _levelLeave(levelLeave), _requests(requests) {}
     InterstitialOnLevelLeaveHandler(const InterstitialOnLevelLeaveHandler&) = delete;
     InterstitialOnLevelLeaveHandler& operator=(const InterstitialOnLevelLeaveHandler&) = delete;

@@ -57,7 +57,8 @@ bool InterstitialService::CouldShowInterstitial(std::string_view placement) {
     }
     IInterstitialAvailability& strategy = *_interstitialAvailability;
     if (!_config.IsAdsInterstitialShowEnabled() || !_advertisement.IsInterstitialAvailable() ||
-        !strategy.CouldShowInterstitialByPlacement(placement) || !strategy.CouldShowInterstitialByGameData()) {
+        !strategy.CouldShowInterstitialByPlacement(placement) ||
+        !strategy.CouldShowInterstitialByGameData()) {
         return false;
     }
     ++_interstitialRequestsCount;

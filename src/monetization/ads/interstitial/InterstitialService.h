@@ -37,8 +37,9 @@ public:
                                         PreAdLoadingPopupService&, AdsWatchRewardsPopupService&, AdsConfig&,
                                         AdsRewardsSettings&, platform::FrameLoop&>;
     InterstitialService(Dravik::Ads::AdsController& advertisement, InterstitialAvailabilityFactory& factory,
-                        PreAdLoadingPopupService& preAdLoadingPopup, AdsWatchRewardsPopupService& rewardsPopup,
-                        AdsConfig& config, AdsRewardsSettings& limits, platform::FrameLoop& loop);
+                        PreAdLoadingPopupService& preAdLoadingPopup,
+                        AdsWatchRewardsPopupService& rewardsPopup, AdsConfig& config,
+                        AdsRewardsSettings& limits, platform::FrameLoop& loop);
     InterstitialService(const InterstitialService&) = delete;
     InterstitialService& operator=(const InterstitialService&) = delete;
 

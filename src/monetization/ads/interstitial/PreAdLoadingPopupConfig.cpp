@@ -36,7 +36,8 @@ PreAdLoadingPopupConfig PreAdLoadingPopupConfig::Load(const nlohmann::json& reco
     std::string mode;
     fields.Read("preAdLoadingMode", mode);
     if (!mode.empty() && !TryParseMode(mode, config._preAdLoadingMode)) {
-        fields.Warn("'preAdLoadingMode' '" + mode + "' is not DISABLE, LOADING_ONLY or REWARDED; DISABLE kept");
+        fields.Warn("'preAdLoadingMode' '" + mode +
+                    "' is not DISABLE, LOADING_ONLY or REWARDED; DISABLE kept");
     }
     return config;
 }

@@ -20,7 +20,8 @@ public:
     static constexpr const char* BannerPlacement = "main_menu";
 
     using Inject = platform::di::Inject<Dravik::Ads::AdsController&, IAdsGameProgress&, AdsConfig&>;
-    ShowBannerService(Dravik::Ads::AdsController& advertisement, IAdsGameProgress& progress, AdsConfig& config)
+    ShowBannerService(Dravik::Ads::AdsController& advertisement, IAdsGameProgress& progress,
+                      AdsConfig& config)
         : _advertisement(advertisement), _progress(progress), _config(config) {}
     ShowBannerService(const ShowBannerService&) = delete;
     ShowBannerService& operator=(const ShowBannerService&) = delete;

@@ -16,7 +16,8 @@ bool ShowInterstitialOnLevelLoadService::ShouldShowWindow(std::string_view) cons
     return IsReadyToShow();
 }
 
-void ShowInterstitialOnLevelLoadService::RequestShowWindow(std::function<void()> completed, std::string_view) {
+void ShowInterstitialOnLevelLoadService::RequestShowWindow(std::function<void()> completed,
+                                                           std::string_view) {
     if (!IsReadyToShow()) {
         if (completed) {
             completed();

@@ -36,7 +36,8 @@ void UIAdRewardedPopup::OnDestroy() {
     _destroyed.Cancel();
 }
 
-platform::Task<> UIAdRewardedPopup::Show(float showDuration, int softReward, platform::CancellationToken token) {
+platform::Task<> UIAdRewardedPopup::Show(float showDuration, int softReward,
+                                         platform::CancellationToken token) {
     _showDuration = showDuration;
     _softReward = softReward;
     _filled.emplace();

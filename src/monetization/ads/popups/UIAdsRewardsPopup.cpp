@@ -20,7 +20,8 @@ void UIAdsRewardsPopup::Register(platform::ComponentRegistry& registry,
         .Field("delayBeforeClose", &UIAdsRewardsPopup::_delayBeforeClose);
 }
 
-void UIAdsRewardsPopup::Construct(IAdsRewardCards& cards, Dravik::Vibrations::VibrationsController& vibrations) {
+void UIAdsRewardsPopup::Construct(IAdsRewardCards& cards,
+                                  Dravik::Vibrations::VibrationsController& vibrations) {
     _uiRewardFactory = &cards;
     _vibrations = &vibrations;
 }

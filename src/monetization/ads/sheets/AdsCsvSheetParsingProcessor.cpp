@@ -25,7 +25,8 @@ void BaseAdsSheetParsingProcessor::ParseLoadingScreenSheet(const Data::AdsSheetC
 
 void BaseAdsSheetParsingProcessor::ParseConfigsSheet(const Data::AdsSheetContainer& container) {
     if (container.configs.empty()) {
-        platform::Log::Info("BaseAdsSheetParsingProcessor", "ParseConfigsSheet", "Configs sheet is not valid");
+        platform::Log::Info("BaseAdsSheetParsingProcessor", "ParseConfigsSheet",
+                            "Configs sheet is not valid");
         return;
     }
     const Data::ConfigsSheet& row = container.configs.front();

@@ -2,7 +2,8 @@
 
 namespace brevok::Modules::Ads::BalanceSheets::Data {
 
-AdsSheetContainer::AdsSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger) : BaseSheetContainer(logger) {
+AdsSheetContainer::AdsSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger)
+    : BaseSheetContainer(logger) {
     platform::CsvBinder<LoadingScreenSheet> loading;
     loading.Column("id", &LoadingScreenSheet::Id)
         .Column("mode", &LoadingScreenSheet::mode,
@@ -14,7 +15,8 @@ AdsSheetContainer::AdsSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger
     AddSheet("loading_screen", loading_screen, loading);
 
     platform::CsvBinder<BannerData> banner;
-    banner.Column("is_enabled", &BannerData::is_enabled).Column("show_from_level", &BannerData::show_from_level);
+    banner.Column("is_enabled", &BannerData::is_enabled)
+        .Column("show_from_level", &BannerData::show_from_level);
     platform::CsvBinder<InterstitialData> interstitial;
     interstitial.Column("is_enabled", &InterstitialData::is_enabled)
         .Column("show_from_level", &InterstitialData::show_from_level)

@@ -8,9 +8,9 @@
 #include "InterstitialTestRig.h"
 #include "monetization/ads/interstitial/DynamicInterstitialAvailabilityStrategy.h"
 #include "monetization/ads/interstitial/InterstitialAvailabilityFactory.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/Image.h"
 #include "monetization/ads/popups/UIAdRewardedPopup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace ads_interstitial_tests {
 namespace {
@@ -149,8 +149,10 @@ TEST(InterstitialServiceTest, AShowThatEndsBadlyHidesThePopupCallsTheCompletionO
     enum class End { Refused, Failed, Silent };
     for (End end : {End::Refused, End::Failed, End::Silent}) {
         SCOPED_TRACE(static_cast<int>(end));
-        InterstitialTestRig rig({.timeLimitSeconds = 5.0, .requestsCount = 1,
-                                 .mode = Ads::EPreAdLoadingMode::LOADING_ONLY, .minimumDisplayTime = 0.5f});
+        InterstitialTestRig rig({.timeLimitSeconds = 5.0,
+                                 .requestsCount = 1,
+                                 .mode = Ads::EPreAdLoadingMode::LOADING_ONLY,
+                                 .minimumDisplayTime = 0.5f});
         rig.adapter.refuse = end == End::Refused;
         Request request;
         rig.Interstitials().TryShowInterstitial("game/level_leave", request.Callback());
@@ -191,8 +193,8 @@ TEST(InterstitialServiceTest, LoadingOnlyAsksForTheAdAfterTheMinimumDisplayTimeA
 }
 
 TEST(InterstitialServiceTest, RewardedAnnouncesTheLevelsSoftRewardAndGrantsItAfterAWatchedAd) {
-    InterstitialTestRig rig({.mode = Ads::EPreAdLoadingMode::REWARDED, .minimumDisplayTime = 1.0f,
-                             .softRateFactor = 0.5f});
+    InterstitialTestRig rig(
+        {.mode = Ads::EPreAdLoadingMode::REWARDED, .minimumDisplayTime = 1.0f, .softRateFactor = 0.5f});
     rig.progress.softRate = 100;
     Request request;
     rig.Interstitials().TryShowInterstitial("game/level_leave", request.Callback());

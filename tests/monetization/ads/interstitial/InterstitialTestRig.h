@@ -161,9 +161,10 @@ public:
         reward = {std::string(currencyId), amount};
         return true;
     }
-    void CollectRewards(std::span<const Ads::AdsReward> rewards, std::string_view resourceType, std::string_view,
-                        int, std::string_view placement) override {
-        grants.push_back({{rewards.begin(), rewards.end()}, std::string(resourceType), std::string(placement)});
+    void CollectRewards(std::span<const Ads::AdsReward> rewards, std::string_view resourceType,
+                        std::string_view, int, std::string_view placement) override {
+        grants.push_back(
+            {{rewards.begin(), rewards.end()}, std::string(resourceType), std::string(placement)});
     }
     std::vector<Grant> grants;
 };
@@ -213,8 +214,9 @@ public:
         _ui.GetLocalization().LoadFolder(_assets.Root() / "localization");
 
         _adsConsumer.Id = "ads";
-        _adsConsumer.Default.BoolElements = {{"ads_show_interstitial_on_level_load", _options.showOnLevelLoad},
-                                             {"ads_is_dynamic_interstitial_available", _options.dynamic}};
+        _adsConsumer.Default.BoolElements = {
+            {"ads_show_interstitial_on_level_load", _options.showOnLevelLoad},
+            {"ads_is_dynamic_interstitial_available", _options.dynamic}};
         _storages.emplace(std::span(&_adsConsumer, 1), _states);
 
         _objects.scene = &_scene;
@@ -285,7 +287,8 @@ public:
                 continue;
             }
             auto* popup = child->GetComponent<platform::Popup>();
-            if (popup != nullptr && popup->PopupName() == name && (popup->IsVisible() || popup->IsShowing())) {
+            if (popup != nullptr && popup->PopupName() == name &&
+                (popup->IsVisible() || popup->IsShowing())) {
                 return popup;
             }
         }

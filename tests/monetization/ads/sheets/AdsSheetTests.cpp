@@ -95,7 +95,8 @@ TEST_F(AdsSheetTest, EmptyPagesKeepTheirConfigsAndTheSheetStillSucceeds) {
         Write("configs", ConfigsHeader + (c.emptyConfigs ? "" : "a,true,5,true,3,60,1\n"));
         Write("dynamic_interstitial", DynamicHeader + (c.emptyDynamic ? "" : "x,0,60\n"));
         EXPECT_TRUE(Process());
-        EXPECT_EQ(adsConfig.AdsDynamicInterstitialsData(), (std::vector<AdsDynamicInterstitialData>{{0, 999}}));
+        EXPECT_EQ(adsConfig.AdsDynamicInterstitialsData(),
+                  (std::vector<AdsDynamicInterstitialData>{{0, 999}}));
         EXPECT_EQ(popupConfig.MinimumDisplayTime(), c.emptyLoading ? 7.0f : 1.0f);
         EXPECT_EQ(adsConfig.AdsCooldownAfterShowingAnyAd(), c.emptyConfigs ? 0 : 60);
     }
