@@ -16,6 +16,8 @@ printf '{"balance": {"balance_ads_configs": "%s", "balance_ads_loading_screen": 
     "$(page "${configs_header}main,true,5,true,2,0,1\n")" "$loading" >"$out/remote.json"
 printf '{"balance": {"balance_ads_configs": "%s", "balance_ads_loading_screen": "%s"}}\n' \
     "$(page "${configs_header}main,true,2,true,2,0,1\n")" "$loading" >"$out/banner_remote.json"
+printf '{"ui": {"ui_show_game_leave_button_from_level": 1}, "balance": {"balance_ads_configs": "%s"}}\n' \
+    "$(page "${configs_header}main,true,5,true,1,0,1\n")" >"$out/leave_remote.json"
 soft() { sqlite3 "$1/settings.db" "select value from settings where key = 'Currency_Soft'"; }
 
 # 1. Consent, the dev win and continue: the rewarded pre-ad popup, the test ad, the rewards popup.
@@ -51,3 +53,10 @@ run --data-dir "$out/banner" --input-script "$here/win_continue.txt" --remote-co
 echo "== banner"
 grep -E "windows queue" "$out/banner.log" | cut -c1-160
 grep -E '"(show|hide|destroy)_banner"' "$out/banner/ads_mediation.jsonl" | cut -c1-160
+
+# 4. The battle's leave button at level 1 (interstitials from level 1): the request "game/level_leave"
+# behind the shipped 1 s loading popup.
+run --data-dir "$out/leave" --input-script "$here/leave.txt" --remote-config "$out/leave_remote.json" \
+    --frames 900 >"$out/leave.log" 2>&1
+echo "== leave button"
+grep -E "ShowInterstitial|windows queue" "$out/leave.log" | cut -c1-160
