@@ -98,6 +98,7 @@
 #include "composition/menu/MenuEconomyAdapters.h"
 #include "composition/menu/NotificationsBindings.h"
 #include "composition/menu/SettingsBindings.h"
+#include "composition/monetization/AdsBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
 #include "composition/skins/BoostersBindings.h"
 #include "composition/skins/InventoryBindings.h"
@@ -342,6 +343,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : BoostersSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : AdsSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -401,7 +405,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         brevok::Skills::InstallSkillsViews(container);
     });
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
-    // core upgrades, albums and the interstitial rules land, the bar's gates get stand-ins.
+    // core upgrades and albums land, the bar's gates get stand-ins.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
     brevok::Menu::RegisterSettingsComponents(app.Registry(), app.Injectors());
     project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
@@ -410,6 +414,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     project::UIInventoryRewardButton::Register(app.Registry());
     RegisterStoreComponents(app.Registry(), app.Injectors());
     RegisterMiniShopComponents(app.Registry(), app.Injectors());
+    RegisterAdsComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBattleUiComponents(app.Registry(), app.Injectors());
     brevok::Abilities::UI::RegisterAbilitiesUiComponents(app.Registry(), app.Injectors());
     brevok::Bonuses::UI::RegisterBonusesUiComponents(app.Registry(), app.Injectors());
@@ -467,8 +472,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             app::UICanvasesVisibleDevToolInstaller().InstallBindings(container);
         }
         InstallStore(container, runSeed);
-        // Until the ads pacing lands, an interstitial request files nothing.
-        container.BindInterfacesTo<NoInterstitialOnLevelLoad>().AsSingle();
+        // The interstitial after a level, the pre-ad popups and the banner window.
+        InstallAdsBindings(container, assets);
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
             container.Bind<brevok::Gameplays::GameplayCompleteSimulator>().AsSingle();
@@ -485,7 +490,6 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         }
         container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
-        container.BindInterfacesTo<brevok::BottomMenu::NoPendingInterstitial>().AsSingle();
     });
     for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene"}) {
         app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {

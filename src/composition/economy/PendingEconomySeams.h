@@ -1,6 +1,5 @@
-// Stand-ins for services not built yet that the economy, the skins and the result screens
-// call: no interstitial pacing, sticker packs logged. Each is replaced by the real
-// binding when it lands.
+// Stand-ins for services not built yet that the economy and the skins call: sticker packs
+// logged. Each is replaced by the real binding when it lands.
 #pragma once
 
 #include <algorithm>
@@ -10,19 +9,11 @@
 
 #include "economy/rewards/RewardSeams.h"
 #include "economy/rewards/ui/RewardsIconsProvider.h"
-#include "menu/result/IShowInterstitialOnLevelLoadService.h"
 #include "platform/core/Log.h"
 #include "platform/di/Inject.h"
 #include "skins/skin_system/BrevokSkin.h"
 
 namespace project {
-
-// The ads pacing is not built yet: an interstitial asked for after a battle is never filed.
-class NoInterstitialOnLevelLoad final : public brevok::Menu::IShowInterstitialOnLevelLoadService {
-public:
-    using Interfaces = platform::di::Interfaces<brevok::Menu::IShowInterstitialOnLevelLoadService>;
-    void AddRequestToShow(std::string_view) override {}
-};
 
 // A skin's reward picture is its image in the skins' folder; fragments named by a rarity (a
 // booster's row of any skin of that rarity) show that rarity's card.
