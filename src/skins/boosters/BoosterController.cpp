@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
-#include "platform/di/Container.h"
 #include "skins/boosters/BoosterInventoryService.h"
 #include "skins/boosters/IBoosterOpeningScreen.h"
 
@@ -41,7 +40,7 @@ bool BoosterController::Open(const std::string& boosterId, int count, bool takeF
     _nextOpenMode = ENextOpenMode::NONE;
     // Callbacks of an earlier screen that arrive late must not act on this opening.
     const int opening = ++_openingId;
-    IBoosterOpeningScreen* screen = _container.TryResolve<IBoosterOpeningScreen>();
+    IBoosterOpeningScreen* screen = _screen;
     BoosterOpeningCallbacks callbacks;
     callbacks.opened = [this, opening](int opened) {
         if (IsCurrent(opening)) {

@@ -2,8 +2,7 @@
 // bought or claimed (OpenDirect) shows the opening screen, which grants the cards when the package
 // opens (BoosterGenerator::GrantOpening) and takes held boosters only then. BoosterOpened is
 // raised once per booster revealed. When the player asks the screen for one more booster, that
-// opening starts after the screen completes, past the first caller's callback. The screen is
-// looked up in the container at each opening, so the controller works before one is bound.
+// opening starts after the screen completes, past the first caller's callback.
 #pragma once
 
 #include <functional>
@@ -12,15 +11,11 @@
 
 #include "platform/core/Event.h"
 #include "platform/di/Inject.h"
-
-namespace platform::di {
-class Container;
-}
+#include "skins/boosters/IBoosterOpeningScreen.h"
 
 namespace brevok::Boosters {
 
 class BoosterInventoryService;
-class IBoosterOpeningScreen;
 
 enum class ENextOpenMode { NONE = 0, STORED = 1, DIRECT = 2 };
 
@@ -28,9 +23,10 @@ class BoosterController final {
 public:
     static constexpr std::string_view AlreadyOpeningError = "A booster is already being opened.";
 
-    using Inject = platform::di::Inject<BoosterInventoryService&, platform::di::Container&>;
-    BoosterController(BoosterInventoryService& inventory, platform::di::Container& container)
-        : _inventory(inventory), _container(container) {}
+    // screen may be null: no opening can be shown then (logged, nothing taken).
+    using Inject = platform::di::Inject<BoosterInventoryService&, IBoosterOpeningScreen*>;
+    BoosterController(BoosterInventoryService& inventory, IBoosterOpeningScreen* screen)
+        : _inventory(inventory), _screen(screen) {}
     BoosterController(const BoosterController&) = delete;
     BoosterController& operator=(const BoosterController&) = delete;
 
@@ -60,7 +56,7 @@ private:
     [[nodiscard]] bool IsCurrent(int opening) const { return _isUIBoosterPlaying && opening == _openingId; }
 
     BoosterInventoryService& _inventory;
-    platform::di::Container& _container;
+    IBoosterOpeningScreen* _screen;
     bool _isUIBoosterPlaying = false;
     ENextOpenMode _nextOpenMode = ENextOpenMode::NONE;
     std::string _nextBoosterId;
