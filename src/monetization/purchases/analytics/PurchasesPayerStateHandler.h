@@ -25,7 +25,6 @@ class PurchasesPayerStateHandler final : public platform::di::IInitializable, pu
 public:
     static constexpr std::string_view SaveKey = "IAP.purchases_count";
 
-    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<IAPManager&, platform::ISettingsStore&>;
     PurchasesPayerStateHandler(IAPManager& purchases, platform::ISettingsStore& store);
     PurchasesPayerStateHandler(const PurchasesPayerStateHandler&) = delete;

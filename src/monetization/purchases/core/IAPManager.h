@@ -43,8 +43,7 @@ class IAPManager final : public IPurchasesFacade,
                          public platform::di::IInitializable,
                          public platform::di::IDisposable {
 public:
-    using Interfaces = platform::di::Interfaces<IPurchasesFacade, project::Loading::IIAPManager,
-                                                platform::di::IInitializable, platform::di::IDisposable>;
+    using Interfaces = platform::di::Interfaces<IPurchasesFacade, project::Loading::IIAPManager>;
     using Inject = platform::di::Inject<Wrappers::IMainPurchasesWrapper&, Wrappers::Emulation::EmulationPurchasesWrapper&,
                                         Rewards::IapRewardsController&, const PurchasesConfig&,
                                         IProductPayoutRewardConverter*>;
@@ -114,6 +113,7 @@ private:
     std::optional<bool> _purchasesInitializationResult;
     platform::SubscriptionBag _subscriptions;
     platform::CancellationTokenSource _restoreTimeLimit;
+    platform::Task<void> _restoreTimer;
     bool _isRestoringInProcess = false;
 };
 
