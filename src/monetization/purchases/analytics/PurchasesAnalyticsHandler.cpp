@@ -32,8 +32,8 @@ void PurchasesAnalyticsHandler::Initialize() {
 }
 
 bool PurchasesAnalyticsHandler::IsFirstPurchase(const PaymentData& payment) const {
-    const int count = _payer.PurchasesCount();
-    return count == 0 || (count == 1 && _payer.LastPaymentData() == payment);
+    // Count 0: the payer state has not seen this payment yet; else it is first when it made the count 1.
+    return _payer.PurchasesCount() == 0 || (_payer.PurchasesCount() == 1 && _payer.FirstPaymentData() == payment);
 }
 
 void PurchasesAnalyticsHandler::OnPurchaseCompleted(const PaymentData& payment, const std::string& placement) {

@@ -23,6 +23,9 @@ void PurchasesPayerStateHandler::OnPurchaseCompleted(const PaymentData& payment)
     } else {
         ++_purchasesCount;
     }
+    if (_purchasesCount == 1) {
+        _firstPaymentData = payment;
+    }
     _store.SetInt(SaveKey, _purchasesCount);
 }
 

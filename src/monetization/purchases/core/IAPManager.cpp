@@ -1,5 +1,6 @@
 #include "monetization/purchases/core/IAPManager.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "monetization/purchases/IProductPayoutRewardConverter.h"
@@ -63,6 +64,7 @@ void IAPManager::Initialize() {
 void IAPManager::Dispose() {
     _subscriptions.Clear();
     _restoreTimeLimit.Cancel();
+    _lifetime.Cancel();
 }
 
 platform::Task<bool> IAPManager::InitializeAsync(platform::CancellationToken token) {
@@ -178,8 +180,8 @@ void IAPManager::OnPurchaseCompleted(const PaymentData& payment, bool fromStore)
     const bool tracked = fromStore && Rewards::AppliedTransactionsLedger::IsTracked(payment.TransactionId);
     if (tracked && ledger.Contains(payment.ProductId, payment.TransactionId)) {
         platform::Log::Info(ClassName, "ProcessPurchaseCompleted",
-                            "product '" + payment.ProductId + "' of an order granted earlier; confirmed, not granted");
-        _mainPurchasesWrapper.ConfirmPurchase(payment.TransactionId);
+                            "product '" + payment.ProductId + "' of an order granted earlier; not granted again");
+        VoteConfirmation(payment.TransactionId, true);
         return;
     }
     ProductData product;
@@ -188,6 +190,9 @@ void IAPManager::OnPurchaseCompleted(const PaymentData& payment, bool fromStore)
         platform::Log::Error("IapManager", "ProcessPurchaseCompleted",
                              "Product catalog item for product '" + payment.ProductId + "' not found!");
         // Left unconfirmed, with its pending purchase, for the store to deliver again.
+        if (tracked) {
+            VoteConfirmation(payment.TransactionId, false);
+        }
         PurchaseFailed.Invoke(PaymentFailureData{payment.ProductId, payment.Quantity,
                                                  EPurchaseFailureReason::ProductUnavailable},
                               placement);
@@ -202,11 +207,37 @@ void IAPManager::OnPurchaseCompleted(const PaymentData& payment, bool fromStore)
     if (!tracked) {
         return;
     }
-    if (ledger.Contains(payment.ProductId, payment.TransactionId)) {
-        _mainPurchasesWrapper.ConfirmPurchase(payment.TransactionId);
-    } else {
+    const bool granted = ledger.Contains(payment.ProductId, payment.TransactionId);
+    if (!granted) {
         platform::Log::Warning(ClassName, "ProcessPurchaseCompleted",
                                "product '" + payment.ProductId + "' is not granted yet; its order stays unconfirmed");
+    }
+    VoteConfirmation(payment.TransactionId, granted);
+}
+
+void IAPManager::VoteConfirmation(const std::string& transactionId, bool granted) {
+    auto found = std::find_if(_confirmationVotes.begin(), _confirmationVotes.end(),
+                              [&](const auto& vote) { return vote.first == transactionId; });
+    if (found == _confirmationVotes.end()) {
+        _confirmationVotes.emplace_back(transactionId, granted);
+    } else {
+        found->second = found->second && granted;
+    }
+    if (!_confirmationsScheduled) {
+        _confirmationsScheduled = true;
+        _confirmations = RunConfirmations(_lifetime.Token());
+    }
+}
+
+platform::Task<void> IAPManager::RunConfirmations(platform::CancellationToken token) {
+    co_await platform::Yield(token);
+    _confirmationsScheduled = false;
+    std::vector<std::pair<std::string, bool>> votes;
+    votes.swap(_confirmationVotes);
+    for (const auto& [transactionId, granted] : votes) {
+        if (granted) {
+            _mainPurchasesWrapper.ConfirmPurchase(transactionId);
+        }
     }
 }
 

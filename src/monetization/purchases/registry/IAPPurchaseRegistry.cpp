@@ -59,12 +59,12 @@ bool IAPPurchaseRegistry::TryRegisterPurchase(const Quenby::Purchases::PaymentDa
 }
 
 void IAPPurchaseRegistry::Save() {
-    nlohmann::json list = nlohmann::json::array();
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const IAPPurchaseRecord& record : _purchaseRecords) {
         list.push_back(
             {{"_productId", record.ProductId()}, {"_transactionId", record.TransactionId()}, {"_quantity", record.Quantity()}});
     }
-    _store.SetString(SaveKey, nlohmann::json{{"Items", list}}.dump());
+    _store.SetString(SaveKey, nlohmann::ordered_json{{"Items", list}}.dump());
 }
 
 }  // namespace brevok::IAPs::Registry

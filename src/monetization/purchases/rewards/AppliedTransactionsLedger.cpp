@@ -45,11 +45,11 @@ bool AppliedTransactionsLedger::Add(std::string_view productId, std::string_view
         return false;
     }
     _entries.push_back({std::string(productId), std::string(transactionId)});
-    nlohmann::json list = nlohmann::json::array();
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Entry& entry : _entries) {
         list.push_back({{"_productId", entry._productId}, {"_transactionId", entry._transactionId}});
     }
-    _store.SetString(SaveKey, nlohmann::json{{"Items", list}}.dump());
+    _store.SetString(SaveKey, nlohmann::ordered_json{{"Items", list}}.dump());
     return true;
 }
 

@@ -53,11 +53,11 @@ void PendingPurchasesDataManager::RemovePurchase(std::string_view productId, boo
 
 void PendingPurchasesDataManager::SavePurchases(bool autoSave) {
     try {
-        nlohmann::json list = nlohmann::json::array();
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const PendingPurchase& purchase : _purchases) {
             list.push_back({{"_productId", purchase._productId}, {"_placement", purchase._placement}});
         }
-        _store.SetString(SaveKey, nlohmann::json{{"_purchases", list}}.dump());
+        _store.SetString(SaveKey, nlohmann::ordered_json{{"_purchases", list}}.dump());
     } catch (const std::exception& error) {
         platform::Log::Error("PendingPurchasesDataManager", "SavePurchases", std::string("[") + error.what() + "]");
         platform::Log::Exception(error);

@@ -75,7 +75,7 @@ bool PendingRewardsDataManager::RemovePurchase(const PendingReward& reward, bool
 
 void PendingRewardsDataManager::SavePurchases(bool autoSave) {
     try {
-        nlohmann::json list = nlohmann::json::array();
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const PendingReward& reward : _items) {
             list.push_back({{"_productId", reward._productId},
                             {"_placement", reward._placement},
@@ -84,7 +84,7 @@ void PendingRewardsDataManager::SavePurchases(bool autoSave) {
                             {"_transactionId", reward._transactionId},
                             {"_quantity", reward._quantity}});
         }
-        _store.SetString(SaveKey, nlohmann::json{{"_items", list}}.dump());
+        _store.SetString(SaveKey, nlohmann::ordered_json{{"_items", list}}.dump());
     } catch (const std::exception& error) {
         platform::Log::Error("PendingRewardsDataManager", "SavePurchases", std::string("[") + error.what() + "]");
         platform::Log::Exception(error);
