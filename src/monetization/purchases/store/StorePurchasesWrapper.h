@@ -14,7 +14,6 @@
 #include "monetization/purchases/store/IPurchasesWrapper.h"
 #include "monetization/purchases/store/IStoreProductsCatalog.h"
 #include "platform/async/SharedLazyTask.h"
-#include "platform/async/TaskCompletionSource.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Hooks.h"
 #include "platform/sdk/BillingSdk.h"
@@ -59,7 +58,6 @@ private:
     platform::Task<bool> RunInitialization(platform::CancellationToken token);
     platform::Task<bool> RunPurchasesInitialization(platform::CancellationToken token);
     void Subscribe();
-    void Unsubscribe();
     void MarkInitialized(bool success);
     void MarkPurchasesInitialized(bool success);
     void OnDisconnected(const std::string& message);
@@ -79,14 +77,18 @@ private:
     IStoreProductsCatalog& _catalog;
     platform::BillingSdk& _billing;
     platform::ISettingsStore& _settings;
+    platform::CancellationToken _initializationToken;
+    platform::CancellationToken _purchasesToken;
     platform::SharedLazyTask<bool> _initialization;
     platform::SharedLazyTask<bool> _purchasesInitialization;
-    platform::TaskCompletionSource<bool> _productsReady;
-    platform::TaskCompletionSource<bool> _purchasesReady;
+    platform::SubscriptionBag _subscriptions;
+    // Set once each, the first value kept; the stages wait for them.
+    std::optional<bool> _connectReady;
+    std::optional<bool> _productsReady;
+    std::optional<bool> _purchasesReady;
     std::optional<bool> _initializationResult;
     std::optional<bool> _purchasesResult;
     bool _servicesCreated = false;
-    bool _subscribed = false;
 };
 
 }  // namespace Quenby::Purchases::Wrappers
