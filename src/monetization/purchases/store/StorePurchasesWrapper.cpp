@@ -54,7 +54,10 @@ StorePurchasesWrapper::StorePurchasesWrapper(IStoreProductsCatalog& catalog, pla
       _initialization([this] { return RunInitialization(_initializationToken); }),
       _purchasesInitialization([this] { return RunPurchasesInitialization(_purchasesToken); }) {}
 
-StorePurchasesWrapper::~StorePurchasesWrapper() { Dispose(); }
+StorePurchasesWrapper::~StorePurchasesWrapper() {
+    *_alive = false;
+    Dispose();
+}
 
 void StorePurchasesWrapper::Dispose() {
     _subscriptions.Clear();
@@ -375,7 +378,11 @@ bool StorePurchasesWrapper::TryRestorePurchases() {
         RestoreFinished.Invoke(false);
         return false;
     }
-    _billing.RestoreTransactions([this](bool success, const std::string& error) {
+    _billing.RestoreTransactions([this, alive = std::weak_ptr<bool>(_alive)](bool success, const std::string& error) {
+        const std::shared_ptr<bool> living = alive.lock();
+        if (!living || !*living) {
+            return;
+        }
         if (success) {
             Info("TryRestorePurchases", "Restore completed successfully");
         } else {

@@ -7,6 +7,7 @@
 // unconfirmed. Main thread.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ namespace Quenby::Purchases::Wrappers {
 
 class StorePurchasesWrapper final : public IMainPurchasesWrapper, public platform::di::IDisposable {
 public:
+    using Interfaces = platform::di::Interfaces<IMainPurchasesWrapper>;
     using Inject = platform::di::Inject<IStoreProductsCatalog&, platform::BillingSdk&, platform::ISettingsStore&>;
     StorePurchasesWrapper(IStoreProductsCatalog& catalog, platform::BillingSdk& billing,
                           platform::ISettingsStore& settings);
@@ -88,6 +90,8 @@ private:
     std::optional<bool> _purchasesReady;
     std::optional<bool> _initializationResult;
     std::optional<bool> _purchasesResult;
+    // The billing SDK answers a restore later; its callback checks this before touching the wrapper.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _servicesCreated = false;
 };
 
