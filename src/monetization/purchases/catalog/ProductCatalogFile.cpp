@@ -47,8 +47,11 @@ void ReadStoreIds(platform::JsonRecordReader& fields, platform::BillingCatalogIt
         return;
     }
     for (const nlohmann::json& entry : ids) {
-        platform::JsonRecordReader idFields(entry.is_object() ? entry : nlohmann::json::object(),
-                                            fields.Source() + ": '" + item.id + "' store id", Owner);
+        if (!entry.is_object()) {
+            fields.Warn("a store id of '" + item.id + "' is not a record; skipped");
+            continue;
+        }
+        platform::JsonRecordReader idFields(entry, fields.Source() + ": '" + item.id + "' store id", Owner);
         std::string store;
         std::string id;
         idFields.Read("store", store);

@@ -72,7 +72,8 @@ TEST(ProductCatalogFileTest, TheShippedCatalogDefinesEveryProductTheStoreSellsAn
             }
         }
     }
-    for (const nlohmann::json& source : ReadAsset("configs/minishop_sources.json").value("sources", nlohmann::json::array())) {
+    const nlohmann::json sources = ReadAsset("configs/minishop_sources.json");
+    for (const nlohmann::json& source : sources.value("sources", nlohmann::json::array())) {
         if (source.value("source_id", "") == "store/iap_purchase") {
             used.push_back(source.value("data", ""));
         }
@@ -88,16 +89,19 @@ TEST(ProductCatalogFileTest, TheShippedCatalogDefinesEveryProductTheStoreSellsAn
     ASSERT_NE(ProductCatalogFile::Find(catalog, "no_ads"), nullptr);
     EXPECT_EQ(ProductCatalogFile::Find(catalog, "no_ads")->type, 1);
 
+    const nlohmann::json currencyConfig = ReadAsset("configs/currencies.json");
+    const nlohmann::json skinConfig = ReadAsset("configs/skins.json");
+    const nlohmann::json bonusConfig = ReadAsset("configs/bonuses.json");
     std::set<std::string> currencies;
-    for (const nlohmann::json& currency : ReadAsset("configs/currencies.json")["currencies"]) {
+    for (const nlohmann::json& currency : currencyConfig["currencies"]) {
         currencies.insert(currency["type"].get<std::string>());
     }
     std::set<std::string> skins;
-    for (const nlohmann::json& skin : ReadAsset("configs/skins.json")["skins"]) {
+    for (const nlohmann::json& skin : skinConfig["skins"]) {
         skins.insert(skin["id"].get<std::string>());
     }
     std::set<std::string> bonuses;
-    for (const nlohmann::json& bonus : ReadAsset("configs/bonuses.json")["bonuses"]) {
+    for (const nlohmann::json& bonus : bonusConfig["bonuses"]) {
         bonuses.insert(bonus["bonus_type"].get<std::string>());
     }
     for (const platform::BillingCatalogItem& item : catalog.products) {
