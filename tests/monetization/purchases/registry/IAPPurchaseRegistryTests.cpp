@@ -28,8 +28,9 @@ TEST(IAPPurchaseRegistryTest, RecordsEachTransactionOfAProductOnceAndKeepsThemAc
     platform::InMemorySettingsStore settings;
     IAPPurchaseRegistry registry(settings);
     std::vector<std::string> registered;
-    registry.PurchaseRegistered.Subscribe(
-        [&](const IAPPurchaseRecord& record) { registered.push_back(record.ProductId() + "/" + record.TransactionId()); });
+    registry.PurchaseRegistered.Subscribe([&](const IAPPurchaseRecord& record) {
+        registered.push_back(record.ProductId() + "/" + record.TransactionId());
+    });
 
     EXPECT_TRUE(registry.TryRegisterPurchase(Payment("gems", "T1")));
     EXPECT_FALSE(registry.TryRegisterPurchase(Payment("gems", "T1")));
