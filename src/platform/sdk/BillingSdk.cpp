@@ -262,6 +262,10 @@ void BillingSdk::Answered(Answer answer) {
         case Answer::Defer: {
             BillingOrder order = AddOrder(productId, BillingOrderState::Deferred);
             Journal("purchase_deferred", productId, order.info.transactionId);
+            if (_options.approveDeferredSeconds > 0.0) {
+                After(_options.approveDeferredSeconds,
+                      [this, id = order.info.transactionId] { static_cast<void>(ApproveDeferred(id)); });
+            }
             PurchaseDeferred.Invoke(order);
             return;
         }

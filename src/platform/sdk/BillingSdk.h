@@ -143,6 +143,8 @@ public:
         Answer headlessAnswer = Answer::Confirm;
         // With a UI: above 0, the overlay answers as headlessAnswer says after this long untapped.
         double overlayAnswerSeconds = 0.0;
+        // Above 0: a deferred order is approved this long after it was deferred.
+        double approveDeferredSeconds = 0.0;
         bool failOnlineServices = false;
         bool failConnect = false;
         bool failProductsFetch = false;

@@ -290,6 +290,21 @@ TEST_F(StorePurchasesWrapperTest, ADeferredOrderIsReportedAndCompletesOnlyWhenAp
     EXPECT_EQ(_payments[0].ProductId, "hard_pack_1");
 }
 
+TEST_F(StorePurchasesWrapperTest, AStoreSetToApproveDeferredOrdersCompletesThemAfterItsDelay) {
+    BillingSdk::Options options;
+    options.approveDeferredSeconds = 3.0;
+    Make(options);
+    ASSERT_TRUE(Start());
+
+    Buy("hard_pack_1", BillingSdk::Answer::Defer);
+    _stepper.StepSeconds(1.0);
+    EXPECT_TRUE(_payments.empty());
+    _stepper.StepSeconds(2.0);
+
+    ASSERT_EQ(_payments.size(), 1u);
+    EXPECT_EQ(StateOf(_payments[0].TransactionId), platform::BillingOrderState::Pending);
+}
+
 TEST_F(StorePurchasesWrapperTest, AnOwnedNonConsumableIsReportedAndCannotBeBoughtAgain) {
     Make();
     ASSERT_TRUE(Start());
