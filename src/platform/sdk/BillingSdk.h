@@ -87,7 +87,7 @@ struct BillingCartItem {
 struct BillingOrderInfo {
     std::string transactionId;
     std::string receipt;
-    std::string signature;  // base64 HMAC-SHA256 of the receipt
+    std::string signature;               // base64 HMAC-SHA256 of the receipt
     std::string appleSignedTransaction;  // empty: this store gives none
 };
 
@@ -166,7 +166,8 @@ public:
     ~BillingSdk() override;
 
     // Online-services core: done(success, error text) on the frame loop.
-    void InitializeOnlineServices(std::string_view environmentName, std::function<void(bool, std::string)> done);
+    void InitializeOnlineServices(std::string_view environmentName,
+                                  std::function<void(bool, std::string)> done);
     [[nodiscard]] bool AreOnlineServicesInitialized() const { return _onlineServices; }
 
     // Store service: Connected or Disconnected follows.
