@@ -86,7 +86,8 @@ std::string BillingSdk::Sign(std::string_view key, std::string_view receipt) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-             reinterpret_cast<const unsigned char*>(receipt.data()), receipt.size(), digest, &length) == nullptr) {
+             reinterpret_cast<const unsigned char*>(receipt.data()), receipt.size(), digest,
+             &length) == nullptr) {
         return {};
     }
     return Base64::Encode(std::string_view(reinterpret_cast<const char*>(digest), length));
@@ -96,13 +97,14 @@ void BillingSdk::InitializeOnlineServices(std::string_view environmentName,
                                           std::function<void(bool, std::string)> done) {
     Journal("online_services", "", "");
     const bool fail = _options.failOnlineServices;
-    After(_options.answerDelaySeconds, [this, fail, environment = std::string(environmentName),
-                                        done = std::move(done)] {
-        _onlineServices = !fail;
-        if (done) {
-            done(!fail, fail ? fmt::format("online services unavailable in '{}'", environment) : std::string());
-        }
-    });
+    After(_options.answerDelaySeconds,
+          [this, fail, environment = std::string(environmentName), done = std::move(done)] {
+              _onlineServices = !fail;
+              if (done) {
+                  done(!fail, fail ? fmt::format("online services unavailable in '{}'", environment)
+                                   : std::string());
+              }
+          });
 }
 
 void BillingSdk::Connect() {
@@ -162,7 +164,8 @@ void BillingSdk::FetchPurchases() {
     Journal("fetch_purchases", "", "");
     After(_options.answerDelaySeconds, [this] {
         if (!_connected) {
-            PurchasesFetchFailed.Invoke(std::string("StoreNotConnected"), std::string("the store is not connected"));
+            PurchasesFetchFailed.Invoke(std::string("StoreNotConnected"),
+                                        std::string("the store is not connected"));
             return;
         }
         BillingFetchedOrders fetched;
@@ -195,11 +198,13 @@ void BillingSdk::PurchaseProduct(std::string_view productId) {
         return product.definition.id == productId;
     });
     if (!_connected) {
-        fail(std::string(productId), BillingFailureReason::PurchasingUnavailable, "the store is not connected");
+        fail(std::string(productId), BillingFailureReason::PurchasingUnavailable,
+             "the store is not connected");
     } else if (!known) {
         fail(std::string(productId), BillingFailureReason::ProductUnavailable, "the store does not sell it");
     } else if (_shown.active) {
-        fail(std::string(productId), BillingFailureReason::ExistingPurchasePending, "a purchase is on screen");
+        fail(std::string(productId), BillingFailureReason::ExistingPurchasePending,
+             "a purchase is on screen");
     } else if (_failNext) {
         _failNext = false;
         fail(std::string(productId), _failNextReason, "scripted failure");
@@ -240,10 +245,12 @@ void BillingSdk::Answered(Answer answer) {
         }
         return false;
     };
-    const bool owned = isNonConsumable() && std::any_of(_orders.begin(), _orders.end(), [&](const BillingOrder& o) {
-        return o.state != BillingOrderState::Deferred &&
-               std::any_of(o.cart.begin(), o.cart.end(), [&](const BillingCartItem& i) { return i.productId == productId; });
-    });
+    const bool owned =
+        isNonConsumable() && std::any_of(_orders.begin(), _orders.end(), [&](const BillingOrder& o) {
+            return o.state != BillingOrderState::Deferred &&
+                   std::any_of(o.cart.begin(), o.cart.end(),
+                               [&](const BillingCartItem& i) { return i.productId == productId; });
+        });
     BillingFailedOrder failed;
     failed.order.cart.push_back({productId, 1});
     switch (answer) {
@@ -262,6 +269,10 @@ void BillingSdk::Answered(Answer answer) {
         case Answer::Defer: {
             BillingOrder order = AddOrder(productId, BillingOrderState::Deferred);
             Journal("purchase_deferred", productId, order.info.transactionId);
+            if (_options.approveDeferredSeconds > 0.0) {
+                After(_options.approveDeferredSeconds,
+                      [this, id = order.info.transactionId] { static_cast<void>(ApproveDeferred(id)); });
+            }
             PurchaseDeferred.Invoke(order);
             return;
         }
@@ -326,8 +337,10 @@ void BillingSdk::ConfirmPurchase(std::string_view transactionId) {
         }
         order.state = BillingOrderState::Confirmed;
         SaveOrders();
-        Journal("confirm", order.cart.empty() ? std::string_view() : order.cart.front().productId, transactionId);
-        After(_options.answerDelaySeconds, [this, confirmed = order] { PurchaseConfirmed.Invoke(confirmed); });
+        Journal("confirm", order.cart.empty() ? std::string_view() : order.cart.front().productId,
+                transactionId);
+        After(_options.answerDelaySeconds,
+              [this, confirmed = order] { PurchaseConfirmed.Invoke(confirmed); });
         return;
     }
 }
@@ -381,8 +394,8 @@ void BillingSdk::Poll() {
 }
 
 void BillingSdk::LoadOrders() {
-    const std::filesystem::path file = FilePath().empty() ? std::filesystem::path()
-                                                           : FilePath().parent_path() / std::string(OrdersFileName);
+    const std::filesystem::path file =
+        FilePath().empty() ? std::filesystem::path() : FilePath().parent_path() / std::string(OrdersFileName);
     if (file.empty()) {
         return;
     }
@@ -407,7 +420,8 @@ void BillingSdk::LoadOrders() {
             _orders.push_back(std::move(order));
         }
     } catch (const std::exception& error) {
-        Log::Error(ClassName, "LoadOrders", fmt::format("'{}' could not be read: {}", file.string(), error.what()));
+        Log::Error(ClassName, "LoadOrders",
+                   fmt::format("'{}' could not be read: {}", file.string(), error.what()));
         _orders.clear();
     }
 }
@@ -444,7 +458,8 @@ void BillingSdk::SaveOrders() const {
     std::error_code error;
     std::filesystem::rename(temporary, file, error);
     if (error) {
-        Log::Error(ClassName, "SaveOrders", fmt::format("'{}' could not be replaced: {}", file.string(), error.message()));
+        Log::Error(ClassName, "SaveOrders",
+                   fmt::format("'{}' could not be replaced: {}", file.string(), error.message()));
     }
 }
 

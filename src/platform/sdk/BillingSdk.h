@@ -87,7 +87,7 @@ struct BillingCartItem {
 struct BillingOrderInfo {
     std::string transactionId;
     std::string receipt;
-    std::string signature;  // base64 HMAC-SHA256 of the receipt
+    std::string signature;               // base64 HMAC-SHA256 of the receipt
     std::string appleSignedTransaction;  // empty: this store gives none
 };
 
@@ -143,6 +143,8 @@ public:
         Answer headlessAnswer = Answer::Confirm;
         // With a UI: above 0, the overlay answers as headlessAnswer says after this long untapped.
         double overlayAnswerSeconds = 0.0;
+        // Above 0: a deferred order is approved this long after it was deferred.
+        double approveDeferredSeconds = 0.0;
         bool failOnlineServices = false;
         bool failConnect = false;
         bool failProductsFetch = false;
@@ -164,7 +166,8 @@ public:
     ~BillingSdk() override;
 
     // Online-services core: done(success, error text) on the frame loop.
-    void InitializeOnlineServices(std::string_view environmentName, std::function<void(bool, std::string)> done);
+    void InitializeOnlineServices(std::string_view environmentName,
+                                  std::function<void(bool, std::string)> done);
     [[nodiscard]] bool AreOnlineServicesInitialized() const { return _onlineServices; }
 
     // Store service: Connected or Disconnected follows.

@@ -40,7 +40,8 @@ protected:
         options.standIn.folder = _folder.Path();
         _sdk = std::make_unique<BillingSdk>(_stepper.Loop(), _settings, &_ui, &_scene, options);
         _bag.Add(_sdk->PurchasePending, [this](const BillingOrder& order) { _pending.push_back(order); });
-        _bag.Add(_sdk->PurchaseFailed, [this](const BillingFailedOrder& failed) { _failed.push_back(failed); });
+        _bag.Add(_sdk->PurchaseFailed,
+                 [this](const BillingFailedOrder& failed) { _failed.push_back(failed); });
         BillingCatalog catalog;
         catalog.products.push_back({"hard_pack_1", 0, "Gem Pack", "", 0, 0.99, {}, {{1, "Hard", 80.0, ""}}});
         _sdk->Connect();
@@ -122,7 +123,8 @@ TEST_F(BillingSdkSheetTest, TheSheetShowsTheProductAndWaitsForItsButtons) {
         ASSERT_EQ(_failed.size(), c.pays ? 0u : 1u) << c.button;
         if (c.pays) {
             const BillingOrderInfo& info = _pending[0].info;
-            EXPECT_EQ(info.signature, BillingSdk::Sign(_settings.GetString(BillingSdk::ReceiptKeyKey), info.receipt));
+            EXPECT_EQ(info.signature,
+                      BillingSdk::Sign(_settings.GetString(BillingSdk::ReceiptKeyKey), info.receipt));
         } else {
             EXPECT_EQ(_failed[0].reason, c.reason);
         }

@@ -21,7 +21,8 @@ bool ReceiptVerifier::IsValid(std::string_view key, std::string_view receipt, st
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-             reinterpret_cast<const unsigned char*>(receipt.data()), receipt.size(), digest, &length) == nullptr) {
+             reinterpret_cast<const unsigned char*>(receipt.data()), receipt.size(), digest,
+             &length) == nullptr) {
         return false;
     }
     return expected.size() == length && CRYPTO_memcmp(expected.data(), digest, length) == 0;

@@ -9,7 +9,8 @@ namespace Quenby::Purchases::Wrappers {
 class ReceiptVerifier {
 public:
     // False for an empty key, receipt or signature, or a signature that does not match.
-    [[nodiscard]] static bool IsValid(std::string_view key, std::string_view receipt, std::string_view signature);
+    [[nodiscard]] static bool IsValid(std::string_view key, std::string_view receipt,
+                                      std::string_view signature);
 };
 
 }  // namespace Quenby::Purchases::Wrappers

@@ -16,9 +16,15 @@ namespace {
 
 constexpr std::string_view ClassName = "StorePurchasesWrapper";
 
-void Info(std::string_view method, std::string_view text) { platform::Log::Info(ClassName, method, text); }
-void Warning(std::string_view method, std::string_view text) { platform::Log::Warning(ClassName, method, text); }
-void Error(std::string_view method, std::string_view text) { platform::Log::Error(ClassName, method, text); }
+void Info(std::string_view method, std::string_view text) {
+    platform::Log::Info(ClassName, method, text);
+}
+void Warning(std::string_view method, std::string_view text) {
+    platform::Log::Warning(ClassName, method, text);
+}
+void Error(std::string_view method, std::string_view text) {
+    platform::Log::Error(ClassName, method, text);
+}
 
 std::string_view ReasonName(EPurchaseFailureReason reason) {
     switch (reason) {
@@ -141,17 +147,22 @@ void StorePurchasesWrapper::Subscribe() {
             _connectReady = true;
         }
     });
-    _subscriptions.Add(_billing.Disconnected, [this](const std::string& message) { OnDisconnected(message); });
-    _subscriptions.Add(_billing.ProductsFetched,
-                       [this](const std::vector<platform::BillingProduct>& products) { OnProductsFetched(products); });
-    _subscriptions.Add(_billing.ProductsFetchFailed,
-                       [this](const platform::BillingProductsFetchFailure& failure) { OnProductsFetchFailed(failure); });
+    _subscriptions.Add(_billing.Disconnected,
+                       [this](const std::string& message) { OnDisconnected(message); });
+    _subscriptions.Add(
+        _billing.ProductsFetched,
+        [this](const std::vector<platform::BillingProduct>& products) { OnProductsFetched(products); });
+    _subscriptions.Add(
+        _billing.ProductsFetchFailed,
+        [this](const platform::BillingProductsFetchFailure& failure) { OnProductsFetchFailed(failure); });
     _subscriptions.Add(_billing.PurchasesFetched,
                        [this](const platform::BillingFetchedOrders& orders) { OnPurchasesFetched(orders); });
-    _subscriptions.Add(_billing.PurchasesFetchFailed, [this](const std::string& reason, const std::string& message) {
-        OnPurchasesFetchFailed(reason, message);
-    });
-    _subscriptions.Add(_billing.PurchasePending, [this](const platform::BillingOrder& order) { OnPurchasePending(order); });
+    _subscriptions.Add(_billing.PurchasesFetchFailed,
+                       [this](const std::string& reason, const std::string& message) {
+                           OnPurchasesFetchFailed(reason, message);
+                       });
+    _subscriptions.Add(_billing.PurchasePending,
+                       [this](const platform::BillingOrder& order) { OnPurchasePending(order); });
     _subscriptions.Add(_billing.PurchaseConfirmed,
                        [this](const platform::BillingOrder& order) { OnPurchaseConfirmed(order); });
     _subscriptions.Add(_billing.PurchaseFailed,
@@ -232,7 +243,8 @@ void StorePurchasesWrapper::OnPurchasePending(const platform::BillingOrder& orde
     const std::string key = _settings.GetString(platform::BillingSdk::ReceiptKeyKey);
     if (!ReceiptVerifier::IsValid(key, info.receipt, info.signature)) {
         // Nothing is granted and the order stays unconfirmed: a genuine one comes back.
-        Error("OnPurchasePending", fmt::format("receipt signature invalid, transactionId='{}'", info.transactionId));
+        Error("OnPurchasePending",
+              fmt::format("receipt signature invalid, transactionId='{}'", info.transactionId));
         for (const platform::BillingCartItem& item : order.cart) {
             ReportFailure(item.productId, item.quantity, EPurchaseFailureReason::SignatureInvalid);
         }
@@ -263,8 +275,9 @@ void StorePurchasesWrapper::OnPurchaseConfirmed(const platform::BillingOrder& or
 }
 
 void StorePurchasesWrapper::OnPurchaseFailed(const platform::BillingFailedOrder& failed) {
-    Error("OnPurchaseFailed", fmt::format("transactionId='{}' details='{}' reason='{}'", failed.order.info.transactionId,
-                                          failed.details, static_cast<int>(failed.reason)));
+    Error("OnPurchaseFailed",
+          fmt::format("transactionId='{}' details='{}' reason='{}'", failed.order.info.transactionId,
+                      failed.details, static_cast<int>(failed.reason)));
     for (const platform::BillingCartItem& item : failed.order.cart) {
         ReportFailure(item.productId, item.quantity, ConvertReason(failed.reason));
     }
@@ -277,13 +290,16 @@ void StorePurchasesWrapper::OnPurchaseDeferred(const platform::BillingOrder& ord
     }
 }
 
-void StorePurchasesWrapper::ReportFailure(std::string_view productId, int quantity, EPurchaseFailureReason reason) {
-    Warning("ReportFailure", fmt::format("productId='{}'\r\n\tquantity'{}'\r\n\treason='{}'", productId, quantity,
-                                         ReasonName(reason)));
+void StorePurchasesWrapper::ReportFailure(std::string_view productId, int quantity,
+                                          EPurchaseFailureReason reason) {
+    Warning("ReportFailure", fmt::format("productId='{}'\r\n\tquantity'{}'\r\n\treason='{}'", productId,
+                                         quantity, ReasonName(reason)));
     PurchaseFailed.Invoke({std::string(productId), quantity, reason});
 }
 
-std::string StorePurchasesWrapper::StoreName() const { return _billing.StoreName(); }
+std::string StorePurchasesWrapper::StoreName() const {
+    return _billing.StoreName();
+}
 
 const platform::BillingProduct* StorePurchasesWrapper::FindStoreProduct(std::string_view productId,
                                                                         bool logMissing) const {
@@ -322,7 +338,8 @@ bool StorePurchasesWrapper::TryGetProduct(std::string_view productId, ProductDat
     return false;
 }
 
-bool StorePurchasesWrapper::TryGetProductPayouts(std::string_view productId, ProductPayoutsData& payouts) const {
+bool StorePurchasesWrapper::TryGetProductPayouts(std::string_view productId,
+                                                 ProductPayoutsData& payouts) const {
     if (IsInitializedSuccess()) {
         if (const platform::BillingProduct* found = FindStoreProduct(productId, true)) {
             payouts = _catalog.ToProductPayoutsData(found->definition.payouts);
@@ -378,18 +395,19 @@ bool StorePurchasesWrapper::TryRestorePurchases() {
         RestoreFinished.Invoke(false);
         return false;
     }
-    _billing.RestoreTransactions([this, alive = std::weak_ptr<bool>(_alive)](bool success, const std::string& error) {
-        const std::shared_ptr<bool> living = alive.lock();
-        if (!living || !*living) {
-            return;
-        }
-        if (success) {
-            Info("TryRestorePurchases", "Restore completed successfully");
-        } else {
-            Error("TryRestorePurchases", error);
-        }
-        RestoreFinished.Invoke(success);
-    });
+    _billing.RestoreTransactions(
+        [this, alive = std::weak_ptr<bool>(_alive)](bool success, const std::string& error) {
+            const std::shared_ptr<bool> living = alive.lock();
+            if (!living || !*living) {
+                return;
+            }
+            if (success) {
+                Info("TryRestorePurchases", "Restore completed successfully");
+            } else {
+                Error("TryRestorePurchases", error);
+            }
+            RestoreFinished.Invoke(success);
+        });
     return true;
 }
 

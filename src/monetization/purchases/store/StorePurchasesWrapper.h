@@ -15,8 +15,8 @@
 #include "monetization/purchases/store/IPurchasesWrapper.h"
 #include "monetization/purchases/store/IStoreProductsCatalog.h"
 #include "platform/async/SharedLazyTask.h"
-#include "platform/di/Inject.h"
 #include "platform/di/Hooks.h"
+#include "platform/di/Inject.h"
 #include "platform/sdk/BillingSdk.h"
 #include "platform/store/ISettingsStore.h"
 
@@ -25,7 +25,8 @@ namespace Quenby::Purchases::Wrappers {
 class StorePurchasesWrapper final : public IMainPurchasesWrapper, public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<IMainPurchasesWrapper>;
-    using Inject = platform::di::Inject<IStoreProductsCatalog&, platform::BillingSdk&, platform::ISettingsStore&>;
+    using Inject =
+        platform::di::Inject<IStoreProductsCatalog&, platform::BillingSdk&, platform::ISettingsStore&>;
     StorePurchasesWrapper(IStoreProductsCatalog& catalog, platform::BillingSdk& billing,
                           platform::ISettingsStore& settings);
     ~StorePurchasesWrapper() override;
@@ -44,7 +45,9 @@ public:
     [[nodiscard]] bool IsInitialized() const override { return _initializationResult.has_value(); }
     [[nodiscard]] bool IsInitializedSuccess() const override { return _initializationResult.value_or(false); }
     [[nodiscard]] bool IsPurchasesInitialized() const override { return _purchasesResult.has_value(); }
-    [[nodiscard]] bool IsPurchasesInitializedSuccess() const override { return _purchasesResult.value_or(false); }
+    [[nodiscard]] bool IsPurchasesInitializedSuccess() const override {
+        return _purchasesResult.value_or(false);
+    }
     bool TryGetProduct(std::string_view productId, ProductData& product) const override;
     bool TryGetProductPayouts(std::string_view productId, ProductPayoutsData& payouts) const override;
     [[nodiscard]] bool IsAvailableToPurchase(std::string_view productId) const override;
@@ -72,7 +75,8 @@ private:
     void OnPurchaseFailed(const platform::BillingFailedOrder& failed);
     void OnPurchaseDeferred(const platform::BillingOrder& order);
     void ReportFailure(std::string_view productId, int quantity, EPurchaseFailureReason reason);
-    [[nodiscard]] const platform::BillingProduct* FindStoreProduct(std::string_view productId, bool logMissing) const;
+    [[nodiscard]] const platform::BillingProduct* FindStoreProduct(std::string_view productId,
+                                                                   bool logMissing) const;
     [[nodiscard]] const platform::BillingCatalogItem* FindCatalogItem(std::string_view productId) const;
     [[nodiscard]] bool IsOwned(std::string_view productId) const;
 

@@ -26,7 +26,8 @@ public:
         container.BindInterfacesAndSelfTo<Catalog::ProductsCatalogProvider>().AsSingle().FromFactory(
             [](platform::di::Container&) {
                 platform::BillingCatalog catalog;
-                catalog.products.push_back({"hard_pack_1", 0, "Gem Pack", "", 1, 0.99, {}, {{1, "Hard", 80.0, ""}}});
+                catalog.products.push_back(
+                    {"hard_pack_1", 0, "Gem Pack", "", 1, 0.99, {}, {{1, "Hard", 80.0, ""}}});
                 return std::make_unique<Catalog::ProductsCatalogProvider>(std::move(catalog));
             });
     }
@@ -61,7 +62,8 @@ TEST(StorePurchasesModuleInstallerTest, TheFacadeBuysThroughTheStandInAndHearsTh
     EXPECT_EQ(placements, (std::vector<std::string>{"store"}));
     const platform::BillingSdk& billing = container.Resolve<platform::BillingSdk>();
     ASSERT_EQ(billing.Purchases().size(), 1u);
-    EXPECT_EQ(billing.Purchases()[0].state, platform::BillingOrderState::Pending) << "nothing granted it here";
+    EXPECT_EQ(billing.Purchases()[0].state, platform::BillingOrderState::Pending)
+        << "nothing granted it here";
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ protected:
         options.headlessAnswerSeconds = 0.5;
         _billing = std::make_unique<BillingSdk>(_stepper.Loop(), _settings, nullptr, nullptr, options);
         _wrapper = std::make_unique<StorePurchasesWrapper>(_catalog, *_billing, _settings);
-        _bag.Add(_wrapper->Initialized, [this](bool success) { Note(success ? "initialized" : "initialized:false"); });
+        _bag.Add(_wrapper->Initialized,
+                 [this](bool success) { Note(success ? "initialized" : "initialized:false"); });
         _bag.Add(_wrapper->PurchasesInitialized,
                  [this](bool success) { Note(success ? "purchases" : "purchases:false"); });
         _bag.Add(_wrapper->PurchaseCompleted, [this](const PaymentData& payment) {
@@ -101,7 +102,8 @@ protected:
             Note("failed:" + failure.ProductId);
         });
         _bag.Add(_wrapper->PurchaseDeferred, [this](const std::string& id) { Note("deferred:" + id); });
-        _bag.Add(_wrapper->RestoreFinished, [this](bool success) { Note(success ? "restored" : "restored:false"); });
+        _bag.Add(_wrapper->RestoreFinished,
+                 [this](bool success) { Note(success ? "restored" : "restored:false"); });
         _bag.Add(_billing->PurchaseConfirmed, [this](const platform::BillingOrder&) { Note("confirmed"); });
     }
     // Runs both start-up stages; true when both succeeded.
@@ -192,7 +194,8 @@ TEST_F(StorePurchasesWrapperTest, ACheckedPaymentStaysUnconfirmedUntilTheCallerC
         EXPECT_EQ(line.text.find(payment.Receipt), std::string::npos) << line.text;
     }
     EXPECT_EQ(ReadFile(_billing->FilePath()).find(payment.Receipt), std::string::npos);
-    EXPECT_EQ(ReadFile(_folder.Path() / std::string(BillingSdk::OrdersFileName)).find("Items"), std::string::npos);
+    EXPECT_EQ(ReadFile(_folder.Path() / std::string(BillingSdk::OrdersFileName)).find("Items"),
+              std::string::npos);
 }
 
 TEST_F(StorePurchasesWrapperTest, AnOrderOfTwoCartItemsCompletesTwiceWithOneTransaction) {
@@ -202,7 +205,8 @@ TEST_F(StorePurchasesWrapperTest, AnOrderOfTwoCartItemsCompletesTwiceWithOneTran
     order.cart = {{"hard_pack_1", 2}, {"no_ads", 1}};
     order.info.transactionId = "T-2";
     order.info.receipt = R"({"TransactionID":"T-2"})";
-    order.info.signature = BillingSdk::Sign(_settings.GetString(BillingSdk::ReceiptKeyKey), order.info.receipt);
+    order.info.signature =
+        BillingSdk::Sign(_settings.GetString(BillingSdk::ReceiptKeyKey), order.info.receipt);
 
     _billing->PurchasePending.Invoke(order);
 
@@ -288,6 +292,21 @@ TEST_F(StorePurchasesWrapperTest, ADeferredOrderIsReportedAndCompletesOnlyWhenAp
     _stepper.Step(2);
     ASSERT_EQ(_payments.size(), 1u);
     EXPECT_EQ(_payments[0].ProductId, "hard_pack_1");
+}
+
+TEST_F(StorePurchasesWrapperTest, AStoreSetToApproveDeferredOrdersCompletesThemAfterItsDelay) {
+    BillingSdk::Options options;
+    options.approveDeferredSeconds = 3.0;
+    Make(options);
+    ASSERT_TRUE(Start());
+
+    Buy("hard_pack_1", BillingSdk::Answer::Defer);
+    _stepper.StepSeconds(1.0);
+    EXPECT_TRUE(_payments.empty());
+    _stepper.StepSeconds(2.0);
+
+    ASSERT_EQ(_payments.size(), 1u);
+    EXPECT_EQ(StateOf(_payments[0].TransactionId), platform::BillingOrderState::Pending);
 }
 
 TEST_F(StorePurchasesWrapperTest, AnOwnedNonConsumableIsReportedAndCannotBeBoughtAgain) {
@@ -386,7 +405,8 @@ TEST_F(EmulationPurchasesWrapperTest, AnswersAtOnceByItsStateAndOnlyForProductsT
     std::vector<PaymentData> payments;
     std::vector<PaymentFailureData> failures;
     emulation.PurchaseCompleted.Subscribe([&](const PaymentData& payment) { payments.push_back(payment); });
-    emulation.PurchaseFailed.Subscribe([&](const PaymentFailureData& failure) { failures.push_back(failure); });
+    emulation.PurchaseFailed.Subscribe(
+        [&](const PaymentFailureData& failure) { failures.push_back(failure); });
 
     EXPECT_FALSE(emulation.IsActive());
     EXPECT_FALSE(emulation.TryPurchase("hard_pack_1"));
