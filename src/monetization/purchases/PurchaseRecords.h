@@ -36,6 +36,8 @@ struct PaymentData {
     std::string SignedTransaction;
     std::string Source;
     bool CustomStore = false;
+
+    friend bool operator==(const PaymentData&, const PaymentData&) = default;
 };
 
 struct PaymentFailureData {

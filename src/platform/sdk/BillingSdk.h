@@ -17,6 +17,7 @@
 // "redacted". Main thread only; lives in the app container and goes before its loop, UI and scene.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -140,6 +141,8 @@ public:
         double answerDelaySeconds = 0.2;        // connect, fetches, confirm, restore
         double headlessAnswerSeconds = 1.0;
         Answer headlessAnswer = Answer::Confirm;
+        // With a UI: above 0, the overlay answers as headlessAnswer says after this long untapped.
+        double overlayAnswerSeconds = 0.0;
         bool failOnlineServices = false;
         bool failConnect = false;
         bool failProductsFetch = false;
@@ -151,11 +154,10 @@ public:
     static constexpr std::string_view TemplateKey = "ui/sdk/confirm_purchase";
     static constexpr std::string_view CanvasName = "ConfirmPurchaseCanvas";
     static constexpr std::string_view EnvironmentName = "production";
-    // Settings-store keys: the receipt signing key (base64), and the ISO currency code and the price
-    // factor the store answers with (default "USD" and 1).
+    // Settings-store keys: the receipt signing key, and the ISO currency code of the store's prices
+    // (default "USD").
     static constexpr std::string_view ReceiptKeyKey = "billing.receipt_key";
     static constexpr std::string_view CurrencyKey = "billing.currency";
-    static constexpr std::string_view PriceFactorKey = "billing.price_factor";
 
     // ui and scene may be null: purchases then answer as options.headlessAnswer says.
     BillingSdk(FrameLoop& loop, ISettingsStore& settings, UiSystem* ui, Scene* scene, Options options);
@@ -171,8 +173,10 @@ public:
     [[nodiscard]] bool IsConnected() const { return _connected; }
     [[nodiscard]] const std::string& StoreName() const { return _options.storeName; }
 
-    // Product service: ProductsFetched or ProductsFetchFailed follows.
-    void FetchProducts(const std::vector<BillingProductDefinition>& definitions);
+    // Product service: the store sells every item of the app's catalogue, titled with the app's
+    // name and priced at its price in the currency of the settings; ProductsFetched or
+    // ProductsFetchFailed follows.
+    void FetchProducts(const BillingCatalog& catalog);
     [[nodiscard]] const std::vector<BillingProduct>& Products() const { return _products; }
 
     // Purchase service. FetchPurchases: PurchasesFetched, then PurchasePending for every pending order.
@@ -233,7 +237,8 @@ private:
     void LoadOrders();
     void SaveOrders() const;
     [[nodiscard]] std::string ReceiptKey();
-    void Journal(std::string_view type, std::string_view productId, std::string_view detail);
+    void Journal(std::string_view type, std::string_view productId, std::string_view transactionId);
+    void OnStarted() override;
     void OpenOverlay();
     void CloseOverlay();
 
@@ -244,6 +249,8 @@ private:
     std::vector<BillingProduct> _products;
     std::vector<BillingOrder> _orders;
     ShownPurchase _shown;
+    std::vector<std::array<std::string, 3>> _early;
+    std::vector<std::string> _tampered;  // transaction ids whose receipt was altered after signing
     Ref<GameObject> _overlay;
     LoopCallbackId _poll = 0;
     std::uint64_t _nextOrder = 1;

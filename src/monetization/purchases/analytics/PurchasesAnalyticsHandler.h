@@ -23,7 +23,6 @@ class PurchasesPayerStateHandler;
 
 class PurchasesAnalyticsHandler final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<IAPManager&, PurchasesPayerStateHandler&, Dravik::Analytics::Analytic&>;
     PurchasesAnalyticsHandler(IAPManager& purchases, PurchasesPayerStateHandler& payer,
                               Dravik::Analytics::Analytic& analytic)

@@ -4,7 +4,8 @@
 // once: an order the ledger already holds is confirmed with nothing granted and no event; a product the
 // catalog lacks fails (ProductUnavailable) and stays unconfirmed for the store to deliver again; any other
 // payment is handed to the reward bookkeeping, whose pending reward the game grants synchronously, then
-// the order is confirmed and PurchaseCompleted raised. A delivery with a pending purchase and an order not
+// PurchaseCompleted is raised and, once all of the order's items are granted, the order confirmed (in the
+// scheduler's next step). A delivery with a pending purchase and an order not
 // in the ledger is fresh, even while a restore runs; a restore the store leaves unanswered ends (false)
 // after the configured time limit. One per app (eager, the project container); main thread only.
 #pragma once
@@ -13,6 +14,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "app/loading/IIAPManager.h"
 #include "monetization/purchases/IPurchasesFacade.h"
@@ -43,8 +46,7 @@ class IAPManager final : public IPurchasesFacade,
                          public platform::di::IInitializable,
                          public platform::di::IDisposable {
 public:
-    using Interfaces = platform::di::Interfaces<IPurchasesFacade, project::Loading::IIAPManager,
-                                                platform::di::IInitializable, platform::di::IDisposable>;
+    using Interfaces = platform::di::Interfaces<IPurchasesFacade, project::Loading::IIAPManager>;
     using Inject = platform::di::Inject<Wrappers::IMainPurchasesWrapper&, Wrappers::Emulation::EmulationPurchasesWrapper&,
                                         Rewards::IapRewardsController&, const PurchasesConfig&,
                                         IProductPayoutRewardConverter*>;
@@ -100,6 +102,10 @@ private:
     void OnPurchaseDeferred(const std::string& productId);
     void OnRestoreFinished(bool success);
     void EndRestore(bool success);
+    // Confirms an order once every item of its delivery was granted (or granted before); a store delivers
+    // a cart's items one after the other, so the answer waits for the scheduler's next step.
+    void VoteConfirmation(const std::string& transactionId, bool granted);
+    platform::Task<void> RunConfirmations(platform::CancellationToken token);
     [[nodiscard]] std::string PlacementOf(std::string_view productId) const;
 
     Wrappers::IMainPurchasesWrapper& _mainPurchasesWrapper;
@@ -114,6 +120,11 @@ private:
     std::optional<bool> _purchasesInitializationResult;
     platform::SubscriptionBag _subscriptions;
     platform::CancellationTokenSource _restoreTimeLimit;
+    platform::Task<void> _restoreTimer;
+    platform::CancellationTokenSource _lifetime;
+    std::vector<std::pair<std::string, bool>> _confirmationVotes;
+    platform::Task<void> _confirmations;
+    bool _confirmationsScheduled = false;
     bool _isRestoringInProcess = false;
 };
 

@@ -14,7 +14,6 @@ namespace brevok::IAPs::Registry {
 
 class IAPPurchaseRegistryProvider final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<IAPPurchaseRegistry&, project::Connectivity::IAdsPurchaseStatus&>;
     IAPPurchaseRegistryProvider(IAPPurchaseRegistry& registry, project::Connectivity::IAdsPurchaseStatus& ads)
         : _registry(registry), _ads(ads) {}

@@ -16,7 +16,6 @@ class IAPPurchaseRegistry;
 
 class IAPPurchaseTracker final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<Quenby::Purchases::IAPManager&, IAPPurchaseRegistry&>;
     IAPPurchaseTracker(Quenby::Purchases::IAPManager& purchases, IAPPurchaseRegistry& registry)
         : _purchases(purchases), _registry(registry) {}

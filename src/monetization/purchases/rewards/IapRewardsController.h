@@ -48,13 +48,17 @@ public:
     void ProcessPurchaseFinished(std::string_view productId, std::string_view placement, bool isRestoring);
     // Records a pending reward for a delivered payment (saved; Added fires) and counts the application. An
     // empty placement takes the pending purchase's; the delivery is fresh when a pending purchase exists
-    // and it is not part of a restore. A non-consumable applied before is only logged. payment carries the
-    // transaction id and quantity into the pending reward; null for re-deliveries of owned products.
-    void ProcessPurchaseCompleted(std::string_view productId, const ProductData& productData,
+    // and it is not part of a restore. A non-consumable applied before is only logged (false: no pending
+    // reward; a given order is entered in the ledger, committed). payment carries the transaction id and
+    // quantity into the pending reward (null for re-deliveries of owned products); a payment whose pending
+    // reward is still waiting (a run stopped before the grant) hands that same reward to the game again
+    // instead of recording a second one.
+    bool ProcessPurchaseCompleted(std::string_view productId, const ProductData& productData,
                                   const ProductPayoutsData& payoutsData, std::string_view placement,
                                   bool isRestoring, const PaymentData* payment = nullptr);
     // A duplicate-transaction failure: applies a non-consumable (not fresh); other types apply nothing.
-    void ProcessPurchaseFailed(std::string_view productId, const ProductData& productData,
+    // True when a pending reward was recorded.
+    bool ProcessPurchaseFailed(std::string_view productId, const ProductData& productData,
                                const ProductPayoutsData& payoutsData, std::string_view placement,
                                bool isRestoring);
 
@@ -63,9 +67,11 @@ public:
     // everything with one Save. A reward whose order the ledger already holds is only removed (grant is
     // not called). Returns whether grant was called.
     bool CommitReward(const PendingReward& reward, const std::function<void()>& grant);
+    // Commits every change set in the settings store so far.
+    void Commit();
 
 private:
-    void ApplyPurchase(std::string_view productId, const ProductData& productData, std::string_view placement,
+    bool ApplyPurchase(std::string_view productId, const ProductData& productData, std::string_view placement,
                        bool isSuccessPurchasing, bool isRestoring, const PaymentData* payment);
 
     PendingPurchasesDataManager& _pendingPurchases;

@@ -7,6 +7,7 @@
 // unconfirmed. Main thread.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,6 @@
 #include "monetization/purchases/store/IPurchasesWrapper.h"
 #include "monetization/purchases/store/IStoreProductsCatalog.h"
 #include "platform/async/SharedLazyTask.h"
-#include "platform/async/TaskCompletionSource.h"
 #include "platform/di/Inject.h"
 #include "platform/di/Hooks.h"
 #include "platform/sdk/BillingSdk.h"
@@ -24,6 +24,7 @@ namespace Quenby::Purchases::Wrappers {
 
 class StorePurchasesWrapper final : public IMainPurchasesWrapper, public platform::di::IDisposable {
 public:
+    using Interfaces = platform::di::Interfaces<IMainPurchasesWrapper>;
     using Inject = platform::di::Inject<IStoreProductsCatalog&, platform::BillingSdk&, platform::ISettingsStore&>;
     StorePurchasesWrapper(IStoreProductsCatalog& catalog, platform::BillingSdk& billing,
                           platform::ISettingsStore& settings);
@@ -59,7 +60,6 @@ private:
     platform::Task<bool> RunInitialization(platform::CancellationToken token);
     platform::Task<bool> RunPurchasesInitialization(platform::CancellationToken token);
     void Subscribe();
-    void Unsubscribe();
     void MarkInitialized(bool success);
     void MarkPurchasesInitialized(bool success);
     void OnDisconnected(const std::string& message);
@@ -79,14 +79,20 @@ private:
     IStoreProductsCatalog& _catalog;
     platform::BillingSdk& _billing;
     platform::ISettingsStore& _settings;
+    platform::CancellationToken _initializationToken;
+    platform::CancellationToken _purchasesToken;
     platform::SharedLazyTask<bool> _initialization;
     platform::SharedLazyTask<bool> _purchasesInitialization;
-    platform::TaskCompletionSource<bool> _productsReady;
-    platform::TaskCompletionSource<bool> _purchasesReady;
+    platform::SubscriptionBag _subscriptions;
+    // Set once each, the first value kept; the stages wait for them.
+    std::optional<bool> _connectReady;
+    std::optional<bool> _productsReady;
+    std::optional<bool> _purchasesReady;
     std::optional<bool> _initializationResult;
     std::optional<bool> _purchasesResult;
+    // The billing SDK answers a restore later; its callback checks this before touching the wrapper.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _servicesCreated = false;
-    bool _subscribed = false;
 };
 
 }  // namespace Quenby::Purchases::Wrappers
