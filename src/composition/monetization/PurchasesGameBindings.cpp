@@ -32,8 +32,10 @@ namespace {
 namespace IAPs = brevok::IAPs;
 using Rewards::RewardEntityData;
 
-bool TryBuild(Rewards::RewardsEntitiesProvider& entities, const IAPs::IapReward& reward, RewardEntityData& entity) {
-    return entities.TryParseReward(static_cast<Rewards::ERewardType>(reward.Kind), reward.Id, reward.Amount, entity);
+bool TryBuild(Rewards::RewardsEntitiesProvider& entities, const IAPs::IapReward& reward,
+              RewardEntityData& entity) {
+    return entities.TryParseReward(static_cast<Rewards::ERewardType>(reward.Kind), reward.Id, reward.Amount,
+                                   entity);
 }
 
 std::vector<RewardEntityData> BuildAll(Rewards::RewardsEntitiesProvider& entities,
@@ -59,7 +61,8 @@ public:
         return TryBuild(_entities, reward, entity);
     }
     void CollectRewards(std::span<const IAPs::IapReward> rewards, std::string_view resourceType,
-                        std::string_view resourceId, int resourceAmount, std::string_view placement) override {
+                        std::string_view resourceId, int resourceAmount,
+                        std::string_view placement) override {
         const std::vector<RewardEntityData> built = BuildAll(_entities, rewards);
         _collector.CollectRewards(built, resourceType, resourceId, resourceAmount, placement);
     }
@@ -94,7 +97,8 @@ public:
         if (_loading.Get() != nullptr) {
             return;
         }
-        auto* popup = _popups.SpawnPopup<brevok::Menu::UILoadingPopup>(brevok::Menu::UILoadingPopup::POPUP_NAME, true);
+        auto* popup =
+            _popups.SpawnPopup<brevok::Menu::UILoadingPopup>(brevok::Menu::UILoadingPopup::POPUP_NAME, true);
         if (popup == nullptr) {
             platform::Log::Error("IapPopups", "ShowLoading", "no popup PopupLoading");
             return;
@@ -109,7 +113,8 @@ public:
         _loading = {};
     }
     void ShowError(IAPs::EIapErrorKind kind) override {
-        auto* popup = _popups.SpawnPopup<brevok::Menu::UIErrorPopup>(brevok::Menu::UIErrorPopup::POPUP_NAME, true);
+        auto* popup =
+            _popups.SpawnPopup<brevok::Menu::UIErrorPopup>(brevok::Menu::UIErrorPopup::POPUP_NAME, true);
         if (popup == nullptr) {
             platform::Log::Error("IapPopups", "ShowError", "no popup UIErrorPopup");
             return;
@@ -127,7 +132,8 @@ class PayoutRewardConverter final : public Quenby::Purchases::IProductPayoutRewa
 public:
     using Interfaces = platform::di::Interfaces<Quenby::Purchases::IProductPayoutRewardConverter>;
     using Inject = platform::di::Inject<IAPs::IAPProductPayoutsConverter&, Rewards::RewardsEntitiesProvider&>;
-    PayoutRewardConverter(IAPs::IAPProductPayoutsConverter& converter, Rewards::RewardsEntitiesProvider& entities)
+    PayoutRewardConverter(IAPs::IAPProductPayoutsConverter& converter,
+                          Rewards::RewardsEntitiesProvider& entities)
         : _converter(converter), _entities(entities) {}
     bool TryConvert(const Quenby::Purchases::ProductPayoutData& payout, RewardEntityData& reward,
                     std::string& error) const override {

@@ -27,18 +27,22 @@ void IAPOwnedNonConsumablesRestoreService::Initialize() {
     }
 }
 
-void IAPOwnedNonConsumablesRestoreService::Dispose() { _subscriptions.Clear(); }
+void IAPOwnedNonConsumablesRestoreService::Dispose() {
+    _subscriptions.Clear();
+}
 
 void IAPOwnedNonConsumablesRestoreService::RestoreOwnedNonConsumables() {
     for (const std::string& productId : _catalog.GetProductsIds()) {
         Quenby::Purchases::ProductData product;
         Quenby::Purchases::ProductPayoutsData payouts;
-        if (!_facade.TryGetProduct(productId, product) || product.ProductType != EProductType::NonConsumable ||
+        if (!_facade.TryGetProduct(productId, product) ||
+            product.ProductType != EProductType::NonConsumable ||
             !_facade.TryGetProductPayouts(productId, payouts)) {
             continue;
         }
         Quenby::Purchases::ProductPayoutData item;
-        if (!payouts.TryGetPayout(EProductPayoutType::Item, item) || !_facade.IsNonConsumablePurchased(productId)) {
+        if (!payouts.TryGetPayout(EProductPayoutType::Item, item) ||
+            !_facade.IsNonConsumablePurchased(productId)) {
             continue;
         }
         _facade.RewardsController().ProcessPurchaseCompleted(productId, product, payouts, "", true);

@@ -17,10 +17,11 @@ class ProductsCatalogProvider;
 namespace brevok::IAPs {
 
 class IAPOwnedNonConsumablesRestoreService final : public platform::di::IInitializable,
-                                                    public platform::di::IDisposable {
+                                                   public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<Quenby::Purchases::IAPManager&, const Quenby::Purchases::Catalog::ProductsCatalogProvider&>;
+    using Inject = platform::di::Inject<Quenby::Purchases::IAPManager&,
+                                        const Quenby::Purchases::Catalog::ProductsCatalogProvider&>;
     IAPOwnedNonConsumablesRestoreService(Quenby::Purchases::IAPManager& facade,
                                          const Quenby::Purchases::Catalog::ProductsCatalogProvider& catalog)
         : _facade(facade), _catalog(catalog) {}

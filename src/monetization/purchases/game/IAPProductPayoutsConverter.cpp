@@ -102,8 +102,8 @@ bool IAPProductPayoutsConverter::TryConvert(const ProductPayoutData& payout, Iap
     return true;
 }
 
-std::vector<IapReward> IAPProductPayoutsConverter::Convert(const Quenby::Purchases::ProductPayoutsData& payouts,
-                                                           std::string_view productId) const {
+std::vector<IapReward> IAPProductPayoutsConverter::Convert(
+    const Quenby::Purchases::ProductPayoutsData& payouts, std::string_view productId) const {
     std::vector<IapReward> rewards;
     for (const ProductPayoutData& payout : payouts.Payouts) {
         IapReward reward;
@@ -112,11 +112,12 @@ std::vector<IapReward> IAPProductPayoutsConverter::Convert(const Quenby::Purchas
             rewards.push_back(std::move(reward));
             continue;
         }
-        platform::Log::Error("IAPProductPayoutsConverter", "Convert",
-                             fmt::format("Failed to convert payout for productId='{}'. Type='{}', SubType='{}', "
-                                         "Quantity='{}', Data='{}'. Reason: {}",
-                                         productId, PayoutTypeName(payout.Type), payout.SubType,
-                                         payout.Quantity, payout.Data, error));
+        platform::Log::Error(
+            "IAPProductPayoutsConverter", "Convert",
+            fmt::format("Failed to convert payout for productId='{}'. Type='{}', SubType='{}', "
+                        "Quantity='{}', Data='{}'. Reason: {}",
+                        productId, PayoutTypeName(payout.Type), payout.SubType, payout.Quantity, payout.Data,
+                        error));
     }
     return rewards;
 }

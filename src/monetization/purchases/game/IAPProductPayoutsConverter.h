@@ -33,7 +33,8 @@ public:
     [[nodiscard]] std::vector<IapReward> Convert(const Quenby::Purchases::ProductPayoutsData& payouts,
                                                  std::string_view productId) const;
     // One payout as a reward; false with the reason in error (reward unchanged).
-    bool TryConvert(const Quenby::Purchases::ProductPayoutData& payout, IapReward& reward, std::string& error) const;
+    bool TryConvert(const Quenby::Purchases::ProductPayoutData& payout, IapReward& reward,
+                    std::string& error) const;
 
 private:
     IIapRewardsGame& _game;

@@ -21,8 +21,8 @@ using Quenby::Purchases::Rewards::PendingReward;
 IAPRewardsInvoker::IAPRewardsInvoker(Quenby::Purchases::IAPManager& facade,
                                      Quenby::Purchases::Rewards::PendingRewardsDataManager& pendingRewards,
                                      Quenby::Purchases::Rewards::IapRewardsController& rewardsController,
-                                     Dravik::Ads::NoAds::NoAdsController& noAds, IAPProductPayoutsConverter& converter,
-                                     IIapRewardsGame& game)
+                                     Dravik::Ads::NoAds::NoAdsController& noAds,
+                                     IAPProductPayoutsConverter& converter, IIapRewardsGame& game)
     : _facade(facade),
       _pendingRewards(pendingRewards),
       _rewardsController(rewardsController),
@@ -46,11 +46,15 @@ void IAPRewardsInvoker::Initialize() {
     }
 }
 
-void IAPRewardsInvoker::Dispose() { _subscriptions.Clear(); }
+void IAPRewardsInvoker::Dispose() {
+    _subscriptions.Clear();
+}
 
-std::vector<ProductPayoutData> IAPRewardsInvoker::SelectPayouts(const PendingReward& reward, const ProductData& product,
+std::vector<ProductPayoutData> IAPRewardsInvoker::SelectPayouts(const PendingReward& reward,
+                                                                const ProductData& product,
                                                                 const ProductPayoutsData& payouts) {
-    if (reward.IsSuccessPurchasing() || (product.ProductType == EProductType::Consumable && !reward.IsRestoring())) {
+    if (reward.IsSuccessPurchasing() ||
+        (product.ProductType == EProductType::Consumable && !reward.IsRestoring())) {
         return payouts.Payouts;
     }
     std::vector<ProductPayoutData> selected;

@@ -38,10 +38,10 @@ public:
     static constexpr std::string_view ResourceType = "real";
 
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<Quenby::Purchases::IAPManager&, Quenby::Purchases::Rewards::PendingRewardsDataManager&,
-                                        Quenby::Purchases::Rewards::IapRewardsController&,
-                                        Dravik::Ads::NoAds::NoAdsController&, IAPProductPayoutsConverter&,
-                                        IIapRewardsGame&>;
+    using Inject = platform::di::Inject<
+        Quenby::Purchases::IAPManager&, Quenby::Purchases::Rewards::PendingRewardsDataManager&,
+        Quenby::Purchases::Rewards::IapRewardsController&, Dravik::Ads::NoAds::NoAdsController&,
+        IAPProductPayoutsConverter&, IIapRewardsGame&>;
     IAPRewardsInvoker(Quenby::Purchases::IAPManager& facade,
                       Quenby::Purchases::Rewards::PendingRewardsDataManager& pendingRewards,
                       Quenby::Purchases::Rewards::IapRewardsController& rewardsController,
@@ -57,8 +57,8 @@ public:
 
     // The payouts a delivery may carry (see the class comment), in catalog order.
     [[nodiscard]] static std::vector<Quenby::Purchases::ProductPayoutData> SelectPayouts(
-        const Quenby::Purchases::Rewards::PendingReward& reward, const Quenby::Purchases::ProductData& product,
-        const Quenby::Purchases::ProductPayoutsData& payouts);
+        const Quenby::Purchases::Rewards::PendingReward& reward,
+        const Quenby::Purchases::ProductData& product, const Quenby::Purchases::ProductPayoutsData& payouts);
 
     // Raised after a pending reward was granted, with every converted reward (no-ads included).
     platform::Event<const Quenby::Purchases::Rewards::PendingReward&, const std::vector<IapReward>&> Applied;
@@ -67,7 +67,8 @@ private:
     enum class ApplyResult { MissingProduct, Granted, AlreadyGranted };
 
     ApplyResult TryApply(const Quenby::Purchases::Rewards::PendingReward& reward);
-    void Grant(const Quenby::Purchases::Rewards::PendingReward& reward, const std::vector<IapReward>& rewards);
+    void Grant(const Quenby::Purchases::Rewards::PendingReward& reward,
+               const std::vector<IapReward>& rewards);
     void CheckPendingRewards();
 
     Quenby::Purchases::IAPManager& _facade;

@@ -21,12 +21,16 @@ IAPRewardsUIFlowController::IAPRewardsUIFlowController(Quenby::Purchases::IAPMan
     : _facade(facade), _invoker(invoker), _popups(popups), _rewardsView(rewardsView), _internet(internet) {}
 
 void IAPRewardsUIFlowController::Initialize() {
-    _subscriptions.Add(_facade.PurchaseStarted,
-                       [this](const std::string& productId, const std::string&) { OnPurchaseStarted(productId); });
-    _subscriptions.Add(_facade.PurchaseFailed,
-                       [this](const PaymentFailureData& failure, const std::string&) { OnPurchaseFailed(failure); });
-    _subscriptions.Add(_facade.PurchaseCompleted, [this](const PaymentData&, const std::string&) { HideLoading(); });
-    _subscriptions.Add(_facade.PurchaseDeferred, [this](const std::string&, const std::string&) { HideLoading(); });
+    _subscriptions.Add(_facade.PurchaseStarted, [this](const std::string& productId, const std::string&) {
+        OnPurchaseStarted(productId);
+    });
+    _subscriptions.Add(_facade.PurchaseFailed, [this](const PaymentFailureData& failure, const std::string&) {
+        OnPurchaseFailed(failure);
+    });
+    _subscriptions.Add(_facade.PurchaseCompleted,
+                       [this](const PaymentData&, const std::string&) { HideLoading(); });
+    _subscriptions.Add(_facade.PurchaseDeferred,
+                       [this](const std::string&, const std::string&) { HideLoading(); });
     _subscriptions.Add(_invoker.Applied,
                        [this](const Quenby::Purchases::Rewards::PendingReward& reward,
                               const std::vector<IapReward>& rewards) { OnApplied(reward, rewards); });
@@ -46,10 +50,11 @@ void IAPRewardsUIFlowController::OnPurchaseStarted(const std::string& productId)
     CloseLoadingAfterTimeLimit(_timeLimit.Token()).Forget();
 }
 
-platform::Task<void> IAPRewardsUIFlowController::CloseLoadingAfterTimeLimit(platform::CancellationToken token) {
+platform::Task<void> IAPRewardsUIFlowController::CloseLoadingAfterTimeLimit(
+    platform::CancellationToken token) {
     try {
-        co_await platform::Delay(_facade.Config().storeResponseTimeLimitSeconds, platform::DelayType::Unscaled,
-                                 token);
+        co_await platform::Delay(_facade.Config().storeResponseTimeLimitSeconds,
+                                 platform::DelayType::Unscaled, token);
     } catch (const platform::OperationCanceledError&) {
         co_return;
     }

@@ -32,13 +32,15 @@ namespace brevok::IAPs::UI {
 
 class IAPRewardsViewProvider;
 
-class IAPRewardsUIFlowController final : public platform::di::IInitializable, public platform::di::IDisposable {
+class IAPRewardsUIFlowController final : public platform::di::IInitializable,
+                                         public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<Quenby::Purchases::IAPManager&, IAPRewardsInvoker&, IIapPopups&,
                                         IAPRewardsViewProvider&, Kelvo::IInternetReachability&>;
-    IAPRewardsUIFlowController(Quenby::Purchases::IAPManager& facade, IAPRewardsInvoker& invoker, IIapPopups& popups,
-                               IAPRewardsViewProvider& rewardsView, Kelvo::IInternetReachability& internet);
+    IAPRewardsUIFlowController(Quenby::Purchases::IAPManager& facade, IAPRewardsInvoker& invoker,
+                               IIapPopups& popups, IAPRewardsViewProvider& rewardsView,
+                               Kelvo::IInternetReachability& internet);
     IAPRewardsUIFlowController(const IAPRewardsUIFlowController&) = delete;
     IAPRewardsUIFlowController& operator=(const IAPRewardsUIFlowController&) = delete;
 
@@ -56,7 +58,8 @@ public:
 private:
     void OnPurchaseStarted(const std::string& productId);
     void OnPurchaseFailed(const Quenby::Purchases::PaymentFailureData& failure);
-    void OnApplied(const Quenby::Purchases::Rewards::PendingReward& reward, const std::vector<IapReward>& rewards);
+    void OnApplied(const Quenby::Purchases::Rewards::PendingReward& reward,
+                   const std::vector<IapReward>& rewards);
     void HideLoading();
     platform::Task<void> CloseLoadingAfterTimeLimit(platform::CancellationToken token);
 

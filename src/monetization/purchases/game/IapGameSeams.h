@@ -37,7 +37,8 @@ public:
     [[nodiscard]] virtual bool CanBuild(const IapReward& reward) const = 0;
     // Grants every reward at once, in order, as one commit, and reports each with these source values.
     virtual void CollectRewards(std::span<const IapReward> rewards, std::string_view resourceType,
-                                std::string_view resourceId, int resourceAmount, std::string_view placement) = 0;
+                                std::string_view resourceId, int resourceAmount,
+                                std::string_view placement) = 0;
 };
 
 class IIapRewardsView {

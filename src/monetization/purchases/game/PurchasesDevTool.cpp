@@ -14,7 +14,8 @@ namespace brevok::IAPs {
 using Quenby::Purchases::EPurchaseFailureReason;
 using Quenby::Purchases::Wrappers::Emulation::EEmulationState;
 
-PurchasesDevTool::PurchasesDevTool(platform::DevToolController* controller, Quenby::Purchases::IAPManager& facade)
+PurchasesDevTool::PurchasesDevTool(platform::DevToolController* controller,
+                                   Quenby::Purchases::IAPManager& facade)
     : BaseDevToolHandler(controller, Tab, Title, true, true), _facade(facade) {}
 
 std::string PurchasesDevTool::ReasonName(EPurchaseFailureReason reason) {
@@ -43,10 +44,10 @@ std::string PurchasesDevTool::ReasonName(EPurchaseFailureReason reason) {
 
 void PurchasesDevTool::DrawGUI(platform::IDevToolGui& gui) {
     gui.Label(fmt::format("Store: {}, purchases: {}{}",
-                          !_facade.IsInitialized()       ? "connecting"
+                          !_facade.IsInitialized()         ? "connecting"
                           : _facade.IsInitializedSuccess() ? "connected"
                                                            : "not connected",
-                          !_facade.IsPurchasesInitialized()       ? "not fetched"
+                          !_facade.IsPurchasesInitialized()         ? "not fetched"
                           : _facade.IsPurchasesInitializedSuccess() ? "fetched"
                                                                     : "fetch failed",
                           _facade.IsRestoring() ? ", restoring" : ""));
@@ -54,7 +55,8 @@ void PurchasesDevTool::DrawGUI(platform::IDevToolGui& gui) {
     auto& emulation = _facade.Emulation();
     const std::vector<std::string> states(EmulationStates.begin(), EmulationStates.end());
     const int state = static_cast<int>(emulation.EmulationState());
-    if (const int chosen = gui.SelectionGrid(state, states, 1); chosen != state && chosen >= 0 && chosen < 3) {
+    if (const int chosen = gui.SelectionGrid(state, states, 1);
+        chosen != state && chosen >= 0 && chosen < 3) {
         emulation.SetEmulationState(static_cast<EEmulationState>(chosen));
     }
     if (emulation.EmulationState() == EEmulationState::FAILURE) {
@@ -77,8 +79,8 @@ void PurchasesDevTool::DrawGUI(platform::IDevToolGui& gui) {
     }
     const auto& rewards = _facade.RewardsController();
     gui.Label(fmt::format("Pending purchases: {}, pending rewards: {}, granted orders: {}",
-                          rewards.PendingPurchases().Purchases().size(), rewards.PendingRewards().PurchasesCount(),
-                          rewards.Ledger().Entries().size()));
+                          rewards.PendingPurchases().Purchases().size(),
+                          rewards.PendingRewards().PurchasesCount(), rewards.Ledger().Entries().size()));
 }
 
 }  // namespace brevok::IAPs

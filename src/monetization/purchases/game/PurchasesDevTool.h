@@ -22,7 +22,8 @@ public:
     static constexpr const char* RestoreButton = "RESTORE PURCHASES";
     static constexpr const char* RestorePlacement = "dev/restore";
     // The emulation states in their order: NONE, SUCCESS, FAILURE.
-    static constexpr std::array<const char*, 3> EmulationStates = {"Store", "Emulate success", "Emulate failure"};
+    static constexpr std::array<const char*, 3> EmulationStates = {"Store", "Emulate success",
+                                                                   "Emulate failure"};
     // The failure reasons the emulation offers, in this order.
     static constexpr std::array<Quenby::Purchases::EPurchaseFailureReason, 8> FailureReasons = {
         Quenby::Purchases::EPurchaseFailureReason::UserCancelled,

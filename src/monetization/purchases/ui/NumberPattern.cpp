@@ -85,7 +85,8 @@ std::string FormatNumberPattern(std::string_view pattern, double value) {
     if (!inside.empty() && inside.front() == ':') {
         inside.remove_prefix(1);
     }
-    return std::string(pattern.substr(0, open)) + FormatValue(inside, value) + std::string(pattern.substr(close + 1));
+    return std::string(pattern.substr(0, open)) + FormatValue(inside, value) +
+           std::string(pattern.substr(close + 1));
 }
 
 }  // namespace Quenby::Purchases::UI

@@ -8,7 +8,8 @@ void UIBaseIapDiscountedProduct::UpdateProductInfo(const IPurchasesFacade& purch
     UIBaseIapProduct::UpdateProductInfo(purchases);
     ProductData product;
     ProductData discounted;
-    if (!purchases.TryGetProduct(ProductId(), product) || !purchases.TryGetProduct(_discountedProductId, discounted)) {
+    if (!purchases.TryGetProduct(ProductId(), product) ||
+        !purchases.TryGetProduct(_discountedProductId, discounted)) {
         return;
     }
     for (const auto& ref : _discountedWidgets) {

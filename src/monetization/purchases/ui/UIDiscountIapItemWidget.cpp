@@ -14,7 +14,8 @@ void UIDiscountIapItemWidget::Register(platform::ComponentRegistry& registry) {
         .Field("discountTextFormat", &UIDiscountIapItemWidget::_discountTextFormat);
 }
 
-bool UIDiscountIapItemWidget::TryUpdateProductInfo(const ProductData& product, const ProductData& discounted) {
+bool UIDiscountIapItemWidget::TryUpdateProductInfo(const ProductData& product,
+                                                   const ProductData& discounted) {
     if (platform::Text* price = _discountPriceText.Get()) {
         price->SetText(discounted.PriceText);
     }

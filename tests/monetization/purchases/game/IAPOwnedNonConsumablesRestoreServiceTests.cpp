@@ -27,7 +27,8 @@ TEST(IAPOwnedNonConsumablesRestoreServiceTest, ANewInstallGetsOwnedItemsBackOnce
     store.products["skin_pack"].payouts.Payouts = {{EProductPayoutType::Item, "skin", 1.0, "skin_a"},
                                                    {EProductPayoutType::Currency, "Hard", 50.0, ""}};
     store.owned = {{"hard_80", true}, {"no_ads", true}, {"skin_pack", true}};
-    Quenby::Purchases::Catalog::ProductsCatalogProvider catalog(CatalogOf({"hard_80", "no_ads", "skin_pack"}));
+    Quenby::Purchases::Catalog::ProductsCatalogProvider catalog(
+        CatalogOf({"hard_80", "no_ads", "skin_pack"}));
     GameRun game(settings, store);
     brevok::IAPs::IAPOwnedNonConsumablesRestoreService restore(game.run.facade, catalog);
     game.Start();
@@ -39,7 +40,8 @@ TEST(IAPOwnedNonConsumablesRestoreServiceTest, ANewInstallGetsOwnedItemsBackOnce
 
     EXPECT_TRUE(game.noAds.IsNoAdsBought());
     ASSERT_EQ(game.game.collections.size(), 1u);
-    EXPECT_EQ(game.game.collections[0].rewards, (std::vector<IapReward>{{EIapRewardKind::Skin, "skin_a", 1}}));
+    EXPECT_EQ(game.game.collections[0].rewards,
+              (std::vector<IapReward>{{EIapRewardKind::Skin, "skin_a", 1}}));
     EXPECT_EQ(settings.GetInt("granted.Hard"), 0);
     EXPECT_TRUE(game.view.shown.empty());
     EXPECT_EQ(game.run.pendingRewards.PurchasesCount(), 0);

@@ -95,7 +95,8 @@ TEST_F(IAPRewardsInvokerTest, NoAdsSwitchesTheFlagWithoutTheCollectorAndStillRep
     game.Start();
     game.run.Connect();
     std::vector<IapReward> applied;
-    game.invoker.Applied.Subscribe([&](const PendingReward&, const std::vector<IapReward>& rewards) { applied = rewards; });
+    game.invoker.Applied.Subscribe(
+        [&](const PendingReward&, const std::vector<IapReward>& rewards) { applied = rewards; });
     game.run.facade.InitializePurchase("no_ads", "store");
 
     store.Deliver("no_ads", "T9");

@@ -27,7 +27,8 @@ protected:
     GameRun game{settings, store};
 };
 
-TEST_F(IAPRewardsUIFlowControllerTest, AFreshPurchaseShowsLoadingThenItsRewardsAndCompletesWhenThePopupHides) {
+TEST_F(IAPRewardsUIFlowControllerTest,
+       AFreshPurchaseShowsLoadingThenItsRewardsAndCompletesWhenThePopupHides) {
     int completed = 0;
     game.flow.IAPRewardsCompleted.Subscribe([&] { ++completed; });
 
@@ -58,7 +59,8 @@ TEST_F(IAPRewardsUIFlowControllerTest, AFailureOfTheStartedPurchaseShowsTheError
          EIapErrorKind::UserCancelled},
         {"an owned non-consumable", "no_ads", EPurchaseFailureReason::DuplicateTransaction, true, false,
          EIapErrorKind::HasReceipt},
-        {"offline", "hard_80", EPurchaseFailureReason::PaymentDeclined, false, false, EIapErrorKind::NoInternet},
+        {"offline", "hard_80", EPurchaseFailureReason::PaymentDeclined, false, false,
+         EIapErrorKind::NoInternet},
         {"any other", "no_ads", EPurchaseFailureReason::Unknown, false, true, EIapErrorKind::Default},
     };
     for (const Case& c : cases) {
@@ -89,7 +91,8 @@ TEST_F(IAPRewardsUIFlowControllerTest, AFailureOfAProductNotStartedShowsNoError)
     EXPECT_EQ(settings.GetInt("granted.Hard"), 0);
 }
 
-TEST_F(IAPRewardsUIFlowControllerTest, ADeferredOrderOrASilentStoreClosesTheLoadingAndALaterApprovalStillGrants) {
+TEST_F(IAPRewardsUIFlowControllerTest,
+       ADeferredOrderOrASilentStoreClosesTheLoadingAndALaterApprovalStillGrants) {
     game.run.facade.InitializePurchase("hard_80", "store");
     store.PurchaseDeferred.Invoke("hard_80");
     EXPECT_FALSE(game.popups.loading);

@@ -11,21 +11,21 @@
 
 #include "monetization/ads/core/NoAdsController.h"
 #include "monetization/consent/IInternetReachability.h"
+#include "monetization/purchases/PurchasesTestRig.h"
 #include "monetization/purchases/game/IAPProductPayoutsConverter.h"
 #include "monetization/purchases/game/IAPRewardsInvoker.h"
 #include "monetization/purchases/game/IAPRewardsUIFlowController.h"
 #include "monetization/purchases/game/IAPRewardsViewProvider.h"
 #include "monetization/purchases/game/IapGameSeams.h"
-#include "monetization/purchases/PurchasesTestRig.h"
 
 namespace iap_game_tests {
 
 using brevok::IAPs::EIapErrorKind;
+using brevok::IAPs::EIapRewardKind;
+using brevok::IAPs::IapReward;
 using purchases_tests::EProductPayoutType;
 using purchases_tests::EProductType;
 using purchases_tests::PaymentFailureData;
-using brevok::IAPs::EIapRewardKind;
-using brevok::IAPs::IapReward;
 
 class FakeRewardsGame final : public brevok::IAPs::IIapRewardsGame {
 public:
@@ -48,10 +48,14 @@ public:
                 return true;
         }
     }
-    void CollectRewards(std::span<const IapReward> rewards, std::string_view resourceType, std::string_view resourceId,
-                        int resourceAmount, std::string_view placement) override {
-        collections.push_back({{rewards.begin(), rewards.end()}, std::string(resourceType), std::string(resourceId),
-                               std::string(placement), resourceAmount});
+    void CollectRewards(std::span<const IapReward> rewards, std::string_view resourceType,
+                        std::string_view resourceId, int resourceAmount,
+                        std::string_view placement) override {
+        collections.push_back({{rewards.begin(), rewards.end()},
+                               std::string(resourceType),
+                               std::string(resourceId),
+                               std::string(placement),
+                               resourceAmount});
         if (settings != nullptr) {
             for (const IapReward& reward : rewards) {
                 const std::string key = "granted." + reward.Id;
@@ -92,7 +96,8 @@ public:
 
 // One run of the library with the game's side on top.
 struct GameRun {
-    GameRun(testing_support::SaveCountingStore& settings, purchases_tests::ScriptedStore& store) : run(settings, store, false) {
+    GameRun(testing_support::SaveCountingStore& settings, purchases_tests::ScriptedStore& store)
+        : run(settings, store, false) {
         game.settings = &settings;
     }
     void Start() {
@@ -111,7 +116,8 @@ struct GameRun {
     FakeInternet internet;
     Dravik::Ads::NoAds::NoAdsController noAds{run.settings};
     brevok::IAPs::IAPProductPayoutsConverter converter{game};
-    brevok::IAPs::IAPRewardsInvoker invoker{run.facade, run.pendingRewards, run.controller, noAds, converter, game};
+    brevok::IAPs::IAPRewardsInvoker invoker{run.facade, run.pendingRewards, run.controller,
+                                            noAds,      converter,          game};
     brevok::IAPs::UI::IAPRewardsViewProvider viewProvider{view};
     brevok::IAPs::UI::IAPRewardsUIFlowController flow{run.facade, invoker, popups, viewProvider, internet};
 };

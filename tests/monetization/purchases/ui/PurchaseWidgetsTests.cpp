@@ -114,7 +114,8 @@ protected:
     platform::TweenManager _tweens{_stepper.Loop()};
     platform::ComponentRegistry _registry;
     platform::di::ComponentInjectors _injectors;
-    platform::UiSystem _ui{platform::UiServices{_stepper.Loop(), _input, _draw, _layers, _text, _textures, _tweens}};
+    platform::UiSystem _ui{
+        platform::UiServices{_stepper.Loop(), _input, _draw, _layers, _text, _textures, _tweens}};
     platform::SceneManager _scenes{_stepper.Loop()};
     platform::Scene& _scene = _scenes.CreateScene("purchases");
     platform::Canvas& _canvas = _ui.CreateCanvas(_scene, "Canvas");
@@ -132,8 +133,8 @@ TEST_F(PurchaseWidgetsTest, ThePriceIsTheLocalizedTextOnlyWhereTheFontCanDrawIt)
     };
     const Case cases[] = {{"$4.99", "USD 4.99", "$4.99"}, {"4.99 €", "4.99 EUR", "4.99 EUR"}};
     for (const Case& c : cases) {
-        _catalog.products["pack"] = {"pack", Quenby::Purchases::EProductType::Consumable, "Gems", "", 4.99, "EUR",
-                                     c.iso, c.localized};
+        _catalog.products["pack"] = {
+            "pack", Quenby::Purchases::EProductType::Consumable, "Gems", "", 4.99, "EUR", c.iso, c.localized};
 
         _product->UpdateProductInfo(_catalog);
 
@@ -143,10 +144,11 @@ TEST_F(PurchaseWidgetsTest, ThePriceIsTheLocalizedTextOnlyWhereTheFontCanDrawIt)
 }
 
 TEST_F(PurchaseWidgetsTest, AProductSoldAgainstAReferenceShowsTheOldPriceAndTheDiscount) {
-    _catalog.products["pack"] = {"pack", Quenby::Purchases::EProductType::Consumable, "Pack", "", 2.99, "USD",
-                                 "USD 2.99", "$2.99"};
-    _catalog.products["reference"] = {"reference", Quenby::Purchases::EProductType::Consumable, "Ref", "", 5.99,
-                                      "USD", "USD 5.99", "$5.99"};
+    _catalog.products["pack"] = {
+        "pack", Quenby::Purchases::EProductType::Consumable, "Pack", "", 2.99, "USD", "USD 2.99", "$2.99"};
+    _catalog.products["reference"] = {
+        "reference", Quenby::Purchases::EProductType::Consumable, "Ref", "", 5.99, "USD", "USD 5.99",
+        "$5.99"};
 
     _product->UpdateProductInfo(_catalog);
 
@@ -178,9 +180,10 @@ TEST(NumberPatternTest, FormatsTheTemplatesPatterns) {
         double value;
         const char* expected;
     };
-    const Case cases[] = {{"{0:F0}", 80.0, "80"},     {"{0:F0}", 2.5, "3"},        {"x{0:F2}", 1.25, "x1.25"},
-                          {"-{0:0%}", 0.5008, "-50%"}, {"{0:0.#%}", 0.125, "12.5%"}, {"{0:N0}", 1234567.0, "1,234,567"},
-                          {"{0}", 1.5, "1.5"},         {"plain", 3.0, "plain"}};
+    const Case cases[] = {{"{0:F0}", 80.0, "80"},       {"{0:F0}", 2.5, "3"},
+                          {"x{0:F2}", 1.25, "x1.25"},   {"-{0:0%}", 0.5008, "-50%"},
+                          {"{0:0.#%}", 0.125, "12.5%"}, {"{0:N0}", 1234567.0, "1,234,567"},
+                          {"{0}", 1.5, "1.5"},          {"plain", 3.0, "plain"}};
     for (const Case& c : cases) {
         EXPECT_EQ(FormatNumberPattern(c.pattern, c.value), c.expected) << c.pattern;
     }
