@@ -41,7 +41,7 @@ public:
     // The reason's member name ("UserCancelled"); the shared value 2 reads as ProductUnavailable.
     [[nodiscard]] static std::string ReasonName(Quenby::Purchases::EPurchaseFailureReason reason);
 
-protected:
+    // The page's body; public so a test can draw it without a panel.
     void DrawGUI(platform::IDevToolGui& gui) override;
 
 private:
