@@ -99,6 +99,7 @@
 #include "composition/menu/NotificationsBindings.h"
 #include "composition/menu/SettingsBindings.h"
 #include "composition/monetization/AdsBindings.h"
+#include "composition/monetization/PurchasesBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
 #include "composition/skins/BoostersBindings.h"
 #include "composition/skins/InventoryBindings.h"
@@ -119,9 +120,6 @@
 #include "menu/ui_kit/ButtonsFeedbackConfig.h"
 #include "monetization/ads/GameAdsInstaller.h"
 #include "monetization/consent/ConsentAssetInstaller.h"
-#include "monetization/purchases/UnavailableIAPManager.h"
-#include "monetization/purchases/UnavailableOnlineServices.h"
-#include "monetization/purchases/UnavailablePurchasesFacade.h"
 #include "monetization/sdk/SdkAssetInstaller.h"
 #include "monetization/uninstall/AttributionUninstallAppModuleInstaller.h"
 #include "platform/connectivity/Connectivity.h"
@@ -199,17 +197,15 @@ void InstallAppInfo(platform::di::Container& container) {
     AppInfo::IssuesCatchersAssetInstaller({&analyticsIssues, &cloudIssues}).InstallBindings(container);
 }
 
-// The start-up steps' services: SDK start-up, consent, purchases (stand-ins that report they are
-// not available until that feature is built), ads, uninstall tracking and the runner.
+// The start-up steps' services: SDK start-up, consent, purchases (with the billing stand-in's online
+// services), ads, uninstall tracking and the runner.
 void InstallStartup(platform::di::Container& container, const Dravik::SDK::SdkConfigs& sdkConfigs,
-                    const Dravik::Ads::GameAdsInstaller& ads) {
+                    const Dravik::Ads::GameAdsInstaller& ads, const std::filesystem::path& assetsRoot) {
     Dravik::SDK::SdkAssetInstaller(sdkConfigs).InstallBindings(container);
     Dravik::Consents::ConsentAssetInstaller(std::make_shared<Dravik::Consents::VexmarConsentAssetInstaller>())
         .InstallBindings(container);
     container.BindInterfacesTo<ConsentStepAdapter>().AsSingle();
-    container.BindInterfacesAndSelfTo<Dravik::Monetization::UnavailableOnlineServices>().AsSingle();
-    container.BindInterfacesAndSelfTo<Dravik::Monetization::UnavailableIAPManager>().AsSingle();
-    container.BindInterfacesAndSelfTo<Dravik::Monetization::UnavailablePurchasesFacade>().AsSingle();
+    InstallPurchasesBindings(container, assetsRoot);
     Dravik::Ads::GameAdsInstaller(ads).InstallBindings(container);
     Dravik::AttributionUninstall::AttributionUninstallAppModuleInstaller().InstallBindings(container);
     Loading::AppInitializationAssetInstaller().InstallBindings(container);
@@ -304,8 +300,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     app::UICanvasGroupVisibleDevListener::Register(app.Registry());
     app::UICanvasVisibleDevListener::Register(app.Registry());
 
-    app.Project().AddInstaller([asset, serviceOptions, appVersion, dataFolder, projectConfig, sdkConfigs,
-                                ads](platform::di::Container& container) {
+    app.Project().AddInstaller([asset, serviceOptions, appVersion, dataFolder, projectConfig, sdkConfigs, ads,
+                                assetsRoot = app.GetAssets().Root()](platform::di::Container& container) {
         app::ProjectContextInstaller(projectConfig).InstallBindings(container);
         container.BindInterfacesTo<ProjectPlatformSettings>().AsSingle();
         Dravik::Analytics::AnalyticsSdkInstaller().InstallBindings(container);
@@ -349,7 +345,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
-        InstallStartup(container, sdkConfigs, ads);
+        InstallStartup(container, sdkConfigs, ads, assetsRoot);
         app::GridPhysicsInstaller().InstallBindings(container);
     });
     AddDeviceServices(app);

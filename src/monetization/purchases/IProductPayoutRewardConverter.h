@@ -15,7 +15,8 @@ namespace Quenby::Purchases {
 class IProductPayoutRewardConverter {
 public:
     virtual ~IProductPayoutRewardConverter() = default;
-    // The payout as a reward; false with the reason in error (reward left as it was) when it converts to none.
+    // The payout as a reward; false with the reason in error (reward left as it was) when it converts to
+    // none.
     virtual bool TryConvert(const ProductPayoutData& payout, project::Rewards::RewardEntityData& reward,
                             std::string& error) const = 0;
 };

@@ -59,7 +59,7 @@ StoreRun RunGame(bool visitStore) {
     return run;
 }
 
-TEST(StorePacksScenarioTest, AShortCoinPackAndAGemPackUnderTheStandInChangeNothing) {
+TEST(StorePacksScenarioTest, AShortCoinPackAndAGemPackWhosePurchaseSheetIsLeftUnansweredChangeNothing) {
     if (testing_support::GameBinary().empty()) {
         GTEST_SKIP() << "no brevok binary beside the tests";
     }
@@ -69,10 +69,8 @@ TEST(StorePacksScenarioTest, AShortCoinPackAndAGemPackUnderTheStandInChangeNothi
     ASSERT_EQ(store.process.exitCode, 0) << store.process.output;
     // Every tap found its button: the gem pack was in view once the shortage had scrolled to it.
     EXPECT_EQ(store.process.output.find("input script line"), std::string::npos) << store.process.output;
-    EXPECT_NE(
-        store.process.output.find("UnavailablePurchasesFacade->InitializePurchase: purchases are not "
-                                  "available in this build (product 'brevok.hard_500', placement 'store')"),
-        std::string::npos);
+    EXPECT_NE(store.process.output.find("IAPManager->InitializePurchase: productId='brevok.hard_500'"),
+              std::string::npos);
     EXPECT_EQ(store.process.output.find("ui/store/"), std::string::npos) << "a store template has a problem";
     EXPECT_LT(plain.hard, 20.0) << "the coin pack must be out of reach for this run to mean something";
     EXPECT_EQ(store.hard, plain.hard);

@@ -81,8 +81,8 @@ public:
     }
 
     // Adds a product with one payout of subtype and quantity.
-    void AddProduct(const std::string& id, EProductType type, EProductPayoutType payoutType, const std::string& subtype,
-                    double quantity) {
+    void AddProduct(const std::string& id, EProductType type, EProductPayoutType payoutType,
+                    const std::string& subtype, double quantity) {
         Product product;
         product.data.ProductId = id;
         product.data.ProductType = type;
@@ -94,7 +94,8 @@ public:
     }
     // Delivers one paid cart item of an order.
     void Deliver(const std::string& productId, const std::string& transactionId, int quantity = 1) {
-        PaymentData payment{productId, quantity, transactionId, "receipt-" + transactionId, "", StoreName(), false};
+        PaymentData payment{productId, quantity,    transactionId, "receipt-" + transactionId,
+                            "",        StoreName(), false};
         PurchaseCompleted.Invoke(payment);
     }
 
@@ -111,11 +112,13 @@ public:
 
 // One app run over a shared settings store: the saved stores load from it on construction.
 struct PurchasesRun {
-    explicit PurchasesRun(testing_support::SaveCountingStore& settings, ScriptedStore& store, bool withGame = true)
+    explicit PurchasesRun(testing_support::SaveCountingStore& settings, ScriptedStore& store,
+                          bool withGame = true)
         : store(store), settings(settings) {
         facade.Initialize();
         if (withGame) {
-            pendingRewards.Added.Subscribe([this](const Quenby::Purchases::Rewards::PendingReward& reward) { Grant(reward); });
+            pendingRewards.Added.Subscribe(
+                [this](const Quenby::Purchases::Rewards::PendingReward& reward) { Grant(reward); });
         }
     }
     ~PurchasesRun() { facade.Dispose(); }

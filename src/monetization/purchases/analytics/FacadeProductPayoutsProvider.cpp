@@ -4,8 +4,8 @@
 
 namespace Quenby::Purchases::Analytics {
 
-bool FacadeProductPayoutsProvider::TryGetProductPayouts(std::string_view productId,
-                                                        std::vector<Dravik::Analytics::ProductPayoutData>& payouts) const {
+bool FacadeProductPayoutsProvider::TryGetProductPayouts(
+    std::string_view productId, std::vector<Dravik::Analytics::ProductPayoutData>& payouts) const {
     ProductPayoutsData data;
     if (!_purchases.TryGetProductPayouts(productId, data)) {
         return false;

@@ -2,7 +2,8 @@
 
 namespace Quenby::Purchases::Analytics {
 
-bool PayerCommonEventsDataProvider::TryAddEventsDataInternal(Dravik::Analytics::AnalyticsEventsList& eventsData) {
+bool PayerCommonEventsDataProvider::TryAddEventsDataInternal(
+    Dravik::Analytics::AnalyticsEventsList& eventsData) {
     const bool isPayer = _payer.IsPayer();
     if (!_cached || _cached->IsPayer != isPayer) {
         _cached.emplace(isPayer);

@@ -12,7 +12,8 @@ namespace Quenby::Purchases::Analytics {
 
 class PayerCommonEventsDataProvider final : public Dravik::Analytics::BaseCommonEventsDataProvider {
 public:
-    using Inject = platform::di::Inject<Dravik::Analytics::CommonEventsDataController&, PurchasesPayerStateHandler&>;
+    using Inject =
+        platform::di::Inject<Dravik::Analytics::CommonEventsDataController&, PurchasesPayerStateHandler&>;
     PayerCommonEventsDataProvider(Dravik::Analytics::CommonEventsDataController& controller,
                                   PurchasesPayerStateHandler& payer)
         : BaseCommonEventsDataProvider(controller), _payer(payer) {}

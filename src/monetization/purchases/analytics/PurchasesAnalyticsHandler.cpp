@@ -26,17 +26,20 @@ std::string_view TypeName(EProductType type) {
 }  // namespace
 
 void PurchasesAnalyticsHandler::Initialize() {
-    _subscriptions.Add(_purchases.PurchaseCompleted, [this](const PaymentData& payment, const std::string& placement) {
-        OnPurchaseCompleted(payment, placement);
-    });
+    _subscriptions.Add(_purchases.PurchaseCompleted,
+                       [this](const PaymentData& payment, const std::string& placement) {
+                           OnPurchaseCompleted(payment, placement);
+                       });
 }
 
 bool PurchasesAnalyticsHandler::IsFirstPurchase(const PaymentData& payment) const {
     // Count 0: the payer state has not seen this payment yet; else it is first when it made the count 1.
-    return _payer.PurchasesCount() == 0 || (_payer.PurchasesCount() == 1 && _payer.FirstPaymentData() == payment);
+    return _payer.PurchasesCount() == 0 ||
+           (_payer.PurchasesCount() == 1 && _payer.FirstPaymentData() == payment);
 }
 
-void PurchasesAnalyticsHandler::OnPurchaseCompleted(const PaymentData& payment, const std::string& placement) {
+void PurchasesAnalyticsHandler::OnPurchaseCompleted(const PaymentData& payment,
+                                                    const std::string& placement) {
     ProductData product;
     if (!_purchases.TryGetProduct(payment.ProductId, product)) {
         return;

@@ -21,9 +21,11 @@ namespace Quenby::Purchases::Analytics {
 
 class PurchasesPayerStateHandler;
 
-class PurchasesAnalyticsHandler final : public platform::di::IInitializable, public platform::di::IDisposable {
+class PurchasesAnalyticsHandler final : public platform::di::IInitializable,
+                                        public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<IAPManager&, PurchasesPayerStateHandler&, Dravik::Analytics::Analytic&>;
+    using Inject =
+        platform::di::Inject<IAPManager&, PurchasesPayerStateHandler&, Dravik::Analytics::Analytic&>;
     PurchasesAnalyticsHandler(IAPManager& purchases, PurchasesPayerStateHandler& payer,
                               Dravik::Analytics::Analytic& analytic)
         : _purchases(purchases), _payer(payer), _analytic(analytic) {}

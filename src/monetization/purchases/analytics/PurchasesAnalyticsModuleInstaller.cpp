@@ -1,10 +1,10 @@
 #include "monetization/purchases/analytics/PurchasesAnalyticsModuleInstaller.h"
 
+#include "monetization/purchases/IPurchasesFacade.h"
 #include "monetization/purchases/analytics/FacadeProductPayoutsProvider.h"
 #include "monetization/purchases/analytics/PayerCommonEventsDataProvider.h"
 #include "monetization/purchases/analytics/PurchasesAnalyticsHandler.h"
 #include "monetization/purchases/analytics/PurchasesPayerStateHandler.h"
-#include "monetization/purchases/IPurchasesFacade.h"
 #include "monetization/purchases/core/IAPManager.h"
 #include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"

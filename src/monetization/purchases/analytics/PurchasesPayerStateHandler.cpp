@@ -9,8 +9,9 @@ PurchasesPayerStateHandler::PurchasesPayerStateHandler(IAPManager& purchases, pl
     : _purchases(purchases), _store(store), _purchasesCount(store.GetInt(SaveKey, 0)) {}
 
 void PurchasesPayerStateHandler::Initialize() {
-    _subscriptions.Add(_purchases.PurchaseCompleted,
-                       [this](const PaymentData& payment, const std::string&) { OnPurchaseCompleted(payment); });
+    _subscriptions.Add(_purchases.PurchaseCompleted, [this](const PaymentData& payment, const std::string&) {
+        OnPurchaseCompleted(payment);
+    });
 }
 
 void PurchasesPayerStateHandler::OnPurchaseCompleted(const PaymentData& payment) {

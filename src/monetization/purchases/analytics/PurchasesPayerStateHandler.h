@@ -22,7 +22,8 @@ class IAPManager;
 
 namespace Quenby::Purchases::Analytics {
 
-class PurchasesPayerStateHandler final : public platform::di::IInitializable, public platform::di::IDisposable {
+class PurchasesPayerStateHandler final : public platform::di::IInitializable,
+                                         public platform::di::IDisposable {
 public:
     static constexpr std::string_view SaveKey = "IAP.purchases_count";
 

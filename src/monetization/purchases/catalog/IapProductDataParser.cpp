@@ -59,7 +59,8 @@ std::string IapProductDataParser::GetPriceText(double price, std::string_view cu
 std::string IapProductDataParser::ReplaceCurrencySymbols(std::string_view text) {
     std::string result(text);
     for (const auto& [code, symbol] : CurrencySymbols) {
-        for (std::size_t at = result.find(code); at != std::string::npos; at = result.find(code, at + symbol.size())) {
+        for (std::size_t at = result.find(code); at != std::string::npos;
+             at = result.find(code, at + symbol.size())) {
             result.replace(at, code.size(), symbol);
         }
     }

@@ -26,7 +26,8 @@ public:
     [[nodiscard]] static std::string GetNormalizedTitle(std::string_view title);
     // The price as currency with the code as symbol (one space either side when withSpaces), no group
     // separator, no decimals for a whole price, trimmed: 199 gives "USD 199", 4.99 gives "USD 4.99".
-    [[nodiscard]] static std::string GetPriceText(double price, std::string_view currencyCode, bool withSpaces,
+    [[nodiscard]] static std::string GetPriceText(double price, std::string_view currencyCode,
+                                                  bool withSpaces,
                                                   const PriceCulture& culture = PriceCulture::Invariant());
     // Every "USD", "EUR", "JPY" and "GBP" in the text replaced by "$", "€", "¥" and "£", in that order.
     [[nodiscard]] static std::string ReplaceCurrencySymbols(std::string_view text);

@@ -26,8 +26,8 @@ void ReadPayouts(platform::JsonRecordReader& fields, platform::BillingCatalogIte
             fields.Warn("payout " + std::to_string(i) + " of '" + item.id + "' is not a record; skipped");
             continue;
         }
-        platform::JsonRecordReader payoutFields(payouts[i], fields.Source() + ": '" + item.id + "' payout " +
-                                                                std::to_string(i), Owner);
+        platform::JsonRecordReader payoutFields(
+            payouts[i], fields.Source() + ": '" + item.id + "' payout " + std::to_string(i), Owner);
         platform::BillingPayoutDefinition payout;
         payoutFields.Read("type", payout.type);
         payoutFields.Read("subtype", payout.subtype);
@@ -103,7 +103,8 @@ platform::BillingCatalog ProductCatalogFile::Load(const nlohmann::json& record, 
             continue;
         }
         if (Find(catalog, item.id) != nullptr) {
-            platform::Log::Warning(Owner, "Load", std::string(source) + ": '" + item.id + "' is defined twice; the first kept");
+            platform::Log::Warning(
+                Owner, "Load", std::string(source) + ": '" + item.id + "' is defined twice; the first kept");
             continue;
         }
         catalog.products.push_back(std::move(item));

@@ -22,28 +22,32 @@ ProductData ProductDataExtensions::ToProductData(const platform::BillingProduct&
         metadata.localizedTitle.empty() ? product.definition.id : metadata.localizedTitle);
     data.Description = metadata.localizedDescription;
     data.Price = metadata.localizedPrice;
-    data.CurrencyIsoCode = metadata.isoCurrencyCode.empty() ? std::string(IapProductDataParser::DefaultCurrencyCode)
-                                                            : metadata.isoCurrencyCode;
+    data.CurrencyIsoCode = metadata.isoCurrencyCode.empty()
+                               ? std::string(IapProductDataParser::DefaultCurrencyCode)
+                               : metadata.isoCurrencyCode;
     data.PriceText = IapProductDataParser::GetPriceText(data.Price, data.CurrencyIsoCode, true, culture);
-    data.LocalizedPriceText = IapProductDataParser::GetLocalizedPriceText(metadata.localizedPriceText, data.Price);
+    data.LocalizedPriceText =
+        IapProductDataParser::GetLocalizedPriceText(metadata.localizedPriceText, data.Price);
     return data;
 }
 
 ProductData ProductDataExtensions::ToProductData(const platform::BillingCatalogItem& item,
-                                                 std::string_view currencyCode, ECatalogPricePlatform platform,
+                                                 std::string_view currencyCode,
+                                                 ECatalogPricePlatform platform,
                                                  const PriceCulture& culture) {
     ProductData data;
     data.ProductId = item.id;
     data.ProductType = ToProductType(item.type);
     data.Title = item.title.empty() ? item.id : item.title;
     data.Description = item.description;
-    data.Price = platform == ECatalogPricePlatform::Apple ? ApplePriceTiers::ActualDollarsForAppleTier(item.applePriceTier)
-                                                          : item.googlePrice;
+    data.Price = platform == ECatalogPricePlatform::Apple
+                     ? ApplePriceTiers::ActualDollarsForAppleTier(item.applePriceTier)
+                     : item.googlePrice;
     data.CurrencyIsoCode = std::string(currencyCode);
     const std::string_view code = IapProductDataParser::DefaultCurrencyCode;
     data.PriceText = IapProductDataParser::GetPriceText(data.Price, code, true, culture);
-    data.LocalizedPriceText =
-        IapProductDataParser::ReplaceCurrencySymbols(IapProductDataParser::GetPriceText(data.Price, code, false, culture));
+    data.LocalizedPriceText = IapProductDataParser::ReplaceCurrencySymbols(
+        IapProductDataParser::GetPriceText(data.Price, code, false, culture));
     return data;
 }
 

@@ -25,10 +25,10 @@ public:
                                                    const PriceCulture& culture = PriceCulture::Invariant());
     // The catalog's product with the given currency code: the Apple tier's price on Apple platforms, the
     // Google price elsewhere; the title is the default title (the id when none), not normalised.
-    [[nodiscard]] static ProductData ToProductData(const platform::BillingCatalogItem& item,
-                                                   std::string_view currencyCode,
-                                                   ECatalogPricePlatform platform = ECatalogPricePlatform::Other,
-                                                   const PriceCulture& culture = PriceCulture::Invariant());
+    [[nodiscard]] static ProductData ToProductData(
+        const platform::BillingCatalogItem& item, std::string_view currencyCode,
+        ECatalogPricePlatform platform = ECatalogPricePlatform::Other,
+        const PriceCulture& culture = PriceCulture::Invariant());
     [[nodiscard]] static ProductPayoutsData ToProductPayoutsData(
         const std::vector<platform::BillingPayoutDefinition>& payouts);
 };

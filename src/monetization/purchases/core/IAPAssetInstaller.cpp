@@ -1,5 +1,7 @@
 #include "monetization/purchases/core/IAPAssetInstaller.h"
 
+#include "app/connectivity/IAdsPurchaseStatus.h"
+#include "monetization/purchases/IProductPayoutRewardConverter.h"
 #include "monetization/purchases/catalog/ProductsCatalogProvider.h"
 #include "monetization/purchases/core/IAPManager.h"
 #include "monetization/purchases/core/OnlineServicesInitializer.h"
@@ -8,8 +10,6 @@
 #include "monetization/purchases/registry/IAPPurchaseTracker.h"
 #include "monetization/purchases/rewards/IapRewardsController.h"
 #include "monetization/purchases/store/EmulationPurchasesWrapper.h"
-#include "app/connectivity/IAdsPurchaseStatus.h"
-#include "monetization/purchases/IProductPayoutRewardConverter.h"
 #include "monetization/purchases/store/IPurchasesWrapper.h"
 #include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
@@ -36,9 +36,10 @@ void IAPAssetInstaller::InstallBindings(platform::di::Container& container) {
 }
 
 void ProductsCatalogModuleInstaller::Install(platform::di::Container& container) {
-    container.Bind<Catalog::ProductsCatalogConfig>().AsSingle().FromFactory([path = _catalogPath](platform::di::Container&) {
-        return std::make_unique<Catalog::ProductsCatalogConfig>(Catalog::ProductsCatalogConfig{path});
-    });
+    container.Bind<Catalog::ProductsCatalogConfig>().AsSingle().FromFactory(
+        [path = _catalogPath](platform::di::Container&) {
+            return std::make_unique<Catalog::ProductsCatalogConfig>(Catalog::ProductsCatalogConfig{path});
+        });
     container.BindInterfacesAndSelfTo<Catalog::ProductsCatalogProvider>().AsSingle();
 }
 

@@ -21,7 +21,8 @@ public:
 
 class IAPAssetInstaller final : public platform::di::IInstaller {
 public:
-    IAPAssetInstaller(PurchasesConfig config, std::vector<std::shared_ptr<BaseIAPModuleInstaller>> moduleInstallers)
+    IAPAssetInstaller(PurchasesConfig config,
+                      std::vector<std::shared_ptr<BaseIAPModuleInstaller>> moduleInstallers)
         : _config(std::move(config)), _moduleInstallers(std::move(moduleInstallers)) {}
     void InstallBindings(platform::di::Container& container) override;
 

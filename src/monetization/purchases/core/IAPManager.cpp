@@ -42,9 +42,14 @@ std::string_view ReasonName(EPurchaseFailureReason reason) {
 }  // namespace
 
 IAPManager::IAPManager(Wrappers::IMainPurchasesWrapper& mainWrapper,
-                       Wrappers::Emulation::EmulationPurchasesWrapper& emulation, Rewards::IapRewardsController& rewards,
-                       const PurchasesConfig& config, IProductPayoutRewardConverter* converter)
-    : _mainPurchasesWrapper(mainWrapper), _emulation(emulation), _rewards(rewards), _config(config), _converter(converter) {}
+                       Wrappers::Emulation::EmulationPurchasesWrapper& emulation,
+                       Rewards::IapRewardsController& rewards, const PurchasesConfig& config,
+                       IProductPayoutRewardConverter* converter)
+    : _mainPurchasesWrapper(mainWrapper),
+      _emulation(emulation),
+      _rewards(rewards),
+      _config(config),
+      _converter(converter) {}
 
 IAPManager::~IAPManager() = default;
 
@@ -53,12 +58,14 @@ void IAPManager::Initialize() {
                        [this](const PaymentData& payment) { OnPurchaseCompleted(payment, true); });
     _subscriptions.Add(_mainPurchasesWrapper.PurchaseFailed,
                        [this](const PaymentFailureData& failure) { OnPurchaseFailed(failure); });
-    _subscriptions.Add(_mainPurchasesWrapper.RestoreFinished, [this](bool success) { OnRestoreFinished(success); });
+    _subscriptions.Add(_mainPurchasesWrapper.RestoreFinished,
+                       [this](bool success) { OnRestoreFinished(success); });
     _subscriptions.Add(_mainPurchasesWrapper.PurchaseDeferred,
                        [this](const std::string& productId) { OnPurchaseDeferred(productId); });
     _subscriptions.Add(_emulation.PurchaseCompleted,
                        [this](const PaymentData& payment) { OnPurchaseCompleted(payment, false); });
-    _subscriptions.Add(_emulation.PurchaseFailed, [this](const PaymentFailureData& failure) { OnPurchaseFailed(failure); });
+    _subscriptions.Add(_emulation.PurchaseFailed,
+                       [this](const PaymentFailureData& failure) { OnPurchaseFailed(failure); });
 }
 
 void IAPManager::Dispose() {
@@ -130,7 +137,8 @@ bool IAPManager::TryRestorePurchases(std::string_view placement) {
         return false;
     }
     if (_isRestoringInProcess) {
-        platform::Log::Warning(ClassName, "TryRestorePurchases", "Restore purchases has been already activated!");
+        platform::Log::Warning(ClassName, "TryRestorePurchases",
+                               "Restore purchases has been already activated!");
         return false;
     }
     _isRestoringInProcess = true;
@@ -143,7 +151,8 @@ bool IAPManager::TryRestorePurchases(std::string_view placement) {
 platform::Task<void> IAPManager::RunRestoreTimeLimit(platform::CancellationToken token) {
     co_await platform::Delay(_config.storeResponseTimeLimitSeconds, platform::DelayType::Unscaled, token);
     if (_isRestoringInProcess) {
-        platform::Log::Warning(ClassName, "TryRestorePurchases", "the store did not answer the restore in time");
+        platform::Log::Warning(ClassName, "TryRestorePurchases",
+                               "the store did not answer the restore in time");
         EndRestore(false);
     }
 }
@@ -179,8 +188,9 @@ void IAPManager::OnPurchaseCompleted(const PaymentData& payment, bool fromStore)
     const Rewards::AppliedTransactionsLedger& ledger = _rewards.Ledger();
     const bool tracked = fromStore && Rewards::AppliedTransactionsLedger::IsTracked(payment.TransactionId);
     if (tracked && ledger.Contains(payment.ProductId, payment.TransactionId)) {
-        platform::Log::Info(ClassName, "ProcessPurchaseCompleted",
-                            "product '" + payment.ProductId + "' of an order granted earlier; not granted again");
+        platform::Log::Info(
+            ClassName, "ProcessPurchaseCompleted",
+            "product '" + payment.ProductId + "' of an order granted earlier; not granted again");
         VoteConfirmation(payment.TransactionId, true);
         return;
     }
@@ -199,7 +209,8 @@ void IAPManager::OnPurchaseCompleted(const PaymentData& payment, bool fromStore)
         return;
     }
     // A purchase the player started is fresh even while a restore runs.
-    const bool restoring = _isRestoringInProcess && !_rewards.PendingPurchases().ContainsPurchase(payment.ProductId);
+    const bool restoring =
+        _isRestoringInProcess && !_rewards.PendingPurchases().ContainsPurchase(payment.ProductId);
     _rewards.ProcessPurchaseCompleted(payment.ProductId, product, payouts, placement, restoring, &payment);
     _rewards.ProcessPurchaseFinished(payment.ProductId, placement, restoring);
     PurchaseCompleted.Invoke(payment, placement);
@@ -209,8 +220,9 @@ void IAPManager::OnPurchaseCompleted(const PaymentData& payment, bool fromStore)
     }
     const bool granted = ledger.Contains(payment.ProductId, payment.TransactionId);
     if (!granted) {
-        platform::Log::Warning(ClassName, "ProcessPurchaseCompleted",
-                               "product '" + payment.ProductId + "' is not granted yet; its order stays unconfirmed");
+        platform::Log::Warning(
+            ClassName, "ProcessPurchaseCompleted",
+            "product '" + payment.ProductId + "' is not granted yet; its order stays unconfirmed");
     }
     VoteConfirmation(payment.TransactionId, granted);
 }
@@ -251,7 +263,8 @@ void IAPManager::OnPurchaseFailed(const PaymentFailureData& failure) {
         ProductData product;
         ProductPayoutsData payouts;
         if (TryGetProduct(failure.ProductId, product) && TryGetProductPayouts(failure.ProductId, payouts)) {
-            _rewards.ProcessPurchaseFailed(failure.ProductId, product, payouts, placement, _isRestoringInProcess);
+            _rewards.ProcessPurchaseFailed(failure.ProductId, product, payouts, placement,
+                                           _isRestoringInProcess);
         }
     }
     _rewards.ProcessPurchaseFinished(failure.ProductId, placement, _isRestoringInProcess);

@@ -47,10 +47,12 @@ class IAPManager final : public IPurchasesFacade,
                          public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<IPurchasesFacade, project::Loading::IIAPManager>;
-    using Inject = platform::di::Inject<Wrappers::IMainPurchasesWrapper&, Wrappers::Emulation::EmulationPurchasesWrapper&,
-                                        Rewards::IapRewardsController&, const PurchasesConfig&,
-                                        IProductPayoutRewardConverter*>;
-    IAPManager(Wrappers::IMainPurchasesWrapper& mainWrapper, Wrappers::Emulation::EmulationPurchasesWrapper& emulation,
+    using Inject =
+        platform::di::Inject<Wrappers::IMainPurchasesWrapper&,
+                             Wrappers::Emulation::EmulationPurchasesWrapper&, Rewards::IapRewardsController&,
+                             const PurchasesConfig&, IProductPayoutRewardConverter*>;
+    IAPManager(Wrappers::IMainPurchasesWrapper& mainWrapper,
+               Wrappers::Emulation::EmulationPurchasesWrapper& emulation,
                Rewards::IapRewardsController& rewards, const PurchasesConfig& config,
                IProductPayoutRewardConverter* converter);
     ~IAPManager() override;
@@ -65,7 +67,9 @@ public:
     [[nodiscard]] bool IsInitialized() const { return _initializationResult.has_value(); }
     [[nodiscard]] bool IsInitializedSuccess() const override { return _initializationResult.value_or(false); }
     [[nodiscard]] bool IsPurchasesInitialized() const { return _purchasesInitializationResult.has_value(); }
-    [[nodiscard]] bool IsPurchasesInitializedSuccess() const { return _purchasesInitializationResult.value_or(false); }
+    [[nodiscard]] bool IsPurchasesInitializedSuccess() const {
+        return _purchasesInitializationResult.value_or(false);
+    }
     [[nodiscard]] bool IsRestoring() const { return _isRestoringInProcess; }
     [[nodiscard]] const PurchasesConfig& Config() const { return _config; }
     [[nodiscard]] Rewards::IapRewardsController& RewardsController() { return _rewards; }
@@ -115,7 +119,8 @@ private:
     IProductPayoutRewardConverter* _converter = nullptr;
     std::unordered_map<std::string, std::string> _activePurchases;
     platform::CancellationToken _initializationToken;
-    platform::SharedLazyTask<bool> _initialization{[this] { return RunInitialization(_initializationToken); }};
+    platform::SharedLazyTask<bool> _initialization{
+        [this] { return RunInitialization(_initializationToken); }};
     std::optional<bool> _initializationResult;
     std::optional<bool> _purchasesInitializationResult;
     platform::SubscriptionBag _subscriptions;

@@ -39,7 +39,8 @@ private:
 
     platform::BillingSdk& _billing;
     platform::CancellationToken _initializationToken;
-    platform::SharedLazyTask<bool> _initialization{[this] { return RunInitialization(_initializationToken); }};
+    platform::SharedLazyTask<bool> _initialization{
+        [this] { return RunInitialization(_initializationToken); }};
     bool _isInitialized = false;
     bool _isInitializedSuccess = false;
 };

@@ -24,8 +24,8 @@ IAPPurchaseRegistry::IAPPurchaseRegistry(platform::ISettingsStore& store) : _sto
         }
         for (const nlohmann::json& item : record.at("Items")) {
             IAPPurchaseRecord purchase;
-            purchase.Setup(item.at("_productId").get<std::string>(), item.at("_transactionId").get<std::string>(),
-                           item.at("_quantity").get<int>());
+            purchase.Setup(item.at("_productId").get<std::string>(),
+                           item.at("_transactionId").get<std::string>(), item.at("_quantity").get<int>());
             _purchaseRecords.push_back(std::move(purchase));
         }
     } catch (const std::exception& error) {
@@ -61,8 +61,9 @@ bool IAPPurchaseRegistry::TryRegisterPurchase(const Quenby::Purchases::PaymentDa
 void IAPPurchaseRegistry::Save() {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const IAPPurchaseRecord& record : _purchaseRecords) {
-        list.push_back(
-            {{"_productId", record.ProductId()}, {"_transactionId", record.TransactionId()}, {"_quantity", record.Quantity()}});
+        list.push_back({{"_productId", record.ProductId()},
+                        {"_transactionId", record.TransactionId()},
+                        {"_quantity", record.Quantity()}});
     }
     _store.SetString(SaveKey, nlohmann::ordered_json{{"Items", list}}.dump());
 }

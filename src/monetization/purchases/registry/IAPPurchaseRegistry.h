@@ -31,7 +31,9 @@ public:
 
     // The product has at least one record (exact id).
     [[nodiscard]] bool IsPurchased(std::string_view productId) const;
-    [[nodiscard]] const std::vector<IAPPurchaseRecord>& AllPurchaseRecords() const { return _purchaseRecords; }
+    [[nodiscard]] const std::vector<IAPPurchaseRecord>& AllPurchaseRecords() const {
+        return _purchaseRecords;
+    }
     // Records the payment unless its product already holds its transaction id: the list is written to the
     // store without committing it, then PurchaseRegistered is raised. True when a record was added.
     bool TryRegisterPurchase(const Quenby::Purchases::PaymentData& payment);

@@ -3,7 +3,8 @@
 namespace brevok::IAPs::Registry {
 
 void IAPPurchaseRegistryProvider::Initialize() {
-    _subscriptions.Add(_registry.PurchaseRegistered, [this](const IAPPurchaseRecord& record) { IAPPurchased.Invoke(record); });
+    _subscriptions.Add(_registry.PurchaseRegistered,
+                       [this](const IAPPurchaseRecord& record) { IAPPurchased.Invoke(record); });
 }
 
 bool IAPPurchaseRegistryProvider::HasAnyPurchases() const {

@@ -12,7 +12,8 @@
 
 namespace brevok::IAPs::Registry {
 
-class IAPPurchaseRegistryProvider final : public platform::di::IInitializable, public platform::di::IDisposable {
+class IAPPurchaseRegistryProvider final : public platform::di::IInitializable,
+                                          public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<IAPPurchaseRegistry&, project::Connectivity::IAdsPurchaseStatus&>;
     IAPPurchaseRegistryProvider(IAPPurchaseRegistry& registry, project::Connectivity::IAdsPurchaseStatus& ads)

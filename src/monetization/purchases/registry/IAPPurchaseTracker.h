@@ -1,5 +1,6 @@
-// Feeds every completed payment of the facade (fresh, restored or emulated) into the purchase registry.
-// One per app (eager); main thread only.
+// Feeds every completed payment of the facade (fresh, restored or emulated) into the purchase registry;
+// a store order only once its grant is in the ledger, so the two agree. One per app (eager); main thread
+// only.
 #pragma once
 
 #include "platform/core/Event.h"

@@ -21,7 +21,8 @@ void AppliedPurchasesDataManager::IncPurchaseAppliedCount(std::string_view produ
     SetPurchaseAppliedCount(productId, GetPurchaseAppliedCount(productId) + 1, autoSave);
 }
 
-void AppliedPurchasesDataManager::SetPurchaseAppliedCount(std::string_view productId, int value, bool autoSave) {
+void AppliedPurchasesDataManager::SetPurchaseAppliedCount(std::string_view productId, int value,
+                                                          bool autoSave) {
     _store.SetInt(KeyOf(productId), value);
     if (autoSave) {
         _store.Save();

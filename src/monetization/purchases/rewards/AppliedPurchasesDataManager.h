@@ -26,7 +26,9 @@ public:
     [[nodiscard]] bool IsPurchaseApplied(std::string_view productId) const;
     // The saved count, 0 when none was saved.
     [[nodiscard]] int GetPurchaseAppliedCount(std::string_view productId) const;
-    void MarkAsPurchaseApplied(std::string_view productId, bool autoSave) { IncPurchaseAppliedCount(productId, autoSave); }
+    void MarkAsPurchaseApplied(std::string_view productId, bool autoSave) {
+        IncPurchaseAppliedCount(productId, autoSave);
+    }
     // Writes count + 1; autoSave commits the store.
     void IncPurchaseAppliedCount(std::string_view productId, bool autoSave);
     void SetPurchaseAppliedCount(std::string_view productId, int value, bool autoSave);

@@ -22,7 +22,8 @@ AppliedTransactionsLedger::AppliedTransactionsLedger(platform::ISettingsStore& s
             throw std::runtime_error("the saved text is not JSON");
         }
         for (const nlohmann::json& item : record.at("Items")) {
-            _entries.push_back({item.at("_productId").get<std::string>(), item.at("_transactionId").get<std::string>()});
+            _entries.push_back(
+                {item.at("_productId").get<std::string>(), item.at("_transactionId").get<std::string>()});
         }
     } catch (const std::exception& error) {
         _entries.clear();

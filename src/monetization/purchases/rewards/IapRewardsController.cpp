@@ -8,7 +8,8 @@ namespace Quenby::Purchases::Rewards {
 
 IapRewardsController::IapRewardsController(PendingPurchasesDataManager& pendingPurchases,
                                            PendingRewardsDataManager& pendingRewards,
-                                           AppliedPurchasesDataManager& applied, AppliedTransactionsLedger& ledger,
+                                           AppliedPurchasesDataManager& applied,
+                                           AppliedTransactionsLedger& ledger,
                                            brevok::IAPs::Registry::IAPPurchaseRegistry& registry,
                                            platform::ISettingsStore& store)
     : _pendingPurchases(pendingPurchases),
@@ -29,9 +30,10 @@ void IapRewardsController::ProcessPurchaseFinished(std::string_view productId, s
     }
 }
 
-bool IapRewardsController::ProcessPurchaseCompleted(std::string_view productId, const ProductData& productData,
-                                                    const ProductPayoutsData&, std::string_view placement,
-                                                    bool isRestoring, const PaymentData* payment) {
+bool IapRewardsController::ProcessPurchaseCompleted(std::string_view productId,
+                                                    const ProductData& productData, const ProductPayoutsData&,
+                                                    std::string_view placement, bool isRestoring,
+                                                    const PaymentData* payment) {
     if (payment != nullptr) {
         PendingReward waiting;
         int waitingIndex = -1;
@@ -66,8 +68,8 @@ bool IapRewardsController::ProcessPurchaseFailed(std::string_view productId, con
 }
 
 bool IapRewardsController::ApplyPurchase(std::string_view productId, const ProductData& productData,
-                                         std::string_view placement, bool isSuccessPurchasing, bool isRestoring,
-                                         const PaymentData* payment) {
+                                         std::string_view placement, bool isSuccessPurchasing,
+                                         bool isRestoring, const PaymentData* payment) {
     const int appliedCount = _applied.GetPurchaseAppliedCount(productId);
     if (appliedCount > 0 && productData.ProductType == EProductType::NonConsumable) {
         platform::Log::Warning("IapRewardsController", "ApplyPurchase",
@@ -98,8 +100,9 @@ bool IapRewardsController::CommitReward(const PendingReward& reward, const std::
     _pendingRewards.RemovePurchase(reward, false);
     if (AppliedTransactionsLedger::IsTracked(reward.TransactionId()) &&
         _ledger.Contains(reward.ProductId(), reward.TransactionId())) {
-        platform::Log::Warning("IapRewardsController", "CommitReward",
-                               "Product '" + reward.ProductId() + "' of an order granted earlier is not granted again");
+        platform::Log::Warning(
+            "IapRewardsController", "CommitReward",
+            "Product '" + reward.ProductId() + "' of an order granted earlier is not granted again");
         _store.Save();
         return false;
     }

@@ -28,12 +28,15 @@ namespace Quenby::Purchases::Rewards {
 
 class IapRewardsController final {
 public:
-    using Inject = platform::di::Inject<PendingPurchasesDataManager&, PendingRewardsDataManager&,
-                                        AppliedPurchasesDataManager&, AppliedTransactionsLedger&,
-                                        brevok::IAPs::Registry::IAPPurchaseRegistry&, platform::ISettingsStore&>;
-    IapRewardsController(PendingPurchasesDataManager& pendingPurchases, PendingRewardsDataManager& pendingRewards,
-                         AppliedPurchasesDataManager& applied, AppliedTransactionsLedger& ledger,
-                         brevok::IAPs::Registry::IAPPurchaseRegistry& registry, platform::ISettingsStore& store);
+    using Inject =
+        platform::di::Inject<PendingPurchasesDataManager&, PendingRewardsDataManager&,
+                             AppliedPurchasesDataManager&, AppliedTransactionsLedger&,
+                             brevok::IAPs::Registry::IAPPurchaseRegistry&, platform::ISettingsStore&>;
+    IapRewardsController(PendingPurchasesDataManager& pendingPurchases,
+                         PendingRewardsDataManager& pendingRewards, AppliedPurchasesDataManager& applied,
+                         AppliedTransactionsLedger& ledger,
+                         brevok::IAPs::Registry::IAPPurchaseRegistry& registry,
+                         platform::ISettingsStore& store);
     IapRewardsController(const IapRewardsController&) = delete;
     IapRewardsController& operator=(const IapRewardsController&) = delete;
 

@@ -42,8 +42,9 @@ void PendingPurchasesDataManager::AddPurchase(std::string_view productId, std::s
 }
 
 void PendingPurchasesDataManager::RemovePurchase(std::string_view productId, bool autoSave) {
-    auto found = std::find_if(_purchases.begin(), _purchases.end(),
-                              [&](const PendingPurchase& purchase) { return purchase._productId == productId; });
+    auto found = std::find_if(_purchases.begin(), _purchases.end(), [&](const PendingPurchase& purchase) {
+        return purchase._productId == productId;
+    });
     if (found == _purchases.end()) {
         return;
     }
@@ -59,7 +60,8 @@ void PendingPurchasesDataManager::SavePurchases(bool autoSave) {
         }
         _store.SetString(SaveKey, nlohmann::ordered_json{{"_purchases", list}}.dump());
     } catch (const std::exception& error) {
-        platform::Log::Error("PendingPurchasesDataManager", "SavePurchases", std::string("[") + error.what() + "]");
+        platform::Log::Error("PendingPurchasesDataManager", "SavePurchases",
+                             std::string("[") + error.what() + "]");
         platform::Log::Exception(error);
         return;
     }
@@ -79,7 +81,8 @@ void PendingPurchasesDataManager::LoadPurchases() {
             throw std::runtime_error("the saved text is not JSON");
         }
         for (const nlohmann::json& item : record.at("_purchases")) {
-            _purchases.push_back({item.value("_productId", std::string()), item.value("_placement", std::string())});
+            _purchases.push_back(
+                {item.value("_productId", std::string()), item.value("_placement", std::string())});
         }
     } catch (const std::exception& error) {
         _purchases.clear();

@@ -86,7 +86,8 @@ void PendingRewardsDataManager::SavePurchases(bool autoSave) {
         }
         _store.SetString(SaveKey, nlohmann::ordered_json{{"_items", list}}.dump());
     } catch (const std::exception& error) {
-        platform::Log::Error("PendingRewardsDataManager", "SavePurchases", std::string("[") + error.what() + "]");
+        platform::Log::Error("PendingRewardsDataManager", "SavePurchases",
+                             std::string("[") + error.what() + "]");
         platform::Log::Exception(error);
         return;
     }

@@ -58,8 +58,9 @@ TEST(ApplePriceTiersTest, TiersCostTheirRoundedDollarsLessACent) {
     const struct {
         int tier;
         double dollars;
-    } tiers[] = {{0, 0.0}, {1, 0.99}, {49, 48.99}, {50, 49.99}, {51, 54.99}, {60, 99.99}, {63, 124.99},
-                 {69, 174.99}, {76, 239.99}, {77, 249.99}, {81, 449.99}, {82, 499.99}, {87, 999.99}, {88, 0.0}, {-1, 0.0}};
+    } tiers[] = {{0, 0.0},     {1, 0.99},    {49, 48.99},  {50, 49.99},  {51, 54.99},
+                 {60, 99.99},  {63, 124.99}, {69, 174.99}, {76, 239.99}, {77, 249.99},
+                 {81, 449.99}, {82, 499.99}, {87, 999.99}, {88, 0.0},    {-1, 0.0}};
     for (const auto& c : tiers) {
         EXPECT_NEAR(ApplePriceTiers::ActualDollarsForAppleTier(c.tier), c.dollars, 1e-9) << c.tier;
     }

@@ -40,14 +40,16 @@ TEST(ProductCatalogFileTest, ItemsWithoutAnIdTwiceDefinedOrWithATierOutsideTheTa
     ASSERT_EQ(catalog.products.size(), 1u);
     const platform::BillingCatalogItem& gems = catalog.products[0];
     EXPECT_EQ(gems.title, "Gems");
-    EXPECT_EQ(gems.storeIds, (std::vector<std::pair<std::string, std::string>>{{"BrevokStore", "brevok.gems"}}));
+    EXPECT_EQ(gems.storeIds,
+              (std::vector<std::pair<std::string, std::string>>{{"BrevokStore", "brevok.gems"}}));
     ASSERT_EQ(gems.payouts.size(), 1u);
     EXPECT_EQ(gems.payouts[0].subtype, "Hard");
     const std::vector<std::string> warnings = log.Warnings();
     ASSERT_EQ(warnings.size(), 5u);
     EXPECT_NE(warnings[0].find("colour"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[1].find("product 1 has no id"), std::string::npos) << warnings[1];
-    EXPECT_NE(warnings[2].find("iap_catalog.json: 'gems' is defined twice"), std::string::npos) << warnings[2];
+    EXPECT_NE(warnings[2].find("iap_catalog.json: 'gems' is defined twice"), std::string::npos)
+        << warnings[2];
     EXPECT_NE(warnings[3].find("iap_catalog.json: 'whale' has the Apple price tier 88 outside 0..87"),
               std::string::npos)
         << warnings[3];
@@ -107,16 +109,18 @@ TEST(ProductCatalogFileTest, TheShippedCatalogDefinesEveryProductTheStoreSellsAn
     for (const platform::BillingCatalogItem& item : catalog.products) {
         for (const platform::BillingPayoutDefinition& payout : item.payouts) {
             const std::string what = item.id + " " + payout.subtype + " " + payout.data;
-            const bool wholeAmount = payout.quantity > 0 && payout.quantity <= 2147483647.0 &&
-                                     payout.quantity == static_cast<double>(static_cast<long long>(payout.quantity));
+            const bool wholeAmount =
+                payout.quantity > 0 && payout.quantity <= 2147483647.0 &&
+                payout.quantity == static_cast<double>(static_cast<long long>(payout.quantity));
             if (payout.type == 1) {
                 EXPECT_TRUE(currencies.count(payout.subtype) > 0 && wholeAmount) << what;
             } else if (payout.type == 2) {
-                EXPECT_TRUE(payout.subtype == "no_ads" || (payout.subtype == "skin" && skins.count(payout.data) > 0))
+                EXPECT_TRUE(payout.subtype == "no_ads" ||
+                            (payout.subtype == "skin" && skins.count(payout.data) > 0))
                     << what;
             } else {
-                EXPECT_TRUE(payout.type == 3 && payout.subtype == "consumable" && bonuses.count(payout.data) > 0 &&
-                            wholeAmount)
+                EXPECT_TRUE(payout.type == 3 && payout.subtype == "consumable" &&
+                            bonuses.count(payout.data) > 0 && wholeAmount)
                     << what;
             }
         }

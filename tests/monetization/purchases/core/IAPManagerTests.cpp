@@ -20,7 +20,8 @@ using Quenby::Purchases::Rewards::AppliedTransactionsLedger;
 class IAPManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        store.AddProduct("brevok.hard_80", EProductType::Consumable, EProductPayoutType::Currency, "Hard", 80);
+        store.AddProduct("brevok.hard_80", EProductType::Consumable, EProductPayoutType::Currency, "Hard",
+                         80);
         store.AddProduct("no_ads", EProductType::NonConsumable, EProductPayoutType::Item, "no_ads", 1);
     }
     int Granted(const std::string& subtype) { return settings.GetInt("granted." + subtype); }
@@ -32,8 +33,10 @@ protected:
 TEST_F(IAPManagerTest, AFailedConnectionEndsBothStagesWithoutFetchingPurchasesAndLaterCallsShareTheTask) {
     PurchasesRun run(settings, store);
     std::vector<std::string> events;
-    run.facade.Initialized.Subscribe([&](bool ok) { events.push_back(std::string("init:") + (ok ? "1" : "0")); });
-    run.facade.PurchasesInitialized.Subscribe([&](bool ok) { events.push_back(std::string("purchases:") + (ok ? "1" : "0")); });
+    run.facade.Initialized.Subscribe(
+        [&](bool ok) { events.push_back(std::string("init:") + (ok ? "1" : "0")); });
+    run.facade.PurchasesInitialized.Subscribe(
+        [&](bool ok) { events.push_back(std::string("purchases:") + (ok ? "1" : "0")); });
 
     platform::Task<bool> first = run.facade.InitializeAsync();
     platform::Task<bool> second = run.facade.InitializeAsync();
@@ -58,11 +61,13 @@ TEST_F(IAPManagerTest, APurchaseBeforeStartUpIsRefusedWithAWarning) {
 
     EXPECT_TRUE(store.bought.empty());
     EXPECT_TRUE(run.pendingPurchases.Purchases().empty());
-    EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"IAPManager->InitializePurchase: IAP isn't initialized yet!",
-                                                        "IAPManager->TryRestorePurchases: IAP isn't initialized yet!"}));
+    EXPECT_EQ(log.Warnings(),
+              (std::vector<std::string>{"IAPManager->InitializePurchase: IAP isn't initialized yet!",
+                                        "IAPManager->TryRestorePurchases: IAP isn't initialized yet!"}));
 }
 
-TEST_F(IAPManagerTest, AFreshPurchaseIsGrantedInTheCommitOfItsLedgerEntryRegistryRecordAndRemovalThenConfirmed) {
+TEST_F(IAPManagerTest,
+       AFreshPurchaseIsGrantedInTheCommitOfItsLedgerEntryRegistryRecordAndRemovalThenConfirmed) {
     PurchasesRun run(settings, store);
     run.Connect();
     std::vector<std::string> completed;
@@ -148,14 +153,16 @@ TEST_F(IAPManagerTest, AProductTheCatalogLacksFailsUnconfirmedAndIsGrantedOnceWh
         PurchasesRun run(settings, store);
         run.Connect();
         std::vector<EPurchaseFailureReason> failures;
-        run.facade.PurchaseFailed.Subscribe(
-            [&](const PaymentFailureData& failure, const std::string&) { failures.push_back(failure.PurchaseFailureReason); });
+        run.facade.PurchaseFailed.Subscribe([&](const PaymentFailureData& failure, const std::string&) {
+            failures.push_back(failure.PurchaseFailureReason);
+        });
         run.facade.InitializePurchase("brevok.hard_80", "store");
 
         store.Deliver("brevok.hard_80", "T2");
         run.stepper.Step(2);
 
-        EXPECT_EQ(failures, (std::vector<EPurchaseFailureReason>{EPurchaseFailureReason::ProductUnavailable}));
+        EXPECT_EQ(failures,
+                  (std::vector<EPurchaseFailureReason>{EPurchaseFailureReason::ProductUnavailable}));
         EXPECT_TRUE(store.confirmed.empty());
         EXPECT_EQ(Granted("Hard"), 0);
         EXPECT_TRUE(run.registry.AllPurchaseRecords().empty());
@@ -182,7 +189,8 @@ TEST_F(IAPManagerTest, APendingRewardLeftByAStoppedRunIsGrantedOnceAtTheNextStar
         SCOPED_TRACE(deliveryFirst ? "delivery first" : "start-up check first");
         testing_support::SaveCountingStore shared;
         ScriptedStore scripted;
-        scripted.AddProduct("brevok.hard_80", EProductType::Consumable, EProductPayoutType::Currency, "Hard", 80);
+        scripted.AddProduct("brevok.hard_80", EProductType::Consumable, EProductPayoutType::Currency, "Hard",
+                            80);
         {
             PurchasesRun stopped(shared, scripted, false);
             stopped.Connect();

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "../PurchasesTestRig.h"
 #include "monetization/purchases/registry/IAPPurchaseRegistryProvider.h"
+#include "monetization/purchases/registry/IAPPurchaseTracker.h"
 #include "platform/store/InMemorySettingsStore.h"
 #include "support/LogCapture.h"
 
@@ -28,8 +30,9 @@ TEST(IAPPurchaseRegistryTest, RecordsEachTransactionOfAProductOnceAndKeepsThemAc
     platform::InMemorySettingsStore settings;
     IAPPurchaseRegistry registry(settings);
     std::vector<std::string> registered;
-    registry.PurchaseRegistered.Subscribe(
-        [&](const IAPPurchaseRecord& record) { registered.push_back(record.ProductId() + "/" + record.TransactionId()); });
+    registry.PurchaseRegistered.Subscribe([&](const IAPPurchaseRecord& record) {
+        registered.push_back(record.ProductId() + "/" + record.TransactionId());
+    });
 
     EXPECT_TRUE(registry.TryRegisterPurchase(Payment("gems", "T1")));
     EXPECT_FALSE(registry.TryRegisterPurchase(Payment("gems", "T1")));
@@ -80,6 +83,25 @@ TEST(IAPPurchaseRegistryProviderTest, APlayerWithTheNoAdsFlagButNoRecordHasPurch
     EXPECT_TRUE(provider.IsPurchased("gems"));
     EXPECT_EQ(relayed, 1);
     provider.Dispose();
+}
+
+TEST(IAPPurchaseTrackerTest, AStoreOrderIsRecordedOnlyOnceItsGrantIsInTheLedger) {
+    testing_support::SaveCountingStore settings;
+    purchases_tests::ScriptedStore store;
+    store.AddProduct("gems", Quenby::Purchases::EProductType::Consumable,
+                     Quenby::Purchases::EProductPayoutType::Currency, "Hard", 80);
+    purchases_tests::PurchasesRun stopped(settings, store, false);
+    stopped.Connect();
+    IAPPurchaseTracker tracker(stopped.facade, stopped.registry);
+    tracker.Initialize();
+
+    store.Deliver("gems", "T1");
+    EXPECT_TRUE(stopped.registry.AllPurchaseRecords().empty()) << "not granted yet";
+    stopped.GrantWaiting();
+
+    ASSERT_EQ(stopped.registry.AllPurchaseRecords().size(), 1u);
+    EXPECT_EQ(stopped.registry.AllPurchaseRecords()[0].TransactionId(), "T1");
+    tracker.Dispose();
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ protected:
         AppliedPurchasesDataManager applied{settings};
         AppliedTransactionsLedger ledger{settings};
         brevok::IAPs::Registry::IAPPurchaseRegistry registry{settings};
-        IapRewardsController controller{pendingPurchases, pendingRewards, applied, ledger, registry, settings};
+        IapRewardsController controller{pendingPurchases, pendingRewards, applied,
+                                        ledger,           registry,       settings};
         std::vector<PendingReward> added;
     };
 
@@ -78,7 +79,8 @@ TEST_F(IapRewardsControllerTest, ANonConsumableIsAppliedOnceAndARestoredConsumab
     EXPECT_EQ(run.applied.GetPurchaseAppliedCount("no_ads"), 1);
     EXPECT_EQ(run.applied.GetPurchaseAppliedCount("gems"), 1);
     EXPECT_EQ(log.Warnings(),
-              (std::vector<std::string>{"IapRewardsController->ApplyPurchase: Product 'no_ads' was applied earlier!"}));
+              (std::vector<std::string>{
+                  "IapRewardsController->ApplyPurchase: Product 'no_ads' was applied earlier!"}));
 }
 
 TEST_F(IapRewardsControllerTest, PendingRewardsSavedWithoutATransactionLoadAndUnreadableListsStartEmpty) {
@@ -105,7 +107,8 @@ TEST_F(IapRewardsControllerTest, CommitRewardSkipsTheGrantOfAnOrderTheLedgerHold
     Run run(settings);
     PaymentData payment{"gems", 2, "T9", "r", "", "S", false};
     run.controller.ProcessPurchaseStarted("gems", "store");
-    run.controller.ProcessPurchaseCompleted("gems", Product(EProductType::Consumable), {}, "", false, &payment);
+    run.controller.ProcessPurchaseCompleted("gems", Product(EProductType::Consumable), {}, "", false,
+                                            &payment);
     const PendingReward reward = run.pendingRewards.GetPurchase(0);
     int grants = 0;
     const int savesBefore = settings.saves;
