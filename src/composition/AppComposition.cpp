@@ -100,6 +100,7 @@
 #include "composition/menu/SettingsBindings.h"
 #include "composition/monetization/AdsBindings.h"
 #include "composition/monetization/PurchasesBindings.h"
+#include "composition/monetization/PurchasesGameBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
 #include "composition/skins/BoostersBindings.h"
 #include "composition/skins/InventoryBindings.h"
@@ -470,6 +471,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         InstallStore(container, runSeed);
         // The interstitial after a level, the pre-ad popups and the banner window.
         InstallAdsBindings(container, assets);
+        // The purchases' grants, popups, the Settings' restore and the developer page.
+        InstallPurchasesGameBindings(container, devPanel);
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
             container.Bind<brevok::Gameplays::GameplayCompleteSimulator>().AsSingle();

@@ -123,8 +123,8 @@ void InstallSettings(platform::di::Container& container, platform::Assets& asset
     container.BindInterfacesTo<RateUsWindow>().AsSingle();
 
     container.BindInterfacesTo<SettingsConsent>().AsSingle();
-    // Until purchases and PvP bind theirs, restore is not available and there is no nickname.
-    container.BindInterfacesTo<brevok::Menu::UnavailableRestorePurchases>().AsSingle();
+    // The purchases bind the restore (InstallPurchasesGameBindings); until PvP binds its own there is no
+    // nickname.
     container.BindInterfacesTo<brevok::Menu::AbsentPvpPlayerData>().AsSingle();
     brevok::Menu::SettingsInstaller::Bind(container);
 }

@@ -1,4 +1,5 @@
-// The purchases' widgets for the templates: the quantity payout line.
+// The purchases' widgets for the templates: product widgets with their buy buttons, the info and
+// discount parts, the payouts widget and its payout lines.
 #pragma once
 
 namespace platform {

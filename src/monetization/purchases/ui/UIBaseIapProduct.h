@@ -1,8 +1,8 @@
 // The base of every widget that sells one catalogue product: it holds the product id and type and
 // raises ButtonClicked with itself when its buy control is pressed; the purchase flow listens to
-// that. UpdateProductInfo fills its price text and payout lines from the catalogue. Derived widgets
-// wire their own button to OnButtonClicked and register the base's fields with RegisterFields:
-// "productId", "productType", "priceText" (optional) and "payoutItems" (payout lines).
+// that. UpdateProductInfo hands the catalogue's product to its product widgets and its payouts to its
+// payout widgets. Derived widgets wire their own button to OnButtonClicked and register the base's
+// fields with RegisterFields: "productId", "productType", "widgets" and "payoutsWidgets".
 #pragma once
 
 #include <string>
@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "monetization/purchases/ui/IIAPItem.h"
-#include "monetization/purchases/ui/UIBaseRewardPayoutItem.h"
+#include "monetization/purchases/ui/UIBaseIapProductWidget.h"
+#include "monetization/purchases/ui/UIRewardsPayoutsWidget.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
-#include "platform/ui/Text.h"
 
 namespace Quenby::Purchases {
 class IPurchasesFacade;
@@ -30,9 +30,8 @@ public:
     // Sells another product from now on; the widget's texts are the caller's to refresh.
     void ChangeProductId(std::string productId) { _productId = std::move(productId); }
 
-    // Looks the product up: a found product writes its localized price; found payouts hide every
-    // payout line, then each payout in order goes to the first hidden line that accepts it (a line
-    // takes one payout). A lookup that fails leaves its part as it was.
+    // Looks the product up: a found product goes to every product widget in order, found payouts to
+    // every payout widget in order. A lookup that fails leaves its part as it was.
     virtual void UpdateProductInfo(const IPurchasesFacade& purchases);
 
     // Raised with this widget when the player presses its buy control.
@@ -43,8 +42,8 @@ protected:
     static void RegisterFields(platform::ComponentRegistration<T>& registration) {
         registration.Field("productId", &UIBaseIapProduct::_productId)
             .Field("productType", &UIBaseIapProduct::_productType)
-            .Field("priceText", &UIBaseIapProduct::_priceText)
-            .Field("payoutItems", &UIBaseIapProduct::_payoutItems);
+            .Field("widgets", &UIBaseIapProduct::_widgets)
+            .Field("payoutsWidgets", &UIBaseIapProduct::_payoutsWidgets);
     }
 
     // The click handler a derived widget's button calls.
@@ -53,8 +52,8 @@ protected:
 private:
     std::string _productId;
     std::string _productType;
-    platform::Ref<platform::Text> _priceText;
-    std::vector<platform::Ref<UIBaseRewardPayoutItem>> _payoutItems;
+    std::vector<platform::Ref<UIBaseIapProductWidget>> _widgets;
+    std::vector<platform::Ref<UIRewardsPayoutsWidget>> _payoutsWidgets;
 };
 
 }  // namespace Quenby::Purchases::UI

@@ -1,7 +1,6 @@
 #include "monetization/purchases/ui/UIQuantityRewardPayoutItem.h"
 
-#include <fmt/format.h>
-
+#include "monetization/purchases/ui/NumberPattern.h"
 #include "platform/ui/Text.h"
 
 namespace Quenby::Purchases::UI {
@@ -13,7 +12,7 @@ void UIQuantityRewardPayoutItem::Register(platform::ComponentRegistry& registry)
 
 void UIQuantityRewardPayoutItem::SetPayoutData(const ProductPayoutData& payout) {
     if (platform::Text* text = _rewardsAmountText.Get()) {
-        text->SetText(fmt::format("{:.0f}", payout.Quantity));
+        text->SetText(FormatNumberPattern(_rewardsFormat, payout.Quantity));
     }
 }
 
