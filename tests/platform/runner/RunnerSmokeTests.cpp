@@ -274,9 +274,10 @@ TEST_F(RunnerSmokeTest, TheDeveloperPanelIsDrawnOnlyWhenAsked) {
     const std::string plain = _folder.File("plain.png");
     const std::string panel = _folder.File("panel.png");
     const std::string config = " --remote-config '" + NoAutoStart() + "'";
+    // 240 frames: past the store's connection at start-up, once the consent window has faded in.
     ASSERT_EQ(
-        Run("--frames 120 --dt 0.02 --screenshot '" + plain + "'" + config, "SDL_VIDEODRIVER=offscreen").exitCode, 0);
-    const RunResult result = Run("--dev-panel --frames 120 --dt 0.02 --screenshot '" + panel + "'" + config,
+        Run("--frames 240 --dt 0.02 --screenshot '" + plain + "'" + config, "SDL_VIDEODRIVER=offscreen").exitCode, 0);
+    const RunResult result = Run("--dev-panel --frames 240 --dt 0.02 --screenshot '" + panel + "'" + config,
                                  "SDL_VIDEODRIVER=offscreen");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     // Inside the button, left of its text; the button's area is 5..140 x 101..139 pixels of a 540x960 window.
