@@ -25,6 +25,10 @@ enum class EPurchaseFailureReason {
     Unknown = 10
 };
 
+// The reason's member name ("ProductUnavailable" for value 2, as the game reads it); a value outside
+// the enum gives its number.
+[[nodiscard]] std::string FailureReasonName(EPurchaseFailureReason reason);
+
 using EProductPayoutType = Dravik::Analytics::EProductPayoutType;
 using ProductPayoutData = Dravik::Analytics::ProductPayoutData;
 

@@ -15,30 +15,6 @@ namespace {
 
 constexpr const char* ClassName = "IAPManager";
 
-std::string_view ReasonName(EPurchaseFailureReason reason) {
-    switch (reason) {
-        case EPurchaseFailureReason::ExistingPurchasePending:
-            return "ExistingPurchasePending";
-        case EPurchaseFailureReason::ProductUnavailable:
-            return "ProductUnavailable";
-        case EPurchaseFailureReason::SignatureInvalid:
-            return "SignatureInvalid";
-        case EPurchaseFailureReason::UserCancelled:
-            return "UserCancelled";
-        case EPurchaseFailureReason::PaymentDeclined:
-            return "PaymentDeclined";
-        case EPurchaseFailureReason::DuplicateTransaction:
-            return "DuplicateTransaction";
-        case EPurchaseFailureReason::StoreNotConnected:
-            return "StoreNotConnected";
-        case EPurchaseFailureReason::PurchaseMissing:
-            return "PurchaseMissing";
-        case EPurchaseFailureReason::Unknown:
-            return "Unknown";
-    }
-    return "0";
-}
-
 }  // namespace
 
 IAPManager::IAPManager(Wrappers::IMainPurchasesWrapper& mainWrapper,
@@ -258,7 +234,7 @@ void IAPManager::OnPurchaseFailed(const PaymentFailureData& failure) {
     if (failure.PurchaseFailureReason != EPurchaseFailureReason::DuplicateTransaction) {
         platform::Log::Error("IapManager", "ProcessFailedPurchase",
                              "Purchase failed for product '" + failure.ProductId + "' with reason '" +
-                                 std::string(ReasonName(failure.PurchaseFailureReason)) + "'");
+                                 FailureReasonName(failure.PurchaseFailureReason) + "'");
     } else {
         ProductData product;
         ProductPayoutsData payouts;

@@ -18,29 +18,6 @@ PurchasesDevTool::PurchasesDevTool(platform::DevToolController* controller,
                                    Quenby::Purchases::IAPManager& facade)
     : BaseDevToolHandler(controller, Tab, Title, true, true), _facade(facade) {}
 
-std::string PurchasesDevTool::ReasonName(EPurchaseFailureReason reason) {
-    switch (reason) {
-        case EPurchaseFailureReason::ExistingPurchasePending:
-            return "ExistingPurchasePending";
-        case EPurchaseFailureReason::ProductUnavailable:
-            return "ProductUnavailable";
-        case EPurchaseFailureReason::SignatureInvalid:
-            return "SignatureInvalid";
-        case EPurchaseFailureReason::UserCancelled:
-            return "UserCancelled";
-        case EPurchaseFailureReason::PaymentDeclined:
-            return "PaymentDeclined";
-        case EPurchaseFailureReason::DuplicateTransaction:
-            return "DuplicateTransaction";
-        case EPurchaseFailureReason::StoreNotConnected:
-            return "StoreNotConnected";
-        case EPurchaseFailureReason::PurchaseMissing:
-            return "PurchaseMissing";
-        case EPurchaseFailureReason::Unknown:
-            return "Unknown";
-    }
-    return std::to_string(static_cast<int>(reason));
-}
 
 void PurchasesDevTool::DrawGUI(platform::IDevToolGui& gui) {
     gui.Label(fmt::format("Store: {}, purchases: {}{}",
@@ -62,7 +39,7 @@ void PurchasesDevTool::DrawGUI(platform::IDevToolGui& gui) {
     if (emulation.EmulationState() == EEmulationState::FAILURE) {
         std::vector<std::string> reasons;
         for (EPurchaseFailureReason reason : FailureReasons) {
-            reasons.push_back(ReasonName(reason));
+            reasons.push_back(FailureReasonName(reason));
         }
         const int chosen = gui.SelectionGrid(_failureReason, reasons, 2);
         if (chosen >= 0 && chosen < static_cast<int>(FailureReasons.size())) {

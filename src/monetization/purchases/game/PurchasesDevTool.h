@@ -39,7 +39,6 @@ public:
     PurchasesDevTool(platform::DevToolController* controller, Quenby::Purchases::IAPManager& facade);
 
     // The reason's member name ("UserCancelled"); the shared value 2 reads as ProductUnavailable.
-    [[nodiscard]] static std::string ReasonName(Quenby::Purchases::EPurchaseFailureReason reason);
 
     // The page's body; public so a test can draw it without a panel.
     void DrawGUI(platform::IDevToolGui& gui) override;

@@ -26,28 +26,10 @@ void Error(std::string_view method, std::string_view text) {
     platform::Log::Error(ClassName, method, text);
 }
 
-std::string_view ReasonName(EPurchaseFailureReason reason) {
-    switch (reason) {
-        case EPurchaseFailureReason::ExistingPurchasePending:
-            return "ExistingPurchasePending";
-        case EPurchaseFailureReason::PurchasingUnavailable:
-            return "PurchasingUnavailable";
-        case EPurchaseFailureReason::SignatureInvalid:
-            return "SignatureInvalid";
-        case EPurchaseFailureReason::UserCancelled:
-            return "UserCancelled";
-        case EPurchaseFailureReason::PaymentDeclined:
-            return "PaymentDeclined";
-        case EPurchaseFailureReason::DuplicateTransaction:
-            return "DuplicateTransaction";
-        case EPurchaseFailureReason::StoreNotConnected:
-            return "StoreNotConnected";
-        case EPurchaseFailureReason::PurchaseMissing:
-            return "PurchaseMissing";
-        case EPurchaseFailureReason::Unknown:
-            return "Unknown";
-    }
-    return "Unknown";
+// The store's own name for value 2, which the game reads as ProductUnavailable.
+std::string StoreReasonName(EPurchaseFailureReason reason) {
+    return reason == EPurchaseFailureReason::PurchasingUnavailable ? std::string("PurchasingUnavailable")
+                                                                   : FailureReasonName(reason);
 }
 
 }  // namespace
@@ -293,7 +275,7 @@ void StorePurchasesWrapper::OnPurchaseDeferred(const platform::BillingOrder& ord
 void StorePurchasesWrapper::ReportFailure(std::string_view productId, int quantity,
                                           EPurchaseFailureReason reason) {
     Warning("ReportFailure", fmt::format("productId='{}'\r\n\tquantity'{}'\r\n\treason='{}'", productId,
-                                         quantity, ReasonName(reason)));
+                                         quantity, StoreReasonName(reason)));
     PurchaseFailed.Invoke({std::string(productId), quantity, reason});
 }
 
