@@ -58,7 +58,7 @@ void CoreUpgradesRewardEntityManager::ParkAll() {
 }
 
 float CoreUpgradesRewardEntityManager::ParentWidth() const {
-    const platform::GameObject* parent = _parent.Get();
+    platform::GameObject* parent = _parent.Get();
     return parent != nullptr ? platform::RectTransform::Of(*parent).Size().x : 0.0f;
 }
 

@@ -41,7 +41,7 @@ void UICoreUpgradesRankController::OnDestroy() {
 }
 
 float UICoreUpgradesRankController::ParentWidth() const {
-    const platform::GameObject* parent = _parent.Get();
+    platform::GameObject* parent = _parent.Get();
     return parent != nullptr ? platform::RectTransform::Of(*parent).Size().x : 0.0f;
 }
 
