@@ -69,9 +69,6 @@ private:
     void CreateUpgradeTween();
     void CancelTokenSource();
     void LockButtonFeedbacks();
-    void UnlockButtonFeedbacks();
-    platform::Task<> PlayAndUnlock(platform::Task<> animation);
-    platform::Task<> WaitForTween(platform::Sequence tween, platform::CancellationToken token);
 
     platform::TweenManager* _tweens = nullptr;
     platform::Sequence _showScaleTween;
