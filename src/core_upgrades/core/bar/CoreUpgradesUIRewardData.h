@@ -1,12 +1,11 @@
 // One live reward marker: its view and the segment whose end carries the reward.
 #pragma once
 
+#include "core_upgrades/core/bar/UICoreUpgradeRewardEntity.h"
 #include "core_upgrades/core/rewards/CoreUpgradesProgressBarSegmentData.h"
 #include "platform/scene/Ref.h"
 
 namespace brevok::CoreUpgrades {
-
-class UICoreUpgradeRewardEntity;
 
 class CoreUpgradesUIRewardData final {
 public:

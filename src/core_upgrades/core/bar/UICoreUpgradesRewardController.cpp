@@ -46,41 +46,6 @@ void UICoreUpgradesRewardController::OnDestroy() {
     }
 }
 
-UICoreUpgradesRewardController::TaskList UICoreUpgradesRewardController::TakeTaskList() {
-    if (_taskLists.empty()) {
-        return {};
-    }
-    TaskList list = std::move(_taskLists.back());
-    _taskLists.pop_back();
-    return list;
-}
-
-void UICoreUpgradesRewardController::ReturnTaskList(TaskList list) {
-    list.clear();
-    _taskLists.push_back(std::move(list));
-}
-
-platform::Task<> UICoreUpgradesRewardController::AwaitAll(TaskList tasks) {
-    // Every task already runs, so awaiting them one by one waits for all of them.
-    const std::weak_ptr<const void> life = LifeToken();
-    std::exception_ptr failure;
-    for (platform::Task<>& task : tasks) {
-        try {
-            co_await task;
-        } catch (...) {
-            if (!failure) {
-                failure = std::current_exception();
-            }
-        }
-    }
-    if (!life.expired()) {
-        ReturnTaskList(std::move(tasks));
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
-}
-
 void UICoreUpgradesRewardController::SetSegments(int currentStageNumber,
                                                  std::span<const CoreUpgradesProgressBarSegmentData> segments) {
     if (_entityManager == nullptr) {
@@ -122,14 +87,14 @@ platform::Task<> UICoreUpgradesRewardController::ShiftPositionAnimated(int stage
     if (_entityManager == nullptr) {
         co_return;
     }
-    TaskList tasks = TakeTaskList();
+    TaskListPool::TaskList tasks = _taskLists.Take();
     for (const CoreUpgradesUIRewardData& marker : _entityManager->AllRewards()) {
         if (UICoreUpgradeRewardEntity* view = marker.Entity()) {
             tasks.push_back(view->SetPositionAnimated(
                 _entityManager->CalculateXPositionForSegment(marker, stageNumber), duration, ease, token));
         }
     }
-    co_await AwaitAll(std::move(tasks));
+    co_await TaskListPool::AwaitAll(_taskLists, LifeToken(), std::move(tasks));
 }
 
 platform::Task<> UICoreUpgradesRewardController::HideRewardsFromPreviousStage(int currentStage,
@@ -137,7 +102,7 @@ platform::Task<> UICoreUpgradesRewardController::HideRewardsFromPreviousStage(in
     if (_entityManager == nullptr) {
         co_return;
     }
-    TaskList tasks = TakeTaskList();
+    TaskListPool::TaskList tasks = _taskLists.Take();
     // HideAndDestroy drops each marker from the live list, so the earlier ones are counted first.
     std::size_t earlier = 0;
     for (const CoreUpgradesUIRewardData& marker : _entityManager->AllRewards()) {
@@ -152,7 +117,7 @@ platform::Task<> UICoreUpgradesRewardController::HideRewardsFromPreviousStage(in
             }
         }
     }
-    co_await AwaitAll(std::move(tasks));
+    co_await TaskListPool::AwaitAll(_taskLists, LifeToken(), std::move(tasks));
 }
 
 }  // namespace brevok::CoreUpgrades

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "core_upgrades/core/bar/TaskListPool.h"
 #include "core_upgrades/core/rewards/CoreUpgradesProgressBarSegmentData.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
@@ -69,14 +70,8 @@ private:
     project::Rewards::RewardsCollector* _rewardCollector = nullptr;
     project::Rewards::IRewardsViewController* _rewardsViewController = nullptr;
     CoreUpgradesCollectedRankTracker* _collectedRankTracker = nullptr;
-    using TaskList = std::vector<platform::Task<>>;
-    [[nodiscard]] TaskList TakeTaskList();
-    void ReturnTaskList(TaskList list);
-    // Awaits every task of the list, then returns it to the pool; rethrows the first failure.
-    platform::Task<> AwaitAll(TaskList tasks);
-
     // The task lists of the slides and removals, reused.
-    std::vector<TaskList> _taskLists;
+    TaskListPool _taskLists;
 };
 
 }  // namespace brevok::CoreUpgrades
