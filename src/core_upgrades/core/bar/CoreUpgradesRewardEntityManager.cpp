@@ -26,8 +26,8 @@ void CoreUpgradesRewardEntityManager::Setup(platform::GameObject& parent) {
     if (_parent.Get() == &parent) {
         return;
     }
-    if (platform::GameObject* old = _parent.Get()) {
-        Release(*old);
+    if (_parent.Get() != nullptr) {
+        ParkAll();
     }
     _uiRewardData.clear();
     _pool.reset();
@@ -43,7 +43,8 @@ void CoreUpgradesRewardEntityManager::Release(platform::GameObject& parent) {
     if (_parent.Get() != &parent) {
         return;
     }
-    ParkAll();
+    // The markers go with the row; only the pool's own parked ones are left to it.
+    _uiRewardData.clear();
     _pool.reset();
     _parent.Reset();
 }

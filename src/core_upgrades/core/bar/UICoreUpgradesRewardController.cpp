@@ -71,8 +71,13 @@ platform::Task<> UICoreUpgradesRewardController::TryCollectRewardAnimatedAsync(i
     // kill before it leaves neither and the bar plays this rank again.
     _collectedRankTracker->StageCollectedRank(rank);
     _rewardCollector->CollectReward(reward, ResourceType, ResourceId, 1, Placement);
+    // Named, not temporaries in the co_await operand: g++ 12 destroys those twice.
+    const project::Rewards::GiftBoxData noGiftBox;
+    const project::Rewards::DoubleRewardsData noDoubling;
+    const project::Rewards::LocalizationData noTexts;
+    platform::Task<> popup = _rewardsViewController->Show(reward, noGiftBox, noDoubling, noTexts);
     try {
-        co_await _rewardsViewController->Show(reward, {}, {}, {});
+        co_await popup;
     } catch (const platform::OperationCanceledError&) {
         // No popup could be made: the reward is the player's all the same.
     }
