@@ -1,8 +1,13 @@
 #include "composition/core_upgrades/CoreUpgradesCardBindings.h"
 
+#include "battle/meta/MetaController.h"
+#include "core_upgrades/core/ads/CoreUpgradesAdsModeController.h"
 #include "core_upgrades/core/cards/CoreUpgradeCardComponents.h"
 #include "core_upgrades/core/cards/CoreUpgradesDataFactory.h"
+#include "core_upgrades/core/config/CoreUpgradesConfigWrapper.h"
+#include "core_upgrades/core/model/CoreUpgradesStageEvaluator.h"
 #include "platform/di/Container.h"
+#include "skins/upgrades/UpgradeItemDataProvider.h"
 
 namespace project {
 
