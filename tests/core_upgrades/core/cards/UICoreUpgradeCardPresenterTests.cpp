@@ -8,6 +8,7 @@
 #include "core_upgrades/core/cards/UICoreUpgradeTutorialButton.h"
 #include "menu/ui_kit/BaseUIButtonFeedback.h"
 #include "platform/async/CancellationToken.h"
+#include "support/LogCapture.h"
 
 namespace core_upgrade_cards_testing {
 namespace {
@@ -16,6 +17,27 @@ using app::ECostType;
 using app::EUpgradeType;
 
 class UICoreUpgradeCardPresenterTest : public CoreUpgradeCardFixture {};
+
+TEST_F(UICoreUpgradeCardPresenterTest, TheShippedCardsBuildWithoutAWarningEachForItsType) {
+    struct Case {
+        const char* key;
+        EUpgradeType type;
+    };
+    const Case cases[] = {{"ui/core_upgrades/card_start", EUpgradeType::Start},
+                          {"ui/core_upgrades/card_spawn", EUpgradeType::Spawn},
+                          {"ui/core_upgrades/card_limit", EUpgradeType::Limit}};
+    for (const Case& c : cases) {
+        testing_support::LogCapture log;
+        auto& card = MakeCard(c.key);
+
+        EXPECT_TRUE(log.Warnings().empty()) << c.key << testing::PrintToString(log.Warnings());
+        EXPECT_EQ(card.UpgradeType(), c.type) << c.key;
+        EXPECT_EQ(card._cardPresenters.size(), 4u) << c.key;
+        EXPECT_TRUE(card._cardAnimator) << c.key;
+        EXPECT_NE(_cardObject->Find("available/buy"), nullptr) << c.key;
+        EXPECT_NE(_cardObject->Find("by_ad/ad"), nullptr) << c.key;
+    }
+}
 
 TEST_F(UICoreUpgradeCardPresenterTest, OnlyTheCardsStateShowsAndItsWidgetsAreSet) {
     struct Case {
