@@ -65,7 +65,9 @@ protected:
 class RecordingMiniShop final : public brevok::MiniShop::IMiniShopPopupController {
 public:
     [[nodiscard]] bool IsOpenMiniStoreInsteadOfAds() const override { return false; }
-    [[nodiscard]] bool IsAvailableForCurrency(std::string_view id) const override { return serves && id == "Soft"; }
+    [[nodiscard]] bool IsAvailableForCurrency(std::string_view id) const override {
+        return serves && id == "Soft";
+    }
     platform::Task<app::EUIFlowExitReason> ShowCurrencyPopupAsync(std::string currencyId) override {
         opened.push_back(std::move(currencyId));
         co_return app::EUIFlowExitReason::CANCEL;
@@ -97,7 +99,8 @@ protected:
         _container.BindInstance<brevok::MiniShop::IMiniShopPopupController>(_miniShop);
     }
 
-    brevok::CoreUpgrades::UICoreUpgradeCardPresenter& MakeCard(std::string_view key = "ui/core_upgrades/card_start") {
+    brevok::CoreUpgrades::UICoreUpgradeCardPresenter& MakeCard(
+        std::string_view key = "ui/core_upgrades/card_start") {
         _cardObject = _ui.Instantiate(key, _canvas.GetGameObject(), &_container);
         EXPECT_NE(_cardObject, nullptr) << key;
         auto* card = _cardObject->GetComponent<brevok::CoreUpgrades::UICoreUpgradeCardPresenter>();
@@ -121,7 +124,9 @@ protected:
         return Node(path).GetComponent<platform::Text>()->DisplayedText();
     }
     void Click(std::string_view path) { Node(path).GetComponent<platform::Button>()->Click(); }
-    [[nodiscard]] StandInRewardButton& AdButton() const { return *Node("by_ad/ad").GetComponent<StandInRewardButton>(); }
+    [[nodiscard]] StandInRewardButton& AdButton() const {
+        return *Node("by_ad/ad").GetComponent<StandInRewardButton>();
+    }
 
     static CoreUpgradeData Card(CardState state, int cost = 1200, int level = 2, float effect = 6.0f) {
         CoreUpgradeData data;

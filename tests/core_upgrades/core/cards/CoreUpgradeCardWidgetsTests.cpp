@@ -89,11 +89,12 @@ TEST_F(CoreUpgradeCardWidgetsTest, AButtonRequestsTheUpgradeOnlyWhenSetTo) {
         int clicks = 0;
         std::vector<int> costs;
         widget.Clicked.Subscribe([&clicks] { ++clicks; });
-        widget.UpgradeRequested.Subscribe([&costs](app::EUpgradeType type, int cost, app::ECostType costType) {
-            EXPECT_EQ(type, app::EUpgradeType::Start);
-            EXPECT_EQ(costType, app::ECostType::SOFT);
-            costs.push_back(cost);
-        });
+        widget.UpgradeRequested.Subscribe(
+            [&costs](app::EUpgradeType type, int cost, app::ECostType costType) {
+                EXPECT_EQ(type, app::EUpgradeType::Start);
+                EXPECT_EQ(costType, app::ECostType::SOFT);
+                costs.push_back(cost);
+            });
 
         button.Click();
 

@@ -12,8 +12,8 @@
 #include "battle/progress/ILevelSystem.h"
 #include "battle/stats/IRoleStatsController.h"
 #include "core_upgrades/core/CoreUpgradesAssetInstaller.h"
-#include "core_upgrades/core/ads/IRewardedAdsState.h"
 #include "core_upgrades/core/ads/CoreUpgradesAdsModeController.h"
+#include "core_upgrades/core/ads/IRewardedAdsState.h"
 #include "core_upgrades/core/config/CoreUpgradesConfig.h"
 #include "core_upgrades/core/config/CoreUpgradesConfigWrapper.h"
 #include "core_upgrades/core/config/CoreUpgradesConfigsAssetInstaller.h"
@@ -93,9 +93,11 @@ public:
     explicit ModelRig(const Balance& setup) {
         upgrades.Upgrade(EUpgradeType::Start, setup.startLevel - 1);
         upgrades.Upgrade(EUpgradeType::Spawn, setup.spawnLevel - 1);
-        currencies.GetCurrency("Soft")->Earn(setup.startAffordable ? upgrades.GetUpgradeCost(EUpgradeType::Start) : 0);
+        currencies.GetCurrency("Soft")->Earn(
+            setup.startAffordable ? upgrades.GetUpgradeCost(EUpgradeType::Start) : 0);
         if (setup.savedSmartTarget != EUpgradeType::None) {
-            test.Store().SetInt("core_upgrades.smart_ad_upgrade_type", static_cast<int>(setup.savedSmartTarget));
+            test.Store().SetInt("core_upgrades.smart_ad_upgrade_type",
+                                static_cast<int>(setup.savedSmartTarget));
         }
         rewardedAds.enabled = setup.rewardedAds;
 
@@ -109,8 +111,8 @@ public:
         c.BindInstance(currencies);
         c.BindInstance(items);
         c.BindInstance<IRewardedAdsState>(rewardedAds);
-        CoreUpgradesConfigsAssetInstaller(
-            CoreUpgradesConfig({EUpgradeType::Start, EUpgradeType::Spawn}, "", ECoreUpgradesAdsMode::NEVER, balance))
+        CoreUpgradesConfigsAssetInstaller(CoreUpgradesConfig({EUpgradeType::Start, EUpgradeType::Spawn}, "",
+                                                             ECoreUpgradesAdsMode::NEVER, balance))
             .InstallBindings(c);
         CoreUpgradesAssetInstaller().InstallBindings(c);
         c.Bind<CoreUpgradesDataFactory>().AsSingle();
@@ -134,7 +136,8 @@ public:
     Skins::Upgrades::BotsUpgradesDataProvider bots{configs, levels, levelSystem};
     Skins::Upgrades::NeutralUpgradesDataProvider neutral{configs, levels, levelSystem};
     Skins::Upgrades::MainSagaUpgradesModeProvider mainSaga{bots, neutral};
-    Skins::Upgrades::UpgradesController upgrades{player, configs, levelController, {&mainSaga}, nullptr, nullptr};
+    Skins::Upgrades::UpgradesController upgrades{player,      configs, levelController,
+                                                 {&mainSaga}, nullptr, nullptr};
     FixedRoleStats roleStats;
     Gameplays::MetaController meta{upgrades, roleStats};
     Quenby::Currencies::CurrenciesConfigs currencyConfigs = SoftAtZero();
@@ -175,12 +178,14 @@ TEST(CoreUpgradesDataFactoryTest, AnUnaffordableCardIsOfferedForAnAdAsTheAdsMode
          State::AVAILABLE_BY_AD},
         {"smart, the affordable Start the target", with(ECoreUpgradesAdsMode::SMART, EUpgradeType::Start),
          State::AVAILABLE, State::LOCKED_BY_COST},
-        {"always, rewarded ads off: the fallback NEVER", with(ECoreUpgradesAdsMode::ALWAYS, EUpgradeType::None, false),
-         State::AVAILABLE, State::LOCKED_BY_COST},
+        {"always, rewarded ads off: the fallback NEVER",
+         with(ECoreUpgradesAdsMode::ALWAYS, EUpgradeType::None, false), State::AVAILABLE,
+         State::LOCKED_BY_COST},
     };
     for (const Case& c : cases) {
         ModelRig rig(c.setup);
-        ASSERT_GT(rig.upgrades.GetUpgradeCost(EUpgradeType::Spawn), rig.upgrades.GetUpgradeCost(EUpgradeType::Start))
+        ASSERT_GT(rig.upgrades.GetUpgradeCost(EUpgradeType::Spawn),
+                  rig.upgrades.GetUpgradeCost(EUpgradeType::Start))
             << "the built-in curves no longer price Spawn at level 4 above Start at level 2";
 
         const CoreUpgradesViewData view = rig.Factory().Create();

@@ -64,7 +64,8 @@ TEST_F(UICoreUpgradeCardPresenterTest, OnlyTheCardsStateShowsAndItsWidgetsAreSet
     EXPECT_EQ(Shown("available/buy/price"), "1.2k");
     EXPECT_EQ(Shown("level"), "Level 3");
     EXPECT_EQ(Shown("value"), "+6");
-    EXPECT_EQ(_cardObject->GetComponent<brevok::CoreUpgrades::UICoreUpgradeTutorialButton>()->Parameter(), "Start");
+    EXPECT_EQ(_cardObject->GetComponent<brevok::CoreUpgrades::UICoreUpgradeTutorialButton>()->Parameter(),
+              "Start");
 }
 
 TEST_F(UICoreUpgradeCardPresenterTest, EachButtonRequestsTheUpgradeWithItsCostKind) {
@@ -78,13 +79,33 @@ TEST_F(UICoreUpgradeCardPresenterTest, EachButtonRequestsTheUpgradeWithItsCostKi
         std::vector<Request> expected;
     };
     const Case cases[] = {
-        {"soft", CardState::AVAILABLE, "available/buy", ECostType::ADS, 1, false,
+        {"soft",
+         CardState::AVAILABLE,
+         "available/buy",
+         ECostType::ADS,
+         1,
+         false,
          {{EUpgradeType::Start, 1200, ECostType::SOFT}}},
-        {"watched ad", CardState::AVAILABLE_BY_AD, "by_ad/ad", ECostType::ADS, 1, false,
+        {"watched ad",
+         CardState::AVAILABLE_BY_AD,
+         "by_ad/ad",
+         ECostType::ADS,
+         1,
+         false,
          {{EUpgradeType::Start, 1, ECostType::ADS}}},
-        {"skip token", CardState::AVAILABLE_BY_AD, "by_ad/ad", ECostType::SKIPIT, 1, false,
+        {"skip token",
+         CardState::AVAILABLE_BY_AD,
+         "by_ad/ad",
+         ECostType::SKIPIT,
+         1,
+         false,
          {{EUpgradeType::Start, 1, ECostType::SKIPIT}}},
-        {"free", CardState::AVAILABLE_BY_AD, "by_ad/ad", ECostType::FREE, 0, false,
+        {"free",
+         CardState::AVAILABLE_BY_AD,
+         "by_ad/ad",
+         ECostType::FREE,
+         0,
+         false,
          {{EUpgradeType::Start, 0, ECostType::FREE}}},
         {"failed ad", CardState::AVAILABLE_BY_AD, "by_ad/ad", ECostType::ADS, 1, true, {}},
         {"locked", CardState::LOCKED_BY_COST, "locked/buy", ECostType::ADS, 1, false, {}},
