@@ -89,6 +89,7 @@
 #include "composition/battle/BotsSheet.h"
 #include "composition/battle/CombatObjectivesBindings.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
+#include "composition/core_upgrades/CoreUpgradesBindings.h"
 #include "composition/core_upgrades/CoreUpgradesCardBindings.h"
 #include "composition/devtools/DevToolModules.h"
 #include "composition/economy/EconomyInstaller.h"
@@ -344,6 +345,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : AdsSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : CoreUpgradesSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -392,6 +396,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             .InstallBindings(container);
         InstallInventory(container);
         InstallBoosters(container, assetsRoot, runSeed);
+        InstallCoreUpgrades(container, assetsRoot);
         InstallBots(container, assetsRoot, botTiming);
         InstallLevelSkins(container);
         InstallAbilitiesSeams(container);
@@ -403,7 +408,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         brevok::Skills::InstallSkillsViews(container);
     });
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
-    // core upgrades and albums land, the bar's gates get stand-ins.
+    // albums land, the bar's albums gate gets a stand-in.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
     brevok::Menu::RegisterSettingsComponents(app.Registry(), app.Injectors());
     project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
@@ -490,7 +495,6 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             InstallBattleMechanicsDevLog(container);
             container.BindInterfacesAndSelfTo<brevok::Abilities::AbilitiesDevLog>().AsSingle().NonLazy();
         }
-        container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
     });
     for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene"}) {
