@@ -90,6 +90,7 @@
 #include "composition/battle/CombatObjectivesBindings.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
 #include "composition/core_upgrades/CoreUpgradesBindings.h"
+#include "composition/core_upgrades/CoreUpgradesCardBindings.h"
 #include "composition/devtools/DevToolModules.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
@@ -413,6 +414,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
     brevok::Inventory::RegisterInventoryUiComponents(app.Registry(), app.Injectors());
     RegisterBoostersComponents(app.Registry(), app.Injectors());
+    RegisterCoreUpgradeCardsComponents(app.Registry(), app.Injectors());
     project::UIInventoryRewardButton::Register(app.Registry());
     RegisterStoreComponents(app.Registry(), app.Injectors());
     RegisterMiniShopComponents(app.Registry(), app.Injectors());
@@ -478,6 +480,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         InstallAdsBindings(container, assets);
         // The purchases' grants, popups, the Settings' restore and the developer page.
         InstallPurchasesGameBindings(container, devPanel);
+        InstallCoreUpgradeCards(container);
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
             container.Bind<brevok::Gameplays::GameplayCompleteSimulator>().AsSingle();

@@ -11,6 +11,7 @@
 #include "core_upgrades/core/cards/widgets/UICoreUpgradeCardEffectValueWidget.h"
 #include "core_upgrades/core/cards/widgets/UICoreUpgradeCardLevelWidget.h"
 #include "core_upgrades/core/cards/widgets/UICoreUpgradeCardPriceWidget.h"
+#include "economy/minishop/IMiniShopPopupController.h"
 #include "menu/rewards/UIBaseGetRewardButtonWidget.h"
 #include "menu/shell/InfoPopupService.h"
 #include "menu/ui_kit/BaseUIButtonFeedback.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/Localization.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "economy/minishop/IMiniShopPopupController.h"
 
 namespace brevok::CoreUpgrades {
 namespace {

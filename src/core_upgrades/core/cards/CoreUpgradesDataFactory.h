@@ -26,9 +26,9 @@ class CoreUpgradesStageEvaluator;
 
 class CoreUpgradesDataFactory {
 public:
-    using Inject = platform::di::Inject<Skins::Upgrades::UpgradeItemDataProvider&, CoreUpgradesStageEvaluator&,
-                                        CoreUpgradesConfigWrapper&, CoreUpgradesAdsModeController&,
-                                        Gameplays::MetaController&>;
+    using Inject = platform::di::Inject<Skins::Upgrades::UpgradeItemDataProvider&,
+                                        CoreUpgradesStageEvaluator&, CoreUpgradesConfigWrapper&,
+                                        CoreUpgradesAdsModeController&, Gameplays::MetaController&>;
     CoreUpgradesDataFactory(Skins::Upgrades::UpgradeItemDataProvider& upgradeItemDataProvider,
                             CoreUpgradesStageEvaluator& stageEvaluator, CoreUpgradesConfigWrapper& config,
                             CoreUpgradesAdsModeController& adsModeController, Gameplays::MetaController& meta)

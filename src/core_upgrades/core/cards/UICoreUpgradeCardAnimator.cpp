@@ -115,7 +115,8 @@ void UICoreUpgradeCardAnimator::CreateShowTween() {
     platform::RectTransform& card = *_cardTransform;
     _showScaleTween = _tweens->NewSequence();
     _showScaleTween.Append(
-        platform::UiTween::Scale(*_tweens, card.GetTransform(), {1.0f, 1.0f}, _scaleUpDuration).SetEase(_showAnimationEase));
+        platform::UiTween::Scale(*_tweens, card.GetTransform(), {1.0f, 1.0f}, _scaleUpDuration)
+            .SetEase(_showAnimationEase));
     _showScaleTween.SetAutoKill(false).SetId(platform::TweenTag(&card));
     _showScaleTween.Pause();
 }
@@ -123,9 +124,11 @@ void UICoreUpgradeCardAnimator::CreateShowTween() {
 void UICoreUpgradeCardAnimator::CreateUpgradeTween() {
     platform::RectTransform& card = *_cardTransform;
     _upgradeTween = _tweens->NewSequence();
-    _upgradeTween.Append(platform::UiTween::Scale(*_tweens, card.GetTransform(), {_scaleOutMultiplier, _scaleOutMultiplier},
-                                                  _stepDuration))
-        .Append(platform::UiTween::Scale(*_tweens, card.GetTransform(), {_scaleInMultiplier, _scaleInMultiplier}, _stepDuration))
+    _upgradeTween
+        .Append(platform::UiTween::Scale(*_tweens, card.GetTransform(),
+                                         {_scaleOutMultiplier, _scaleOutMultiplier}, _stepDuration))
+        .Append(platform::UiTween::Scale(*_tweens, card.GetTransform(),
+                                         {_scaleInMultiplier, _scaleInMultiplier}, _stepDuration))
         .Append(platform::UiTween::Scale(*_tweens, card.GetTransform(), {1.0f, 1.0f}, _stepDuration));
     _upgradeTween.SetAutoKill(false).SetId(platform::TweenTag(&card));
     _upgradeTween.Pause();

@@ -10,7 +10,8 @@ void UICoreUpgradeCardInfoPopupInvoker::OnClicked() {
     if (_infoPopupService == nullptr) {
         return;
     }
-    std::string text = _localization != nullptr ? _localization->Translate(_infoPopupString) : _infoPopupString;
+    std::string text =
+        _localization != nullptr ? _localization->Translate(_infoPopupString) : _infoPopupString;
     _infoPopupService->Show(std::move(text), _duration, Menu::EInfoPopupStyleId::WARNING).Forget();
 }
 

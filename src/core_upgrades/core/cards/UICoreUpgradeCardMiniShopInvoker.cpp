@@ -7,7 +7,8 @@ namespace brevok::CoreUpgrades {
 
 void UICoreUpgradeCardMiniShopInvoker::OnClicked() {
     const UICoreUpgradeCardStatePresenter* presenter = _statePresenter.Get();
-    if (presenter == nullptr || _miniShopPopupController == nullptr || !presenter->Data().IsMiniShopAvailable) {
+    if (presenter == nullptr || _miniShopPopupController == nullptr ||
+        !presenter->Data().IsMiniShopAvailable) {
         return;
     }
     // The installed popups refuse a currency they do not serve by throwing; ask first.

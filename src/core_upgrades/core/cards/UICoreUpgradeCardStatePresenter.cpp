@@ -25,9 +25,8 @@ void UICoreUpgradeCardStatePresenter::SetData(const CoreUpgradeData& data) {
     }
 }
 
-platform::Task<> UICoreUpgradeCardStatePresenter::UpdateDataAnimatedInternal(const CoreUpgradeData& data,
-                                                                             float duration,
-                                                                             platform::CancellationToken token) {
+platform::Task<> UICoreUpgradeCardStatePresenter::UpdateDataAnimatedInternal(
+    const CoreUpgradeData& data, float duration, platform::CancellationToken token) {
     // Not a coroutine itself: the state changes now and the widgets start now, in array order.
     const CoreUpgradeData previous = _data;
     _data = data;

@@ -31,10 +31,9 @@ platform::Task<> BaseUICoreUpgradeCardWidget::UpdateDataAnimated(const CoreUpgra
 
 void BaseUICoreUpgradeCardWidget::SetupDataInternal(const CoreUpgradeData& /*data*/) {}
 
-platform::Task<> BaseUICoreUpgradeCardWidget::UpdateDataAnimatedInternal(CoreUpgradeData /*previousData*/,
-                                                                         CoreUpgradeData /*newData*/,
-                                                                         float /*duration*/,
-                                                                         platform::CancellationToken /*token*/) {
+platform::Task<> BaseUICoreUpgradeCardWidget::UpdateDataAnimatedInternal(
+    CoreUpgradeData /*previousData*/, CoreUpgradeData /*newData*/, float /*duration*/,
+    platform::CancellationToken /*token*/) {
     co_return;
 }
 

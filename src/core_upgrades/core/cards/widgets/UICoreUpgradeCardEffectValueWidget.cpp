@@ -17,12 +17,14 @@ platform::Task<> Finished() {
 
 }  // namespace
 
-std::string UICoreUpgradeCardEffectValueWidget::FormatValue(app::EUpgradeType upgradeType, float value) const {
+std::string UICoreUpgradeCardEffectValueWidget::FormatValue(app::EUpgradeType upgradeType,
+                                                            float value) const {
     std::string number;
     try {
         number = app::StatValueFormatHelper::GetPerksFormattedStringValueSignless(upgradeType, value);
     } catch (const std::exception& error) {
-        // A type without a stat format (None on an empty card) shows no number rather than ending the refresh.
+        // A type without a stat format (None on an empty card) shows no number rather than ending the
+        // refresh.
         platform::Log::Warning("UICoreUpgradeCardEffectValueWidget", "FormatValue", error.what());
     }
     return platform::Localization::Format(_valueFormat, {{"0", number}});
@@ -34,8 +36,8 @@ void UICoreUpgradeCardEffectValueWidget::SetValue(const CoreUpgradeData& data) {
     }
 }
 
-platform::Task<> UICoreUpgradeCardEffectValueWidget::SetValueAnimated(app::EUpgradeType upgradeType, float from,
-                                                                      float to, float duration,
+platform::Task<> UICoreUpgradeCardEffectValueWidget::SetValueAnimated(app::EUpgradeType upgradeType,
+                                                                      float from, float to, float duration,
                                                                       platform::CancellationToken token) {
     platform::Text* text = _effectValueText.Get();
     if (text == nullptr || _tweens == nullptr) {
@@ -54,10 +56,9 @@ void UICoreUpgradeCardEffectValueWidget::SetupDataInternal(const CoreUpgradeData
     SetValue(data);
 }
 
-platform::Task<> UICoreUpgradeCardEffectValueWidget::UpdateDataAnimatedInternal(CoreUpgradeData previousData,
-                                                                                CoreUpgradeData newData,
-                                                                                float duration,
-                                                                                platform::CancellationToken token) {
+platform::Task<> UICoreUpgradeCardEffectValueWidget::UpdateDataAnimatedInternal(
+    CoreUpgradeData previousData, CoreUpgradeData newData, float duration,
+    platform::CancellationToken token) {
     return SetValueAnimated(newData.UpgradeType, previousData.UpgradeEffectValue, newData.UpgradeEffectValue,
                             duration, std::move(token));
 }

@@ -16,10 +16,9 @@ void UICoreUpgradeCardLevelWidget::SetupDataInternal(const CoreUpgradeData& data
     SetLevel(data.Level);
 }
 
-platform::Task<> UICoreUpgradeCardLevelWidget::UpdateDataAnimatedInternal(CoreUpgradeData /*previousData*/,
-                                                                          CoreUpgradeData newData,
-                                                                          float /*duration*/,
-                                                                          platform::CancellationToken /*token*/) {
+platform::Task<> UICoreUpgradeCardLevelWidget::UpdateDataAnimatedInternal(
+    CoreUpgradeData /*previousData*/, CoreUpgradeData newData, float /*duration*/,
+    platform::CancellationToken /*token*/) {
     SetLevel(newData.Level);
     co_return;
 }

@@ -57,7 +57,8 @@ void UICoreUpgradeCardPriceWidget::SetupDataInternal(const CoreUpgradeData& data
 }
 
 platform::Task<> UICoreUpgradeCardPriceWidget::UpdateDataAnimatedInternal(CoreUpgradeData previousData,
-                                                                          CoreUpgradeData newData, float duration,
+                                                                          CoreUpgradeData newData,
+                                                                          float duration,
                                                                           platform::CancellationToken token) {
     return SetPriceAnimated(previousData.UpgradeCost, newData.UpgradeCost, duration, std::move(token));
 }
