@@ -91,6 +91,7 @@
 #include "composition/battle/LevelTutorialPopupSpawner.h"
 #include "composition/core_upgrades/CoreUpgradesBindings.h"
 #include "composition/core_upgrades/CoreUpgradesCardBindings.h"
+#include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
 #include "composition/devtools/DevToolModules.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
@@ -415,6 +416,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Inventory::RegisterInventoryUiComponents(app.Registry(), app.Injectors());
     RegisterBoostersComponents(app.Registry(), app.Injectors());
     RegisterCoreUpgradeCardsComponents(app.Registry(), app.Injectors());
+    RegisterCoreUpgradesScreenComponents(app.Registry(), app.Injectors());
     project::UIInventoryRewardButton::Register(app.Registry());
     RegisterStoreComponents(app.Registry(), app.Injectors());
     RegisterMiniShopComponents(app.Registry(), app.Injectors());
@@ -481,6 +483,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         // The purchases' grants, popups, the Settings' restore and the developer page.
         InstallPurchasesGameBindings(container, devPanel);
         InstallCoreUpgradeCards(container);
+        InstallCoreUpgradesScreen(container);
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
             container.Bind<brevok::Gameplays::GameplayCompleteSimulator>().AsSingle();
