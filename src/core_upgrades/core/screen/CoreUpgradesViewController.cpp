@@ -17,25 +17,30 @@ CoreUpgradesViewController::CoreUpgradesViewController(CoreUpgradesService& serv
                                                        CoreUpgradesConfigWrapper& config,
                                                        CoreUpgradesExternalEventsGate& gate,
                                                        CoreUpgradesAdsModeController& adsModeController,
-                                                       Dravik::Vibrations::VibrationsController& vibrations)
+                                                       Dravik::Vibrations::VibrationsController& vibrations,
+                                                       ICoreUpgradesConfigsReady* configsReady)
     : _service(service),
       _dataFactory(dataFactory),
       _config(config),
       _gate(gate),
       _adsModeController(adsModeController),
-      _vibrations(vibrations) {}
+      _vibrations(vibrations),
+      _configsReady(configsReady) {}
 
 CoreUpgradesViewController::~CoreUpgradesViewController() = default;
 
 void CoreUpgradesViewController::Initialize() {
-    if (!_config.InternalIsEnabled()) {
-        return;
-    }
-    _isInitialized = true;
-    SubscribeToView();
+    _start.RunWhenReady(_configsReady, [this] {
+        if (!_config.InternalIsEnabled()) {
+            return;
+        }
+        _isInitialized = true;
+        SubscribeToView();
+    });
 }
 
 void CoreUpgradesViewController::Dispose() {
+    _start.Cancel();
     if (!_isInitialized) {
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "app/types/ECostType.h"
 #include "app/types/EUpgradeType.h"
+#include "core_upgrades/core/config/ICoreUpgradesConfigsReady.h"
 #include "core_upgrades/core/screen/ICoreUpgradesViewHost.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
@@ -35,17 +36,19 @@ public:
     using Interfaces = platform::di::Interfaces<ICoreUpgradesViewHost>;
     using Inject = platform::di::Inject<CoreUpgradesService&, CoreUpgradesDataFactory&, CoreUpgradesConfigWrapper&,
                                         CoreUpgradesExternalEventsGate&, CoreUpgradesAdsModeController&,
-                                        Dravik::Vibrations::VibrationsController&>;
+                                        Dravik::Vibrations::VibrationsController&, ICoreUpgradesConfigsReady*>;
+    // configsReady: when the remote switch and the sheet apply (null: at once).
     CoreUpgradesViewController(CoreUpgradesService& service, CoreUpgradesDataFactory& dataFactory,
                                CoreUpgradesConfigWrapper& config, CoreUpgradesExternalEventsGate& gate,
                                CoreUpgradesAdsModeController& adsModeController,
-                               Dravik::Vibrations::VibrationsController& vibrations);
+                               Dravik::Vibrations::VibrationsController& vibrations,
+                               ICoreUpgradesConfigsReady* configsReady = nullptr);
     CoreUpgradesViewController(const CoreUpgradesViewController&) = delete;
     CoreUpgradesViewController& operator=(const CoreUpgradesViewController&) = delete;
     ~CoreUpgradesViewController() override;
 
-    // Feature on: listens to the view's show and hide (at once when it is attached already, and
-    // reacts to a view that is visible already).
+    // Once the configs apply, with the feature on: listens to the view's show and hide (at once when
+    // it is attached already, and reacts to a view that is visible already).
     void Initialize() override;
     void Dispose() override;
     void Attach(UICoreUpgradesView& view) override;
@@ -73,6 +76,8 @@ private:
     CoreUpgradesExternalEventsGate& _gate;
     CoreUpgradesAdsModeController& _adsModeController;
     Dravik::Vibrations::VibrationsController& _vibrations;
+    ICoreUpgradesConfigsReady* _configsReady = nullptr;
+    CoreUpgradesStartStep _start;
     UICoreUpgradesView* _view = nullptr;
     bool _isInitialized = false;
     bool _isSubscribedToUpgradeEvents = false;
