@@ -10,6 +10,7 @@ CoreUpgradesCollectedRankTracker::CoreUpgradesCollectedRankTracker(CoreUpgradesR
                                                                    platform::ISettingsStore& store)
     : _rankEvaluator(ranks),
       _store(store),
+      _prefsKey(CoreUpgradesSaveLoad::GetPrefsKey(CoreUpgradesSaveLoad::LastCollectedRankKey)),
       _cachedLastCollectedRank(
           CoreUpgradesSaveLoad::LoadInt(store, CoreUpgradesSaveLoad::LastCollectedRankKey, NotSet)) {}
 
@@ -26,7 +27,8 @@ void CoreUpgradesCollectedRankTracker::SetCollectedRank(int rank) {
 
 void CoreUpgradesCollectedRankTracker::StageCollectedRank(int rank) {
     _cachedLastCollectedRank = rank;
-    CoreUpgradesSaveLoad::SaveInt(_store, rank, CoreUpgradesSaveLoad::LastCollectedRankKey);
+    // The key is built once: the bar records every rank it counts, frame by frame.
+    _store.SetInt(_prefsKey, rank);
 }
 
 }  // namespace brevok::CoreUpgrades
