@@ -1,7 +1,7 @@
 #include "composition/core_upgrades/CoreUpgradesBindings.h"
 
 #include "app/balance/BaseCsvSheetParser.h"
-#include "app/loading/AppConfigsSceneController.h"
+#include "app/loading/AppInitializationController.h"
 #include "core_upgrades/core/CoreUpgradesAssetInstaller.h"
 #include "core_upgrades/core/config/CoreUpgradesConfigsAssetInstaller.h"
 #include "core_upgrades/core/config/ICoreUpgradesConfigsReady.h"
@@ -11,34 +11,38 @@
 namespace project {
 namespace {
 
-// Core upgrades start once the start-up has applied the remote values and the balance sheets: the
-// app-configs step runs after the remote-configs step.
+// Core upgrades start once the start-up has run all its steps: the remote values and the balance
+// sheets are applied by then, and the ads step has told whether rewarded ads are configured.
 class CoreUpgradesConfigsReady final : public brevok::CoreUpgrades::ICoreUpgradesConfigsReady,
                                        public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<brevok::CoreUpgrades::ICoreUpgradesConfigsReady>;
-    using Inject = platform::di::Inject<Loading::AppConfigsSceneController&>;
-    explicit CoreUpgradesConfigsReady(Loading::AppConfigsSceneController& appConfigs)
-        : _appConfigs(appConfigs) {
-        if (!_appConfigs.IsInitialized()) {
-            _initialized = _appConfigs.Initialized.Subscribe([this] { Ready.Invoke(); });
+    using Inject = platform::di::Inject<Loading::AppInitializationController&>;
+    explicit CoreUpgradesConfigsReady(Loading::AppInitializationController& startup) : _startup(startup) {
+        if (!_startup.IsInitialized()) {
+            _progress = _startup.ProgressChanged.Subscribe([this](const Loading::AppInitializationProgress&) {
+                if (_startup.IsInitialized()) {
+                    Dispose();
+                    Ready.Invoke();
+                }
+            });
         }
     }
     CoreUpgradesConfigsReady(const CoreUpgradesConfigsReady&) = delete;
     CoreUpgradesConfigsReady& operator=(const CoreUpgradesConfigsReady&) = delete;
     ~CoreUpgradesConfigsReady() override { Dispose(); }
 
-    [[nodiscard]] bool IsReady() const override { return _appConfigs.IsInitialized(); }
+    [[nodiscard]] bool IsReady() const override { return _startup.IsInitialized(); }
     void Dispose() override {
-        if (_initialized != 0) {
-            _appConfigs.Initialized.Unsubscribe(_initialized);
-            _initialized = 0;
+        if (_progress != 0) {
+            _startup.ProgressChanged.Unsubscribe(_progress);
+            _progress = 0;
         }
     }
 
 private:
-    Loading::AppConfigsSceneController& _appConfigs;
-    platform::SubscriptionId _initialized = 0;
+    Loading::AppInitializationController& _startup;
+    platform::SubscriptionId _progress = 0;
 };
 
 }  // namespace
