@@ -1,35 +1,30 @@
 #include "composition/core_upgrades/CoreUpgradesBindings.h"
 
 #include "app/balance/BaseCsvSheetParser.h"
-#include "app/loading/AppConfigsSceneController.h"
+#include "app/loading/AppInitializationController.h"
 #include "core_upgrades/core/CoreUpgradesAssetInstaller.h"
 #include "core_upgrades/core/config/CoreUpgradesConfigsAssetInstaller.h"
 #include "core_upgrades/core/config/ICoreUpgradesConfigsReady.h"
-#include "monetization/ads/core/AdsController.h"
 #include "platform/di/Container.h"
 #include "platform/di/Hooks.h"
 
 namespace project {
 namespace {
 
-// Core upgrades start once the start-up has applied the remote values and the balance sheets (the
-// app-configs step runs after the remote-configs step) and the ads step has run, whatever its
-// outcome: the ads mode reads whether rewarded ads are on, which the ads facade knows only once it
-// has initialised.
+// Core upgrades start once the start-up has run all its steps: the remote values and the balance
+// sheets are applied by then, and the ads step has told whether rewarded ads are configured.
 class CoreUpgradesConfigsReady final : public brevok::CoreUpgrades::ICoreUpgradesConfigsReady,
                                        public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<brevok::CoreUpgrades::ICoreUpgradesConfigsReady>;
-    using Inject = platform::di::Inject<Loading::AppConfigsSceneController&, Dravik::Ads::AdsController&>;
-    CoreUpgradesConfigsReady(Loading::AppConfigsSceneController& appConfigs, Dravik::Ads::AdsController& ads)
-        : _appConfigs(appConfigs), _ads(ads), _adsStepRan(ads.IsInitialized()) {
-        if (!_appConfigs.IsInitialized()) {
-            _initialized = _appConfigs.Initialized.Subscribe([this] { RaiseWhenReady(); });
-        }
-        if (!_adsStepRan) {
-            _adsInitialized = _ads.Initialized.Subscribe([this](bool) {
-                _adsStepRan = true;
-                RaiseWhenReady();
+    using Inject = platform::di::Inject<Loading::AppInitializationController&>;
+    explicit CoreUpgradesConfigsReady(Loading::AppInitializationController& startup) : _startup(startup) {
+        if (!_startup.IsInitialized()) {
+            _progress = _startup.ProgressChanged.Subscribe([this](const Loading::AppInitializationProgress&) {
+                if (_startup.IsInitialized()) {
+                    Dispose();
+                    Ready.Invoke();
+                }
             });
         }
     }
@@ -37,32 +32,17 @@ public:
     CoreUpgradesConfigsReady& operator=(const CoreUpgradesConfigsReady&) = delete;
     ~CoreUpgradesConfigsReady() override { Dispose(); }
 
-    [[nodiscard]] bool IsReady() const override { return _appConfigs.IsInitialized() && _adsStepRan; }
+    [[nodiscard]] bool IsReady() const override { return _startup.IsInitialized(); }
     void Dispose() override {
-        if (_initialized != 0) {
-            _appConfigs.Initialized.Unsubscribe(_initialized);
-            _initialized = 0;
-        }
-        if (_adsInitialized != 0) {
-            _ads.Initialized.Unsubscribe(_adsInitialized);
-            _adsInitialized = 0;
+        if (_progress != 0) {
+            _startup.ProgressChanged.Unsubscribe(_progress);
+            _progress = 0;
         }
     }
 
 private:
-    void RaiseWhenReady() {
-        if (IsReady() && !_raised) {
-            _raised = true;
-            Ready.Invoke();
-        }
-    }
-
-    Loading::AppConfigsSceneController& _appConfigs;
-    Dravik::Ads::AdsController& _ads;
-    platform::SubscriptionId _initialized = 0;
-    platform::SubscriptionId _adsInitialized = 0;
-    bool _adsStepRan = false;
-    bool _raised = false;
+    Loading::AppInitializationController& _startup;
+    platform::SubscriptionId _progress = 0;
 };
 
 }  // namespace

@@ -29,6 +29,9 @@ void CoreUpgradesAdsModeController::Setup() {
     try {
         _strategy = _factory.Create(mode);
         _activeAdsMode = mode;
+        platform::Log::Info("CoreUpgradesAdsModeController", "Setup",
+                            "ads mode " + CoreUpgradesAdsModeExtensions::MemberName(mode) +
+                                (_rewardedAds.IsEnabled() ? "" : " (rewarded ads off: the fallback)"));
     } catch (const std::exception& error) {
         // The sheet and the asset refuse such modes already; this only keeps a bad value from
         // stopping the menu.

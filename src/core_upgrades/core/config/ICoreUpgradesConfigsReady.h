@@ -1,6 +1,7 @@
-// Whether the start-up has applied the remote values and the balance sheets that core upgrades read.
-// The feature's start work (levelling, the gate's subscriptions, the ads-mode choice) waits for it;
-// unbound means ready at once. Ready is raised once, on the main thread.
+// Whether the start-up has finished what core upgrades read at start: the remote values, the balance
+// sheets and whether rewarded ads are configured. The feature's start work (levelling, the gate's
+// subscriptions, the ads-mode choice) waits for it; unbound means ready at once. Ready is raised
+// once, on the main thread.
 #pragma once
 
 #include <functional>

@@ -135,7 +135,7 @@ inline brevok::CoreUpgrades::CoreUpgradesConfig MakeConfig(
     data.SetupRewards(std::move(rewards));
     data.SetupCycleRewards(std::move(cycle));
     return {{EUpgradeType::Start, EUpgradeType::Spawn, EUpgradeType::Limit},
-            "core_upgrades/marker",
+            "ui/core_upgrades/marker",
             ECoreUpgradesAdsMode::NEVER,
             std::move(data)};
 }
