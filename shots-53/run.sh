@@ -17,6 +17,7 @@ config=$(page 'id,enable_notifier_on_ads,available_from_level,ads_mode,is_minish
 rewards=$(page 'id,rank,reward.type,reward.id,reward.amount\nrank_1,1,CURRENCY,Soft,25\nrank_2,2,CURRENCY,Hard,3\n')
 printf '{"ui": {"ui_show_menu_navigation_from_level": 1}, "balance": {"balance_meta_soft_rate": "%s", "balance_core_upgrades_config": "%s", "balance_core_upgrades_rewards": "%s"}}\n' \
     "$soft_rate" "$config" "$rewards" >"$out/remote.json"
+printf '{"ui": {"ui_show_menu_navigation_from_level": 1}, "meta": {"core_upgrades_enabled": false}}\n' >"$out/off_remote.json"
 value() { sqlite3 "$1/settings.db" "select value from settings where key = '$2'"; }
 
 run --data-dir "$out/must_show" --input-script "$here/must_show.txt" --remote-config "$out/remote.json" \
@@ -32,3 +33,12 @@ echo "== grants under core_upgrades_view"
 grep -h 'core_upgrades_view' "$d"/analytics_*.jsonl | grep -o '"name":"[a-z_]*"[^}]*' | cut -c1-200 | sort -u
 echo "== warnings and errors"
 grep -E "^\[(warning|error)\]" "$out/must_show.log" | sort | uniq -c | sort -rn | head -20 || true
+
+# Core upgrades off: the tab stays locked (off.png shows the menu, not the screen) and Limit keeps
+# following the campaign (no saved Limit level).
+run --data-dir "$out/off" --input-script "$here/feature_off.txt" --remote-config "$out/off_remote.json" \
+    --frames 1500 --screenshot "$out/off.png" >"$out/off.log" 2>&1
+echo "== core upgrades off (expected: no upgrade, no saved Limit level, no collected rank)"
+echo "core_upgrade events: $(grep -c '"name":"core_upgrade"' "$out/off/analytics_cloud.jsonl" || true)"
+echo "player-limit-level: '$(value "$out/off" player-limit-level)' core_upgrades.last_collected_rank: '$(value "$out/off" core_upgrades.last_collected_rank)'"
+grep "input script" "$out/off.log" || true
