@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core_upgrades/core/bar/CoreUpgradesBarModel.h"
 #include "core_upgrades/core/bar/CoreUpgradesRewardEntityManager.h"
 #include "core_upgrades/core/bar/UICoreUpgradesProgressBarController.h"
 #include "core_upgrades/core/screen/CoreUpgradesScreenComponents.h"
-#include "core_upgrades/core/bar/CoreUpgradesBarModel.h"
 #include "economy/rewards/RewardsCollector.h"
 #include "economy/rewards/ui/RewardsIconsConfig.h"
 #include "platform/assets/Assets.h"
@@ -58,12 +58,14 @@ protected:
         _elapsed += _clock->DeltaTime();
         const auto segments = _data->CreateProgressBarData();
         for (const auto& segment : segments) {
-            if (segment.SegmentType != brevok::CoreUpgrades::ECoreUpgradesProgressBarSegmentType::READY_TO_COLLECT) {
+            if (segment.SegmentType !=
+                brevok::CoreUpgrades::ECoreUpgradesProgressBarSegmentType::READY_TO_COLLECT) {
                 continue;
             }
             const float t = std::min(1.0f, _elapsed / 0.45f);
             _fill->SetFillAmount(segment.FromProgress + (segment.ToProgress - segment.FromProgress) * t);
-            _badge->SetText(std::to_string(segment.FromRank + static_cast<int>((segment.ToRank - segment.FromRank) * t)));
+            _badge->SetText(
+                std::to_string(segment.FromRank + static_cast<int>((segment.ToRank - segment.FromRank) * t)));
             break;
         }
     }
@@ -114,9 +116,9 @@ struct BarBench {
             sequence = controller->UpdateDataAnimated();
         } else {
             controller->SetEnabled(false);
-            bar->AddComponent<PollingBar>().Setup(model.barData, stepper.Clock(),
-                                                  *bar->Find("track/fill")->GetComponent<platform::Image>(),
-                                                  *bar->Find("badge_track/badge/rank")->GetComponent<platform::Text>());
+            bar->AddComponent<PollingBar>().Setup(
+                model.barData, stepper.Clock(), *bar->Find("track/fill")->GetComponent<platform::Image>(),
+                *bar->Find("badge_track/badge/rank")->GetComponent<platform::Text>());
         }
     }
 
@@ -167,7 +169,8 @@ struct BarBench {
 
 void Run(benchmark::State& state, bool ours) {
     BarBench bench(ours);
-    bench_support::CountSteadyAllocations(state, [&bench](int frames) { bench.Step(frames); }, 30, 1);
+    bench_support::CountSteadyAllocations(
+        state, [&bench](int frames) { bench.Step(frames); }, 30, 1);
     // 1 while our sequence still plays after the measured frames (the reference always polls).
     state.counters["playing"] = !ours || !bench.sequence.IsCompleted() ? 1.0 : 0.0;
 }

@@ -10,8 +10,9 @@ namespace brevok::CoreUpgrades {
 
 CoreUpgradesAnimationSequencer::CoreUpgradesAnimationSequencer(
     UICoreUpgradesProgressView& progressView, UICoreUpgradesRankController& rankController,
-    UICoreUpgradesRewardController& rewardController, float animationDuration, float lastSegmentAnimationDuration,
-    platform::Ease simpleAnimationEase, platform::Ease lastSegmentAnimationEase)
+    UICoreUpgradesRewardController& rewardController, float animationDuration,
+    float lastSegmentAnimationDuration, platform::Ease simpleAnimationEase,
+    platform::Ease lastSegmentAnimationEase)
     : _progressView(progressView),
       _rankController(rankController),
       _rewardController(rewardController),
@@ -49,8 +50,8 @@ platform::Task<> CoreUpgradesAnimationSequencer::AnimateUpgradeSequenceAsync(
     }
 }
 
-platform::Task<> CoreUpgradesAnimationSequencer::AnimateSegmentAsync(const CoreUpgradesProgressBarSegmentData& segment,
-                                                                     platform::CancellationToken token) {
+platform::Task<> CoreUpgradesAnimationSequencer::AnimateSegmentAsync(
+    const CoreUpgradesProgressBarSegmentData& segment, platform::CancellationToken token) {
     return AnimateUIStateAsync(segment.StageNumber, segment.ToRank, segment.ToProgress, _animationDuration,
                                _simpleAnimationEase, token);
 }
@@ -61,8 +62,9 @@ platform::Task<> CoreUpgradesAnimationSequencer::AnimateStageTransitionAsync(
                                _lastSegmentAnimationEase, token);
 }
 
-platform::Task<> CoreUpgradesAnimationSequencer::AnimateUIStateAsync(int stageNumber, int rank, float progress,
-                                                                     float duration, platform::Ease ease,
+platform::Task<> CoreUpgradesAnimationSequencer::AnimateUIStateAsync(int stageNumber, int rank,
+                                                                     float progress, float duration,
+                                                                     platform::Ease ease,
                                                                      platform::CancellationToken token) {
     platform::Task<> count = _rankController.SetRankAnimated(rank, duration, ease, token);
     platform::Task<> fill = _progressView.SetProgressAnimated(progress, duration, ease, token);

@@ -21,7 +21,8 @@ class UICoreUpgradesRewardController;
 
 class CoreUpgradesAnimationSequencer final {
 public:
-    CoreUpgradesAnimationSequencer(UICoreUpgradesProgressView& progressView, UICoreUpgradesRankController& rankController,
+    CoreUpgradesAnimationSequencer(UICoreUpgradesProgressView& progressView,
+                                   UICoreUpgradesRankController& rankController,
                                    UICoreUpgradesRewardController& rewardController, float animationDuration,
                                    float lastSegmentAnimationDuration, platform::Ease simpleAnimationEase,
                                    platform::Ease lastSegmentAnimationEase);

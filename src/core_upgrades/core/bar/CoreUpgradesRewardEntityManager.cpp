@@ -16,8 +16,8 @@
 namespace brevok::CoreUpgrades {
 
 CoreUpgradesRewardEntityManager::CoreUpgradesRewardEntityManager(
-    project::Rewards::RewardsIconsProvider& rewardsIconsProvider, CoreUpgradesConfig& config, platform::UiSystem& ui,
-    platform::di::Container& container)
+    project::Rewards::RewardsIconsProvider& rewardsIconsProvider, CoreUpgradesConfig& config,
+    platform::UiSystem& ui, platform::di::Container& container)
     : _rewardsIconsProvider(rewardsIconsProvider), _config(config), _ui(ui), _container(container) {}
 
 CoreUpgradesRewardEntityManager::~CoreUpgradesRewardEntityManager() = default;
@@ -33,7 +33,8 @@ void CoreUpgradesRewardEntityManager::Setup(platform::GameObject& parent) {
     _pool.reset();
     _parent = platform::Ref<platform::GameObject>(parent);
     _pool = std::make_unique<platform::ObjectPool>(
-        parent.GetScene(), [this](std::string_view key, platform::GameObject* under) -> platform::GameObject* {
+        parent.GetScene(),
+        [this](std::string_view key, platform::GameObject* under) -> platform::GameObject* {
             platform::GameObject* row = under != nullptr ? under : _parent.Get();
             return row != nullptr ? _ui.Instantiate(key, *row, &_container) : nullptr;
         });
@@ -75,7 +76,8 @@ bool CoreUpgradesRewardEntityManager::TryGetRewardDataForRank(int rank, CoreUpgr
 }
 
 bool CoreUpgradesRewardEntityManager::TryGetOrCreateReward(const CoreUpgradesProgressBarSegmentData& segment,
-                                                           int currentStageNumber, CoreUpgradesUIRewardData*& marker) {
+                                                           int currentStageNumber,
+                                                           CoreUpgradesUIRewardData*& marker) {
     if (TryGetRewardDataForRank(segment.ToRank, marker)) {
         marker->ChangeSegmentData(segment);
         return true;
@@ -88,17 +90,20 @@ bool CoreUpgradesRewardEntityManager::CanCreateReward(const CoreUpgradesProgress
     if (segment.StageNumber < currentStageNumber || !segment.RewardData.has_value()) {
         return false;
     }
-    return std::none_of(_uiRewardData.begin(), _uiRewardData.end(),
-                        [&segment](const CoreUpgradesUIRewardData& live) { return live.Rank() == segment.ToRank; });
+    return std::none_of(
+        _uiRewardData.begin(), _uiRewardData.end(),
+        [&segment](const CoreUpgradesUIRewardData& live) { return live.Rank() == segment.ToRank; });
 }
 
 bool CoreUpgradesRewardEntityManager::TryCreateReward(const CoreUpgradesProgressBarSegmentData& segment,
-                                                      int currentStageNumber, CoreUpgradesUIRewardData*& marker) {
+                                                      int currentStageNumber,
+                                                      CoreUpgradesUIRewardData*& marker) {
     marker = nullptr;
     if (!CanCreateReward(segment, currentStageNumber) || _pool == nullptr) {
         return false;
     }
-    auto* view = _pool->Spawn<UICoreUpgradeRewardEntity>(_config.RewardEntityTemplate(), {0.0f, 0.0f}, _parent.Get());
+    auto* view =
+        _pool->Spawn<UICoreUpgradeRewardEntity>(_config.RewardEntityTemplate(), {0.0f, 0.0f}, _parent.Get());
     if (view == nullptr) {
         platform::Log::Error("CoreUpgradesRewardEntityManager", "TryCreateReward",
                              "no reward marker from template '" + _config.RewardEntityTemplate() + "'");
@@ -109,8 +114,8 @@ bool CoreUpgradesRewardEntityManager::TryCreateReward(const CoreUpgradesProgress
     return true;
 }
 
-void CoreUpgradesRewardEntityManager::UpdateEntityPositionAndStateInstantly(const CoreUpgradesUIRewardData& marker,
-                                                                            int currentStageNumber) {
+void CoreUpgradesRewardEntityManager::UpdateEntityPositionAndStateInstantly(
+    const CoreUpgradesUIRewardData& marker, int currentStageNumber) {
     UICoreUpgradeRewardEntity* view = marker.Entity();
     if (view == nullptr) {
         return;
@@ -124,7 +129,8 @@ void CoreUpgradesRewardEntityManager::UpdateEntityPositionAndStateInstantly(cons
 float CoreUpgradesRewardEntityManager::CalculateXPositionForSegment(const CoreUpgradesUIRewardData& marker,
                                                                     int currentStageNumber) const {
     const CoreUpgradesProgressBarSegmentData& segment = marker.SegmentData();
-    return ParentWidth() * (segment.ToProgress + static_cast<float>(segment.StageNumber - currentStageNumber)) +
+    return ParentWidth() *
+               (segment.ToProgress + static_cast<float>(segment.StageNumber - currentStageNumber)) +
            MIN_X_POSITION;
 }
 

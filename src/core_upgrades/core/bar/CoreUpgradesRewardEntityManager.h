@@ -65,7 +65,8 @@ public:
     bool TryCreateReward(const CoreUpgradesProgressBarSegmentData& segment, int currentStageNumber,
                          CoreUpgradesUIRewardData*& marker);
     // The marker's icon, amount and check mark (a COLLECTED segment), then its place.
-    void UpdateEntityPositionAndStateInstantly(const CoreUpgradesUIRewardData& marker, int currentStageNumber);
+    void UpdateEntityPositionAndStateInstantly(const CoreUpgradesUIRewardData& marker,
+                                               int currentStageNumber);
     // ParentWidth x (ToProgress + the segment's stage - currentStageNumber) + MIN_X_POSITION.
     [[nodiscard]] float CalculateXPositionForSegment(const CoreUpgradesUIRewardData& marker,
                                                      int currentStageNumber) const;

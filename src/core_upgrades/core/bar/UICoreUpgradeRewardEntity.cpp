@@ -49,7 +49,8 @@ void UICoreUpgradeRewardEntity::Construct(platform::TweenManager& tweens) {
 
 void UICoreUpgradeRewardEntity::Awake() {
     if (_canvasGroup.Get() == nullptr) {
-        _canvasGroup = platform::Ref<platform::CanvasGroup>(GetGameObject().GetComponent<platform::CanvasGroup>());
+        _canvasGroup =
+            platform::Ref<platform::CanvasGroup>(GetGameObject().GetComponent<platform::CanvasGroup>());
     }
 }
 
@@ -108,7 +109,8 @@ const std::string& UICoreUpgradeRewardEntity::AmountText() const {
     return _amountText;
 }
 
-platform::Task<> UICoreUpgradeRewardEntity::SetPositionAnimated(float targetX, float duration, platform::Ease ease,
+platform::Task<> UICoreUpgradeRewardEntity::SetPositionAnimated(float targetX, float duration,
+                                                                platform::Ease ease,
                                                                 platform::CancellationToken token) {
     _moveTween.Kill();
     if (_tweens == nullptr) {
@@ -116,12 +118,13 @@ platform::Task<> UICoreUpgradeRewardEntity::SetPositionAnimated(float targetX, f
         co_return;
     }
     // The marker kills its tweens when parked or destroyed, so they never outlive it.
-    _moveTween = _tweens->To([this] { return X(); },
-                             [this](float x) {
-                                 platform::RectTransform& rect = platform::RectTransform::Of(GetGameObject());
-                                 rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
-                             },
-                             targetX, duration)
+    _moveTween = _tweens
+                     ->To([this] { return X(); },
+                          [this](float x) {
+                              platform::RectTransform& rect = platform::RectTransform::Of(GetGameObject());
+                              rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+                          },
+                          targetX, duration)
                      .SetEase(ease);
     co_await RegionProgress::AwaitTweenAsync(_moveTween, token);
 }
@@ -165,16 +168,17 @@ platform::Task<> UICoreUpgradeRewardEntity::HideAsync(platform::CancellationToke
         }
         co_return;
     }
-    _hideTween = _tweens->To([this] {
-                                 const platform::CanvasGroup* alive = _canvasGroup.Get();
-                                 return alive != nullptr ? alive->Alpha() : 0.0f;
-                             },
-                             [this](float alpha) {
-                                 if (platform::CanvasGroup* alive = _canvasGroup.Get()) {
-                                     alive->SetAlpha(alpha);
-                                 }
-                             },
-                             0.0f, _hideAnimationDuration);
+    _hideTween = _tweens->To(
+        [this] {
+            const platform::CanvasGroup* alive = _canvasGroup.Get();
+            return alive != nullptr ? alive->Alpha() : 0.0f;
+        },
+        [this](float alpha) {
+            if (platform::CanvasGroup* alive = _canvasGroup.Get()) {
+                alive->SetAlpha(alpha);
+            }
+        },
+        0.0f, _hideAnimationDuration);
     co_await RegionProgress::AwaitTweenAsync(_hideTween, token);
 }
 

@@ -38,19 +38,23 @@ void UICoreUpgradesProgressBarController::Register(platform::ComponentRegistry& 
         .Field("rankController", &UICoreUpgradesProgressBarController::_rankController)
         .Field("rewardController", &UICoreUpgradesProgressBarController::_rewardController)
         .Field("animationDuration", &UICoreUpgradesProgressBarController::_animationDuration)
-        .Field("lastSegmentAnimationDuration", &UICoreUpgradesProgressBarController::_lastSegmentAnimationDuration)
+        .Field("lastSegmentAnimationDuration",
+               &UICoreUpgradesProgressBarController::_lastSegmentAnimationDuration)
         .Field("simpleAnimationEase", &UICoreUpgradesProgressBarController::_simpleAnimationEaseName)
-        .Field("lastSegmentAnimationEase", &UICoreUpgradesProgressBarController::_lastSegmentAnimationEaseName);
+        .Field("lastSegmentAnimationEase",
+               &UICoreUpgradesProgressBarController::_lastSegmentAnimationEaseName);
 }
 
-void UICoreUpgradesProgressBarController::Construct(CoreUpgradesProgressBarDataFactory& progressBarDataFactory) {
+void UICoreUpgradesProgressBarController::Construct(
+    CoreUpgradesProgressBarDataFactory& progressBarDataFactory) {
     _progressBarDataFactory = &progressBarDataFactory;
 }
 
 void UICoreUpgradesProgressBarController::Awake() {
     if (!HasParts()) {
-        platform::Log::Error("UICoreUpgradesProgressBarController", "Awake",
-                             GetGameObject().Path() + ": the progress view, rank controller or reward controller is missing");
+        platform::Log::Error(
+            "UICoreUpgradesProgressBarController", "Awake",
+            GetGameObject().Path() + ": the progress view, rank controller or reward controller is missing");
         return;
     }
     _animationSequencer = std::make_unique<CoreUpgradesAnimationSequencer>(
@@ -64,14 +68,16 @@ void UICoreUpgradesProgressBarController::OnDestroy() {
 }
 
 bool UICoreUpgradesProgressBarController::HasParts() const {
-    return _progressView.Get() != nullptr && _rankController.Get() != nullptr && _rewardController.Get() != nullptr;
+    return _progressView.Get() != nullptr && _rankController.Get() != nullptr &&
+           _rewardController.Get() != nullptr;
 }
 
 void UICoreUpgradesProgressBarController::UpdateDataInstantly() {
     if (_progressBarDataFactory == nullptr) {
         return;
     }
-    const std::vector<CoreUpgradesProgressBarSegmentData> segments = _progressBarDataFactory->CreateProgressBarData();
+    const std::vector<CoreUpgradesProgressBarSegmentData> segments =
+        _progressBarDataFactory->CreateProgressBarData();
     SetInitialStateForSegments(segments);
 }
 
@@ -119,7 +125,8 @@ platform::Task<> UICoreUpgradesProgressBarController::UpdateDataAnimated(platfor
     _shouldUpdateData = false;
 }
 
-platform::Task<> UICoreUpgradesProgressBarController::TryPlayCachedAnimationSequence(platform::CancellationToken token) {
+platform::Task<> UICoreUpgradesProgressBarController::TryPlayCachedAnimationSequence(
+    platform::CancellationToken token) {
     while (CanPlayCachedAnimation() && _animationSequencer != nullptr && _progressBarDataFactory != nullptr) {
         _cts = platform::CancellationTokenSource::CreateLinkedTokenSource({token});
         _isPlayingAnimation = true;

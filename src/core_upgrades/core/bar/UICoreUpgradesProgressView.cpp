@@ -50,13 +50,14 @@ platform::Task<> UICoreUpgradesProgressView::SetProgressAnimated(float targetPro
         co_return;
     }
     // The view outlives its tweens: OnDestroy kills them.
-    _tween = _tweens->To([this] { return Progress(); },
-                         [this](float value) {
-                             if (platform::Image* image = _progressBar.Get()) {
-                                 image->SetFillAmount(value);
-                             }
-                         },
-                         targetProgress, duration)
+    _tween = _tweens
+                 ->To([this] { return Progress(); },
+                      [this](float value) {
+                          if (platform::Image* image = _progressBar.Get()) {
+                              image->SetFillAmount(value);
+                          }
+                      },
+                      targetProgress, duration)
                  .SetEase(ease);
     co_await RegionProgress::AwaitTweenAsync(_tween, token);
 }

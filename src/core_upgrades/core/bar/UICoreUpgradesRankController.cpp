@@ -31,7 +31,8 @@ void UICoreUpgradesRankController::Construct(CoreUpgradesCollectedRankTracker& c
 
 void UICoreUpgradesRankController::Awake() {
     if (_rectTransform.Get() == nullptr) {
-        _rectTransform = platform::Ref<platform::RectTransform>(&platform::RectTransform::Of(GetGameObject()));
+        _rectTransform =
+            platform::Ref<platform::RectTransform>(&platform::RectTransform::Of(GetGameObject()));
     }
 }
 
@@ -65,12 +66,13 @@ platform::Task<> UICoreUpgradesRankController::SetPositionAnimated(float targetP
         co_return;
     }
     // The badge kills its tweens when destroyed, so they never outlive it.
-    _positionTween = _tweens->To([this] { return _rectTransform.Get()->AnchoredPosition().x; },
-                                 [this](float x) {
-                                     platform::RectTransform* badge = _rectTransform.Get();
-                                     badge->SetAnchoredPosition({x, badge->AnchoredPosition().y});
-                                 },
-                                 PositionFor(targetProgress), duration)
+    _positionTween = _tweens
+                         ->To([this] { return _rectTransform.Get()->AnchoredPosition().x; },
+                              [this](float x) {
+                                  platform::RectTransform* badge = _rectTransform.Get();
+                                  badge->SetAnchoredPosition({x, badge->AnchoredPosition().y});
+                              },
+                              PositionFor(targetProgress), duration)
                          .SetEase(ease);
     co_await RegionProgress::AwaitTweenAsync(_positionTween, token);
 }
@@ -115,15 +117,17 @@ void UICoreUpgradesRankController::ReleaseHeldRank() {
     Record();
 }
 
-platform::Task<> UICoreUpgradesRankController::SetRankAnimated(int targetRank, float duration, platform::Ease ease,
+platform::Task<> UICoreUpgradesRankController::SetRankAnimated(int targetRank, float duration,
+                                                               platform::Ease ease,
                                                                platform::CancellationToken token) {
     _rankTween.Kill();
     if (_tweens != nullptr && _lastDisplayedRank >= 0 && _lastDisplayedRank != targetRank) {
         const float from = static_cast<float>(_lastDisplayedRank);
         const std::weak_ptr<const void> life = LifeToken();
-        _rankTween = _tweens->To([from] { return from; },
-                                 [this](float value) { SetRank(static_cast<int>(std::lround(value))); },
-                                 static_cast<float>(targetRank), duration)
+        _rankTween = _tweens
+                         ->To([from] { return from; },
+                              [this](float value) { SetRank(static_cast<int>(std::lround(value))); },
+                              static_cast<float>(targetRank), duration)
                          .SetEase(ease);
         co_await RegionProgress::AwaitTweenAsync(_rankTween, token);
         if (life.expired()) {

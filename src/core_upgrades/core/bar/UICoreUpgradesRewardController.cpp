@@ -21,10 +21,10 @@ void UICoreUpgradesRewardController::Register(platform::ComponentRegistry& regis
         .Field("parent", &UICoreUpgradesRewardController::_parent);
 }
 
-void UICoreUpgradesRewardController::Construct(CoreUpgradesRewardEntityManager& entityManager,
-                                               project::Rewards::RewardsCollector& rewardCollector,
-                                               project::Rewards::IRewardsViewController& rewardsViewController,
-                                               CoreUpgradesCollectedRankTracker& collectedRankTracker) {
+void UICoreUpgradesRewardController::Construct(
+    CoreUpgradesRewardEntityManager& entityManager, project::Rewards::RewardsCollector& rewardCollector,
+    project::Rewards::IRewardsViewController& rewardsViewController,
+    CoreUpgradesCollectedRankTracker& collectedRankTracker) {
     _entityManager = &entityManager;
     _rewardCollector = &rewardCollector;
     _rewardsViewController = &rewardsViewController;
@@ -46,8 +46,8 @@ void UICoreUpgradesRewardController::OnDestroy() {
     }
 }
 
-void UICoreUpgradesRewardController::SetSegments(int currentStageNumber,
-                                                 std::span<const CoreUpgradesProgressBarSegmentData> segments) {
+void UICoreUpgradesRewardController::SetSegments(
+    int currentStageNumber, std::span<const CoreUpgradesProgressBarSegmentData> segments) {
     if (_entityManager == nullptr) {
         return;
     }
@@ -102,8 +102,8 @@ platform::Task<> UICoreUpgradesRewardController::ShiftPositionAnimated(int stage
     co_await TaskListPool::AwaitAll(_taskLists, LifeToken(), std::move(tasks));
 }
 
-platform::Task<> UICoreUpgradesRewardController::HideRewardsFromPreviousStage(int currentStage,
-                                                                              platform::CancellationToken token) {
+platform::Task<> UICoreUpgradesRewardController::HideRewardsFromPreviousStage(
+    int currentStage, platform::CancellationToken token) {
     if (_entityManager == nullptr) {
         co_return;
     }

@@ -42,7 +42,8 @@ public:
     static constexpr const char* Placement = "core_upgrades_view";
 
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(CoreUpgradesRewardEntityManager& entityManager, project::Rewards::RewardsCollector& rewardCollector,
+    void Construct(CoreUpgradesRewardEntityManager& entityManager,
+                   project::Rewards::RewardsCollector& rewardCollector,
                    project::Rewards::IRewardsViewController& rewardsViewController,
                    CoreUpgradesCollectedRankTracker& collectedRankTracker);
 

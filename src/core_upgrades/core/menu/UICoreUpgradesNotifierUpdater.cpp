@@ -56,9 +56,8 @@ void UICoreUpgradesNotifierUpdater::OnEnabledAndInjected() {
     Unsubscribe();
     _currencyChanged = _externalEventsGate->CurrencyChanged.Subscribe(
         [this](const std::string&, float) { UpdateNotifierState(); });
-    _upgradeOccurred = _externalEventsGate->UpgradeOccurred.Subscribe([this](app::EUpgradeType) {
-        UpdateNotifierState();
-    });
+    _upgradeOccurred =
+        _externalEventsGate->UpgradeOccurred.Subscribe([this](app::EUpgradeType) { UpdateNotifierState(); });
     UpdateNotifierState();
 }
 

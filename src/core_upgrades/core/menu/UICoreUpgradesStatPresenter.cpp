@@ -69,7 +69,8 @@ void UICoreUpgradesStatPresenter::SetStatValue(float value) {
     }
 }
 
-platform::Task<> UICoreUpgradesStatPresenter::UpdateDataAnimated(const CoreUpgradesViewData& viewData, float duration,
+platform::Task<> UICoreUpgradesStatPresenter::UpdateDataAnimated(const CoreUpgradesViewData& viewData,
+                                                                 float duration,
                                                                  platform::CancellationToken token) {
     const float to = ValueIn(viewData);
     const float from = _previousValue.value_or(to);
@@ -88,9 +89,7 @@ platform::Task<> UICoreUpgradesStatPresenter::SetStatValueAnimated(float from, f
     }
     const app::EUpgradeType type = _upgradeType;
     co_await app::TextDigitHelper::AnimateDigitsAsync(
-        *_tweens, *text, from, to, duration,
-        [type](float value) { return FormatStat(type, value); },
-        token);
+        *_tweens, *text, from, to, duration, [type](float value) { return FormatStat(type, value); }, token);
 }
 
 void UICoreUpgradesStatPresenter::CancelCts() {

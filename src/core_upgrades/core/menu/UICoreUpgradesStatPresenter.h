@@ -39,7 +39,8 @@ public:
                                         platform::CancellationToken token = {});
     // The text = value in the stat's sign-less format.
     void SetStatValue(float value);
-    platform::Task<> SetStatValueAnimated(float from, float to, float duration, platform::CancellationToken token = {});
+    platform::Task<> SetStatValueAnimated(float from, float to, float duration,
+                                          platform::CancellationToken token = {});
     void CancelCts();
 
     [[nodiscard]] app::EUpgradeType UpgradeType() const { return _upgradeType; }

@@ -7,11 +7,11 @@
 #include "core_upgrades/core/config/CoreUpgradesConfigWrapper.h"
 #include "core_upgrades/core/gate/CoreUpgradesExternalEventsGate.h"
 #include "core_upgrades/core/model/CoreUpgradesService.h"
+#include "core_upgrades/core/screen/CoreUpgradesViewController.h"
 #include "economy/rewards/ui/RewardsIconsProvider.h"
+#include "platform/di/Container.h"
 #include "platform/ui/UiSystem.h"
 #include "services/vibrations/VibrationsController.h"
-#include "core_upgrades/core/screen/CoreUpgradesViewController.h"
-#include "platform/di/Container.h"
 
 namespace brevok::CoreUpgrades {
 

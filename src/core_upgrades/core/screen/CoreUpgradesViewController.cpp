@@ -12,13 +12,10 @@
 
 namespace brevok::CoreUpgrades {
 
-CoreUpgradesViewController::CoreUpgradesViewController(CoreUpgradesService& service,
-                                                       CoreUpgradesDataFactory& dataFactory,
-                                                       CoreUpgradesConfigWrapper& config,
-                                                       CoreUpgradesExternalEventsGate& gate,
-                                                       CoreUpgradesAdsModeController& adsModeController,
-                                                       Dravik::Vibrations::VibrationsController& vibrations,
-                                                       ICoreUpgradesConfigsReady* configsReady)
+CoreUpgradesViewController::CoreUpgradesViewController(
+    CoreUpgradesService& service, CoreUpgradesDataFactory& dataFactory, CoreUpgradesConfigWrapper& config,
+    CoreUpgradesExternalEventsGate& gate, CoreUpgradesAdsModeController& adsModeController,
+    Dravik::Vibrations::VibrationsController& vibrations, ICoreUpgradesConfigsReady* configsReady)
     : _service(service),
       _dataFactory(dataFactory),
       _config(config),
@@ -131,10 +128,10 @@ void CoreUpgradesViewController::SubscribeToUpgradeEvents() {
         return;
     }
     _isSubscribedToUpgradeEvents = true;
-    _upgradeSubscriptions.Add(_view->UpgradeRequested, [this](app::EUpgradeType type, int cost,
-                                                               app::ECostType costType) {
-        OnUpgradeRequested(type, cost, costType);
-    });
+    _upgradeSubscriptions.Add(_view->UpgradeRequested,
+                              [this](app::EUpgradeType type, int cost, app::ECostType costType) {
+                                  OnUpgradeRequested(type, cost, costType);
+                              });
     _upgradeSubscriptions.Add(_gate.CurrencyChanged, [this](const std::string&, float) {
         if (!_gate.IsUpgradeInProgress()) {
             UpdateData(true, false, false);
@@ -162,7 +159,8 @@ void CoreUpgradesViewController::UnsubscribeFromUpgradeEvents() {
     _isSubscribedToUpgradeEvents = false;
 }
 
-void CoreUpgradesViewController::OnUpgradeRequested(app::EUpgradeType type, int cost, app::ECostType costType) {
+void CoreUpgradesViewController::OnUpgradeRequested(app::EUpgradeType type, int cost,
+                                                    app::ECostType costType) {
     if (!_service.Upgrade(type, costType, cost)) {
         // Stale card data asked for what the balance cannot pay: show the cards as they are.
         UpdateData(true, false, false);

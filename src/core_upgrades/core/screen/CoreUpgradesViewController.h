@@ -34,9 +34,10 @@ public:
     static constexpr const char* UpgradeSound = "upgrade";
 
     using Interfaces = platform::di::Interfaces<ICoreUpgradesViewHost>;
-    using Inject = platform::di::Inject<CoreUpgradesService&, CoreUpgradesDataFactory&, CoreUpgradesConfigWrapper&,
-                                        CoreUpgradesExternalEventsGate&, CoreUpgradesAdsModeController&,
-                                        Dravik::Vibrations::VibrationsController&, ICoreUpgradesConfigsReady*>;
+    using Inject =
+        platform::di::Inject<CoreUpgradesService&, CoreUpgradesDataFactory&, CoreUpgradesConfigWrapper&,
+                             CoreUpgradesExternalEventsGate&, CoreUpgradesAdsModeController&,
+                             Dravik::Vibrations::VibrationsController&, ICoreUpgradesConfigsReady*>;
     // configsReady: when the remote switch and the sheet apply (null: at once).
     CoreUpgradesViewController(CoreUpgradesService& service, CoreUpgradesDataFactory& dataFactory,
                                CoreUpgradesConfigWrapper& config, CoreUpgradesExternalEventsGate& gate,

@@ -13,7 +13,8 @@
 
 namespace brevok::CoreUpgrades {
 
-void UICoreUpgradesView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UICoreUpgradesView::Register(platform::ComponentRegistry& registry,
+                                  platform::di::ComponentInjectors& injectors) {
     injectors.Register<UICoreUpgradesView>(registry, "UICoreUpgradesView")
         .Field("view", &UICoreUpgradesView::_view)
         .Field("progressBarController", &UICoreUpgradesView::_progressBarController)
@@ -36,9 +37,10 @@ void UICoreUpgradesView::Awake() {
     }
     for (const platform::Ref<UICoreUpgradeCardPresenter>& ref : _cardPresenters) {
         if (UICoreUpgradeCardPresenter* card = ref.Get()) {
-            _subscriptions.Add(card->UpgradeRequested, [this](app::EUpgradeType type, int cost, app::ECostType costType) {
-                UpgradeRequested.Invoke(type, cost, costType);
-            });
+            _subscriptions.Add(card->UpgradeRequested,
+                               [this](app::EUpgradeType type, int cost, app::ECostType costType) {
+                                   UpgradeRequested.Invoke(type, cost, costType);
+                               });
         }
     }
     if (_host != nullptr) {

@@ -45,7 +45,9 @@ class NoLevelSystem final : public brevok::Gameplays::ILevelSystem {
 public:
     [[nodiscard]] const brevok::Gameplays::LevelConfig* LevelConfig() const override { return nullptr; }
     [[nodiscard]] int StageIndex() const override { return 0; }
-    [[nodiscard]] const brevok::Gameplays::LevelStageConfig& LevelStageConfig() const override { return stage; }
+    [[nodiscard]] const brevok::Gameplays::LevelStageConfig& LevelStageConfig() const override {
+        return stage;
+    }
     brevok::Gameplays::LevelStageConfig stage;
 };
 
@@ -92,7 +94,8 @@ public:
             completed();
         }
     }
-    platform::Task<void> Show(const project::Rewards::RewardEntityData& reward, const project::Rewards::GiftBoxData&,
+    platform::Task<void> Show(const project::Rewards::RewardEntityData& reward,
+                              const project::Rewards::GiftBoxData&,
                               const project::Rewards::DoubleRewardsData&,
                               const project::Rewards::LocalizationData&) override {
         _log.push_back("popup " + reward.RewardId);
@@ -115,18 +118,20 @@ struct BarBalance {
 inline brevok::CoreUpgrades::CoreUpgradesConfig MakeConfig(const BarBalance& balance) {
     brevok::CoreUpgrades::CoreUpgradesRemoteConfigData data;
     data.SetupSwitches(true, true);
-    data.SetupConfig(false, 3, brevok::CoreUpgrades::ECoreUpgradesAdsMode::NEVER, false, balance.maxUpgradesPerStage);
+    data.SetupConfig(false, 3, brevok::CoreUpgrades::ECoreUpgradesAdsMode::NEVER, false,
+                     balance.maxUpgradesPerStage);
     data.SetupRewards(balance.rewards);
     data.SetupCycleRewards(balance.cycleRewards);
-    return brevok::CoreUpgrades::CoreUpgradesConfig({EUpgradeType::Start, EUpgradeType::Spawn, EUpgradeType::Limit},
-                                                    "ui/core_upgrades/marker",
-                                                    brevok::CoreUpgrades::ECoreUpgradesAdsMode::NEVER, data);
+    return brevok::CoreUpgrades::CoreUpgradesConfig(
+        {EUpgradeType::Start, EUpgradeType::Spawn, EUpgradeType::Limit}, "ui/core_upgrades/marker",
+        brevok::CoreUpgrades::ECoreUpgradesAdsMode::NEVER, data);
 }
 
 // The model a bar reads, over one store. Levels and the collected rank are set before the bar.
 struct BarModel {
     BarModel(platform::ISettingsStore& store, const BarBalance& balance,
-             Quenby::Currencies::CurrencyManager& currencies, project::Rewards::RewardsEntitiesProvider& entities)
+             Quenby::Currencies::CurrencyManager& currencies,
+             project::Rewards::RewardsEntitiesProvider& entities)
         : config(MakeConfig(balance)),
           player(store, upgradeConfigs, levels, &wrapper),
           cards(meta, upgrades, player, currencies, miniShop, ads),
@@ -139,13 +144,14 @@ struct BarModel {
     economy_testing::FakeLevelProvider levels;
     NoLevelSystem levelSystem;
     MainSagaLevel levelController;
-    brevok::Skins::Upgrades::UpgradesConfigs upgradeConfigs = brevok::Skins::Upgrades::UpgradesConfigs::CreateDefault();
+    brevok::Skins::Upgrades::UpgradesConfigs upgradeConfigs =
+        brevok::Skins::Upgrades::UpgradesConfigs::CreateDefault();
     brevok::Skins::Upgrades::PlayerUpgradesDataProvider player;
     brevok::Skins::Upgrades::BotsUpgradesDataProvider bots{upgradeConfigs, levels, levelSystem};
     brevok::Skins::Upgrades::NeutralUpgradesDataProvider neutral{upgradeConfigs, levels, levelSystem};
     brevok::Skins::Upgrades::MainSagaUpgradesModeProvider mainSaga{bots, neutral};
-    brevok::Skins::Upgrades::UpgradesController upgrades{player, upgradeConfigs, levelController, {&mainSaga}, nullptr,
-                                                          nullptr};
+    brevok::Skins::Upgrades::UpgradesController upgrades{player,      upgradeConfigs, levelController,
+                                                         {&mainSaga}, nullptr,        nullptr};
     FixedRoleStats roleStats;
     brevok::Gameplays::MetaController meta{upgrades, roleStats};
     NoMiniShop miniShop;
@@ -156,7 +162,8 @@ struct BarModel {
     brevok::CoreUpgrades::CoreUpgradesCollectedRankTracker tracker;
     brevok::CoreUpgrades::CoreUpgradesRewardsProvider rewardsProvider{wrapper};
     brevok::CoreUpgrades::CoreUpgradesRewardFactory rewardFactory;
-    brevok::CoreUpgrades::CoreUpgradesProgressBarDataFactory barData{ranks, tracker, rewardFactory, rewardsProvider};
+    brevok::CoreUpgrades::CoreUpgradesProgressBarDataFactory barData{ranks, tracker, rewardFactory,
+                                                                     rewardsProvider};
 };
 
 }  // namespace core_upgrades_bar_testing

@@ -29,7 +29,9 @@ namespace core_upgrades_bar_testing {
 
 class CoreUpgradesBarFixture : public menu_tests::MenuUiFixture {
 protected:
-    CoreUpgradesBarFixture() { brevok::CoreUpgrades::RegisterCoreUpgradesScreenComponents(_registry, _injectors); }
+    CoreUpgradesBarFixture() {
+        brevok::CoreUpgrades::RegisterCoreUpgradesScreenComponents(_registry, _injectors);
+    }
     ~CoreUpgradesBarFixture() override {
         if (_barObject != nullptr) {
             platform::DestroyImmediate(*_barObject);
@@ -113,7 +115,9 @@ protected:
         const std::string text = store.committed.GetString(key, "");
         return text.empty() ? -1.0f : std::stof(text);
     }
-    [[nodiscard]] int CommittedRank() const { return store.committed.GetInt("core_upgrades.last_collected_rank", -1); }
+    [[nodiscard]] int CommittedRank() const {
+        return store.committed.GetInt("core_upgrades.last_collected_rank", -1);
+    }
 
     // Every commit: a grant logs "grant <badge> <fill>", and no commit may hold a collected rank
     // whose reward it does not hold.

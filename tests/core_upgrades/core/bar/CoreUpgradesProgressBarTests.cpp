@@ -9,9 +9,10 @@ namespace {
 
 using ERT = project::Rewards::ERewardType;
 
-const BarBalance TwoRewards{5, {{1, ERT::CURRENCY, "Soft", 25}, {2, ERT::CURRENCY, "Hard", 3}},
-                            {{10, ERT::CURRENCY, "Soft", 5}}};
-const BarBalance StageEnd{5, {{5, ERT::CURRENCY, "Soft", 10}, {15, ERT::CURRENCY, "Hard", 2}},
+const BarBalance TwoRewards{
+    5, {{1, ERT::CURRENCY, "Soft", 25}, {2, ERT::CURRENCY, "Hard", 3}}, {{10, ERT::CURRENCY, "Soft", 5}}};
+const BarBalance StageEnd{5,
+                          {{5, ERT::CURRENCY, "Soft", 10}, {15, ERT::CURRENCY, "Hard", 2}},
                           {{5, ERT::CURRENCY, "Soft", 1}, {10, ERT::CURRENCY, "Hard", 1}}};
 const BarBalance NoRanks{0, TwoRewards.rewards, TwoRewards.cycleRewards};
 
@@ -48,18 +49,28 @@ TEST_P(CoreUpgradesSequenceOrderTest, FillsGrantsShowsThePopupPunchesThenSlidesT
 
 INSTANTIATE_TEST_SUITE_P(
     Bars, CoreUpgradesSequenceOrderTest,
-    ::testing::Values(
-        SequenceCase{"two rewarded ranks", TwoRewards, {2, 2, 1}, 0,
-                     {"grant 1 0.07", "popup Soft", "punch 1", "grant 2 0.13", "popup Hard", "punch 2"}, "2",
-                     2.0f / 15.0f},
-        SequenceCase{"the stage's last reward", StageEnd, {6, 6, 6}, 14,
-                     {"grant 15 1.00", "popup Hard", "punch 15", "slide"}, "15", 0.0f},
-        SequenceCase{"nothing bought since", TwoRewards, {2, 2, 1}, 2, {}, "2", 2.0f / 15.0f},
-        SequenceCase{"no ranks per stage", NoRanks, {3, 1, 1}, -1, {}, "0", 0.0f}));
+    ::testing::Values(SequenceCase{"two rewarded ranks",
+                                   TwoRewards,
+                                   {2, 2, 1},
+                                   0,
+                                   {"grant 1 0.07", "popup Soft", "punch 1", "grant 2 0.13", "popup Hard",
+                                    "punch 2"},
+                                   "2",
+                                   2.0f / 15.0f},
+                      SequenceCase{"the stage's last reward",
+                                   StageEnd,
+                                   {6, 6, 6},
+                                   14,
+                                   {"grant 15 1.00", "popup Hard", "punch 15", "slide"},
+                                   "15",
+                                   0.0f},
+                      SequenceCase{"nothing bought since", TwoRewards, {2, 2, 1}, 2, {}, "2", 2.0f / 15.0f},
+                      SequenceCase{"no ranks per stage", NoRanks, {3, 1, 1}, -1, {}, "0", 0.0f}));
 
 class CoreUpgradesProgressBarTest : public CoreUpgradesBarFixture {};
 
-TEST_F(CoreUpgradesProgressBarTest, NoCommitHoldsARankWithoutItsRewardAndACutSequenceGrantsThatRankOnceOnReplay) {
+TEST_F(CoreUpgradesProgressBarTest,
+       NoCommitHoldsARankWithoutItsRewardAndACutSequenceGrantsThatRankOnceOnReplay) {
     Model(TwoRewards, {2, 2, 1}, 0);
     (void)MakeBar().UpdateDataAnimated();
     // Cut off once the badge shows rank 2 and its reward is not yet granted.

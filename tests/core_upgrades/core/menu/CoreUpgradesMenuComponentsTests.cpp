@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "battle/stats/StatsController.h"
 #include "core_upgrades/core/cards/CoreUpgradesDataFactory.h"
 #include "core_upgrades/core/cards/CoreUpgradesViewData.h"
 #include "core_upgrades/core/menu/UICoreUpgradesStatPresenter.h"
-#include "battle/stats/StatsController.h"
 #include "core_upgrades/core/screen/CoreUpgradesScreenComponents.h"
 #include "core_upgrades/core/support/CoreUpgradesRig.h"
 #include "economy/currencies/Currency.h"
@@ -53,7 +53,9 @@ struct Content {
 
 class CoreUpgradesMenuComponentsTest : public menu_tests::MenuUiFixture {
 protected:
-    CoreUpgradesMenuComponentsTest() { brevok::CoreUpgrades::RegisterCoreUpgradesScreenComponents(_registry, _injectors); }
+    CoreUpgradesMenuComponentsTest() {
+        brevok::CoreUpgrades::RegisterCoreUpgradesScreenComponents(_registry, _injectors);
+    }
     ~CoreUpgradesMenuComponentsTest() override {
         if (_menu != nullptr) {
             platform::DestroyImmediate(*_menu);
@@ -65,13 +67,13 @@ protected:
         brevok::CoreUpgrades::CoreUpgradesRemoteConfigData data = config.RemoteConfigData();
         data.SetupSwitches(true, content.enabled);
         data.SetupConfig(content.notifierOnAds, 3, content.adsMode, false, 5);
-        config = brevok::CoreUpgrades::CoreUpgradesConfig(config.UpgradeTypes(), config.RewardEntityTemplate(),
-                                                          config.FallbackAdsMode(), data);
+        config = brevok::CoreUpgrades::CoreUpgradesConfig(
+            config.UpgradeTypes(), config.RewardEntityTemplate(), config.FallbackAdsMode(), data);
         rig = std::make_unique<core_upgrades_testing::CoreUpgradesRig>(std::move(config), content.soft);
         rig->SetFlatPrices(50, 150, 150);
         rig->Build();
-        cards = std::make_unique<brevok::CoreUpgrades::CoreUpgradesDataFactory>(rig->items, rig->stages, rig->wrapper,
-                                                                               *rig->adsMode, rig->meta);
+        cards = std::make_unique<brevok::CoreUpgrades::CoreUpgradesDataFactory>(
+            rig->items, rig->stages, rig->wrapper, *rig->adsMode, rig->meta);
         // A container per start, so a table can start again with other content.
         services = std::make_unique<platform::di::Container>();
         services->BindInstance(rig->wrapper);
@@ -80,9 +82,9 @@ protected:
         services->BindInstance(_tweens);
         auto source = platform::Template::Parse(MenuPart, "test/menu");
         platform::Templates templates(_registry);
-        _menu = templates.Instantiate(*source, _scene, &_canvas.GetGameObject(), [this](platform::Component& component) {
-            _injectors.Inject(component, *services);
-        });
+        _menu = templates.Instantiate(
+            *source, _scene, &_canvas.GetGameObject(),
+            [this](platform::Component& component) { _injectors.Inject(component, *services); });
         Frame();
     }
     [[nodiscard]] bool Active(const char* path) const { return _menu->Find(path)->ActiveSelf(); }
@@ -102,7 +104,8 @@ protected:
     platform::GameObject* _menu = nullptr;
 };
 
-TEST_F(CoreUpgradesMenuComponentsTest, TheNotifierShowsForAnAffordableCardAndForAnAdCardOnlyWhenTheBalanceSaysSo) {
+TEST_F(CoreUpgradesMenuComponentsTest,
+       TheNotifierShowsForAnAffordableCardAndForAnAdCardOnlyWhenTheBalanceSaysSo) {
     struct Case {
         const char* name;
         Content content;

@@ -8,8 +8,8 @@
 
 #include "app/formatting/StatValueFormatHelper.h"
 #include "battle/stats/StatsController.h"
-#include "core_upgrades/core/cards/CoreUpgradesViewData.h"
 #include "core_upgrades/core/cards/CoreUpgradesDataFactory.h"
+#include "core_upgrades/core/cards/CoreUpgradesViewData.h"
 #include "core_upgrades/core/screen/CoreUpgradesScreenComponents.h"
 #include "core_upgrades/core/screen/CoreUpgradesViewController.h"
 #include "core_upgrades/core/screen/UICoreUpgradesView.h"
@@ -60,14 +60,15 @@ protected:
     brevok::CoreUpgrades::UICoreUpgradesView& MakeScreen() {
         auto source = platform::Template::Parse(ScreenPart, "test/screen");
         platform::Templates templates(_registry);
-        _screen = templates.Instantiate(*source, _scene, &_canvas.GetGameObject(), [this](platform::Component& c) {
-            _injectors.Inject(c, services);
-        });
+        _screen = templates.Instantiate(*source, _scene, &_canvas.GetGameObject(),
+                                        [this](platform::Component& c) { _injectors.Inject(c, services); });
         Frame();
         return *_screen->GetComponent<brevok::CoreUpgrades::UICoreUpgradesView>();
     }
     platform::View& View() const { return *_screen->GetComponent<platform::View>(); }
-    [[nodiscard]] std::string Stat() const { return _screen->Find("stat")->GetComponent<platform::Text>()->DisplayedText(); }
+    [[nodiscard]] std::string Stat() const {
+        return _screen->Find("stat")->GetComponent<platform::Text>()->DisplayedText();
+    }
     // The Start stat as the screen should show it now.
     [[nodiscard]] std::string StartValue() {
         return app::StatValueFormatHelper::GetPerksFormattedStringValueSignless(
@@ -75,7 +76,8 @@ protected:
     }
 
     core_upgrades_testing::CoreUpgradesRig rig{5, 100.0};
-    brevok::CoreUpgrades::CoreUpgradesDataFactory cards{rig.items, rig.stages, rig.wrapper, *rig.adsMode, rig.meta};
+    brevok::CoreUpgrades::CoreUpgradesDataFactory cards{rig.items, rig.stages, rig.wrapper, *rig.adsMode,
+                                                        rig.meta};
     platform::InMemorySettingsStore vibrationsStore;
     Dravik::Vibrations::VibrationsData vibrationsData{vibrationsStore, false};
     Dravik::Vibrations::VibrationsConfig vibrationsConfig;
