@@ -88,6 +88,7 @@ orders lacking <<'JSON'
 JSON
 "$lacking/brevok" --headless --dev-panel --seed 3 --dt 0.0166 --remote-config "$here/remote.json" \
     --data-dir "$out/lacking" --input-script "$here/menu.txt" --frames 600 >"$out/lacking.log" 2>&1
+rm -rf "$lacking"
 echo "== the catalogue lacks the product"; show "$out/lacking"; grep -h "not found!" "$out/lacking.log" | head -1 || true
 for pass in 1 2; do
     run --data-dir "$out/lacking" --input-script "$here/menu.txt" --frames 600 >"$out/lacking_next$pass.log" 2>&1
