@@ -18,7 +18,11 @@ App::App(PlatformServices& services, Options options, std::filesystem::path data
         // No data folder could be made: the run goes on with nothing saved.
         _store = std::make_unique<InMemorySettingsStore>();
     } else {
-        _store = std::make_unique<SqliteSettingsStore>(_data.path / SqliteSettingsStore::FileName);
+        auto store = std::make_unique<SqliteSettingsStore>(_data.path / SqliteSettingsStore::FileName);
+        if (_options.killAfterCommit) {
+            store->KillAfterCommitOf(*_options.killAfterCommit);
+        }
+        _store = std::move(store);
     }
     // Saves commit without waiting for the disk; these are the moments to sync them to it.
     _storeFlushes.Add(services.loop.PauseChanged, [this](bool paused) {

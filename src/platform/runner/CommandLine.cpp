@@ -42,6 +42,8 @@ const OptionSpec kOptions[] = {
     {"--dev-panel", nullptr, "show the developer panel over the game (not drawn headless; a developer aid)"},
     {"--opened-from-notification", "ID",
      "start as if opened by tapping the local notification ID (pending or shown; 0 or more)"},
+    {"--kill-after-commit", "KEY",
+     "end with SIGKILL right after the first save that writes the saved key KEY (a testing aid)"},
 };
 
 bool EndsWithPng(const std::string& path) {
@@ -162,6 +164,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             o.openedFromNotification = id;
+        } else if (name == "--kill-after-commit") {
+            if (value.empty()) {
+                bad("expected a saved key");
+                return result;
+            }
+            o.killAfterCommit = value;
         }
     }
     return result;

@@ -31,6 +31,8 @@ struct Options {
     bool devPanel = false;
     // The id of the local notification the player tapped to open the app.
     std::optional<int> openedFromNotification;
+    // A testing aid: the process kills itself right after the first commit that writes this key.
+    std::optional<std::string> killAfterCommit;
 };
 
 struct ParseResult {

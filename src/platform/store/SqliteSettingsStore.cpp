@@ -1,5 +1,7 @@
 #include "platform/store/SqliteSettingsStore.h"
 
+#include <csignal>
+
 #include <sqlite3.h>
 
 #include <limits>
@@ -381,6 +383,10 @@ void SqliteSettingsStore::Save() {
                    fmt::format("{}: {} changed keys not saved, kept for the next Save ({})", _file.string(),
                                _dirty.size(), error.text));
         return;
+    }
+    if (!_killAfterCommitOf.empty() && _dirty.find(_killAfterCommitOf) != _dirty.end()) {
+        Log::Info(kClass, "Save", fmt::format("killed after the commit of '{}'", _killAfterCommitOf));
+        std::raise(SIGKILL);
     }
     _dirty.clear();
     _clearPending = false;

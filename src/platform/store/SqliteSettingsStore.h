@@ -56,6 +56,10 @@ public:
     // Saves, then syncs every commit to the device (a full WAL checkpoint).
     void Flush() override;
 
+    // A testing aid for interrupted saves: the process ends with SIGKILL right after the first
+    // commit that writes key, as a kill by the system would leave it.
+    void KillAfterCommitOf(std::string key) { _killAfterCommitOf = std::move(key); }
+
     // False once the store fell back to memory only.
     [[nodiscard]] bool IsPersistent() const { return _database != nullptr; }
 
@@ -69,6 +73,7 @@ private:
     detail::SettingValues _values;
     std::unordered_set<std::string, detail::StringViewHash, std::equal_to<>> _dirty;
     bool _clearPending = false;
+    std::string _killAfterCommitOf;
 };
 
 }  // namespace platform

@@ -32,6 +32,13 @@ TEST(CommandLineTest, ParsesTheNotificationTheAppWasOpenedFrom) {
     EXPECT_FALSE(ParseCommandLine({}).options.openedFromNotification.has_value());
 }
 
+TEST(CommandLineTest, ParsesTheKeyWhoseCommitEndsTheRun) {
+    EXPECT_EQ(ParseCommandLine({"--kill-after-commit", "IAP.pending_rewards"}).options.killAfterCommit,
+              "IAP.pending_rewards");
+    EXPECT_FALSE(ParseCommandLine({}).options.killAfterCommit.has_value());
+    EXPECT_FALSE(ParseCommandLine({"--kill-after-commit="}).Ok());
+}
+
 TEST(CommandLineTest, RejectsBadInput) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},

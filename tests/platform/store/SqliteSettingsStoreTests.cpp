@@ -190,6 +190,33 @@ TEST_F(SqliteSettingsStoreTest, ValueSavedBeforeSigkillSurvives) {
     EXPECT_TRUE(_problems.empty());
 }
 
+TEST_F(SqliteSettingsStoreTest, AKillAfterTheCommitOfAKeyLeavesThatCommitAndNothingLater) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SqliteSettingsStore store(File());
+        store.KillAfterCommitOf("grant");
+        store.SetInt("pending", 1);
+        store.Save();
+        store.SetInt("grant", 80);
+        store.SetInt("with_grant", 1);
+        store.Save();
+        store.SetInt("later", 1);
+        store.Save();
+        _exit(3);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+    SqliteSettingsStore reopened(File());
+
+    EXPECT_EQ(reopened.GetInt("pending"), 1);
+    EXPECT_EQ(reopened.GetInt("grant"), 80);
+    EXPECT_EQ(reopened.GetInt("with_grant"), 1);
+    EXPECT_FALSE(reopened.HasKey("later"));
+}
+
 std::string ValidStoreBytes(const std::filesystem::path& file) {
     {
         SqliteSettingsStore store(file);

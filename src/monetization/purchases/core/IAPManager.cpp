@@ -156,7 +156,14 @@ bool IAPManager::TryConvert(const ProductPayoutData& payout, project::Rewards::R
 
 std::string IAPManager::PlacementOf(std::string_view productId) const {
     auto found = _activePurchases.find(std::string(productId));
-    return found == _activePurchases.end() ? std::string() : found->second;
+    if (found != _activePurchases.end()) {
+        return found->second;
+    }
+    // A purchase started in an earlier run keeps the placement it was saved with.
+    Rewards::PendingPurchase pending;
+    int index = -1;
+    return _rewards.PendingPurchases().TryGetPurchase(productId, pending, index) ? pending.Placement()
+                                                                               : std::string();
 }
 
 void IAPManager::OnPurchaseCompleted(const PaymentData& payment, bool fromStore) {

@@ -1,5 +1,7 @@
 #include "monetization/purchases/rewards/IapRewardsController.h"
 
+#include <algorithm>
+
 #include "monetization/purchases/registry/IAPPurchaseRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/store/ISettingsStore.h"
@@ -25,9 +27,15 @@ void IapRewardsController::ProcessPurchaseStarted(std::string_view productId, st
 
 void IapRewardsController::ProcessPurchaseFinished(std::string_view productId, std::string_view,
                                                    bool isRestoring) {
-    if (!isRestoring) {
-        _pendingPurchases.RemovePurchase(productId, true);
+    if (isRestoring) {
+        return;
     }
+    auto handedOff = std::find(_handedOff.begin(), _handedOff.end(), productId);
+    if (handedOff != _handedOff.end()) {
+        _handedOff.erase(handedOff);
+        return;
+    }
+    _pendingPurchases.RemovePurchase(productId, true);
 }
 
 bool IapRewardsController::ProcessPurchaseCompleted(std::string_view productId,
@@ -91,6 +99,12 @@ bool IapRewardsController::ApplyPurchase(std::string_view productId, const Produ
     if (payment != nullptr) {
         reward._transactionId = payment->TransactionId;
         reward._quantity = payment->Quantity;
+    }
+    // The pending purchase goes in the commit that saves its reward, so a kill after it leaves no
+    // stale purchase behind the reward.
+    if (isSuccessPurchasing) {
+        _pendingPurchases.RemovePurchase(productId, false);
+        _handedOff.emplace_back(productId);
     }
     _pendingRewards.AddPurchase(reward, true);
     return true;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "monetization/purchases/PurchaseRecords.h"
 #include "monetization/purchases/rewards/AppliedPurchasesDataManager.h"
@@ -83,6 +84,9 @@ private:
     AppliedTransactionsLedger& _ledger;
     brevok::IAPs::Registry::IAPPurchaseRegistry& _registry;
     platform::ISettingsStore& _store;
+    // Products whose pending purchase a completion already handed to its pending reward; their
+    // finish removes nothing more.
+    std::vector<std::string> _handedOff;
 };
 
 }  // namespace Quenby::Purchases::Rewards

@@ -172,6 +172,9 @@ TEST_F(IAPManagerTest, AProductTheCatalogLacksFailsUnconfirmedAndIsGrantedOnceWh
     store.AddProduct("brevok.hard_80", EProductType::Consumable, EProductPayoutType::Currency, "Hard", 80);
     PurchasesRun next(settings, store);
     next.Connect();
+    std::vector<std::string> placements;
+    next.facade.PurchaseCompleted.Subscribe(
+        [&](const PaymentData&, const std::string& placement) { placements.push_back(placement); });
 
     store.Deliver("brevok.hard_80", "T2");
     next.stepper.Step(2);
@@ -180,6 +183,7 @@ TEST_F(IAPManagerTest, AProductTheCatalogLacksFailsUnconfirmedAndIsGrantedOnceWh
     EXPECT_EQ(store.confirmed, (std::vector<std::string>{"T2"}));
     ASSERT_EQ(next.grants.size(), 1u);
     EXPECT_EQ(next.grants[0].Placement(), "store") << "the pending purchase's placement";
+    EXPECT_EQ(placements, (std::vector<std::string>{"store"})) << "reported with it too";
 }
 
 // A run stopped after the pending reward was saved and before the grant: the next start grants it once,

@@ -66,6 +66,25 @@ TEST_F(IapRewardsControllerTest, StartingAProductTwiceKeepsTwoEntriesAndOneFinis
     EXPECT_EQ(Run(settings).pendingPurchases.Purchases()[0].Placement(), "minishop");
 }
 
+TEST_F(IapRewardsControllerTest, ACompletionHandsItsPendingPurchaseToItsRewardInOneCommit) {
+    Run run(settings);
+    run.controller.ProcessPurchaseStarted("gems", "store");
+    run.controller.ProcessPurchaseStarted("gems", "minishop");
+    std::vector<std::pair<size_t, int>> commits;  // pending purchases and rewards at each commit
+    settings.onSave = [&] {
+        Run saved(settings);
+        commits.emplace_back(saved.pendingPurchases.Purchases().size(), saved.pendingRewards.PurchasesCount());
+    };
+
+    run.controller.ProcessPurchaseCompleted("gems", Product(EProductType::Consumable), {}, "", false);
+    run.controller.ProcessPurchaseFinished("gems", "", false);
+
+    ASSERT_FALSE(commits.empty());
+    EXPECT_EQ(commits.front(), (std::pair<size_t, int>{1u, 1})) << "the reward and the purchase's removal";
+    ASSERT_EQ(Run(settings).pendingPurchases.Purchases().size(), 1u) << "the finish removes nothing more";
+    EXPECT_EQ(Run(settings).pendingPurchases.Purchases()[0].Placement(), "minishop");
+}
+
 TEST_F(IapRewardsControllerTest, ANonConsumableIsAppliedOnceAndARestoredConsumableCountsOnlyFromZero) {
     testing_support::LogCapture log;
     Run run(settings);
