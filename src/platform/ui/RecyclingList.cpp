@@ -42,7 +42,17 @@ void RecyclingList::OnDestroy() {
 }
 
 void RecyclingList::OnScrollViewMoved(glm::vec2 normalized) {
-    ValueChanged.Invoke(ToScrollPosition(normalized));
+    ValueChanged.Invoke(ToScrollerPosition(normalized));
+}
+
+float RecyclingList::ToScrollerPosition(glm::vec2 normalized) const {
+    // The scroll view counts from the bottom (vertical) or the left end.
+    return std::clamp(IsVertical() ? 1.0f - normalized.y : normalized.x, 0.0f, 1.0f);
+}
+
+float RecyclingList::ScrollerPosition() const {
+    const ScrollView* view = _scrollView.Get();
+    return view != nullptr ? ToScrollerPosition(view->NormalizedPosition()) : 0.0f;
 }
 
 float RecyclingList::ViewportLength() const {
@@ -59,20 +69,11 @@ float RecyclingList::ScrollRange() const {
 }
 
 float RecyclingList::ScrollPosition() const {
-    const ScrollView* view = _scrollView.Get();
-    if (view == nullptr || Stride() <= 0.0f) {
-        return 0.0f;
-    }
-    return ToScrollPosition(view->NormalizedPosition());
+    return ToScrollPosition(ScrollerPosition());
 }
 
-float RecyclingList::ToScrollPosition(glm::vec2 normalized) const {
-    if (Stride() <= 0.0f) {
-        return 0.0f;
-    }
-    // Normalised positions count from the bottom (vertical) or the left end.
-    const float fromStart = IsVertical() ? 1.0f - normalized.y : normalized.x;
-    return std::clamp(fromStart, 0.0f, 1.0f) * ScrollRange() / Stride();
+float RecyclingList::ToScrollPosition(float scrollerPosition) const {
+    return Stride() > 0.0f ? std::clamp(scrollerPosition, 0.0f, 1.0f) * ScrollRange() / Stride() : 0.0f;
 }
 
 float RecyclingList::CellInterval() const {

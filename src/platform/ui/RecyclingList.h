@@ -14,7 +14,8 @@
 // start edge, 0.5 its middle at the middle, 1 its end edge at the end edge
 // (clamped by the content's ends). An animated scroll runs on unscaled time
 // and ends early on a drag, a jump or a new scroll. ValueChanged reports the
-// scroll position whenever the content moved. Main thread only.
+// scroller position (0 at the start end, 1 at the far end) whenever the
+// content moved; ToScrollPosition turns it into items. Main thread only.
 #pragma once
 
 #include <functional>
@@ -56,8 +57,10 @@ public:
 
     // Items from the start edge to the viewport's start edge.
     [[nodiscard]] float ScrollPosition() const;
-    // The scroll position a normalised scroll-view position stands for (ScrollView::ValueChanged).
-    [[nodiscard]] float ToScrollPosition(glm::vec2 normalized) const;
+    // The scroller position now: 0 at the start end, 1 at the far end.
+    [[nodiscard]] float ScrollerPosition() const;
+    // The scroll position a scroller position stands for.
+    [[nodiscard]] float ToScrollPosition(float scrollerPosition) const;
     // One row's stride as a fraction of the viewport's length (0 without a viewport).
     [[nodiscard]] float CellInterval() const;
     // Where the content's start edge sits at scroll position 0, inward from the viewport's start
@@ -73,7 +76,7 @@ public:
     // Lays rows out for the current scroll position now.
     void UpdateRows();
 
-    // The scroll position, raised whenever the content moved.
+    // The scroller position, raised whenever the content moved.
     Event<float> ValueChanged;
 
 protected:
@@ -107,6 +110,7 @@ private:
     [[nodiscard]] float OffsetFor(int index, float alignment);
     void SetOffset(float offset);
     void StepAnimation();
+    [[nodiscard]] float ToScrollerPosition(glm::vec2 normalized) const;
     void OnScrollViewMoved(glm::vec2 normalized);
     // Follows the scroll view set in code or in the template.
     void Subscribe();

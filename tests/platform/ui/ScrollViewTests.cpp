@@ -219,7 +219,7 @@ TEST_F(RecyclingListTest, JumpsPutTheItemAtTheAlignmentWithinTheContent) {
 TEST_F(RecyclingListTest, AnAnimatedScrollEasesToTheItemAndReportsEachMove) {
     BuildList(1000);
     std::vector<float> reported;
-    _list->ValueChanged.Subscribe([&](float position) { reported.push_back(position); });
+    _list->ValueChanged.Subscribe([&](float position) { reported.push_back(_list->ToScrollPosition(position)); });
 
     _list->ScrollTo(100, 0.0f, 0.5f, Ease::Linear);
     Frame(15);
@@ -253,7 +253,8 @@ TEST_F(RecyclingListTest, TheGeometryQueriesFollowTheViewport) {
     EXPECT_NEAR(_list->CellInterval(), 110.0f / 600.0f, 1e-5f);
     EXPECT_EQ(_list->CellsOnScreen(), 6);
     EXPECT_NEAR(_list->CellOffset(), 0.0f, 1e-4f);
-    EXPECT_NEAR(_list->ToScrollPosition(_view->NormalizedPosition()), 40.0f, 0.01f);
+    EXPECT_NEAR(_list->ToScrollPosition(_list->ScrollerPosition()), 40.0f, 0.01f);
+    EXPECT_NEAR(_list->ScrollerPosition(), 40.0f * 110.0f / (1000 * 110.0f - 10.0f - 600.0f), 1e-5f);
 }
 
 }  // namespace
