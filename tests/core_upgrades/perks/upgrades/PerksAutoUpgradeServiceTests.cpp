@@ -1,0 +1,66 @@
+// The catch-up at start: lagging types raised free to the block start below the highest level,
+// and only while core upgrades are off.
+#include "core_upgrades/perks/upgrades/PerksAutoUpgradeService.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core_upgrades/perks/PerksTestRig.h"
+#include "menu/bottom_menu/BottomMenuGates.h"
+
+namespace perks_tests {
+namespace {
+
+using Perks::PerksAutoUpgradeService;
+
+class SwitchableCoreUpgrades final : public brevok::BottomMenu::ICoreUpgradesConfigWrapper {
+public:
+    [[nodiscard]] bool IsEnabled() const override { return enabled; }
+    [[nodiscard]] int AvailableFromLevel() const override { return 3; }
+    bool enabled = false;
+};
+
+TEST(PerksAutoUpgradeServiceTest, TheMinimumIsTheBlockStartBelowTheHighestLevel) {
+    struct Case {
+        int highest;
+        int minimum;
+    };
+    const Case cases[] = {{1, -4}, {2, 1}, {6, 1}, {7, 6}, {11, 6}, {12, 11}, {16, 11}, {17, 16}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(PerksAutoUpgradeService::MinimumLevelFor(c.highest), c.minimum) << c.highest;
+    }
+}
+
+TEST(PerksAutoUpgradeServiceTest, LaggingTypesAreRaisedFreeOnlyWhileCoreUpgradesAreOff) {
+    struct Case {
+        bool coreUpgradesOn;
+        std::vector<int> before;
+        std::vector<int> after;
+        int freeReports;
+    };
+    const Case cases[] = {
+        {false, {7, 2, 6}, {7, 6, 6}, 1},
+        {false, {6, 1, 1}, {6, 1, 1}, 0},
+        {false, {12, 1, 11}, {12, 11, 11}, 1},
+        {true, {7, 2, 6}, {7, 2, 6}, 0},
+    };
+    for (const Case& c : cases) {
+        PerksRig rig;
+        rig.SetLevels(c.before[0], c.before[1], c.before[2]);
+        SwitchableCoreUpgrades coreUpgrades;
+        coreUpgrades.enabled = c.coreUpgradesOn;
+        int announced = 0;
+        rig.service.PerkUpgraded.Subscribe([&announced](EUpgradeType) { ++announced; });
+        PerksAutoUpgradeService autoUpgrade(rig.provider, rig.service, rig.upgrades, coreUpgrades);
+
+        autoUpgrade.Initialize();
+
+        EXPECT_EQ(rig.Levels(), c.after) << c.before[0] << "," << c.before[1] << "," << c.before[2];
+        EXPECT_EQ(static_cast<int>(rig.Progressions().size()), c.freeReports);
+        EXPECT_EQ(announced, 0);
+    }
+}
+
+}  // namespace
+}  // namespace perks_tests
