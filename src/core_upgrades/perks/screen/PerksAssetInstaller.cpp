@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "core_upgrades/perks/model/IPerksAds.h"
 #include "core_upgrades/perks/model/PerkActiveStateDetector.h"
 #include "core_upgrades/perks/model/PerkBlockerFactory.h"
 #include "core_upgrades/perks/model/PerkItemFactory.h"
 #include "core_upgrades/perks/model/PerksFactory.h"
 #include "core_upgrades/perks/model/PerksGroupDataProvider.h"
 #include "core_upgrades/perks/model/PerksGroupDataPseudoInfinityList.h"
+#include "core_upgrades/perks/screen/IPerksRewardedAds.h"
 #include "core_upgrades/perks/screen/PerkGroupsPositionProvider.h"
 #include "core_upgrades/perks/screen/PerkPositionProvider.h"
 #include "core_upgrades/perks/screen/PerksController.h"
@@ -16,7 +18,11 @@
 #include "core_upgrades/perks/screen/PerksScrollRectCellRegistry.h"
 #include "core_upgrades/perks/upgrades/PerksUpgradeButtonClickHandler.h"
 #include "core_upgrades/perks/upgrades/PerksUpgradeService.h"
+#include "economy/currencies/CurrenciesAnalyticsBridge.h"
+#include "economy/currencies/CurrencyManager.h"
 #include "platform/di/Container.h"
+#include "platform/store/ISettingsStore.h"
+#include "skins/upgrades/UpgradesController.h"
 
 namespace brevok::CoreUpgrades::Perks {
 
