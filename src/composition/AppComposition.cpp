@@ -102,6 +102,7 @@
 #include "composition/monetization/PurchasesBindings.h"
 #include "composition/monetization/PurchasesGameBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
+#include "composition/core_upgrades/PerksScreenBindings.h"
 #include "composition/skins/BoostersBindings.h"
 #include "composition/skins/InventoryBindings.h"
 #include "composition/skins/LevelSkinsBindings.h"
@@ -408,6 +409,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
     brevok::Inventory::RegisterInventoryUiComponents(app.Registry(), app.Injectors());
     RegisterBoostersComponents(app.Registry(), app.Injectors());
+    RegisterPerksScreenComponents(app.Registry(), app.Injectors());
     project::UIInventoryRewardButton::Register(app.Registry());
     RegisterStoreComponents(app.Registry(), app.Injectors());
     RegisterMiniShopComponents(app.Registry(), app.Injectors());

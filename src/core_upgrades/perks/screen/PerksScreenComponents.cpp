@@ -13,6 +13,7 @@
 #include "core_upgrades/perks/connections/UIPerksConnectionController.h"
 #include "core_upgrades/perks/connections/UIPerksConnections.h"
 #include "core_upgrades/perks/screen/UIChangeScrollerSelectionButton.h"
+#include "core_upgrades/perks/screen/UIPerksNavigationButton.h"
 #include "core_upgrades/perks/screen/UIPerksScrollRectCell.h"
 #include "core_upgrades/perks/screen/UIPerksScrollRectCellRegistrar.h"
 #include "core_upgrades/perks/screen/UIPerksScrollView.h"
@@ -26,6 +27,7 @@ void RegisterPerksScreenComponents(platform::ComponentRegistry& registry, platfo
     UIPerksScrollRectCell::Register(registry);
     UIPerksScrollRectCellRegistrar::Register(registry, injectors);
     UIChangeScrollerSelectionButton::Register(registry, injectors);
+    UIPerksNavigationButton::Register(registry, injectors);
     UIPerksItemContent::Register(registry, injectors);
     UIPerksBlockerContent::Register(registry);
     RegisterPerkStatusWidgets(registry, injectors);
