@@ -5,10 +5,152 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneRuntime.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 
 namespace platform {
+
+void RecyclingList::SetScrollView(ScrollView* view) {
+    _scrollView = Ref<ScrollView>(view);
+    Subscribe();
+}
+
+void RecyclingList::Subscribe() {
+    ScrollView* view = _scrollView.Get();
+    ScrollView* subscribed = _subscribedView.Get();
+    if (view == subscribed && (view == nullptr || _viewSubscription != 0)) {
+        return;
+    }
+    // A view that was destroyed took its event with it.
+    if (subscribed != nullptr) {
+        subscribed->ValueChanged.Unsubscribe(_viewSubscription);
+    }
+    _subscribedView = Ref<ScrollView>(view);
+    _viewSubscription = view != nullptr ? view->ValueChanged.Subscribe(
+                                              [this](glm::vec2 normalized) { OnScrollViewMoved(normalized); })
+                                        : 0;
+}
+
+void RecyclingList::OnDestroy() {
+    if (ScrollView* subscribed = _subscribedView.Get()) {
+        subscribed->ValueChanged.Unsubscribe(_viewSubscription);
+    }
+    _subscribedView = Ref<ScrollView>();
+    _viewSubscription = 0;
+}
+
+void RecyclingList::OnScrollViewMoved(glm::vec2 normalized) {
+    ValueChanged.Invoke(ToScrollerPosition(normalized));
+}
+
+float RecyclingList::ToScrollerPosition(glm::vec2 normalized) const {
+    // The scroll view counts from the bottom (vertical) or the left end.
+    return std::clamp(IsVertical() ? 1.0f - normalized.y : normalized.x, 0.0f, 1.0f);
+}
+
+float RecyclingList::ScrollerPosition() const {
+    const ScrollView* view = _scrollView.Get();
+    return view != nullptr ? ToScrollerPosition(view->NormalizedPosition()) : 0.0f;
+}
+
+float RecyclingList::ViewportLength() const {
+    const ScrollView* view = _scrollView.Get();
+    if (view == nullptr) {
+        return 0.0f;
+    }
+    return IsVertical() ? view->Viewport().Size().y : view->Viewport().Size().x;
+}
+
+float RecyclingList::ScrollRange() const {
+    const float total = _count * _itemSize + std::max(0, _count - 1) * _spacing;
+    return std::max(0.0f, total - ViewportLength());
+}
+
+float RecyclingList::ScrollPosition() const {
+    return ToScrollPosition(ScrollerPosition());
+}
+
+float RecyclingList::ToScrollPosition(float scrollerPosition) const {
+    return Stride() > 0.0f ? std::clamp(scrollerPosition, 0.0f, 1.0f) * ScrollRange() / Stride() : 0.0f;
+}
+
+float RecyclingList::CellInterval() const {
+    const float length = ViewportLength();
+    return length > 0.0f ? Stride() / length : 0.0f;
+}
+
+float RecyclingList::CellOffset() const {
+    const ScrollView* view = _scrollView.Get();
+    const RectTransform* content = view != nullptr ? view->Content() : nullptr;
+    const float length = ViewportLength();
+    if (content == nullptr || length <= 0.0f) {
+        return 0.0f;
+    }
+    // The gap between the two start edges now, less what has been scrolled.
+    const Rect viewRect = view->Viewport().WorldRect();
+    const Rect contentRect = content->WorldRect();
+    const float scrolled = ScrollPosition() * Stride();
+    const float gap = IsVertical() ? viewRect.Max().y - contentRect.Max().y : contentRect.min.x - viewRect.min.x;
+    const float worldPerUnit = IsVertical() ? viewRect.size.y / length : viewRect.size.x / length;
+    return worldPerUnit > 0.0f ? (gap / worldPerUnit + scrolled) / length : 0.0f;
+}
+
+int RecyclingList::CellsOnScreen() const {
+    const float interval = CellInterval();
+    return interval > 0.0f ? static_cast<int>(std::ceil(1.0f / interval - 1e-4f)) : 0;
+}
+
+float RecyclingList::OffsetFor(int index, float alignment) {
+    const float stride = Stride();
+    const float start = std::clamp(index, 0, std::max(0, _count - 1)) * stride;
+    const float offset = start - std::clamp(alignment, 0.0f, 1.0f) * (ViewportLength() - _itemSize);
+    return std::clamp(offset, 0.0f, ScrollRange());
+}
+
+void RecyclingList::SetOffset(float offset) {
+    ScrollView* view = _scrollView.Get();
+    RectTransform* content = view != nullptr ? view->Content() : nullptr;
+    if (content == nullptr) {
+        return;
+    }
+    SizeContent(*content);
+    const float range = ScrollRange();
+    const float normalized = range > 0.0f ? std::clamp(offset / range, 0.0f, 1.0f) : 0.0f;
+    view->SetNormalizedPosition(IsVertical() ? glm::vec2(0.0f, 1.0f - normalized) : glm::vec2(normalized, 0.0f));
+    UpdateRows();
+}
+
+void RecyclingList::JumpTo(int index, float alignment) {
+    _animation.active = false;
+    SetOffset(OffsetFor(index, alignment));
+}
+
+void RecyclingList::ScrollTo(int index, float alignment, float duration, Ease ease) {
+    if (duration <= 0.0f) {
+        JumpTo(index, alignment);
+        return;
+    }
+    _animation = Animation{true, ScrollPosition() * Stride(), OffsetFor(index, alignment), 0.0f, duration, ease};
+    StepAnimation();
+}
+
+void RecyclingList::StepAnimation() {
+    const ScrollView* view = _scrollView.Get();
+    if (!_animation.active || view == nullptr) {
+        return;
+    }
+    if (view->IsDragging()) {
+        _animation.active = false;
+        return;
+    }
+    const float t = std::clamp(_animation.elapsed / _animation.duration, 0.0f, 1.0f);
+    if (t >= 1.0f) {
+        _animation.active = false;
+    }
+    SetOffset(_animation.from + (_animation.to - _animation.from) * EaseValue(_animation.ease, t));
+}
 
 void RecyclingList::Setup(Factory factory, Binder binder) {
     _factory = std::move(factory);
@@ -32,20 +174,7 @@ bool RecyclingList::IsVertical() const {
 }
 
 void RecyclingList::ScrollTo(int index) {
-    ScrollView* view = _scrollView.Get();
-    RectTransform* content = view != nullptr ? view->Content() : nullptr;
-    if (content == nullptr) {
-        return;
-    }
-    SizeContent(*content);
-    const float offset = std::clamp(index, 0, std::max(0, _count - 1)) * (_itemSize + _spacing);
-    const float range =
-        std::max(0.0f, (IsVertical() ? content->Size().y : content->Size().x) -
-                           (IsVertical() ? view->Viewport().Size().y : view->Viewport().Size().x));
-    const float normalized = range > 0.0f ? std::clamp(offset / range, 0.0f, 1.0f) : 0.0f;
-    view->SetNormalizedPosition(IsVertical() ? glm::vec2(0.0f, 1.0f - normalized)
-                                             : glm::vec2(normalized, 0.0f));
-    UpdateRows();
+    JumpTo(index, 0.0f);
 }
 
 void RecyclingList::SizeContent(RectTransform& content) const {
@@ -54,6 +183,12 @@ void RecyclingList::SizeContent(RectTransform& content) const {
 }
 
 void RecyclingList::LateUpdate() {
+    Subscribe();
+    if (_animation.active) {
+        _animation.elapsed += GetScene().Runtime().GetClock().UnscaledDeltaTime();
+        StepAnimation();
+        return;
+    }
     UpdateRows();
 }
 
