@@ -89,6 +89,7 @@
 #include "composition/battle/BotsSheet.h"
 #include "composition/battle/CombatObjectivesBindings.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
+#include "composition/core_upgrades/PerksBindings.h"
 #include "composition/core_upgrades/PerksScreenBindings.h"
 #include "composition/devtools/DevToolModules.h"
 #include "composition/economy/EconomyInstaller.h"
@@ -475,6 +476,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         InstallAdsBindings(container, assets);
         // The purchases' grants, popups, the Settings' restore and the developer page.
         InstallPurchasesGameBindings(container, devPanel);
+        // The perk tree's services, its ads, the catch-up at start and the developer page.
+        InstallPerks(container, assets.Root(), devPanel);
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
             container.Bind<brevok::Gameplays::GameplayCompleteSimulator>().AsSingle();

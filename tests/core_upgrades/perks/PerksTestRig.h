@@ -1,5 +1,5 @@
 // The perk tree's services over the built-in upgrade curves, wired as the game wires them: the
-// player's levels (Limit saved, as while core upgrades are on) in a settings store that counts its
+// player's levels (Limit saved, as while core upgrades are on, unless the test says otherwise) in a settings store that counts its
 // commits, "Soft" and the analytics of upgrades and currency spends recorded. The ads are a fake
 // the test answers.
 #pragma once
@@ -53,9 +53,11 @@ public:
     }
 };
 
+// Core upgrades on (Limit the player's own level) unless the test switches them off.
 class LimitSaved final : public brevok::Skins::Upgrades::ICoreUpgradesGate {
 public:
-    [[nodiscard]] bool IsEnabled() const override { return true; }
+    [[nodiscard]] bool IsEnabled() const override { return enabled; }
+    bool enabled = true;
 };
 
 // Interstitial availability as set; rewarded requests kept until the test answers them.
@@ -120,7 +122,9 @@ struct PerksRig {
     void SetLevels(int start, int spawn, int limit) {
         for (auto [type, level] : {std::pair{EUpgradeType::Start, start}, std::pair{EUpgradeType::Spawn, spawn},
                                    std::pair{EUpgradeType::Limit, limit}}) {
-            upgrades.Upgrade(type, level - upgrades.GetPlayerUpgradeLevel(type));
+            if (level != upgrades.GetPlayerUpgradeLevel(type)) {
+                upgrades.Upgrade(type, level - upgrades.GetPlayerUpgradeLevel(type));
+            }
         }
         store.Save();
     }

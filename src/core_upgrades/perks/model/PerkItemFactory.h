@@ -1,6 +1,7 @@
 // Builds a perk row of one level: per type of the tree its price and value from the upgrade
-// tables, whether the player has bought it, whether it is the type's next step below the gate, and
-// whether "Soft" or an interstitial ad could pay for it now. Initialize looks up "Soft"; rows are
+// tables, whether the player has bought it, whether it is the type's next step below the gate (never
+// for a type whose level follows the campaign, which no purchase raises), and whether "Soft" or an
+// interstitial ad could pay for it now. Initialize looks up "Soft"; rows are
 // built into the caller's storage, so building one allocates nothing. One per app; main thread.
 #pragma once
 

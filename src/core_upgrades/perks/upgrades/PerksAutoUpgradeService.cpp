@@ -28,7 +28,7 @@ void PerksAutoUpgradeService::RunAutoUpgrade() {
     const int minimum = MinimumLevelFor(_provider.GetHighestUpgradeLevel());
     for (app::EUpgradeType type : PerksConstants::TYPES) {
         const int missing = minimum - _upgradesController.GetPlayerUpgradeLevel(type);
-        if (missing > 0) {
+        if (missing > 0 && _upgradesController.IsPlayerOwnLevel(type)) {
             _upgradeService.UpgradeByFree(type, missing);
         }
     }

@@ -33,7 +33,8 @@ public:
 
     // Runs RunAutoUpgrade once, unless core upgrades are on.
     void Initialize() override;
-    // Raises each type below the block start of the highest level minus one to that start.
+    // Raises each type below the block start of the highest level minus one to that start (types
+    // whose level follows the campaign stay as they are).
     void RunAutoUpgrade();
     // That block start for the highest level h: 5 * ((h - 1) / 5 - [(h - 1) mod 5 < 1]) + 1.
     [[nodiscard]] static int MinimumLevelFor(int highestLevel);

@@ -82,7 +82,19 @@ void PerksUpgradeService::OnUpgradeButtonClicked(EUpgradeType type, ECostType co
     }
 }
 
+bool PerksUpgradeService::CanRaise(EUpgradeType type, std::string_view method) const {
+    if (_upgradesController.IsPlayerOwnLevel(type)) {
+        return true;
+    }
+    platform::Log::Warning("PerksUpgradeService", method,
+                           std::string(LowerCaseName(type)) + " follows the campaign; nothing bought");
+    return false;
+}
+
 void PerksUpgradeService::UpgradeBySoft(EUpgradeType type) {
+    if (!CanRaise(type, "UpgradeBySoft")) {
+        return;
+    }
     const int cost = _upgradesController.GetUpgradeCost(type);
     if (_softCurrency == nullptr || !_softCurrency->IsEnough(cost)) {
         return;
@@ -99,6 +111,9 @@ void PerksUpgradeService::UpgradeBySoft(EUpgradeType type) {
 }
 
 void PerksUpgradeService::UpgradeByAds(EUpgradeType type) {
+    if (!CanRaise(type, "UpgradeByAds")) {
+        return;
+    }
     std::string placement = std::string(AD_PLACEMENT_PREFIX) + std::string(LowerCaseName(type));
     std::shared_ptr<bool> alive = _alive;
     _ads.TryShowRewarded(placement, [this, alive, type](bool success) {
@@ -116,6 +131,9 @@ void PerksUpgradeService::CompleteAdUpgrade(EUpgradeType type) {
 }
 
 void PerksUpgradeService::UpgradeByFree(EUpgradeType type, int levelsToUpgrade) {
+    if (!CanRaise(type, "UpgradeByFree")) {
+        return;
+    }
     for (int step = 0; step < levelsToUpgrade; ++step) {
         _upgradesController.Upgrade(type, 1);
     }

@@ -3,11 +3,14 @@
 // both in one store commit before anything is reported, so a kill can leave both or neither; an
 // ad step commits its level when the ad's success arrives, and a failed ad changes nothing. A soft
 // or ad step is reported to analytics ("perks_view"), plays "upgrade" and raises PerkUpgraded; a
-// free one is reported once as "FREE" and raises nothing. The service checks neither the gate nor
-// the row: the widgets offer a step only on its type's target row. One per app; main thread.
+// free one is reported once as "FREE" and raises nothing. A type whose level follows the campaign
+// (Limit while core upgrades are off) is not raised at all: nothing would change but the price.
+// Beyond that the service checks neither the gate nor the row: the widgets offer a step only on its
+// type's target row. One per app; main thread.
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "app/types/ECostType.h"
 #include "app/types/EUpgradeType.h"
@@ -60,13 +63,16 @@ public:
     void Dispose() override;
 
     // Raises type by levelsToUpgrade (nothing when 0 or less), commits, and reports one "FREE" step
-    // of cost 0. No currency, sound or PerkUpgraded.
+    // of cost 0. No currency, sound or PerkUpgraded; nothing at all for a type that follows the
+    // campaign.
     void UpgradeByFree(app::EUpgradeType type, int levelsToUpgrade);
 
     // After a soft or ad step, never after a free one.
     platform::Event<app::EUpgradeType> PerkUpgraded;
 
 private:
+    // False (logged) for a type whose level follows the campaign: raising it would change nothing.
+    [[nodiscard]] bool CanRaise(app::EUpgradeType type, std::string_view method) const;
     void OnUpgradeButtonClicked(app::EUpgradeType type, app::ECostType costType);
     void UpgradeBySoft(app::EUpgradeType type);
     void UpgradeByAds(app::EUpgradeType type);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core_upgrades/perks/PerksTestRig.h"
@@ -60,6 +61,20 @@ TEST(PerksAutoUpgradeServiceTest, LaggingTypesAreRaisedFreeOnlyWhileCoreUpgrades
         EXPECT_EQ(static_cast<int>(rig.Progressions().size()), c.freeReports);
         EXPECT_EQ(announced, 0);
     }
+}
+
+TEST(PerksAutoUpgradeServiceTest, ALevelThatFollowsTheCampaignIsLeftAsItIs) {
+    PerksRig rig;
+    rig.limitSaved.enabled = false;
+    rig.SetLevels(7, 2, rig.upgrades.GetPlayerUpgradeLevel(EUpgradeType::Limit));
+    SwitchableCoreUpgrades coreUpgrades;
+    PerksAutoUpgradeService autoUpgrade(rig.provider, rig.service, rig.upgrades, coreUpgrades);
+
+    autoUpgrade.Initialize();
+
+    EXPECT_EQ(rig.Levels(), (std::vector<int>{7, 6, 1}));
+    EXPECT_FALSE(rig.store.HasKey("player-limit-level"));
+    EXPECT_EQ(rig.Progressions(), (std::vector<std::string>{"spawn 6 free 0 perks_view"}));
 }
 
 }  // namespace

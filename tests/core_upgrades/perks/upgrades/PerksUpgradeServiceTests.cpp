@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core_upgrades/perks/PerksTestRig.h"
+#include "core_upgrades/perks/model/PerkIndexCalculator.h"
 
 namespace perks_tests {
 namespace {
@@ -131,6 +132,32 @@ TEST(PerksUpgradeServiceTest, AFreeUpgradeRaisesTheLevelsReportsFreeOnceAndAnnou
     EXPECT_EQ(rig.Progressions(), (std::vector<std::string>{"start 4 free 0 perks_view"}));
     EXPECT_TRUE(rig.spendReports.spends.empty());
     EXPECT_TRUE(announced.types.empty());
+}
+
+TEST(PerksUpgradeServiceTest, ALevelThatFollowsTheCampaignIsNeverBoughtNorOffered) {
+    PerksRig rig;
+    rig.limitSaved.enabled = false;
+    rig.Soft().Earn(1000000);
+    const double soft = rig.Soft().Amount();
+    const int limit = rig.upgrades.GetPlayerUpgradeLevel(EUpgradeType::Limit);
+    const int commits = rig.store.saves;
+    Announced announced(rig.service);
+
+    rig.clicks.RaiseUpgradeButtonClickedEvent(EUpgradeType::Limit, ECostType::SOFT);
+    rig.clicks.RaiseUpgradeButtonClickedEvent(EUpgradeType::Limit, ECostType::ADS);
+    rig.service.UpgradeByFree(EUpgradeType::Limit, 2);
+
+    EXPECT_DOUBLE_EQ(rig.Soft().Amount(), soft);
+    EXPECT_EQ(rig.upgrades.GetPlayerUpgradeLevel(EUpgradeType::Limit), limit);
+    EXPECT_FALSE(rig.store.HasKey("player-limit-level"));
+    EXPECT_EQ(rig.store.saves, commits);
+    EXPECT_TRUE(rig.ads.placements.empty());
+    EXPECT_TRUE(rig.Progressions().empty());
+    EXPECT_TRUE(announced.types.empty());
+    Perks::PerkItemData perk;
+    ASSERT_TRUE(rig.rows.Create(Perks::PerkIndexCalculator::GetIndexFromLevel(limit)).TryGetPerkItemData(
+        EUpgradeType::Limit, perk));
+    EXPECT_FALSE(perk.IsTargetToUnlock);
 }
 
 }  // namespace
