@@ -64,7 +64,7 @@ float RecyclingList::ViewportLength() const {
 }
 
 float RecyclingList::ScrollRange() const {
-    const float total = _count * _itemSize + std::max(0, _count - 1) * _spacing;
+    const float total = _startPadding + _count * _itemSize + std::max(0, _count - 1) * _spacing + _endPadding;
     return std::max(0.0f, total - ViewportLength());
 }
 
@@ -94,7 +94,7 @@ float RecyclingList::CellOffset() const {
     const float scrolled = ScrollPosition() * Stride();
     const float gap = IsVertical() ? viewRect.Max().y - contentRect.Max().y : contentRect.min.x - viewRect.min.x;
     const float worldPerUnit = IsVertical() ? viewRect.size.y / length : viewRect.size.x / length;
-    return worldPerUnit > 0.0f ? (gap / worldPerUnit + scrolled) / length : 0.0f;
+    return worldPerUnit > 0.0f ? (gap / worldPerUnit + scrolled + _startPadding) / length : 0.0f;
 }
 
 int RecyclingList::CellsOnScreen() const {
@@ -104,7 +104,7 @@ int RecyclingList::CellsOnScreen() const {
 
 float RecyclingList::OffsetFor(int index, float alignment) {
     const float stride = Stride();
-    const float start = std::clamp(index, 0, std::max(0, _count - 1)) * stride;
+    const float start = _startPadding + std::clamp(index, 0, std::max(0, _count - 1)) * stride;
     const float offset = start - std::clamp(alignment, 0.0f, 1.0f) * (ViewportLength() - _itemSize);
     return std::clamp(offset, 0.0f, ScrollRange());
 }
@@ -158,6 +158,12 @@ void RecyclingList::Setup(Factory factory, Binder binder) {
     _rebindAll = true;
 }
 
+void RecyclingList::SetPadding(float start, float end) {
+    _startPadding = std::max(0.0f, start);
+    _endPadding = std::max(0.0f, end);
+    _rebindAll = true;
+}
+
 void RecyclingList::SetCount(int count) {
     _count = std::max(0, count);
     _rebindAll = true;
@@ -178,7 +184,7 @@ void RecyclingList::ScrollTo(int index) {
 }
 
 void RecyclingList::SizeContent(RectTransform& content) const {
-    const float total = _count * _itemSize + std::max(0, _count - 1) * _spacing;
+    const float total = _startPadding + _count * _itemSize + std::max(0, _count - 1) * _spacing + _endPadding;
     content.SetSizeWithCurrentAnchors(IsVertical() ? RectAxis::Vertical : RectAxis::Horizontal, total);
 }
 
@@ -195,7 +201,7 @@ void RecyclingList::LateUpdate() {
 void RecyclingList::Place(Row& row, int index, bool vertical) {
     GameObject* object = row.object.Get();
     RectTransform& rect = RectTransform::Of(*object);
-    const float offset = index * (_itemSize + _spacing);
+    const float offset = _startPadding + index * (_itemSize + _spacing);
     if (vertical) {
         rect.SetAnchors({0.0f, rect.AnchorMin().y}, {1.0f, rect.AnchorMax().y});
         rect.SetSizeDelta({0.0f, rect.SizeDelta().y});
@@ -227,7 +233,7 @@ void RecyclingList::UpdateRows() {
     SizeContent(*content);
     std::erase_if(_rows, [](const Row& row) { return row.object.Get() == nullptr; });
     const float stride = _itemSize + _spacing;
-    const float offset = vertical ? view->ScrollOffset().y : view->ScrollOffset().x;
+    const float offset = (vertical ? view->ScrollOffset().y : view->ScrollOffset().x) - _startPadding;
     const float viewSize = vertical ? view->Viewport().Size().y : view->Viewport().Size().x;
     int first = -1;
     int last = -1;

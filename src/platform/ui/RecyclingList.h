@@ -8,8 +8,9 @@
 // list follows the scroll view's axis (vertical unless it scrolls only
 // horizontally) and updates in LateUpdate. Rows belong to the content.
 //
-// Positions: the scroll position counts items from the start edge (1.5: the
-// start edge lies half way down item 1). JumpTo and ScrollTo put an item at a
+// Positions: the scroll position counts items from the content's start edge
+// (1.5: the viewport's start edge lies half way down item 1 when there is no
+// start padding). JumpTo and ScrollTo put an item at a
 // normalised alignment of the viewport: 0 its start edge at the viewport's
 // start edge, 0.5 its middle at the middle, 1 its end edge at the end edge
 // (clamped by the content's ends). An animated scroll runs on unscaled time
@@ -42,6 +43,8 @@ public:
     void Setup(Factory factory, Binder binder);
     void SetItemSize(float size) { _itemSize = size; }
     void SetSpacing(float spacing) { _spacing = spacing; }
+    // Empty space before the first row and after the last (so the end rows can reach the middle).
+    void SetPadding(float start, float end);
     // The number of entries; the visible rows are rebound on the next update.
     void SetCount(int count);
     [[nodiscard]] int Count() const { return _count; }
@@ -63,8 +66,8 @@ public:
     [[nodiscard]] float ToScrollPosition(float scrollerPosition) const;
     // One row's stride as a fraction of the viewport's length (0 without a viewport).
     [[nodiscard]] float CellInterval() const;
-    // Where the content's start edge sits at scroll position 0, inward from the viewport's start
-    // edge, as a fraction of the viewport's length (0 when the content is pinned to it).
+    // Where the first row's start edge sits at scroll position 0, inward from the viewport's start
+    // edge, as a fraction of the viewport's length (the start padding, when the content is pinned).
     [[nodiscard]] float CellOffset() const;
     // Rows that fit in the viewport, the last one counted even when partly shown.
     [[nodiscard]] int CellsOnScreen() const;
@@ -124,6 +127,8 @@ private:
     std::vector<Row> _rows;
     float _itemSize = 100.0f;
     float _spacing = 0.0f;
+    float _startPadding = 0.0f;
+    float _endPadding = 0.0f;
     int _count = 0;
     int _first = -1;
     int _last = -1;

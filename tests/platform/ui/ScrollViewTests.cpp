@@ -216,6 +216,20 @@ TEST_F(RecyclingListTest, JumpsPutTheItemAtTheAlignmentWithinTheContent) {
     }
 }
 
+TEST_F(RecyclingListTest, EndPaddingLetsTheLastRowReachTheMiddle) {
+    BuildList(1000);
+    _list->SetPadding(30.0f, 250.0f);
+
+    _list->JumpTo(999, 0.5f);
+
+    // The row's start edge: 30 of padding, 999 strides, less what has been scrolled.
+    EXPECT_NEAR(30.0f + 999 * 110.0f - _list->ScrollPosition() * 110.0f, 250.0f, 0.05f);
+    EXPECT_NEAR(_list->CellOffset(), 30.0f / 600.0f, 1e-5f);
+    GameObject* shown = _ui.Events().RaycastTop(Screen({0, 0}));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(FindPart<Text>(*shown, "label")->DisplayedText(), "Row 999");
+}
+
 TEST_F(RecyclingListTest, AnAnimatedScrollEasesToTheItemAndReportsEachMove) {
     BuildList(1000);
     std::vector<float> reported;

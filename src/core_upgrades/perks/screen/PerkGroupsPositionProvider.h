@@ -8,6 +8,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
+#include "platform/scene/Ref.h"
 
 namespace brevok::CoreUpgrades::Perks {
 
@@ -38,7 +39,8 @@ public:
 private:
     void OnScrollerValueChanged(float value);
 
-    UIPerksScrollView* _view = nullptr;
+    // A view destroyed without detaching reads as none.
+    platform::Ref<UIPerksScrollView> _view;
     platform::SubscriptionId _valueSubscription = 0;
     float _scrollPosition = 0.0f;
     int _lastScrollerIndex = 0;

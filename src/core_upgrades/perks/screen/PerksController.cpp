@@ -24,8 +24,8 @@ void PerksController::OnShown() {
     if (_loadedSubscription == 0) {
         _loadedSubscription = _rewardedAds.Loaded().Subscribe([this] { OnRewardedLoaded(); });
     }
-    if (_view != nullptr) {
-        _view->SetData(_items);
+    if (UIPerksScrollView* view = _view.Get()) {
+        view->SetData(_items);
     }
     DataUpdatedOnShown.Invoke();
 }
@@ -36,9 +36,13 @@ void PerksController::OnHidden() {
     Hidden.Invoke();
 }
 
+void PerksController::Attach(UIPerksScrollView& view) {
+    _view = platform::Ref<UIPerksScrollView>(view);
+}
+
 void PerksController::Detach(const UIPerksScrollView& view) {
-    if (_view == &view) {
-        _view = nullptr;
+    if (_view.Get() == &view) {
+        _view = platform::Ref<UIPerksScrollView>();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
+#include "platform/scene/Ref.h"
 
 namespace brevok::CoreUpgrades::Perks {
 
@@ -38,10 +39,10 @@ public:
     // The screen finished hiding.
     void OnHidden();
 
-    void Attach(UIPerksScrollView& view) { _view = &view; }
+    void Attach(UIPerksScrollView& view);
     void Detach(const UIPerksScrollView& view);
     // Null while no perks screen exists.
-    [[nodiscard]] UIPerksScrollView* ScrollView() const { return _view; }
+    [[nodiscard]] UIPerksScrollView* ScrollView() const { return _view.Get(); }
 
     platform::Event<> DataUpdatedOnShown;
     platform::Event<app::EUpgradeType> DataUpdatedOnUpgrade;
@@ -55,7 +56,7 @@ private:
     IPerksRewardedAds& _rewardedAds;
     PerksGroupDataPseudoInfinityList& _items;
     PerksScrollCellUpdater& _cells;
-    UIPerksScrollView* _view = nullptr;
+    platform::Ref<UIPerksScrollView> _view;
     platform::SubscriptionId _upgradedSubscription = 0;
     platform::SubscriptionId _loadedSubscription = 0;
 };

@@ -1,5 +1,6 @@
 #include "core_upgrades/perks/screen/UIPerksScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core_upgrades/perks/model/PerksGroupDataPseudoInfinityList.h"
@@ -90,12 +91,14 @@ void UIPerksScrollView::SetData(const PerksGroupDataPseudoInfinityList& items) {
         return;
     }
     _items = &items;
+    const platform::RectTransform* container = CellContainer();
+    _scrollViewHalfHeight = container != nullptr ? 0.5f * container->Size().y : 0.0f;
+    // Room below row 0, so that the lowest rows can be brought to the middle like any other.
+    list->SetPadding(0.0f, std::max(0.0f, _scrollViewHalfHeight - 0.5f * _cellSize));
     list->SetCount(items.Count());
     list->Refresh();
     const float interval = list->CellInterval();
     _cellsOnScreen = interval > 0.0f ? static_cast<int>(std::ceil(1.0f / interval)) : 0;
-    const platform::RectTransform* container = CellContainer();
-    _scrollViewHalfHeight = container != nullptr ? 0.5f * container->Size().y : 0.0f;
     // The content was sized anew: its rows may now sit elsewhere.
     ScrollerValueChanged.Invoke(list->ScrollerPosition());
 }

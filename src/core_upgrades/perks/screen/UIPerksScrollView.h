@@ -1,5 +1,6 @@
 // The perks list on screen: the platform's recycling list over a scroll view, showing the rows of
-// the perk tree list, one cell template per row. A cell that takes a list position gets the row of
+// the perk tree list, one cell template per row, with room below the lowest row for it to reach
+// the middle. A cell that takes a list position gets the row of
 // that position written over one reused row, so binding allocates nothing. It forwards every move
 // of the list as ScrollerValueChanged (the scroller position, 0 at the top end), and jumps or
 // scrolls so that an item sits at an alignment. Template fields: "scrollView" (the ScrollView
