@@ -1,5 +1,6 @@
 #include "core_upgrades/perks/screen/PerkGroupsPositionProvider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core_upgrades/perks/model/PerkIndexCalculator.h"
@@ -47,7 +48,8 @@ int PerkGroupsPositionProvider::GetFirstIndexOnScreen() const {
     }
     const float offsetInCells = view->ScrollOffset() / view->CellInterval();
     const int bottomItem = view->CellsOnScreen() + static_cast<int>(std::ceil(_scrollPosition - offsetInCells));
-    return PerkIndexCalculator::GetReversedIndex(bottomItem) + 1;
+    // The room below row 0 holds no rows.
+    return std::clamp(PerkIndexCalculator::GetReversedIndex(bottomItem) + 1, 0, PerksConstants::MAX_COUNT - 1);
 }
 
 int PerkGroupsPositionProvider::CellsOnScreen() const {

@@ -27,7 +27,7 @@ public:
 
     // The world y of row's lower cell edge; 0 without a view.
     [[nodiscard]] float GetPositionAtIndex(int row) const;
-    // The lowest row on screen.
+    // The lowest row on screen (0 when the room below row 0 shows).
     [[nodiscard]] int GetFirstIndexOnScreen() const;
     [[nodiscard]] int CellsOnScreen() const;
     // Items from the top end to the top of the viewport.
