@@ -7,12 +7,18 @@
 namespace brevok::CoreUpgrades::Perks {
 
 void PerkConnectionPositionProvider::Initialize() {
+    FindReference();
+}
+
+void PerkConnectionPositionProvider::FindReference() {
     platform::RectTransform* line = _config._rectTransform.Get();
     platform::RectTransform* parent = line != nullptr ? line->ParentRect() : nullptr;
     _reference = platform::Ref<platform::RectTransform>(parent != nullptr ? parent->ParentRect() : nullptr);
 }
 
 void PerkConnectionPositionProvider::Setup() {
+    // A block is made before its pool puts it in place: the reference is known from its first spawn.
+    FindReference();
     const platform::RectTransform* reference = _reference.Get();
     _parentHalfHeight = reference != nullptr ? 0.5f * reference->Size().y : 0.0f;
 }

@@ -1,7 +1,7 @@
 // Where a row lies for the segments of one block: the row's world position (from the row
 // position provider) in the reference rect's space, measured from its lower edge, plus the block
-// height. The reference rect is the line rect's parent's parent, found on initialize; Setup takes
-// its half height. One per block; main thread.
+// height. The reference rect is the line rect's parent's parent, found on initialize and again on
+// every Setup (a pooled block is placed after it was made); Setup takes its half height. One per block; main thread.
 #pragma once
 
 #include "platform/di/Hooks.h"
@@ -31,6 +31,8 @@ public:
     [[nodiscard]] float GetAnchoredVerticalPosition(int row) const;
 
 private:
+    void FindReference();
+
     PerkConnectionConfig& _config;
     PerkGroupsPositionProvider& _positions;
     platform::Ref<platform::RectTransform> _reference;

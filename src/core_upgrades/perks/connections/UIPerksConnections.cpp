@@ -19,6 +19,15 @@ namespace {
 
 constexpr int BlockRows = PerksConstants::LEVELS_WITH_BLOCKER_INTERVAL;
 
+bool IsBelow(const platform::GameObject& object, const platform::GameObject& ancestor) {
+    for (const platform::GameObject* node = object.Parent(); node != nullptr; node = node->Parent()) {
+        if (node == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int FirstBlockStart(int first) {
     // Rows below 0 do not exist; the lowest block starts at row 0.
     return BlockRows * (std::max(first, 0) / BlockRows);
@@ -57,7 +66,11 @@ void UIPerksConnections::Construct(platform::di::Container& container, platform:
     _pool = std::make_unique<platform::ObjectPool>(
         GetGameObject().GetScene(), [this](std::string_view key, platform::GameObject* parent) -> platform::GameObject* {
             platform::GameObject& under = parent != nullptr ? *parent : GetGameObject();
-            return _ui->Instantiate(key, under, _container);
+            platform::GameObject* made = _ui->Instantiate(key, under, _container);
+            if (made != nullptr) {
+                _made.emplace_back(*made);
+            }
+            return made;
         });
     _shown = controller.DataUpdatedOnShown.Subscribe([this] { OnShown(); });
     if (IsActiveAndEnabled()) {
@@ -90,6 +103,14 @@ void UIPerksConnections::OnDestroy() {
     _blocks.clear();
     _blockFirstIndexes.clear();
     _pool.reset();
+    for (const platform::Ref<platform::GameObject>& made : _made) {
+        platform::GameObject* object = made.Get();
+        // Spawned blocks are below this node and go with it.
+        if (object != nullptr && !object->IsDestroyed() && !IsBelow(*object, GetGameObject())) {
+            platform::DestroyImmediate(*object);
+        }
+    }
+    _made.clear();
 }
 
 UIPerksConnectionController* UIPerksConnections::FindBlock(int start) const {
@@ -124,6 +145,8 @@ void UIPerksConnections::Create(int first) {
         rect.SetSizeDelta({0.0f, 0.0f});
         rect.SetAnchoredPosition({0.0f, 0.0f});
         block->Setup(start);
+        // Placed at once: the list may not move again before the block is seen.
+        block->UpdatePosition();
         _blocks.emplace_back(start, block);
         _blockFirstIndexes.push_back(start);
     }

@@ -1,8 +1,8 @@
 // The connection blocks of one block template behind the perk cells: a block of six rows is taken
 // from the object pool for every block at least partly on screen, spawned under this node, and given
 // back once it scrolled away. The set is rebuilt when the screen shows and kept in step with the
-// lowest row on screen while scrolling; every scroll move places the spawned blocks (a new block is
-// placed at the next move). The blocks' table keeps room for the blocks of a screen, so scrolling
+// lowest row on screen while scrolling; a new block is placed when it is spawned and every scroll
+// move places them all. The blocks' table keeps room for the blocks of a screen, so scrolling
 // allocates nothing once the pool holds them. Template field: "perkConnectionTemplate" (a template
 // key).
 #pragma once
@@ -14,6 +14,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 class ComponentRegistry;
@@ -70,6 +71,9 @@ private:
     PerkGroupsPositionProvider* _positions = nullptr;
     PerksController* _controller = nullptr;
     std::unique_ptr<platform::ObjectPool> _pool;
+    // Every block object made, so that the free ones go with this component: their containers
+    // hold subscriptions to the screen's services.
+    std::vector<platform::Ref<platform::GameObject>> _made;
     std::vector<std::pair<int, UIPerksConnectionController*>> _blocks;
     std::vector<int> _blockFirstIndexes;
     platform::SubscriptionId _shown = 0;
