@@ -125,6 +125,13 @@ public:
         controller.OnShown();
         Frame();
     }
+    // A finger down and up at a screen point, a frame each.
+    void Tap(glm::vec2 screen) {
+        _input.Push({platform::InputEventKind::Down, 0, screen});
+        Frame();
+        _input.Push({platform::InputEventKind::Up, 0, screen});
+        Frame();
+    }
     [[nodiscard]] platform::RecyclingList& List() const { return *view->List(); }
     // The cell showing list item; null when none does.
     [[nodiscard]] Perks::UIPerksScrollRectCell* CellOf(int item) const {
