@@ -1,5 +1,6 @@
 #include "composition/core_upgrades/PerksBindings.h"
 
+#include "app/loading/AppInitializationController.h"
 #include "core_upgrades/perks/dev/PerksDevTool.h"
 #include "core_upgrades/perks/model/PerkActiveStateDetector.h"
 #include "core_upgrades/perks/model/PerksAds.h"
