@@ -22,7 +22,8 @@ namespace project {
 
 namespace Perks = brevok::CoreUpgrades::Perks;
 
-void InstallPerks(platform::di::Container& container, const std::filesystem::path& assetsRoot, bool devPanel) {
+void InstallPerks(platform::di::Container& container, const std::filesystem::path& assetsRoot,
+                  bool devPanel) {
     container.BindInterfacesTo<Perks::PerksAds>().AsSingle();
     container.BindInterfacesTo<Perks::PerksRewardedAds>().AsSingle();
     Perks::PerksAssetInstaller::FromAssets(assetsRoot).InstallBindings(container);

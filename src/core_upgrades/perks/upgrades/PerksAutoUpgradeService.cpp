@@ -16,13 +16,14 @@ void PerksAutoUpgradeService::Initialize() {
         return;
     }
     // Whether core upgrades are on is known only once remote configuration is in.
-    _startupSubscription = _startup.ProgressChanged.Subscribe([this](const project::Loading::AppInitializationProgress&) {
-        if (_startup.IsInitialized()) {
-            _startup.ProgressChanged.Unsubscribe(_startupSubscription);
-            _startupSubscription = 0;
-            RunOnceUnlessCoreUpgradesAreOn();
-        }
-    });
+    _startupSubscription =
+        _startup.ProgressChanged.Subscribe([this](const project::Loading::AppInitializationProgress&) {
+            if (_startup.IsInitialized()) {
+                _startup.ProgressChanged.Unsubscribe(_startupSubscription);
+                _startupSubscription = 0;
+                RunOnceUnlessCoreUpgradesAreOn();
+            }
+        });
 }
 
 void PerksAutoUpgradeService::Dispose() {

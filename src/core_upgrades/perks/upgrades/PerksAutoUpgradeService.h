@@ -27,15 +27,19 @@ class PerksUpgradeService;
 
 class PerksAutoUpgradeService final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<PerksGroupDataProvider&, PerksUpgradeService&,
-                                        Skins::Upgrades::UpgradesController&, BottomMenu::ICoreUpgradesConfigWrapper&,
-                                        project::Loading::AppInitializationController&>;
+    using Inject =
+        platform::di::Inject<PerksGroupDataProvider&, PerksUpgradeService&,
+                             Skins::Upgrades::UpgradesController&, BottomMenu::ICoreUpgradesConfigWrapper&,
+                             project::Loading::AppInitializationController&>;
     PerksAutoUpgradeService(PerksGroupDataProvider& provider, PerksUpgradeService& upgrades,
                             Skins::Upgrades::UpgradesController& upgradesController,
                             BottomMenu::ICoreUpgradesConfigWrapper& coreUpgrades,
                             project::Loading::AppInitializationController& startup)
-        : _provider(provider), _upgradeService(upgrades), _upgradesController(upgradesController),
-          _coreUpgrades(coreUpgrades), _startup(startup) {}
+        : _provider(provider),
+          _upgradeService(upgrades),
+          _upgradesController(upgradesController),
+          _coreUpgrades(coreUpgrades),
+          _startup(startup) {}
     PerksAutoUpgradeService(const PerksAutoUpgradeService&) = delete;
     PerksAutoUpgradeService& operator=(const PerksAutoUpgradeService&) = delete;
 

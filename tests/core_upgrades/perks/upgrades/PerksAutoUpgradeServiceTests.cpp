@@ -81,7 +81,8 @@ TEST(PerksAutoUpgradeServiceTest, ALevelThatFollowsTheCampaignIsLeftAsItIs) {
     SwitchableCoreUpgrades coreUpgrades;
     Startup startup;
     startup.Succeed();
-    PerksAutoUpgradeService autoUpgrade(rig.provider, rig.service, rig.upgrades, coreUpgrades, startup.controller);
+    PerksAutoUpgradeService autoUpgrade(rig.provider, rig.service, rig.upgrades, coreUpgrades,
+                                        startup.controller);
 
     autoUpgrade.Initialize();
 
