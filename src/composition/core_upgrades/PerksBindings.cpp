@@ -1,5 +1,6 @@
 #include "composition/core_upgrades/PerksBindings.h"
 
+#include "app/loading/AppInitializationController.h"
 #include "core_upgrades/perks/dev/PerksDevTool.h"
 #include "core_upgrades/perks/model/PerkActiveStateDetector.h"
 #include "core_upgrades/perks/model/PerksAds.h"
@@ -21,7 +22,8 @@ namespace project {
 
 namespace Perks = brevok::CoreUpgrades::Perks;
 
-void InstallPerks(platform::di::Container& container, const std::filesystem::path& assetsRoot, bool devPanel) {
+void InstallPerks(platform::di::Container& container, const std::filesystem::path& assetsRoot,
+                  bool devPanel) {
     container.BindInterfacesTo<Perks::PerksAds>().AsSingle();
     container.BindInterfacesTo<Perks::PerksRewardedAds>().AsSingle();
     Perks::PerksAssetInstaller::FromAssets(assetsRoot).InstallBindings(container);

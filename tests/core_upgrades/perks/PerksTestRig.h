@@ -1,7 +1,7 @@
 // The perk tree's services over the built-in upgrade curves, wired as the game wires them: the
-// player's levels (Limit saved, as while core upgrades are on, unless the test says otherwise) in a settings store that counts its
-// commits, "Soft" and the analytics of upgrades and currency spends recorded. The ads are a fake
-// the test answers.
+// player's levels (Limit saved, as while core upgrades are on, unless the test says otherwise) in a settings
+// store that counts its commits, "Soft" and the analytics of upgrades and currency spends recorded. The ads
+// are a fake the test answers.
 #pragma once
 
 #include <functional>
@@ -41,7 +41,9 @@ class FakeLevelSystem final : public brevok::Gameplays::ILevelSystem {
 public:
     [[nodiscard]] const brevok::Gameplays::LevelConfig* LevelConfig() const override { return nullptr; }
     [[nodiscard]] int StageIndex() const override { return 0; }
-    [[nodiscard]] const brevok::Gameplays::LevelStageConfig& LevelStageConfig() const override { return stage; }
+    [[nodiscard]] const brevok::Gameplays::LevelStageConfig& LevelStageConfig() const override {
+        return stage;
+    }
     brevok::Gameplays::LevelStageConfig stage;
 };
 
@@ -93,7 +95,8 @@ public:
     void TrackCurrencyEarn(Quenby::Currencies::Currency&, int, std::string_view, std::string_view,
                            std::string_view, bool, std::string_view) override {}
     void TrackCurrencySpend(Quenby::Currencies::Currency& currency, int price, std::string_view resourceType,
-                            std::string_view resourceId, std::string_view placement, std::string_view) override {
+                            std::string_view resourceId, std::string_view placement,
+                            std::string_view) override {
         spends.push_back({currency.Id(), price, std::string(resourceType), std::string(resourceId),
                           std::string(placement)});
     }
@@ -120,8 +123,9 @@ struct PerksRig {
 
     // Sets the player's levels of Start, Spawn and Limit, committed.
     void SetLevels(int start, int spawn, int limit) {
-        for (auto [type, level] : {std::pair{EUpgradeType::Start, start}, std::pair{EUpgradeType::Spawn, spawn},
-                                   std::pair{EUpgradeType::Limit, limit}}) {
+        for (auto [type, level] :
+             {std::pair{EUpgradeType::Start, start}, std::pair{EUpgradeType::Spawn, spawn},
+              std::pair{EUpgradeType::Limit, limit}}) {
             if (level != upgrades.GetPlayerUpgradeLevel(type)) {
                 upgrades.Upgrade(type, level - upgrades.GetPlayerUpgradeLevel(type));
             }
@@ -129,7 +133,8 @@ struct PerksRig {
         store.Save();
     }
     [[nodiscard]] std::vector<int> Levels() {
-        return {upgrades.GetPlayerUpgradeLevel(EUpgradeType::Start), upgrades.GetPlayerUpgradeLevel(EUpgradeType::Spawn),
+        return {upgrades.GetPlayerUpgradeLevel(EUpgradeType::Start),
+                upgrades.GetPlayerUpgradeLevel(EUpgradeType::Spawn),
                 upgrades.GetPlayerUpgradeLevel(EUpgradeType::Limit)};
     }
     [[nodiscard]] Quenby::Currencies::Currency& Soft() { return *currencies.GetCurrency("Soft"); }
@@ -139,8 +144,8 @@ struct PerksRig {
         for (const auto& event : analytics.wrapper.Named("item_progression")) {
             const auto& p = event.parameters;
             auto field = [&p](const char* key) { return p.count(key) ? p.at(key) : std::string("-"); };
-            reports.push_back(field("id") + " " + field("level") + " " + field("cost_type") + " " + field("cost") +
-                              " " + field("placement"));
+            reports.push_back(field("id") + " " + field("level") + " " + field("cost_type") + " " +
+                              field("cost") + " " + field("placement"));
         }
         return reports;
     }
@@ -152,13 +157,14 @@ struct PerksRig {
     LimitSaved limitSaved;
     economy_testing::AnalyticsRecorder analytics;
     Dravik::Analytics::UpgradesAnalytics upgradesAnalytics{analytics.analytic};
-    brevok::Skins::Upgrades::UpgradesConfigs configs = brevok::Skins::Upgrades::UpgradesConfigs::CreateDefault();
+    brevok::Skins::Upgrades::UpgradesConfigs configs =
+        brevok::Skins::Upgrades::UpgradesConfigs::CreateDefault();
     brevok::Skins::Upgrades::PlayerUpgradesDataProvider player{store, configs, levels, &limitSaved};
     brevok::Skins::Upgrades::BotsUpgradesDataProvider bots{configs, levels, levelSystem};
     brevok::Skins::Upgrades::NeutralUpgradesDataProvider neutral{configs, levels, levelSystem};
     brevok::Skins::Upgrades::MainSagaUpgradesModeProvider mainSaga{bots, neutral};
-    brevok::Skins::Upgrades::UpgradesController upgrades{player,   configs, levelController, {&mainSaga},
-                                                         nullptr, &upgradesAnalytics};
+    brevok::Skins::Upgrades::UpgradesController upgrades{player,      configs, levelController,
+                                                         {&mainSaga}, nullptr, &upgradesAnalytics};
     Quenby::Currencies::CurrenciesConfigs currencyConfigs = SoftOnly();
     Quenby::Currencies::CurrenciesFactory currencyFactory{currencyConfigs, store};
     Quenby::Currencies::CurrencyManager currencies{currencyConfigs, currencyFactory};

@@ -33,7 +33,8 @@ void PerkItemFactory::Fill(int upgradeLevel, PerksGroupData& row) const {
         item.Level = upgradeLevel;
         item.IsBought = level >= upgradeLevel + 1;
         // A level that follows the campaign (Limit while core upgrades are off) cannot be bought.
-        item.IsTargetToUnlock = level == upgradeLevel && rowBelowGate && _upgradesController.IsPlayerOwnLevel(type);
+        item.IsTargetToUnlock =
+            level == upgradeLevel && rowBelowGate && _upgradesController.IsPlayerOwnLevel(type);
         item.IsUpgradeBySoftAvailable = _softCurrency != nullptr && _softCurrency->IsEnough(item.SoftPrice);
         item.IsUpgradeByAdsAvailable = adsAvailable;
         row.AddPerkItemData(type, item);

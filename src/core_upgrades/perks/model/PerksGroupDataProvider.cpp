@@ -41,7 +41,8 @@ bool PerksGroupDataProvider::IsTargetToUnlockHighest(EUpgradeType type) const {
 }
 
 int PerksGroupDataProvider::GetNextBlockerIndex() const {
-    return PerkIndexCalculator::GetNextBlockerIndex(PerkIndexCalculator::GetIndexFromLevel(GetLowestUpgradeLevel()));
+    return PerkIndexCalculator::GetNextBlockerIndex(
+        PerkIndexCalculator::GetIndexFromLevel(GetLowestUpgradeLevel()));
 }
 
 int PerksGroupDataProvider::GetHighestTargetPerksGroupIndex() const {

@@ -1,5 +1,6 @@
 #include "core_upgrades/perks/upgrades/PerksAutoUpgradeService.h"
 
+#include "app/loading/AppInitializationController.h"
 #include "core_upgrades/core/StageMath.h"
 #include "core_upgrades/perks/model/PerksConstants.h"
 #include "core_upgrades/perks/model/PerksGroupDataProvider.h"
@@ -10,11 +11,33 @@
 namespace brevok::CoreUpgrades::Perks {
 
 void PerksAutoUpgradeService::Initialize() {
-    // Core upgrades level the same types on their own at start; doing both would pay twice.
-    if (_coreUpgrades.IsEnabled()) {
+    if (_startup.IsInitialized()) {
+        RunOnceUnlessCoreUpgradesAreOn();
         return;
     }
-    RunAutoUpgrade();
+    // Whether core upgrades are on is known only once remote configuration is in.
+    _startupSubscription =
+        _startup.ProgressChanged.Subscribe([this](const project::Loading::AppInitializationProgress&) {
+            if (_startup.IsInitialized()) {
+                _startup.ProgressChanged.Unsubscribe(_startupSubscription);
+                _startupSubscription = 0;
+                RunOnceUnlessCoreUpgradesAreOn();
+            }
+        });
+}
+
+void PerksAutoUpgradeService::Dispose() {
+    if (_startupSubscription != 0) {
+        _startup.ProgressChanged.Unsubscribe(_startupSubscription);
+        _startupSubscription = 0;
+    }
+}
+
+void PerksAutoUpgradeService::RunOnceUnlessCoreUpgradesAreOn() {
+    // Core upgrades level the same types on their own at start; doing both would pay twice.
+    if (!_coreUpgrades.IsEnabled()) {
+        RunAutoUpgrade();
+    }
 }
 
 int PerksAutoUpgradeService::MinimumLevelFor(int highestLevel) {

@@ -106,7 +106,8 @@ void PerksUpgradeService::UpgradeBySoft(EUpgradeType type) {
     _store.Save();
     _upgradesController.TrackUpgradeEvent(type, app::CostTypeExtensions::MemberName(ECostType::SOFT), cost,
                                           PLACEMENT);
-    _currenciesAnalytics.TrackCurrencySpend(*_softCurrency, cost, RESOURCE_TYPE, LowerCaseName(type), PLACEMENT);
+    _currenciesAnalytics.TrackCurrencySpend(*_softCurrency, cost, RESOURCE_TYPE, LowerCaseName(type),
+                                            PLACEMENT);
     Announce(type);
 }
 
@@ -126,7 +127,8 @@ void PerksUpgradeService::UpgradeByAds(EUpgradeType type) {
 void PerksUpgradeService::CompleteAdUpgrade(EUpgradeType type) {
     _upgradesController.Upgrade(type, 1);
     _store.Save();
-    _upgradesController.TrackUpgradeEvent(type, app::CostTypeExtensions::MemberName(ECostType::ADS), 1, PLACEMENT);
+    _upgradesController.TrackUpgradeEvent(type, app::CostTypeExtensions::MemberName(ECostType::ADS), 1,
+                                          PLACEMENT);
     Announce(type);
 }
 
@@ -140,7 +142,8 @@ void PerksUpgradeService::UpgradeByFree(EUpgradeType type, int levelsToUpgrade) 
     if (levelsToUpgrade > 0) {
         _store.Save();
     }
-    _upgradesController.TrackUpgradeEvent(type, app::CostTypeExtensions::MemberName(ECostType::FREE), 0, PLACEMENT);
+    _upgradesController.TrackUpgradeEvent(type, app::CostTypeExtensions::MemberName(ECostType::FREE), 0,
+                                          PLACEMENT);
 }
 
 void PerksUpgradeService::Announce(EUpgradeType type) {

@@ -45,9 +45,10 @@ public:
     static constexpr const char* AD_PLACEMENT_PREFIX = "upgrade/";
     static constexpr const char* UPGRADE_SOUND = "upgrade";
 
-    using Inject = platform::di::Inject<Quenby::Currencies::CurrencyManager&, Skins::Upgrades::UpgradesController&,
-                                        IPerksAds&, PerksUpgradeButtonClickHandler&,
-                                        Quenby::Currencies::CurrenciesAnalyticsBridge&, platform::ISettingsStore&>;
+    using Inject =
+        platform::di::Inject<Quenby::Currencies::CurrencyManager&, Skins::Upgrades::UpgradesController&,
+                             IPerksAds&, PerksUpgradeButtonClickHandler&,
+                             Quenby::Currencies::CurrenciesAnalyticsBridge&, platform::ISettingsStore&>;
     PerksUpgradeService(Quenby::Currencies::CurrencyManager& currencies,
                         Skins::Upgrades::UpgradesController& upgrades, IPerksAds& ads,
                         PerksUpgradeButtonClickHandler& clicks,

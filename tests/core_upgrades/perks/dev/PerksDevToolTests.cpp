@@ -23,7 +23,8 @@ TEST(PerksDevToolTest, ThePageShowsPerksAlwaysOrHidesThemOnlyForOldPlayers) {
     rig.SetLevels(2, 1, 1);
     platform::DevToolView view;
     platform::DevToolAssetInstaller panel(platform::DevToolConfig::Development(), view,
-                                          platform::DevToolScreen{{540.0f, 960.0f}, {}}, platform::DevToolRunInfo{});
+                                          platform::DevToolScreen{{540.0f, 960.0f}, {}},
+                                          platform::DevToolRunInfo{});
     testing_support::TestContainer test;
     platform::di::Container& container = test.Container();
     panel.InstallBindings(container);

@@ -1,5 +1,5 @@
 // The catch-up at start: lagging types raised free to the block start below the highest level,
-// and only while core upgrades are off.
+// once the start-up has succeeded, and only while core upgrades are off.
 #include "core_upgrades/perks/upgrades/PerksAutoUpgradeService.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/loading/AppInitializationController.h"
 #include "core_upgrades/perks/PerksTestRig.h"
 #include "menu/bottom_menu/BottomMenuGates.h"
 
@@ -33,7 +34,13 @@ TEST(PerksAutoUpgradeServiceTest, TheMinimumIsTheBlockStartBelowTheHighestLevel)
     }
 }
 
-TEST(PerksAutoUpgradeServiceTest, LaggingTypesAreRaisedFreeOnlyWhileCoreUpgradesAreOff) {
+// A start-up run with no steps, which succeeds as soon as it is run.
+struct Startup {
+    void Succeed() { (void)controller.InitializeAsync(); }
+    project::Loading::AppInitializationController controller{{}, nullptr};
+};
+
+TEST(PerksAutoUpgradeServiceTest, LaggingTypesAreRaisedFreeOnceTheStartUpSucceedsWhileCoreUpgradesAreOff) {
     struct Case {
         bool coreUpgradesOn;
         std::vector<int> before;
@@ -53,9 +60,13 @@ TEST(PerksAutoUpgradeServiceTest, LaggingTypesAreRaisedFreeOnlyWhileCoreUpgrades
         coreUpgrades.enabled = c.coreUpgradesOn;
         int announced = 0;
         rig.service.PerkUpgraded.Subscribe([&announced](EUpgradeType) { ++announced; });
-        PerksAutoUpgradeService autoUpgrade(rig.provider, rig.service, rig.upgrades, coreUpgrades);
-
+        Startup startup;
+        PerksAutoUpgradeService autoUpgrade(rig.provider, rig.service, rig.upgrades, coreUpgrades,
+                                            startup.controller);
         autoUpgrade.Initialize();
+        ASSERT_EQ(rig.Levels(), c.before) << "before the start-up";
+
+        startup.Succeed();
 
         EXPECT_EQ(rig.Levels(), c.after) << c.before[0] << "," << c.before[1] << "," << c.before[2];
         EXPECT_EQ(static_cast<int>(rig.Progressions().size()), c.freeReports);
@@ -68,7 +79,10 @@ TEST(PerksAutoUpgradeServiceTest, ALevelThatFollowsTheCampaignIsLeftAsItIs) {
     rig.limitSaved.enabled = false;
     rig.SetLevels(7, 2, rig.upgrades.GetPlayerUpgradeLevel(EUpgradeType::Limit));
     SwitchableCoreUpgrades coreUpgrades;
-    PerksAutoUpgradeService autoUpgrade(rig.provider, rig.service, rig.upgrades, coreUpgrades);
+    Startup startup;
+    startup.Succeed();
+    PerksAutoUpgradeService autoUpgrade(rig.provider, rig.service, rig.upgrades, coreUpgrades,
+                                        startup.controller);
 
     autoUpgrade.Initialize();
 

@@ -39,7 +39,8 @@ TEST(PerksUpgradeServiceTest, ASoftPurchaseWithExactlyThePriceLeavesZeroAndCommi
     EXPECT_EQ(rig.upgrades.GetPlayerUpgradeLevel(EUpgradeType::Start), 2);
     // One commit, and it already holds both the spend and the level.
     EXPECT_EQ(commits, (std::vector<std::pair<std::string, std::string>>{{"0", "2"}}));
-    EXPECT_EQ(rig.Progressions(), (std::vector<std::string>{"start 2 soft " + std::to_string(price) + " perks_view"}));
+    EXPECT_EQ(rig.Progressions(),
+              (std::vector<std::string>{"start 2 soft " + std::to_string(price) + " perks_view"}));
     ASSERT_EQ(rig.spendReports.spends.size(), 1u);
     const SpendReport& spend = rig.spendReports.spends[0];
     EXPECT_EQ(spend.currency, "Soft");
@@ -155,8 +156,8 @@ TEST(PerksUpgradeServiceTest, ALevelThatFollowsTheCampaignIsNeverBoughtNorOffere
     EXPECT_TRUE(rig.Progressions().empty());
     EXPECT_TRUE(announced.types.empty());
     Perks::PerkItemData perk;
-    ASSERT_TRUE(rig.rows.Create(Perks::PerkIndexCalculator::GetIndexFromLevel(limit)).TryGetPerkItemData(
-        EUpgradeType::Limit, perk));
+    ASSERT_TRUE(rig.rows.Create(Perks::PerkIndexCalculator::GetIndexFromLevel(limit))
+                    .TryGetPerkItemData(EUpgradeType::Limit, perk));
     EXPECT_FALSE(perk.IsTargetToUnlock);
 }
 
