@@ -10,6 +10,8 @@
 #include "core_upgrades/perks/cells/UIPerksBackground.h"
 #include "core_upgrades/perks/cells/UIPerksBlockerContent.h"
 #include "core_upgrades/perks/cells/UIPerksLocalizedStringChanger.h"
+#include "core_upgrades/perks/cells/UIPerksNotification.h"
+#include "core_upgrades/perks/cells/UIPerksStaticTooltipNotifier.h"
 #include "core_upgrades/perks/model/PerkActiveStateDetector.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -202,6 +204,49 @@ TEST_F(PerkCellsTest, TheTooltipShowsTheOtherTermWhilePerksAreNotShown) {
     EXPECT_EQ(hidden, "Perks/TooltipLater");
     EXPECT_EQ(params.TooltipLocalizedString(), "Perks/Tooltip");
     platform::DestroyImmediate(button);
+}
+
+TEST_F(PerkCellsTest, TheTypeMarkNeedsTheStepBelowTheGateAndSoftOrALoadedAd) {
+    platform::GameObject& host = _scene.CreateObject("start_mark", &_canvas.GetGameObject());
+    platform::GameObject& mark = _scene.CreateObject("mark", &host);
+    auto& notifier = host.AddComponent<Perks::UIPerksStaticTooltipNotifier>();
+    notifier._availableUpgradeNotifier = platform::Ref<platform::GameObject>(mark);
+    notifier._upgradeType = EUpgradeType::Start;
+    perks.SetLevels(5, 5, 5);
+    perks.Soft().Earn(static_cast<double>(perks.upgrades.GetUpgradeCost(EUpgradeType::Start)));
+
+    // Row 4 lies below gate 5 and Soft pays the step.
+    notifier.Construct(perks.currencies, rewarded, perks.upgrades, perks.provider, perks.service);
+    const bool canPay = mark.ActiveSelf();
+    // Start bought to 6: its next step lies above the gate while the others are at 5.
+    perks.clicks.RaiseUpgradeButtonClickedEvent(EUpgradeType::Start, ECostType::SOFT);
+    const bool aboveGate = mark.ActiveSelf();
+
+    EXPECT_TRUE(canPay);
+    EXPECT_FALSE(aboveGate);
+    platform::DestroyImmediate(host);
+}
+
+TEST_F(PerkCellsTest, TheTreeMarkShowsWhenSoftPaysAStepOrARewardedAdIsLoaded) {
+    platform::GameObject& host = _scene.CreateObject("perks_mark", &_canvas.GetGameObject());
+    platform::GameObject& mark = _scene.CreateObject("mark", &host);
+    auto& notification = host.AddComponent<Perks::UIPerksNotification>();
+    notification._upgradeNotifiers.emplace_back(mark);
+    perks.SetLevels(1, 1, 1);
+
+    notification.Construct(perks.upgrades, perks.currencies, rewarded);
+    const bool withNothing = mark.ActiveSelf();
+    rewarded.available = true;
+    rewarded.loaded.Invoke();
+    const bool withAnAd = mark.ActiveSelf();
+    rewarded.available = false;
+    perks.Soft().Earn(static_cast<double>(perks.upgrades.GetUpgradeCost(EUpgradeType::Spawn)));
+    const bool withSoft = mark.ActiveSelf();
+
+    EXPECT_FALSE(withNothing);
+    EXPECT_TRUE(withAnAd);
+    EXPECT_TRUE(withSoft);
+    platform::DestroyImmediate(host);
 }
 
 }  // namespace
