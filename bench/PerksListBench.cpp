@@ -81,11 +81,13 @@ struct PerksListBench : PerksScreenRig {
         const int first = ItemForFrame(frame, 0, PerksNs::PerksConstants::MAX_COUNT - Slots);
         for (int slot = 0; slot < Slots; ++slot) {
             const int item = first + slot;
-            perks.rows.Fill(PerksNs::PerkIndexCalculator::GetReversedIndex(item), rows[static_cast<std::size_t>(slot)]);
+            perks.rows.Fill(PerksNs::PerkIndexCalculator::GetReversedIndex(item),
+                            rows[static_cast<std::size_t>(slot)]);
             PerksNs::UIPerksScrollRectCell& cell = *slots[static_cast<std::size_t>(slot)];
             cell.SetIndex(item);
             cell.UpdateContent(rows[static_cast<std::size_t>(slot)]);
-            platform::RectTransform::Of(cell.GetGameObject()).SetAnchoredPosition({0.0f, -CellSize * static_cast<float>(slot)});
+            platform::RectTransform::Of(cell.GetGameObject())
+                .SetAnchoredPosition({0.0f, -CellSize * static_cast<float>(slot)});
         }
         Step();
     }
@@ -118,7 +120,8 @@ BENCHMARK(BM_PerksListReference)->Name("Perks/ListSweep/100000/reference")->Unit
 void BM_PerksListOurs(benchmark::State& state) {
     PerksListBench bench;
     bench.OpenOurs();
-    RunFrames(state, [&](long frame) { bench.OursFrame(frame, 0, PerksNs::PerksConstants::MAX_COUNT - Slots); });
+    RunFrames(state,
+              [&](long frame) { bench.OursFrame(frame, 0, PerksNs::PerksConstants::MAX_COUNT - Slots); });
     state.counters["cells"] = static_cast<double>(bench.cells.GetAll().size());
 }
 BENCHMARK(BM_PerksListOurs)->Name("Perks/ListSweep/100000/ours")->Unit(benchmark::kMicrosecond);
@@ -126,15 +129,19 @@ BENCHMARK(BM_PerksListOurs)->Name("Perks/ListSweep/100000/ours")->Unit(benchmark
 void BM_PerksListNearTop(benchmark::State& state) {
     PerksListBench bench;
     bench.OpenOurs();
-    RunFrames(state, [&](long frame) { bench.OursFrame(frame, 0, 400); }, EndWarmUp);
+    RunFrames(
+        state, [&](long frame) { bench.OursFrame(frame, 0, 400); }, EndWarmUp);
 }
 BENCHMARK(BM_PerksListNearTop)->Name("Perks/ListSweep/100000/ours/near_top")->Unit(benchmark::kMicrosecond);
 
 void BM_PerksListNearBottom(benchmark::State& state) {
     PerksListBench bench;
     bench.OpenOurs();
-    RunFrames(state, [&](long frame) { bench.OursFrame(frame, 99500, 99900); }, EndWarmUp);
+    RunFrames(
+        state, [&](long frame) { bench.OursFrame(frame, 99500, 99900); }, EndWarmUp);
 }
-BENCHMARK(BM_PerksListNearBottom)->Name("Perks/ListSweep/100000/ours/near_bottom")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PerksListNearBottom)
+    ->Name("Perks/ListSweep/100000/ours/near_bottom")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace project {
 
-void RegisterPerksScreenComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterPerksScreenComponents(platform::ComponentRegistry& registry,
+                                   platform::di::ComponentInjectors& injectors) {
     brevok::CoreUpgrades::Perks::RegisterPerksScreenComponents(registry, injectors);
 }
 

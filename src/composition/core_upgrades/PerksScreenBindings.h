@@ -13,6 +13,7 @@ class ComponentInjectors;
 
 namespace project {
 
-void RegisterPerksScreenComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterPerksScreenComponents(platform::ComponentRegistry& registry,
+                                   platform::di::ComponentInjectors& injectors);
 
 }  // namespace project

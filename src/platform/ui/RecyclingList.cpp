@@ -28,9 +28,10 @@ void RecyclingList::Subscribe() {
         subscribed->ValueChanged.Unsubscribe(_viewSubscription);
     }
     _subscribedView = Ref<ScrollView>(view);
-    _viewSubscription = view != nullptr ? view->ValueChanged.Subscribe(
-                                              [this](glm::vec2 normalized) { OnScrollViewMoved(normalized); })
-                                        : 0;
+    _viewSubscription =
+        view != nullptr
+            ? view->ValueChanged.Subscribe([this](glm::vec2 normalized) { OnScrollViewMoved(normalized); })
+            : 0;
 }
 
 void RecyclingList::OnDestroy() {
@@ -92,7 +93,8 @@ float RecyclingList::CellOffset() const {
     const Rect viewRect = view->Viewport().WorldRect();
     const Rect contentRect = content->WorldRect();
     const float scrolled = ScrollPosition() * Stride();
-    const float gap = IsVertical() ? viewRect.Max().y - contentRect.Max().y : contentRect.min.x - viewRect.min.x;
+    const float gap =
+        IsVertical() ? viewRect.Max().y - contentRect.Max().y : contentRect.min.x - viewRect.min.x;
     const float worldPerUnit = IsVertical() ? viewRect.size.y / length : viewRect.size.x / length;
     return worldPerUnit > 0.0f ? (gap / worldPerUnit + scrolled + _startPadding) / length : 0.0f;
 }
@@ -118,7 +120,8 @@ void RecyclingList::SetOffset(float offset) {
     SizeContent(*content);
     const float range = ScrollRange();
     const float normalized = range > 0.0f ? std::clamp(offset / range, 0.0f, 1.0f) : 0.0f;
-    view->SetNormalizedPosition(IsVertical() ? glm::vec2(0.0f, 1.0f - normalized) : glm::vec2(normalized, 0.0f));
+    view->SetNormalizedPosition(IsVertical() ? glm::vec2(0.0f, 1.0f - normalized)
+                                             : glm::vec2(normalized, 0.0f));
     UpdateRows();
 }
 
@@ -132,7 +135,8 @@ void RecyclingList::ScrollTo(int index, float alignment, float duration, Ease ea
         JumpTo(index, alignment);
         return;
     }
-    _animation = Animation{true, ScrollPosition() * Stride(), OffsetFor(index, alignment), 0.0f, duration, ease};
+    _animation =
+        Animation{true, ScrollPosition() * Stride(), OffsetFor(index, alignment), 0.0f, duration, ease};
     StepAnimation();
 }
 

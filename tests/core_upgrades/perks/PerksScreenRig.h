@@ -10,8 +10,8 @@
 
 #include "PerksTestRig.h"
 #include "battle/debug/PlayersUpgradesDebugDataProvider.h"
-#include "core_upgrades/perks/model/PerkIndexCalculator.h"
 #include "core_upgrades/perks/cells/UIPerksItemContent.h"
+#include "core_upgrades/perks/model/PerkIndexCalculator.h"
 #include "core_upgrades/perks/screen/IPerksRewardedAds.h"
 #include "core_upgrades/perks/screen/PerkGroupsPositionProvider.h"
 #include "core_upgrades/perks/screen/PerkPositionProvider.h"
@@ -42,7 +42,8 @@ public:
 
 class RecordingTooltipView final : public Dravik::Tooltips::ITooltipView {
 public:
-    void ShowTooltip(const Dravik::Tooltips::TooltipParams&, const std::vector<Dravik::Tooltips::TooltipData>&) override {
+    void ShowTooltip(const Dravik::Tooltips::TooltipParams&,
+                     const std::vector<Dravik::Tooltips::TooltipData>&) override {
         ++shown;
     }
     void HideTooltip() override {}
@@ -148,7 +149,9 @@ public:
         if (cell == nullptr) {
             return nullptr;
         }
-        const char* name = type == EUpgradeType::Start ? "start" : type == EUpgradeType::Spawn ? "spawn" : "limit";
+        const char* name = type == EUpgradeType::Start   ? "start"
+                           : type == EUpgradeType::Spawn ? "spawn"
+                                                         : "limit";
         platform::GameObject* column = cell->GetGameObject().Find(name);
         return column != nullptr ? column->GetComponent<Perks::UIPerksItemContent>() : nullptr;
     }

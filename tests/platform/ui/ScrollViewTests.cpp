@@ -190,7 +190,6 @@ TEST_F(RecyclingListTest, AShorterListHidesTheRowsItNoLongerNeeds) {
     EXPECT_EQ(active, 2);
 }
 
-
 // Where item index's start edge lies below the viewport's top edge now.
 float ItemTop(const RecyclingList& list, int index) {
     return (static_cast<float>(index) - list.ScrollPosition()) * 110.0f;
@@ -204,7 +203,7 @@ TEST_F(RecyclingListTest, JumpsPutTheItemAtTheAlignmentWithinTheContent) {
     };
     // 600 tall, 100 rows at a stride of 110: 0.5 centres a row at 250, 1 puts it at 500.
     const Case cases[] = {{500, 0.0f, 0.0f}, {500, 0.5f, 250.0f}, {500, 1.0f, 500.0f},
-                          {0, 0.5f, 0.0f}, {1, 1.0f, 110.0f}, {999, 0.0f, 600.0f - 100.0f}};
+                          {0, 0.5f, 0.0f},   {1, 1.0f, 110.0f},   {999, 0.0f, 600.0f - 100.0f}};
     BuildList(1000);
     for (const Case& c : cases) {
         _list->JumpTo(c.index, c.alignment);
@@ -233,7 +232,8 @@ TEST_F(RecyclingListTest, EndPaddingLetsTheLastRowReachTheMiddle) {
 TEST_F(RecyclingListTest, AnAnimatedScrollEasesToTheItemAndReportsEachMove) {
     BuildList(1000);
     std::vector<float> reported;
-    _list->ValueChanged.Subscribe([&](float position) { reported.push_back(_list->ToScrollPosition(position)); });
+    _list->ValueChanged.Subscribe(
+        [&](float position) { reported.push_back(_list->ToScrollPosition(position)); });
 
     _list->ScrollTo(100, 0.0f, 0.5f, Ease::Linear);
     Frame(15);

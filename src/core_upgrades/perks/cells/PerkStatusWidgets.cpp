@@ -41,7 +41,8 @@ bool IsActiveFor(EPerkStatusWidgetKind kind, const PerkItemData& data) {
     return false;
 }
 
-void RegisterPerkStatusWidgets(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterPerkStatusWidgets(platform::ComponentRegistry& registry,
+                               platform::di::ComponentInjectors& injectors) {
     RegisterWidget<GetBasePerkBySoftWidget>(registry, "GetBasePerkBySoftWidget");
     RegisterWidget<GetBasePerkByAdsWidget>(registry, "GetBasePerkByAdsWidget");
     injectors.Register<UnavailableGetBasePerkByAdsWidget>(registry, "UnavailableGetBasePerkByAdsWidget")

@@ -35,7 +35,8 @@ enum class EPerkStatusWidgetKind { BuyBySoft, BuyByAds, UnavailableByAds, Locked
 [[nodiscard]] bool IsActiveFor(EPerkStatusWidgetKind kind, const PerkItemData& data);
 
 // Registers every status widget kind.
-void RegisterPerkStatusWidgets(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterPerkStatusWidgets(platform::ComponentRegistry& registry,
+                               platform::di::ComponentInjectors& injectors);
 
 // Shows its target in its state; buttons of the buying kinds raise their cost type.
 class PerkStatusWidget : public BasePerkStatusWidget {

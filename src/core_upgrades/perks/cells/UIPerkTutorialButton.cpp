@@ -32,14 +32,16 @@ std::string_view LowerCaseName(app::EUpgradeType type) {
 }  // namespace
 
 void UIPerkTutorialButton::Register(platform::ComponentRegistry& registry) {
-    registry.Register<UIPerkTutorialButton>("UIPerkTutorialButton").Field("parameter", &UIPerkTutorialButton::_parameter);
+    registry.Register<UIPerkTutorialButton>("UIPerkTutorialButton")
+        .Field("parameter", &UIPerkTutorialButton::_parameter);
 }
 
 void UIPerkTutorialButton::UpdateContent(const PerkItemData& data) {
     char buffer[48];
     const std::string_view name = LowerCaseName(data.UpgradeType);
     int length = static_cast<int>(name.copy(buffer, sizeof(buffer) - 16));
-    const int written = std::snprintf(buffer + length, sizeof(buffer) - static_cast<std::size_t>(length), "_%d", data.Level);
+    const int written =
+        std::snprintf(buffer + length, sizeof(buffer) - static_cast<std::size_t>(length), "_%d", data.Level);
     if (written > 0) {
         length += std::min(written, static_cast<int>(sizeof(buffer)) - length - 1);
     }

@@ -18,7 +18,8 @@
 
 namespace brevok::CoreUpgrades::Perks {
 
-void UIPerksBackground::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIPerksBackground::Register(platform::ComponentRegistry& registry,
+                                 platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIPerksBackground>(registry, "UIPerksBackground")
         .Field("backgroundRectTransform", &UIPerksBackground::_backgroundRectTransform)
         .Field("offsetY", &UIPerksBackground::_offsetY);
@@ -36,7 +37,8 @@ void UIPerksBackground::Construct(PerksGroupDataProvider& provider, PerkPosition
         _parentRect = platform::Ref<platform::RectTransform>(background->ParentRect());
     }
     _shown = controller.DataUpdatedOnShown.Subscribe([this] { OnShown(); });
-    _upgraded = controller.DataUpdatedOnUpgrade.Subscribe([this](app::EUpgradeType type) { OnUpgraded(type); });
+    _upgraded =
+        controller.DataUpdatedOnUpgrade.Subscribe([this](app::EUpgradeType type) { OnUpgraded(type); });
     _scrolled = groupPositions.ScrollerValueChanged.Subscribe([this] { OnScrolled(); });
     OnEnable();
 }
@@ -114,7 +116,8 @@ void UIPerksBackground::OnUpgraded(app::EUpgradeType) {
     _routineRunning = true;
     _animationStart = Now();
     _animationEnd = _animationStart + _animation->BackgroundAnimationDuration();
-    _previousRow = PerkIndexCalculator::GetIndexFromLevel(PerkIndexCalculator::GetUpgradeLevelFromIndex(_targetIndex) - 1);
+    _previousRow = PerkIndexCalculator::GetIndexFromLevel(
+        PerkIndexCalculator::GetUpgradeLevelFromIndex(_targetIndex) - 1);
     _animationFrom = _positions->GetPositionForIndex(_previousRow);
     StepAnimation();
 }
@@ -130,7 +133,8 @@ void UIPerksBackground::StepAnimation() {
     const float from = std::min(_animationFrom, _positions->GetPositionForIndex(_previousRow));
     const float to = _positions->GetPositionForIndex(_targetIndex);
     const double duration = _animationEnd - _animationStart;
-    const float t = duration > 0.0 ? static_cast<float>(std::clamp((now - _animationStart) / duration, 0.0, 1.0)) : 1.0f;
+    const float t =
+        duration > 0.0 ? static_cast<float>(std::clamp((now - _animationStart) / duration, 0.0, 1.0)) : 1.0f;
     PlaceAt(from + (to - from) * t);
     if (now >= _animationEnd) {
         _isAnimated = false;

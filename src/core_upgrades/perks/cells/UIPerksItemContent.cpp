@@ -17,7 +17,8 @@
 
 namespace brevok::CoreUpgrades::Perks {
 
-void UIPerksItemContent::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIPerksItemContent::Register(platform::ComponentRegistry& registry,
+                                  platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIPerksItemContent>(registry, "UIPerksItemContent")
         .Field("upgradeType", &UIPerksItemContent::_upgradeType)
         .Field("canvasGroup", &UIPerksItemContent::_canvasGroup)
@@ -35,14 +36,16 @@ void UIPerksItemContent::Awake() {
     _widgets.clear();
     for (const platform::Ref<platform::GameObject>& node : _statusWidgets) {
         platform::GameObject* object = node.Get();
-        BasePerkStatusWidget* widget = object != nullptr ? object->GetComponent<BasePerkStatusWidget>() : nullptr;
+        BasePerkStatusWidget* widget =
+            object != nullptr ? object->GetComponent<BasePerkStatusWidget>() : nullptr;
         if (widget == nullptr) {
-            platform::Log::Warning("UIPerksItemContent", "Awake",
-                                   GetGameObject().Path() + ": a status widget node has no status widget; skipped");
+            platform::Log::Warning(
+                "UIPerksItemContent", "Awake",
+                GetGameObject().Path() + ": a status widget node has no status widget; skipped");
             continue;
         }
-        const platform::SubscriptionId id =
-            widget->UpgradeButtonClicked.Subscribe([this](app::ECostType costType) { OnWidgetClicked(costType); });
+        const platform::SubscriptionId id = widget->UpgradeButtonClicked.Subscribe(
+            [this](app::ECostType costType) { OnWidgetClicked(costType); });
         _widgets.push_back({widget, id});
     }
     _scratch.reserve(24);
@@ -75,7 +78,8 @@ void UIPerksItemContent::Show(bool shown) {
     }
 }
 
-void UIPerksItemContent::SetTexts(std::vector<platform::Ref<platform::Text>>& texts, const std::string& text) {
+void UIPerksItemContent::SetTexts(std::vector<platform::Ref<platform::Text>>& texts,
+                                  const std::string& text) {
     for (const platform::Ref<platform::Text>& ref : texts) {
         // Number texts fit the string's own buffer, and an equal text is left alone, so a
         // refresh allocates nothing.

@@ -18,7 +18,8 @@ void UIPerksNotification::Register(platform::ComponentRegistry& registry,
 }
 
 void UIPerksNotification::Construct(Skins::Upgrades::UpgradesController& upgrades,
-                                    Quenby::Currencies::CurrencyManager& currencies, IPerksRewardedAds& rewardedAds) {
+                                    Quenby::Currencies::CurrencyManager& currencies,
+                                    IPerksRewardedAds& rewardedAds) {
     _upgrades = &upgrades;
     _rewardedAds = &rewardedAds;
     _soft = currencies.GetCurrency("Soft");
@@ -45,7 +46,8 @@ void UIPerksNotification::Subscribe() {
     }
     _subscribed = true;
     if (_soft != nullptr) {
-        _softChanged = _soft->Changed.Subscribe([this](Quenby::Currencies::Currency&, double) { UpdateState(); });
+        _softChanged =
+            _soft->Changed.Subscribe([this](Quenby::Currencies::Currency&, double) { UpdateState(); });
     }
     _loaded = _rewardedAds->Loaded().Subscribe([this] { UpdateState(); });
 }
@@ -75,7 +77,8 @@ void UIPerksNotification::UpdateState() {
     }
     _isOn = anyBelowBound && (affordable || _rewardedAds->IsAvailable());
     for (const platform::Ref<platform::GameObject>& notifier : _upgradeNotifiers) {
-        if (platform::GameObject* object = notifier.Get(); object != nullptr && object->ActiveSelf() != _isOn) {
+        if (platform::GameObject* object = notifier.Get();
+            object != nullptr && object->ActiveSelf() != _isOn) {
             object->SetActive(_isOn);
         }
     }

@@ -34,8 +34,8 @@ class IPerksRewardedAds;
 class UIPerksNotification final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(Skins::Upgrades::UpgradesController& upgrades, Quenby::Currencies::CurrencyManager& currencies,
-                   IPerksRewardedAds& rewardedAds);
+    void Construct(Skins::Upgrades::UpgradesController& upgrades,
+                   Quenby::Currencies::CurrencyManager& currencies, IPerksRewardedAds& rewardedAds);
 
     [[nodiscard]] bool IsOn() const { return _isOn; }
 

@@ -23,7 +23,8 @@ void UIPerksStaticTooltipNotifier::Register(platform::ComponentRegistry& registr
 void UIPerksStaticTooltipNotifier::Construct(Quenby::Currencies::CurrencyManager& currencies,
                                              IPerksRewardedAds& rewardedAds,
                                              Skins::Upgrades::UpgradesController& upgrades,
-                                             PerksGroupDataProvider& provider, PerksUpgradeService& upgradeService) {
+                                             PerksGroupDataProvider& provider,
+                                             PerksUpgradeService& upgradeService) {
     _rewardedAds = &rewardedAds;
     _upgrades = &upgrades;
     _provider = &provider;

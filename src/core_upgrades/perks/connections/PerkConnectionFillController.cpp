@@ -26,7 +26,8 @@ float PerkConnectionFillController::SegmentFill(float progress, float start, flo
 void PerkConnectionFillController::OnProgressChanged(float progress) {
     for (PerkConnectionSegmentData& segment : _segments.Items) {
         if (platform::RectTransform* active = segment._activePart.Get()) {
-            const float fill = SegmentFill(progress, segment._normalizedStartPosition, segment._normalizedEndPosition);
+            const float fill =
+                SegmentFill(progress, segment._normalizedStartPosition, segment._normalizedEndPosition);
             active->SetSizeDelta({active->SizeDelta().x, segment._height * fill});
         }
     }

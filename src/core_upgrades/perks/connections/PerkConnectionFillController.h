@@ -11,7 +11,8 @@ namespace brevok::CoreUpgrades::Perks {
 class PerkConnectionProgressController;
 struct PerkConnectionSegments;
 
-class PerkConnectionFillController final : public platform::di::IInitializable, public platform::di::IDisposable {
+class PerkConnectionFillController final : public platform::di::IInitializable,
+                                           public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<PerkConnectionSegments&, PerkConnectionProgressController&>;
     PerkConnectionFillController(PerkConnectionSegments& segments, PerkConnectionProgressController& progress)

@@ -69,10 +69,12 @@ void PerkConnectionObjectContextInstaller::Construct(platform::di::Container& co
     PerkConnectionSegments segments;
     for (const platform::Ref<platform::GameObject>& node : _segmentNodes) {
         const platform::GameObject* object = node.Get();
-        const UIPerkConnectionSegment* segment = object != nullptr ? object->GetComponent<UIPerkConnectionSegment>() : nullptr;
+        const UIPerkConnectionSegment* segment =
+            object != nullptr ? object->GetComponent<UIPerkConnectionSegment>() : nullptr;
         if (segment == nullptr) {
-            platform::Log::Warning("PerkConnectionObjectContextInstaller", "Construct",
-                                   GetGameObject().Path() + ": a segment node has no UIPerkConnectionSegment; skipped");
+            platform::Log::Warning(
+                "PerkConnectionObjectContextInstaller", "Construct",
+                GetGameObject().Path() + ": a segment node has no UIPerkConnectionSegment; skipped");
             continue;
         }
         segments.Items.push_back(segment->Data());
@@ -80,12 +82,13 @@ void PerkConnectionObjectContextInstaller::Construct(platform::di::Container& co
     _container = container.CreateSubContainer();
     platform::di::Container& block = *_container;
     block.Bind<PerkConnectionSegments>()
-        .FromFactory([segments](platform::di::Container&) { return std::make_unique<PerkConnectionSegments>(segments); })
+        .FromFactory([segments](platform::di::Container&) {
+            return std::make_unique<PerkConnectionSegments>(segments);
+        })
         .AsSingle();
     block.Bind<PerkConnectionConfig>()
-        .FromFactory([config = PerkConnectionConfig{_upgradeType, _blockHeight, _rectTransform}](platform::di::Container&) {
-            return std::make_unique<PerkConnectionConfig>(config);
-        })
+        .FromFactory([config = PerkConnectionConfig{_upgradeType, _blockHeight, _rectTransform}](
+                         platform::di::Container&) { return std::make_unique<PerkConnectionConfig>(config); })
         .AsSingle();
     block.BindInterfacesAndSelfTo<PerkConnectionPositionController>().AsSingle().NonLazy();
     block.BindInterfacesAndSelfTo<PerkConnectionProgressController>().AsSingle().NonLazy();
@@ -93,7 +96,8 @@ void PerkConnectionObjectContextInstaller::Construct(platform::di::Container& co
     block.BindInterfacesAndSelfTo<PerkConnectionPositionProvider>().AsSingle().NonLazy();
     block.BindInterfacesAndSelfTo<PerkConnectionVisualSetuper>().AsSingle().NonLazy();
     block.Start();
-    if (UIPerksConnectionController* controller = GetGameObject().GetComponent<UIPerksConnectionController>()) {
+    if (UIPerksConnectionController* controller =
+            GetGameObject().GetComponent<UIPerksConnectionController>()) {
         block.Inject(*controller);
     }
 }

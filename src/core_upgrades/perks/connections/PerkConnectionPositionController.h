@@ -12,7 +12,8 @@ struct PerkConnectionSegments;
 class PerkConnectionPositionController final {
 public:
     using Inject = platform::di::Inject<PerkConnectionSegments&, PerkConnectionPositionProvider&>;
-    PerkConnectionPositionController(PerkConnectionSegments& segments, PerkConnectionPositionProvider& positions)
+    PerkConnectionPositionController(PerkConnectionSegments& segments,
+                                     PerkConnectionPositionProvider& positions)
         : _segments(segments), _positions(positions) {}
     PerkConnectionPositionController(const PerkConnectionPositionController&) = delete;
     PerkConnectionPositionController& operator=(const PerkConnectionPositionController&) = delete;

@@ -31,8 +31,8 @@ float PerkConnectionPositionProvider::GetAnchoredVerticalPosition(int row) const
     const float worldY = _positions.GetPositionAtIndex(row);
     const platform::Rect rect = reference->GetRect();
     // From the reference rect's centre, so that adding the half height measures from its lower edge.
-    const float localY = reference->GetTransform().InverseTransformPoint({0.0f, worldY}).y -
-                         (rect.min.y + 0.5f * rect.size.y);
+    const float localY =
+        reference->GetTransform().InverseTransformPoint({0.0f, worldY}).y - (rect.min.y + 0.5f * rect.size.y);
     return localY + _parentHalfHeight + _config._blockHeight;
 }
 

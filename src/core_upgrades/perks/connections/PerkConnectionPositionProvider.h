@@ -1,7 +1,8 @@
 // Where a row lies for the segments of one block: the row's world position (from the row
 // position provider) in the reference rect's space, measured from its lower edge, plus the block
 // height. The reference rect is the line rect's parent's parent, found on initialize and again on
-// every Setup (a pooled block is placed after it was made); Setup takes its half height. One per block; main thread.
+// every Setup (a pooled block is placed after it was made); Setup takes its half height. One per block; main
+// thread.
 #pragma once
 
 #include "platform/di/Hooks.h"

@@ -83,7 +83,8 @@ void PerkConnectionProgressController::Tick() {
 void PerkConnectionProgressController::Step() {
     const double now = _clock.Time();
     const double duration = _end - _start;
-    const float t = duration > 0.0 ? static_cast<float>(std::clamp((now - _start) / duration, 0.0, 1.0)) : 1.0f;
+    const float t =
+        duration > 0.0 ? static_cast<float>(std::clamp((now - _start) / duration, 0.0, 1.0)) : 1.0f;
     _currentProgress = _from + (_to - _from) * t;
     ProgressChanged.Invoke(_currentProgress);
     if (now >= _end) {

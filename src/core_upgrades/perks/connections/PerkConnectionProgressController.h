@@ -30,7 +30,11 @@ public:
     PerkConnectionProgressController(PerkConnectionConfig& config, PerksGroupDataProvider& provider,
                                      PerksController& controller, PerksAnimationConfig& animation,
                                      platform::Clock& clock)
-        : _config(config), _provider(provider), _controller(controller), _animation(animation), _clock(clock) {}
+        : _config(config),
+          _provider(provider),
+          _controller(controller),
+          _animation(animation),
+          _clock(clock) {}
     PerkConnectionProgressController(const PerkConnectionProgressController&) = delete;
     PerkConnectionProgressController& operator=(const PerkConnectionProgressController&) = delete;
 

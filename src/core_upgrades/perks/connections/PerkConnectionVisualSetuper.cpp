@@ -33,7 +33,9 @@ void PerkConnectionVisualSetuper::Setup(int firstIndexInBlock) {
         std::fabs(_positions.GetAnchoredVerticalPosition(1) - _positions.GetAnchoredVerticalPosition(0));
     const float blockHeight = _config._blockHeight;
     for (PerkConnectionSegmentData& segment : _segments.Items) {
-        const float cut = blockHeight != 0.0f ? segment._bottomOffset / blockHeight + segment._topOffset / blockHeight : 0.0f;
+        const float cut = blockHeight != 0.0f
+                              ? segment._bottomOffset / blockHeight + segment._topOffset / blockHeight
+                              : 0.0f;
         float length = oneRow * segment._heightInBlocks * (1.0f - cut);
         if (segment._calculateHeightFromAngle) {
             length = std::fabs(length / std::cos(segment._angle * std::numbers::pi_v<float> / 180.0f));
@@ -51,7 +53,8 @@ void PerkConnectionVisualSetuper::Setup(int firstIndexInBlock) {
         total += segment._heightInBlocks;
     }
     for (PerkConnectionSegmentData& segment : _segments.Items) {
-        segment._normalizedStartPosition = total > 0.0f ? static_cast<float>(segment._localIndex) / total : 0.0f;
+        segment._normalizedStartPosition =
+            total > 0.0f ? static_cast<float>(segment._localIndex) / total : 0.0f;
         segment._normalizedEndPosition =
             total > 0.0f ? (static_cast<float>(segment._localIndex) + segment._heightInBlocks) / total : 1.0f;
     }

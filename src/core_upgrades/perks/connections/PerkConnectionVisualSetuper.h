@@ -14,7 +14,8 @@ struct PerkConnectionSegments;
 
 class PerkConnectionVisualSetuper final {
 public:
-    using Inject = platform::di::Inject<PerkConnectionSegments&, PerkConnectionConfig&, PerkConnectionPositionProvider&>;
+    using Inject =
+        platform::di::Inject<PerkConnectionSegments&, PerkConnectionConfig&, PerkConnectionPositionProvider&>;
     PerkConnectionVisualSetuper(PerkConnectionSegments& segments, PerkConnectionConfig& config,
                                 PerkConnectionPositionProvider& positions)
         : _segments(segments), _config(config), _positions(positions) {}

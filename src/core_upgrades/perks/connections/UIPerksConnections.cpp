@@ -35,7 +35,8 @@ int FirstBlockStart(int first) {
 
 }  // namespace
 
-void UIPerksConnections::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIPerksConnections::Register(platform::ComponentRegistry& registry,
+                                  platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIPerksConnections>(registry, "UIPerksConnections")
         .Field("perkConnectionTemplate", &UIPerksConnections::_perkConnectionTemplate);
 }
@@ -64,7 +65,8 @@ void UIPerksConnections::Construct(platform::di::Container& container, platform:
     _blocks.reserve(16);
     _blockFirstIndexes.reserve(16);
     _pool = std::make_unique<platform::ObjectPool>(
-        GetGameObject().GetScene(), [this](std::string_view key, platform::GameObject* parent) -> platform::GameObject* {
+        GetGameObject().GetScene(),
+        [this](std::string_view key, platform::GameObject* parent) -> platform::GameObject* {
             platform::GameObject& under = parent != nullptr ? *parent : GetGameObject();
             platform::GameObject* made = _ui->Instantiate(key, under, _container);
             if (made != nullptr) {
@@ -131,8 +133,8 @@ void UIPerksConnections::Create(int first) {
         if (FindBlock(start) != nullptr) {
             continue;
         }
-        UIPerksConnectionController* block =
-            _pool->Spawn<UIPerksConnectionController>(_perkConnectionTemplate, {0.0f, 0.0f}, &GetGameObject());
+        UIPerksConnectionController* block = _pool->Spawn<UIPerksConnectionController>(
+            _perkConnectionTemplate, {0.0f, 0.0f}, &GetGameObject());
         if (block == nullptr) {
             platform::Log::Error("UIPerksConnections", "Create",
                                  GetGameObject().Path() + ": the template '" + _perkConnectionTemplate +
@@ -159,8 +161,8 @@ void UIPerksConnections::Remove(int first) {
         if (IsOnScreen(start, first, cells)) {
             continue;
         }
-        const auto entry =
-            std::find_if(_blocks.begin(), _blocks.end(), [start](const auto& block) { return block.first == start; });
+        const auto entry = std::find_if(_blocks.begin(), _blocks.end(),
+                                        [start](const auto& block) { return block.first == start; });
         if (entry != _blocks.end()) {
             if (entry->second != nullptr) {
                 _pool->Despawn(entry->second->GetGameObject());

@@ -38,8 +38,8 @@ public:
     UIPerksConnections();
     ~UIPerksConnections() override;
 
-    void Construct(platform::di::Container& container, platform::UiSystem& ui, PerkGroupsPositionProvider& positions,
-                   PerksController& controller);
+    void Construct(platform::di::Container& container, platform::UiSystem& ui,
+                   PerkGroupsPositionProvider& positions, PerksController& controller);
 
     // The first rows of the blocks a screen with lowest row first and cells rows shows, in order.
     [[nodiscard]] static std::vector<int> BlockStartsFor(int first, int cells);

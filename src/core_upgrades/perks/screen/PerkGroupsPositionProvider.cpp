@@ -21,7 +21,8 @@ void PerkGroupsPositionProvider::Dispose() {
 void PerkGroupsPositionProvider::Attach(UIPerksScrollView& view) {
     Dispose();
     _view = platform::Ref<UIPerksScrollView>(view);
-    _valueSubscription = view.ScrollerValueChanged.Subscribe([this](float value) { OnScrollerValueChanged(value); });
+    _valueSubscription =
+        view.ScrollerValueChanged.Subscribe([this](float value) { OnScrollerValueChanged(value); });
 }
 
 void PerkGroupsPositionProvider::Detach(const UIPerksScrollView& view) {
@@ -47,9 +48,11 @@ int PerkGroupsPositionProvider::GetFirstIndexOnScreen() const {
         return 0;
     }
     const float offsetInCells = view->ScrollOffset() / view->CellInterval();
-    const int bottomItem = view->CellsOnScreen() + static_cast<int>(std::ceil(_scrollPosition - offsetInCells));
+    const int bottomItem =
+        view->CellsOnScreen() + static_cast<int>(std::ceil(_scrollPosition - offsetInCells));
     // The room below row 0 holds no rows.
-    return std::clamp(PerkIndexCalculator::GetReversedIndex(bottomItem) + 1, 0, PerksConstants::MAX_COUNT - 1);
+    return std::clamp(PerkIndexCalculator::GetReversedIndex(bottomItem) + 1, 0,
+                      PerksConstants::MAX_COUNT - 1);
 }
 
 int PerkGroupsPositionProvider::CellsOnScreen() const {

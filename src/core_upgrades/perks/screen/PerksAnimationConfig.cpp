@@ -11,7 +11,8 @@ namespace {
 
 void ReadDuration(const nlohmann::ordered_json& value, const std::string& where, float& out) {
     if (!value.is_number() || value.get<double>() < 0.0) {
-        platform::Log::Warning("PerksAnimationConfig", "Load", where + " is not a duration >= 0; default kept");
+        platform::Log::Warning("PerksAnimationConfig", "Load",
+                               where + " is not a duration >= 0; default kept");
         return;
     }
     out = value.get<float>();
@@ -19,7 +20,8 @@ void ReadDuration(const nlohmann::ordered_json& value, const std::string& where,
 
 }  // namespace
 
-PerksAnimationConfig PerksAnimationConfig::Load(const nlohmann::ordered_json& json, const std::string& source) {
+PerksAnimationConfig PerksAnimationConfig::Load(const nlohmann::ordered_json& json,
+                                                const std::string& source) {
     PerksAnimationConfig config;
     if (!json.is_object()) {
         platform::Log::Warning("PerksAnimationConfig", "Load", source + ": not an object; defaults used");
@@ -34,7 +36,8 @@ PerksAnimationConfig PerksAnimationConfig::Load(const nlohmann::ordered_json& js
         } else if (key == "scrollEase") {
             platform::Ease ease = config._scrollEase;
             if (!value.is_string() || !platform::TryParseEase(value.get<std::string>(), ease)) {
-                platform::Log::Warning("PerksAnimationConfig", "Load", where + " is not an ease name; default kept");
+                platform::Log::Warning("PerksAnimationConfig", "Load",
+                                       where + " is not an ease name; default kept");
             }
             config._scrollEase = ease;
         } else {

@@ -17,7 +17,8 @@ class PerksAnimationConfig {
 public:
     // Keys "backgroundAnimationDuration", "perkConnectionsAnimationDuration" (seconds, >= 0) and
     // "scrollEase" (an ease name such as "OutQuad"); unknown keys are logged and skipped.
-    [[nodiscard]] static PerksAnimationConfig Load(const nlohmann::ordered_json& json, const std::string& source);
+    [[nodiscard]] static PerksAnimationConfig Load(const nlohmann::ordered_json& json,
+                                                   const std::string& source);
     // The file under assetsRoot/configs; a missing or broken file is logged and gives the defaults.
     [[nodiscard]] static PerksAnimationConfig FromAssets(const std::filesystem::path& assetsRoot);
 

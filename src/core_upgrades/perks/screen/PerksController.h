@@ -23,8 +23,8 @@ class PerksController final : public platform::di::IInitializable, public platfo
 public:
     static constexpr bool IS_PERKS_ENABLED = false;
 
-    using Inject = platform::di::Inject<PerksUpgradeService&, IPerksRewardedAds&, PerksGroupDataPseudoInfinityList&,
-                                        PerksScrollCellUpdater&>;
+    using Inject = platform::di::Inject<PerksUpgradeService&, IPerksRewardedAds&,
+                                        PerksGroupDataPseudoInfinityList&, PerksScrollCellUpdater&>;
     PerksController(PerksUpgradeService& upgrades, IPerksRewardedAds& rewardedAds,
                     PerksGroupDataPseudoInfinityList& items, PerksScrollCellUpdater& cells)
         : _upgrades(upgrades), _rewardedAds(rewardedAds), _items(items), _cells(cells) {}

@@ -21,7 +21,8 @@
 
 namespace brevok::CoreUpgrades::Perks {
 
-void RegisterPerksScreenComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterPerksScreenComponents(platform::ComponentRegistry& registry,
+                                   platform::di::ComponentInjectors& injectors) {
     UIPerksView::Register(registry, injectors);
     UIPerksScrollView::Register(registry, injectors);
     UIPerksScrollRectCell::Register(registry);

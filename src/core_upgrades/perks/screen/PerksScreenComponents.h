@@ -12,6 +12,7 @@ class ComponentInjectors;
 
 namespace brevok::CoreUpgrades::Perks {
 
-void RegisterPerksScreenComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterPerksScreenComponents(platform::ComponentRegistry& registry,
+                                   platform::di::ComponentInjectors& injectors);
 
 }  // namespace brevok::CoreUpgrades::Perks

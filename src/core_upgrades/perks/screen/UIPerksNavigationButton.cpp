@@ -20,7 +20,8 @@ void UIPerksNavigationButton::Register(platform::ComponentRegistry& registry,
         .Field("view", &UIPerksNavigationButton::_view);
 }
 
-void UIPerksNavigationButton::Construct(Gameplays::EventUIDispatcher& dispatcher, Menu::BackButtonWrapper& backButton) {
+void UIPerksNavigationButton::Construct(Gameplays::EventUIDispatcher& dispatcher,
+                                        Menu::BackButtonWrapper& backButton) {
     _dispatcher = &dispatcher;
     _backButton = &backButton;
     if (_action != "open" && _action != "back") {
@@ -57,7 +58,8 @@ void UIPerksNavigationButton::Raise() {
     if (_dispatcher == nullptr) {
         return;
     }
-    _dispatcher->RaiseStreamSignal(IsBack() ? Gameplays::Signals::MENU::MAIN : Gameplays::Signals::MENU::PERKS);
+    _dispatcher->RaiseStreamSignal(IsBack() ? Gameplays::Signals::MENU::MAIN
+                                            : Gameplays::Signals::MENU::PERKS);
 }
 
 void UIPerksNavigationButton::OnBackButton() {

@@ -16,7 +16,8 @@ void UIPerksScrollRectCell::Awake() {
     _contents.clear();
     for (const platform::Ref<platform::GameObject>& item : _perkItems) {
         platform::GameObject* object = item.Get();
-        UIBasePerksCellContent* content = object != nullptr ? object->GetComponent<UIBasePerksCellContent>() : nullptr;
+        UIBasePerksCellContent* content =
+            object != nullptr ? object->GetComponent<UIBasePerksCellContent>() : nullptr;
         if (content == nullptr) {
             platform::Log::Warning("UIPerksScrollRectCell", "Awake",
                                    GetGameObject().Path() + ": a perk item has no cell content; skipped");

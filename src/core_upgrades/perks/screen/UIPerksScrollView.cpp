@@ -55,7 +55,8 @@ platform::RecyclingList* UIPerksScrollView::Initialize() {
     }
     platform::ScrollView* view = _scrollView.Get();
     if (view == nullptr || view->Content() == nullptr) {
-        platform::Log::Error("UIPerksScrollView", "Initialize", GetGameObject().Path() + ": no scroll view with a content");
+        platform::Log::Error("UIPerksScrollView", "Initialize",
+                             GetGameObject().Path() + ": no scroll view with a content");
         return nullptr;
     }
     platform::RecyclingList& list = GetGameObject().AddComponent<platform::RecyclingList>();
@@ -70,7 +71,8 @@ platform::RecyclingList* UIPerksScrollView::Initialize() {
             return _ui->Instantiate(_cellTemplate, content.GetGameObject(), _container);
         },
         [this](int index, platform::GameObject& cell) { BindCell(index, cell); });
-    _valueSubscription = list.ValueChanged.Subscribe([this](float value) { ScrollerValueChanged.Invoke(value); });
+    _valueSubscription =
+        list.ValueChanged.Subscribe([this](float value) { ScrollerValueChanged.Invoke(value); });
     _list = platform::Ref<platform::RecyclingList>(list);
     return &list;
 }

@@ -8,7 +8,8 @@
 
 namespace brevok::CoreUpgrades::Perks {
 
-void UIPerksView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIPerksView::Register(platform::ComponentRegistry& registry,
+                           platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIPerksView>(registry, "UIPerksView").Field("view", &UIPerksView::_view);
 }
 

@@ -27,8 +27,8 @@ TEST(PerkNumberTextTest, IntegersRoundHalvesToEvenAndOtherwiseThreeDecimals) {
         bool asInteger;
         const char* text;
     };
-    const Case cases[] = {{12.5f, true, "12"},    {13.5f, true, "14"},  {12.5f, false, "12.500"},
-                          {1.05f, false, "1.050"}, {0.4f, true, "0"},    {1200.0f, true, "1200"}};
+    const Case cases[] = {{12.5f, true, "12"},     {13.5f, true, "14"}, {12.5f, false, "12.500"},
+                          {1.05f, false, "1.050"}, {0.4f, true, "0"},   {1200.0f, true, "1200"}};
     for (const Case& c : cases) {
         EXPECT_EQ(Perks::PerkNumberText::Format(c.value, c.asInteger), c.text) << c.value;
     }
@@ -46,8 +46,8 @@ TEST(PerkStatusWidgetsTest, ATargetPerkOffersSoftWhenItCanPayAndTheAdOnlyWhenItC
                           {false, false, true, true, EPerkStatusWidgetKind::Locked},
                           {true, false, true, true, EPerkStatusWidgetKind::Unlocked}};
     const EPerkStatusWidgetKind kinds[] = {EPerkStatusWidgetKind::BuyBySoft, EPerkStatusWidgetKind::BuyByAds,
-                                           EPerkStatusWidgetKind::UnavailableByAds, EPerkStatusWidgetKind::Locked,
-                                           EPerkStatusWidgetKind::Unlocked};
+                                           EPerkStatusWidgetKind::UnavailableByAds,
+                                           EPerkStatusWidgetKind::Locked, EPerkStatusWidgetKind::Unlocked};
     for (const Case& c : cases) {
         Perks::PerkItemData data;
         data.IsBought = c.bought;
@@ -67,7 +67,8 @@ TEST(UIPerksBlockerContentTest, TheFillShowsWhichOfTheTwoTypesPassedTheBlocker) 
         int origin;
         float amount;
     };
-    const Case cases[] = {{true, false, 0, 0.5f}, {false, true, 1, 0.5f}, {true, true, 0, 1.0f}, {false, false, 1, 0.0f}};
+    const Case cases[] = {
+        {true, false, 0, 0.5f}, {false, true, 1, 0.5f}, {true, true, 0, 1.0f}, {false, false, 1, 0.0f}};
     for (const Case& c : cases) {
         const Perks::PerksBlockerFill fill = Perks::UIPerksBlockerContent::FillFor(c.left, c.right);
         EXPECT_EQ(fill.origin, c.origin) << c.left << c.right;
@@ -88,7 +89,7 @@ TEST(UIPerksBackgroundTest, TheBackgroundFollowsTheHighestNextStepBelowTheGate) 
 
         EXPECT_EQ(rig.provider.GetNextBlockerIndex(), c.gate);
         EXPECT_EQ(Perks::UIPerksBackground::TargetRow(rig.provider.GetHighestUpgradeLevel(),
-                                                       rig.provider.GetNextBlockerIndex()),
+                                                      rig.provider.GetNextBlockerIndex()),
                   c.row)
             << c.start << " " << c.spawn << " " << c.limit;
     }
@@ -122,14 +123,23 @@ TEST_F(PerkCellsTest, TheTargetPerkShowsItsBuyButtonAndPriceAndTheOthersTheirMar
     // target, but Soft is spent on nothing yet and does not cover it; row 2 is locked for all.
     EXPECT_TRUE(Shown(0, EUpgradeType::Spawn, "buy_soft"));
     EXPECT_FALSE(Shown(0, EUpgradeType::Spawn, "buy_ads"));
-    EXPECT_EQ(platform::FindPart<platform::Text>(Part(0, EUpgradeType::Spawn, "buy_soft"), "price")->DisplayedText(),
+    EXPECT_EQ(platform::FindPart<platform::Text>(Part(0, EUpgradeType::Spawn, "buy_soft"), "price")
+                  ->DisplayedText(),
               std::to_string(perks.upgrades.GetUpgradeCost(EUpgradeType::Spawn)));
     EXPECT_TRUE(Shown(0, EUpgradeType::Start, "unlocked"));
     EXPECT_TRUE(Shown(2, EUpgradeType::Limit, "locked"));
-    EXPECT_EQ(platform::FindPart<platform::Text>(Part(0, EUpgradeType::Start, "level"), "value")->DisplayedText(), "1");
-    EXPECT_EQ(ColumnOf(0, EUpgradeType::Spawn)->GetGameObject().GetComponent<Perks::UIPerkTutorialButton>()->Parameter(),
+    EXPECT_EQ(
+        platform::FindPart<platform::Text>(Part(0, EUpgradeType::Start, "level"), "value")->DisplayedText(),
+        "1");
+    EXPECT_EQ(ColumnOf(0, EUpgradeType::Spawn)
+                  ->GetGameObject()
+                  .GetComponent<Perks::UIPerkTutorialButton>()
+                  ->Parameter(),
               "spawn_1");
-    EXPECT_EQ(ColumnOf(1, EUpgradeType::Start)->GetGameObject().GetComponent<Perks::UIPerkTutorialButton>()->Parameter(),
+    EXPECT_EQ(ColumnOf(1, EUpgradeType::Start)
+                  ->GetGameObject()
+                  .GetComponent<Perks::UIPerkTutorialButton>()
+                  ->Parameter(),
               "start_2");
 }
 

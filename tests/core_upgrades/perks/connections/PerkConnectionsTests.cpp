@@ -57,7 +57,8 @@ TEST_F(PerkConnectionsTest, TheScreenSpawnsTheBlocksOnScreenAndScrollingReturnsT
 
     Show();
     const std::vector<int> shown = connections->BlockFirstIndexes();
-    view->JumpToIndex(Perks::PerkIndexCalculator::GetReversedIndex(40), Perks::UIPerksScrollView::Alignment::Middle);
+    view->JumpToIndex(Perks::PerkIndexCalculator::GetReversedIndex(40),
+                      Perks::UIPerksScrollView::Alignment::Middle);
     Frame();
 
     // Rows 0 to 8 show at first; row 40 centred shows rows 36 to 44.
@@ -119,7 +120,8 @@ TEST_F(PerkConnectionsTest, TheFilledPartGrowsWithTheProgressOverTheBlockRows) {
     Show();
     Frame();
 
-    platform::GameObject* block = connections->FindBlock(0) != nullptr ? &connections->FindBlock(0)->GetGameObject() : nullptr;
+    platform::GameObject* block =
+        connections->FindBlock(0) != nullptr ? &connections->FindBlock(0)->GetGameObject() : nullptr;
     ASSERT_NE(block, nullptr);
     const auto& active = platform::RectTransform::Of(*block->Find("line/segment/active"));
     const auto& inactive = platform::RectTransform::Of(*block->Find("line/segment/inactive"));

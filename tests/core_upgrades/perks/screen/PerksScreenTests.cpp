@@ -101,7 +101,8 @@ TEST_F(PerksScreenTest, TheLowestRowOnScreenIsReportedWhenItChanges) {
     Show();
     reported.clear();
 
-    view->JumpToIndex(Perks::PerkIndexCalculator::GetReversedIndex(40), Perks::UIPerksScrollView::Alignment::Middle);
+    view->JumpToIndex(Perks::PerkIndexCalculator::GetReversedIndex(40),
+                      Perks::UIPerksScrollView::Alignment::Middle);
     Frame();
 
     // Row 40 centred in 1600: 3.6 rows show below it, the lowest of them partly (row 36).
