@@ -89,6 +89,9 @@
 #include "composition/battle/BotsSheet.h"
 #include "composition/battle/CombatObjectivesBindings.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
+#include "composition/core_upgrades/CoreUpgradesBindings.h"
+#include "composition/core_upgrades/CoreUpgradesCardBindings.h"
+#include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
 #include "composition/core_upgrades/PerksBindings.h"
 #include "composition/core_upgrades/PerksScreenBindings.h"
 #include "composition/devtools/DevToolModules.h"
@@ -345,6 +348,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : AdsSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : CoreUpgradesSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -393,6 +399,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             .InstallBindings(container);
         InstallInventory(container);
         InstallBoosters(container, assetsRoot, runSeed);
+        InstallCoreUpgrades(container, assetsRoot);
         InstallBots(container, assetsRoot, botTiming);
         InstallLevelSkins(container);
         InstallAbilitiesSeams(container);
@@ -404,12 +411,14 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         brevok::Skills::InstallSkillsViews(container);
     });
     // The menu shell on top of the battle, and the battle loop that its play button starts. Until
-    // core upgrades and albums land, the bar's gates get stand-ins.
+    // albums land, the bar's albums gate gets a stand-in.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
     brevok::Menu::RegisterSettingsComponents(app.Registry(), app.Injectors());
     project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
     brevok::Inventory::RegisterInventoryUiComponents(app.Registry(), app.Injectors());
     RegisterBoostersComponents(app.Registry(), app.Injectors());
+    RegisterCoreUpgradeCardsComponents(app.Registry(), app.Injectors());
+    RegisterCoreUpgradesScreenComponents(app.Registry(), app.Injectors());
     RegisterPerksScreenComponents(app.Registry(), app.Injectors());
     project::UIInventoryRewardButton::Register(app.Registry());
     RegisterStoreComponents(app.Registry(), app.Injectors());
@@ -476,6 +485,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         InstallAdsBindings(container, assets);
         // The purchases' grants, popups, the Settings' restore and the developer page.
         InstallPurchasesGameBindings(container, devPanel);
+        InstallCoreUpgradeCards(container);
+        InstallCoreUpgradesScreen(container);
         // The perk tree's services, its ads, the catch-up at start and the developer page.
         InstallPerks(container, assets.Root(), devPanel);
         if (battleDevButtons) {
@@ -492,7 +503,6 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             InstallBattleMechanicsDevLog(container);
             container.BindInterfacesAndSelfTo<brevok::Abilities::AbilitiesDevLog>().AsSingle().NonLazy();
         }
-        container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
     });
     for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene"}) {

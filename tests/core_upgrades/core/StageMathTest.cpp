@@ -15,8 +15,8 @@ TEST(StageMathTest, DivisionTruncatesTowardZeroAndByZeroKeepsTheDividend) {
         int remainder;
     };
     const Case cases[] = {
-        {15, 3, 5, 0},  {16, 3, 5, 1},  {-7, 5, -1, -2}, {7, -5, -1, 2},
-        {0, 5, 0, 0},   {9, 0, 0, 9},   {-4, 0, 0, -4},  {INT_MIN, -1, INT_MAX, 0},
+        {15, 3, 5, 0}, {16, 3, 5, 1}, {-7, 5, -1, -2}, {7, -5, -1, 2},
+        {0, 5, 0, 0},  {9, 0, 0, 9},  {-4, 0, 0, -4},  {INT_MIN, -1, INT_MAX, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Div(c.dividend, c.divisor), c.quotient) << c.dividend << " div " << c.divisor;

@@ -1,6 +1,7 @@
-// Picks the ads mode once, on construction (the configured mode while rewarded ads are enabled,
-// else the fallback), and keeps it until the app restarts; a mode the factory refuses is logged and
-// NEVER is used instead. It answers which cards an ad may pay for and raises StrategyUpdated when
+// Picks the ads mode once, when the start-up's remote values and sheets are applied (the configured
+// mode while rewarded ads are enabled, else the fallback), and keeps it until the app restarts; a
+// mode the factory refuses is logged and NEVER is used instead. Until then no card is offered for an
+// ad. It answers which cards an ad may pay for and raises StrategyUpdated when
 // that answer may have changed after an upgrade or a soft-currency change. Main thread.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include "app/types/EUpgradeType.h"
 #include "core_upgrades/core/ads/IAdsModeStrategy.h"
 #include "core_upgrades/core/config/ECoreUpgradesAdsMode.h"
+#include "core_upgrades/core/config/ICoreUpgradesConfigsReady.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
@@ -28,19 +30,21 @@ class CoreUpgradesAdsModeController final : public platform::di::IInitializable,
 public:
     using Inject =
         platform::di::Inject<AdsModeStrategyFactory&, CoreUpgradesConfigWrapper&, CoreUpgradesService&,
-                             CoreUpgradesExternalEventsGate&, IRewardedAdsState&>;
+                             CoreUpgradesExternalEventsGate&, IRewardedAdsState&, ICoreUpgradesConfigsReady*>;
     CoreUpgradesAdsModeController(AdsModeStrategyFactory& factory, CoreUpgradesConfigWrapper& config,
                                   CoreUpgradesService& service, CoreUpgradesExternalEventsGate& gate,
-                                  IRewardedAdsState& rewardedAds);
+                                  IRewardedAdsState& rewardedAds,
+                                  ICoreUpgradesConfigsReady* configsReady = nullptr);
     CoreUpgradesAdsModeController(const CoreUpgradesAdsModeController&) = delete;
     CoreUpgradesAdsModeController& operator=(const CoreUpgradesAdsModeController&) = delete;
 
-    // Subscribes to completed upgrades and soft-currency changes (also with the feature off).
+    // Subscribes to completed upgrades and soft-currency changes (also with the feature off), and
+    // builds the strategy once the configs are ready.
     void Initialize() override;
     void Dispose() override;
 
     [[nodiscard]] ECoreUpgradesAdsMode GetCurrentAdsMode() const;
-    // The mode the strategy was built for (NEVER after a refused mode).
+    // The mode the strategy was built for (NEVER after a refused mode, NONE before it is built).
     [[nodiscard]] ECoreUpgradesAdsMode ActiveAdsMode() const { return _activeAdsMode; }
     [[nodiscard]] bool CanBeShownWithAds(app::EUpgradeType upgradeType) const;
 
@@ -56,9 +60,11 @@ private:
     CoreUpgradesService& _service;
     CoreUpgradesExternalEventsGate& _gate;
     IRewardedAdsState& _rewardedAds;
+    ICoreUpgradesConfigsReady* _configsReady = nullptr;
     std::unique_ptr<IAdsModeStrategy> _strategy;
-    ECoreUpgradesAdsMode _activeAdsMode = ECoreUpgradesAdsMode::NEVER;
+    ECoreUpgradesAdsMode _activeAdsMode = ECoreUpgradesAdsMode::NONE;
     platform::SubscriptionBag _subscriptions;
+    CoreUpgradesStartStep _start;
 };
 
 }  // namespace brevok::CoreUpgrades

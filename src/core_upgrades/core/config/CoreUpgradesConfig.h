@@ -31,6 +31,8 @@ public:
 
     // source names the record in log lines (its file).
     [[nodiscard]] static CoreUpgradesConfig Load(const nlohmann::json& json, std::string_view source);
+    // The member name of a type ("Limit"); a value that is no member is written as its number.
+    [[nodiscard]] static std::string UpgradeTypeName(app::EUpgradeType type);
 
     [[nodiscard]] const std::vector<app::EUpgradeType>& UpgradeTypes() const { return _upgradeTypes; }
     [[nodiscard]] const std::string& RewardEntityTemplate() const { return _rewardEntityTemplate; }

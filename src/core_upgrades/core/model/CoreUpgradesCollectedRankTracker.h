@@ -3,6 +3,8 @@
 // Main thread.
 #pragma once
 
+#include <string>
+
 #include "platform/di/Inject.h"
 
 namespace platform {
@@ -34,6 +36,7 @@ public:
 private:
     CoreUpgradesRankEvaluator& _rankEvaluator;
     platform::ISettingsStore& _store;
+    std::string _prefsKey;
     int _cachedLastCollectedRank = NotSet;
 };
 
