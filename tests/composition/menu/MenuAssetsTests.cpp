@@ -66,7 +66,8 @@ protected:
 };
 
 // Every menu, rewards, inventory, store, core upgrades and perks template builds without a problem,
-// every menu config reads without one, and the flow graph loads; a renamed node or a mistyped field shows up here.
+// every menu config reads without one, and the flow graph loads; a renamed node or a mistyped
+// field shows up here.
 TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     testing_support::LogCapture log;
     nlohmann::json manifest;
