@@ -67,7 +67,9 @@ void UIPerksNotification::UpdateState() {
     bool anyBelowBound = false;
     bool affordable = false;
     for (app::EUpgradeType type : PerksConstants::TYPES) {
-        if (_upgrades->GetPlayerUpgradeLevel(type) >= PerksConstants::MAX_COUNT) {
+        // A level that follows the campaign is never bought here.
+        if (!_upgrades->IsPlayerOwnLevel(type) ||
+            _upgrades->GetPlayerUpgradeLevel(type) >= PerksConstants::MAX_COUNT) {
             continue;
         }
         anyBelowBound = true;

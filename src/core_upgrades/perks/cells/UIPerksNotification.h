@@ -1,7 +1,7 @@
 // The perks notifier outside the tree (a menu button's mark): on when some type of the tree below
-// the level bound can be paid with "Soft" at its next price, or a rewarded ad is loaded; off when
-// no type is below the bound. It does not look at the gate. It is worked out when enabled and again
-// on every change of "Soft" and every rewarded ad loaded, while enabled. Template field:
+// the level bound, whose level is the player's own, can be paid with "Soft" at its next price, or a rewarded
+// ad is loaded; off when no type is below the bound. It does not look at the gate. It is worked out when
+// enabled and again on every change of "Soft" and every rewarded ad loaded, while enabled. Template field:
 // "upgradeNotifiers" (objects switched together).
 #pragma once
 

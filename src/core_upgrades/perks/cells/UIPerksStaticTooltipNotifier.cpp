@@ -57,7 +57,9 @@ void UIPerksStaticTooltipNotifier::OnDisable() {
 void UIPerksStaticTooltipNotifier::UpdateState() {
     const int row = PerkIndexCalculator::GetIndexFromLevel(_upgrades->GetPlayerUpgradeLevel(_upgradeType));
     const bool affordable = _soft != nullptr && _soft->Amount() >= _upgrades->GetUpgradeCost(_upgradeType);
-    _isOn = row < _provider->GetNextBlockerIndex() && (affordable || _rewardedAds->IsAvailable());
+    // A level that follows the campaign is never bought here: it shows no mark.
+    _isOn = _upgrades->IsPlayerOwnLevel(_upgradeType) && row < _provider->GetNextBlockerIndex() &&
+            (affordable || _rewardedAds->IsAvailable());
     if (platform::GameObject* notifier = _availableUpgradeNotifier.Get();
         notifier != nullptr && notifier->ActiveSelf() != _isOn) {
         notifier->SetActive(_isOn);

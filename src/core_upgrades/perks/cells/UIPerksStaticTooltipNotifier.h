@@ -1,4 +1,5 @@
-// The mark of one type outside the tree: on when the type's next step lies below the gate and
+// The mark of one type outside the tree: on when the type's level is the player's own (not one
+// that follows the campaign), its next step lies below the gate and
 // either "Soft" reaches its next price or a rewarded ad is loaded. Worked out when enabled and
 // again on every rewarded ad loaded and every perk purchase, while enabled. Template fields:
 // "availableUpgradeNotifier", "upgradeType".
