@@ -34,7 +34,7 @@ kill_when() {
 }
 
 run --data-dir "$out/must_show" --input-script "$here/must_show.txt" --remote-config "$out/remote.json" \
-    --frames 4800 >"$out/must_show.log" 2>&1
+    --frames 4800 --screenshot "$out/must_show.png" >"$out/must_show.log" 2>&1
 d="$out/must_show"
 echo "== store (expected: start 2, spawn 2, collected rank 2, Soft 65, Hard +3)"
 for key in player-start-population player-spawn-level core_upgrades.last_collected_rank Currency_Soft Currency_Hard; do

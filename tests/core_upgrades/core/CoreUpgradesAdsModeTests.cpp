@@ -96,18 +96,23 @@ TEST(CoreUpgradesAdsModeTest, AnAdUpgradeClearsTheTargetWhileSkipitAndFreeKeepIt
     }
 }
 
-TEST(CoreUpgradesAdsModeTest, SoftThatNowPaysForTheTargetClearsIt) {
+// The clear is written for the commit of whatever raised the balance (a grant), never committed half
+// way through it.
+TEST(CoreUpgradesAdsModeTest, SoftThatNowPaysForTheTargetClearsItInTheCurrencyChangesCommit) {
     SmartRig smart(false, false, false);
     ASSERT_TRUE(smart.rig.service->Upgrade(EUpgradeType::Start, ECostType::SOFT, 0));
     int updates = 0;
     smart.rig.adsMode->StrategyUpdated.Subscribe([&] { ++updates; });
 
+    const int saves = smart.rig.store.saves;
     smart.rig.currencies.GetCurrency("Soft")->Earn(100.0);
     EXPECT_EQ(smart.Target(), EUpgradeType::Start) << "200 still does not pay 500";
     smart.rig.currencies.GetCurrency("Soft")->Earn(300.0);
 
     EXPECT_EQ(smart.Target(), EUpgradeType::None);
     EXPECT_EQ(updates, 1);
+    EXPECT_EQ(smart.rig.store.GetInt("core_upgrades.smart_ad_upgrade_type", -1), 0);
+    EXPECT_EQ(smart.rig.store.saves, saves);
 }
 
 TEST(CoreUpgradesAdsModeTest, CompletingTheStageClearsTheTarget) {

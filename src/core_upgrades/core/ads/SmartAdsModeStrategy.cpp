@@ -33,7 +33,7 @@ bool SmartAdsModeStrategy::CanBeShownWithAds(EUpgradeType upgradeType) const {
 
 bool SmartAdsModeStrategy::CheckNewStrategyForCurrency(std::string_view, float) {
     if (HasTargetUpgrade() && _upgradeItemDataProvider.CanBeUpgradedByCurrency(_upgradeTypeToShowBySmartAd)) {
-        ResetUpgradeTypeToShowBySmartAd();
+        ResetUpgradeTypeToShowBySmartAd(false);
         return true;
     }
     return false;
@@ -114,18 +114,20 @@ bool SmartAdsModeStrategy::TryGetLowerUpgradeForTarget(EUpgradeType upgradedType
     return lower != EUpgradeType::None;
 }
 
-void SmartAdsModeStrategy::SetUpgradeTypeToShowBySmartAd(EUpgradeType type) {
+void SmartAdsModeStrategy::SetUpgradeTypeToShowBySmartAd(EUpgradeType type, bool commit) {
     if (_upgradeTypeToShowBySmartAd == type) {
         return;
     }
     _upgradeTypeToShowBySmartAd = type;
     CoreUpgradesSaveLoad::SaveSmartAdUpgradeType(_store, type);
-    _store.Save();
+    if (commit) {
+        _store.Save();
+    }
 }
 
-void SmartAdsModeStrategy::ResetUpgradeTypeToShowBySmartAd() {
+void SmartAdsModeStrategy::ResetUpgradeTypeToShowBySmartAd(bool commit) {
     if (HasTargetUpgrade()) {
-        SetUpgradeTypeToShowBySmartAd(EUpgradeType::None);
+        SetUpgradeTypeToShowBySmartAd(EUpgradeType::None, commit);
     }
 }
 

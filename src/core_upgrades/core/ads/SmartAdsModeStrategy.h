@@ -1,5 +1,7 @@
 // At most one card at a time is paid with an ad: the target, saved as
-// "core_upgrades.smart_ad_upgrade_type" (0 = none) and committed whenever it changes. After a
+// "core_upgrades.smart_ad_upgrade_type" (0 = none) whenever it changes. A change after a completed
+// upgrade is committed at once; one on a currency change is left to the commit of whatever changed
+// the currency (a grant, a spend), so it never commits half of another change. After a
 // completed upgrade the card just bought becomes the target when its next level is unaffordable and
 // not capped, else the highest lower-level such card; an ad upgrade clears it, and so does soft
 // currency that now pays for it. A saved target that is no configured type is dropped on
@@ -50,8 +52,8 @@ public:
     bool TryGetLowerUpgradeForTarget(app::EUpgradeType upgradedType, app::EUpgradeType& lower) const;
 
 private:
-    void SetUpgradeTypeToShowBySmartAd(app::EUpgradeType type);
-    void ResetUpgradeTypeToShowBySmartAd();
+    void SetUpgradeTypeToShowBySmartAd(app::EUpgradeType type, bool commit = true);
+    void ResetUpgradeTypeToShowBySmartAd(bool commit = true);
 
     Skins::Upgrades::UpgradeItemDataProvider& _upgradeItemDataProvider;
     CoreUpgradesConfigWrapper& _configWrapper;

@@ -62,7 +62,7 @@ TEST_F(UICoreUpgradeCardPresenterTest, OnlyTheCardsStateShowsAndItsWidgetsAreSet
     }
     card.SetData(View(Card(CardState::AVAILABLE, 1200, 3, 6.0f)));
     EXPECT_EQ(Shown("available/buy/price"), "1.2k");
-    EXPECT_EQ(Shown("level"), "Level 3");
+    EXPECT_EQ(Shown("level"), "Upgrades: 3");
     EXPECT_EQ(Shown("value"), "+6");
     EXPECT_EQ(_cardObject->GetComponent<brevok::CoreUpgrades::UICoreUpgradeTutorialButton>()->Parameter(),
               "Start");
