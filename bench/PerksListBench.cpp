@@ -26,8 +26,8 @@ namespace PerksNs = brevok::CoreUpgrades::Perks;
 
 constexpr int CellsPerFrame = 2;
 constexpr int Slots = 9;
-// A whole back-and-forth over an end's 400 items: every row there has been built once.
-constexpr int EndWarmUp = 420;
+// Two back-and-forths over an end's 400 items: every row there has been built.
+constexpr int EndWarmUp = 820;
 
 struct PerksListBench : PerksScreenRig {
     PerksListBench() {

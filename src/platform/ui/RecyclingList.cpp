@@ -189,7 +189,11 @@ void RecyclingList::ScrollTo(int index) {
 
 void RecyclingList::SizeContent(RectTransform& content) const {
     const float total = _startPadding + _count * _itemSize + std::max(0, _count - 1) * _spacing + _endPadding;
-    content.SetSizeWithCurrentAnchors(IsVertical() ? RectAxis::Vertical : RectAxis::Horizontal, total);
+    const bool vertical = IsVertical();
+    // A setter refreshes the content's whole subtree even when nothing changes.
+    if ((vertical ? content.Size().y : content.Size().x) != total) {
+        content.SetSizeWithCurrentAnchors(vertical ? RectAxis::Vertical : RectAxis::Horizontal, total);
+    }
 }
 
 void RecyclingList::LateUpdate() {
@@ -206,16 +210,31 @@ void RecyclingList::Place(Row& row, int index, bool vertical) {
     GameObject* object = row.object.Get();
     RectTransform& rect = RectTransform::Of(*object);
     const float offset = _startPadding + index * (_itemSize + _spacing);
-    if (vertical) {
-        rect.SetAnchors({0.0f, rect.AnchorMin().y}, {1.0f, rect.AnchorMax().y});
-        rect.SetSizeDelta({0.0f, rect.SizeDelta().y});
-        rect.SetAnchoredPosition({0.0f, rect.AnchoredPosition().y});
-        rect.PlaceOnAxis(RectAxis::Vertical, offset, _itemSize);
-    } else {
-        rect.SetAnchors({rect.AnchorMin().x, 0.0f}, {rect.AnchorMax().x, 1.0f});
-        rect.SetSizeDelta({rect.SizeDelta().x, 0.0f});
-        rect.SetAnchoredPosition({rect.AnchoredPosition().x, 0.0f});
-        rect.PlaceOnAxis(RectAxis::Horizontal, offset, _itemSize);
+    // Setters refresh the row's subtree even when nothing changes, so a row already in place is
+    // left alone: scrolling moves only the rows that take new indexes.
+    const int across = vertical ? 0 : 1;
+    const int along = vertical ? 1 : 0;
+    const bool spans = rect.AnchorMin()[across] == 0.0f && rect.AnchorMax()[across] == 1.0f &&
+                       rect.SizeDelta()[across] == 0.0f && rect.AnchoredPosition()[across] == 0.0f;
+    if (!spans) {
+        glm::vec2 anchorMin = rect.AnchorMin();
+        glm::vec2 anchorMax = rect.AnchorMax();
+        glm::vec2 sizeDelta = rect.SizeDelta();
+        glm::vec2 position = rect.AnchoredPosition();
+        anchorMin[across] = 0.0f;
+        anchorMax[across] = 1.0f;
+        sizeDelta[across] = 0.0f;
+        position[across] = 0.0f;
+        rect.SetAnchors(anchorMin, anchorMax);
+        rect.SetSizeDelta(sizeDelta);
+        rect.SetAnchoredPosition(position);
+    }
+    const float edge = vertical ? 1.0f : 0.0f;
+    const float placed =
+        vertical ? -offset - _itemSize * (1.0f - rect.Pivot().y) : offset + _itemSize * rect.Pivot().x;
+    if (!spans || rect.AnchorMin()[along] != edge || rect.AnchorMax()[along] != edge ||
+        rect.SizeDelta()[along] != _itemSize || rect.AnchoredPosition()[along] != placed) {
+        rect.PlaceOnAxis(vertical ? RectAxis::Vertical : RectAxis::Horizontal, offset, _itemSize);
     }
     if (!object->ActiveSelf()) {
         object->SetActive(true);
