@@ -92,6 +92,8 @@
 #include "composition/core_upgrades/CoreUpgradesBindings.h"
 #include "composition/core_upgrades/CoreUpgradesCardBindings.h"
 #include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
+#include "composition/core_upgrades/PerksBindings.h"
+#include "composition/core_upgrades/PerksScreenBindings.h"
 #include "composition/devtools/DevToolModules.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
@@ -417,6 +419,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     RegisterBoostersComponents(app.Registry(), app.Injectors());
     RegisterCoreUpgradeCardsComponents(app.Registry(), app.Injectors());
     RegisterCoreUpgradesScreenComponents(app.Registry(), app.Injectors());
+    RegisterPerksScreenComponents(app.Registry(), app.Injectors());
     project::UIInventoryRewardButton::Register(app.Registry());
     RegisterStoreComponents(app.Registry(), app.Injectors());
     RegisterMiniShopComponents(app.Registry(), app.Injectors());
@@ -484,6 +487,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         InstallPurchasesGameBindings(container, devPanel);
         InstallCoreUpgradeCards(container);
         InstallCoreUpgradesScreen(container);
+        // The perk tree's services, its ads, the catch-up at start and the developer page.
+        InstallPerks(container, assets.Root(), devPanel);
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
             container.Bind<brevok::Gameplays::GameplayCompleteSimulator>().AsSingle();

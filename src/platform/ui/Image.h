@@ -37,6 +37,7 @@ public:
     // 0..1 (clamped).
     [[nodiscard]] float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
+    [[nodiscard]] int FillOrigin() const { return _fillOrigin; }
     void SetFillOrigin(int origin) { _fillOrigin = origin; }
     void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }

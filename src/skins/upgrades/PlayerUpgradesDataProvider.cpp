@@ -46,15 +46,18 @@ std::string_view PlayerUpgradesDataProvider::KeyOf(EUpgradeType type) {
 }
 
 int PlayerUpgradesDataProvider::GetUpgradeLevel(EUpgradeType type) {
+    return IsOwnLevel(type) ? GetStoredLevel(type) : GetDefaultLevel(type);
+}
+
+bool PlayerUpgradesDataProvider::IsOwnLevel(EUpgradeType type) const {
     switch (type) {
         case EUpgradeType::Limit:
-            return _coreUpgrades != nullptr && _coreUpgrades->IsEnabled() ? GetStoredLevel(type)
-                                                                          : GetDefaultLevel(type);
+            return _coreUpgrades != nullptr && _coreUpgrades->IsEnabled();
         case EUpgradeType::Start:
         case EUpgradeType::Spawn:
-            return GetStoredLevel(type);
+            return true;
         default:
-            return GetDefaultLevel(type);
+            return false;
     }
 }
 

@@ -44,6 +44,9 @@ public:
     [[nodiscard]] static std::string_view KeyOf(app::EUpgradeType type);
 
     [[nodiscard]] int GetUpgradeLevel(app::EUpgradeType type);
+    // Whether the type's level is the player's own saved level (Start and Spawn; Limit only while
+    // core upgrades are on), which raising it changes; otherwise it follows the campaign.
+    [[nodiscard]] bool IsOwnLevel(app::EUpgradeType type) const;
     [[nodiscard]] float GetUpgradeValue(app::EUpgradeType type);
     [[nodiscard]] float GetUpgradeValue(app::EUpgradeType type, int level) const;
     [[nodiscard]] int GetNextUpgradeCost(app::EUpgradeType type);

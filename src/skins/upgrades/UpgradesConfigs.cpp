@@ -21,6 +21,7 @@ void PlayerUpgradesConfig::SetBalance(std::vector<UpgradeGainBalances> upgrades,
     _upgrades = std::move(upgrades);
     _upgradesCosts = std::move(upgradesCosts);
     _valueCache.clear();
+    _costCache.clear();
 }
 
 bool PlayerUpgradesConfig::TryGetUpgradeValue(EUpgradeType type, int level, float& value) const {
@@ -45,7 +46,13 @@ bool PlayerUpgradesConfig::TryGetUpgradeCost(EUpgradeType type, int level, int& 
         return false;
     }
     if (const UpgradeGainBalances* costs = FindUpgrade(_upgradesCosts, type)) {
-        cost = static_cast<int>(costs->GainBalances().GetValue(level));
+        const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(type)) << 32U) |
+                                  static_cast<std::uint32_t>(level);
+        auto [it, inserted] = _costCache.try_emplace(key, 0);
+        if (inserted) {
+            it->second = static_cast<int>(costs->GainBalances().GetValue(level));
+        }
+        cost = it->second;
     }
     return true;
 }

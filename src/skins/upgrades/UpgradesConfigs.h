@@ -36,7 +36,8 @@ public:
     // Values are kept per (type, level): past the table a value sums one increment per level, and
     // the battle asks the same deep levels again and again.
     [[nodiscard]] bool TryGetUpgradeValue(app::EUpgradeType type, int level, float& value) const;
-    // Present when the value array holds the type; the cost is 0 without a cost curve.
+    // Present when the value array holds the type; the cost is 0 without a cost curve. Kept per
+    // (type, level) like values: the perk tree asks deep levels on every scrolled row.
     [[nodiscard]] bool TryGetUpgradeCost(app::EUpgradeType type, int level, int& cost) const;
     [[nodiscard]] const std::vector<UpgradeGainBalances>& Upgrades() const { return _upgrades; }
     [[nodiscard]] const std::vector<UpgradeGainBalances>& UpgradesCosts() const { return _upgradesCosts; }
@@ -45,6 +46,7 @@ private:
     std::vector<UpgradeGainBalances> _upgrades;
     std::vector<UpgradeGainBalances> _upgradesCosts;
     mutable std::unordered_map<std::uint64_t, float> _valueCache;
+    mutable std::unordered_map<std::uint64_t, int> _costCache;
 };
 
 // A level curve over the absolute level number (the neutral side's and the bots' config).

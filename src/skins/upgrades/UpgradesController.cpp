@@ -78,6 +78,10 @@ int UpgradesController::GetUpgradeCost(EUpgradeType type, int level) const {
     return _playerUpgradesDataProvider.GetUpgradeCost(type, level);
 }
 
+bool UpgradesController::IsPlayerOwnLevel(EUpgradeType type) const {
+    return _playerUpgradesDataProvider.IsOwnLevel(type);
+}
+
 void UpgradesController::Upgrade(EUpgradeType type, int deltaLevels) {
     _playerUpgradesDataProvider.IncUpgradeLevel(type, deltaLevels);
     Upgraded.Invoke(type);

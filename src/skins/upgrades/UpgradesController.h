@@ -69,6 +69,9 @@ public:
     [[nodiscard]] int GetUpgradeCost(app::EUpgradeType type);
     [[nodiscard]] int GetUpgradeCost(app::EUpgradeType type, int level) const;
 
+    // Whether raising type changes the player's level (the level is the player's own, not the
+    // campaign's default).
+    [[nodiscard]] bool IsPlayerOwnLevel(app::EUpgradeType type) const;
     // Saves the player's own level plus delta, then raises Upgraded. Throws std::out_of_range for a
     // type the player cannot raise, without raising.
     void Upgrade(app::EUpgradeType type, int deltaLevels);

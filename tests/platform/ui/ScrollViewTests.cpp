@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,87 @@ TEST_F(RecyclingListTest, AShorterListHidesTheRowsItNoLongerNeeds) {
         active += _content->GetGameObject().GetChild(i)->ActiveSelf() ? 1 : 0;
     }
     EXPECT_EQ(active, 2);
+}
+
+// Where item index's start edge lies below the viewport's top edge now.
+float ItemTop(const RecyclingList& list, int index) {
+    return (static_cast<float>(index) - list.ScrollPosition()) * 110.0f;
+}
+
+TEST_F(RecyclingListTest, JumpsPutTheItemAtTheAlignmentWithinTheContent) {
+    struct Case {
+        int index;
+        float alignment;
+        float top;  // the item's start edge below the viewport's top
+    };
+    // 600 tall, 100 rows at a stride of 110: 0.5 centres a row at 250, 1 puts it at 500.
+    const Case cases[] = {{500, 0.0f, 0.0f}, {500, 0.5f, 250.0f}, {500, 1.0f, 500.0f},
+                          {0, 0.5f, 0.0f},   {1, 1.0f, 110.0f},   {999, 0.0f, 600.0f - 100.0f}};
+    BuildList(1000);
+    for (const Case& c : cases) {
+        _list->JumpTo(c.index, c.alignment);
+
+        EXPECT_NEAR(ItemTop(*_list, c.index), c.top, 0.05f) << c.index << " at " << c.alignment;
+        GameObject* shown = _ui.Events().RaycastTop(Screen({0, 300 - c.top - 50}));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(FindPart<Text>(*shown, "label")->DisplayedText(), "Row " + std::to_string(c.index));
+    }
+}
+
+TEST_F(RecyclingListTest, EndPaddingLetsTheLastRowReachTheMiddle) {
+    BuildList(1000);
+    _list->SetPadding(30.0f, 250.0f);
+
+    _list->JumpTo(999, 0.5f);
+
+    // The row's start edge: 30 of padding, 999 strides, less what has been scrolled.
+    EXPECT_NEAR(30.0f + 999 * 110.0f - _list->ScrollPosition() * 110.0f, 250.0f, 0.05f);
+    EXPECT_NEAR(_list->CellOffset(), 30.0f / 600.0f, 1e-5f);
+    GameObject* shown = _ui.Events().RaycastTop(Screen({0, 0}));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(FindPart<Text>(*shown, "label")->DisplayedText(), "Row 999");
+}
+
+TEST_F(RecyclingListTest, AnAnimatedScrollEasesToTheItemAndReportsEachMove) {
+    BuildList(1000);
+    std::vector<float> reported;
+    _list->ValueChanged.Subscribe(
+        [&](float position) { reported.push_back(_list->ToScrollPosition(position)); });
+
+    _list->ScrollTo(100, 0.0f, 0.5f, Ease::Linear);
+    Frame(15);
+    const float halfway = _list->ScrollPosition();
+    Frame(30);
+
+    EXPECT_NEAR(halfway, 50.0f, 2.5f);
+    EXPECT_FALSE(_list->IsScrolling());
+    EXPECT_NEAR(_list->ScrollPosition(), 100.0f, 0.01f);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_NEAR(reported.back(), 100.0f, 0.01f);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_EQ(_list->FirstVisible(), 99);
+}
+
+TEST_F(RecyclingListTest, AJumpEndsARunningScroll) {
+    BuildList(1000);
+
+    _list->ScrollTo(300, 0.0f, 1.0f, Ease::OutQuad);
+    Frame(5);
+    _list->JumpTo(10, 0.0f);
+    Frame(60);
+
+    EXPECT_NEAR(_list->ScrollPosition(), 10.0f, 0.01f);
+}
+
+TEST_F(RecyclingListTest, TheGeometryQueriesFollowTheViewport) {
+    BuildList(1000);
+    _list->JumpTo(40, 0.0f);
+
+    EXPECT_NEAR(_list->CellInterval(), 110.0f / 600.0f, 1e-5f);
+    EXPECT_EQ(_list->CellsOnScreen(), 6);
+    EXPECT_NEAR(_list->CellOffset(), 0.0f, 1e-4f);
+    EXPECT_NEAR(_list->ToScrollPosition(_list->ScrollerPosition()), 40.0f, 0.01f);
+    EXPECT_NEAR(_list->ScrollerPosition(), 40.0f * 110.0f / (1000 * 110.0f - 10.0f - 600.0f), 1e-5f);
 }
 
 }  // namespace
