@@ -68,3 +68,25 @@ echo "== the next start (expected: rank 2, Soft 65, Hard 15, one more Hard grant
 echo "rank $(value "$out/kill" core_upgrades.last_collected_rank) Soft $(value "$out/kill" Currency_Soft) Hard $(value "$out/kill" Currency_Hard)"
 echo "grants: $(grep -h '"screen_id":"core_upgrades_view"' "$out/kill/analytics_cloud.jsonl" | grep -o '"name":"[a-z_]*_currency","params":{"value":[0-9]*' | tr '\n' ' ')"
 grep "input script" "$out/kill_reopen.log" || true
+
+# kill -9 right after the commit of the Start card's buy: its spend and its level were one commit,
+# so the store holds both (Start 2, Soft 140 - 100) or, killed earlier, neither.
+run --data-dir "$out/kill_buy" --input-script "$here/must_show.txt" --remote-config "$out/remote.json" \
+    --frames 4800 --kill-after-commit player-start-population >"$out/kill_buy.log" 2>&1 || true
+d="$out/kill_buy"
+echo "== killed after the buy's commit (expected: Start 2 with Soft 40)"
+echo "Start $(value "$d" player-start-population) Soft $(value "$d" Currency_Soft)"
+
+# The start-up levelling of 7, 1, 1 (a store raised by hand to Start 7) killed right after the
+# commit that moves the collected rank: the levels and the rank were one commit.
+d="$out/kill_levelling"
+rm -rf "$d" && cp -r "$out/must_show" "$d"
+sqlite3 "$d/settings.db" "update settings set value = 7 where key = 'player-start-population';
+                          update settings set value = 1 where key = 'player-spawn-level';
+                          delete from settings where key = 'core_upgrades.last_collected_rank'"
+echo "== before: Start $(value "$d" player-start-population) Spawn $(value "$d" player-spawn-level) Limit '$(value "$d" player-limit-level)'"
+run --data-dir "$d" --remote-config "$out/remote.json" --frames 900 \
+    --kill-after-commit core_upgrades.last_collected_rank >"$d.log" 2>&1 || true
+echo "== killed after the levelling's commit (expected: Start 7, Spawn 6, Limit 6, collected rank 16)"
+echo "Start $(value "$d" player-start-population) Spawn $(value "$d" player-spawn-level)" \
+     "Limit $(value "$d" player-limit-level) rank $(value "$d" core_upgrades.last_collected_rank)"
