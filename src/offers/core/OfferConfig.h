@@ -45,8 +45,8 @@ public:
     // Bad or unknown values are logged with source and the default kept; a condition makeCondition
     // refuses (null) is logged and left out.
     using ConditionMaker = std::function<std::shared_ptr<BaseOfferTrackerConfig>(
-        const nlohmann::ordered_json& condition, const std::string& source)>;
-    [[nodiscard]] static OfferConfig Load(const nlohmann::ordered_json& record, const std::string& source,
+        const nlohmann::json& condition, const std::string& source)>;
+    [[nodiscard]] static OfferConfig Load(const nlohmann::json& record, const std::string& source,
                                           ConditionMaker makeCondition);
 
 private:
