@@ -8,6 +8,7 @@
 // are logged with row and field and the asset's own value is kept.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,6 @@ class CurrenciesConfigs;
 
 namespace brevok::OfferSystem {
 class OfferConfig;
-class OffersRepository;
 }
 
 namespace brevok::OfferSystem::BalanceSheets {
@@ -41,23 +41,32 @@ protected:
         : _currencies(currencies) {}
 
     // The built-in offer configs the sheet fills.
-    [[nodiscard]] virtual std::vector<std::shared_ptr<OfferConfig>> GetOfferConfigs() = 0;
+    [[nodiscard]] virtual std::vector<OfferConfig>& GetOfferConfigs() = 0;
 
 private:
+    struct BuiltRow;
+
+    // The row's new values, checked; throws (with the row's place) on a row error.
+    [[nodiscard]] BuiltRow BuildRow(const OffersSheetContainer::OfferSheetRow& row, std::size_t index,
+                                    const OfferConfig& asset) const;
+    // A currency id that names no currency is logged and the asset's own id of that condition kept.
+    void KeepKnownCurrencies(BuiltRow& built, const OffersSheetContainer::OfferSheetRow& row, std::size_t index,
+                             const OfferConfig& asset) const;
+
     const Quenby::Currencies::CurrenciesConfigs& _currencies;
 };
 
 class OffersCsvParserProcessor final : public BaseOffersParserProcessor {
 public:
-    using Inject = platform::di::Inject<OffersRepository&, const Quenby::Currencies::CurrenciesConfigs&>;
-    OffersCsvParserProcessor(OffersRepository& repository, const Quenby::Currencies::CurrenciesConfigs& currencies)
-        : BaseOffersParserProcessor(currencies), _repository(repository) {}
+    using Inject = platform::di::Inject<std::vector<OfferConfig>&, Quenby::Currencies::CurrenciesConfigs&>;
+    OffersCsvParserProcessor(std::vector<OfferConfig>& offers, Quenby::Currencies::CurrenciesConfigs& currencies)
+        : BaseOffersParserProcessor(currencies), _offers(offers) {}
 
 protected:
-    [[nodiscard]] std::vector<std::shared_ptr<OfferConfig>> GetOfferConfigs() override;
+    [[nodiscard]] std::vector<OfferConfig>& GetOfferConfigs() override { return _offers; }
 
 private:
-    OffersRepository& _repository;
+    std::vector<OfferConfig>& _offers;
 };
 
 class OffersCsvSheetParser final

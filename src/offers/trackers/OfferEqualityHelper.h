@@ -17,6 +17,8 @@ class OfferEqualityHelper {
 public:
     // MIN: income >= target; MAX: income <= target; EQUAL: equal. NONE and any other value never hold.
     [[nodiscard]] static bool IsSatisfied(int income, int target, EOfferEqualityOperator op);
+    // value cut toward zero, held within the int range (NaN gives 0).
+    [[nodiscard]] static int WholePart(double value);
 };
 
 }  // namespace brevok::OfferSystem

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/modes/EGameMode.h"
 #include "monetization/ads/core/EAdType.h"
 #include "offers/core/BaseOfferTrackerConfig.h"
 
@@ -79,6 +80,10 @@ public:
     void SetCount(int count) override { _count = count; }
     // A progression action member name; anything else throws std::invalid_argument.
     void SetEnumAction(const std::string& name) override;
+
+    // Whether a result in mode counts for LevelType: NONE never, MAIN the campaign, PVP PvP, ANY
+    // every mode. A level type outside the members throws std::out_of_range.
+    [[nodiscard]] bool IsSuitableMode(Gameplays::EGameMode mode) const;
 
 protected:
     BaseOfferTriggerLevelConfig() = default;
