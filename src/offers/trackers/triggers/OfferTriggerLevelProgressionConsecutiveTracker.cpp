@@ -9,6 +9,9 @@
 
 namespace brevok::OfferSystem {
 
+OfferTriggerLevelProgressionConsecutiveTracker::OfferTriggerLevelProgressionConsecutiveTracker(Gameplays::GameplayCompleteHandler& gameplay)
+    : OfferTriggerLevelProgressionConsecutiveTracker(gameplay.WinRequested, gameplay.LoseRequested) {}
+
 std::string OfferTriggerLevelProgressionConsecutiveTracker::GetDebugInfo() const {
     return fmt::format("LevelType: {}, Action: {}, Count: {}/{}", EOfferLevelTypeName(Config().LevelType()),
                        EOfferLevelProgressionActionName(Config().Action()), _count, Config().Count());
@@ -28,15 +31,15 @@ void OfferTriggerLevelProgressionConsecutiveTracker::InternalStartTracking() {
         case EOfferLevelProgressionAction::ANY: break;
         default: throw std::out_of_range(fmt::format("Action: {} is no progression action", static_cast<int>(Config().Action())));
     }
-    _subscriptions[0] = _gameplay.WinRequested.Subscribe(
+    _subscriptions[0] = _wins.Subscribe(
         [this](Gameplays::EGameMode mode) { RunGuarded("OnWin", [&] { OnResult(mode, true); }); });
-    _subscriptions[1] = _gameplay.LoseRequested.Subscribe(
+    _subscriptions[1] = _losses.Subscribe(
         [this](Gameplays::EGameMode mode) { RunGuarded("OnLose", [&] { OnResult(mode, false); }); });
 }
 
 void OfferTriggerLevelProgressionConsecutiveTracker::InternalStopTracking() {
-    _gameplay.WinRequested.Unsubscribe(_subscriptions[0]);
-    _gameplay.LoseRequested.Unsubscribe(_subscriptions[1]);
+    _wins.Unsubscribe(_subscriptions[0]);
+    _losses.Unsubscribe(_subscriptions[1]);
     _subscriptions.fill(0);
 }
 

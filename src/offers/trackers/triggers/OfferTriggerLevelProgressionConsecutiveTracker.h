@@ -20,8 +20,10 @@ class OfferTriggerLevelProgressionConsecutiveTracker final
     : public BaseOfferTriggerTracker<OfferTriggerLevelProgressionConsecutiveConfig> {
 public:
     using Inject = platform::di::Inject<Gameplays::GameplayCompleteHandler&>;
-    explicit OfferTriggerLevelProgressionConsecutiveTracker(Gameplays::GameplayCompleteHandler& gameplay)
-        : BaseOfferTriggerTracker("OfferTriggerLevelProgressionConsecutiveTracker"), _gameplay(gameplay) {}
+    explicit OfferTriggerLevelProgressionConsecutiveTracker(Gameplays::GameplayCompleteHandler& gameplay);
+    // Over the battle's win and loss events themselves.
+    OfferTriggerLevelProgressionConsecutiveTracker(platform::Event<Gameplays::EGameMode>& wins, platform::Event<Gameplays::EGameMode>& losses)
+        : BaseOfferTriggerTracker("OfferTriggerLevelProgressionConsecutiveTracker"), _wins(wins), _losses(losses) {}
     ~OfferTriggerLevelProgressionConsecutiveTracker() override { InternalStopTracking(); }
 
     [[nodiscard]] std::string GetDebugInfo() const override;
@@ -38,7 +40,8 @@ protected:
 private:
     void OnResult(Gameplays::EGameMode mode, bool won);
 
-    Gameplays::GameplayCompleteHandler& _gameplay;
+    platform::Event<Gameplays::EGameMode>& _wins;
+    platform::Event<Gameplays::EGameMode>& _losses;
     int _count = 0;
     std::array<platform::SubscriptionId, 2> _subscriptions{};
 };

@@ -9,6 +9,9 @@
 
 namespace brevok::OfferSystem {
 
+OfferTriggerLevelProgressionTracker::OfferTriggerLevelProgressionTracker(Gameplays::GameplayCompleteHandler& gameplay)
+    : OfferTriggerLevelProgressionTracker(gameplay.WinRequested, gameplay.LoseRequested) {}
+
 std::string OfferTriggerLevelProgressionTracker::GetDebugInfo() const {
     return fmt::format("LevelType: {}, Action: {}, Count: {}/{}", EOfferLevelTypeName(Config().LevelType()),
                        EOfferLevelProgressionActionName(Config().Action()), _count, Config().Count());
@@ -32,16 +35,16 @@ void OfferTriggerLevelProgressionTracker::InternalStartTracking() {
     }
     const auto onResult = [this](Gameplays::EGameMode mode) { RunGuarded("OnResult", [&] { OnResult(mode); }); };
     if (wins) {
-        _subscriptions[0] = _gameplay.WinRequested.Subscribe(onResult);
+        _subscriptions[0] = _wins.Subscribe(onResult);
     }
     if (losses) {
-        _subscriptions[1] = _gameplay.LoseRequested.Subscribe(onResult);
+        _subscriptions[1] = _losses.Subscribe(onResult);
     }
 }
 
 void OfferTriggerLevelProgressionTracker::InternalStopTracking() {
-    _gameplay.WinRequested.Unsubscribe(_subscriptions[0]);
-    _gameplay.LoseRequested.Unsubscribe(_subscriptions[1]);
+    _wins.Unsubscribe(_subscriptions[0]);
+    _losses.Unsubscribe(_subscriptions[1]);
     _subscriptions.fill(0);
 }
 

@@ -20,8 +20,10 @@ namespace brevok::OfferSystem {
 class OfferTriggerLevelProgressionTracker final : public BaseOfferTriggerTracker<OfferTriggerLevelProgressionConfig> {
 public:
     using Inject = platform::di::Inject<Gameplays::GameplayCompleteHandler&>;
-    explicit OfferTriggerLevelProgressionTracker(Gameplays::GameplayCompleteHandler& gameplay)
-        : BaseOfferTriggerTracker("OfferTriggerLevelProgressionTracker"), _gameplay(gameplay) {}
+    explicit OfferTriggerLevelProgressionTracker(Gameplays::GameplayCompleteHandler& gameplay);
+    // Over the battle's win and loss events themselves.
+    OfferTriggerLevelProgressionTracker(platform::Event<Gameplays::EGameMode>& wins, platform::Event<Gameplays::EGameMode>& losses)
+        : BaseOfferTriggerTracker("OfferTriggerLevelProgressionTracker"), _wins(wins), _losses(losses) {}
     ~OfferTriggerLevelProgressionTracker() override { InternalStopTracking(); }
 
     [[nodiscard]] std::string GetDebugInfo() const override;
@@ -38,7 +40,8 @@ protected:
 private:
     void OnResult(Gameplays::EGameMode mode);
 
-    Gameplays::GameplayCompleteHandler& _gameplay;
+    platform::Event<Gameplays::EGameMode>& _wins;
+    platform::Event<Gameplays::EGameMode>& _losses;
     int _count = 0;
     std::array<platform::SubscriptionId, 2> _subscriptions{};
 };
