@@ -1,6 +1,7 @@
 #include "offers/system/OffersConfigsAssetInstaller.h"
 
 #include "offers/system/OfferConfigFile.h"
+#include "offers/system/OffersRepository.h"
 #include "platform/di/Container.h"
 
 namespace brevok::OfferSystem {
@@ -20,6 +21,7 @@ void OffersConfigsAssetInstaller::InstallBindings(platform::di::Container& conta
     container.Bind<std::vector<OfferConfig>>()
         .FromMethod([configs = _configs](platform::di::Container&) -> std::vector<OfferConfig>& { return *configs; })
         .AsSingle();
+    container.Bind<OffersRepository>().AsSingle();
 }
 
 }  // namespace brevok::OfferSystem

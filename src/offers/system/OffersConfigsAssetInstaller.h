@@ -1,5 +1,5 @@
-// Binds the authored offer configs as one list; the offers sheet fills the same list before the
-// offers start.
+// Binds the authored offer configs as one list, and OffersRepository over it; the offers sheet
+// fills the same list before the offers start.
 #pragma once
 
 #include <filesystem>
