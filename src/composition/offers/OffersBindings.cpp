@@ -5,13 +5,13 @@
 #include "app/balance/BaseCsvSheetParser.h"
 #include "economy/currencies/CurrencyConfig.h"
 #include "offers/core/OfferDefinitionsCollection.h"
-#include "offers/system/OfferEligibilityService.h"
-#include "offers/system/OffersRepository.h"
 #include "offers/sheet/OffersCsvParserProcessor.h"
 #include "offers/system/OfferConfigFile.h"
+#include "offers/system/OfferEligibilityService.h"
 #include "offers/system/OfferSystemAssetInstaller.h"
 #include "offers/system/OffersConfigsAssetInstaller.h"
 #include "offers/system/OffersDevTool.h"
+#include "offers/system/OffersRepository.h"
 #include "offers/trackers/IOffersAlbumsProvider.h"
 #include "offers/trackers/OffersBalanceTrackerFactory.h"
 #include "platform/devpanel/DevToolController.h"
@@ -51,7 +51,8 @@ void InstallOfferConfigs(platform::di::Container& container, const std::filesyst
             files.push_back(file.get<std::string>());
         }
     }
-    OffersConfigsAssetInstaller::FromFiles(folder, files, &BalanceSheets::OffersBalanceTrackerFactory::CreateConfigFromRecord)
+    OffersConfigsAssetInstaller::FromFiles(
+        folder, files, &BalanceSheets::OffersBalanceTrackerFactory::CreateConfigFromRecord)
         .InstallBindings(container);
     container.Bind<IOffersAlbumsProvider>().To<NoOffersAlbumsProvider>().AsSingle();
 }
@@ -60,8 +61,10 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> OffersSh
     return BalanceSheets::OffersCsvSheetParser::SheetParsers();
 }
 
-void InstallOffers(platform::di::Container& container, const std::filesystem::path& assetsRoot, bool devPanel) {
-    OfferSystemAssetInstaller::FromFile(OffersFolder(assetsRoot) / "offer_system.json").InstallBindings(container);
+void InstallOffers(platform::di::Container& container, const std::filesystem::path& assetsRoot,
+                   bool devPanel) {
+    OfferSystemAssetInstaller::FromFile(OffersFolder(assetsRoot) / "offer_system.json")
+        .InstallBindings(container);
     if (devPanel) {
         container.Bind<OffersDevTool>().AsSingle();
         container.BindInterfacesTo<OffersDevPage>().AsSingle().NonLazy();

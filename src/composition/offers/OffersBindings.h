@@ -24,6 +24,7 @@ void InstallOfferConfigs(platform::di::Container& container, const std::filesyst
 // The offers sheet's parser.
 [[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> OffersSheetParsers();
 // In the main menu scene's container: the offer system and its offers' installers.
-void InstallOffers(platform::di::Container& container, const std::filesystem::path& assetsRoot, bool devPanel);
+void InstallOffers(platform::di::Container& container, const std::filesystem::path& assetsRoot,
+                   bool devPanel);
 
 }  // namespace project

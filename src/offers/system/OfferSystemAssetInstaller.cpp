@@ -26,8 +26,8 @@
 #include "offers/system/OffersOrchestrator.h"
 #include "offers/system/OffersRepository.h"
 #include "offers/trackers/OfferTargetsController.h"
-#include "offers/trackers/OfferTrackerProvider.h"
 #include "offers/trackers/OfferTrackerController.h"
+#include "offers/trackers/OfferTrackerProvider.h"
 #include "offers/trackers/OfferTrackersInstaller.h"
 #include "offers/trackers/OfferTriggersController.h"
 #include "platform/di/Container.h"
@@ -39,7 +39,8 @@ namespace brevok::OfferSystem {
 OfferSystemAssetInstaller OfferSystemAssetInstaller::FromFile(const std::filesystem::path& path) {
     const nlohmann::json record = ReadOfferConfigFile(path);
     std::vector<OfferAssetInstaller> installers;
-    OfferSystemConfig config = OfferSystemConfig::Load(record.value("config", nlohmann::json::object()), path.string());
+    OfferSystemConfig config =
+        OfferSystemConfig::Load(record.value("config", nlohmann::json::object()), path.string());
     const nlohmann::json files = record.value("offer_installers", nlohmann::json::array());
     for (const nlohmann::json& file : files) {
         if (file.is_string()) {

@@ -18,9 +18,9 @@ public:
 
     // Every config file listed under "offer_configs" of the system record, paths relative to
     // folder; conditions are built by makeCondition.
-    [[nodiscard]] static OffersConfigsAssetInstaller FromFiles(const std::filesystem::path& folder,
-                                                               const std::vector<std::string>& files,
-                                                               const OfferConfig::ConditionMaker& makeCondition);
+    [[nodiscard]] static OffersConfigsAssetInstaller FromFiles(
+        const std::filesystem::path& folder, const std::vector<std::string>& files,
+        const OfferConfig::ConditionMaker& makeCondition);
 
     void InstallBindings(platform::di::Container& container) override;
     // The list the container hands out; the sheet writes into it.

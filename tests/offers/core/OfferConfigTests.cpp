@@ -19,8 +19,9 @@ TEST(OfferConfigTest, SetupKeepsEqualConditionListsAndReplacesOthers) {
     OfferConfig config = MakeOfferConfig(spec);
     const auto* kept = config.TargetConfigs().front().get();
 
-    config.Setup(true, "offer", "iap", "", "p", 0, false, {std::make_shared<FakeTargetConfig>(EOfferConditionType::MAIN_LEVEL)},
-                 {}, config.LifecycleConfig());
+    config.Setup(true, "offer", "iap", "", "p", 0, false,
+                 {std::make_shared<FakeTargetConfig>(EOfferConditionType::MAIN_LEVEL)}, {},
+                 config.LifecycleConfig());
     EXPECT_EQ(config.TargetConfigs().front().get(), kept);
 
     config.Setup(true, "offer", "iap", "", "p", 0, false,

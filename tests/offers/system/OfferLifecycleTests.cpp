@@ -76,8 +76,12 @@ class Session {
 public:
     Session(testing_support::FrameStepper& stepper, platform::InMemorySettingsStore& store,
             std::vector<OfferConfig>& configs, FakePurchases& purchases)
-        : _container(&stepper.Loop()), _registry(store), _registryProvider(_registry, _adsStatus), _noAds(store),
-          _configsProvider(_adsConfig), _ads(_adapter, _noAds, _configsProvider) {
+        : _container(&stepper.Loop()),
+          _registry(store),
+          _registryProvider(_registry, _adsStatus),
+          _noAds(store),
+          _configsProvider(_adsConfig),
+          _ads(_adapter, _noAds, _configsProvider) {
         using namespace platform::di;
         _container.BindInstance<platform::ISettingsStore>(store);
         _container.Bind<Dravik::AppInfo::IDateTimeProvider>().FromInstance(clock).AsSingle();
@@ -112,7 +116,9 @@ public:
     T& Get() {
         return _container.Resolve<T>();
     }
-    OfferLifecycle& Lifecycle(const std::string& id) { return *Get<OfferLifecycleCollection>().GetByOfferId(id); }
+    OfferLifecycle& Lifecycle(const std::string& id) {
+        return *Get<OfferLifecycleCollection>().GetByOfferId(id);
+    }
     OfferSystemStateMachine& Machine(const std::string& id) { return *Lifecycle(id).StateMachine(); }
     FakeTrackerController& Tracker(const std::string& id) { return *trackers.controllers.at(id); }
     void BuyNoAds() { _ads.SwitchOffAdvertisement(); }
