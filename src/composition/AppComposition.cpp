@@ -120,6 +120,7 @@
 #include "menu/shell/PopupDISpawnService.h"
 #include "menu/ui_kit/ButtonsFeedbackConfig.h"
 #include "monetization/ads/GameAdsInstaller.h"
+#include "offers/sheet/OffersCsvParserProcessor.h"
 #include "monetization/consent/ConsentAssetInstaller.h"
 #include "monetization/sdk/SdkAssetInstaller.h"
 #include "monetization/uninstall/AttributionUninstallAppModuleInstaller.h"
@@ -341,6 +342,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             parsers.All.push_back(std::move(parser));
         }
         for (auto& parser : AdsSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
+        for (auto& parser : brevok::OfferSystem::BalanceSheets::OffersCsvSheetParser::SheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
