@@ -1,0 +1,42 @@
+// Binds the offer system: its config, the services that build and run each offer, the tracker
+// services, then every offer's own installer. Eager at container start, in this order:
+// OfferPresentationController (it must see lifecycles before they exist), OffersInitializer,
+// OfferInterrupter.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "offers/system/OfferAssetInstaller.h"
+#include "offers/system/OfferSystemConfig.h"
+#include "platform/di/Installer.h"
+
+namespace brevok::OfferSystem {
+
+class OfferSystemAssetInstaller final : public platform::di::IInstaller {
+public:
+    using TrackerBindings = std::function<void(platform::di::Container&)>;
+
+    OfferSystemAssetInstaller(std::vector<OfferAssetInstaller> offerInstallers, OfferSystemConfig config,
+                              TrackerBindings trackerBindings)
+        : _offerInstallers(std::move(offerInstallers)),
+          _offerSystemConfig(config),
+          _trackerBindings(std::move(trackerBindings)) {}
+
+    // The system record ("offer_system.json": the config fields and "offer_installers", paths
+    // relative to its folder).
+    [[nodiscard]] static OfferSystemAssetInstaller FromFile(const std::filesystem::path& path,
+                                                            TrackerBindings trackerBindings);
+
+    void InstallBindings(platform::di::Container& container) override;
+    [[nodiscard]] const std::vector<OfferAssetInstaller>& OfferInstallers() const { return _offerInstallers; }
+
+private:
+    std::vector<OfferAssetInstaller> _offerInstallers;
+    OfferSystemConfig _offerSystemConfig;
+    TrackerBindings _trackerBindings;
+};
+
+}  // namespace brevok::OfferSystem
