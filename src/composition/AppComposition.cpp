@@ -91,8 +91,8 @@
 #include "composition/battle/LevelTutorialPopupSpawner.h"
 #include "composition/devtools/DevToolModules.h"
 #include "composition/economy/EconomyInstaller.h"
-#include "composition/economy/MiniShopBindings.h"
 #include "composition/economy/PendingEconomySeams.h"
+#include "composition/economy/MiniShopBindings.h"
 #include "composition/economy/StoreBindings.h"
 #include "composition/menu/GameNotificationsBindings.h"
 #include "composition/menu/MenuEconomyAdapters.h"
@@ -102,10 +102,10 @@
 #include "composition/monetization/PurchasesBindings.h"
 #include "composition/monetization/PurchasesGameBindings.h"
 #include "composition/offers/OffersBindings.h"
+#include "composition/skins/UIInventoryRewardButton.h"
 #include "composition/skins/BoostersBindings.h"
 #include "composition/skins/InventoryBindings.h"
 #include "composition/skins/LevelSkinsBindings.h"
-#include "composition/skins/UIInventoryRewardButton.h"
 #include "composition/startup/ConsentStepAdapter.h"
 #include "composition/startup/ProjectPlatformSettings.h"
 #include "composition/startup/StartupFlow.h"
@@ -141,6 +141,7 @@
 #include "services/vibrations/ExtendedVibrationModuleInstaller.h"
 #include "services/vibrations/HapticsVibrationsInstaller.h"
 #include "services/vibrations/VibrationsAssetInstaller.h"
+#include "skins/inventory/ui/InventoryUiComponents.h"
 #include "skins/debug/UISkinsDevButton.h"
 #include "skins/inventory/ui/InventoryUiComponents.h"
 #include "skins/manager/SkinsManagerInstaller.h"
@@ -501,9 +502,10 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         });
     }
     // The offers start with the menu scene, once start-up has applied the offers sheet.
-    app.Project().AddSceneInstaller(
-        "Main", [assetsRoot = app.GetAssets().Root(), devPanel = run.devPanel](
-                    platform::di::Container& container) { InstallOffers(container, assetsRoot, devPanel); });
+    app.Project().AddSceneInstaller("Main", [assetsRoot = app.GetAssets().Root(),
+                                             devPanel = run.devPanel](platform::di::Container& container) {
+        InstallOffers(container, assetsRoot, devPanel);
+    });
     // Each campaign battle gets fresh result-screen services with its mode scene.
     app.Project().AddSceneInstaller("MainSagaGameplayScene", [](platform::di::Container& container) {
         brevok::Menu::MainSagaResultScreensInstaller().InstallBindings(container);
