@@ -68,9 +68,8 @@ TEST(OfferConfigTest, AnAuthoredRecordWithNegativeMinutesIsLoggedAndReadsTheDefa
         "triggers": [{"type": "SESSION_START"}],
         "lifecycle": {"repeat_type": "SOMETIMES", "is_duration_enabled": true, "duration": -5, "cooldown": -3}})");
     const auto makeCondition = [](const nlohmann::json& condition, const std::string&) {
-        return std::shared_ptr<BaseOfferTrackerConfig>(
-            std::make_shared<FakeTriggerConfig>(condition.at("type") == "SESSION_START"
-                                                    ? EOfferConditionType::SESSION_START
+        return std::shared_ptr<BaseOfferTrackerConfig>(std::make_shared<FakeTriggerConfig>(
+            condition.at("type") == "SESSION_START" ? EOfferConditionType::SESSION_START
                                                     : EOfferConditionType::NONE));
     };
     testing_support::LogCapture log;
