@@ -29,12 +29,14 @@ TEST(OfferTargetCurrencyAmountTrackerTest, ComparesTheWholeAmountHeldByItsOperat
         {EOfferEqualityOperator::EQUAL, 5, 5.5, true},   {EOfferEqualityOperator::NONE, 0, 0.0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << EOfferEqualityOperatorName(c.op) << " " << c.amount << " with " << c.held);
+        SCOPED_TRACE(testing::Message()
+                     << EOfferEqualityOperatorName(c.op) << " " << c.amount << " with " << c.held);
         OfferTrackersRig rig;
         auto config = std::make_shared<OfferTargetCurrencyAmountConfig>("Soft", c.amount, c.op);
         OfferDefinition& offer = rig.MakeOffer("starter", {config}, {});
         ASSERT_TRUE(rig.Currency("Soft").Earn(c.held));
-        auto tracker = rig.Make<OfferTargetCurrencyAmountTracker>(std::shared_ptr<const OfferTargetCurrencyAmountConfig>(config), offer);
+        auto tracker = rig.Make<OfferTargetCurrencyAmountTracker>(
+            std::shared_ptr<const OfferTargetCurrencyAmountConfig>(config), offer);
 
         tracker->StartTracking();
 
@@ -45,7 +47,8 @@ TEST(OfferTargetCurrencyAmountTrackerTest, ComparesTheWholeAmountHeldByItsOperat
 
 TEST(OfferTargetCurrencyAmountTrackerTest, FollowsTheCurrencyWhileTrackedOnly) {
     OfferTrackersRig rig;
-    auto config = std::make_shared<const OfferTargetCurrencyAmountConfig>("Soft", 100, EOfferEqualityOperator::MIN);
+    auto config =
+        std::make_shared<const OfferTargetCurrencyAmountConfig>("Soft", 100, EOfferEqualityOperator::MIN);
     OfferDefinition& offer = rig.MakeOffer("starter", {}, {});
     auto tracker = rig.Make<OfferTargetCurrencyAmountTracker>(config, offer);
     tracker->StartTracking();
@@ -62,7 +65,8 @@ TEST(OfferTargetCurrencyAmountTrackerTest, FollowsTheCurrencyWhileTrackedOnly) {
 TEST(OfferTargetCurrencyAmountTrackerTest, ACurrencyIdThatNamesNoCurrencyLeavesTheTargetUnsatisfied) {
     OfferTrackersRig rig;
     rig.Store().SetInt("offer.starter.currency_amount.is_satisfied", 1);
-    auto config = std::make_shared<const OfferTargetCurrencyAmountConfig>("Gold", 0, EOfferEqualityOperator::MIN);
+    auto config =
+        std::make_shared<const OfferTargetCurrencyAmountConfig>("Gold", 0, EOfferEqualityOperator::MIN);
     OfferDefinition& offer = rig.MakeOffer("starter", {}, {});
     auto tracker = rig.Make<OfferTargetCurrencyAmountTracker>(config, offer);
     testing_support::LogCapture log;
@@ -71,7 +75,8 @@ TEST(OfferTargetCurrencyAmountTrackerTest, ACurrencyIdThatNamesNoCurrencyLeavesT
 
     EXPECT_FALSE(tracker->IsSatisfied());
     EXPECT_EQ(rig.Store().GetInt("offer.starter.currency_amount.is_satisfied"), 0);
-    EXPECT_TRUE(log.AnyWarningContains("OfferTargetCurrencyAmountTracker->InternalStartTracking: offer=starter, currency 'Gold'"));
+    EXPECT_TRUE(log.AnyWarningContains(
+        "OfferTargetCurrencyAmountTracker->InternalStartTracking: offer=starter, currency 'Gold'"));
 }
 
 TEST(OfferTargetMinClientVersionTrackerTest, AMissingVersionPartRanksBelowAPresentOne) {
@@ -80,7 +85,8 @@ TEST(OfferTargetMinClientVersionTrackerTest, AMissingVersionPartRanksBelowAPrese
         const char* minimum;
         bool holds;
     };
-    const Case cases[] = {{"1.2", "1.2.0", false}, {"1.2.0", "1.2", true}, {"1.3", "1.2.9", true}, {"1.2.0", "1.2.0", true}};
+    const Case cases[] = {
+        {"1.2", "1.2.0", false}, {"1.2.0", "1.2", true}, {"1.3", "1.2.9", true}, {"1.2.0", "1.2.0", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "app " << c.app << ", minimum " << c.minimum);
         OfferTrackersRig rig(c.app);

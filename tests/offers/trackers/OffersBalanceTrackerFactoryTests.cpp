@@ -35,23 +35,28 @@ TEST(OffersBalanceTrackerFactoryTest, NumbersAndFlagsReadAsTheSheetWritesThem) {
 }
 
 TEST(OffersBalanceTrackerFactoryTest, ATypeWithoutAConfigClassIsRefused) {
-    EXPECT_THROW((void)OffersBalanceTrackerFactory::CreateTrackerConfigByType(EOfferConditionType::NONE), std::out_of_range);
-    EXPECT_EQ(OffersBalanceTrackerFactory::CreateTrackerConfigByType(EOfferConditionType::ALBUM_ENDING)->GetId(),
-              EOfferConditionType::ALBUM_ENDING);
+    EXPECT_THROW((void)OffersBalanceTrackerFactory::CreateTrackerConfigByType(EOfferConditionType::NONE),
+                 std::out_of_range);
+    EXPECT_EQ(
+        OffersBalanceTrackerFactory::CreateTrackerConfigByType(EOfferConditionType::ALBUM_ENDING)->GetId(),
+        EOfferConditionType::ALBUM_ENDING);
 }
 
 TEST(OffersBalanceTrackerFactoryTest, TheShippedOfferFilesBuildTheirConditions) {
     const auto folder = platform::Assets::DefaultRoot() / "configs" / "offers";
     testing_support::LogCapture log;
 
-    const OfferConfig starter = OfferConfig::Load(ReadOfferConfigFile(folder / "starter_offer" / "config.json"), "starter",
-                                                  &OffersBalanceTrackerFactory::CreateConfigFromRecord);
-    const OfferConfig noAds = OfferConfig::Load(ReadOfferConfigFile(folder / "no_ads_offer" / "config.json"), "no_ads",
-                                                &OffersBalanceTrackerFactory::CreateConfigFromRecord);
+    const OfferConfig starter =
+        OfferConfig::Load(ReadOfferConfigFile(folder / "starter_offer" / "config.json"), "starter",
+                          &OffersBalanceTrackerFactory::CreateConfigFromRecord);
+    const OfferConfig noAds =
+        OfferConfig::Load(ReadOfferConfigFile(folder / "no_ads_offer" / "config.json"), "no_ads",
+                          &OffersBalanceTrackerFactory::CreateConfigFromRecord);
 
     EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();
     ASSERT_EQ(starter.TargetConfigs().size(), 2u);
-    EXPECT_TRUE(starter.TargetConfigs()[0]->Equals(OfferTargetMainLevelConfig(2, EOfferEqualityOperator::MIN)));
+    EXPECT_TRUE(
+        starter.TargetConfigs()[0]->Equals(OfferTargetMainLevelConfig(2, EOfferEqualityOperator::MIN)));
     EXPECT_TRUE(starter.TargetConfigs()[1]->Equals(OfferTargetPayerStatusConfig(false)));
     ASSERT_EQ(starter.TriggerConfigs().size(), 1u);
     EXPECT_TRUE(starter.TriggerConfigs()[0]->Equals(
@@ -59,17 +64,20 @@ TEST(OffersBalanceTrackerFactoryTest, TheShippedOfferFilesBuildTheirConditions) 
     ASSERT_EQ(noAds.TargetConfigs().size(), 1u);
     EXPECT_TRUE(noAds.TargetConfigs()[0]->Equals(OfferTargetForcedAdsConfig(true)));
     ASSERT_EQ(noAds.TriggerConfigs().size(), 1u);
-    EXPECT_TRUE(noAds.TriggerConfigs()[0]->Equals(OfferTriggerAdShownConfig(Dravik::Ads::EAdType::INTERSTITIAL, 3)));
+    EXPECT_TRUE(
+        noAds.TriggerConfigs()[0]->Equals(OfferTriggerAdShownConfig(Dravik::Ads::EAdType::INTERSTITIAL, 3)));
 }
 
 TEST(OffersBalanceTrackerFactoryTest, ARecordThatCannotBeBuiltIsLoggedWithItsSource) {
     testing_support::LogCapture log;
 
     const auto config = OffersBalanceTrackerFactory::CreateConfigFromRecord(
-        nlohmann::json::parse(R"({"type": "AD_SHOWN", "fields": [{"field": "TYPE", "value": "VIDEO"}]})"), "offer.json");
+        nlohmann::json::parse(R"({"type": "AD_SHOWN", "fields": [{"field": "TYPE", "value": "VIDEO"}]})"),
+        "offer.json");
 
     EXPECT_EQ(config, nullptr);
-    EXPECT_TRUE(log.AnyWarningContains("OffersBalanceTrackerFactory->CreateConfigFromRecord: offer.json: 'VIDEO'"));
+    EXPECT_TRUE(
+        log.AnyWarningContains("OffersBalanceTrackerFactory->CreateConfigFromRecord: offer.json: 'VIDEO'"));
 }
 
 }  // namespace
