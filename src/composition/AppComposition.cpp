@@ -101,6 +101,7 @@
 #include "composition/monetization/AdsBindings.h"
 #include "composition/monetization/PurchasesBindings.h"
 #include "composition/monetization/PurchasesGameBindings.h"
+#include "composition/offers/OffersBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
 #include "composition/skins/BoostersBindings.h"
 #include "composition/skins/InventoryBindings.h"
@@ -120,7 +121,6 @@
 #include "menu/shell/PopupDISpawnService.h"
 #include "menu/ui_kit/ButtonsFeedbackConfig.h"
 #include "monetization/ads/GameAdsInstaller.h"
-#include "offers/sheet/OffersCsvParserProcessor.h"
 #include "monetization/consent/ConsentAssetInstaller.h"
 #include "monetization/sdk/SdkAssetInstaller.h"
 #include "monetization/uninstall/AttributionUninstallAppModuleInstaller.h"
@@ -344,7 +344,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : AdsSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
-        for (auto& parser : brevok::OfferSystem::BalanceSheets::OffersCsvSheetParser::SheetParsers()) {
+        for (auto& parser : OffersSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
@@ -477,6 +477,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         InstallAdsBindings(container, assets);
         // The purchases' grants, popups, the Settings' restore and the developer page.
         InstallPurchasesGameBindings(container, devPanel);
+        // The offers' configs here, where the offers sheet fills them; the offer system with the menu scene.
+        InstallOfferConfigs(container, assets.Root());
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
             container.Bind<brevok::Gameplays::GameplayCompleteSimulator>().AsSingle();
@@ -499,6 +501,11 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             app::SceneContextInstaller().InstallBindings(container);
         });
     }
+    // The offers start with the menu scene, once start-up has applied the offers sheet.
+    app.Project().AddSceneInstaller("Main", [assetsRoot = app.GetAssets().Root(),
+                                             devPanel = run.devPanel](platform::di::Container& container) {
+        InstallOffers(container, assetsRoot, devPanel);
+    });
     // Each campaign battle gets fresh result-screen services with its mode scene.
     app.Project().AddSceneInstaller("MainSagaGameplayScene", [](platform::di::Container& container) {
         brevok::Menu::MainSagaResultScreensInstaller().InstallBindings(container);

@@ -25,21 +25,24 @@ bool SameConfigs(const std::vector<std::shared_ptr<Config>>& current,
 
 template <class Config>
 void ReadConditions(const nlohmann::json& list, const std::string& source, const char* key,
-                    const OfferConfig::ConditionMaker& makeCondition, std::vector<std::shared_ptr<Config>>& out) {
+                    const OfferConfig::ConditionMaker& makeCondition,
+                    std::vector<std::shared_ptr<Config>>& out) {
     if (list.is_null()) {
         return;
     }
     if (!list.is_array()) {
-        platform::Log::Warning("OfferConfig", "Load", source + ": '" + key + "' is not an array; no conditions");
+        platform::Log::Warning("OfferConfig", "Load",
+                               source + ": '" + key + "' is not an array; no conditions");
         return;
     }
     for (const nlohmann::json& condition : list) {
-        std::shared_ptr<BaseOfferTrackerConfig> config = makeCondition ? makeCondition(condition, source) : nullptr;
+        std::shared_ptr<BaseOfferTrackerConfig> config =
+            makeCondition ? makeCondition(condition, source) : nullptr;
         auto typed = std::dynamic_pointer_cast<Config>(config);
         if (!typed) {
             platform::Log::Warning("OfferConfig", "Load",
-                                   source + ": a condition of '" + key + "' is not one of its kind: " +
-                                       condition.dump() + "; left out");
+                                   source + ": a condition of '" + key +
+                                       "' is not one of its kind: " + condition.dump() + "; left out");
             continue;
         }
         out.push_back(std::move(typed));
@@ -48,10 +51,10 @@ void ReadConditions(const nlohmann::json& list, const std::string& source, const
 
 }  // namespace
 
-void OfferConfig::Setup(bool isActive, const std::string& id, const std::string& iapId, const std::string& styleId,
-                        const std::string& placement, int priority, bool confirmOnClose,
-                        OfferTargetConfigs targetConfigs, OfferTriggerConfigs triggerConfigs,
-                        const OfferLifecycleConfig& lifecycleConfig) {
+void OfferConfig::Setup(bool isActive, const std::string& id, const std::string& iapId,
+                        const std::string& styleId, const std::string& placement, int priority,
+                        bool confirmOnClose, OfferTargetConfigs targetConfigs,
+                        OfferTriggerConfigs triggerConfigs, const OfferLifecycleConfig& lifecycleConfig) {
     _isActive = isActive;
     _id = id;
     _iapId = iapId;
@@ -77,12 +80,12 @@ void OfferConfig::Setup(bool isActive, const std::string& id, const std::string&
     int cooldown = lifecycleConfig.Cooldown();
     if (cooldown < 0) {
         platform::Log::Error("OfferConfig", "Setup",
-                             "offer '" + id + "': cooldown " + std::to_string(cooldown) + " is negative; kept " +
-                                 std::to_string(_lifecycleConfig.Cooldown()));
+                             "offer '" + id + "': cooldown " + std::to_string(cooldown) +
+                                 " is negative; kept " + std::to_string(_lifecycleConfig.Cooldown()));
         cooldown = _lifecycleConfig.Cooldown();
     }
-    _lifecycleConfig.Setup(lifecycleConfig.IsDurationEnabled(), lifecycleConfig.IsInfiniteDuration(), duration,
-                           cooldown, lifecycleConfig.RepeatType());
+    _lifecycleConfig.Setup(lifecycleConfig.IsDurationEnabled(), lifecycleConfig.IsInfiniteDuration(),
+                           duration, cooldown, lifecycleConfig.RepeatType());
 }
 
 OfferConfig OfferConfig::Load(const nlohmann::json& record, const std::string& source,

@@ -34,8 +34,9 @@ public:
     // keeps the current instances. A negative duration other than the infinite marker, or a
     // negative cooldown, is logged and the current value of that field kept.
     void Setup(bool isActive, const std::string& id, const std::string& iapId, const std::string& styleId,
-               const std::string& placement, int priority, bool confirmOnClose, OfferTargetConfigs targetConfigs,
-               OfferTriggerConfigs triggerConfigs, const OfferLifecycleConfig& lifecycleConfig);
+               const std::string& placement, int priority, bool confirmOnClose,
+               OfferTargetConfigs targetConfigs, OfferTriggerConfigs triggerConfigs,
+               const OfferLifecycleConfig& lifecycleConfig);
 
     // The fields of an authored record ("is_active", "id", "iap_id", "style_id", "placement",
     // "confirm_on_close", "priority", "lifecycle": {"repeat_type", "is_duration_enabled",

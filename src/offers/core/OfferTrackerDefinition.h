@@ -19,9 +19,13 @@ public:
     // The trackers in config order; empty until set up.
     [[nodiscard]] const std::vector<std::shared_ptr<IOfferTracker>>& Trackers() const { return _trackers; }
     // The group's observer; null until set up.
-    [[nodiscard]] OfferTrackerGroupObserver* TrackerGroupObserver() const { return _trackerGroupObserver.get(); }
+    [[nodiscard]] OfferTrackerGroupObserver* TrackerGroupObserver() const {
+        return _trackerGroupObserver.get();
+    }
 
-    void SetupTrackers(std::vector<std::shared_ptr<IOfferTracker>> trackers) { _trackers = std::move(trackers); }
+    void SetupTrackers(std::vector<std::shared_ptr<IOfferTracker>> trackers) {
+        _trackers = std::move(trackers);
+    }
     void SetupTrackerGroupObserver(std::unique_ptr<OfferTrackerGroupObserver> observer) {
         _trackerGroupObserver = std::move(observer);
     }

@@ -23,9 +23,8 @@ void OfferTrackerGroupObserver::StartObserving() {
     StopObserving();
     _subscriptions.reserve(_trackers.size());
     for (const auto& tracker : _trackers) {
-        _subscriptions.push_back(tracker->OnSatisfiedChanged.Subscribe([this](bool value) {
-            OnTargetSatisfiedChanged(value);
-        }));
+        _subscriptions.push_back(
+            tracker->OnSatisfiedChanged.Subscribe([this](bool value) { OnTargetSatisfiedChanged(value); }));
     }
     _isSatisfied = CheckIsSatisfied();
 }

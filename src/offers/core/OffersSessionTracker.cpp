@@ -7,7 +7,8 @@ namespace brevok::OfferSystem {
 
 namespace {
 
-platform::Task<void> TrackDelayed(OffersSessionTracker& tracker, Dravik::AppInfo::SessionInfoProvider& provider,
+platform::Task<void> TrackDelayed(OffersSessionTracker& tracker,
+                                  Dravik::AppInfo::SessionInfoProvider& provider,
                                   platform::SubscriptionId& subscription, platform::CancellationToken token) {
     co_await platform::WaitEndOfFrame(token);
     subscription = provider.SessionUpdated.Subscribe(

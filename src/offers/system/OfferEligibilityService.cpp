@@ -39,17 +39,23 @@ bool OfferEligibilityService::IsDisabledByRepeatType(const OfferDefinition& defi
         return false;
     }
     // Offer purchases are recorded only once their flow is bound; until then no offer counts as bought.
-    const bool bought = _offersPurchaseRegistry != nullptr && _offersPurchaseRegistry->HasPurchase(definition.Id());
+    const bool bought =
+        _offersPurchaseRegistry != nullptr && _offersPurchaseRegistry->HasPurchase(definition.Id());
     using Configs::EOfferRepeatType;
     switch (definition.Config().LifecycleConfig().RepeatType()) {
-        case EOfferRepeatType::NONE: return true;
-        case EOfferRepeatType::NOT_PURCHASED: return bought;
-        case EOfferRepeatType::PURCHASED: return !bought;
-        case EOfferRepeatType::ALWAYS: return false;
+        case EOfferRepeatType::NONE:
+            return true;
+        case EOfferRepeatType::NOT_PURCHASED:
+            return bought;
+        case EOfferRepeatType::PURCHASED:
+            return !bought;
+        case EOfferRepeatType::ALWAYS:
+            return false;
     }
-    throw std::out_of_range("OfferEligibilityService->IsDisabledByRepeatType: repeat type " +
-                            std::to_string(static_cast<int>(definition.Config().LifecycleConfig().RepeatType())) +
-                            " of offer '" + definition.Id() + "'");
+    throw std::out_of_range(
+        "OfferEligibilityService->IsDisabledByRepeatType: repeat type " +
+        std::to_string(static_cast<int>(definition.Config().LifecycleConfig().RepeatType())) + " of offer '" +
+        definition.Id() + "'");
 }
 
 }  // namespace brevok::OfferSystem

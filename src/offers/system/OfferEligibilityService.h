@@ -21,12 +21,15 @@ class OfferDefinition;
 
 class OfferEligibilityService {
 public:
-    using Inject = platform::di::Inject<Quenby::Purchases::IPurchasesFacade&,
-                                        brevok::IAPs::Registry::IAPPurchaseRegistryProvider&, IOffersPurchaseRegistry*>;
+    using Inject =
+        platform::di::Inject<Quenby::Purchases::IPurchasesFacade&,
+                             brevok::IAPs::Registry::IAPPurchaseRegistryProvider&, IOffersPurchaseRegistry*>;
     OfferEligibilityService(Quenby::Purchases::IPurchasesFacade& purchases,
                             brevok::IAPs::Registry::IAPPurchaseRegistryProvider& purchaseRegistry,
                             IOffersPurchaseRegistry* offersPurchaseRegistry)
-        : _purchases(purchases), _purchaseRegistry(purchaseRegistry), _offersPurchaseRegistry(offersPurchaseRegistry) {}
+        : _purchases(purchases),
+          _purchaseRegistry(purchaseRegistry),
+          _offersPurchaseRegistry(offersPurchaseRegistry) {}
     OfferEligibilityService(const OfferEligibilityService&) = delete;
     OfferEligibilityService& operator=(const OfferEligibilityService&) = delete;
 

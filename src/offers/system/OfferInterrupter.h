@@ -17,7 +17,8 @@ class OfferPresentationQueue;
 
 class OfferInterrupter final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<Dravik::Ads::AdsController&, OfferDefinitionsCollection&, OfferPresentationQueue&>;
+    using Inject = platform::di::Inject<Dravik::Ads::AdsController&, OfferDefinitionsCollection&,
+                                        OfferPresentationQueue&>;
     OfferInterrupter(Dravik::Ads::AdsController& ads, OfferDefinitionsCollection& definitions,
                      OfferPresentationQueue& queue)
         : _ads(ads), _definitions(definitions), _queue(queue) {}

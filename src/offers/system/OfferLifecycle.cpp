@@ -10,7 +10,8 @@
 namespace brevok::OfferSystem {
 
 OfferLifecycle::OfferLifecycle(IOfferTrackerControllerFactory& trackerControllerFactory,
-                               OfferEligibilityService& eligibility, IOffersPurchaseObserver* purchaseObserver,
+                               OfferEligibilityService& eligibility,
+                               IOffersPurchaseObserver* purchaseObserver,
                                OfferSystemStateMachineFactory& stateMachineFactory)
     : _trackerControllerFactory(trackerControllerFactory),
       _eligibility(eligibility),

@@ -24,8 +24,9 @@ class OfferLifecycle {
 public:
     using Inject = platform::di::Inject<IOfferTrackerControllerFactory&, OfferEligibilityService&,
                                         IOffersPurchaseObserver*, OfferSystemStateMachineFactory&>;
-    OfferLifecycle(IOfferTrackerControllerFactory& trackerControllerFactory, OfferEligibilityService& eligibility,
-                   IOffersPurchaseObserver* purchaseObserver, OfferSystemStateMachineFactory& stateMachineFactory);
+    OfferLifecycle(IOfferTrackerControllerFactory& trackerControllerFactory,
+                   OfferEligibilityService& eligibility, IOffersPurchaseObserver* purchaseObserver,
+                   OfferSystemStateMachineFactory& stateMachineFactory);
     ~OfferLifecycle();
     OfferLifecycle(const OfferLifecycle&) = delete;
     OfferLifecycle& operator=(const OfferLifecycle&) = delete;
@@ -44,7 +45,9 @@ public:
 
     [[nodiscard]] bool IsRunning() const { return _isRunning; }
     [[nodiscard]] OfferDefinition& Definition() const { return *_definition; }
-    [[nodiscard]] OfferSystemStateMachine* StateMachine() const { return _stateMachineController.StateMachine(); }
+    [[nodiscard]] OfferSystemStateMachine* StateMachine() const {
+        return _stateMachineController.StateMachine();
+    }
     [[nodiscard]] IOfferTrackerController& TrackerController() const { return *_trackerController; }
 
     platform::Event<OfferDefinition&> Initialized;

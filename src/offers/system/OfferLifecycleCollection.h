@@ -16,7 +16,9 @@ public:
     OfferLifecycleCollection(const OfferLifecycleCollection&) = delete;
     OfferLifecycleCollection& operator=(const OfferLifecycleCollection&) = delete;
 
-    [[nodiscard]] const std::vector<std::unique_ptr<OfferLifecycle>>& OfferLifecycles() const { return _lifecycles; }
+    [[nodiscard]] const std::vector<std::unique_ptr<OfferLifecycle>>& OfferLifecycles() const {
+        return _lifecycles;
+    }
     // Appends and raises LifecycleAdded.
     void Add(std::unique_ptr<OfferLifecycle> lifecycle);
     // Raises LifecycleRemoved, then drops the lifecycle.

@@ -9,7 +9,8 @@
 
 namespace brevok::OfferSystem {
 
-OfferLifecycleStateMachineController::OfferLifecycleStateMachineController(OfferSystemStateMachineFactory& factory)
+OfferLifecycleStateMachineController::OfferLifecycleStateMachineController(
+    OfferSystemStateMachineFactory& factory)
     : _factory(factory) {}
 
 OfferLifecycleStateMachineController::~OfferLifecycleStateMachineController() {

@@ -10,9 +10,10 @@
 namespace brevok::OfferSystem {
 
 void OfferPresentationController::Initialize() {
-    _addedSubscription = _lifecycles.LifecycleAdded.Subscribe([this](OfferLifecycle& lifecycle) { Subscribe(lifecycle); });
-    _removedSubscription =
-        _lifecycles.LifecycleRemoved.Subscribe([this](OfferLifecycle& lifecycle) { OnLifecycleRemoved(lifecycle); });
+    _addedSubscription =
+        _lifecycles.LifecycleAdded.Subscribe([this](OfferLifecycle& lifecycle) { Subscribe(lifecycle); });
+    _removedSubscription = _lifecycles.LifecycleRemoved.Subscribe(
+        [this](OfferLifecycle& lifecycle) { OnLifecycleRemoved(lifecycle); });
     for (const auto& lifecycle : _lifecycles.OfferLifecycles()) {
         Subscribe(*lifecycle);
     }

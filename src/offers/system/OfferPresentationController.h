@@ -15,7 +15,8 @@ class OfferLifecycle;
 class OfferLifecycleCollection;
 class OfferPresentationQueue;
 
-class OfferPresentationController final : public platform::di::IInitializable, public platform::di::IDisposable {
+class OfferPresentationController final : public platform::di::IInitializable,
+                                          public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<OfferLifecycleCollection&, OfferPresentationQueue&>;
     OfferPresentationController(OfferLifecycleCollection& lifecycles, OfferPresentationQueue& queue)

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "offers/core/OfferDefinition.h"
+#include "platform/core/Log.h"
 
 namespace brevok::OfferSystem {
 
@@ -20,6 +21,9 @@ void OfferPresentationQueue::Enqueue(OfferDefinition& definition) {
         }
         return a->Id() < b->Id();
     });
+    platform::Log::Info("OfferPresentationQueue", "Enqueue",
+                        definition.Id() + " waits at " + definition.Config().Placement() + " (" +
+                            std::to_string(list.size()) + " queued)");
 }
 
 void OfferPresentationQueue::Remove(const OfferDefinition& definition) {

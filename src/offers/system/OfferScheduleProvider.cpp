@@ -26,7 +26,8 @@ app::DateTime OfferScheduleProvider::GetDurationEndTime(const OfferDefinition& d
     if (HasAbsoluteDuration(definition)) {
         return definition.TimeDefinition().DurationEndTime();
     }
-    return AddMinutes(definition.TimeDefinition().FirstShownTime(), definition.Config().LifecycleConfig().Duration());
+    return AddMinutes(definition.TimeDefinition().FirstShownTime(),
+                      definition.Config().LifecycleConfig().Duration());
 }
 
 app::DateTime OfferScheduleProvider::GetDurationEndTime(const OfferDefinition& definition,
@@ -42,13 +43,14 @@ app::DateTime OfferScheduleProvider::GetDurationEndTime(const OfferDefinition& d
 app::DateTime OfferScheduleProvider::GetCooldownEndTime(const OfferDefinition& definition) const {
     const OfferTimeDefinition& times = definition.TimeDefinition();
     const app::DateTime lastActivity = std::max(times.LastShownCompletelyTime(), times.LastBoughtTime());
-    const app::DateTime start =
-        HasAbsoluteDuration(definition) ? lastActivity : GetDefaultCooldownStartTime(definition, lastActivity);
+    const app::DateTime start = HasAbsoluteDuration(definition)
+                                    ? lastActivity
+                                    : GetDefaultCooldownStartTime(definition, lastActivity);
     return AddMinutes(start, definition.Config().LifecycleConfig().Cooldown());
 }
 
-app::DateTime OfferScheduleProvider::GetDefaultCooldownStartTime(const OfferDefinition& definition,
-                                                                 const app::DateTime& lastActivityTime) const {
+app::DateTime OfferScheduleProvider::GetDefaultCooldownStartTime(
+    const OfferDefinition& definition, const app::DateTime& lastActivityTime) const {
     return std::max(lastActivityTime, GetDurationEndTime(definition));
 }
 

@@ -27,7 +27,8 @@ public:
     // Absolute: DurationEndTime; else FirstShownTime plus Duration minutes.
     [[nodiscard]] app::DateTime GetDurationEndTime(const OfferDefinition& definition) const;
     // As above, but counting from now when isFirstTimeShown (a popup opened first in a cycle).
-    [[nodiscard]] app::DateTime GetDurationEndTime(const OfferDefinition& definition, bool isFirstTimeShown) const;
+    [[nodiscard]] app::DateTime GetDurationEndTime(const OfferDefinition& definition,
+                                                   bool isFirstTimeShown) const;
     // The cooldown's start (the later of the last activity and, without an absolute duration,
     // the duration end) plus Cooldown minutes.
     [[nodiscard]] app::DateTime GetCooldownEndTime(const OfferDefinition& definition) const;

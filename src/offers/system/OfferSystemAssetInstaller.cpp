@@ -25,24 +25,29 @@
 #include "offers/system/OffersInitializer.h"
 #include "offers/system/OffersOrchestrator.h"
 #include "offers/system/OffersRepository.h"
+#include "offers/trackers/OfferTargetsController.h"
+#include "offers/trackers/OfferTrackerController.h"
+#include "offers/trackers/OfferTrackerProvider.h"
+#include "offers/trackers/OfferTrackersInstaller.h"
+#include "offers/trackers/OfferTriggersController.h"
 #include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
 #include "platform/store/JsonRecordReader.h"
 
 namespace brevok::OfferSystem {
 
-OfferSystemAssetInstaller OfferSystemAssetInstaller::FromFile(const std::filesystem::path& path,
-                                                              TrackerBindings trackerBindings) {
+OfferSystemAssetInstaller OfferSystemAssetInstaller::FromFile(const std::filesystem::path& path) {
     const nlohmann::json record = ReadOfferConfigFile(path);
     std::vector<OfferAssetInstaller> installers;
-    OfferSystemConfig config = OfferSystemConfig::Load(record.value("config", nlohmann::json::object()), path.string());
+    OfferSystemConfig config =
+        OfferSystemConfig::Load(record.value("config", nlohmann::json::object()), path.string());
     const nlohmann::json files = record.value("offer_installers", nlohmann::json::array());
     for (const nlohmann::json& file : files) {
         if (file.is_string()) {
             installers.push_back(OfferAssetInstaller::FromFile(path.parent_path() / file.get<std::string>()));
         }
     }
-    return OfferSystemAssetInstaller(std::move(installers), config, std::move(trackerBindings));
+    return OfferSystemAssetInstaller(std::move(installers), config);
 }
 
 void OfferSystemAssetInstaller::InstallBindings(platform::di::Container& container) {
@@ -52,10 +57,11 @@ void OfferSystemAssetInstaller::InstallBindings(platform::di::Container& contain
         })
         .AsSingle();
 
-    container.Bind<OffersRepository>().AsSingle();
     container.BindInterfacesAndSelfTo<OffersOrchestrator>().AsSingle();
     container.Bind<OfferEligibilityService>().AsSingle();
     container.Bind<OfferDefinitionsCollection>().AsSingle();
+    container.BindInterfacesAndSelfTo<OfferTriggersController>().AsSingle();
+    container.BindInterfacesAndSelfTo<OfferTargetsController>().AsSingle();
     container.Bind<OfferLifecycleFactory>().AsSingle();
     container.Bind<OfferScheduleProvider>().AsSingle();
     container.Bind<OfferTimeScheduler>().AsSingle();
@@ -71,9 +77,8 @@ void OfferSystemAssetInstaller::InstallBindings(platform::di::Container& contain
     container.BindInterfacesAndSelfTo<OffersInitializer>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<OfferInterrupter>().AsSingle().NonLazy();
 
-    if (_trackerBindings) {
-        _trackerBindings(container);
-    }
+    container.BindInterfacesAndSelfTo<OfferTrackerControllerFactory>().AsSingle();
+    OfferTrackersInstaller::InstallBindings(container, false);
     for (OfferAssetInstaller& installer : _offerInstallers) {
         installer.InstallBindings(container);
     }

@@ -1,11 +1,11 @@
 // Binds the offer system: its config, the services that build and run each offer, the tracker
 // services, then every offer's own installer. Eager at container start, in this order:
 // OfferPresentationController (it must see lifecycles before they exist), OffersInitializer,
-// OfferInterrupter.
+// OfferInterrupter. The configs and OffersRepository come from OffersConfigsAssetInstaller, bound
+// where the offers sheet runs (the same container or a parent).
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,18 +17,12 @@ namespace brevok::OfferSystem {
 
 class OfferSystemAssetInstaller final : public platform::di::IInstaller {
 public:
-    using TrackerBindings = std::function<void(platform::di::Container&)>;
+    OfferSystemAssetInstaller(std::vector<OfferAssetInstaller> offerInstallers, OfferSystemConfig config)
+        : _offerInstallers(std::move(offerInstallers)), _offerSystemConfig(config) {}
 
-    OfferSystemAssetInstaller(std::vector<OfferAssetInstaller> offerInstallers, OfferSystemConfig config,
-                              TrackerBindings trackerBindings)
-        : _offerInstallers(std::move(offerInstallers)),
-          _offerSystemConfig(config),
-          _trackerBindings(std::move(trackerBindings)) {}
-
-    // The system record ("offer_system.json": the config fields and "offer_installers", paths
-    // relative to its folder).
-    [[nodiscard]] static OfferSystemAssetInstaller FromFile(const std::filesystem::path& path,
-                                                            TrackerBindings trackerBindings);
+    // The system record ("offer_system.json": "config" and "offer_installers", paths relative to
+    // its folder).
+    [[nodiscard]] static OfferSystemAssetInstaller FromFile(const std::filesystem::path& path);
 
     void InstallBindings(platform::di::Container& container) override;
     [[nodiscard]] const std::vector<OfferAssetInstaller>& OfferInstallers() const { return _offerInstallers; }
@@ -36,7 +30,6 @@ public:
 private:
     std::vector<OfferAssetInstaller> _offerInstallers;
     OfferSystemConfig _offerSystemConfig;
-    TrackerBindings _trackerBindings;
 };
 
 }  // namespace brevok::OfferSystem

@@ -17,6 +17,7 @@
 #include "offers/system/states/OfferSystemShownState.h"
 #include "offers/system/states/OfferSystemStoppedState.h"
 #include "offers/system/states/OfferSystemTrackersState.h"
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
 
@@ -99,6 +100,8 @@ void OfferSystemStateMachine::EnterState(BaseOfferSystemState& state) {
         _currentState->EndEntry();
     }
     _currentState = &state;
+    platform::Log::Info("OfferSystemStateMachine", "EnterState",
+                        _definition->Id() + " enters " + std::string(state.GetStateId()));
     platform::ISettingsStore& store = _definition->Settings();
     store.SetString(SaveKey(), state.GetStateId());
     store.Save();

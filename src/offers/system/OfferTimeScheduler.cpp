@@ -37,8 +37,8 @@ platform::Task<void> OfferTimeScheduler::WaitForCooldownPassed(OfferDefinition& 
     }
     const OfferLifecycleConfig& lifecycle = definition.Config().LifecycleConfig();
     // The furthest a cooldown can end from now when no saved time lies ahead of it.
-    const long long longest =
-        static_cast<long long>(lifecycle.Cooldown()) + (HasAbsoluteDuration(definition) ? 0 : lifecycle.Duration());
+    const long long longest = static_cast<long long>(lifecycle.Cooldown()) +
+                              (HasAbsoluteDuration(definition) ? 0 : lifecycle.Duration());
     ClampSavedTimes(definition, Now());
     app::DateTime end = _scheduleProvider.GetCooldownEndTime(definition);
     co_await platform::WaitUntil(

@@ -20,7 +20,8 @@ class OfferScheduleProvider;
 class OfferTimeScheduler {
 public:
     using Inject = platform::di::Inject<OfferScheduleProvider&, Dravik::AppInfo::IDateTimeProvider&>;
-    OfferTimeScheduler(OfferScheduleProvider& scheduleProvider, Dravik::AppInfo::IDateTimeProvider& dateTimeProvider)
+    OfferTimeScheduler(OfferScheduleProvider& scheduleProvider,
+                       Dravik::AppInfo::IDateTimeProvider& dateTimeProvider)
         : _scheduleProvider(scheduleProvider), _dateTimeProvider(dateTimeProvider) {}
     OfferTimeScheduler(const OfferTimeScheduler&) = delete;
     OfferTimeScheduler& operator=(const OfferTimeScheduler&) = delete;
@@ -30,10 +31,12 @@ public:
     // the duration end.
     [[nodiscard]] bool IsDurationPassed(OfferDefinition& definition) const;
     // At once while the offer was never shown; else until now reaches the cooldown end.
-    platform::Task<void> WaitForCooldownPassed(OfferDefinition& definition, platform::CancellationToken token);
+    platform::Task<void> WaitForCooldownPassed(OfferDefinition& definition,
+                                               platform::CancellationToken token);
     // Absolute: until the saved end; flash: at once; infinite: only cancellation ends it; else
     // until the duration end.
-    platform::Task<void> WaitForDurationPassed(OfferDefinition& definition, platform::CancellationToken token);
+    platform::Task<void> WaitForDurationPassed(OfferDefinition& definition,
+                                               platform::CancellationToken token);
 
 private:
     [[nodiscard]] app::DateTime Now() const;

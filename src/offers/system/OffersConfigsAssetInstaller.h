@@ -1,5 +1,5 @@
-// Binds the authored offer configs as one list; the offers sheet fills the same list before the
-// offers start.
+// Binds the authored offer configs as one list, and OffersRepository over it; the offers sheet
+// fills the same list before the offers start.
 #pragma once
 
 #include <filesystem>
@@ -18,9 +18,9 @@ public:
 
     // Every config file listed under "offer_configs" of the system record, paths relative to
     // folder; conditions are built by makeCondition.
-    [[nodiscard]] static OffersConfigsAssetInstaller FromFiles(const std::filesystem::path& folder,
-                                                               const std::vector<std::string>& files,
-                                                               const OfferConfig::ConditionMaker& makeCondition);
+    [[nodiscard]] static OffersConfigsAssetInstaller FromFiles(
+        const std::filesystem::path& folder, const std::vector<std::string>& files,
+        const OfferConfig::ConditionMaker& makeCondition);
 
     void InstallBindings(platform::di::Container& container) override;
     // The list the container hands out; the sheet writes into it.

@@ -13,8 +13,8 @@ namespace {
 
 void DrawTrackers(platform::IDevToolGui& gui, const char* group, const OfferTrackerDefinition& definition) {
     for (const auto& tracker : definition.Trackers()) {
-        gui.Label(fmt::format("  {} {} [{}]: {}", group, tracker->TrackerId(), tracker->IsSatisfied() ? "x" : " ",
-                              tracker->GetDebugInfo()));
+        gui.Label(fmt::format("  {} {} [{}]: {}", group, tracker->TrackerId(),
+                              tracker->IsSatisfied() ? "x" : " ", tracker->GetDebugInfo()));
     }
 }
 
@@ -22,7 +22,9 @@ void DrawTrackers(platform::IDevToolGui& gui, const char* group, const OfferTrac
 
 OffersDevTool::OffersDevTool(platform::DevToolController* controller, OfferDefinitionsCollection& definitions,
                              OfferEligibilityService& eligibility)
-    : BaseDevToolHandler(controller, Tab, Title, true, true), _definitions(definitions), _eligibility(eligibility) {}
+    : BaseDevToolHandler(controller, Tab, Title, true, true),
+      _definitions(definitions),
+      _eligibility(eligibility) {}
 
 void OffersDevTool::DrawGUI(platform::IDevToolGui& gui) {
     if (const bool value = gui.Toggle(_eligibility.IgnoreBoughtState(), IgnoreBoughtToggle);
@@ -42,10 +44,10 @@ void OffersDevTool::DrawGUI(platform::IDevToolGui& gui) {
     }
     for (const auto& definition : _definitions.OfferDefinitions()) {
         const OfferSystemStateMachine* machine = definition->StateMachine();
-        gui.Label(fmt::format("{} ({}): {}, shown {}, cycles {}{}", definition->Id(), definition->Config().IapId(),
-                              machine != nullptr ? machine->CurrentStateId() : "no machine",
-                              definition->ShownCount(), definition->CycleCount(),
-                              definition->WasShownInThisCycle() ? ", shown in this cycle" : ""));
+        gui.Label(fmt::format(
+            "{} ({}): {}, shown {}, cycles {}{}", definition->Id(), definition->Config().IapId(),
+            machine != nullptr ? machine->CurrentStateId() : "no machine", definition->ShownCount(),
+            definition->CycleCount(), definition->WasShownInThisCycle() ? ", shown in this cycle" : ""));
         DrawTrackers(gui, "target", definition->TargetDefinition());
         DrawTrackers(gui, "trigger", definition->TriggerDefinition());
     }

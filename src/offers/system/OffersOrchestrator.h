@@ -21,9 +21,9 @@ class OffersRepository;
 
 class OffersOrchestrator final : public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<OffersRepository&, OfferLifecycleFactory&, OfferDefinitionsCollection&,
-                                        OfferLifecycleCollection&, platform::ISettingsStore&,
-                                        Dravik::AppInfo::IDateTimeProvider&>;
+    using Inject = platform::di::Inject<OffersRepository&, OfferLifecycleFactory&,
+                                        OfferDefinitionsCollection&, OfferLifecycleCollection&,
+                                        platform::ISettingsStore&, Dravik::AppInfo::IDateTimeProvider&>;
     OffersOrchestrator(OffersRepository& repository, OfferLifecycleFactory& lifecycleFactory,
                        OfferDefinitionsCollection& definitions, OfferLifecycleCollection& lifecycles,
                        platform::ISettingsStore& store, Dravik::AppInfo::IDateTimeProvider& dateTimeProvider)

@@ -19,8 +19,9 @@ TEST(OfferConfigTest, SetupKeepsEqualConditionListsAndReplacesOthers) {
     OfferConfig config = MakeOfferConfig(spec);
     const auto* kept = config.TargetConfigs().front().get();
 
-    config.Setup(true, "offer", "iap", "", "p", 0, false, {std::make_shared<FakeTargetConfig>(EOfferConditionType::MAIN_LEVEL)},
-                 {}, config.LifecycleConfig());
+    config.Setup(true, "offer", "iap", "", "p", 0, false,
+                 {std::make_shared<FakeTargetConfig>(EOfferConditionType::MAIN_LEVEL)}, {},
+                 config.LifecycleConfig());
     EXPECT_EQ(config.TargetConfigs().front().get(), kept);
 
     config.Setup(true, "offer", "iap", "", "p", 0, false,
@@ -59,6 +60,30 @@ TEST(OfferConfigTest, NegativeMinutesAreLoggedAndTheHeldValueKept) {
         EXPECT_EQ(config.LifecycleConfig().Cooldown(), c.keptCooldown) << c.name;
         EXPECT_EQ(static_cast<int>(log.Errors().size()), c.errors) << c.name;
     }
+}
+
+TEST(OfferConfigTest, AnAuthoredRecordWithNegativeMinutesIsLoggedAndReadsTheDefaults) {
+    const nlohmann::json record = nlohmann::json::parse(R"({
+        "is_active": true, "id": "starter", "iap_id": "pack", "placement": "menu", "priority": 3,
+        "triggers": [{"type": "SESSION_START"}],
+        "lifecycle": {"repeat_type": "SOMETIMES", "is_duration_enabled": true, "duration": -5, "cooldown": -3}})");
+    const auto makeCondition = [](const nlohmann::json& condition, const std::string&) {
+        return std::shared_ptr<BaseOfferTrackerConfig>(
+            std::make_shared<FakeTriggerConfig>(condition.at("type") == "SESSION_START"
+                                                    ? EOfferConditionType::SESSION_START
+                                                    : EOfferConditionType::NONE));
+    };
+    testing_support::LogCapture log;
+
+    const OfferConfig config = OfferConfig::Load(record, "offers/starter.json", makeCondition);
+
+    EXPECT_EQ(config.Id(), "starter");
+    EXPECT_EQ(config.Priority(), 3);
+    ASSERT_EQ(config.TriggerConfigs().size(), 1u);
+    EXPECT_EQ(config.LifecycleConfig().StoredDuration(), 0);
+    EXPECT_EQ(config.LifecycleConfig().Cooldown(), 0);
+    EXPECT_EQ(config.LifecycleConfig().RepeatType(), Configs::EOfferRepeatType::NONE);
+    EXPECT_EQ(log.Warnings().size(), 3u);
 }
 
 TEST(OfferConfigTest, DurationReadsZeroWhenDisabledOrInfinite) {

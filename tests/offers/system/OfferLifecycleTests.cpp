@@ -29,12 +29,14 @@
 #include "offers/system/OfferSystemStateMachine.h"
 #include "offers/system/OfferSystemStateMachineFactory.h"
 #include "offers/system/OfferTimeScheduler.h"
+#include "offers/system/OffersDevTool.h"
 #include "offers/system/OffersOrchestrator.h"
 #include "offers/system/OffersRepository.h"
 #include "offers/system/states/OfferSystemShowingState.h"
 #include "platform/di/Container.h"
 #include "platform/store/InMemorySettingsStore.h"
 #include "support/FrameStepper.h"
+#include "support/RecordingDevToolGui.h"
 
 namespace offers_tests {
 namespace {
@@ -76,8 +78,12 @@ class Session {
 public:
     Session(testing_support::FrameStepper& stepper, platform::InMemorySettingsStore& store,
             std::vector<OfferConfig>& configs, FakePurchases& purchases)
-        : _container(&stepper.Loop()), _registry(store), _registryProvider(_registry, _adsStatus), _noAds(store),
-          _configsProvider(_adsConfig), _ads(_adapter, _noAds, _configsProvider) {
+        : _container(&stepper.Loop()),
+          _registry(store),
+          _registryProvider(_registry, _adsStatus),
+          _noAds(store),
+          _configsProvider(_adsConfig),
+          _ads(_adapter, _noAds, _configsProvider) {
         using namespace platform::di;
         _container.BindInstance<platform::ISettingsStore>(store);
         _container.Bind<Dravik::AppInfo::IDateTimeProvider>().FromInstance(clock).AsSingle();
@@ -112,7 +118,9 @@ public:
     T& Get() {
         return _container.Resolve<T>();
     }
-    OfferLifecycle& Lifecycle(const std::string& id) { return *Get<OfferLifecycleCollection>().GetByOfferId(id); }
+    OfferLifecycle& Lifecycle(const std::string& id) {
+        return *Get<OfferLifecycleCollection>().GetByOfferId(id);
+    }
     OfferSystemStateMachine& Machine(const std::string& id) { return *Lifecycle(id).StateMachine(); }
     FakeTrackerController& Tracker(const std::string& id) { return *trackers.controllers.at(id); }
     void BuyNoAds() { _ads.SwitchOffAdvertisement(); }
@@ -254,6 +262,39 @@ TEST_F(OfferLifecycleTest, AnOfferOpenOrListedWhenTheAppClosedIsQueuedAgain) {
 
     EXPECT_EQ(session->Machine("offer").CurrentStateId(), "shown");
     EXPECT_TRUE(session->Get<OfferPresentationQueue>().HasOffers("menu_enter_windows_queue"));
+}
+
+TEST_F(OfferLifecycleTest, TheDeveloperPageListsEachOfferAndFlipsTheEligibilitySwitches) {
+    _configs.push_back(MakeOfferConfig(OfferSpec{}));
+    auto session = StartSession();
+    class Line final : public IOfferTracker {
+    public:
+        [[nodiscard]] const std::string& TrackerId() const override { return id; }
+        [[nodiscard]] bool IsSatisfied() const override { return true; }
+        void Load() override {}
+        void StartTracking() override {}
+        void StopTracking() override {}
+        void Reset() override {}
+        [[nodiscard]] std::string GetDebugInfo() const override { return "FromLevel: 2 (MIN)"; }
+        std::string id = "main_level";
+    };
+    auto& definitions = session->Get<OfferDefinitionsCollection>();
+    definitions.GetById("offer")->TargetDefinition().SetupTrackers({std::make_shared<Line>()});
+    auto& eligibility = session->Get<OfferEligibilityService>();
+    OffersDevTool page(nullptr, definitions, eligibility);
+    testing_support::RecordingDevToolGui gui;
+    gui.clicks = {OffersDevTool::IgnoreFlashToggle, OffersDevTool::IgnoreRepeatToggle};
+
+    page.DrawGUI(gui);
+
+    EXPECT_FALSE(eligibility.IgnoreBoughtState());
+    EXPECT_TRUE(eligibility.IgnoreFlashOfferState());
+    EXPECT_TRUE(eligibility.IgnoreRepeatType());
+    const std::vector<std::string> expected = {"toggle:Ignore bought state",
+                                               "toggle:Ignore flash offer state", "toggle:Ignore repeat type",
+                                               "label:offer (brevok.test_pack): trackers, shown 0, cycles 0",
+                                               "label:  target main_level [x]: FromLevel: 2 (MIN)"};
+    EXPECT_EQ(gui.calls, expected);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ OfferConfig Queued(const std::string& id, int priority, const std::string& place
 
 TEST(OfferPresentationQueueTest, OffersComeOutByPriorityThenIdPerPlacement) {
     platform::InMemorySettingsStore store;
-    const std::vector<OfferConfig> configs = {Queued("b", 5, "menu"), Queued("c", 1, "menu"), Queued("a", 5, "menu"),
-                                              Queued("z", 0, "elsewhere")};
+    const std::vector<OfferConfig> configs = {Queued("b", 5, "menu"), Queued("c", 1, "menu"),
+                                              Queued("a", 5, "menu"), Queued("z", 0, "elsewhere")};
     std::vector<std::unique_ptr<OfferDefinition>> definitions;
     OfferPresentationQueue queue;
     for (const OfferConfig& config : configs) {

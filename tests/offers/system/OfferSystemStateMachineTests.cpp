@@ -106,12 +106,21 @@ TEST_F(OfferSystemStateMachineTest, TransitionsFollowTheTable) {
         return head;
     };
     const TransitionCase cases[] = {
-        {"a cooldown never shown passes at once", Spec(), 0, none,
+        {"a cooldown never shown passes at once",
+         Spec(),
+         0,
+         none,
          [](auto&, auto&, auto& machine) { machine.template Enter<OfferSystemCooldownState>(); },
          {"cooldown", "trackers"}},
-        {"a cooldown of a shown offer waits", Spec(), 1, none,
-         [](auto&, auto&, auto& machine) { machine.template Enter<OfferSystemCooldownState>(); }, {"cooldown"}},
-        {"trackers reach ready_to_show on CAN_BE_SHOWN", Spec(), 0,
+        {"a cooldown of a shown offer waits",
+         Spec(),
+         1,
+         none,
+         [](auto&, auto&, auto& machine) { machine.template Enter<OfferSystemCooldownState>(); },
+         {"cooldown"}},
+        {"trackers reach ready_to_show on CAN_BE_SHOWN",
+         Spec(),
+         0,
          [](auto& rig, auto&, auto& machine) {
              machine.TryEnterById("trackers");
              rig.Test().Step(2);
@@ -121,13 +130,25 @@ TEST_F(OfferSystemStateMachineTest, TransitionsFollowTheTable) {
              rig.Test().Step(2);
          },
          {"ready_to_show"}},
-        {"a popup opens a ready offer", Spec(), 0, ToReady,
-         [](auto&, auto&, auto& machine) { machine.template Enter<OfferSystemShowingState>(); }, {"showing"}},
+        {"a popup opens a ready offer",
+         Spec(),
+         0,
+         ToReady,
+         [](auto&, auto&, auto& machine) { machine.template Enter<OfferSystemShowingState>(); },
+         {"showing"}},
         {"an unseen finite offer that loses its targets expires", Spec(), 0, ToReady, targetsLost,
          then({"expired"}, restart)},
-        {"a flash offer that loses its targets resets", Spec(false), 0, ToReady, targetsLost,
+        {"a flash offer that loses its targets resets",
+         Spec(false),
+         0,
+         ToReady,
+         targetsLost,
          {"reset", "cooldown", "trackers"}},
-        {"an infinite offer that loses its targets resets", Spec(true, true), 0, ToReady, targetsLost,
+        {"an infinite offer that loses its targets resets",
+         Spec(true, true),
+         0,
+         ToReady,
+         targetsLost,
          {"reset", "cooldown", "trackers"}},
         {"an absolute duration already over expires a ready offer", Spec(true, false, true), 0, none, ToReady,
          then({"trackers", "ready_to_show", "expired"}, restart)},
@@ -144,9 +165,16 @@ TEST_F(OfferSystemStateMachineTest, TransitionsFollowTheTable) {
              rig.Test().Step(2);
          },
          then({"shown", "expired"}, restart)},
-        {"a closed popup moves showing to shown", Spec(), 0, ToShowing,
-         [](auto&, auto&, auto& machine) { machine.template Enter<OfferSystemShownState>(); }, {"shown"}},
-        {"shown without its targets resets", Spec(), 0, ToShowing,
+        {"a closed popup moves showing to shown",
+         Spec(),
+         0,
+         ToShowing,
+         [](auto&, auto&, auto& machine) { machine.template Enter<OfferSystemShownState>(); },
+         {"shown"}},
+        {"shown without its targets resets",
+         Spec(),
+         0,
+         ToShowing,
          [](auto&, auto& offer, auto& machine) {
              LoseTargets(offer);
              machine.template Enter<OfferSystemShownState>();
@@ -162,10 +190,16 @@ TEST_F(OfferSystemStateMachineTest, TransitionsFollowTheTable) {
              rig.Test().Step(2);
          },
          then({"expired"}, restart)},
-        {"a purchase of a shown offer runs to cooldown", Spec(), 1, ToShowing,
+        {"a purchase of a shown offer runs to cooldown",
+         Spec(),
+         1,
+         ToShowing,
          [](auto&, auto&, auto& machine) { machine.template Enter<OfferSystemPurchasedState>(); },
          {"purchased", "cycle_completed", "reset", "cooldown"}},
-        {"a purchase of an offer never shown goes on to trackers", Spec(), 0, none,
+        {"a purchase of an offer never shown goes on to trackers",
+         Spec(),
+         0,
+         none,
          [](auto&, auto&, auto& machine) { machine.template Enter<OfferSystemPurchasedState>(); },
          {"purchased", "cycle_completed", "reset", "cooldown", "trackers"}},
     };
@@ -260,7 +294,8 @@ TEST_F(OfferSystemStateMachineTest, RestoringEntersTheSavedStateAndAnUnknownIdSt
         const char* saved;
         const char* state;
     };
-    const Case cases[] = {{"ready_to_show", "ready_to_show"}, {"no_such_state", "cooldown"}, {"", "cooldown"}};
+    const Case cases[] = {
+        {"ready_to_show", "ready_to_show"}, {"no_such_state", "cooldown"}, {"", "cooldown"}};
     for (const Case& c : cases) {
         OfferMachineRig rig;
         rig.Store().SetString("offer.offer.state_machine", c.saved);
@@ -273,7 +308,8 @@ TEST_F(OfferSystemStateMachineTest, RestoringEntersTheSavedStateAndAnUnknownIdSt
         offer.Load();
         FakeTrackerController tracker;
         platform::CancellationTokenSource lifetime;
-        OfferLifecycleStateMachineController controller(rig.Container().Resolve<OfferSystemStateMachineFactory>());
+        OfferLifecycleStateMachineController controller(
+            rig.Container().Resolve<OfferSystemStateMachineFactory>());
 
         controller.Setup(offer, tracker, lifetime.Token());
 

@@ -26,7 +26,8 @@ bool FakeTriggerConfig::Equals(const BaseOfferTrackerConfig& other) const {
     return same != nullptr && same->_type == _type;
 }
 
-platform::Task<void> FakeTrackerController::WaitFor(EOfferConditionState wanted, platform::CancellationToken token) {
+platform::Task<void> FakeTrackerController::WaitFor(EOfferConditionState wanted,
+                                                    platform::CancellationToken token) {
     co_await platform::WaitUntil([this, wanted] { return state == wanted; }, token);
 }
 
@@ -75,8 +76,8 @@ OfferDefinition& OfferMachineRig::AddOffer(const OfferSpec& spec) {
     OfferDefinition& definition = *_definitions.back();
     definition.Load();
     _trackers.push_back(std::make_unique<FakeTrackerController>());
-    _machines.push_back(Container().Resolve<OfferSystemStateMachineFactory>().Create(definition, *_trackers.back(),
-                                                                                      _lifetime.Token()));
+    _machines.push_back(Container().Resolve<OfferSystemStateMachineFactory>().Create(
+        definition, *_trackers.back(), _lifetime.Token()));
     definition.SetupStateMachine(*_machines.back());
     return definition;
 }

@@ -76,7 +76,8 @@ struct OfferSpec {
     int cooldown = 120;
     bool durationEnabled = true;
     bool infinite = false;
-    brevok::OfferSystem::Configs::EOfferRepeatType repeat = brevok::OfferSystem::Configs::EOfferRepeatType::ALWAYS;
+    brevok::OfferSystem::Configs::EOfferRepeatType repeat =
+        brevok::OfferSystem::Configs::EOfferRepeatType::ALWAYS;
     std::vector<brevok::OfferSystem::EOfferConditionType> targets;
     std::vector<brevok::OfferSystem::EOfferConditionType> triggers;
     std::string iapId = "brevok.test_pack";

@@ -43,8 +43,8 @@ TEST_F(OfferTimingTest, DurationAndCooldownEndsFollowTheSavedTimes) {
     const EndCase cases[] = {
         {"never bought", 120, false, DateTime(), DateTime(), At(11, 0), At(13, 0)},
         {"bought with an album-ending trigger", 120, true, At(10, 30), At(11, 0), At(11, 0), At(12, 30)},
-        {"cooldown 0 starts at the later of activity and duration end", 0, false, DateTime(), DateTime(), At(11, 0),
-         At(11, 0)},
+        {"cooldown 0 starts at the later of activity and duration end", 0, false, DateTime(), DateTime(),
+         At(11, 0), At(11, 0)},
         {"the album's saved end is used as it is", 120, true, DateTime(), At(18, 0), At(18, 0), At(12, 5)},
     };
     for (const EndCase& c : cases) {

@@ -10,8 +10,9 @@ namespace brevok::OfferSystem {
 
 BaseOfferSystemState::~BaseOfferSystemState() = default;
 
-void BaseOfferSystemState::Setup(OfferSystemStateMachine& stateMachine, platform::CancellationToken lifecycleToken,
-                                 OfferDefinition& definition, IOfferTrackerController& trackerController) {
+void BaseOfferSystemState::Setup(OfferSystemStateMachine& stateMachine,
+                                 platform::CancellationToken lifecycleToken, OfferDefinition& definition,
+                                 IOfferTrackerController& trackerController) {
     _stateMachine = &stateMachine;
     _lifecycleToken = std::move(lifecycleToken);
     _definition = &definition;

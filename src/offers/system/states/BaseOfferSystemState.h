@@ -45,7 +45,8 @@ protected:
     [[nodiscard]] platform::CancellationToken Token() const;
     // Background wait: once the targets no longer hold, enter expired when the duration has
     // passed, else reset.
-    platform::Task<void> WhenCantBeShownByTarget(OfferTimeScheduler& scheduler, platform::CancellationToken token);
+    platform::Task<void> WhenCantBeShownByTarget(OfferTimeScheduler& scheduler,
+                                                 platform::CancellationToken token);
 
 private:
     OfferSystemStateMachine* _stateMachine = nullptr;

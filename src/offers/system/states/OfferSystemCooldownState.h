@@ -1,4 +1,5 @@
-// Stops observing the offer's conditions for its cooldown (none while never shown), then observes them again and moves on to trackers.
+// Stops observing the offer's conditions for its cooldown (none while never shown), then observes them again
+// and moves on to trackers.
 #pragma once
 
 #include "offers/system/states/BaseOfferSystemState.h"

@@ -7,7 +7,6 @@ namespace brevok::OfferSystem {
 
 class OfferSystemCycleCompletedState final : public BaseOfferSystemState {
 public:
-
     [[nodiscard]] std::string_view GetStateId() const override { return "cycle_completed"; }
     platform::Task<void> ProcessState() override;
 };

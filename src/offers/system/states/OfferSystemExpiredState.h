@@ -7,7 +7,6 @@ namespace brevok::OfferSystem {
 
 class OfferSystemExpiredState final : public BaseOfferSystemState {
 public:
-
     [[nodiscard]] std::string_view GetStateId() const override { return "expired"; }
     platform::Task<void> ProcessState() override;
 };

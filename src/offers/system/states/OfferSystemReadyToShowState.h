@@ -1,4 +1,5 @@
-// Queues the offer for presentation and waits for a popup to open it; leaves for expired or reset when the targets are lost, and for expired at an absolute duration's end. Leaving stamps the first-shown time.
+// Queues the offer for presentation and waits for a popup to open it; leaves for expired or reset when the
+// targets are lost, and for expired at an absolute duration's end. Leaving stamps the first-shown time.
 #pragma once
 
 #include "offers/system/states/BaseOfferSystemState.h"
@@ -15,7 +16,8 @@ class OfferTimeScheduler;
 
 class OfferSystemReadyToShowState final : public BaseOfferSystemState {
 public:
-    using Inject = platform::di::Inject<OfferPresentationQueue&, OfferTimeScheduler&, Dravik::AppInfo::IDateTimeProvider&>;
+    using Inject = platform::di::Inject<OfferPresentationQueue&, OfferTimeScheduler&,
+                                        Dravik::AppInfo::IDateTimeProvider&>;
     OfferSystemReadyToShowState(OfferPresentationQueue& queue, OfferTimeScheduler& scheduler,
                                 Dravik::AppInfo::IDateTimeProvider& dateTimeProvider)
         : _queue(queue), _scheduler(scheduler), _dateTimeProvider(dateTimeProvider) {}

@@ -1,4 +1,5 @@
-// Clears the offer's cycle: triggers and targets reset, the shown flag cleared, the offer out of the queue and the buttons; then cooldown.
+// Clears the offer's cycle: triggers and targets reset, the shown flag cleared, the offer out of the queue
+// and the buttons; then cooldown.
 #pragma once
 
 #include "offers/system/states/BaseOfferSystemState.h"

@@ -1,4 +1,5 @@
-// The offer's popup is open: stamps the last-shown time and waits out the duration (at once for a flash offer), then moves on to shown. Leaving marks the offer shown in this cycle.
+// The offer's popup is open: stamps the last-shown time and waits out the duration (at once for a flash
+// offer), then moves on to shown. Leaving marks the offer shown in this cycle.
 #pragma once
 
 #include "offers/system/states/BaseOfferSystemState.h"
@@ -18,7 +19,8 @@ class OfferTimeScheduler;
 class OfferSystemShowingState final : public BaseOfferSystemState {
 public:
     using Inject = platform::di::Inject<OfferTimeScheduler&, Dravik::AppInfo::IDateTimeProvider&>;
-    OfferSystemShowingState(OfferTimeScheduler& scheduler, Dravik::AppInfo::IDateTimeProvider& dateTimeProvider)
+    OfferSystemShowingState(OfferTimeScheduler& scheduler,
+                            Dravik::AppInfo::IDateTimeProvider& dateTimeProvider)
         : _scheduler(scheduler), _dateTimeProvider(dateTimeProvider) {}
 
     [[nodiscard]] std::string_view GetStateId() const override { return "showing"; }

@@ -1,4 +1,5 @@
-// The offer's display period: while its targets hold it has a menu button until the duration ends, then expires. Leaving takes it out of the queue and the buttons.
+// The offer's display period: while its targets hold it has a menu button until the duration ends, then
+// expires. Leaving takes it out of the queue and the buttons.
 #pragma once
 
 #include "offers/system/states/BaseOfferSystemState.h"
@@ -19,10 +20,11 @@ class OfferTimeScheduler;
 
 class OfferSystemShownState final : public BaseOfferSystemState {
 public:
-    using Inject = platform::di::Inject<OfferTimeScheduler&, OfferPresentationQueue&, OfferButtonsDisplayRegistry&,
-                                        Dravik::AppInfo::IDateTimeProvider&>;
+    using Inject = platform::di::Inject<OfferTimeScheduler&, OfferPresentationQueue&,
+                                        OfferButtonsDisplayRegistry&, Dravik::AppInfo::IDateTimeProvider&>;
     OfferSystemShownState(OfferTimeScheduler& scheduler, OfferPresentationQueue& queue,
-                          OfferButtonsDisplayRegistry& buttons, Dravik::AppInfo::IDateTimeProvider& dateTimeProvider)
+                          OfferButtonsDisplayRegistry& buttons,
+                          Dravik::AppInfo::IDateTimeProvider& dateTimeProvider)
         : _scheduler(scheduler), _queue(queue), _buttons(buttons), _dateTimeProvider(dateTimeProvider) {}
 
     [[nodiscard]] std::string_view GetStateId() const override { return "shown"; }

@@ -7,7 +7,6 @@ namespace brevok::OfferSystem {
 
 class OfferSystemStoppedState final : public BaseOfferSystemState {
 public:
-
     [[nodiscard]] std::string_view GetStateId() const override { return "stopped"; }
 };
 

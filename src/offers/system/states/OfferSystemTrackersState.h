@@ -7,7 +7,6 @@ namespace brevok::OfferSystem {
 
 class OfferSystemTrackersState final : public BaseOfferSystemState {
 public:
-
     [[nodiscard]] std::string_view GetStateId() const override { return "trackers"; }
     platform::Task<void> ProcessState() override;
 };
