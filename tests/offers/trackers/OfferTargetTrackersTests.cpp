@@ -5,6 +5,7 @@
 
 #include "economy/currencies/Currency.h"
 #include "offers/trackers/OfferTrackersRig.h"
+#include "offers/trackers/targets/OfferTargetAlbumActiveTracker.h"
 #include "offers/trackers/targets/OfferTargetConfigs.h"
 #include "offers/trackers/targets/OfferTargetCurrencyAmountTracker.h"
 #include "offers/trackers/targets/OfferTargetMainLevelTracker.h"
@@ -123,6 +124,28 @@ TEST(OfferTargetMainLevelTrackerTest, EqualHoldsForOneLevelAndIsLostAtTheNext) {
 
     EXPECT_TRUE(atThree);
     EXPECT_FALSE(tracker->IsSatisfied());
+}
+
+TEST(OfferTargetAlbumActiveTrackerTest, FollowsTheRunningAlbumAtEveryAlbumEvent) {
+    OfferTrackersRig rig;
+    OfferDefinition& offer = rig.MakeOffer("starter", {}, {});
+    auto between = rig.Make<OfferTargetAlbumActiveTracker>(
+        std::make_shared<const OfferTargetAlbumActiveConfig>(false), offer);
+    auto during = rig.Make<OfferTargetAlbumActiveTracker>(
+        std::make_shared<const OfferTargetAlbumActiveConfig>(true), offer);
+    between->StartTracking();
+    during->StartTracking();
+    const bool betweenWithoutAlbum = between->IsSatisfied();
+    const bool duringWithoutAlbum = during->IsSatisfied();
+
+    rig.albums.running = true;
+    rig.albums.end = app::DateTime::FromParts(2026, 6, 3);
+    rig.albums.DataUpdated.Invoke(true);
+
+    EXPECT_TRUE(betweenWithoutAlbum);
+    EXPECT_FALSE(duringWithoutAlbum);
+    EXPECT_FALSE(between->IsSatisfied());
+    EXPECT_TRUE(during->IsSatisfied());
 }
 
 }  // namespace

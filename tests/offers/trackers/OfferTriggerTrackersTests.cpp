@@ -142,6 +142,42 @@ TEST_F(OfferTriggerTrackersTest, ALeadTimeBelowOneFailsTheStartAndIsLoggedWithTh
                                "TimeBeforeEndMinutes: Album ending offer lead time must be positive."));
 }
 
+TEST_F(OfferTriggerTrackersTest, AResetZeroesTheCounterAndWritesAnUnchangedFlagNot) {
+    auto tracker = _rig.Make<OfferTriggerCurrencySpentTracker>(
+        std::make_shared<const OfferTriggerCurrencySpentConfig>("Soft", 100), _offer);
+    ASSERT_TRUE(_rig.Currency("Soft").Earn(50));
+    tracker->StartTracking();
+    ASSERT_TRUE(_rig.Currency("Soft").Spend(30));
+    int changes = 0;
+    tracker->OnSatisfiedChanged.Subscribe([&](bool) { ++changes; });
+
+    tracker->StopTracking();
+    tracker->Reset();
+
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(_rig.Store().HasKey("offer.starter.currency_spend.is_satisfied"));
+    EXPECT_EQ(_rig.Store().GetInt("offer.starter.currency_spend.spent_amount", -1), 0);
+    EXPECT_EQ(tracker->SpentAmount(), 0);
+}
+
+TEST_F(OfferTriggerTrackersTest, AResetDuringTheAlbumCountdownCancelsIt) {
+    _rig.albums.running = true;
+    _rig.albums.end = _rig.clock.now;
+    ASSERT_TRUE(_rig.albums.end.TryAddTicks(30LL * 3600 * app::DateTime::TicksPerSecond, _rig.albums.end));
+    auto tracker = _rig.Make<OfferTriggerAlbumEndingTracker>(
+        std::make_shared<const OfferTriggerAlbumEndingConfig>(1440), _offer);
+    tracker->StartTracking();
+    const bool countingBefore = tracker->IsCountingDown();
+
+    tracker->Reset();
+    _rig.clock.AddMinutes(7 * 60);
+    _rig.Step(3);
+
+    EXPECT_TRUE(countingBefore);
+    EXPECT_FALSE(tracker->IsCountingDown());
+    EXPECT_FALSE(tracker->IsSatisfied());
+}
+
 TEST(OfferTriggerAlbumEndingConfigTest, TheSheetSetterRefusesALeadTimeBelowOne) {
     OfferTriggerAlbumEndingConfig config;
     EXPECT_THROW(config.SetValue(0), std::out_of_range);
