@@ -90,9 +90,10 @@ struct OffersFrame {
             auto& definition = definitions.emplace_back(std::make_unique<OfferDefinition>(*config, store));
             definition->Load();
             trackers.push_back(std::make_unique<OfferTrackerController>(
-                *definition, container.Resolve<OfferTargetsController>(), container.Resolve<OfferTriggersController>()));
-            machines.push_back(container.Resolve<OfferSystemStateMachineFactory>().Create(*definition, *trackers.back(),
-                                                                                          lifetime.Token()));
+                *definition, container.Resolve<OfferTargetsController>(),
+                container.Resolve<OfferTriggersController>()));
+            machines.push_back(container.Resolve<OfferSystemStateMachineFactory>().Create(
+                *definition, *trackers.back(), lifetime.Token()));
             definition->SetupStateMachine(*machines.back());
             // A fresh offer passes its cooldown at once and waits in trackers; a shown one waits it out.
             (void)machines.back()->TryEnterById("cooldown");
@@ -128,7 +129,8 @@ struct OffersFrame {
 
 void Frame(benchmark::State& state, int offers) {
     OffersFrame frame(offers);
-    bench_support::CountSteadyAllocations(state, [&](int frames) { frame.Run(frames); }, WarmUpFrames, 1);
+    bench_support::CountSteadyAllocations(
+        state, [&](int frames) { frame.Run(frames); }, WarmUpFrames, 1);
     int inTrackers = 0;
     for (const auto& machine : frame.machines) {
         inTrackers += machine->CurrentStateId() == "trackers" ? 1 : 0;
@@ -137,8 +139,12 @@ void Frame(benchmark::State& state, int offers) {
     state.counters["in_trackers"] = inTrackers;
 }
 
-void OffersFrameReference(benchmark::State& state) { Frame(state, 0); }
-void OffersFrameOurs(benchmark::State& state) { Frame(state, Offers); }
+void OffersFrameReference(benchmark::State& state) {
+    Frame(state, 0);
+}
+void OffersFrameOurs(benchmark::State& state) {
+    Frame(state, Offers);
+}
 
 BENCHMARK(OffersFrameReference)->Name("OffersFrame/reference");
 BENCHMARK(OffersFrameOurs)->Name("OffersFrame/ours");

@@ -8,8 +8,8 @@
 
 #include "offers/core/OfferLifecycleConfig.h"
 
-#include "offers/sheet/OffersSheetContainer.h"
 #include "offers/core/OfferConfig.h"
+#include "offers/sheet/OffersSheetContainer.h"
 
 namespace brevok::OfferSystem::BalanceSheets {
 
@@ -24,7 +24,8 @@ public:
         std::span<const OffersSheetContainer::OfferSheetCondition> elements);
     // Duration and cooldown copied; infinite when the duration is -1, enabled unless it is 0. A
     // repeat type that is no member throws std::invalid_argument.
-    [[nodiscard]] static OfferLifecycleConfig ParseLifecycleConfig(const OffersSheetContainer::OfferSheetTime& time);
+    [[nodiscard]] static OfferLifecycleConfig ParseLifecycleConfig(
+        const OffersSheetContainer::OfferSheetTime& time);
 };
 
 }  // namespace brevok::OfferSystem::BalanceSheets

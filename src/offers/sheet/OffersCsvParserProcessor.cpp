@@ -29,7 +29,8 @@ std::string LastLinePlace(const OffersSheetContainer::OfferSheetRow& row, EOffer
     for (std::size_t i = 0; i < row.elements.size(); ++i) {
         const OffersSheetContainer::OfferCondition& line = row.elements[i].condition;
         if (line.type == type && line.field == field) {
-            place = "elements[" + std::to_string(i) + "].condition " + std::string(EOfferConditionTypeName(type)) + "/" +
+            place = "elements[" + std::to_string(i) + "].condition " +
+                    std::string(EOfferConditionTypeName(type)) + "/" +
                     std::string(EOfferFieldTypeName(field));
         }
     }
@@ -101,14 +102,14 @@ bool BaseOffersParserProcessor::Process(const OffersSheetContainer& container) {
     for (BuiltRow& entry : built) {
         const OffersSheetContainer::OfferSheetRow& row = *entry.row;
         entry.asset->Setup(row.is_enabled, row.Id, row.product_id, row.style_id, row.placement, row.priority,
-                           row.confirm_on_close, std::move(entry.targets), std::move(entry.triggers), entry.lifecycle);
+                           row.confirm_on_close, std::move(entry.targets), std::move(entry.triggers),
+                           entry.lifecycle);
     }
     return true;
 }
 
-BaseOffersParserProcessor::BuiltRow BaseOffersParserProcessor::BuildRow(const OffersSheetContainer::OfferSheetRow& row,
-                                                                        std::size_t index,
-                                                                        const OfferConfig& asset) const {
+BaseOffersParserProcessor::BuiltRow BaseOffersParserProcessor::BuildRow(
+    const OffersSheetContainer::OfferSheetRow& row, std::size_t index, const OfferConfig& asset) const {
     BuiltRow built;
     built.row = &row;
     built.targets = OffersBalanceParserHelper::ParseTargetConfigs(row.elements);
@@ -123,7 +124,8 @@ BaseOffersParserProcessor::BuiltRow BaseOffersParserProcessor::BuildRow(const Of
     if (OfferLifecycleConfig::IsBadDuration(duration, infinite)) {
         platform::Log::Error(ClassName, "SetupConfig",
                              RowPlace(index, row) + ", time.duration: " + std::to_string(duration) +
-                                 " is negative and not -1; the offer keeps " + std::to_string(own.StoredDuration()));
+                                 " is negative and not -1; the offer keeps " +
+                                 std::to_string(own.StoredDuration()));
         enabled = own.IsDurationEnabled();
         infinite = own.IsInfiniteDuration();
         duration = own.StoredDuration();
@@ -139,16 +141,19 @@ BaseOffersParserProcessor::BuiltRow BaseOffersParserProcessor::BuildRow(const Of
     return built;
 }
 
-void BaseOffersParserProcessor::KeepKnownCurrencies(BuiltRow& built, const OffersSheetContainer::OfferSheetRow& row,
+void BaseOffersParserProcessor::KeepKnownCurrencies(BuiltRow& built,
+                                                    const OffersSheetContainer::OfferSheetRow& row,
                                                     std::size_t index, const OfferConfig& asset) const {
     const auto check = [&](auto& config, EOfferConditionType type, const std::string& assetId) {
         if (IsKnownCurrency(_currencies, config.CurrencyId())) {
             return;
         }
-        const std::string place = RowPlace(index, row) + ", " + LastLinePlace(row, type, EOfferFieldType::ID) + ": '" +
+        const std::string place = RowPlace(index, row) + ", " +
+                                  LastLinePlace(row, type, EOfferFieldType::ID) + ": '" +
                                   config.CurrencyId() + "' names no currency";
         if (assetId.empty()) {
-            platform::Log::Error(ClassName, "SetupConfig", place + " and the offer has none of its own; it stays unmet");
+            platform::Log::Error(ClassName, "SetupConfig",
+                                 place + " and the offer has none of its own; it stays unmet");
             return;
         }
         platform::Log::Error(ClassName, "SetupConfig", place + "; the offer keeps '" + assetId + "'");

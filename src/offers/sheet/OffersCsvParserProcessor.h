@@ -50,8 +50,8 @@ private:
     [[nodiscard]] BuiltRow BuildRow(const OffersSheetContainer::OfferSheetRow& row, std::size_t index,
                                     const OfferConfig& asset) const;
     // A currency id that names no currency is logged and the asset's own id of that condition kept.
-    void KeepKnownCurrencies(BuiltRow& built, const OffersSheetContainer::OfferSheetRow& row, std::size_t index,
-                             const OfferConfig& asset) const;
+    void KeepKnownCurrencies(BuiltRow& built, const OffersSheetContainer::OfferSheetRow& row,
+                             std::size_t index, const OfferConfig& asset) const;
 
     const Quenby::Currencies::CurrenciesConfigs& _currencies;
 };
@@ -59,7 +59,8 @@ private:
 class OffersCsvParserProcessor final : public BaseOffersParserProcessor {
 public:
     using Inject = platform::di::Inject<std::vector<OfferConfig>&, Quenby::Currencies::CurrenciesConfigs&>;
-    OffersCsvParserProcessor(std::vector<OfferConfig>& offers, Quenby::Currencies::CurrenciesConfigs& currencies)
+    OffersCsvParserProcessor(std::vector<OfferConfig>& offers,
+                             Quenby::Currencies::CurrenciesConfigs& currencies)
         : BaseOffersParserProcessor(currencies), _offers(offers) {}
 
 protected:
@@ -76,7 +77,8 @@ public:
         : CsvSheetParser("OffersCsvSheetParser", std::move(config)) {}
 
     // The parser of the shipped sheet "offers"; empty (and an error logged) when the build lists none.
-    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> SheetParsers();
+    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+    SheetParsers();
 };
 
 }  // namespace brevok::OfferSystem::BalanceSheets

@@ -4,7 +4,8 @@
 
 namespace brevok::OfferSystem::BalanceSheets {
 
-OffersSheetContainer::OffersSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger) : BaseSheetContainer(logger) {
+OffersSheetContainer::OffersSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger)
+    : BaseSheetContainer(logger) {
     platform::CsvBinder<OfferCondition> condition;
     condition.Column("id", &OfferCondition::id)
         .Column("type", &OfferCondition::type, EOfferConditionTypeNames())

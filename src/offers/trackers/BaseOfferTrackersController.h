@@ -41,9 +41,11 @@ protected:
 
     [[nodiscard]] virtual GroupSatisfactionEvaluator SatisfactionPredicate() const = 0;
     // The group's trackers, one per config in config order.
-    [[nodiscard]] virtual std::vector<std::shared_ptr<IOfferTracker>> CreateTrackers(OfferDefinition& offer) = 0;
+    [[nodiscard]] virtual std::vector<std::shared_ptr<IOfferTracker>> CreateTrackers(
+        OfferDefinition& offer) = 0;
     [[nodiscard]] virtual OfferTrackerDefinition& GetTrackerDefinition(OfferDefinition& offer) const = 0;
-    [[nodiscard]] virtual const OfferTrackerDefinition& GetTrackerDefinition(const OfferDefinition& offer) const = 0;
+    [[nodiscard]] virtual const OfferTrackerDefinition& GetTrackerDefinition(
+        const OfferDefinition& offer) const = 0;
 
     [[nodiscard]] OfferTrackerProvider& Provider() const { return _provider; }
 

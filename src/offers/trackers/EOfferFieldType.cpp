@@ -4,9 +4,11 @@ namespace brevok::OfferSystem::BalanceSheets {
 
 const platform::CsvEnumNames<EOfferFieldType>& EOfferFieldTypeNames() {
     static const platform::CsvEnumNames<EOfferFieldType> names = {
-        {"NONE", EOfferFieldType::NONE},       {"AMOUNT", EOfferFieldType::AMOUNT}, {"COUNT", EOfferFieldType::COUNT},
-        {"VERSION", EOfferFieldType::VERSION}, {"STATUS", EOfferFieldType::STATUS}, {"ID", EOfferFieldType::ID},
-        {"ACTION", EOfferFieldType::ACTION},   {"TYPE", EOfferFieldType::TYPE},     {"VALUE", EOfferFieldType::VALUE}};
+        {"NONE", EOfferFieldType::NONE},     {"AMOUNT", EOfferFieldType::AMOUNT},
+        {"COUNT", EOfferFieldType::COUNT},   {"VERSION", EOfferFieldType::VERSION},
+        {"STATUS", EOfferFieldType::STATUS}, {"ID", EOfferFieldType::ID},
+        {"ACTION", EOfferFieldType::ACTION}, {"TYPE", EOfferFieldType::TYPE},
+        {"VALUE", EOfferFieldType::VALUE}};
     return names;
 }
 

@@ -7,10 +7,14 @@ namespace brevok::OfferSystem {
 
 std::string_view EOfferEqualityOperatorName(EOfferEqualityOperator op) {
     switch (op) {
-        case EOfferEqualityOperator::NONE: return "NONE";
-        case EOfferEqualityOperator::MIN: return "MIN";
-        case EOfferEqualityOperator::MAX: return "MAX";
-        case EOfferEqualityOperator::EQUAL: return "EQUAL";
+        case EOfferEqualityOperator::NONE:
+            return "NONE";
+        case EOfferEqualityOperator::MIN:
+            return "MIN";
+        case EOfferEqualityOperator::MAX:
+            return "MAX";
+        case EOfferEqualityOperator::EQUAL:
+            return "EQUAL";
     }
     return "";
 }
@@ -27,10 +31,14 @@ std::optional<EOfferEqualityOperator> ParseOfferEqualityOperator(std::string_vie
 
 bool OfferEqualityHelper::IsSatisfied(int income, int target, EOfferEqualityOperator op) {
     switch (op) {
-        case EOfferEqualityOperator::MIN: return income >= target;
-        case EOfferEqualityOperator::MAX: return income <= target;
-        case EOfferEqualityOperator::EQUAL: return income == target;
-        case EOfferEqualityOperator::NONE: return false;
+        case EOfferEqualityOperator::MIN:
+            return income >= target;
+        case EOfferEqualityOperator::MAX:
+            return income <= target;
+        case EOfferEqualityOperator::EQUAL:
+            return income == target;
+        case EOfferEqualityOperator::NONE:
+            return false;
     }
     return false;
 }

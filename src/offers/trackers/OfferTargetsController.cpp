@@ -10,7 +10,8 @@ namespace brevok::OfferSystem {
 
 GroupSatisfactionEvaluator OfferTargetsController::SatisfactionPredicate() const {
     return [](const std::vector<std::shared_ptr<IOfferTracker>>& trackers) {
-        return std::all_of(trackers.begin(), trackers.end(), [](const auto& tracker) { return tracker->IsSatisfied(); });
+        return std::all_of(trackers.begin(), trackers.end(),
+                           [](const auto& tracker) { return tracker->IsSatisfied(); });
     };
 }
 
@@ -28,7 +29,8 @@ OfferTrackerDefinition& OfferTargetsController::GetTrackerDefinition(OfferDefini
     return offer.TargetDefinition();
 }
 
-const OfferTrackerDefinition& OfferTargetsController::GetTrackerDefinition(const OfferDefinition& offer) const {
+const OfferTrackerDefinition& OfferTargetsController::GetTrackerDefinition(
+    const OfferDefinition& offer) const {
     return offer.TargetDefinition();
 }
 

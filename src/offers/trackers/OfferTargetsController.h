@@ -15,7 +15,8 @@ protected:
     [[nodiscard]] GroupSatisfactionEvaluator SatisfactionPredicate() const override;
     [[nodiscard]] std::vector<std::shared_ptr<IOfferTracker>> CreateTrackers(OfferDefinition& offer) override;
     [[nodiscard]] OfferTrackerDefinition& GetTrackerDefinition(OfferDefinition& offer) const override;
-    [[nodiscard]] const OfferTrackerDefinition& GetTrackerDefinition(const OfferDefinition& offer) const override;
+    [[nodiscard]] const OfferTrackerDefinition& GetTrackerDefinition(
+        const OfferDefinition& offer) const override;
 };
 
 }  // namespace brevok::OfferSystem

@@ -9,18 +9,19 @@
 
 namespace brevok::OfferSystem {
 
-std::shared_ptr<IOfferTracker> OfferTrackerCompositeFactory::Create(std::shared_ptr<const BaseOfferTrackerConfig> config,
-                                                                    OfferDefinition& offer) {
+std::shared_ptr<IOfferTracker> OfferTrackerCompositeFactory::Create(
+    std::shared_ptr<const BaseOfferTrackerConfig> config, OfferDefinition& offer) {
     if (!config) {
-        throw std::logic_error("OfferTrackerCompositeFactory->Create: offer=" + offer.Id() + ", a null condition");
+        throw std::logic_error("OfferTrackerCompositeFactory->Create: offer=" + offer.Id() +
+                               ", a null condition");
     }
     for (IOfferTrackerFactory* factory : _factories) {
         if (factory->IsValid(*config)) {
             return factory->Create(std::move(config), offer);
         }
     }
-    throw std::logic_error("OfferTrackerCompositeFactory->Create: offer=" + offer.Id() + ", no tracker factory for " +
-                           config->GetStringId());
+    throw std::logic_error("OfferTrackerCompositeFactory->Create: offer=" + offer.Id() +
+                           ", no tracker factory for " + config->GetStringId());
 }
 
 }  // namespace brevok::OfferSystem

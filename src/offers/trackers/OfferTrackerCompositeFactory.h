@@ -23,7 +23,7 @@ public:
     OfferTrackerCompositeFactory& operator=(const OfferTrackerCompositeFactory&) = delete;
 
     [[nodiscard]] std::shared_ptr<IOfferTracker> Create(std::shared_ptr<const BaseOfferTrackerConfig> config,
-                                                       OfferDefinition& offer);
+                                                        OfferDefinition& offer);
 
 private:
     std::vector<IOfferTrackerFactory*> _factories;

@@ -46,7 +46,8 @@ void OfferTrackerController::StopObserving() {
     _cts.Dispose();
 }
 
-platform::Task<void> OfferTrackerController::WaitFor(EOfferConditionState state, platform::CancellationToken token) {
+platform::Task<void> OfferTrackerController::WaitFor(EOfferConditionState state,
+                                                     platform::CancellationToken token) {
     co_await platform::WaitUntil([this, state] { return _conditionState == state; }, std::move(token));
 }
 
@@ -80,11 +81,13 @@ platform::Task<bool> OfferTrackerController::WaitForTriggers(platform::Cancellat
     _triggersController.StartTracking(_offerDefinition);
     co_await platform::WaitUntil(
         [this] {
-            return _triggersController.IsSatisfied(_offerDefinition) || !_targetsController.IsSatisfied(_offerDefinition);
+            return _triggersController.IsSatisfied(_offerDefinition) ||
+                   !_targetsController.IsSatisfied(_offerDefinition);
         },
         token);
     _triggersController.StopTracking(_offerDefinition);
-    co_return _targetsController.IsSatisfied(_offerDefinition) && _triggersController.IsSatisfied(_offerDefinition);
+    co_return _targetsController.IsSatisfied(_offerDefinition) &&
+        _triggersController.IsSatisfied(_offerDefinition);
 }
 
 std::unique_ptr<IOfferTrackerController> OfferTrackerControllerFactory::Create(OfferDefinition& offer) {

@@ -21,7 +21,8 @@ class OfferTriggersController;
 class OfferTrackerController final : public IOfferTrackerController {
 public:
     // Sets up the targets, then the triggers, of the offer (trackers created and loaded).
-    OfferTrackerController(OfferDefinition& offer, OfferTargetsController& targets, OfferTriggersController& triggers);
+    OfferTrackerController(OfferDefinition& offer, OfferTargetsController& targets,
+                           OfferTriggersController& triggers);
     ~OfferTrackerController() override;
     OfferTrackerController(const OfferTrackerController&) = delete;
     OfferTrackerController& operator=(const OfferTrackerController&) = delete;

@@ -24,7 +24,7 @@ public:
     }
 
     [[nodiscard]] std::shared_ptr<IOfferTracker> Create(std::shared_ptr<const BaseOfferTrackerConfig> config,
-                                                       OfferDefinition& offer) override {
+                                                        OfferDefinition& offer) override {
         std::shared_ptr<const TConfig> typed = std::dynamic_pointer_cast<const TConfig>(std::move(config));
         assert(typed && "OfferTrackerFactory->Create: config of another class");
         std::shared_ptr<TTracker> tracker(_instantiator.template Instantiate<TTracker>());

@@ -5,8 +5,8 @@
 
 namespace brevok::OfferSystem {
 
-std::shared_ptr<IOfferTracker> OfferTrackerProvider::CreateTracker(std::shared_ptr<const BaseOfferTrackerConfig> config,
-                                                                   OfferDefinition& offer) {
+std::shared_ptr<IOfferTracker> OfferTrackerProvider::CreateTracker(
+    std::shared_ptr<const BaseOfferTrackerConfig> config, OfferDefinition& offer) {
     return _factory.Create(std::move(config), offer);
 }
 

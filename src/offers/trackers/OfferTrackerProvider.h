@@ -20,8 +20,8 @@ public:
     OfferTrackerProvider(const OfferTrackerProvider&) = delete;
     OfferTrackerProvider& operator=(const OfferTrackerProvider&) = delete;
 
-    [[nodiscard]] std::shared_ptr<IOfferTracker> CreateTracker(std::shared_ptr<const BaseOfferTrackerConfig> config,
-                                                              OfferDefinition& offer);
+    [[nodiscard]] std::shared_ptr<IOfferTracker> CreateTracker(
+        std::shared_ptr<const BaseOfferTrackerConfig> config, OfferDefinition& offer);
     // StartTracking of each tracker in order; the first that throws ends the call with its error.
     void StartTracking(std::span<const std::shared_ptr<IOfferTracker>> trackers);
     void StopTracking(std::span<const std::shared_ptr<IOfferTracker>> trackers);

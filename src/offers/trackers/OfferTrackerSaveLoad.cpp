@@ -17,18 +17,21 @@ std::string OfferTrackerSaveLoad::Key(const BaseOfferTrackerConfig& config, std:
 }
 
 bool OfferTrackerSaveLoad::LoadSatisfiedState(const platform::ISettingsStore& store,
-                                              const BaseOfferTrackerConfig& config, std::string_view offerId) {
+                                              const BaseOfferTrackerConfig& config,
+                                              std::string_view offerId) {
     return store.GetInt(Key(config, offerId, "is_satisfied"), 0) == 1;
 }
 
 void OfferTrackerSaveLoad::SaveSatisfiedState(platform::ISettingsStore& store, bool satisfied,
-                                              const BaseOfferTrackerConfig& config, std::string_view offerId) {
+                                              const BaseOfferTrackerConfig& config,
+                                              std::string_view offerId) {
     store.SetInt(Key(config, offerId, "is_satisfied"), satisfied ? 1 : 0);
     store.Save();
 }
 
-int OfferTrackerSaveLoad::LoadTrackerInt(const platform::ISettingsStore& store, const BaseOfferTrackerConfig& config,
-                                         std::string_view offerId, std::string_view key) {
+int OfferTrackerSaveLoad::LoadTrackerInt(const platform::ISettingsStore& store,
+                                         const BaseOfferTrackerConfig& config, std::string_view offerId,
+                                         std::string_view key) {
     return store.GetInt(Key(config, offerId, key), 0);
 }
 

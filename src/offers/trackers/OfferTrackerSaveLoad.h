@@ -22,13 +22,16 @@ public:
                                          std::string_view key);
 
     [[nodiscard]] static bool LoadSatisfiedState(const platform::ISettingsStore& store,
-                                                 const BaseOfferTrackerConfig& config, std::string_view offerId);
+                                                 const BaseOfferTrackerConfig& config,
+                                                 std::string_view offerId);
     static void SaveSatisfiedState(platform::ISettingsStore& store, bool satisfied,
                                    const BaseOfferTrackerConfig& config, std::string_view offerId);
-    [[nodiscard]] static int LoadTrackerInt(const platform::ISettingsStore& store, const BaseOfferTrackerConfig& config,
-                                            std::string_view offerId, std::string_view key);
-    static void SaveTrackerInt(platform::ISettingsStore& store, int value, const BaseOfferTrackerConfig& config,
-                               std::string_view offerId, std::string_view key);
+    [[nodiscard]] static int LoadTrackerInt(const platform::ISettingsStore& store,
+                                            const BaseOfferTrackerConfig& config, std::string_view offerId,
+                                            std::string_view key);
+    static void SaveTrackerInt(platform::ISettingsStore& store, int value,
+                               const BaseOfferTrackerConfig& config, std::string_view offerId,
+                               std::string_view key);
 };
 
 }  // namespace brevok::OfferSystem

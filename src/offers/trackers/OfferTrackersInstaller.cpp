@@ -64,7 +64,8 @@ void OfferTrackersInstaller::InstallBindings(platform::di::Container& container,
     BindFactory<OfferTriggerAdShownConfig, OfferTriggerAdShownTracker>(container);
     BindFactory<OfferTriggerCurrencySpentConfig, OfferTriggerCurrencySpentTracker>(container);
     BindFactory<OfferTriggerLevelProgressionConfig, OfferTriggerLevelProgressionTracker>(container);
-    BindFactory<OfferTriggerLevelProgressionConsecutiveConfig, OfferTriggerLevelProgressionConsecutiveTracker>(container);
+    BindFactory<OfferTriggerLevelProgressionConsecutiveConfig,
+                OfferTriggerLevelProgressionConsecutiveTracker>(container);
     BindFactory<OfferTriggerPurchasedOfferConfig, OfferTriggerPurchasedOfferTracker>(container);
     BindFactory<OfferTriggerSessionStartConfig, OfferTriggerSessionStartTracker>(container);
     BindFactory<OfferTriggerAlbumEndingConfig, OfferTriggerAlbumEndingTracker>(container);

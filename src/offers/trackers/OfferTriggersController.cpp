@@ -10,7 +10,8 @@ namespace brevok::OfferSystem {
 
 GroupSatisfactionEvaluator OfferTriggersController::SatisfactionPredicate() const {
     return [](const std::vector<std::shared_ptr<IOfferTracker>>& trackers) {
-        return std::any_of(trackers.begin(), trackers.end(), [](const auto& tracker) { return tracker->IsSatisfied(); });
+        return std::any_of(trackers.begin(), trackers.end(),
+                           [](const auto& tracker) { return tracker->IsSatisfied(); });
     };
 }
 
@@ -28,7 +29,8 @@ OfferTrackerDefinition& OfferTriggersController::GetTrackerDefinition(OfferDefin
     return offer.TriggerDefinition();
 }
 
-const OfferTrackerDefinition& OfferTriggersController::GetTrackerDefinition(const OfferDefinition& offer) const {
+const OfferTrackerDefinition& OfferTriggersController::GetTrackerDefinition(
+    const OfferDefinition& offer) const {
     return offer.TriggerDefinition();
 }
 

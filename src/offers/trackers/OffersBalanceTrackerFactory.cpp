@@ -83,7 +83,8 @@ int ParseIntOrThrow(std::string_view text, EOfferFieldType field) {
 
 }  // namespace
 
-std::shared_ptr<BaseOfferTrackerConfig> OffersBalanceTrackerFactory::CreateTrackerConfigByType(EOfferConditionType type) {
+std::shared_ptr<BaseOfferTrackerConfig> OffersBalanceTrackerFactory::CreateTrackerConfigByType(
+    EOfferConditionType type) {
     for (const Registration& entry : Registry()) {
         if (entry.type == type) {
             return entry.make();
@@ -104,9 +105,14 @@ std::shared_ptr<BaseOfferTrackerConfig> OffersBalanceTrackerFactory::CreateConfi
 void OffersBalanceTrackerFactory::SetupField(BaseOfferTrackerConfig& config, EOfferFieldType field,
                                              std::string_view value) {
     switch (field) {
-        case EOfferFieldType::NONE: return;
-        case EOfferFieldType::AMOUNT: config.SetAmount(ParseIntOrThrow(value, field)); return;
-        case EOfferFieldType::COUNT: config.SetCount(ParseIntOrThrow(value, field)); return;
+        case EOfferFieldType::NONE:
+            return;
+        case EOfferFieldType::AMOUNT:
+            config.SetAmount(ParseIntOrThrow(value, field));
+            return;
+        case EOfferFieldType::COUNT:
+            config.SetCount(ParseIntOrThrow(value, field));
+            return;
         case EOfferFieldType::VERSION: {
             Dravik::AppInfo::AppVersion version;
             // A version the tracker could not read would end the offer's loop at its start.
@@ -124,10 +130,18 @@ void OffersBalanceTrackerFactory::SetupField(BaseOfferTrackerConfig& config, EOf
             config.SetStatus(status);
             return;
         }
-        case EOfferFieldType::ID: config.SetId(std::string(value)); return;
-        case EOfferFieldType::ACTION: config.SetEnumAction(std::string(value)); return;
-        case EOfferFieldType::TYPE: config.SetEnumType(std::string(value)); return;
-        case EOfferFieldType::VALUE: config.SetValue(ParseIntOrThrow(value, field)); return;
+        case EOfferFieldType::ID:
+            config.SetId(std::string(value));
+            return;
+        case EOfferFieldType::ACTION:
+            config.SetEnumAction(std::string(value));
+            return;
+        case EOfferFieldType::TYPE:
+            config.SetEnumType(std::string(value));
+            return;
+        case EOfferFieldType::VALUE:
+            config.SetValue(ParseIntOrThrow(value, field));
+            return;
     }
     throw std::out_of_range("fieldType: " + std::to_string(static_cast<int>(field)) + " is no field");
 }
@@ -158,7 +172,8 @@ std::shared_ptr<BaseOfferTrackerConfig> OffersBalanceTrackerFactory::CreateConfi
         }
         return config;
     } catch (const std::exception& error) {
-        platform::Log::Error("OffersBalanceTrackerFactory", "CreateConfigFromRecord", source + ": " + error.what());
+        platform::Log::Error("OffersBalanceTrackerFactory", "CreateConfigFromRecord",
+                             source + ": " + error.what());
         return nullptr;
     }
 }
@@ -186,7 +201,8 @@ bool OffersBalanceTrackerFactory::TryParseInt(std::string_view text, int& value)
 bool OffersBalanceTrackerFactory::TryParseBool(std::string_view text, bool& value) {
     const auto equalsIgnoringCase = [](std::string_view a, std::string_view b) {
         return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+                   return std::tolower(static_cast<unsigned char>(x)) ==
+                          std::tolower(static_cast<unsigned char>(y));
                });
     };
     if (equalsIgnoringCase(text, "true")) {

@@ -36,7 +36,8 @@ public:
     [[nodiscard]] static std::shared_ptr<BaseOfferTrackerConfig> CreateConfig(
         EOfferConditionType type, std::span<const OfferConditionField> lines);
     // A new default config of the class registered for type.
-    [[nodiscard]] static std::shared_ptr<BaseOfferTrackerConfig> CreateTrackerConfigByType(EOfferConditionType type);
+    [[nodiscard]] static std::shared_ptr<BaseOfferTrackerConfig> CreateTrackerConfigByType(
+        EOfferConditionType type);
     // Calls the setter of field with value parsed by the field's kind; NONE sets nothing.
     static void SetupField(BaseOfferTrackerConfig& config, EOfferFieldType field, std::string_view value);
 

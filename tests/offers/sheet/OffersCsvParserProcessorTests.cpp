@@ -60,9 +60,10 @@ protected:
             OfferConfig& config = _offers.emplace_back();
             OfferLifecycleConfig lifecycle;
             lifecycle.Setup(true, false, 60, 1440, Configs::EOfferRepeatType::NOT_PURCHASED);
-            config.Setup(false, id, std::string(id) + ".asset", "asset_style", "asset_place", 1, false,
-                         {std::make_shared<OfferTargetCurrencyAmountConfig>("Hard", 5, EOfferEqualityOperator::MIN)},
-                         {std::make_shared<OfferTriggerSessionStartConfig>()}, lifecycle);
+            config.Setup(
+                false, id, std::string(id) + ".asset", "asset_style", "asset_place", 1, false,
+                {std::make_shared<OfferTargetCurrencyAmountConfig>("Hard", 5, EOfferEqualityOperator::MIN)},
+                {std::make_shared<OfferTriggerSessionStartConfig>()}, lifecycle);
         }
     }
 
@@ -127,11 +128,13 @@ TEST_F(OffersCsvParserProcessorTest, DurationsReadAsInfiniteFlashOrMinutes) {
 TEST_F(OffersCsvParserProcessorTest, AnUnknownOfferIdIsLoggedAndSkipped) {
     testing_support::LogCapture log;
 
-    const bool taken = Process({MakeRow("ghost_offer", {}), MakeRow("no_ads_offer", {{T::FORCED_ADS, F::STATUS, "false"}})});
+    const bool taken =
+        Process({MakeRow("ghost_offer", {}), MakeRow("no_ads_offer", {{T::FORCED_ADS, F::STATUS, "false"}})});
 
     EXPECT_TRUE(taken);
-    EXPECT_TRUE(log.Has(platform::LogLevel::Error,
-                        "BaseOffersParserProcessor->SetupConfig: Offer config with id 'ghost_offer' not found"));
+    EXPECT_TRUE(
+        log.Has(platform::LogLevel::Error,
+                "BaseOffersParserProcessor->SetupConfig: Offer config with id 'ghost_offer' not found"));
     EXPECT_EQ(Offer(0).IapId(), "starter_offer.asset");
     ASSERT_EQ(Offer(1).TargetConfigs().size(), 1u);
     EXPECT_FALSE(dynamic_cast<const OfferTargetForcedAdsConfig&>(*Offer(1).TargetConfigs()[0]).Status());
@@ -149,9 +152,12 @@ TEST_F(OffersCsvParserProcessorTest, ABadLaterRowLeavesEveryOfferAsItWas) {
         {"a type of no category", MakeRow("no_ads_offer", {{T::NONE, F::VALUE, "1"}}), "conditionType"},
         {"a count that is no number", MakeRow("no_ads_offer", {{T::AD_SHOWN, F::COUNT, "three"}}),
          "elements[0].condition AD_SHOWN/COUNT value 'three'"},
-        {"a field outside the table", MakeRow("no_ads_offer", {{T::AD_SHOWN, static_cast<F>(11), "1"}}), "fieldType"},
-        {"a version that is none", MakeRow("no_ads_offer", {{T::MIN_CLIENT_VERSION, F::VERSION, "1.x"}}), "VERSION"},
-        {"an enum name a config refuses", MakeRow("no_ads_offer", {{T::LEVEL_PROGRESSION, F::ACTION, "WINS"}}), "'WINS'"},
+        {"a field outside the table", MakeRow("no_ads_offer", {{T::AD_SHOWN, static_cast<F>(11), "1"}}),
+         "fieldType"},
+        {"a version that is none", MakeRow("no_ads_offer", {{T::MIN_CLIENT_VERSION, F::VERSION, "1.x"}}),
+         "VERSION"},
+        {"an enum name a config refuses",
+         MakeRow("no_ads_offer", {{T::LEVEL_PROGRESSION, F::ACTION, "WINS"}}), "'WINS'"},
         {"a lead time below one", MakeRow("no_ads_offer", {{T::ALBUM_ENDING, F::VALUE, "0"}}), "lead time"},
         {"a flag that is no bool", MakeRow("no_ads_offer", {{T::FORCED_ADS, F::STATUS, "yes"}}), "STATUS"},
         {"a repeat type that is none", badRepeat, "time.repeat_type"},
@@ -174,7 +180,8 @@ TEST_F(OffersCsvParserProcessorTest, ABadLaterRowLeavesEveryOfferAsItWas) {
 }
 
 TEST_F(OffersCsvParserProcessorTest, ValuesThatCannotBeTakenAreLoggedWithRowAndFieldAndTheAssetsKept) {
-    Row row = MakeRow("starter_offer", {{T::CURRENCY_AMOUNT, F::ID, "Gold"}, {T::CURRENCY_AMOUNT, F::AMOUNT, "10"},
+    Row row = MakeRow("starter_offer", {{T::CURRENCY_AMOUNT, F::ID, "Gold"},
+                                        {T::CURRENCY_AMOUNT, F::AMOUNT, "10"},
                                         {T::CURRENCY_SPEND, F::ID, "Gems"}});
     row.time.duration = -5;
     row.time.cooldown = -1;
@@ -185,12 +192,15 @@ TEST_F(OffersCsvParserProcessorTest, ValuesThatCannotBeTakenAreLoggedWithRowAndF
     const OfferConfig& offer = Offer(0);
     EXPECT_EQ(offer.LifecycleConfig().Duration(), 60);
     EXPECT_EQ(offer.LifecycleConfig().Cooldown(), 1440);
-    EXPECT_EQ(dynamic_cast<const OfferTargetCurrencyAmountConfig&>(*offer.TargetConfigs()[0]).CurrencyId(), "Hard");
+    EXPECT_EQ(dynamic_cast<const OfferTargetCurrencyAmountConfig&>(*offer.TargetConfigs()[0]).CurrencyId(),
+              "Hard");
     EXPECT_EQ(dynamic_cast<const OfferTargetCurrencyAmountConfig&>(*offer.TargetConfigs()[0]).Amount(), 10);
-    EXPECT_EQ(dynamic_cast<const OfferTriggerCurrencySpentConfig&>(*offer.TriggerConfigs()[0]).CurrencyId(), "Gems");
+    EXPECT_EQ(dynamic_cast<const OfferTriggerCurrencySpentConfig&>(*offer.TriggerConfigs()[0]).CurrencyId(),
+              "Gems");
     EXPECT_TRUE(log.AnyWarningContains("row 1 ('starter_offer'), time.duration: -5"));
     EXPECT_TRUE(log.AnyWarningContains("row 1 ('starter_offer'), time.cooldown: -1"));
-    EXPECT_TRUE(log.AnyWarningContains("row 1 ('starter_offer'), elements[0].condition CURRENCY_AMOUNT/ID: 'Gold' names no currency"));
+    EXPECT_TRUE(log.AnyWarningContains(
+        "row 1 ('starter_offer'), elements[0].condition CURRENCY_AMOUNT/ID: 'Gold' names no currency"));
     EXPECT_TRUE(log.AnyWarningContains("elements[2].condition CURRENCY_SPEND/ID: 'Gems' names no currency"));
 }
 
@@ -206,7 +216,8 @@ TEST_F(OffersCsvParserProcessorTest, EqualTargetLinesKeepTheCurrentInstances) {
 
 TEST_F(OffersCsvParserProcessorTest, TheShippedRowsReadAndFillBothOffers) {
     OffersSheetContainer container(_logger);
-    container.Fill(platform::Assets::DefaultRoot() / "balance" / "offers", platform::NumberCulture::Invariant());
+    container.Fill(platform::Assets::DefaultRoot() / "balance" / "offers",
+                   platform::NumberCulture::Invariant());
     OffersCsvParserProcessor processor(_offers, _currencies);
 
     ASSERT_TRUE(_logger.problems.empty()) << _logger.problems.front();

@@ -5,6 +5,7 @@
 
 #include "economy/currencies/Currency.h"
 #include "offers/trackers/OfferTrackersRig.h"
+#include "offers/trackers/targets/OfferTargetAlbumActiveTracker.h"
 #include "offers/trackers/targets/OfferTargetConfigs.h"
 #include "offers/trackers/targets/OfferTargetCurrencyAmountTracker.h"
 #include "offers/trackers/targets/OfferTargetMainLevelTracker.h"
@@ -29,12 +30,14 @@ TEST(OfferTargetCurrencyAmountTrackerTest, ComparesTheWholeAmountHeldByItsOperat
         {EOfferEqualityOperator::EQUAL, 5, 5.5, true},   {EOfferEqualityOperator::NONE, 0, 0.0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << EOfferEqualityOperatorName(c.op) << " " << c.amount << " with " << c.held);
+        SCOPED_TRACE(testing::Message()
+                     << EOfferEqualityOperatorName(c.op) << " " << c.amount << " with " << c.held);
         OfferTrackersRig rig;
         auto config = std::make_shared<OfferTargetCurrencyAmountConfig>("Soft", c.amount, c.op);
         OfferDefinition& offer = rig.MakeOffer("starter", {config}, {});
         ASSERT_TRUE(rig.Currency("Soft").Earn(c.held));
-        auto tracker = rig.Make<OfferTargetCurrencyAmountTracker>(std::shared_ptr<const OfferTargetCurrencyAmountConfig>(config), offer);
+        auto tracker = rig.Make<OfferTargetCurrencyAmountTracker>(
+            std::shared_ptr<const OfferTargetCurrencyAmountConfig>(config), offer);
 
         tracker->StartTracking();
 
@@ -45,7 +48,8 @@ TEST(OfferTargetCurrencyAmountTrackerTest, ComparesTheWholeAmountHeldByItsOperat
 
 TEST(OfferTargetCurrencyAmountTrackerTest, FollowsTheCurrencyWhileTrackedOnly) {
     OfferTrackersRig rig;
-    auto config = std::make_shared<const OfferTargetCurrencyAmountConfig>("Soft", 100, EOfferEqualityOperator::MIN);
+    auto config =
+        std::make_shared<const OfferTargetCurrencyAmountConfig>("Soft", 100, EOfferEqualityOperator::MIN);
     OfferDefinition& offer = rig.MakeOffer("starter", {}, {});
     auto tracker = rig.Make<OfferTargetCurrencyAmountTracker>(config, offer);
     tracker->StartTracking();
@@ -62,7 +66,8 @@ TEST(OfferTargetCurrencyAmountTrackerTest, FollowsTheCurrencyWhileTrackedOnly) {
 TEST(OfferTargetCurrencyAmountTrackerTest, ACurrencyIdThatNamesNoCurrencyLeavesTheTargetUnsatisfied) {
     OfferTrackersRig rig;
     rig.Store().SetInt("offer.starter.currency_amount.is_satisfied", 1);
-    auto config = std::make_shared<const OfferTargetCurrencyAmountConfig>("Gold", 0, EOfferEqualityOperator::MIN);
+    auto config =
+        std::make_shared<const OfferTargetCurrencyAmountConfig>("Gold", 0, EOfferEqualityOperator::MIN);
     OfferDefinition& offer = rig.MakeOffer("starter", {}, {});
     auto tracker = rig.Make<OfferTargetCurrencyAmountTracker>(config, offer);
     testing_support::LogCapture log;
@@ -71,7 +76,8 @@ TEST(OfferTargetCurrencyAmountTrackerTest, ACurrencyIdThatNamesNoCurrencyLeavesT
 
     EXPECT_FALSE(tracker->IsSatisfied());
     EXPECT_EQ(rig.Store().GetInt("offer.starter.currency_amount.is_satisfied"), 0);
-    EXPECT_TRUE(log.AnyWarningContains("OfferTargetCurrencyAmountTracker->InternalStartTracking: offer=starter, currency 'Gold'"));
+    EXPECT_TRUE(log.AnyWarningContains(
+        "OfferTargetCurrencyAmountTracker->InternalStartTracking: offer=starter, currency 'Gold'"));
 }
 
 TEST(OfferTargetMinClientVersionTrackerTest, AMissingVersionPartRanksBelowAPresentOne) {
@@ -80,7 +86,8 @@ TEST(OfferTargetMinClientVersionTrackerTest, AMissingVersionPartRanksBelowAPrese
         const char* minimum;
         bool holds;
     };
-    const Case cases[] = {{"1.2", "1.2.0", false}, {"1.2.0", "1.2", true}, {"1.3", "1.2.9", true}, {"1.2.0", "1.2.0", true}};
+    const Case cases[] = {
+        {"1.2", "1.2.0", false}, {"1.2.0", "1.2", true}, {"1.3", "1.2.9", true}, {"1.2.0", "1.2.0", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "app " << c.app << ", minimum " << c.minimum);
         OfferTrackersRig rig(c.app);
@@ -117,6 +124,28 @@ TEST(OfferTargetMainLevelTrackerTest, EqualHoldsForOneLevelAndIsLostAtTheNext) {
 
     EXPECT_TRUE(atThree);
     EXPECT_FALSE(tracker->IsSatisfied());
+}
+
+TEST(OfferTargetAlbumActiveTrackerTest, FollowsTheRunningAlbumAtEveryAlbumEvent) {
+    OfferTrackersRig rig;
+    OfferDefinition& offer = rig.MakeOffer("starter", {}, {});
+    auto between = rig.Make<OfferTargetAlbumActiveTracker>(
+        std::make_shared<const OfferTargetAlbumActiveConfig>(false), offer);
+    auto during = rig.Make<OfferTargetAlbumActiveTracker>(
+        std::make_shared<const OfferTargetAlbumActiveConfig>(true), offer);
+    between->StartTracking();
+    during->StartTracking();
+    const bool betweenWithoutAlbum = between->IsSatisfied();
+    const bool duringWithoutAlbum = during->IsSatisfied();
+
+    rig.albums.running = true;
+    rig.albums.end = app::DateTime::FromParts(2026, 6, 3);
+    rig.albums.DataUpdated.Invoke(true);
+
+    EXPECT_TRUE(betweenWithoutAlbum);
+    EXPECT_FALSE(duringWithoutAlbum);
+    EXPECT_FALSE(between->IsSatisfied());
+    EXPECT_TRUE(during->IsSatisfied());
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ using State = EOfferConditionState;
 class OfferTrackerControllerTest : public ::testing::Test {
 protected:
     std::unique_ptr<OfferTrackerController> Controller(OfferDefinition& offer) {
-        return std::make_unique<OfferTrackerController>(offer, _rig.Container().Resolve<OfferTargetsController>(),
+        return std::make_unique<OfferTrackerController>(offer,
+                                                        _rig.Container().Resolve<OfferTargetsController>(),
                                                         _rig.Container().Resolve<OfferTriggersController>());
     }
     static std::shared_ptr<OfferTargetMainLevelConfig> FromLevel(int level) {
@@ -105,7 +106,8 @@ TEST_F(OfferTrackerControllerTest, StopObservingEndsTheLoopAndTheTriggersStopCou
 }
 
 TEST_F(OfferTrackerControllerTest, AnErrorAtStartEndsThatOffersLoopOnlyAndNamesTheOffer) {
-    OfferDefinition& broken = _rig.MakeOffer("broken", {std::make_shared<OfferTargetMinClientVersionConfig>("1.x")}, {});
+    OfferDefinition& broken =
+        _rig.MakeOffer("broken", {std::make_shared<OfferTargetMinClientVersionConfig>("1.x")}, {});
     OfferDefinition& fine = _rig.MakeOffer("fine", {}, {});
     auto brokenController = Controller(broken);
     auto fineController = Controller(fine);
@@ -117,7 +119,8 @@ TEST_F(OfferTrackerControllerTest, AnErrorAtStartEndsThatOffersLoopOnlyAndNamesT
 
     EXPECT_EQ(brokenController->ConditionState(), State::NONE);
     EXPECT_EQ(fineController->ConditionState(), State::CAN_BE_SHOWN);
-    EXPECT_TRUE(log.AnyWarningContains("OfferTrackerController->TrackingLoop: offer=broken, tracking stopped:"));
+    EXPECT_TRUE(
+        log.AnyWarningContains("OfferTrackerController->TrackingLoop: offer=broken, tracking stopped:"));
 }
 
 TEST_F(OfferTrackerControllerTest, TwoTargetsOfOneTypeShareTheirSavedFlag) {

@@ -78,13 +78,14 @@ public:
         c.BindInterfacesAndSelfTo<Quenby::Currencies::CurrencyManager>().AsSingle();
         c.BindInstance<brevok::Gameplays::ILevelProvider>(levels);
         c.BindInstance<Dravik::AppInfo::IAppActionTracker>(_appActions);
-        c.Bind<Dravik::AppInfo::BuildInfoDataProvider>().AsSingle().FromFactory([appVersion](platform::di::Container&) {
-            return std::make_unique<Dravik::AppInfo::BuildInfoDataProvider>([appVersion] {
-                Dravik::AppInfo::BuildInfoData data;
-                data.BuildVersion = appVersion;
-                return std::optional<Dravik::AppInfo::BuildInfoData>(data);
+        c.Bind<Dravik::AppInfo::BuildInfoDataProvider>().AsSingle().FromFactory(
+            [appVersion](platform::di::Container&) {
+                return std::make_unique<Dravik::AppInfo::BuildInfoDataProvider>([appVersion] {
+                    Dravik::AppInfo::BuildInfoData data;
+                    data.BuildVersion = appVersion;
+                    return std::optional<Dravik::AppInfo::BuildInfoData>(data);
+                });
             });
-        });
         Dravik::AppInfo::AppVersionsHandlerAssetInstaller().InstallBindings(c);
         c.BindInstance<Dravik::AppInfo::IDateTimeProvider>(clock);
         c.BindInstance<brevok::OfferSystem::IOffersAlbumsProvider>(albums);
@@ -101,8 +102,8 @@ public:
 
     // A new active offer with these conditions (the config lives as long as the rig).
     brevok::OfferSystem::OfferDefinition& MakeOffer(const std::string& id,
-                                                   brevok::OfferSystem::OfferTargetConfigs targets,
-                                                   brevok::OfferSystem::OfferTriggerConfigs triggers) {
+                                                    brevok::OfferSystem::OfferTargetConfigs targets,
+                                                    brevok::OfferSystem::OfferTriggerConfigs triggers) {
         brevok::OfferSystem::OfferConfig& config = _configs.emplace_back();
         config.Setup(true, id, id + ".product", "", "menu_enter_windows_queue", 0, false, std::move(targets),
                      std::move(triggers), {});
@@ -111,7 +112,8 @@ public:
 
     // A tracker made by the container with its services, set up for the offer and loaded.
     template <class TTracker, class TConfig>
-    std::unique_ptr<TTracker> Make(std::shared_ptr<const TConfig> config, brevok::OfferSystem::OfferDefinition& offer) {
+    std::unique_ptr<TTracker> Make(std::shared_ptr<const TConfig> config,
+                                   brevok::OfferSystem::OfferDefinition& offer) {
         std::unique_ptr<TTracker> tracker = Container().Instantiate<TTracker>();
         tracker->Setup(std::move(config), offer);
         tracker->Load();

@@ -50,8 +50,8 @@ TEST_F(OfferTriggerTrackersTest, SpendsAreCutToWholeUnitsAndAddUpToTheCount) {
 
 TEST_F(OfferTriggerTrackersTest, AWinStreakCountsOnlyUnbrokenWins) {
     auto tracker = LevelTracker<OfferTriggerLevelProgressionConsecutiveTracker>(
-        std::make_shared<const OfferTriggerLevelProgressionConsecutiveConfig>(EOfferLevelType::MAIN, 2,
-                                                                              EOfferLevelProgressionAction::WIN));
+        std::make_shared<const OfferTriggerLevelProgressionConsecutiveConfig>(
+            EOfferLevelType::MAIN, 2, EOfferLevelProgressionAction::WIN));
     tracker->StartTracking();
 
     _rig.wins.Invoke(EGameMode::MAIN_SAGA);
@@ -69,8 +69,9 @@ TEST_F(OfferTriggerTrackersTest, AWinStreakCountsOnlyUnbrokenWins) {
 }
 
 TEST_F(OfferTriggerTrackersTest, ALevelTypeOutOfRangeIsLoggedWithTheOfferAndTheBattleGoesOn) {
-    auto tracker = LevelTracker<OfferTriggerLevelProgressionTracker>(std::make_shared<const OfferTriggerLevelProgressionConfig>(
-        static_cast<EOfferLevelType>(99), 1, EOfferLevelProgressionAction::WIN));
+    auto tracker = LevelTracker<OfferTriggerLevelProgressionTracker>(
+        std::make_shared<const OfferTriggerLevelProgressionConfig>(static_cast<EOfferLevelType>(99), 1,
+                                                                   EOfferLevelProgressionAction::WIN));
     tracker->StartTracking();
     int laterListener = 0;
     _rig.wins.Subscribe([&](EGameMode) { ++laterListener; });
@@ -81,13 +82,15 @@ TEST_F(OfferTriggerTrackersTest, ALevelTypeOutOfRangeIsLoggedWithTheOfferAndTheB
     EXPECT_EQ(laterListener, 1);
     EXPECT_FALSE(tracker->IsSatisfied());
     EXPECT_EQ(tracker->Count(), 0);
-    EXPECT_TRUE(log.Has(platform::LogLevel::Error,
-                        "OfferTriggerLevelProgressionTracker->OnResult: offer=starter, LevelType: 99 is no level type"));
+    EXPECT_TRUE(log.Has(
+        platform::LogLevel::Error,
+        "OfferTriggerLevelProgressionTracker->OnResult: offer=starter, LevelType: 99 is no level type"));
 }
 
 TEST_F(OfferTriggerTrackersTest, AnActionOutOfRangeFailsTheStartBeforeAnySubscription) {
-    auto tracker = LevelTracker<OfferTriggerLevelProgressionTracker>(std::make_shared<const OfferTriggerLevelProgressionConfig>(
-        EOfferLevelType::ANY, 1, static_cast<EOfferLevelProgressionAction>(7)));
+    auto tracker = LevelTracker<OfferTriggerLevelProgressionTracker>(
+        std::make_shared<const OfferTriggerLevelProgressionConfig>(
+            EOfferLevelType::ANY, 1, static_cast<EOfferLevelProgressionAction>(7)));
 
     EXPECT_THROW(tracker->StartTracking(), std::out_of_range);
     EXPECT_FALSE(_rig.wins.HasSubscribers());
@@ -97,7 +100,8 @@ TEST_F(OfferTriggerTrackersTest, AlbumEndingFiresItsLeadTimeBeforeTheEndAndEndsT
     _rig.albums.running = true;
     _rig.albums.end = _rig.clock.now;
     ASSERT_TRUE(_rig.albums.end.TryAddTicks(30LL * 3600 * app::DateTime::TicksPerSecond, _rig.albums.end));
-    auto tracker = _rig.Make<OfferTriggerAlbumEndingTracker>(std::make_shared<const OfferTriggerAlbumEndingConfig>(1440), _offer);
+    auto tracker = _rig.Make<OfferTriggerAlbumEndingTracker>(
+        std::make_shared<const OfferTriggerAlbumEndingConfig>(1440), _offer);
     tracker->StartTracking();
 
     _rig.clock.AddMinutes(6 * 60 - 1);
@@ -113,7 +117,8 @@ TEST_F(OfferTriggerTrackersTest, AlbumEndingFiresItsLeadTimeBeforeTheEndAndEndsT
 }
 
 TEST_F(OfferTriggerTrackersTest, AlbumEndingWithoutAnAlbumStaysUnfiredAndCountsNothingDown) {
-    auto tracker = _rig.Make<OfferTriggerAlbumEndingTracker>(std::make_shared<const OfferTriggerAlbumEndingConfig>(1440), _offer);
+    auto tracker = _rig.Make<OfferTriggerAlbumEndingTracker>(
+        std::make_shared<const OfferTriggerAlbumEndingConfig>(1440), _offer);
 
     tracker->StartTracking();
 
@@ -122,7 +127,8 @@ TEST_F(OfferTriggerTrackersTest, AlbumEndingWithoutAnAlbumStaysUnfiredAndCountsN
 }
 
 TEST_F(OfferTriggerTrackersTest, ALeadTimeBelowOneFailsTheStartAndIsLoggedWithTheOfferInAlbumEvents) {
-    auto tracker = _rig.Make<OfferTriggerAlbumEndingTracker>(std::make_shared<const OfferTriggerAlbumEndingConfig>(0), _offer);
+    auto tracker = _rig.Make<OfferTriggerAlbumEndingTracker>(
+        std::make_shared<const OfferTriggerAlbumEndingConfig>(0), _offer);
     EXPECT_THROW(tracker->StartTracking(), std::out_of_range);
     int laterListener = 0;
     _rig.albums.DataLoaded.Subscribe([&] { ++laterListener; });
@@ -131,8 +137,45 @@ TEST_F(OfferTriggerTrackersTest, ALeadTimeBelowOneFailsTheStartAndIsLoggedWithTh
     _rig.albums.DataLoaded.Invoke();
 
     EXPECT_EQ(laterListener, 1);
-    EXPECT_TRUE(log.AnyWarningContains("OfferTriggerAlbumEndingTracker->OnAlbumsChanged: offer=starter, "
-                                       "TimeBeforeEndMinutes: Album ending offer lead time must be positive."));
+    EXPECT_TRUE(
+        log.AnyWarningContains("OfferTriggerAlbumEndingTracker->OnAlbumsChanged: offer=starter, "
+                               "TimeBeforeEndMinutes: Album ending offer lead time must be positive."));
+}
+
+TEST_F(OfferTriggerTrackersTest, AResetZeroesTheCounterAndWritesAnUnchangedFlagNot) {
+    auto tracker = _rig.Make<OfferTriggerCurrencySpentTracker>(
+        std::make_shared<const OfferTriggerCurrencySpentConfig>("Soft", 100), _offer);
+    ASSERT_TRUE(_rig.Currency("Soft").Earn(50));
+    tracker->StartTracking();
+    ASSERT_TRUE(_rig.Currency("Soft").Spend(30));
+    int changes = 0;
+    tracker->OnSatisfiedChanged.Subscribe([&](bool) { ++changes; });
+
+    tracker->StopTracking();
+    tracker->Reset();
+
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(_rig.Store().HasKey("offer.starter.currency_spend.is_satisfied"));
+    EXPECT_EQ(_rig.Store().GetInt("offer.starter.currency_spend.spent_amount", -1), 0);
+    EXPECT_EQ(tracker->SpentAmount(), 0);
+}
+
+TEST_F(OfferTriggerTrackersTest, AResetDuringTheAlbumCountdownCancelsIt) {
+    _rig.albums.running = true;
+    _rig.albums.end = _rig.clock.now;
+    ASSERT_TRUE(_rig.albums.end.TryAddTicks(30LL * 3600 * app::DateTime::TicksPerSecond, _rig.albums.end));
+    auto tracker = _rig.Make<OfferTriggerAlbumEndingTracker>(
+        std::make_shared<const OfferTriggerAlbumEndingConfig>(1440), _offer);
+    tracker->StartTracking();
+    const bool countingBefore = tracker->IsCountingDown();
+
+    tracker->Reset();
+    _rig.clock.AddMinutes(7 * 60);
+    _rig.Step(3);
+
+    EXPECT_TRUE(countingBefore);
+    EXPECT_FALSE(tracker->IsCountingDown());
+    EXPECT_FALSE(tracker->IsSatisfied());
 }
 
 TEST(OfferTriggerAlbumEndingConfigTest, TheSheetSetterRefusesALeadTimeBelowOne) {

@@ -59,7 +59,8 @@ private:
 class OfferTargetMainLevelConfig final : public BaseOfferTargetConfig {
 public:
     OfferTargetMainLevelConfig() = default;
-    OfferTargetMainLevelConfig(int fromLevel, EOfferEqualityOperator op) : _fromLevel(fromLevel), _equalityOperator(op) {}
+    OfferTargetMainLevelConfig(int fromLevel, EOfferEqualityOperator op)
+        : _fromLevel(fromLevel), _equalityOperator(op) {}
 
     [[nodiscard]] EOfferConditionType GetId() const override { return EOfferConditionType::MAIN_LEVEL; }
     [[nodiscard]] int FromLevel() const { return _fromLevel; }
@@ -80,7 +81,9 @@ public:
     OfferTargetMinClientVersionConfig() = default;
     explicit OfferTargetMinClientVersionConfig(std::string minVersion) : _minVersion(std::move(minVersion)) {}
 
-    [[nodiscard]] EOfferConditionType GetId() const override { return EOfferConditionType::MIN_CLIENT_VERSION; }
+    [[nodiscard]] EOfferConditionType GetId() const override {
+        return EOfferConditionType::MIN_CLIENT_VERSION;
+    }
     [[nodiscard]] const std::string& MinVersionText() const { return _minVersion; }
     // The text parsed as a version; throws std::invalid_argument when it is not one.
     [[nodiscard]] Dravik::AppInfo::AppVersion MinVersion() const;

@@ -35,8 +35,8 @@ void OfferTargetCurrencyAmountTracker::InternalStopTracking() {
 }
 
 void OfferTargetCurrencyAmountTracker::Evaluate(double amount) {
-    ChangeSatisfiedResult(OfferEqualityHelper::IsSatisfied(OfferEqualityHelper::WholePart(amount), Config().Amount(),
-                                                           Config().EqualityOperator()));
+    ChangeSatisfiedResult(OfferEqualityHelper::IsSatisfied(OfferEqualityHelper::WholePart(amount),
+                                                           Config().Amount(), Config().EqualityOperator()));
 }
 
 }  // namespace brevok::OfferSystem

@@ -15,7 +15,8 @@ class CurrencyManager;
 
 namespace brevok::OfferSystem {
 
-class OfferTargetCurrencyAmountTracker final : public BaseOfferTargetTracker<OfferTargetCurrencyAmountConfig> {
+class OfferTargetCurrencyAmountTracker final
+    : public BaseOfferTargetTracker<OfferTargetCurrencyAmountConfig> {
 public:
     using Inject = platform::di::Inject<Quenby::Currencies::CurrencyManager&>;
     explicit OfferTargetCurrencyAmountTracker(Quenby::Currencies::CurrencyManager& currencies)

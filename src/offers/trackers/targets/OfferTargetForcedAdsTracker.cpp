@@ -10,7 +10,8 @@ std::string OfferTargetForcedAdsTracker::GetDebugInfo() const {
 
 void OfferTargetForcedAdsTracker::InternalStartTracking() {
     InternalStopTracking();
-    _subscription = _ads.AdsBoughtChanged.Subscribe([this](bool) { RunGuarded("OnAdsBoughtChanged", [&] { Evaluate(); }); });
+    _subscription = _ads.AdsBoughtChanged.Subscribe(
+        [this](bool) { RunGuarded("OnAdsBoughtChanged", [&] { Evaluate(); }); });
     Evaluate();
 }
 

@@ -7,7 +7,8 @@
 namespace brevok::OfferSystem {
 
 std::string OfferTargetMainLevelTracker::GetDebugInfo() const {
-    return fmt::format("FromLevel: {} ({})", Config().FromLevel(), EOfferEqualityOperatorName(Config().EqualityOperator()));
+    return fmt::format("FromLevel: {} ({})", Config().FromLevel(),
+                       EOfferEqualityOperatorName(Config().EqualityOperator()));
 }
 
 void OfferTargetMainLevelTracker::InternalStartTracking() {
@@ -23,7 +24,8 @@ void OfferTargetMainLevelTracker::InternalStopTracking() {
 }
 
 void OfferTargetMainLevelTracker::Evaluate(int level) {
-    ChangeSatisfiedResult(OfferEqualityHelper::IsSatisfied(level, Config().FromLevel(), Config().EqualityOperator()));
+    ChangeSatisfiedResult(
+        OfferEqualityHelper::IsSatisfied(level, Config().FromLevel(), Config().EqualityOperator()));
 }
 
 }  // namespace brevok::OfferSystem

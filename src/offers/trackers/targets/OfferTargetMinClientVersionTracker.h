@@ -13,7 +13,8 @@ class AppVersionsHandler;
 
 namespace brevok::OfferSystem {
 
-class OfferTargetMinClientVersionTracker final : public BaseOfferTargetTracker<OfferTargetMinClientVersionConfig> {
+class OfferTargetMinClientVersionTracker final
+    : public BaseOfferTargetTracker<OfferTargetMinClientVersionConfig> {
 public:
     using Inject = platform::di::Inject<Dravik::AppInfo::AppVersionsHandler&>;
     explicit OfferTargetMinClientVersionTracker(Dravik::AppInfo::AppVersionsHandler& versions)

@@ -10,8 +10,9 @@ std::string OfferTargetPayerStatusTracker::GetDebugInfo() const {
 
 void OfferTargetPayerStatusTracker::InternalStartTracking() {
     InternalStopTracking();
-    _subscription = _registry.IAPPurchased.Subscribe(
-        [this](const IAPs::Registry::IAPPurchaseRecord&) { RunGuarded("OnIAPPurchased", [&] { Evaluate(true); }); });
+    _subscription = _registry.IAPPurchased.Subscribe([this](const IAPs::Registry::IAPPurchaseRecord&) {
+        RunGuarded("OnIAPPurchased", [&] { Evaluate(true); });
+    });
     Evaluate(_registry.HasAnyPurchases());
 }
 

@@ -22,7 +22,8 @@ std::string OfferTargetSkinPayoutNotObtainedTracker::GetDebugInfo() const {
 
 void OfferTargetSkinPayoutNotObtainedTracker::InternalStartTracking() {
     InternalStopTracking();
-    _subscriptions[0] = _purchases.Initialized.Subscribe([this](bool) { RunGuarded("OnPurchasesInitialized", [&] { Evaluate(); }); });
+    _subscriptions[0] = _purchases.Initialized.Subscribe(
+        [this](bool) { RunGuarded("OnPurchasesInitialized", [&] { Evaluate(); }); });
     _subscriptions[1] = _lockStates.LockedStateChanged.Subscribe([this](const Skins::BrevokSkin& skin, bool) {
         if (IsResolvedSkin(skin)) {
             RunGuarded("OnLockedStateChanged", [&] { Evaluate(); });
@@ -47,8 +48,9 @@ bool OfferTargetSkinPayoutNotObtainedTracker::TryResolveSkins() {
         if (payout.Type != Quenby::Purchases::EProductPayoutType::Item || payout.SubType != "skin") {
             continue;
         }
-        const bool known = std::any_of(_skins.begin(), _skins.end(),
-                                       [&](const Skins::BrevokSkin* skin) { return skin->Id() == payout.Data; });
+        const bool known = std::any_of(_skins.begin(), _skins.end(), [&](const Skins::BrevokSkin* skin) {
+            return skin->Id() == payout.Data;
+        });
         if (known) {
             continue;
         }
@@ -72,8 +74,9 @@ void OfferTargetSkinPayoutNotObtainedTracker::Evaluate() {
         MarkAsUnsatisfied();
         return;
     }
-    const bool allLocked = std::all_of(_skins.begin(), _skins.end(),
-                                       [&](const Skins::BrevokSkin* skin) { return _lockStates.IsSkinLocked(*skin); });
+    const bool allLocked = std::all_of(_skins.begin(), _skins.end(), [&](const Skins::BrevokSkin* skin) {
+        return _lockStates.IsSkinLocked(*skin);
+    });
     ChangeSatisfiedResult(allLocked);
 }
 

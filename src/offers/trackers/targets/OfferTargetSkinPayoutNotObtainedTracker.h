@@ -31,7 +31,8 @@ public:
     using Inject = platform::di::Inject<Quenby::Purchases::IPurchasesFacade&, Quenby::SkinSystem::SkinSystem&,
                                         Skins::SkinLockStateService&>;
     OfferTargetSkinPayoutNotObtainedTracker(Quenby::Purchases::IPurchasesFacade& purchases,
-                                            Quenby::SkinSystem::SkinSystem& skins, Skins::SkinLockStateService& locks)
+                                            Quenby::SkinSystem::SkinSystem& skins,
+                                            Skins::SkinLockStateService& locks)
         : BaseOfferTargetTracker("OfferTargetSkinPayoutNotObtainedTracker"),
           _purchases(purchases),
           _skinSystem(skins),

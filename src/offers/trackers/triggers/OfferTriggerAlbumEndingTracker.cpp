@@ -41,7 +41,8 @@ void OfferTriggerAlbumEndingTracker::Refresh() {
     CancelCountdown();
     const int minutes = Config().TimeBeforeEndMinutes();
     if (minutes < 1) {
-        throw std::out_of_range(std::string("TimeBeforeEndMinutes: ") + OfferTriggerAlbumEndingConfig::LeadTimeError);
+        throw std::out_of_range(std::string("TimeBeforeEndMinutes: ") +
+                                OfferTriggerAlbumEndingConfig::LeadTimeError);
     }
     app::DateTime end;
     if (!_albums.TryGetActiveEndTime(end)) {
@@ -63,7 +64,8 @@ void OfferTriggerAlbumEndingTracker::Refresh() {
     Countdown(start, _countdownCts.Token()).Forget();
 }
 
-platform::Task<void> OfferTriggerAlbumEndingTracker::Countdown(app::DateTime start, platform::CancellationToken token) {
+platform::Task<void> OfferTriggerAlbumEndingTracker::Countdown(app::DateTime start,
+                                                               platform::CancellationToken token) {
     co_await platform::WaitUntil([this, start] { return _clock.Now() >= start; }, token);
     _countingDown = false;
     RunGuarded("Countdown", [&] { Refresh(); });

@@ -24,26 +24,35 @@ E ParseOrThrow(std::optional<E> parsed, const std::string& name, const char* enu
 
 std::string_view EOfferLevelTypeName(EOfferLevelType type) {
     switch (type) {
-        case EOfferLevelType::NONE: return "NONE";
-        case EOfferLevelType::MAIN: return "MAIN";
-        case EOfferLevelType::PVP: return "PVP";
-        case EOfferLevelType::ANY: return "ANY";
+        case EOfferLevelType::NONE:
+            return "NONE";
+        case EOfferLevelType::MAIN:
+            return "MAIN";
+        case EOfferLevelType::PVP:
+            return "PVP";
+        case EOfferLevelType::ANY:
+            return "ANY";
     }
     return "";
 }
 
 std::string_view EOfferLevelProgressionActionName(EOfferLevelProgressionAction action) {
     switch (action) {
-        case EOfferLevelProgressionAction::NONE: return "NONE";
-        case EOfferLevelProgressionAction::WIN: return "WIN";
-        case EOfferLevelProgressionAction::LOSE: return "LOSE";
-        case EOfferLevelProgressionAction::ANY: return "ANY";
+        case EOfferLevelProgressionAction::NONE:
+            return "NONE";
+        case EOfferLevelProgressionAction::WIN:
+            return "WIN";
+        case EOfferLevelProgressionAction::LOSE:
+            return "LOSE";
+        case EOfferLevelProgressionAction::ANY:
+            return "ANY";
     }
     return "";
 }
 
 std::optional<EOfferLevelType> ParseOfferLevelType(std::string_view name) {
-    for (EOfferLevelType type : {EOfferLevelType::NONE, EOfferLevelType::MAIN, EOfferLevelType::PVP, EOfferLevelType::ANY}) {
+    for (EOfferLevelType type :
+         {EOfferLevelType::NONE, EOfferLevelType::MAIN, EOfferLevelType::PVP, EOfferLevelType::ANY}) {
         if (EOfferLevelTypeName(type) == name) {
             return type;
         }
@@ -53,8 +62,8 @@ std::optional<EOfferLevelType> ParseOfferLevelType(std::string_view name) {
 
 std::optional<EOfferLevelProgressionAction> ParseOfferLevelProgressionAction(std::string_view name) {
     for (EOfferLevelProgressionAction action :
-         {EOfferLevelProgressionAction::NONE, EOfferLevelProgressionAction::WIN, EOfferLevelProgressionAction::LOSE,
-          EOfferLevelProgressionAction::ANY}) {
+         {EOfferLevelProgressionAction::NONE, EOfferLevelProgressionAction::WIN,
+          EOfferLevelProgressionAction::LOSE, EOfferLevelProgressionAction::ANY}) {
         if (EOfferLevelProgressionActionName(action) == name) {
             return action;
         }
@@ -96,12 +105,17 @@ void BaseOfferTriggerLevelConfig::SetEnumAction(const std::string& name) {
 
 bool BaseOfferTriggerLevelConfig::IsSuitableMode(Gameplays::EGameMode mode) const {
     switch (_levelType) {
-        case EOfferLevelType::NONE: return false;
-        case EOfferLevelType::MAIN: return mode == Gameplays::EGameMode::MAIN_SAGA;
-        case EOfferLevelType::PVP: return mode == Gameplays::EGameMode::PVP;
-        case EOfferLevelType::ANY: return true;
+        case EOfferLevelType::NONE:
+            return false;
+        case EOfferLevelType::MAIN:
+            return mode == Gameplays::EGameMode::MAIN_SAGA;
+        case EOfferLevelType::PVP:
+            return mode == Gameplays::EGameMode::PVP;
+        case EOfferLevelType::ANY:
+            return true;
     }
-    throw std::out_of_range("LevelType: " + std::to_string(static_cast<int>(_levelType)) + " is no level type");
+    throw std::out_of_range("LevelType: " + std::to_string(static_cast<int>(_levelType)) +
+                            " is no level type");
 }
 
 bool BaseOfferTriggerLevelConfig::FieldsEqual(const BaseOfferTriggerLevelConfig& other) const {

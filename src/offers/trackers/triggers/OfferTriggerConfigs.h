@@ -27,7 +27,8 @@ enum class EOfferLevelProgressionAction { NONE = 0, WIN = 10, LOSE = 20, ANY = 4
 [[nodiscard]] std::string_view EOfferLevelProgressionActionName(EOfferLevelProgressionAction action);
 // The member of that exact name; empty for any other text.
 [[nodiscard]] std::optional<EOfferLevelType> ParseOfferLevelType(std::string_view name);
-[[nodiscard]] std::optional<EOfferLevelProgressionAction> ParseOfferLevelProgressionAction(std::string_view name);
+[[nodiscard]] std::optional<EOfferLevelProgressionAction> ParseOfferLevelProgressionAction(
+    std::string_view name);
 [[nodiscard]] std::optional<Dravik::Ads::EAdType> ParseOfferAdType(std::string_view name);
 
 class OfferTriggerAdShownConfig final : public BaseOfferTriggerConfig {
@@ -100,10 +101,13 @@ private:
 class OfferTriggerLevelProgressionConfig final : public BaseOfferTriggerLevelConfig {
 public:
     OfferTriggerLevelProgressionConfig() = default;
-    OfferTriggerLevelProgressionConfig(EOfferLevelType levelType, int count, EOfferLevelProgressionAction action)
+    OfferTriggerLevelProgressionConfig(EOfferLevelType levelType, int count,
+                                       EOfferLevelProgressionAction action)
         : BaseOfferTriggerLevelConfig(levelType, count, action) {}
 
-    [[nodiscard]] EOfferConditionType GetId() const override { return EOfferConditionType::LEVEL_PROGRESSION; }
+    [[nodiscard]] EOfferConditionType GetId() const override {
+        return EOfferConditionType::LEVEL_PROGRESSION;
+    }
     [[nodiscard]] bool Equals(const BaseOfferTrackerConfig& other) const override;
 };
 
@@ -146,7 +150,8 @@ public:
 
     OfferTriggerAlbumEndingConfig() = default;
     // Any lead time, so an authored config can carry one below 1 (the tracker reports it).
-    explicit OfferTriggerAlbumEndingConfig(int timeBeforeEndMinutes) : _timeBeforeEndMinutes(timeBeforeEndMinutes) {}
+    explicit OfferTriggerAlbumEndingConfig(int timeBeforeEndMinutes)
+        : _timeBeforeEndMinutes(timeBeforeEndMinutes) {}
 
     [[nodiscard]] EOfferConditionType GetId() const override { return EOfferConditionType::ALBUM_ENDING; }
     [[nodiscard]] int TimeBeforeEndMinutes() const { return _timeBeforeEndMinutes; }

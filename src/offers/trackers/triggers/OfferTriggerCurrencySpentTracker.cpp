@@ -11,7 +11,8 @@
 namespace brevok::OfferSystem {
 
 std::string OfferTriggerCurrencySpentTracker::GetDebugInfo() const {
-    return fmt::format("CurrencyId: {}, SpentAmount: {}/{}", Config().CurrencyId(), _spentAmount, Config().Count());
+    return fmt::format("CurrencyId: {}, SpentAmount: {}/{}", Config().CurrencyId(), _spentAmount,
+                       Config().Count());
 }
 
 void OfferTriggerCurrencySpentTracker::ChangeSpentAmount(int amount) {

@@ -15,7 +15,8 @@ class CurrencyManager;
 
 namespace brevok::OfferSystem {
 
-class OfferTriggerCurrencySpentTracker final : public BaseOfferTriggerTracker<OfferTriggerCurrencySpentConfig> {
+class OfferTriggerCurrencySpentTracker final
+    : public BaseOfferTriggerTracker<OfferTriggerCurrencySpentConfig> {
 public:
     using Inject = platform::di::Inject<Quenby::Currencies::CurrencyManager&>;
     explicit OfferTriggerCurrencySpentTracker(Quenby::Currencies::CurrencyManager& currencies)

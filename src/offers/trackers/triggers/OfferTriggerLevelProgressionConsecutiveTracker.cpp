@@ -9,7 +9,8 @@
 
 namespace brevok::OfferSystem {
 
-OfferTriggerLevelProgressionConsecutiveTracker::OfferTriggerLevelProgressionConsecutiveTracker(Gameplays::GameplayCompleteHandler& gameplay)
+OfferTriggerLevelProgressionConsecutiveTracker::OfferTriggerLevelProgressionConsecutiveTracker(
+    Gameplays::GameplayCompleteHandler& gameplay)
     : OfferTriggerLevelProgressionConsecutiveTracker(gameplay.WinRequested, gameplay.LoseRequested) {}
 
 std::string OfferTriggerLevelProgressionConsecutiveTracker::GetDebugInfo() const {
@@ -25,11 +26,15 @@ void OfferTriggerLevelProgressionConsecutiveTracker::ChangeCount(int count) {
 void OfferTriggerLevelProgressionConsecutiveTracker::InternalStartTracking() {
     InternalStopTracking();
     switch (Config().Action()) {
-        case EOfferLevelProgressionAction::NONE: return;
+        case EOfferLevelProgressionAction::NONE:
+            return;
         case EOfferLevelProgressionAction::WIN:
         case EOfferLevelProgressionAction::LOSE:
-        case EOfferLevelProgressionAction::ANY: break;
-        default: throw std::out_of_range(fmt::format("Action: {} is no progression action", static_cast<int>(Config().Action())));
+        case EOfferLevelProgressionAction::ANY:
+            break;
+        default:
+            throw std::out_of_range(
+                fmt::format("Action: {} is no progression action", static_cast<int>(Config().Action())));
     }
     _subscriptions[0] = _wins.Subscribe(
         [this](Gameplays::EGameMode mode) { RunGuarded("OnWin", [&] { OnResult(mode, true); }); });

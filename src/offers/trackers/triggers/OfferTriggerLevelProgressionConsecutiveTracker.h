@@ -22,8 +22,11 @@ public:
     using Inject = platform::di::Inject<Gameplays::GameplayCompleteHandler&>;
     explicit OfferTriggerLevelProgressionConsecutiveTracker(Gameplays::GameplayCompleteHandler& gameplay);
     // Over the battle's win and loss events themselves.
-    OfferTriggerLevelProgressionConsecutiveTracker(platform::Event<Gameplays::EGameMode>& wins, platform::Event<Gameplays::EGameMode>& losses)
-        : BaseOfferTriggerTracker("OfferTriggerLevelProgressionConsecutiveTracker"), _wins(wins), _losses(losses) {}
+    OfferTriggerLevelProgressionConsecutiveTracker(platform::Event<Gameplays::EGameMode>& wins,
+                                                   platform::Event<Gameplays::EGameMode>& losses)
+        : BaseOfferTriggerTracker("OfferTriggerLevelProgressionConsecutiveTracker"),
+          _wins(wins),
+          _losses(losses) {}
     ~OfferTriggerLevelProgressionConsecutiveTracker() override { InternalStopTracking(); }
 
     [[nodiscard]] std::string GetDebugInfo() const override;

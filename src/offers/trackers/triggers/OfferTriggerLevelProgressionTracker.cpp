@@ -9,7 +9,8 @@
 
 namespace brevok::OfferSystem {
 
-OfferTriggerLevelProgressionTracker::OfferTriggerLevelProgressionTracker(Gameplays::GameplayCompleteHandler& gameplay)
+OfferTriggerLevelProgressionTracker::OfferTriggerLevelProgressionTracker(
+    Gameplays::GameplayCompleteHandler& gameplay)
     : OfferTriggerLevelProgressionTracker(gameplay.WinRequested, gameplay.LoseRequested) {}
 
 std::string OfferTriggerLevelProgressionTracker::GetDebugInfo() const {
@@ -27,13 +28,24 @@ void OfferTriggerLevelProgressionTracker::InternalStartTracking() {
     bool wins = false;
     bool losses = false;
     switch (Config().Action()) {
-        case EOfferLevelProgressionAction::NONE: break;
-        case EOfferLevelProgressionAction::WIN: wins = true; break;
-        case EOfferLevelProgressionAction::LOSE: losses = true; break;
-        case EOfferLevelProgressionAction::ANY: wins = losses = true; break;
-        default: throw std::out_of_range(fmt::format("Action: {} is no progression action", static_cast<int>(Config().Action())));
+        case EOfferLevelProgressionAction::NONE:
+            break;
+        case EOfferLevelProgressionAction::WIN:
+            wins = true;
+            break;
+        case EOfferLevelProgressionAction::LOSE:
+            losses = true;
+            break;
+        case EOfferLevelProgressionAction::ANY:
+            wins = losses = true;
+            break;
+        default:
+            throw std::out_of_range(
+                fmt::format("Action: {} is no progression action", static_cast<int>(Config().Action())));
     }
-    const auto onResult = [this](Gameplays::EGameMode mode) { RunGuarded("OnResult", [&] { OnResult(mode); }); };
+    const auto onResult = [this](Gameplays::EGameMode mode) {
+        RunGuarded("OnResult", [&] { OnResult(mode); });
+    };
     if (wins) {
         _subscriptions[0] = _wins.Subscribe(onResult);
     }

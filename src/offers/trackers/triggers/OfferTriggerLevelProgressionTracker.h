@@ -17,12 +17,14 @@ class GameplayCompleteHandler;
 
 namespace brevok::OfferSystem {
 
-class OfferTriggerLevelProgressionTracker final : public BaseOfferTriggerTracker<OfferTriggerLevelProgressionConfig> {
+class OfferTriggerLevelProgressionTracker final
+    : public BaseOfferTriggerTracker<OfferTriggerLevelProgressionConfig> {
 public:
     using Inject = platform::di::Inject<Gameplays::GameplayCompleteHandler&>;
     explicit OfferTriggerLevelProgressionTracker(Gameplays::GameplayCompleteHandler& gameplay);
     // Over the battle's win and loss events themselves.
-    OfferTriggerLevelProgressionTracker(platform::Event<Gameplays::EGameMode>& wins, platform::Event<Gameplays::EGameMode>& losses)
+    OfferTriggerLevelProgressionTracker(platform::Event<Gameplays::EGameMode>& wins,
+                                        platform::Event<Gameplays::EGameMode>& losses)
         : BaseOfferTriggerTracker("OfferTriggerLevelProgressionTracker"), _wins(wins), _losses(losses) {}
     ~OfferTriggerLevelProgressionTracker() override { InternalStopTracking(); }
 

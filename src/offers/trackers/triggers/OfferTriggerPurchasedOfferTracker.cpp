@@ -9,9 +9,10 @@ void OfferTriggerPurchasedOfferTracker::InternalStartTracking() {
     if (_purchases == nullptr) {
         return;
     }
-    _subscription = _purchases->OffersPurchased.Subscribe([this](const std::vector<OfferDefinition*>& offers) {
-        RunGuarded("OnOffersPurchased", [&] { OnOffersPurchased(offers); });
-    });
+    _subscription =
+        _purchases->OffersPurchased.Subscribe([this](const std::vector<OfferDefinition*>& offers) {
+            RunGuarded("OnOffersPurchased", [&] { OnOffersPurchased(offers); });
+        });
 }
 
 void OfferTriggerPurchasedOfferTracker::InternalStopTracking() {

@@ -12,7 +12,8 @@ namespace brevok::OfferSystem {
 
 class IOffersPurchaseObserver;
 
-class OfferTriggerPurchasedOfferTracker final : public BaseOfferTriggerTracker<OfferTriggerPurchasedOfferConfig> {
+class OfferTriggerPurchasedOfferTracker final
+    : public BaseOfferTriggerTracker<OfferTriggerPurchasedOfferConfig> {
 public:
     using Inject = platform::di::Inject<IOffersPurchaseObserver*>;
     explicit OfferTriggerPurchasedOfferTracker(IOffersPurchaseObserver* purchases)

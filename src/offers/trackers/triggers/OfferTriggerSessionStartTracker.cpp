@@ -6,7 +6,8 @@ namespace brevok::OfferSystem {
 
 void OfferTriggerSessionStartTracker::InternalStartTracking() {
     InternalStopTracking();
-    _subscription = _sessions.SessionStarted.Subscribe([this] { RunGuarded("OnSessionStarted", [&] { MarkAsSatisfied(); }); });
+    _subscription = _sessions.SessionStarted.Subscribe(
+        [this] { RunGuarded("OnSessionStarted", [&] { MarkAsSatisfied(); }); });
 }
 
 void OfferTriggerSessionStartTracker::InternalStopTracking() {
