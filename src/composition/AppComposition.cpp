@@ -106,6 +106,7 @@
 #include "composition/monetization/AdsBindings.h"
 #include "composition/monetization/PurchasesBindings.h"
 #include "composition/monetization/PurchasesGameBindings.h"
+#include "composition/offers/OffersBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
 #include "composition/skins/BoostersBindings.h"
 #include "composition/skins/InventoryBindings.h"
@@ -351,6 +352,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : CoreUpgradesSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : OffersSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -489,6 +493,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         InstallCoreUpgradesScreen(container);
         // The perk tree's services, its ads, the catch-up at start and the developer page.
         InstallPerks(container, assets.Root(), devPanel);
+        // The offers' configs here, where the offers sheet fills them; the offer system with the menu scene.
+        InstallOfferConfigs(container, assets.Root());
         if (battleDevButtons) {
             container.Bind<brevok::Gameplays::BattleDevOutcomeButtons>().AsSingle();
             container.Bind<brevok::Gameplays::GameplayCompleteSimulator>().AsSingle();
@@ -510,6 +516,11 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             app::SceneContextInstaller().InstallBindings(container);
         });
     }
+    // The offers start with the menu scene, once start-up has applied the offers sheet.
+    app.Project().AddSceneInstaller("Main", [assetsRoot = app.GetAssets().Root(),
+                                             devPanel = run.devPanel](platform::di::Container& container) {
+        InstallOffers(container, assetsRoot, devPanel);
+    });
     // Each campaign battle gets fresh result-screen services with its mode scene.
     app.Project().AddSceneInstaller("MainSagaGameplayScene", [](platform::di::Container& container) {
         brevok::Menu::MainSagaResultScreensInstaller().InstallBindings(container);
