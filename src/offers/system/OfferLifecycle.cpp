@@ -20,9 +20,7 @@ OfferLifecycle::OfferLifecycle(IOfferTrackerControllerFactory& trackerController
 
 OfferLifecycle::~OfferLifecycle() {
     _lifetime.Cancel();
-    if (_purchaseObserver != nullptr) {
-        _purchaseObserver->OffersPurchased.Unsubscribe(_purchaseSubscription);
-    }
+    StopHearingPurchases();
 }
 
 void OfferLifecycle::Setup(OfferDefinition& definition) {
@@ -47,7 +45,7 @@ void OfferLifecycle::TryRun() {
     _stateMachineController.Start([this] { OnStateChanged(); });
     _isRunning = true;
     if (_purchaseObserver != nullptr) {
-        _purchaseObserver->OffersPurchased.Unsubscribe(_purchaseSubscription);
+        StopHearingPurchases();
         _purchaseSubscription = _purchaseObserver->OffersPurchased.Subscribe(
             [this](const std::vector<OfferDefinition*>& definitions) { OnOffersPurchased(definitions); });
     }
@@ -69,15 +67,21 @@ void OfferLifecycle::Stop() {
     }
     _stateMachineController.Stop();
     _trackerController->StopObserving();
-    if (_purchaseObserver != nullptr) {
-        _purchaseObserver->OffersPurchased.Unsubscribe(_purchaseSubscription);
-        _purchaseSubscription = 0;
-    }
+    StopHearingPurchases();
 }
 
 void OfferLifecycle::CancelWork() {
     _lifetime.Cancel();
     _trackerController->StopObserving();
+    // The session is ending: the observer may go before this lifecycle does.
+    StopHearingPurchases();
+}
+
+void OfferLifecycle::StopHearingPurchases() {
+    if (_purchaseObserver != nullptr && _purchaseSubscription != 0) {
+        _purchaseObserver->OffersPurchased.Unsubscribe(_purchaseSubscription);
+    }
+    _purchaseSubscription = 0;
 }
 
 void OfferLifecycle::OnStateChanged() {
@@ -87,7 +91,9 @@ void OfferLifecycle::OnStateChanged() {
 void OfferLifecycle::OnOffersPurchased(const std::vector<OfferDefinition*>& definitions) {
     for (const OfferDefinition* definition : definitions) {
         if (definition->Id() == _definition->Id()) {
-            StateMachine()->Enter<OfferSystemPurchasedState>();
+            if (_purchaseObserver->TryClaimPurchase(*_definition)) {
+                StateMachine()->Enter<OfferSystemPurchasedState>();
+            }
             return;
         }
     }

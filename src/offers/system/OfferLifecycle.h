@@ -55,6 +55,7 @@ public:
 private:
     void OnStateChanged();
     void OnOffersPurchased(const std::vector<OfferDefinition*>& definitions);
+    void StopHearingPurchases();
 
     IOfferTrackerControllerFactory& _trackerControllerFactory;
     OfferEligibilityService& _eligibility;

@@ -6,6 +6,7 @@
 #include "app/info/session/SessionInfoProvider.h"
 #include "monetization/ads/core/AdsController.h"
 #include "monetization/purchases/IPurchasesFacade.h"
+#include "monetization/purchases/core/IAPManager.h"
 #include "monetization/purchases/registry/IAPPurchaseRegistryProvider.h"
 #include "offers/core/IOfferTrackerController.h"
 #include "offers/core/IOffersPurchaseObserver.h"
@@ -19,12 +20,18 @@
 #include "offers/system/OfferLifecycleFactory.h"
 #include "offers/system/OfferPresentationController.h"
 #include "offers/system/OfferPresentationQueue.h"
+#include "offers/system/OfferPurchaseController.h"
+#include "offers/system/OfferPurchaseFlowService.h"
 #include "offers/system/OfferScheduleProvider.h"
+#include "offers/system/OfferSystemAnalytics.h"
 #include "offers/system/OfferSystemStateMachineFactory.h"
 #include "offers/system/OfferTimeScheduler.h"
 #include "offers/system/OffersInitializer.h"
 #include "offers/system/OffersOrchestrator.h"
+#include "offers/system/OffersPurchaseObserver.h"
+#include "offers/system/OffersPurchaseRegistry.h"
 #include "offers/system/OffersRepository.h"
+#include "offers/system/OffersSettingsStore.h"
 #include "offers/trackers/OfferTargetsController.h"
 #include "offers/trackers/OfferTrackerController.h"
 #include "offers/trackers/OfferTrackerProvider.h"
@@ -33,6 +40,8 @@
 #include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
 #include "platform/store/JsonRecordReader.h"
+#include "services/analytics/core/Analytic.h"
+#include "services/analytics/events/InAppPurchasesAnalytic.h"
 
 namespace brevok::OfferSystem {
 
@@ -57,6 +66,7 @@ void OfferSystemAssetInstaller::InstallBindings(platform::di::Container& contain
         })
         .AsSingle();
 
+    container.Bind<OffersSettingsStore>().AsSingle();
     container.BindInterfacesAndSelfTo<OffersOrchestrator>().AsSingle();
     container.Bind<OfferEligibilityService>().AsSingle();
     container.Bind<OfferDefinitionsCollection>().AsSingle();
@@ -73,9 +83,17 @@ void OfferSystemAssetInstaller::InstallBindings(platform::di::Container& contain
 
     container.BindInterfacesAndSelfTo<OffersSessionTracker>().AsSingle();
 
+    container.Bind<OfferSystemAnalytics>().AsSingle();
+
+    // A registered purchase reaches the offers' records first, then the running lifecycles
+    // (subscribed when they run), then the controller: the order of these bindings.
+    container.BindInterfacesAndSelfTo<OffersPurchaseObserver>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<OffersPurchaseRegistry>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<OfferPresentationController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<OffersInitializer>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<OfferInterrupter>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<OfferPurchaseController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<OfferPurchaseFlowService>().AsSingle().NonLazy();
 
     container.BindInterfacesAndSelfTo<OfferTrackerControllerFactory>().AsSingle();
     OfferTrackersInstaller::InstallBindings(container, false);

@@ -14,6 +14,14 @@ OfferSystemConfig OfferSystemConfig::Load(const nlohmann::json& record, const st
         max = 0;
     }
     config._maxOffersInQueueToShow = max;
+    double timeout = DefaultPendingPurchaseTimeoutSeconds;
+    reader.Read("pending_purchase_timeout_seconds", timeout);
+    if (!(timeout > 0.0)) {
+        reader.Warn("pending_purchase_timeout_seconds " + std::to_string(timeout) + " is not positive; " +
+                    std::to_string(DefaultPendingPurchaseTimeoutSeconds) + " kept");
+        timeout = DefaultPendingPurchaseTimeoutSeconds;
+    }
+    config._pendingPurchaseTimeoutSeconds = timeout;
     return config;
 }
 

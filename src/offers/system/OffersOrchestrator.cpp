@@ -5,6 +5,7 @@
 #include "offers/system/OfferLifecycleCollection.h"
 #include "offers/system/OfferLifecycleFactory.h"
 #include "offers/system/OffersRepository.h"
+#include "offers/system/OffersSettingsStore.h"
 
 namespace brevok::OfferSystem {
 

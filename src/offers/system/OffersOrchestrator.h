@@ -5,9 +5,6 @@
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 
-namespace platform {
-class ISettingsStore;
-}
 namespace Dravik::AppInfo {
 class IDateTimeProvider;
 }
@@ -18,15 +15,16 @@ class OfferDefinitionsCollection;
 class OfferLifecycleCollection;
 class OfferLifecycleFactory;
 class OffersRepository;
+class OffersSettingsStore;
 
 class OffersOrchestrator final : public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<OffersRepository&, OfferLifecycleFactory&,
                                         OfferDefinitionsCollection&, OfferLifecycleCollection&,
-                                        platform::ISettingsStore&, Dravik::AppInfo::IDateTimeProvider&>;
+                                        OffersSettingsStore&, Dravik::AppInfo::IDateTimeProvider&>;
     OffersOrchestrator(OffersRepository& repository, OfferLifecycleFactory& lifecycleFactory,
                        OfferDefinitionsCollection& definitions, OfferLifecycleCollection& lifecycles,
-                       platform::ISettingsStore& store, Dravik::AppInfo::IDateTimeProvider& dateTimeProvider)
+                       OffersSettingsStore& store, Dravik::AppInfo::IDateTimeProvider& dateTimeProvider)
         : _repository(repository),
           _lifecycleFactory(lifecycleFactory),
           _definitions(definitions),
@@ -54,7 +52,7 @@ private:
     OfferLifecycleFactory& _lifecycleFactory;
     OfferDefinitionsCollection& _definitions;
     OfferLifecycleCollection& _lifecycles;
-    platform::ISettingsStore& _store;
+    OffersSettingsStore& _store;
     Dravik::AppInfo::IDateTimeProvider& _dateTimeProvider;
 };
 

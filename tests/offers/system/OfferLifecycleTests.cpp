@@ -32,6 +32,7 @@
 #include "offers/system/OffersDevTool.h"
 #include "offers/system/OffersOrchestrator.h"
 #include "offers/system/OffersRepository.h"
+#include "offers/system/OffersSettingsStore.h"
 #include "offers/system/states/OfferSystemShowingState.h"
 #include "platform/di/Container.h"
 #include "platform/store/InMemorySettingsStore.h"
@@ -93,6 +94,7 @@ public:
         _container.BindInstance(configs);
         _container.Bind<IOfferTrackerControllerFactory>().FromInstance(trackers).AsSingle();
         _container.Bind<OffersRepository>().AsSingle();
+        _container.Bind<OffersSettingsStore>().AsSingle();
         _container.BindInterfacesAndSelfTo<OffersOrchestrator>().AsSingle();
         _container.Bind<OfferEligibilityService>().AsSingle();
         _container.Bind<OfferDefinitionsCollection>().AsSingle();
