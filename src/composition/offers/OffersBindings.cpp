@@ -9,6 +9,7 @@
 #include "offers/system/OfferConfigFile.h"
 #include "offers/system/OfferEligibilityService.h"
 #include "offers/system/OfferSystemAssetInstaller.h"
+#include "offers/system/OfferSystemWindowSlot.h"
 #include "offers/system/OffersConfigsAssetInstaller.h"
 #include "offers/system/OffersDevTool.h"
 #include "offers/system/OffersRepository.h"
@@ -55,6 +56,8 @@ void InstallOfferConfigs(platform::di::Container& container, const std::filesyst
         folder, files, &BalanceSheets::OffersBalanceTrackerFactory::CreateConfigFromRecord)
         .InstallBindings(container);
     container.Bind<IOffersAlbumsProvider>().To<NoOffersAlbumsProvider>().AsSingle();
+    // The menu windows queue lives here; the menu scene's offer window attaches to this slot.
+    container.BindInterfacesAndSelfTo<OfferSystemWindowSlot>().AsSingle();
 }
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> OffersSheetParsers() {

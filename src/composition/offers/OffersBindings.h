@@ -19,7 +19,8 @@ class BaseCsvSheetParser;
 
 namespace project {
 
-// In the app's container: the offer configs, their repository and the albums' "no album".
+// In the app's container: the offer configs, their repository, the albums' "no album" and the
+// menu windows queue's "offer_system" slot.
 void InstallOfferConfigs(platform::di::Container& container, const std::filesystem::path& assetsRoot);
 // The offers sheet's parser.
 [[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> OffersSheetParsers();

@@ -26,6 +26,7 @@
 #include "offers/system/OfferSystemAnalytics.h"
 #include "offers/system/OfferSystemStateMachineFactory.h"
 #include "offers/system/OfferTimeScheduler.h"
+#include "offers/system/OfferUiModelFactory.h"
 #include "offers/system/OffersInitializer.h"
 #include "offers/system/OffersOrchestrator.h"
 #include "offers/system/OffersPurchaseObserver.h"
@@ -84,6 +85,7 @@ void OfferSystemAssetInstaller::InstallBindings(platform::di::Container& contain
     container.BindInterfacesAndSelfTo<OffersSessionTracker>().AsSingle();
 
     container.Bind<OfferSystemAnalytics>().AsSingle();
+    container.Bind<OfferUiModelFactory>().AsSingle();
 
     // A registered purchase reaches the offers' records first, then the running lifecycles
     // (subscribed when they run), then the controller: the order of these bindings.

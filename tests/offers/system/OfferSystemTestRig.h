@@ -81,6 +81,8 @@ struct OfferSpec {
     std::vector<brevok::OfferSystem::EOfferConditionType> targets;
     std::vector<brevok::OfferSystem::EOfferConditionType> triggers;
     std::string iapId = "brevok.test_pack";
+    int priority = 0;
+    std::string placement = "menu_enter_windows_queue";
 };
 
 [[nodiscard]] brevok::OfferSystem::OfferConfig MakeOfferConfig(const OfferSpec& spec);
