@@ -1,0 +1,15 @@
+#include "offers/ui/OfferUIComponents.h"
+
+#include "offers/ui/UIOfferBackButtonWidget.h"
+#include "offers/ui/UIOfferInteractableController.h"
+#include "offers/ui/UIOfferPopup.h"
+
+namespace brevok::OfferSystem::UI {
+
+void RegisterOfferUIComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+    UIOfferPopup::Register(registry, injectors);
+    UIOfferInteractableController::Register(registry);
+    UIOfferBackButtonWidget::Register(registry, injectors);
+}
+
+}  // namespace brevok::OfferSystem::UI
