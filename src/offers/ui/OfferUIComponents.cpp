@@ -1,5 +1,6 @@
 #include "offers/ui/OfferUIComponents.h"
 
+#include "offers/ui/UIIapOfferPriceWidget.h"
 #include "offers/ui/UIOfferBackButtonWidget.h"
 #include "offers/ui/UIOfferInteractableController.h"
 #include "offers/ui/UIOfferPopup.h"
@@ -10,6 +11,7 @@ void RegisterOfferUIComponents(platform::ComponentRegistry& registry, platform::
     UIOfferPopup::Register(registry, injectors);
     UIOfferInteractableController::Register(registry);
     UIOfferBackButtonWidget::Register(registry, injectors);
+    UIIapOfferPriceWidget::Register(registry);
 }
 
 }  // namespace brevok::OfferSystem::UI
