@@ -1,5 +1,6 @@
 #include "offers/ui/OfferUIComponents.h"
 
+#include "offers/ui/UICountdownWidget.h"
 #include "offers/ui/UIIapOfferPriceWidget.h"
 #include "offers/ui/UIOfferBackButtonWidget.h"
 #include "offers/ui/UIOfferInteractableController.h"
@@ -7,11 +8,13 @@
 
 namespace brevok::OfferSystem::UI {
 
-void RegisterOfferUIComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterOfferUIComponents(platform::ComponentRegistry& registry,
+                               platform::di::ComponentInjectors& injectors) {
     UIOfferPopup::Register(registry, injectors);
     UIOfferInteractableController::Register(registry);
     UIOfferBackButtonWidget::Register(registry, injectors);
     UIIapOfferPriceWidget::Register(registry);
+    UICountdownWidget::Register(registry, injectors);
 }
 
 }  // namespace brevok::OfferSystem::UI
