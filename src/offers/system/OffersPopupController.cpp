@@ -1,5 +1,6 @@
 #include "offers/system/OffersPopupController.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -39,13 +40,28 @@ bool OffersPopupController::Show(OfferUIModel model, std::string_view placement,
                              "Offer definition not found for offer id: " + model.Id());
         return false;
     }
+    if (IsOpen(model.Id())) {
+        platform::Log::Info("OffersPopupController", "Show",
+                            "the popup of " + model.Id() + " is already open");
+        return false;
+    }
     model.ChangeSourcePlacement(std::string(placement));
     if (OfferSystemStateMachine* machine = model.StateMachine();
         machine != nullptr && machine->IsInState<OfferSystemReadyToShowState>()) {
         machine->Enter<OfferSystemShowingState>();
     }
-    _presenter.Show(*definition, model, placement, std::move(completed));
+    _openOffers.push_back(model.Id());
+    _presenter.Show(*definition, model, placement, [this, id = model.Id(), completed = std::move(completed)] {
+        std::erase(_openOffers, id);
+        if (completed) {
+            completed();
+        }
+    });
     return true;
+}
+
+bool OffersPopupController::IsOpen(std::string_view offerId) const {
+    return std::find(_openOffers.begin(), _openOffers.end(), offerId) != _openOffers.end();
 }
 
 void OffersPopupController::ShowModel(OfferDefinition& definition, OfferUIModel model,

@@ -1,10 +1,14 @@
 // Opens offer popups: from the menu-entry window (the model made now, the machine moved from
 // ready_to_show to showing) and from a menu button (the button's model; the machine stays in
-// shown). When the popup's presentation is over an offer still in showing enters shown.
+// shown). When the popup's presentation is over an offer still in showing enters shown. One popup
+// per offer at a time: a second request while the offer's popup is open (two taps on its menu
+// button) opens nothing.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/di/Inject.h"
 
@@ -33,8 +37,10 @@ public:
     bool Show(OfferDefinition& definition, std::string_view placement, Completion completed);
     bool ShowWithStyle(OfferDefinition& definition, std::string_view styleId, std::string_view placement,
                        Completion completed);
-    // Shows a model made earlier (a menu button's); false when no offer has the model's id.
+    // Shows a model made earlier (a menu button's); false when no offer has the model's id or the
+    // offer's popup is already open.
     bool Show(OfferUIModel model, std::string_view placement, std::function<void()> completed);
+    [[nodiscard]] bool IsOpen(std::string_view offerId) const;
 
 private:
     void ShowModel(OfferDefinition& definition, OfferUIModel model, std::string_view placement,
@@ -43,6 +49,7 @@ private:
     OfferUiModelFactory& _modelFactory;
     OfferDefinitionsCollection& _definitions;
     IOffersPopupPresenter& _presenter;
+    std::vector<std::string> _openOffers;
 };
 
 }  // namespace brevok::OfferSystem

@@ -181,6 +181,27 @@ TEST(OfferSystemWindowQueueTest, ReopeningFromAMenuButtonLeavesTheOfferShown) {
     EXPECT_EQ(w.presenter.shown.back().SourcePlacement(), "menu_offer_button");
 }
 
+TEST(OfferSystemWindowQueueTest, TwoTapsOnAMenuButtonOpenOnePopupUntilItCloses) {
+    WindowRig w({Queued("starter_offer", 1)}, 0, {"starter_offer"});
+    w.Ready();
+    w.Enter();
+    w.presenter.CloseNext();
+    OfferUIModel buttonModel;
+    ASSERT_TRUE(w.factory.TryCreate(w.rig.Definition("starter_offer"), "menu_view", buttonModel));
+    int completions = 0;
+
+    const bool first = w.popups.Show(buttonModel, "menu_offer_button", [&] { ++completions; });
+    const bool second = w.popups.Show(buttonModel, "menu_offer_button", [&] { ++completions; });
+    w.presenter.CloseNext();
+    const bool afterClose = w.popups.Show(buttonModel, "menu_offer_button", nullptr);
+
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(afterClose);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(w.presenter.shown.size(), 3u);
+}
+
 TEST(OfferSystemWindowQueueTest, TheAppsSlotRelaysToTheMenuScenesWindowWhileItIsAttached) {
     int completions = 0;
     {
