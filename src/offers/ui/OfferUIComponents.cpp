@@ -1,8 +1,10 @@
 #include "offers/ui/OfferUIComponents.h"
 
 #include "offers/ui/UICountdownWidget.h"
+#include "offers/ui/UIIapLockOfferWhilePurchasingWidget.h"
 #include "offers/ui/UIIapOfferPriceWidget.h"
 #include "offers/ui/UIOfferBackButtonWidget.h"
+#include "offers/ui/UIOfferCloseByExpiredWidget.h"
 #include "offers/ui/UIOfferInteractableController.h"
 #include "offers/ui/UIOfferPopup.h"
 
@@ -15,6 +17,8 @@ void RegisterOfferUIComponents(platform::ComponentRegistry& registry,
     UIOfferBackButtonWidget::Register(registry, injectors);
     UIIapOfferPriceWidget::Register(registry);
     UICountdownWidget::Register(registry, injectors);
+    UIIapLockOfferWhilePurchasingWidget::Register(registry, injectors);
+    UIOfferCloseByExpiredWidget::Register(registry, injectors);
 }
 
 }  // namespace brevok::OfferSystem::UI
