@@ -3,6 +3,7 @@
 #include "offers/ui/UICountdownWidget.h"
 #include "offers/ui/UIIapLockOfferWhilePurchasingWidget.h"
 #include "offers/ui/UIIapOfferPriceWidget.h"
+#include "offers/ui/UIIapOfferPurchaseButtonWidget.h"
 #include "offers/ui/UIOfferBackButtonWidget.h"
 #include "offers/ui/UIOfferCloseByExpiredWidget.h"
 #include "offers/ui/UIOfferInteractableController.h"
@@ -19,6 +20,7 @@ void RegisterOfferUIComponents(platform::ComponentRegistry& registry,
     UICountdownWidget::Register(registry, injectors);
     UIIapLockOfferWhilePurchasingWidget::Register(registry, injectors);
     UIOfferCloseByExpiredWidget::Register(registry, injectors);
+    UIIapOfferPurchaseButtonWidget::Register(registry, injectors);
 }
 
 }  // namespace brevok::OfferSystem::UI

@@ -6,14 +6,17 @@
 
 #include "../system/OfferPurchaseRig.h"
 #include "offers/core/OfferDefinitionsCollection.h"
+#include "offers/system/OfferPurchaseFlowService.h"
 #include "offers/system/OfferSystemStateMachine.h"
 #include "offers/system/OfferUIModel.h"
 #include "offers/system/states/OfferSystemExpiredState.h"
 #include "offers/ui/UIIapLockOfferWhilePurchasingWidget.h"
+#include "offers/ui/UIIapOfferPurchaseButtonWidget.h"
 #include "offers/ui/UIOfferCloseByExpiredWidget.h"
 #include "offers/ui/UIOfferInteractableController.h"
 #include "offers/ui/UIOfferPopup.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "support/HeadlessUi.h"
 
 namespace offers_tests {
@@ -38,6 +41,11 @@ protected:
         _lock->Construct(_rig.purchases);
         _expired = &_root->AddComponent<UIOfferCloseByExpiredWidget>();
         _expired->Construct(_rig.Get<OfferDefinitionsCollection>());
+        _buy = &_root->AddComponent<UIIapOfferPurchaseButtonWidget>();
+        _buy->Construct(_rig.Get<OfferPurchaseFlowService>());
+        platform::GameObject& buyNode = _scene.CreateObject("buy", _root);
+        _buyButton = &buyNode.AddComponent<platform::Button>();
+        _buy->SetButton(_buyButton);
         _controller = &_root->AddComponent<UIOfferInteractableController>();
         _popup = &_root->AddComponent<UIOfferPopup>();
         _popup->Construct();
@@ -55,6 +63,8 @@ protected:
     platform::GameObject* _root = nullptr;
     UIIapLockOfferWhilePurchasingWidget* _lock = nullptr;
     UIOfferCloseByExpiredWidget* _expired = nullptr;
+    UIIapOfferPurchaseButtonWidget* _buy = nullptr;
+    platform::Button* _buyButton = nullptr;
     UIOfferInteractableController* _controller = nullptr;
     UIOfferPopup* _popup = nullptr;
     std::vector<EOfferPopupCloseReason> closes;
@@ -71,6 +81,20 @@ TEST_F(UIOfferWidgetsTest, AnyPurchaseLocksThePopupUntilItCompletesOrFails) {
     EXPECT_TRUE(lockedWhileRunning);
     EXPECT_TRUE(openAfterFailure);
     EXPECT_TRUE(_controller->IsCanvasInteractable());
+}
+
+TEST_F(UIOfferWidgetsTest, TwoBuyTapsBeforeTheStoreAnswersStartOnePurchaseAndHidingStopsTheButton) {
+    _buyButton->Clicked.Invoke();
+    _rig.stepper.Step(1);
+    _buyButton->Clicked.Invoke();
+    _rig.purchases.Complete("brevok.starter_pack");
+    _popup->Hide(EOfferPopupCloseReason::PURCHASED);
+    _popup->OnHideStarted();
+    _buyButton->Clicked.Invoke();
+
+    ASSERT_EQ(_rig.purchases.started.size(), 1u);
+    EXPECT_EQ(_rig.purchases.started[0].first, "brevok.starter_pack");
+    EXPECT_EQ(_rig.purchases.started[0].second, "starter_offer");
 }
 
 TEST_F(UIOfferWidgetsTest, TheOfferExpiringClosesThePopupAndOtherStatesLeaveItOpen) {
