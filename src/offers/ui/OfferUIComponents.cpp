@@ -1,6 +1,7 @@
 #include "offers/ui/OfferUIComponents.h"
 
 #include "offers/ui/UICountdownWidget.h"
+#include "offers/ui/UIIapCloseOfferWhenPurchasedWidget.h"
 #include "offers/ui/UIIapLockOfferWhilePurchasingWidget.h"
 #include "offers/ui/UIIapOfferPriceWidget.h"
 #include "offers/ui/UIIapOfferPurchaseButtonWidget.h"
@@ -21,6 +22,7 @@ void RegisterOfferUIComponents(platform::ComponentRegistry& registry,
     UIIapLockOfferWhilePurchasingWidget::Register(registry, injectors);
     UIOfferCloseByExpiredWidget::Register(registry, injectors);
     UIIapOfferPurchaseButtonWidget::Register(registry, injectors);
+    UIIapCloseOfferWhenPurchasedWidget::Register(registry, injectors);
 }
 
 }  // namespace brevok::OfferSystem::UI

@@ -10,6 +10,7 @@
 #include "offers/system/OfferSystemStateMachine.h"
 #include "offers/system/OfferUIModel.h"
 #include "offers/system/states/OfferSystemExpiredState.h"
+#include "offers/ui/UIIapCloseOfferWhenPurchasedWidget.h"
 #include "offers/ui/UIIapLockOfferWhilePurchasingWidget.h"
 #include "offers/ui/UIIapOfferPurchaseButtonWidget.h"
 #include "offers/ui/UIOfferCloseByExpiredWidget.h"
@@ -46,6 +47,7 @@ protected:
         platform::GameObject& buyNode = _scene.CreateObject("buy", _root);
         _buyButton = &buyNode.AddComponent<platform::Button>();
         _buy->SetButton(_buyButton);
+        _bought = &_root->AddComponent<UIIapCloseOfferWhenPurchasedWidget>();
         _controller = &_root->AddComponent<UIOfferInteractableController>();
         _popup = &_root->AddComponent<UIOfferPopup>();
         _popup->Construct();
@@ -64,6 +66,7 @@ protected:
     UIIapLockOfferWhilePurchasingWidget* _lock = nullptr;
     UIOfferCloseByExpiredWidget* _expired = nullptr;
     UIIapOfferPurchaseButtonWidget* _buy = nullptr;
+    UIIapCloseOfferWhenPurchasedWidget* _bought = nullptr;
     platform::Button* _buyButton = nullptr;
     UIOfferInteractableController* _controller = nullptr;
     UIOfferPopup* _popup = nullptr;
@@ -95,6 +98,22 @@ TEST_F(UIOfferWidgetsTest, TwoBuyTapsBeforeTheStoreAnswersStartOnePurchaseAndHid
     ASSERT_EQ(_rig.purchases.started.size(), 1u);
     EXPECT_EQ(_rig.purchases.started[0].first, "brevok.starter_pack");
     EXPECT_EQ(_rig.purchases.started[0].second, "starter_offer");
+}
+
+TEST_F(UIOfferWidgetsTest, ABoughtOfferLocksItsPopupUntilTheRewardScreensEndThenClosesItAsPurchased) {
+    OfferDefinition& offer = _rig.Definition("starter_offer");
+
+    _bought->OnOffersPurchased({&offer});
+    _bought->OnOffersPurchased({&offer});
+    const bool lockedBeforeRewards = !_controller->IsCanvasInteractable();
+    const std::size_t closesBeforeRewards = closes.size();
+    _bought->OnRewardsCompleted();
+
+    EXPECT_TRUE(lockedBeforeRewards);
+    EXPECT_EQ(closesBeforeRewards, 0u);
+    EXPECT_EQ(closes, std::vector<EOfferPopupCloseReason>{EOfferPopupCloseReason::PURCHASED});
+    // The lock is not released before the popup closes.
+    EXPECT_FALSE(_controller->IsCanvasInteractable());
 }
 
 TEST_F(UIOfferWidgetsTest, TheOfferExpiringClosesThePopupAndOtherStatesLeaveItOpen) {
