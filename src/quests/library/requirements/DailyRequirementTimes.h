@@ -1,0 +1,36 @@
+// The saved time of a daily requirement's last count: "daily_requirement_" + collection id + "_" +
+// quest id, one key per quest, holding a local date-time in the saved text form. A text that does
+// not parse is logged with its key, read as never counted and rewritten as such.
+#pragma once
+
+#include <string>
+
+#include "app/time/DateTime.h"
+
+namespace platform {
+class ISettingsStore;
+}
+
+namespace Dravik::Quests {
+
+class QuestRequirementWrapper;
+
+class DailyRequirementTimes {
+public:
+    static constexpr const char* daily_requirement = "daily_requirement_";
+
+    explicit DailyRequirementTimes(platform::ISettingsStore& store) : _store(store) {}
+
+    [[nodiscard]] static std::string Key(const QuestRequirementWrapper& requirement);
+    // The last count time; MinValue (never counted) for a missing or unreadable key.
+    [[nodiscard]] app::DateTime Read(const QuestRequirementWrapper& requirement);
+    // Writes the time and commits it.
+    void Write(const QuestRequirementWrapper& requirement, const app::DateTime& time);
+    // Deletes the key and commits.
+    void Delete(const QuestRequirementWrapper& requirement);
+
+private:
+    platform::ISettingsStore& _store;
+};
+
+}  // namespace Dravik::Quests
