@@ -118,6 +118,7 @@ public:
     void Frame(int count = 1) { _test.Step(count); }
 
     [[nodiscard]] platform::InMemorySettingsStore& Store() { return _test.Store(); }
+    [[nodiscard]] testing_support::FrameStepper& Stepper() { return _test.Stepper(); }
     [[nodiscard]] platform::di::Container& Container() { return _test.Container(); }
     [[nodiscard]] ManualLocalClock& Clock() { return _clock; }
     [[nodiscard]] Dravik::Quests::QuestSystemsController& Systems();
