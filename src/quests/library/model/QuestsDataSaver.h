@@ -42,6 +42,8 @@ public:
     bool TrySaveQuestData(const std::string& questId, const std::string& questCollectionId,
                           const std::string& requirementType, const QuestRequirementDataWrapper& dataWrapper,
                           bool save);
+    // The same under a key made by RequirementKey (a requirement keeps its key, since it saves often).
+    bool TrySaveQuestData(const std::string& requirementKey, const QuestRequirementDataWrapper& dataWrapper, bool save);
     // True and the stored count when the key holds a readable record; false otherwise (an
     // unreadable record is logged with its key).
     bool TryLoadQuestData(const std::string& questId, const std::string& questCollectionId,
