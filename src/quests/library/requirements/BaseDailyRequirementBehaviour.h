@@ -65,7 +65,9 @@ protected:
     }
 
     // Requirements counted today, in the order they became inactive.
-    [[nodiscard]] const std::vector<QuestRequirementWrapper*>& InactiveWrappers() const { return _inactiveWrappers; }
+    [[nodiscard]] const std::vector<QuestRequirementWrapper*>& InactiveWrappers() const {
+        return _inactiveWrappers;
+    }
 
 private:
     [[nodiscard]] static bool IsSameDate(const app::DateTime& a, const app::DateTime& b) {

@@ -49,7 +49,8 @@ TEST(QuestsConfigFileTest, ReadsCollectionsTimersAndQuestsAndLeavesOutWhatItCann
     EXPECT_EQ(quest.LocalizedDescription().Term, "Quests/Kill3");
     ASSERT_EQ(quest.RequirementsToComplete().size(), 1u);
     EXPECT_EQ(quest.RequirementsToComplete()[0]->TargetRepeatCount(), 3);
-    auto* weekly = dynamic_cast<const Timer::WeeklyQuestTimerConfig*>(configs.Collections()[1].QuestTimerConfig().get());
+    auto* weekly =
+        dynamic_cast<const Timer::WeeklyQuestTimerConfig*>(configs.Collections()[1].QuestTimerConfig().get());
     ASSERT_NE(weekly, nullptr);
     EXPECT_EQ(weekly->TriggerDay(), Timer::DayOfWeek::Monday);
     EXPECT_EQ(configs.Collections()[2].QuestTimerConfig(), nullptr);
@@ -62,7 +63,7 @@ TEST(QuestsConfigFileTest, TriggerTimesParseOnlyInTheirFormat) {
         const char* text;
         bool parses;
     };
-    const Case cases[] = {{"00:00:00", true}, {"23:59:59", true}, {"24:00:00", false}, {"04:60:00", false},
+    const Case cases[] = {{"00:00:00", true}, {"23:59:59", true}, {"24:00:00", false},  {"04:60:00", false},
                           {"4:00:00", false}, {"04:00", false},   {" 04:00:00", false}, {"04-00-00", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -18,9 +18,10 @@ using Dravik::Quests::QuestConfig;
 const std::string Daily = "daily_quest";
 
 std::vector<Dravik::Quests::QuestsCollectionConfig> Collections() {
-    return {DailyCollection(Daily, {Quest("kill_3", {std::make_shared<KillData>(3)}),
-                                    Quest("two", {std::make_shared<KillData>(2), std::make_shared<LoginData>(1)}),
-                                    Quest("empty", {}), Quest("with_null", {nullptr, std::make_shared<KillData>(1)})}),
+    return {DailyCollection(
+                Daily, {Quest("kill_3", {std::make_shared<KillData>(3)}),
+                        Quest("two", {std::make_shared<KillData>(2), std::make_shared<LoginData>(1)}),
+                        Quest("empty", {}), Quest("with_null", {nullptr, std::make_shared<KillData>(1)})}),
             DailyCollection("other", {Quest("kill_3", {std::make_shared<KillData>(3)})})};
 }
 

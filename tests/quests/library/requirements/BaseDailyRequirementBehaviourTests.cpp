@@ -28,7 +28,8 @@ protected:
         return *_rig.QuestById(Daily, "login_3").QuestRequirementsToComplete()[0];
     }
 
-    QuestsLibraryRig _rig{{DailyCollection(Daily, {Quest("login_3", {std::make_shared<LoginData>(3)})}, "04:00:00")}};
+    QuestsLibraryRig _rig{
+        {DailyCollection(Daily, {Quest("login_3", {std::make_shared<LoginData>(3)})}, "04:00:00")}};
 };
 
 TEST_F(BaseDailyRequirementBehaviourTest, CountedAt2359ItIsActiveAgainOnTheFirstTickAfterMidnight) {

@@ -103,7 +103,8 @@ private:
                                                 Dravik::Quests::QuestConfig::Requirements requirements,
                                                 int trophyRewardAmount = 10);
 [[nodiscard]] Dravik::Quests::QuestsCollectionConfig DailyCollection(
-    const std::string& id, std::vector<Dravik::Quests::QuestConfig> quests, const std::string& triggerTime = "04:00:00");
+    const std::string& id, std::vector<Dravik::Quests::QuestConfig> quests,
+    const std::string& triggerTime = "04:00:00");
 [[nodiscard]] Dravik::Quests::QuestsCollectionConfig WeeklyCollection(
     const std::string& id, std::vector<Dravik::Quests::QuestConfig> quests, int triggerDay,
     const std::string& triggerTime = "04:00:00");
@@ -127,7 +128,8 @@ public:
     [[nodiscard]] KillBehaviour& Kills();
     [[nodiscard]] LoginBehaviour& Logins();
     // The collection's quest with that id; fails the test when there is none.
-    [[nodiscard]] Dravik::Quests::QuestWrapper& QuestById(const std::string& collectionId, const std::string& id);
+    [[nodiscard]] Dravik::Quests::QuestWrapper& QuestById(const std::string& collectionId,
+                                                          const std::string& id);
 
 private:
     ManualLocalClock _clock;

@@ -26,11 +26,13 @@ protected:
         _rig.Start();
         _rig.Container().Resolve<Dravik::Quests::QuestsStateUpdater>().QuestStateChanged.Subscribe(
             [this](QuestWrapper& quest) {
-                _states.push_back(quest.Id() + " " + std::string(Dravik::Quests::ToString(quest.QuestState())));
+                _states.push_back(quest.Id() + " " +
+                                  std::string(Dravik::Quests::ToString(quest.QuestState())));
             });
         _rig.Container().Resolve<Dravik::Quests::QuestStateHandler>().QuestProgressChanged.Subscribe(
             [this](QuestWrapper& quest, int current, int previous) {
-                _progress.push_back(quest.Id() + " " + std::to_string(previous) + "->" + std::to_string(current));
+                _progress.push_back(quest.Id() + " " + std::to_string(previous) + "->" +
+                                    std::to_string(current));
             });
         _rig.Systems().Activate(Daily);
     }
@@ -38,11 +40,14 @@ protected:
     int Count(const std::string& id, std::size_t index = 0) {
         return QuestOf(id).QuestRequirementsToComplete()[index]->CurrentRepeatCount();
     }
-    Dravik::Quests::QuestsProvider& Provider() { return _rig.Container().Resolve<Dravik::Quests::QuestsProvider>(); }
+    Dravik::Quests::QuestsProvider& Provider() {
+        return _rig.Container().Resolve<Dravik::Quests::QuestsProvider>();
+    }
 
     QuestsLibraryRig _rig{{DailyCollection(
         Daily, {Quest("kill_and_login", {std::make_shared<KillData>(2), std::make_shared<LoginData>(1)}),
-                Quest("kill_1", {std::make_shared<KillData>(1)}), Quest("unhandled", {std::make_shared<UnhandledData>(1)})})}};
+                Quest("kill_1", {std::make_shared<KillData>(1)}),
+                Quest("unhandled", {std::make_shared<UnhandledData>(1)})})}};
     std::vector<std::string> _states;
     std::vector<std::string> _progress;
 };
@@ -61,8 +66,9 @@ TEST_F(QuestStateHandlerTest, ARequirementCountsPastItsTargetUntilTheQuestComple
     EXPECT_EQ(Count("kill_and_login"), 3);
     EXPECT_EQ(Count("kill_1"), 1);
     // The most recently connected quest counts first; a completed quest raises nothing.
-    EXPECT_EQ(_progress, (std::vector<std::string>{"kill_1 0->1", "kill_and_login 0->1", "kill_and_login 1->2",
-                                                   "kill_and_login 2->3", "kill_and_login 3->4"}));
+    EXPECT_EQ(_progress,
+              (std::vector<std::string>{"kill_1 0->1", "kill_and_login 0->1", "kill_and_login 1->2",
+                                        "kill_and_login 2->3", "kill_and_login 3->4"}));
     EXPECT_EQ(_states, (std::vector<std::string>{"kill_1 COMPLETED", "kill_and_login COMPLETED"}));
     EXPECT_EQ(Count("unhandled"), 0);
     EXPECT_TRUE(_rig.Container().Resolve<Dravik::Quests::QuestsRequirementsSystem>().IsSubscribed(
@@ -90,7 +96,8 @@ TEST_F(QuestStateHandlerTest, AResetBringsEveryEnabledQuestBackAvailableAndConne
     Provider().ResetAllQuestsByType(Daily);
     _rig.Kills().Kill();
 
-    EXPECT_EQ(_states, (std::vector<std::string>{"kill_and_login AVAILABLE", "kill_1 AVAILABLE", "kill_1 COMPLETED"}));
+    EXPECT_EQ(_states,
+              (std::vector<std::string>{"kill_and_login AVAILABLE", "kill_1 AVAILABLE", "kill_1 COMPLETED"}));
     EXPECT_EQ(QuestOf("unhandled").QuestState(), EQuestState::NONE);
     EXPECT_EQ(_rig.Store().GetString("quest_data.kill_1.daily_quest"), "False");
     EXPECT_EQ(Count("kill_1"), 1);
@@ -123,7 +130,8 @@ TEST_F(QuestStateHandlerTest, DeveloperOperationsSetCountsAndStates) {
         EXPECT_EQ(quest->QuestState(), EQuestState::COMPLETED) << quest->Id();
     }
     EXPECT_EQ(Count("kill_and_login"), 2);
-    EXPECT_EQ(_rig.Store().GetString("quest_data.unhandled.daily_quest.unhandled"), R"({"CurrentRepeatCount":1})");
+    EXPECT_EQ(_rig.Store().GetString("quest_data.unhandled.daily_quest.unhandled"),
+              R"({"CurrentRepeatCount":1})");
 }
 
 }  // namespace

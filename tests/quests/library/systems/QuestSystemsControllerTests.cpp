@@ -13,9 +13,12 @@
 namespace Dravik::Quests {
 namespace {
 
-class RecordingModule final : public IQuestModule, public IQuestInitializableModule, public IQuestDisposableModule {
+class RecordingModule final : public IQuestModule,
+                              public IQuestInitializableModule,
+                              public IQuestDisposableModule {
 public:
-    RecordingModule(std::string name, std::vector<std::string>& calls) : _name(std::move(name)), _calls(calls) {}
+    RecordingModule(std::string name, std::vector<std::string>& calls)
+        : _name(std::move(name)), _calls(calls) {}
     void InitializeSystem(const std::string& id) override { Record("init", id); }
     void Activate(const std::string& id) override {
         Record("activate", id);
@@ -48,9 +51,9 @@ TEST(QuestSystemsControllerTest, EveryModuleInitializesBeforeAnyActivatesAndEach
     controller.Deactivate("daily");
     controller.Deactivate("daily");
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"a init daily", "b init daily", "a activate daily", "b activate daily",
-                                               "a deactivate daily", "b deactivate daily", "a dispose daily",
-                                               "b dispose daily"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a init daily", "b init daily", "a activate daily",
+                                               "b activate daily", "a deactivate daily", "b deactivate daily",
+                                               "a dispose daily", "b dispose daily"}));
     EXPECT_EQ(announced, (std::vector<std::string>{"daily on", "daily off"}));
     EXPECT_FALSE(controller.IsActive("never"));
 }
