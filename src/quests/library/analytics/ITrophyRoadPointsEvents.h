@@ -13,8 +13,8 @@ public:
     virtual ~ITrophyRoadPointsEvents() = default;
 
     // (new points, collection id) of the active collection's points holder, valid until the
-    // collection is disposed. Throws std::out_of_range for a collection without one.
-    [[nodiscard]] virtual platform::Event<int, const std::string&>& PointsAmountChangedOf(
+    // collection is disposed; null for a collection without one.
+    [[nodiscard]] virtual platform::Event<int, const std::string&>* PointsAmountChangedOf(
         const std::string& collectionId) = 0;
 };
 

@@ -11,6 +11,9 @@
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
+#include "quests/library/analytics/IQuestsAnalyticsHandler.h"
+#include "quests/library/analytics/ITrophyRoadPointsEvents.h"
+#include "quests/library/analytics/ITrophyRoadRewardEvents.h"
 #include "quests/library/systems/IQuestModule.h"
 
 namespace Dravik::Quests {
@@ -30,9 +33,10 @@ class QuestsAnalyticsBridge final : public IQuestModule,
                                     public platform::di::IInitializable,
                                     public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<std::vector<Analytics::IQuestsAnalyticsHandler*>, QuestsStateUpdater&,
-                                        QuestStateHandler&, Timer::QuestResetTimerService&,
-                                        Analytics::ITrophyRoadPointsEvents*, Analytics::ITrophyRoadRewardEvents*>;
+    using Inject =
+        platform::di::Inject<std::vector<Analytics::IQuestsAnalyticsHandler*>, QuestsStateUpdater&,
+                             QuestStateHandler&, Timer::QuestResetTimerService&,
+                             Analytics::ITrophyRoadPointsEvents*, Analytics::ITrophyRoadRewardEvents*>;
     using Interfaces = platform::di::Interfaces<IQuestModule>;
 
     QuestsAnalyticsBridge(std::vector<Analytics::IQuestsAnalyticsHandler*> analyticsHandlers,
@@ -60,6 +64,7 @@ private:
         platform::SubscriptionId points = 0;
     };
 
+    [[nodiscard]] platform::Event<int, const std::string&>* PointsEvent(const std::string& questCollectionId);
     void Unsubscribe(const std::string& questCollectionId, const CollectionSubscriptions& subscriptions);
 
     std::vector<Analytics::IQuestsAnalyticsHandler*> _analyticsHandlers;

@@ -60,6 +60,8 @@ public:
     void SaveData();
     // Commits when a saved write is waiting; the frame's end does it anyway.
     void CommitPending();
+    // Asks for the frame-end commit, for quest keys written beside the progress (the daily base's).
+    void RequestSave() { _commitPending = true; }
 
     [[nodiscard]] static std::string CollectedKey(const std::string& questId,
                                                   const std::string& questCollectionId);

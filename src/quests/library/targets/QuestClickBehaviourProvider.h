@@ -9,6 +9,7 @@
 
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
+#include "quests/library/targets/IQuestClickExecute.h"
 
 namespace Dravik::Quests {
 

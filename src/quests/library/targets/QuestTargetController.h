@@ -13,6 +13,7 @@
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
+#include "quests/library/targets/IQuestTargetProvider.h"
 
 namespace Dravik::Quests {
 
@@ -29,7 +30,8 @@ public:
                                         QuestsRequirementsSystem&, std::vector<IQuestTargetProvider*>>;
 
     QuestTargetController(QuestSystemsController& questSystemsController, QuestsContainer& questsContainer,
-                          QuestsStateUpdater& questsStateUpdater, QuestsRequirementsSystem& questsRequirementsSystem,
+                          QuestsStateUpdater& questsStateUpdater,
+                          QuestsRequirementsSystem& questsRequirementsSystem,
                           std::vector<IQuestTargetProvider*> providers);
     QuestTargetController(const QuestTargetController&) = delete;
     QuestTargetController& operator=(const QuestTargetController&) = delete;

@@ -3,7 +3,8 @@
 // forces the state; "Reset Timer" (the collection and its road reset, the timer's times stay);
 // "Complete All Quests"; and "Add Points:" -50, -25, 25, 50 into the collection's trophy points
 // (committed, the displayed points set to them so the road redraws). A collection that is not
-// active shows its quests (none) and no points row. Bound as a page; made only with the panel.
+// active shows its quests (none) and no buttons. Bind it as a page, made only with the panel:
+//   container.Bind<platform::BaseDevToolHandler>().To<Dravik::Quests::QuestsDevToolHandler>().AsSingle();
 #pragma once
 
 #include <array>
@@ -36,15 +37,17 @@ public:
     static constexpr const char* CompleteAllQuests = "Complete All Quests";
     static constexpr const char* AddPoints = "Add Points:";
 
-    using Inject = platform::di::Inject<platform::DevToolController*, Timer::QuestResetTimerService&,
-                                        const QuestsCollectionIdContainer&, TrophyRoad::TrophyRoadPointsService&,
-                                        QuestsProvider&, QuestsContainer&, QuestsStateUpdater&, QuestStateHandler&>;
+    using Inject =
+        platform::di::Inject<platform::DevToolController*, Timer::QuestResetTimerService&,
+                             const QuestsCollectionIdContainer&, TrophyRoad::TrophyRoadPointsService&,
+                             QuestsProvider&, QuestsContainer&, QuestsStateUpdater&, QuestStateHandler&>;
 
-    QuestsDevToolHandler(platform::DevToolController* controller, Timer::QuestResetTimerService& questResetTimerService,
+    QuestsDevToolHandler(platform::DevToolController* controller,
+                         Timer::QuestResetTimerService& questResetTimerService,
                          const QuestsCollectionIdContainer& questsCollectionIdContainer,
-                         TrophyRoad::TrophyRoadPointsService& trophyRoadPointsService, QuestsProvider& questsProvider,
-                         QuestsContainer& questsContainer, QuestsStateUpdater& questsStateUpdater,
-                         QuestStateHandler& questStateHandler);
+                         TrophyRoad::TrophyRoadPointsService& trophyRoadPointsService,
+                         QuestsProvider& questsProvider, QuestsContainer& questsContainer,
+                         QuestsStateUpdater& questsStateUpdater, QuestStateHandler& questStateHandler);
 
     [[nodiscard]] int SelectedQuestTypeId() const { return _selectedQuestTypeId; }
 
@@ -54,7 +57,7 @@ protected:
 private:
     static constexpr std::array<int, 4> _pointsToAdd{-50, -25, 25, 50};
     static constexpr std::array<EQuestState, 3> _questStates{EQuestState::AVAILABLE, EQuestState::COMPLETED,
-                                                            EQuestState::COLLECTED};
+                                                             EQuestState::COLLECTED};
 
     void DrawQuests(platform::IDevToolGui& gui, const std::string& questTypeId);
     void DrawPoints(platform::IDevToolGui& gui, const std::string& questTypeId);

@@ -29,7 +29,8 @@ public:
     // (added points, collection id)
     using PointsAddedDelegate = platform::Event<int, const std::string&>;
 
-    // Listens to the timer's Reset until Dispose; reads the saved points.
+    // Listens to the timer's Reset until Dispose (called while the timer lives; a handler whose
+    // timer went first is simply dropped); reads the saved points.
     TrophyRoadPointsHandler(std::string questTypeId, Timer::IQuestTimerStrategy& questTimerStrategy,
                             platform::ISettingsStore& store);
     ~TrophyRoadPointsHandler();

@@ -32,11 +32,12 @@ class TrophyRoadPointsService final : public IQuestInitializableModule,
                                       public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<Timer::QuestResetTimerService&, platform::ISettingsStore&>;
-    using Interfaces =
-        platform::di::Interfaces<IQuestInitializableModule, IQuestDisposableModule, Analytics::ITrophyRoadPointsEvents>;
+    using Interfaces = platform::di::Interfaces<IQuestInitializableModule, IQuestDisposableModule,
+                                                Analytics::ITrophyRoadPointsEvents>;
     using PointsAddedDelegate = platform::Event<int, const std::string&>;
 
-    TrophyRoadPointsService(Timer::QuestResetTimerService& questResetTimerService, platform::ISettingsStore& store);
+    TrophyRoadPointsService(Timer::QuestResetTimerService& questResetTimerService,
+                            platform::ISettingsStore& store);
     ~TrophyRoadPointsService() override;
     TrophyRoadPointsService(const TrophyRoadPointsService&) = delete;
     TrophyRoadPointsService& operator=(const TrophyRoadPointsService&) = delete;
@@ -51,7 +52,8 @@ public:
     // std::out_of_range for any other collection.
     [[nodiscard]] TrophyRoadPointsHandler& Get(const std::string& collectionId) const;
     [[nodiscard]] bool Has(const std::string& collectionId) const;
-    [[nodiscard]] platform::Event<int, const std::string&>& PointsAmountChangedOf(
+    // The holder's PointsAmountChanged; null for a collection without one.
+    [[nodiscard]] platform::Event<int, const std::string&>* PointsAmountChangedOf(
         const std::string& collectionId) override;
     // Commits the points written so far.
     void SaveData();
@@ -64,6 +66,8 @@ private:
         std::unique_ptr<TrophyRoadPointsHandler> handler;
         platform::SubscriptionId added = 0;
     };
+
+    void DisposeHandler(const std::string& collectionId, Entry& entry);
 
     Timer::QuestResetTimerService& _questResetTimerService;
     platform::ISettingsStore& _store;

@@ -9,6 +9,7 @@
 
 #include "platform/di/Inject.h"
 #include "quests/trophy_road/config/ETrophyRewardState.h"
+#include "quests/trophy_road/rewards/ITrophyRewardCollect.h"
 
 namespace platform {
 class ISettingsStore;
@@ -28,8 +29,8 @@ class TrophyRoadProvider {
 public:
     using Inject = platform::di::Inject<std::vector<TrophyRoad::ITrophyRewardCollect*>,
                                         TrophyRoad::TrophyRoadRewardEntityStateUpdater&,
-                                        TrophyRoad::TrophyRoadRewardsContainer&, TrophyRoad::TrophyRoadPointsService&,
-                                        platform::ISettingsStore&>;
+                                        TrophyRoad::TrophyRoadRewardsContainer&,
+                                        TrophyRoad::TrophyRoadPointsService&, platform::ISettingsStore&>;
 
     TrophyRoadProvider(std::vector<TrophyRoad::ITrophyRewardCollect*> rewardCollects,
                        TrophyRoad::TrophyRoadRewardEntityStateUpdater& entityStateUpdater,
@@ -46,7 +47,8 @@ public:
     // Every reward of the collection's road to the state, each announced; one commit.
     void ChangeAllRewardsState(const std::string& collectionId, TrophyRoad::ETrophyRewardState state);
     // Sets, writes and announces the state; the caller commits (SaveData).
-    void ChangeRewardState(TrophyRoad::TrophyRoadRewardWrapper& wrapper, TrophyRoad::ETrophyRewardState state);
+    void ChangeRewardState(TrophyRoad::TrophyRoadRewardWrapper& wrapper,
+                           TrophyRoad::ETrophyRewardState state);
 
     // Adds to the active collection's real points; the caller commits (SaveData). Throws
     // std::out_of_range for a collection that is not active.

@@ -4,12 +4,16 @@
 
 #include <string>
 
+#include "quests/library/model/QuestRequirementWrapper.h"
 #include "quests/library/model/QuestWrapper.h"
+#include "quests/library/model/QuestsDataSaver.h"
+#include "quests/library/requirements/DailyRequirementTimes.h"
 #include "quests/library/support/QuestsLibraryRig.h"
 #include "quests/library/systems/QuestSystemsController.h"
 #include "quests/library/systems/QuestsProvider.h"
 #include "quests/library/timer/QuestResetTimerService.h"
 #include "support/LogCapture.h"
+#include "support/SaveCountingStore.h"
 
 namespace quests_tests {
 namespace {
@@ -101,6 +105,22 @@ TEST_F(BaseDailyRequirementBehaviourTest, ACollectionResetMakesItCountableAtOnce
     EXPECT_FALSE(_rig.Store().HasKey(LoginKey));
     _rig.Logins().Login();
     EXPECT_EQ(Login().CurrentRepeatCount(), 1);
+}
+
+TEST(DailyRequirementTimesTest, ItsWritesAreCommittedWithTheFramesProgress) {
+    testing_support::SaveCountingStore store;
+    Dravik::Quests::QuestsDataSaver saver(store);
+    Dravik::Quests::QuestRequirementWrapper login(std::make_shared<LoginData>(1), "login_1", Daily, saver);
+    Dravik::Quests::DailyRequirementTimes times(store, saver);
+
+    times.Write(login, Local(2026, 3, 5, 10, 0, 0));
+    times.Delete(login);
+    login.IncrementRepeatCount();
+    ASSERT_EQ(store.saves, 0);
+    saver.LateTick();
+
+    EXPECT_EQ(store.saves, 1);
+    EXPECT_FALSE(store.HasKey("daily_requirement_daily_quest_login_1"));
 }
 
 }  // namespace

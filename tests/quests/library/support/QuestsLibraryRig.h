@@ -11,6 +11,7 @@
 #include "app/info/IDateTimeProvider.h"
 #include "app/time/DateTime.h"
 #include "quests/library/config/QuestsCollectionConfig.h"
+#include "quests/library/model/QuestsDataSaver.h"
 #include "quests/library/requirements/BaseDailyRequirementBehaviour.h"
 #include "quests/library/requirements/BaseRequirementBehaviour.h"
 #include "support/TestContainer.h"
@@ -81,10 +82,12 @@ public:
 
 class LoginBehaviour final : public Dravik::Quests::BaseDailyRequirementBehaviour<LoginData> {
 public:
-    using Inject = platform::di::Inject<platform::ISettingsStore&, Dravik::AppInfo::IDateTimeProvider&>;
+    using Inject = platform::di::Inject<platform::ISettingsStore&, Dravik::Quests::QuestsDataSaver&,
+                                        Dravik::AppInfo::IDateTimeProvider&>;
     using Interfaces = platform::di::Interfaces<Dravik::Quests::IRequirementBehaviour>;
-    LoginBehaviour(platform::ISettingsStore& store, Dravik::AppInfo::IDateTimeProvider& clock)
-        : BaseDailyRequirementBehaviour(store, clock) {}
+    LoginBehaviour(platform::ISettingsStore& store, Dravik::Quests::QuestsDataSaver& saver,
+                   Dravik::AppInfo::IDateTimeProvider& clock)
+        : BaseDailyRequirementBehaviour(store, saver, clock) {}
 
     // Counts every active login requirement.
     void Login();
