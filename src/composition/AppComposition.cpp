@@ -102,6 +102,7 @@
 #include "composition/monetization/PurchasesBindings.h"
 #include "composition/monetization/PurchasesGameBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
+#include "composition/quests/QuestsBindings.h"
 #include "composition/skins/BoostersBindings.h"
 #include "composition/skins/InventoryBindings.h"
 #include "composition/skins/LevelSkinsBindings.h"
@@ -343,6 +344,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : AdsSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : QuestsSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -350,6 +354,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         app::GridPhysicsInstaller().InstallBindings(container);
     });
     AddDeviceServices(app);
+    // The quests answer the notifications' and the mini shop's questions, so they bind first.
+    app.Project().AddInstaller([](platform::di::Container& container) { InstallQuestsSeams(container); });
     AddNotifications(app, {MakeGameNotificationsModule(app.GetAssets().Root(), app.RunOptions().seed)});
     // The battle builds on the app's and the devices' bindings, so it joins after them.
     // Bots take their searches' results on fixed frames when the run is repeatable.
@@ -489,6 +495,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         }
         container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
+        InstallQuests(container, assets.Root(), devPanel);
     });
     for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene"}) {
         app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {

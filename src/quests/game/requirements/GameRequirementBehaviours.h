@@ -54,9 +54,11 @@ class RequirementDailyGameEnterBehaviour final
     : public BaseDailyRequirementBehaviour<RequirementDailyGameEnterData> {
 public:
     using Interfaces = platform::di::Interfaces<IRequirementBehaviour, platform::di::ITickable>;
-    using Inject = platform::di::Inject<platform::ISettingsStore&, const AppInfo::IDateTimeProvider&>;
-    RequirementDailyGameEnterBehaviour(platform::ISettingsStore& store, const AppInfo::IDateTimeProvider& clock)
-        : BaseDailyRequirementBehaviour(store, clock) {}
+    using Inject =
+        platform::di::Inject<platform::ISettingsStore&, QuestsDataSaver&, const AppInfo::IDateTimeProvider&>;
+    RequirementDailyGameEnterBehaviour(platform::ISettingsStore& store, QuestsDataSaver& saver,
+                                       const AppInfo::IDateTimeProvider& clock)
+        : BaseDailyRequirementBehaviour(store, saver, clock) {}
 
 protected:
     void ActivateInternal(RequirementDailyGameEnterData& data, QuestRequirementWrapper& requirement) override;
