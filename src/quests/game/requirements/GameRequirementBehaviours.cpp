@@ -84,9 +84,13 @@ void RequirementFightStartedBehaviour::Initialize() {
         if (signal != Gameplays::Signals::UI::Started) {
             return;
         }
-        const bool isPvp = _levels.GameMode() == Gameplays::EGameMode::PVP;
-        TryIncreaseAllRepeatCount([isPvp](const RequirementFightStartedData& data) { return data.IsPvp() == isPvp; });
+        const Gameplays::EGameMode mode = _levels.GameMode();
+        TryIncreaseAllRepeatCount([mode](const RequirementFightStartedData& data) { return Counts(data, mode); });
     });
+}
+
+bool RequirementFightStartedBehaviour::Counts(const RequirementFightStartedData& data, Gameplays::EGameMode mode) {
+    return data.IsPvp() == (mode == Gameplays::EGameMode::PVP);
 }
 
 void RequirementPlayerLevelBehaviour::Initialize() {
@@ -119,9 +123,12 @@ void RequirementUpgradeCardBehaviour::Initialize() {
 
 void RequirementWinGameBehaviour::Initialize() {
     _subscriptions.Add(_completion.WinRequested, [this](Gameplays::EGameMode mode) {
-        const bool isPvp = mode == Gameplays::EGameMode::PVP;
-        TryIncreaseAllRepeatCount([isPvp](const RequirementWinGameData& data) { return data.IsPVP() == isPvp; });
+        TryIncreaseAllRepeatCount([mode](const RequirementWinGameData& data) { return Counts(data, mode); });
     });
+}
+
+bool RequirementWinGameBehaviour::Counts(const RequirementWinGameData& data, Gameplays::EGameMode mode) {
+    return data.IsPVP() == (mode == Gameplays::EGameMode::PVP);
 }
 
 }  // namespace brevok::Quests

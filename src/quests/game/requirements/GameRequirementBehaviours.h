@@ -6,6 +6,7 @@
 
 #include "app/info/IDateTimeProvider.h"
 #include "app/types/PlayerType.h"
+#include "battle/modes/EGameMode.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
@@ -151,6 +152,8 @@ public:
 
     void Initialize() override;
     void Dispose() override { _subscriptions.Clear(); }
+    // Whether a started battle of that mode counts for the record.
+    [[nodiscard]] static bool Counts(const RequirementFightStartedData& data, Gameplays::EGameMode mode);
 
 private:
     Gameplays::EventUIDispatcher& _signals;
@@ -225,6 +228,8 @@ public:
 
     void Initialize() override;
     void Dispose() override { _subscriptions.Clear(); }
+    // Whether a won battle of that mode counts for the record.
+    [[nodiscard]] static bool Counts(const RequirementWinGameData& data, Gameplays::EGameMode mode);
 
 private:
     Gameplays::GameplayCompleteHandler& _completion;
