@@ -6,6 +6,7 @@
 #include "platform/devpanel/BaseDevToolHandler.h"
 #include "platform/di/Container.h"
 #include "battle/progress/ILevelProvider.h"
+#include "quests/game/analytics/QuestsAnalyticsHandler.h"
 #include "quests/game/installers/QuestsGameInstallers.h"
 #include "quests/game/remote/QuestsRemoteConfig.h"
 #include "quests/library/model/QuestsCollectionIdContainer.h"
@@ -56,7 +57,8 @@ void InstallQuests(platform::di::Container& container, const std::filesystem::pa
         {std::make_shared<Quests::QuestRequirementsModuleInstaller>(
              std::vector<std::shared_ptr<Dravik::Quests::BaseRequirementsModuleInstaller>>{
                  std::make_shared<Quests::GameEnterRequirementInstaller>()}),
-         std::make_shared<Quests::QuestsUIModuleInstaller>()})
+         std::make_shared<Quests::QuestsUIModuleInstaller>(),
+         std::make_shared<Dravik::Quests::Analytics::QuestsAnalyticsModuleInstaller>()})
         .InstallBindings(container);
     Dravik::Quests::TrophyRoad::TrophyRoadAssetInstaller().InstallBindings(container);
     Quests::QuestsRemoteConfigsModuleInstaller().InstallBindings(container);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/remote_configs/RemoteConfigStorageManager.h"
+#include "app/remote_configs/EStoragesState.h"
 #include "app/remote_configs/RemoteConfigsStateProvider.h"
 #include "quests/game/remote/QuestSystemActivatorRC.h"
 #include "quests/game/remote/QuestsRemoteConfig.h"
@@ -64,6 +65,16 @@ TEST_F(QuestSystemActivatorRCTest, OpensEveryCollectionAtTheRemoteLevelAndCloses
 
 TEST_F(QuestSystemActivatorRCTest, AStartAtOrAboveTheLevelOpensThemAtOnce) {
     Start(7);
+    EXPECT_TRUE(IsActive("daily"));
+    EXPECT_TRUE(IsActive("weekly"));
+}
+
+TEST_F(QuestSystemActivatorRCTest, RemoteValuesStoredAfterStartAreHandledAtOnce) {
+    Start(2);
+    ASSERT_FALSE(IsActive("daily"));
+
+    _storage.SetConfigs(Quenby::RemoteConfigs::EStoragesState::Default, Threshold(2));
+
     EXPECT_TRUE(IsActive("daily"));
     EXPECT_TRUE(IsActive("weekly"));
 }

@@ -9,6 +9,7 @@ namespace brevok::Quests::Remote {
 
 void QuestSystemActivatorRC::Initialize() {
     _subscriptions.Add(_levels.LevelNumChanged, [this](int level) { OnLevelChanged(level); });
+    _subscriptions.Add(_config.Updated, [this] { OnLevelChanged(_levels.AbsoluteLevelNum()); });
     OnLevelChanged(_levels.AbsoluteLevelNum());
 }
 

@@ -1,6 +1,7 @@
 // Opens the quest collections by the remote level threshold: at start and on every level set, once
 // the absolute level reaches "quests_start_show_from_level", every collection not yet active is
-// activated in the configs' order. A lower level later closes nothing.
+// activated in the configs' order. A lower level later closes nothing. The threshold arrives with the
+// remote values, which may come after start, so a new set of them is handled like a level set.
 #pragma once
 
 #include "platform/core/Event.h"
@@ -24,10 +25,10 @@ public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<Dravik::Quests::QuestSystemActivator::ILevelProvider&,
                                         const Dravik::Quests::QuestsCollectionConfigs&,
-                                        Dravik::Quests::QuestSystemsController&, const QuestsRemoteConfig&>;
+                                        Dravik::Quests::QuestSystemsController&, QuestsRemoteConfig&>;
     QuestSystemActivatorRC(Dravik::Quests::QuestSystemActivator::ILevelProvider& levels,
                            const Dravik::Quests::QuestsCollectionConfigs& collections,
-                           Dravik::Quests::QuestSystemsController& systems, const QuestsRemoteConfig& config)
+                           Dravik::Quests::QuestSystemsController& systems, QuestsRemoteConfig& config)
         : _levels(levels), _collections(collections), _systems(systems), _config(config) {}
     QuestSystemActivatorRC(const QuestSystemActivatorRC&) = delete;
     QuestSystemActivatorRC& operator=(const QuestSystemActivatorRC&) = delete;
@@ -42,7 +43,7 @@ private:
     Dravik::Quests::QuestSystemActivator::ILevelProvider& _levels;
     const Dravik::Quests::QuestsCollectionConfigs& _collections;
     Dravik::Quests::QuestSystemsController& _systems;
-    const QuestsRemoteConfig& _config;
+    QuestsRemoteConfig& _config;
     platform::SubscriptionBag _subscriptions;
 };
 
