@@ -16,8 +16,9 @@ std::vector<std::shared_ptr<T>> CloneAll(const std::vector<std::shared_ptr<T>>& 
 
 }  // namespace
 
-QuestConfig::QuestConfig(std::string id, bool isActive, int weight, int trophyRewardAmount, Targets targetData,
-                         Requirements requirementsToComplete, ClickBehaviours questClickBehaviours,
+QuestConfig::QuestConfig(std::string id, bool isActive, int weight, int trophyRewardAmount,
+                         Targets targetData, Requirements requirementsToComplete,
+                         ClickBehaviours questClickBehaviours,
                          LocalizedStringReference localizedGOUnavailable,
                          LocalizedStringReference localizedDescription)
     : _id(std::move(id)),

@@ -23,7 +23,8 @@ public:
     QuestConfig() = default;
     QuestConfig(std::string id, bool isActive, int weight, int trophyRewardAmount, Targets targetData,
                 Requirements requirementsToComplete, ClickBehaviours questClickBehaviours,
-                LocalizedStringReference localizedGOUnavailable, LocalizedStringReference localizedDescription);
+                LocalizedStringReference localizedGOUnavailable,
+                LocalizedStringReference localizedDescription);
 
     [[nodiscard]] const std::string& Id() const { return _id; }
     [[nodiscard]] int Weight() const { return _weight; }
@@ -32,8 +33,12 @@ public:
     [[nodiscard]] const Targets& TargetData() const { return _targetData; }
     [[nodiscard]] const Requirements& RequirementsToComplete() const { return _requirementsToComplete; }
     [[nodiscard]] const ClickBehaviours& QuestClickBehaviours() const { return _questClickBehaviours; }
-    [[nodiscard]] const LocalizedStringReference& LocalizedGOUnavailable() const { return _localizedGOUnavailable; }
-    [[nodiscard]] const LocalizedStringReference& LocalizedDescription() const { return _localizedDescription; }
+    [[nodiscard]] const LocalizedStringReference& LocalizedGOUnavailable() const {
+        return _localizedGOUnavailable;
+    }
+    [[nodiscard]] const LocalizedStringReference& LocalizedDescription() const {
+        return _localizedDescription;
+    }
 
     // The balance sheet's values; isActive is stored and read by nothing.
     void SetBalance(bool isActive, int weight, int trophyRewardAmount);

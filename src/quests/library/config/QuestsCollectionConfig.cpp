@@ -2,10 +2,9 @@
 
 namespace Dravik::Quests {
 
-QuestsCollectionConfig::QuestsCollectionConfig(std::string id,
-                                               std::shared_ptr<const Timer::BaseQuestTimerConfig> questTimerConfig,
-                                               QuestAvailableLevelConfig questAvailableLevelConfig,
-                                               std::vector<QuestConfig> quests)
+QuestsCollectionConfig::QuestsCollectionConfig(
+    std::string id, std::shared_ptr<const Timer::BaseQuestTimerConfig> questTimerConfig,
+    QuestAvailableLevelConfig questAvailableLevelConfig, std::vector<QuestConfig> quests)
     : _id(std::move(id)),
       _questTimerConfig(std::move(questTimerConfig)),
       _questAvailableLevelConfig(questAvailableLevelConfig),

@@ -25,8 +25,10 @@ private:
 class QuestsCollectionConfig {
 public:
     QuestsCollectionConfig() = default;
-    QuestsCollectionConfig(std::string id, std::shared_ptr<const Timer::BaseQuestTimerConfig> questTimerConfig,
-                           QuestAvailableLevelConfig questAvailableLevelConfig, std::vector<QuestConfig> quests);
+    QuestsCollectionConfig(std::string id,
+                           std::shared_ptr<const Timer::BaseQuestTimerConfig> questTimerConfig,
+                           QuestAvailableLevelConfig questAvailableLevelConfig,
+                           std::vector<QuestConfig> quests);
 
     [[nodiscard]] const std::string& Id() const { return _id; }
     // Null when the collection has none (its activation then fails).

@@ -20,7 +20,8 @@ std::vector<std::shared_ptr<T>> ReadEntries(const nlohmann::json& entries, const
         return result;
     }
     if (!entries.is_array()) {
-        platform::JsonRecordReader(nlohmann::json::object(), place, kOwner).Warn("expected an array; none read");
+        platform::JsonRecordReader(nlohmann::json::object(), place, kOwner)
+            .Warn("expected an array; none read");
         return result;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -40,7 +41,8 @@ std::vector<std::shared_ptr<T>> ReadEntries(const nlohmann::json& entries, const
     return result;
 }
 
-std::shared_ptr<const Timer::BaseQuestTimerConfig> ReadTimer(const nlohmann::json& record, const std::string& place) {
+std::shared_ptr<const Timer::BaseQuestTimerConfig> ReadTimer(const nlohmann::json& record,
+                                                             const std::string& place) {
     platform::JsonRecordReader reader(record, place, kOwner);
     if (record.is_null()) {
         reader.Warn("no timer");
@@ -65,13 +67,15 @@ std::shared_ptr<const Timer::BaseQuestTimerConfig> ReadTimer(const nlohmann::jso
             reader.Warn("'triggerDay' must be 0 (Sunday) to 6 (Saturday); no timer");
             return nullptr;
         }
-        return std::make_shared<Timer::WeeklyQuestTimerConfig>(static_cast<Timer::DayOfWeek>(triggerDay), triggerTime);
+        return std::make_shared<Timer::WeeklyQuestTimerConfig>(static_cast<Timer::DayOfWeek>(triggerDay),
+                                                               triggerTime);
     }
     reader.Warn("unknown timer type '" + type + "'; no timer");
     return nullptr;
 }
 
-QuestConfig ReadQuest(const nlohmann::json& record, const std::string& place, const QuestDataTypeRegistry& types) {
+QuestConfig ReadQuest(const nlohmann::json& record, const std::string& place,
+                      const QuestDataTypeRegistry& types) {
     platform::JsonRecordReader reader(record, place, kOwner);
     std::string id;
     bool isActive = true;
@@ -85,18 +89,21 @@ QuestConfig ReadQuest(const nlohmann::json& record, const std::string& place, co
     reader.Read("trophyRewardAmount", trophyRewardAmount);
     reader.Read("localizedGOUnavailable", goUnavailable);
     reader.Read("localizedDescription", description);
-    auto targets = ReadEntries<BaseQuestTargetData>(reader.Child("targets"), place + ".targets",
-                                                    [&](const std::string& type) { return types.FindTarget(type); });
+    auto targets =
+        ReadEntries<BaseQuestTargetData>(reader.Child("targets"), place + ".targets",
+                                         [&](const std::string& type) { return types.FindTarget(type); });
     auto requirements = ReadEntries<BaseRequirementData>(
         reader.Child("requirements"), place + ".requirements",
         [&](const std::string& type) { return types.FindRequirement(type); });
-    auto clicks = ReadEntries<BaseQuestClickData>(reader.Child("clickBehaviours"), place + ".clickBehaviours",
-                                                  [&](const std::string& type) { return types.FindClick(type); });
+    auto clicks =
+        ReadEntries<BaseQuestClickData>(reader.Child("clickBehaviours"), place + ".clickBehaviours",
+                                        [&](const std::string& type) { return types.FindClick(type); });
     if (id.empty()) {
         reader.Warn("a quest without an id");
     }
     return QuestConfig(std::move(id), isActive, weight, trophyRewardAmount, std::move(targets),
-                       std::move(requirements), std::move(clicks), LocalizedStringReference{std::move(goUnavailable)},
+                       std::move(requirements), std::move(clicks),
+                       LocalizedStringReference{std::move(goUnavailable)},
                        LocalizedStringReference{std::move(description)});
 }
 
@@ -123,7 +130,8 @@ QuestsCollectionConfigs QuestsConfigFile::Load(const nlohmann::json& root, const
         const nlohmann::json& questRecords = reader.Child("quests");
         if (questRecords.is_array()) {
             for (std::size_t q = 0; q < questRecords.size(); ++q) {
-                quests.push_back(ReadQuest(questRecords[q], place + ".quests[" + std::to_string(q) + "]", types));
+                quests.push_back(
+                    ReadQuest(questRecords[q], place + ".quests[" + std::to_string(q) + "]", types));
             }
         } else if (!questRecords.is_null()) {
             reader.Warn("'quests' is not an array; no quests");

@@ -27,7 +27,8 @@ QuestsConfigsAssetInstaller QuestsConfigsAssetInstaller::FromAssets(
             reason = "it is not a JSON object";
         }
     }
-    platform::Log::Error("QuestsConfigsAssetInstaller", "FromAssets", source + ": " + reason + "; no collections");
+    platform::Log::Error("QuestsConfigsAssetInstaller", "FromAssets",
+                         source + ": " + reason + "; no collections");
     return {QuestsCollectionConfigs(), std::move(trophyRoadConfigs)};
 }
 

@@ -16,7 +16,8 @@ class QuestsConfigsAssetInstaller final : public platform::di::IInstaller {
 public:
     QuestsConfigsAssetInstaller(QuestsCollectionConfigs questsCollections,
                                 std::shared_ptr<platform::di::IInstaller> trophyRoadConfigs = nullptr)
-        : _questsCollections(std::move(questsCollections)), _trophyRoadConfigs(std::move(trophyRoadConfigs)) {}
+        : _questsCollections(std::move(questsCollections)),
+          _trophyRoadConfigs(std::move(trophyRoadConfigs)) {}
     // Reads configs/quests.json under the assets root with the game's data types (a missing or
     // broken file is logged and gives no collections).
     [[nodiscard]] static QuestsConfigsAssetInstaller FromAssets(

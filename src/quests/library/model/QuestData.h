@@ -34,7 +34,9 @@ public:
     [[nodiscard]] const std::string& DescriptionTerm() const { return _descriptionTerm; }
     [[nodiscard]] int RewardsAmount() const { return _rewardsAmount; }
     [[nodiscard]] const std::string& QuestsCollectionId() const { return _questsCollectionId; }
-    [[nodiscard]] const LocalizedStringReference& LocalizedGOUnavailable() const { return _localizedGoUnavailable; }
+    [[nodiscard]] const LocalizedStringReference& LocalizedGOUnavailable() const {
+        return _localizedGoUnavailable;
+    }
     [[nodiscard]] const std::vector<std::shared_ptr<BaseQuestClickData>>& QuesClickData() const {
         return _quesClickData;
     }

@@ -4,7 +4,8 @@
 
 namespace Dravik::Quests {
 
-std::unique_ptr<QuestWrapper> QuestFactory::Create(QuestConfig questConfig, const std::string& questsCollectionId) {
+std::unique_ptr<QuestWrapper> QuestFactory::Create(QuestConfig questConfig,
+                                                   const std::string& questsCollectionId) {
     auto quest = std::make_unique<QuestWrapper>(std::move(questConfig), questsCollectionId, _saver);
     quest->Load();
     _questsStateUpdater.SetupQuestState(*quest);

@@ -19,7 +19,8 @@ public:
     QuestFactory(QuestsDataSaver& saver, QuestsStateUpdater& questsStateUpdater)
         : _saver(saver), _questsStateUpdater(questsStateUpdater) {}
 
-    [[nodiscard]] std::unique_ptr<QuestWrapper> Create(QuestConfig questConfig, const std::string& questsCollectionId);
+    [[nodiscard]] std::unique_ptr<QuestWrapper> Create(QuestConfig questConfig,
+                                                       const std::string& questsCollectionId);
 
 private:
     QuestsDataSaver& _saver;

@@ -10,9 +10,12 @@ QuestRequirementWrapper::QuestRequirementWrapper(std::shared_ptr<BaseRequirement
     : _baseRequirementData(std::move(baseRequirementData)),
       _questId(std::move(questId)),
       _questsCollectionId(std::move(questsCollectionId)),
+      _key(QuestsDataSaver::RequirementKey(_questId, _questsCollectionId,
+                                           _baseRequirementData->GetSerializationKey())),
       _saver(saver) {
     QuestRequirementDataWrapper loaded;
-    if (_saver.TryLoadQuestData(_questId, _questsCollectionId, _baseRequirementData->GetSerializationKey(), loaded)) {
+    if (_saver.TryLoadQuestData(_questId, _questsCollectionId, _baseRequirementData->GetSerializationKey(),
+                                loaded)) {
         _dataWrapper = loaded;
     }
 }
@@ -43,8 +46,7 @@ void QuestRequirementWrapper::Reset() {
 }
 
 void QuestRequirementWrapper::Save() {
-    (void)_saver.TrySaveQuestData(_questId, _questsCollectionId, _baseRequirementData->GetSerializationKey(),
-                                  _dataWrapper, true);
+    (void)_saver.TrySaveQuestData(_key, _dataWrapper, true);
 }
 
 }  // namespace Dravik::Quests

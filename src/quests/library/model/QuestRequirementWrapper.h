@@ -43,6 +43,7 @@ private:
     std::shared_ptr<BaseRequirementData> _baseRequirementData;
     std::string _questId;
     std::string _questsCollectionId;
+    std::string _key;
     QuestRequirementDataWrapper _dataWrapper;
     QuestsDataSaver& _saver;
 };

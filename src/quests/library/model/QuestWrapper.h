@@ -37,9 +37,12 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<BaseQuestClickData>>& QuestClickData() const {
         return _questClickData;
     }
-    [[nodiscard]] const std::vector<std::shared_ptr<BaseQuestTargetData>>& Targets() const { return _targets; }
+    [[nodiscard]] const std::vector<std::shared_ptr<BaseQuestTargetData>>& Targets() const {
+        return _targets;
+    }
     // The requirements in config order; the wrappers live as long as the quest.
-    [[nodiscard]] const std::vector<std::unique_ptr<QuestRequirementWrapper>>& QuestRequirementsToComplete() const {
+    [[nodiscard]] const std::vector<std::unique_ptr<QuestRequirementWrapper>>& QuestRequirementsToComplete()
+        const {
         return _questRequirementsToComplete;
     }
 

@@ -73,9 +73,15 @@ void QuestsDataSaver::SaveData() {
 bool QuestsDataSaver::TrySaveQuestData(const std::string& questId, const std::string& questCollectionId,
                                        const std::string& requirementType,
                                        const QuestRequirementDataWrapper& dataWrapper, bool save) {
+    return TrySaveQuestData(RequirementKey(questId, questCollectionId, requirementType), dataWrapper, save);
+}
+
+bool QuestsDataSaver::TrySaveQuestData(const std::string& requirementKey,
+                                       const QuestRequirementDataWrapper& dataWrapper, bool save) {
     try {
-        const nlohmann::json record = {{"CurrentRepeatCount", dataWrapper.CurrentRepeatCount}};
-        _store.SetString(RequirementKey(questId, questCollectionId, requirementType), record.dump());
+        // The record's JSON, written by hand: counting runs inside battle frames.
+        _store.SetString(requirementKey,
+                         "{\"CurrentRepeatCount\":" + std::to_string(dataWrapper.CurrentRepeatCount) + "}");
     } catch (const std::exception& error) {
         LogFailure(error, "TrySaveQuestData");
         return false;

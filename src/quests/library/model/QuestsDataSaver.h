@@ -42,13 +42,16 @@ public:
     bool TrySaveQuestData(const std::string& questId, const std::string& questCollectionId,
                           const std::string& requirementType, const QuestRequirementDataWrapper& dataWrapper,
                           bool save);
+    // The same under a key made by RequirementKey (a requirement keeps its key, since it saves often).
+    bool TrySaveQuestData(const std::string& requirementKey, const QuestRequirementDataWrapper& dataWrapper,
+                          bool save);
     // True and the stored count when the key holds a readable record; false otherwise (an
     // unreadable record is logged with its key).
     bool TryLoadQuestData(const std::string& questId, const std::string& questCollectionId,
                           const std::string& requirementType, QuestRequirementDataWrapper& dataWrapper) const;
     // Writes "True" or "False"; save asks for the commit.
-    bool TrySaveCollectedState(const std::string& questId, const std::string& questCollectionId, bool isCollected,
-                               bool save);
+    bool TrySaveCollectedState(const std::string& questId, const std::string& questCollectionId,
+                               bool isCollected, bool save);
     // True when the key holds a boolean word (any letter case, blanks around allowed), with its
     // value; false with collectedState false for a missing key or any other text.
     bool TryLoadCollectedState(const std::string& questId, const std::string& questCollectionId,
@@ -57,9 +60,13 @@ public:
     void SaveData();
     // Commits when a saved write is waiting; the frame's end does it anyway.
     void CommitPending();
+    // Asks for the frame-end commit, for quest keys written beside the progress (the daily base's).
+    void RequestSave() { _commitPending = true; }
 
-    [[nodiscard]] static std::string CollectedKey(const std::string& questId, const std::string& questCollectionId);
-    [[nodiscard]] static std::string RequirementKey(const std::string& questId, const std::string& questCollectionId,
+    [[nodiscard]] static std::string CollectedKey(const std::string& questId,
+                                                  const std::string& questCollectionId);
+    [[nodiscard]] static std::string RequirementKey(const std::string& questId,
+                                                    const std::string& questCollectionId,
                                                     const std::string& requirementType);
 
 private:

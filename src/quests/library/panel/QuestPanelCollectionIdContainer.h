@@ -7,7 +7,8 @@ namespace Dravik::Quests {
 
 class QuestPanelCollectionIdContainer {
 public:
-    explicit QuestPanelCollectionIdContainer(std::string collectionId) : _collectionId(std::move(collectionId)) {}
+    explicit QuestPanelCollectionIdContainer(std::string collectionId)
+        : _collectionId(std::move(collectionId)) {}
     [[nodiscard]] const std::string& CollectionId() const { return _collectionId; }
 
 private:

@@ -19,8 +19,10 @@ namespace Dravik::Quests {
 template <class T>
 class BaseDailyRequirementBehaviour : public BaseRequirementBehaviour<T>, public platform::di::ITickable {
 public:
-    BaseDailyRequirementBehaviour(platform::ISettingsStore& store, const AppInfo::IDateTimeProvider& clock)
-        : _times(store), _clock(clock), _lastDayNumber(clock.Now().Day()) {}
+    // A derived behaviour declares the three in its Inject list and passes them on.
+    BaseDailyRequirementBehaviour(platform::ISettingsStore& store, QuestsDataSaver& saver,
+                                  const AppInfo::IDateTimeProvider& clock)
+        : _times(store, saver), _clock(clock), _lastDayNumber(clock.Now().Day()) {}
 
     // On a new local day, every inactive requirement becomes active again, the last one first.
     void Tick() override {
@@ -65,7 +67,9 @@ protected:
     }
 
     // Requirements counted today, in the order they became inactive.
-    [[nodiscard]] const std::vector<QuestRequirementWrapper*>& InactiveWrappers() const { return _inactiveWrappers; }
+    [[nodiscard]] const std::vector<QuestRequirementWrapper*>& InactiveWrappers() const {
+        return _inactiveWrappers;
+    }
 
 private:
     [[nodiscard]] static bool IsSameDate(const app::DateTime& a, const app::DateTime& b) {

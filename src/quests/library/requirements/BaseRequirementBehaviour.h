@@ -56,13 +56,18 @@ protected:
     // Every connected requirement the predicate accepts counts once, the last connected first. A
     // handler may disconnect requirements meanwhile; those are skipped.
     void TryIncreaseAllRepeatCount(const std::function<bool(const T&)>& predicate) {
-        _visiting.assign(_requirements.rbegin(), _requirements.rend());
-        for (T* data : _visiting) {
+        // The snapshot is reused across events; an event raised from inside a count takes its own.
+        std::vector<T*> nested;
+        std::vector<T*>& visiting = _visitingDepth == 0 ? _visiting : nested;
+        visiting.assign(_requirements.rbegin(), _requirements.rend());
+        ++_visitingDepth;
+        for (T* data : visiting) {
             auto found = _requirementToWrapper.find(data);
             if (found != _requirementToWrapper.end()) {
                 TryIncreaseRepeatCount(predicate, *data, *found->second);
             }
         }
+        --_visitingDepth;
     }
 
     // The requirement counts once when the predicate accepts its data.
@@ -88,6 +93,7 @@ private:
     std::unordered_map<QuestRequirementWrapper*, QuestWrapper*> _questWrappers;
     std::unordered_map<T*, QuestRequirementWrapper*> _requirementToWrapper;
     std::vector<T*> _visiting;
+    int _visitingDepth = 0;
 };
 
 }  // namespace Dravik::Quests

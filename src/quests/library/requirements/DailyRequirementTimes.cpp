@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/ISettingsStore.h"
 #include "quests/library/model/QuestRequirementWrapper.h"
+#include "quests/library/model/QuestsDataSaver.h"
 
 namespace Dravik::Quests {
 
@@ -30,14 +31,14 @@ app::DateTime DailyRequirementTimes::Read(const QuestRequirementWrapper& require
 
 void DailyRequirementTimes::Write(const QuestRequirementWrapper& requirement, const app::DateTime& time) {
     _store.SetString(Key(requirement), app::DateTimeExtensions::ToSerializableString(time));
-    _store.Save();
+    _saver.RequestSave();
 }
 
 void DailyRequirementTimes::Delete(const QuestRequirementWrapper& requirement) {
     const std::string key = Key(requirement);
     if (_store.HasKey(key)) {
         _store.DeleteKey(key);
-        _store.Save();
+        _saver.RequestSave();
     }
 }
 

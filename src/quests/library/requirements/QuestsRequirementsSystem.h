@@ -22,7 +22,8 @@ public:
     using Inject = platform::di::Inject<QuestsContainer&, std::vector<IRequirementBehaviour*>>;
     using Interfaces = platform::di::Interfaces<IQuestModule>;
 
-    QuestsRequirementsSystem(QuestsContainer& questsContainer, std::vector<IRequirementBehaviour*> requirementBehaviours);
+    QuestsRequirementsSystem(QuestsContainer& questsContainer,
+                             std::vector<IRequirementBehaviour*> requirementBehaviours);
     QuestsRequirementsSystem(const QuestsRequirementsSystem&) = delete;
     QuestsRequirementsSystem& operator=(const QuestsRequirementsSystem&) = delete;
 
@@ -38,7 +39,9 @@ public:
     void SubscribeToQuestCompleteRequirements(QuestWrapper& quest);
     // Disconnects each requirement of the quest from every behaviour.
     void UnsubscribeFromAllQuestRequirements(QuestWrapper& quest);
-    void UnsubscribeFromQuestCompleteRequirements(QuestWrapper& quest) { UnsubscribeFromAllQuestRequirements(quest); }
+    void UnsubscribeFromQuestCompleteRequirements(QuestWrapper& quest) {
+        UnsubscribeFromAllQuestRequirements(quest);
+    }
     // Disconnects every quest of the collection, enabled or not.
     void UnsubscribeFromAllRequirementsByType(const std::string& collectionType);
     // Disconnects every quest in the container.

@@ -13,9 +13,8 @@ namespace Dravik::Quests {
 namespace {
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 }  // namespace
@@ -25,8 +24,8 @@ void QuestSpawner::Activate(const std::string& collectionId) {
     for (const QuestsCollectionConfig& candidate : _questsCollections.Collections()) {
         if (EqualsIgnoringCase(candidate.Id(), collectionId)) {
             if (collection != nullptr) {
-                throw std::logic_error("QuestSpawner->Activate: several collections have the id '" + collectionId +
-                                       "'");
+                throw std::logic_error("QuestSpawner->Activate: several collections have the id '" +
+                                       collectionId + "'");
             }
             collection = &candidate;
         }

@@ -20,7 +20,9 @@ public:
 
     QuestSpawner(QuestsContainer& questsContainer, QuestFactory& questFactory,
                  const QuestsCollectionConfigs& questsCollections)
-        : _questsContainer(questsContainer), _questFactory(questFactory), _questsCollections(questsCollections) {}
+        : _questsContainer(questsContainer),
+          _questFactory(questFactory),
+          _questsCollections(questsCollections) {}
 
     // Throws std::logic_error when the id (ignoring letter case) matches no collection, or several.
     void Activate(const std::string& collectionId) override;

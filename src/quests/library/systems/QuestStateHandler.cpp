@@ -35,8 +35,8 @@ void QuestStateHandler::InitializeSystem(const std::string&) {
             [this](QuestWrapper& quest, QuestRequirementWrapper& requirement) {
                 OnRepeatCountIncreased(quest, requirement);
             });
-        _stateSubscription =
-            _questsStateUpdater.QuestStateChanged.Subscribe([this](QuestWrapper& quest) { OnQuestStateChanged(quest); });
+        _stateSubscription = _questsStateUpdater.QuestStateChanged.Subscribe(
+            [this](QuestWrapper& quest) { OnQuestStateChanged(quest); });
     }
     ++_activationCount;
 }
@@ -52,8 +52,10 @@ void QuestStateHandler::DisposeSystem(const std::string&) {
 }
 
 void QuestStateHandler::Activate(const std::string& collectionId) {
-    _resetSubscriptions[collectionId] = _questResetTimerService.Get(collectionId).Reset.Subscribe(
-        [this](const std::string& id) { OnReset(id); });
+    _resetSubscriptions[collectionId] =
+        _questResetTimerService.Get(collectionId).Reset.Subscribe([this](const std::string& id) {
+            OnReset(id);
+        });
 }
 
 void QuestStateHandler::Deactivate(const std::string& collectionId) {

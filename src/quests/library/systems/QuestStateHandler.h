@@ -30,11 +30,13 @@ class QuestStateHandler final : public IQuestModule,
 public:
     using Inject = platform::di::Inject<QuestsStateUpdater&, QuestsRequirementsSystem&,
                                         Timer::QuestResetTimerService&, QuestsProvider&>;
-    using Interfaces = platform::di::Interfaces<IQuestModule, IQuestInitializableModule, IQuestDisposableModule>;
+    using Interfaces =
+        platform::di::Interfaces<IQuestModule, IQuestInitializableModule, IQuestDisposableModule>;
     // (quest, current progress, previous progress): sums of the quest's counts.
     using QuestProgressChangedDelegate = platform::Event<QuestWrapper&, int, int>;
 
-    QuestStateHandler(QuestsStateUpdater& questsStateUpdater, QuestsRequirementsSystem& questsRequirementsSystem,
+    QuestStateHandler(QuestsStateUpdater& questsStateUpdater,
+                      QuestsRequirementsSystem& questsRequirementsSystem,
                       Timer::QuestResetTimerService& questResetTimerService, QuestsProvider& questsProvider);
     QuestStateHandler(const QuestStateHandler&) = delete;
     QuestStateHandler& operator=(const QuestStateHandler&) = delete;

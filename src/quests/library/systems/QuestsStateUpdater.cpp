@@ -53,7 +53,8 @@ void QuestsStateUpdater::ChangeQuestStateForce(QuestWrapper& questWrapper, EQues
     QuestStateChanged.Invoke(questWrapper);
 }
 
-void QuestsStateUpdater::TryChangeQuestState(QuestWrapper& questWrapper, EQuestState questState, bool silent) {
+void QuestsStateUpdater::TryChangeQuestState(QuestWrapper& questWrapper, EQuestState questState,
+                                             bool silent) {
     if (questWrapper.QuestState() == questState) {
         return;
     }

@@ -24,9 +24,9 @@ void BaseQuestTimerStrategy::Activate(const std::string& questTypeId) {
     if (_store.HasKey(key)) {
         const std::string text = _store.GetString(key);
         if (!app::DateTimeExtensions::TryParseFromSerializableString(text, _lastResetTime)) {
-            platform::Log::Error("BaseQuestTimerStrategy", "Activate",
-                                 "'" + key + "' holds '" + text +
-                                     "', which is no saved time; the collection resets now");
+            platform::Log::Error(
+                "BaseQuestTimerStrategy", "Activate",
+                "'" + key + "' holds '" + text + "', which is no saved time; the collection resets now");
             _lastResetTime = now;
             _resetPending = true;
         }
@@ -67,7 +67,8 @@ void BaseQuestTimerStrategy::ResetTimer() {
 }
 
 void BaseQuestTimerStrategy::SaveLastResetTime() {
-    _store.SetString(LastResetKey(_questTypeId), app::DateTimeExtensions::ToSerializableString(_lastResetTime));
+    _store.SetString(LastResetKey(_questTypeId),
+                     app::DateTimeExtensions::ToSerializableString(_lastResetTime));
     _store.Save();
 }
 

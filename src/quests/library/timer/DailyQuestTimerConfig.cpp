@@ -33,7 +33,8 @@ bool DailyQuestTimerConfig::TryParseTimeOfDay(std::string_view text, TimeSpan& o
 TimeSpan DailyQuestTimerConfig::ParseTimeOfDay(std::string_view text) {
     TimeSpan timeOfDay{};
     if (!TryParseTimeOfDay(text, timeOfDay)) {
-        throw app::DateTimeFormatError("the trigger time '" + std::string(text) + "' is not in the format hh:mm:ss");
+        throw app::DateTimeFormatError("the trigger time '" + std::string(text) +
+                                       "' is not in the format hh:mm:ss");
     }
     return timeOfDay;
 }

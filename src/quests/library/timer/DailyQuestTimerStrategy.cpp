@@ -8,7 +8,8 @@ DailyQuestTimerStrategy::DailyQuestTimerStrategy(std::shared_ptr<const DailyQues
     : BaseQuestTimerStrategy(store, clock), _config(std::move(config)) {}
 
 app::DateTime DailyQuestTimerStrategy::GetNextTriggerTime(const app::DateTime& last) const {
-    const app::DateTime trigger = AtTimeOfDay(last, DailyQuestTimerConfig::ParseTimeOfDay(_config->TriggerTime()));
+    const app::DateTime trigger =
+        AtTimeOfDay(last, DailyQuestTimerConfig::ParseTimeOfDay(_config->TriggerTime()));
     return trigger > last ? trigger : AddDays(trigger, 1);
 }
 

@@ -10,8 +10,8 @@ namespace Dravik::Quests::Timer {
 
 class DailyQuestTimerStrategy final : public BaseQuestTimerStrategy {
 public:
-    DailyQuestTimerStrategy(std::shared_ptr<const DailyQuestTimerConfig> config, platform::ISettingsStore& store,
-                            const AppInfo::IDateTimeProvider& clock);
+    DailyQuestTimerStrategy(std::shared_ptr<const DailyQuestTimerConfig> config,
+                            platform::ISettingsStore& store, const AppInfo::IDateTimeProvider& clock);
 
     [[nodiscard]] const DailyQuestTimerConfig& Config() const { return *_config; }
 

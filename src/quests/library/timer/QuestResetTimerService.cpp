@@ -15,29 +15,33 @@ void QuestResetTimerService::InitializeSystem(const std::string& questTypeId) {
     for (const QuestsCollectionConfig& candidate : _questsCollections.Collections()) {
         if (candidate.Id() == questTypeId) {
             if (collection != nullptr) {
-                throw std::logic_error("QuestResetTimerService->InitializeSystem: several collections have the id '" +
-                                       questTypeId + "'");
+                throw std::logic_error(
+                    "QuestResetTimerService->InitializeSystem: several collections have the id '" +
+                    questTypeId + "'");
             }
             collection = &candidate;
         }
     }
     if (collection == nullptr) {
-        throw std::logic_error("QuestResetTimerService->InitializeSystem: no collection has the id '" + questTypeId +
-                               "'");
+        throw std::logic_error("QuestResetTimerService->InitializeSystem: no collection has the id '" +
+                               questTypeId + "'");
     }
     IQuestTimerFactory* factory = nullptr;
     for (IQuestTimerFactory* candidate : _questTimerFactories) {
         if (candidate->CanCreateTimer(collection->QuestTimerConfig().get())) {
             if (factory != nullptr) {
-                throw std::logic_error("QuestResetTimerService->InitializeSystem: several timer factories accept the "
-                                       "timer of '" + questTypeId + "'");
+                throw std::logic_error(
+                    "QuestResetTimerService->InitializeSystem: several timer factories accept the "
+                    "timer of '" +
+                    questTypeId + "'");
             }
             factory = candidate;
         }
     }
     if (factory == nullptr) {
-        throw std::logic_error("QuestResetTimerService->InitializeSystem: no timer factory accepts the timer of '" +
-                               questTypeId + "'");
+        throw std::logic_error(
+            "QuestResetTimerService->InitializeSystem: no timer factory accepts the timer of '" +
+            questTypeId + "'");
     }
     std::unique_ptr<IQuestTimerStrategy> timer = factory->CreateTimerStrategy(collection->QuestTimerConfig());
     IQuestTimerStrategy& created = *timer;
@@ -78,7 +82,8 @@ void QuestResetTimerService::Tick() {
 IQuestTimerStrategy& QuestResetTimerService::Get(const std::string& questTypeId) const {
     auto found = _timersDictionary.find(questTypeId);
     if (found == _timersDictionary.end()) {
-        throw std::out_of_range("QuestResetTimerService->Get: the collection '" + questTypeId + "' has no timer");
+        throw std::out_of_range("QuestResetTimerService->Get: the collection '" + questTypeId +
+                                "' has no timer");
     }
     return *found->second;
 }

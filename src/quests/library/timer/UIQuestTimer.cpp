@@ -10,8 +10,10 @@
 
 namespace Dravik::Quests::Timer {
 
-void UIQuestTimer::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIQuestTimer>(registry, "UIQuestTimer").Field("localizeComponent", &UIQuestTimer::_localize);
+void UIQuestTimer::Register(platform::ComponentRegistry& registry,
+                            platform::di::ComponentInjectors& injectors) {
+    injectors.Register<UIQuestTimer>(registry, "UIQuestTimer")
+        .Field("localizeComponent", &UIQuestTimer::_localize);
 }
 
 void UIQuestTimer::Construct(QuestResetTimerService& questResetTimerService,
@@ -29,8 +31,8 @@ void UIQuestTimer::Start() {
         return;
     }
     _questTimerStrategy = &_questResetTimerService->Get(_idContainer->CollectionId());
-    _resetSubscription =
-        _questTimerStrategy->Reset.Subscribe([this](const std::string&) { _selectedThreshold = TimeSpan::max(); });
+    _resetSubscription = _questTimerStrategy->Reset.Subscribe(
+        [this](const std::string&) { _selectedThreshold = TimeSpan::max(); });
 }
 
 void UIQuestTimer::OnDestroy() {

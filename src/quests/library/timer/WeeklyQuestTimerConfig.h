@@ -8,7 +8,15 @@
 
 namespace Dravik::Quests::Timer {
 
-enum class DayOfWeek { Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thursday = 4, Friday = 5, Saturday = 6 };
+enum class DayOfWeek {
+    Sunday = 0,
+    Monday = 1,
+    Tuesday = 2,
+    Wednesday = 3,
+    Thursday = 4,
+    Friday = 5,
+    Saturday = 6
+};
 
 class WeeklyQuestTimerConfig final : public BaseQuestTimerConfig {
 public:

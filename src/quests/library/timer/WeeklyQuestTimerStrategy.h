@@ -10,8 +10,8 @@ namespace Dravik::Quests::Timer {
 
 class WeeklyQuestTimerStrategy final : public BaseQuestTimerStrategy {
 public:
-    WeeklyQuestTimerStrategy(std::shared_ptr<const WeeklyQuestTimerConfig> config, platform::ISettingsStore& store,
-                             const AppInfo::IDateTimeProvider& clock);
+    WeeklyQuestTimerStrategy(std::shared_ptr<const WeeklyQuestTimerConfig> config,
+                             platform::ISettingsStore& store, const AppInfo::IDateTimeProvider& clock);
 
     [[nodiscard]] const WeeklyQuestTimerConfig& Config() const { return *_config; }
 

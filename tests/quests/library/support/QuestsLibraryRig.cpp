@@ -65,7 +65,8 @@ void LoginBehaviour::DeactivateInternal(LoginData&, QuestRequirementWrapper& req
 }
 
 QuestConfig Quest(const std::string& id, QuestConfig::Requirements requirements, int trophyRewardAmount) {
-    return QuestConfig(id, true, 0, trophyRewardAmount, {}, std::move(requirements), {}, {}, {"Quests/" + id});
+    return QuestConfig(id, true, 0, trophyRewardAmount, {}, std::move(requirements), {}, {},
+                       {"Quests/" + id});
 }
 
 QuestsCollectionConfig DailyCollection(const std::string& id, std::vector<QuestConfig> quests,
@@ -74,11 +75,12 @@ QuestsCollectionConfig DailyCollection(const std::string& id, std::vector<QuestC
                                   QuestAvailableLevelConfig(1), std::move(quests));
 }
 
-QuestsCollectionConfig WeeklyCollection(const std::string& id, std::vector<QuestConfig> quests, int triggerDay,
-                                        const std::string& triggerTime) {
-    return QuestsCollectionConfig(
-        id, std::make_shared<Timer::WeeklyQuestTimerConfig>(static_cast<Timer::DayOfWeek>(triggerDay), triggerTime),
-        QuestAvailableLevelConfig(1), std::move(quests));
+QuestsCollectionConfig WeeklyCollection(const std::string& id, std::vector<QuestConfig> quests,
+                                        int triggerDay, const std::string& triggerTime) {
+    return QuestsCollectionConfig(id,
+                                  std::make_shared<Timer::WeeklyQuestTimerConfig>(
+                                      static_cast<Timer::DayOfWeek>(triggerDay), triggerTime),
+                                  QuestAvailableLevelConfig(1), std::move(quests));
 }
 
 QuestsLibraryRig::QuestsLibraryRig(std::vector<QuestsCollectionConfig> collections)

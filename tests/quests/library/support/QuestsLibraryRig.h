@@ -11,6 +11,7 @@
 #include "app/info/IDateTimeProvider.h"
 #include "app/time/DateTime.h"
 #include "quests/library/config/QuestsCollectionConfig.h"
+#include "quests/library/model/QuestsDataSaver.h"
 #include "quests/library/requirements/BaseDailyRequirementBehaviour.h"
 #include "quests/library/requirements/BaseRequirementBehaviour.h"
 #include "support/TestContainer.h"
@@ -81,10 +82,12 @@ public:
 
 class LoginBehaviour final : public Dravik::Quests::BaseDailyRequirementBehaviour<LoginData> {
 public:
-    using Inject = platform::di::Inject<platform::ISettingsStore&, Dravik::AppInfo::IDateTimeProvider&>;
+    using Inject = platform::di::Inject<platform::ISettingsStore&, Dravik::Quests::QuestsDataSaver&,
+                                        Dravik::AppInfo::IDateTimeProvider&>;
     using Interfaces = platform::di::Interfaces<Dravik::Quests::IRequirementBehaviour>;
-    LoginBehaviour(platform::ISettingsStore& store, Dravik::AppInfo::IDateTimeProvider& clock)
-        : BaseDailyRequirementBehaviour(store, clock) {}
+    LoginBehaviour(platform::ISettingsStore& store, Dravik::Quests::QuestsDataSaver& saver,
+                   Dravik::AppInfo::IDateTimeProvider& clock)
+        : BaseDailyRequirementBehaviour(store, saver, clock) {}
 
     // Counts every active login requirement.
     void Login();
@@ -103,7 +106,8 @@ private:
                                                 Dravik::Quests::QuestConfig::Requirements requirements,
                                                 int trophyRewardAmount = 10);
 [[nodiscard]] Dravik::Quests::QuestsCollectionConfig DailyCollection(
-    const std::string& id, std::vector<Dravik::Quests::QuestConfig> quests, const std::string& triggerTime = "04:00:00");
+    const std::string& id, std::vector<Dravik::Quests::QuestConfig> quests,
+    const std::string& triggerTime = "04:00:00");
 [[nodiscard]] Dravik::Quests::QuestsCollectionConfig WeeklyCollection(
     const std::string& id, std::vector<Dravik::Quests::QuestConfig> quests, int triggerDay,
     const std::string& triggerTime = "04:00:00");
@@ -118,6 +122,7 @@ public:
     void Frame(int count = 1) { _test.Step(count); }
 
     [[nodiscard]] platform::InMemorySettingsStore& Store() { return _test.Store(); }
+    [[nodiscard]] testing_support::FrameStepper& Stepper() { return _test.Stepper(); }
     [[nodiscard]] platform::di::Container& Container() { return _test.Container(); }
     [[nodiscard]] ManualLocalClock& Clock() { return _clock; }
     [[nodiscard]] Dravik::Quests::QuestSystemsController& Systems();
@@ -126,7 +131,8 @@ public:
     [[nodiscard]] KillBehaviour& Kills();
     [[nodiscard]] LoginBehaviour& Logins();
     // The collection's quest with that id; fails the test when there is none.
-    [[nodiscard]] Dravik::Quests::QuestWrapper& QuestById(const std::string& collectionId, const std::string& id);
+    [[nodiscard]] Dravik::Quests::QuestWrapper& QuestById(const std::string& collectionId,
+                                                          const std::string& id);
 
 private:
     ManualLocalClock _clock;

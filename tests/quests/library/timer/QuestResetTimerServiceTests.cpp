@@ -21,8 +21,9 @@ const std::string Weekly = "weekly_quest";
 constexpr int Thursday = 4;
 
 std::vector<Dravik::Quests::QuestsCollectionConfig> Collections() {
-    return {DailyCollection(Daily, {Quest("kill_3", {std::make_shared<KillData>(3)})}, "04:00:00"),
-            WeeklyCollection(Weekly, {Quest("kill_5", {std::make_shared<KillData>(5)})}, Thursday, "04:00:00")};
+    return {
+        DailyCollection(Daily, {Quest("kill_3", {std::make_shared<KillData>(3)})}, "04:00:00"),
+        WeeklyCollection(Weekly, {Quest("kill_5", {std::make_shared<KillData>(5)})}, Thursday, "04:00:00")};
 }
 
 class QuestResetTimerServiceTest : public ::testing::Test {
@@ -96,7 +97,8 @@ TEST_F(QuestResetTimerServiceTest, ATriggerReachedWhileRunningResetsOnceThenOneD
     EXPECT_EQ(_dailyResets, 1);
     EXPECT_EQ(DailyTimer().NextTriggerTime(), Local(2026, 3, 6, 4, 0, 0));
     EXPECT_EQ(DailyTimer().PreviousTriggerTime(), Local(2026, 3, 5, 4, 0, 0));
-    EXPECT_EQ(_rig.Store().GetString("quest_last_reset_timer_daily_quest"), Saved(Local(2026, 3, 5, 4, 0, 0)));
+    EXPECT_EQ(_rig.Store().GetString("quest_last_reset_timer_daily_quest"),
+              Saved(Local(2026, 3, 5, 4, 0, 0)));
     EXPECT_EQ(_rig.QuestById(Daily, "kill_3").QuestRequirementsToComplete()[0]->CurrentRepeatCount(), 0);
 }
 
@@ -122,8 +124,8 @@ TEST_F(QuestResetTimerServiceTest, WeeklyTriggerTimesAroundTheWeekday) {
     const Case cases[] = {
         {"Monday: this Thursday; back to last Thursday", Local(2026, 3, 2, 12), Local(2026, 3, 2, 12),
          Local(2026, 3, 5, 4), Local(2026, 2, 26, 4)},
-        {"Thursday before the time: today; today", Local(2026, 3, 5, 3), Local(2026, 3, 5, 3), Local(2026, 3, 5, 4),
-         Local(2026, 3, 5, 4)},
+        {"Thursday before the time: today; today", Local(2026, 3, 5, 3), Local(2026, 3, 5, 3),
+         Local(2026, 3, 5, 4), Local(2026, 3, 5, 4)},
         {"Saturday: next Thursday", Local(2026, 3, 7, 0), Local(2026, 3, 7, 0), Local(2026, 3, 12, 4),
          Local(2026, 3, 5, 4)},
     };
@@ -175,7 +177,8 @@ TEST_F(QuestResetTimerServiceTest, AnUnreadableLastResetTimeResetsOnlyItsCollect
     EXPECT_TRUE(_rig.Systems().IsActive(Weekly));
     EXPECT_EQ(_rig.QuestById(Weekly, "kill_5").QuestRequirementsToComplete()[0]->CurrentRepeatCount(), 0);
     EXPECT_EQ(_rig.QuestById(Daily, "kill_3").QuestRequirementsToComplete()[0]->CurrentRepeatCount(), 2);
-    EXPECT_EQ(_rig.Store().GetString("quest_last_reset_timer_weekly_quest"), Saved(Local(2026, 3, 5, 10, 0, 0)));
+    EXPECT_EQ(_rig.Store().GetString("quest_last_reset_timer_weekly_quest"),
+              Saved(Local(2026, 3, 5, 10, 0, 0)));
     EXPECT_EQ(_rig.Timers().Get(Weekly).NextTriggerTime(), Local(2026, 3, 12, 4, 0, 0));
 }
 
