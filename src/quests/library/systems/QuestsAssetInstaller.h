@@ -1,13 +1,14 @@
 // Binds the quest library. As single instances created at once, each bound to itself and to every
 // quest-module interface it implements, in this order (the order in which activation runs them):
-// the data saver, QuestSystemsController, QuestsProvider, QuestsCollectionIdContainer,
-// QuestStateHandler, QuestFactory, QuestsStateUpdater, QuestsContainer, QuestSpawner,
-// QuestsRequirementsSystem; then QuestResetTimerService and the daily and weekly timer factories;
-// then every module installer, in list order.
+// the data saver, QuestSystemsController, QuestsAnalyticsBridge, QuestsProvider,
+// QuestsCollectionIdContainer, QuestStateHandler, QuestClickController, QuestClickBehaviourProvider,
+// QuestFactory, QuestsStateUpdater, QuestsContainer, QuestSpawner, QuestsRequirementsSystem,
+// QuestTargetController; then QuestResetTimerService and the daily and weekly timer factories; then
+// every module installer, in list order.
 //
 // Activation order that follows: initializable modules QuestStateHandler, QuestResetTimerService,
-// then those bound by later installers (the trophy road's); modules QuestStateHandler, QuestSpawner,
-// QuestsRequirementsSystem, then later installers'.
+// then those bound by later installers (the trophy road's); modules QuestsAnalyticsBridge,
+// QuestStateHandler, QuestSpawner, QuestsRequirementsSystem, then later installers'.
 #pragma once
 
 #include <memory>

@@ -49,9 +49,6 @@ public:
                          QuestsProvider& questsProvider, QuestsContainer& questsContainer,
                          QuestsStateUpdater& questsStateUpdater, QuestStateHandler& questStateHandler);
 
-    [[nodiscard]] int SelectedQuestTypeId() const { return _selectedQuestTypeId; }
-
-protected:
     void DrawGUI(platform::IDevToolGui& gui) override;
 
 private:
