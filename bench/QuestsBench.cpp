@@ -1,6 +1,6 @@
 // One frame of a battle's kills as the quests see them: 300 fighters of a bot killed by the player,
-// each handed to the enemy-kill behaviour as FighterKilled hands it, then the frame's end (the timers' tick and the
-// quests' late commit). "ours" counts them into an active daily collection's enemy_kill quest (each
+// each handed to the enemy-kill behaviour as FighterKilled hands it, then the frame's end (the timers' tick
+// and the quests' late commit). "ours" counts them into an active daily collection's enemy_kill quest (each
 // kill one saved count); "reference" is the same frame with no quest to count them. The counters
 // are the store commits per frame (at most one) and the kills counted per frame.
 #include <benchmark/benchmark.h>
@@ -69,14 +69,16 @@ public:
         _scheduler.Install();
         std::vector<Dravik::Quests::QuestConfig> quests;
         if (withQuest) {
-            quests.emplace_back("kill", true, 1, 10, Dravik::Quests::QuestConfig::Targets{},
-                                Dravik::Quests::QuestConfig::Requirements{
-                                    std::make_shared<brevok::Quests::RequirementEnemyKillData>(1'000'000'000)},
-                                Dravik::Quests::QuestConfig::ClickBehaviours{}, Dravik::Quests::LocalizedStringReference{},
-                                Dravik::Quests::LocalizedStringReference{});
+            quests.emplace_back(
+                "kill", true, 1, 10, Dravik::Quests::QuestConfig::Targets{},
+                Dravik::Quests::QuestConfig::Requirements{
+                    std::make_shared<brevok::Quests::RequirementEnemyKillData>(1'000'000'000)},
+                Dravik::Quests::QuestConfig::ClickBehaviours{}, Dravik::Quests::LocalizedStringReference{},
+                Dravik::Quests::LocalizedStringReference{});
         }
         std::vector<Dravik::Quests::QuestsCollectionConfig> collections;
-        collections.emplace_back("daily_quest", std::make_shared<Dravik::Quests::Timer::DailyQuestTimerConfig>("04:00:00"),
+        collections.emplace_back("daily_quest",
+                                 std::make_shared<Dravik::Quests::Timer::DailyQuestTimerConfig>("04:00:00"),
                                  Dravik::Quests::QuestAvailableLevelConfig(0), std::move(quests));
         _container.BindInstance(_loop);
         _container.BindInstance(_clock);
@@ -84,8 +86,11 @@ public:
         _container.BindInstance<platform::ISettingsStore>(_store);
         _container.BindInstance<Dravik::AppInfo::IDateTimeProvider>(_localClock);
         _container.Bind<brevok::Gameplays::FighterEvents>().AsSingle();
-        _container.BindInterfacesAndSelfTo<brevok::Quests::RequirementEnemyKillBehaviour>().AsSingle().NonLazy();
-        Dravik::Quests::QuestsConfigsAssetInstaller(Dravik::Quests::QuestsCollectionConfigs(std::move(collections)))
+        _container.BindInterfacesAndSelfTo<brevok::Quests::RequirementEnemyKillBehaviour>()
+            .AsSingle()
+            .NonLazy();
+        Dravik::Quests::QuestsConfigsAssetInstaller(
+            Dravik::Quests::QuestsCollectionConfigs(std::move(collections)))
             .InstallBindings(_container);
         Dravik::Quests::QuestsAssetInstaller().InstallBindings(_container);
         _container.Start();
@@ -126,8 +131,12 @@ void Run(benchmark::State& state, bool withQuest) {
     state.counters["kills_per_frame"] = KillsPerFrame;
 }
 
-void BM_QuestsKillsFrame_reference(benchmark::State& state) { Run(state, false); }
-void BM_QuestsKillsFrame_ours(benchmark::State& state) { Run(state, true); }
+void BM_QuestsKillsFrame_reference(benchmark::State& state) {
+    Run(state, false);
+}
+void BM_QuestsKillsFrame_ours(benchmark::State& state) {
+    Run(state, true);
+}
 
 }  // namespace
 

@@ -2,32 +2,32 @@
 
 #include "app/balance/BaseCsvSheetParser.h"
 #include "app/balance/ShippedBalanceSheets.h"
+#include "battle/progress/ILevelProvider.h"
 #include "platform/core/Log.h"
 #include "platform/devpanel/BaseDevToolHandler.h"
 #include "platform/di/Container.h"
-#include "battle/progress/ILevelProvider.h"
 #include "quests/game/analytics/QuestsAnalyticsHandler.h"
 #include "quests/game/installers/QuestsGameInstallers.h"
-#include "quests/game/remote/QuestsRemoteConfig.h"
-#include "quests/library/model/QuestsCollectionIdContainer.h"
-#include "quests/library/model/QuestsContainer.h"
-#include "quests/library/systems/QuestStateHandler.h"
-#include "quests/library/systems/QuestSystemsController.h"
-#include "quests/library/systems/QuestsProvider.h"
-#include "quests/library/systems/QuestsStateUpdater.h"
-#include "quests/library/timer/QuestResetTimerService.h"
-#include "quests/trophy_road/points/TrophyRoadPointsService.h"
 #include "quests/game/remote/GameplayLevelProvider.h"
+#include "quests/game/remote/QuestsRemoteConfig.h"
 #include "quests/game/seams/QuestsFeatureSeams.h"
 #include "quests/game/sheet/QuestsCsvSheetParsingProcessor.h"
 #include "quests/game/sheet/QuestsSheetFactories.h"
 #include "quests/game/targets/QuestTargets.h"
 #include "quests/library/config/QuestDataTypeRegistry.h"
 #include "quests/library/config/QuestsConfigsAssetInstaller.h"
+#include "quests/library/model/QuestsCollectionIdContainer.h"
+#include "quests/library/model/QuestsContainer.h"
+#include "quests/library/systems/QuestStateHandler.h"
+#include "quests/library/systems/QuestSystemsController.h"
 #include "quests/library/systems/QuestsAssetInstaller.h"
+#include "quests/library/systems/QuestsProvider.h"
+#include "quests/library/systems/QuestsStateUpdater.h"
+#include "quests/library/timer/QuestResetTimerService.h"
 #include "quests/trophy_road/config/TrophyRewardDataTypeRegistry.h"
 #include "quests/trophy_road/config/TrophyRoadConfigsInstaller.h"
 #include "quests/trophy_road/debug/QuestsDevToolHandler.h"
+#include "quests/trophy_road/points/TrophyRoadPointsService.h"
 #include "quests/trophy_road/services/TrophyRoadAssetInstaller.h"
 
 namespace project {
@@ -37,7 +37,8 @@ void InstallQuestsSeams(platform::di::Container& container) {
     container.BindInterfacesTo<brevok::Quests::QuestsMiniShop>().AsSingle();
 }
 
-void InstallQuests(platform::di::Container& container, const std::filesystem::path& assetsRoot, bool devPanel) {
+void InstallQuests(platform::di::Container& container, const std::filesystem::path& assetsRoot,
+                   bool devPanel) {
     namespace Quests = brevok::Quests;
     Dravik::Quests::QuestDataTypeRegistry questTypes;
     Quests::RegisterGameQuestDataTypes(questTypes);
@@ -71,7 +72,8 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> QuestsSh
     std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
     Quenby::BalanceSheets::CsvSheetParserConfig sheet;
     if (Quenby::BalanceSheets::TryFindShippedSheet("quests", sheet)) {
-        parsers.push_back(std::make_shared<Dravik::Quests::BalanceSheets::CsvSheets::QuestsCsvSheetParser>(sheet));
+        parsers.push_back(
+            std::make_shared<Dravik::Quests::BalanceSheets::CsvSheets::QuestsCsvSheetParser>(sheet));
     } else {
         platform::Log::Error("QuestsBindings", "QuestsSheetParsers", "the build lists no \"quests\" sheet");
     }

@@ -21,7 +21,8 @@ namespace project {
 // Before the notifications' and the mini shop's bindings, which bind closed stand-ins otherwise.
 void InstallQuestsSeams(platform::di::Container& container);
 // After the battle's, the menu's and the economy's bindings.
-void InstallQuests(platform::di::Container& container, const std::filesystem::path& assetsRoot, bool devPanel);
+void InstallQuests(platform::di::Container& container, const std::filesystem::path& assetsRoot,
+                   bool devPanel);
 [[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> QuestsSheetParsers();
 
 }  // namespace project

@@ -37,20 +37,26 @@ TEST(GameRequirementBehavioursTest, OnlyTheBotsBuildingsAndFightersTakenByThePla
         {PlayerType::Third, PlayerType::Second, 0},   {PlayerType::Player, PlayerType::Player, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.newOwner)) + " from " + std::to_string(static_cast<int>(c.oldOwner)));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.newOwner)) + " from " +
+                     std::to_string(static_cast<int>(c.oldOwner)));
         quests_tests::QuestsLibraryRig rig({quests_tests::DailyCollection(
-            "daily", {quests_tests::Quest("capture", {std::make_shared<Game::RequirementBuildingOwnerChangedData>(5)}),
-                      quests_tests::Quest("kill", {std::make_shared<Game::RequirementEnemyKillData>(5)})})});
+            "daily",
+            {quests_tests::Quest("capture", {std::make_shared<Game::RequirementBuildingOwnerChangedData>(5)}),
+             quests_tests::Quest("kill", {std::make_shared<Game::RequirementEnemyKillData>(5)})})});
         rig.Container().Bind<brevok::Gameplays::BuildingsEventsBus>().AsSingle();
         rig.Container().Bind<brevok::Gameplays::FighterEvents>().AsSingle();
-        rig.Container().BindInterfacesAndSelfTo<Game::RequirementBuildingOwnerChangedBehaviour>().AsSingle().NonLazy();
+        rig.Container()
+            .BindInterfacesAndSelfTo<Game::RequirementBuildingOwnerChangedBehaviour>()
+            .AsSingle()
+            .NonLazy();
         rig.Container().BindInterfacesAndSelfTo<Game::RequirementEnemyKillBehaviour>().AsSingle().NonLazy();
         rig.Start();
         rig.Systems().Activate("daily");
 
-        rig.Container().Resolve<Game::RequirementBuildingOwnerChangedBehaviour>().OnBuildingOwnerChanged(c.newOwner,
-                                                                                                         c.oldOwner);
-        rig.Container().Resolve<Game::RequirementEnemyKillBehaviour>().OnFighterKilled(c.oldOwner, c.newOwner);
+        rig.Container().Resolve<Game::RequirementBuildingOwnerChangedBehaviour>().OnBuildingOwnerChanged(
+            c.newOwner, c.oldOwner);
+        rig.Container().Resolve<Game::RequirementEnemyKillBehaviour>().OnFighterKilled(c.oldOwner,
+                                                                                       c.newOwner);
 
         EXPECT_EQ(Count(rig, "daily", "capture"), c.counted);
         EXPECT_EQ(Count(rig, "daily", "kill"), c.counted);
@@ -88,7 +94,10 @@ TEST(GameRequirementBehavioursTest, RecordsOfTheSameKindAndValueAreEqualOnly) {
 class MirageDailyGameEnterTest : public ::testing::Test {
 protected:
     void Start(quests_tests::QuestsLibraryRig& rig) {
-        rig.Container().BindInterfacesAndSelfTo<RequirementMirageDailyGameEnterBehaviour>().AsSingle().NonLazy();
+        rig.Container()
+            .BindInterfacesAndSelfTo<RequirementMirageDailyGameEnterBehaviour>()
+            .AsSingle()
+            .NonLazy();
         rig.Start();
         rig.Container().Resolve<Dravik::Quests::QuestsStateUpdater>().QuestStateChanged.Subscribe(
             [this](Dravik::Quests::QuestWrapper& quest) {
@@ -100,7 +109,8 @@ protected:
     }
     static std::vector<Dravik::Quests::QuestsCollectionConfig> Collections() {
         return {quests_tests::WeeklyCollection(
-            "weekly", {quests_tests::Quest("mirage", {std::make_shared<RequirementMirageDailyGameEnterData>(7)})},
+            "weekly",
+            {quests_tests::Quest("mirage", {std::make_shared<RequirementMirageDailyGameEnterData>(7)})},
             /*Monday*/ 1)};
     }
 

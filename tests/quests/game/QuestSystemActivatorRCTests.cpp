@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/remote_configs/RemoteConfigStorageManager.h"
 #include "app/remote_configs/EStoragesState.h"
+#include "app/remote_configs/RemoteConfigStorageManager.h"
 #include "app/remote_configs/RemoteConfigsStateProvider.h"
 #include "quests/game/remote/QuestSystemActivatorRC.h"
 #include "quests/game/remote/QuestsRemoteConfig.h"
@@ -45,8 +45,9 @@ protected:
     Quenby::RemoteConfigs::RemoteConfigsStateProvider _states;
     Quenby::RemoteConfigs::RemoteConfigStorageManager _storage{"quests", Threshold(5), _states};
     Remote::QuestsRemoteConfig _config{_storage};
-    quests_tests::QuestsLibraryRig _rig{{quests_tests::DailyCollection("daily", {quests_tests::Quest("a", {})}),
-                                         quests_tests::WeeklyCollection("weekly", {quests_tests::Quest("b", {})}, 1)}};
+    quests_tests::QuestsLibraryRig _rig{
+        {quests_tests::DailyCollection("daily", {quests_tests::Quest("a", {})}),
+         quests_tests::WeeklyCollection("weekly", {quests_tests::Quest("b", {})}, 1)}};
 };
 
 TEST_F(QuestSystemActivatorRCTest, OpensEveryCollectionAtTheRemoteLevelAndClosesNoneBelowIt) {

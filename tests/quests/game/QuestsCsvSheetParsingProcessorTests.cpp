@@ -32,8 +32,8 @@ public:
     [[nodiscard]] bool IsEnabled(Quenby::BalanceSheets::SheetLogLevel) const override { return false; }
 };
 
-QuestsSheetContainer::QuestRow QuestRow(const std::string& id,
-                                        std::vector<Dravik::Quests::BalanceSheets::RequirementToCompleteData> elements) {
+QuestsSheetContainer::QuestRow QuestRow(
+    const std::string& id, std::vector<Dravik::Quests::BalanceSheets::RequirementToCompleteData> elements) {
     QuestsSheetContainer::QuestRow row;
     row.Id = id;
     row.is_active = true;
@@ -50,10 +50,13 @@ protected:
     QuestsCsvSheetParsingProcessorTest() {
         QuestConfig::Requirements kill{std::make_shared<Game::RequirementEnemyKillData>(5)};
         _collections = QuestsCollectionConfigs(
-            {QuestsCollectionConfig("daily_quest", nullptr, {}, {QuestConfig("kill", true, 1, 10, {}, kill, {}, {}, {})}),
-             QuestsCollectionConfig("weekly_quest", nullptr, {}, {QuestConfig("wins", true, 1, 10, {}, {}, {}, {}, {})})});
-        _roads = TrophyRoadConfigs({TrophyRoadConfig("daily_quest", {TrophyRoadRewardConfig("r1", 10, nullptr)}),
-                                    TrophyRoadConfig("weekly_quest", {TrophyRoadRewardConfig("w1", 40, nullptr)})});
+            {QuestsCollectionConfig("daily_quest", nullptr, {},
+                                    {QuestConfig("kill", true, 1, 10, {}, kill, {}, {}, {})}),
+             QuestsCollectionConfig("weekly_quest", nullptr, {},
+                                    {QuestConfig("wins", true, 1, 10, {}, {}, {}, {}, {})})});
+        _roads = TrophyRoadConfigs(
+            {TrophyRoadConfig("daily_quest", {TrophyRoadRewardConfig("r1", 10, nullptr)}),
+             TrophyRoadConfig("weekly_quest", {TrophyRoadRewardConfig("w1", 40, nullptr)})});
     }
 
     QuestConfig& Daily() { return _collections.MutableCollections()[0].MutableQuests()[0]; }
@@ -141,7 +144,8 @@ TEST_F(QuestsCsvSheetParsingProcessorTest, AnUnknownRequirementTypeStopsTheSheet
 }
 
 TEST_F(QuestsCsvSheetParsingProcessorTest, RewardTypesAreMemberNamesInAnyCase) {
-    _sheet.daily_trophyroad = {{"r1", 30, {{{"currency", "Soft", 100}}, {{"Skins_Booster", "booster_1", 2}}}}};
+    _sheet.daily_trophyroad = {
+        {"r1", 30, {{{"currency", "Soft", 100}}, {{"Skins_Booster", "booster_1", 2}}}}};
 
     Apply();
 
@@ -183,9 +187,11 @@ TEST_F(QuestsCsvSheetParsingProcessorTest, RowsOfIdsTheCollectionLacksAreSkipped
 
     const auto warnings = log.Warnings();
     ASSERT_GE(warnings.size(), 2u);
-    EXPECT_NE(warnings.front().find("ParseQuest: config not found for id: missing in collection: daily_quest"),
-              std::string::npos);
-    EXPECT_NE(warnings.back().find("ParseTrophyRoad: reward config not found for id: r1 in collection: weekly_quest"),
+    EXPECT_NE(
+        warnings.front().find("ParseQuest: config not found for id: missing in collection: daily_quest"),
+        std::string::npos);
+    EXPECT_NE(warnings.back().find(
+                  "ParseTrophyRoad: reward config not found for id: r1 in collection: weekly_quest"),
               std::string::npos);
     EXPECT_EQ(DailyReward().PointsToClaim(), 10);
 }

@@ -70,8 +70,8 @@ int QuestsAnalyticsHandler::RoundPercent(float percent) {
 }
 
 bool QuestsAnalyticsHandler::ShouldSendProgress(float previousPercent, float currentPercent, float step) {
-    const float tolerance =
-        std::max(1e-6f * std::max(std::fabs(currentPercent), 100.0f), 8.0f * std::numeric_limits<float>::min());
+    const float tolerance = std::max(1e-6f * std::max(std::fabs(currentPercent), 100.0f),
+                                     8.0f * std::numeric_limits<float>::min());
     if (std::fabs(currentPercent - 100.0f) <= tolerance) {
         return true;
     }
@@ -116,10 +116,12 @@ void QuestsAnalyticsHandler::TrackQuestStateChanged(QuestWrapper& questWrapper) 
 
 void QuestsAnalyticsHandler::TrackTrophyRoadPointsChanged(int points, const std::string& questCollectionId) {
     _meta.TrackEvent(Trophy(questCollectionId), Trophy(questCollectionId),
-                     GetTrophyRoadProgress(points, questCollectionId), "update", Elapsed(questCollectionId), 0);
+                     GetTrophyRoadProgress(points, questCollectionId), "update", Elapsed(questCollectionId),
+                     0);
 }
 
-void QuestsAnalyticsHandler::TrackTrophyRoadRewardStateChanged(TrophyRoad::TrophyRoadRewardWrapper& rewardWrapper) {
+void QuestsAnalyticsHandler::TrackTrophyRoadRewardStateChanged(
+    TrophyRoad::TrophyRoadRewardWrapper& rewardWrapper) {
     const std::string& c = rewardWrapper.CollectionId();
     const int progress = GetTrophyRoadProgress(_points.Get(c).Points(), c);
     if (rewardWrapper.State() == TrophyRoad::ETrophyRewardState::AVAILABLE) {
@@ -129,17 +131,17 @@ void QuestsAnalyticsHandler::TrackTrophyRoadRewardStateChanged(TrophyRoad::Troph
     } else if (rewardWrapper.State() == TrophyRoad::ETrophyRewardState::CLAIMED) {
         _meta.TrackEvent(Trophy(c), Trophy(c), progress, "claim", Elapsed(c), 0);
         TrackQuestAction(c, "claim_reward", "gift");
-        _collector.TrackItemReceive(c + "_" + rewardWrapper.Id(), c + "_reward", rewardWrapper.PointsToClaim(),
-                                    std::string_view(c + "_score"), c, 1);
+        _collector.TrackItemReceive(c + "_" + rewardWrapper.Id(), c + "_reward",
+                                    rewardWrapper.PointsToClaim(), std::string_view(c + "_score"), c, 1);
     }
 }
 
 void QuestsAnalyticsHandler::TrackQuestAction(const std::string& questType, const std::string& action,
                                               const std::string& rewardType) {
     const QuestActionAnalyticsEventData record(questType, action, rewardType);
-    _analytic.TrackEvent("quest_action",
-                         Dravik::Analytics::EAnalytic::REGIONAL_ANALYTICS | Dravik::Analytics::EAnalytic::CLOUD,
-                         {&record});
+    _analytic.TrackEvent(
+        "quest_action",
+        Dravik::Analytics::EAnalytic::REGIONAL_ANALYTICS | Dravik::Analytics::EAnalytic::CLOUD, {&record});
 }
 
 int QuestsAnalyticsHandler::GetTrophyRoadProgress(int points, const std::string& collectionId) const {
@@ -154,7 +156,8 @@ int QuestsAnalyticsHandler::GetTrophyRoadProgress(int points, const std::string&
     if (max <= 0) {
         return 100;
     }
-    return RoundPercent(std::clamp(static_cast<float>(points) / static_cast<float>(max), 0.0f, 1.0f) * 100.0f);
+    return RoundPercent(std::clamp(static_cast<float>(points) / static_cast<float>(max), 0.0f, 1.0f) *
+                        100.0f);
 }
 
 int QuestsAnalyticsHandler::Elapsed(const std::string& collectionId) const {
@@ -163,9 +166,11 @@ int QuestsAnalyticsHandler::Elapsed(const std::string& collectionId) const {
 
 void QuestsAnalyticsModuleInstaller::InstallBindings(platform::di::Container& container) {
     container.BindInterfacesAndSelfTo<QuestsAnalyticsHandler>().AsSingle().NonLazy();
-    container.Bind<QuestsAnalyticsConfig>().FromFactory([config = _questsAnalyticsConfig](platform::di::Container&) {
-        return std::make_unique<QuestsAnalyticsConfig>(config);
-    }).AsSingle();
+    container.Bind<QuestsAnalyticsConfig>()
+        .FromFactory([config = _questsAnalyticsConfig](platform::di::Container&) {
+            return std::make_unique<QuestsAnalyticsConfig>(config);
+        })
+        .AsSingle();
 }
 
 }  // namespace Dravik::Quests::Analytics

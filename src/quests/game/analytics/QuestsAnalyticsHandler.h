@@ -41,14 +41,14 @@ private:
 class QuestsAnalyticsHandler final : public IQuestsAnalyticsHandler {
 public:
     using Interfaces = platform::di::Interfaces<IQuestsAnalyticsHandler>;
-    using Inject = platform::di::Inject<Timer::QuestResetTimerService&, QuestsContainer&,
-                                        TrophyRoad::TrophyRoadRewardsContainer&, TrophyRoad::TrophyRoadPointsService&,
-                                        const QuestsAnalyticsConfig&, Dravik::Analytics::Analytic&,
-                                        Dravik::Analytics::MetaProgressionAnalytics&,
-                                        Dravik::Analytics::CollectorAnalytics&>;
+    using Inject = platform::di::Inject<
+        Timer::QuestResetTimerService&, QuestsContainer&, TrophyRoad::TrophyRoadRewardsContainer&,
+        TrophyRoad::TrophyRoadPointsService&, const QuestsAnalyticsConfig&, Dravik::Analytics::Analytic&,
+        Dravik::Analytics::MetaProgressionAnalytics&, Dravik::Analytics::CollectorAnalytics&>;
     QuestsAnalyticsHandler(Timer::QuestResetTimerService& timers, QuestsContainer& quests,
-                           TrophyRoad::TrophyRoadRewardsContainer& rewards, TrophyRoad::TrophyRoadPointsService& points,
-                           const QuestsAnalyticsConfig& config, Dravik::Analytics::Analytic& analytic,
+                           TrophyRoad::TrophyRoadRewardsContainer& rewards,
+                           TrophyRoad::TrophyRoadPointsService& points, const QuestsAnalyticsConfig& config,
+                           Dravik::Analytics::Analytic& analytic,
                            Dravik::Analytics::MetaProgressionAnalytics& meta,
                            Dravik::Analytics::CollectorAnalytics& collector)
         : _timers(timers),
@@ -62,7 +62,8 @@ public:
 
     void TrackQuestCollectionOpened(const std::string& questCollectionId) override;
     void TrackQuestCollectionReset(const std::string& questCollectionId) override;
-    void TrackQuestProgressChanged(QuestWrapper& questWrapper, int currentProgress, int previousProgress) override;
+    void TrackQuestProgressChanged(QuestWrapper& questWrapper, int currentProgress,
+                                   int previousProgress) override;
     void TrackQuestStateChanged(QuestWrapper& questWrapper) override;
     void TrackTrophyRoadPointsChanged(int points, const std::string& questCollectionId) override;
     void TrackTrophyRoadRewardStateChanged(TrophyRoad::TrophyRoadRewardWrapper& rewardWrapper) override;
@@ -72,7 +73,8 @@ public:
     [[nodiscard]] static bool ShouldSendProgress(float previousPercent, float currentPercent, float step);
 
 private:
-    void TrackQuestAction(const std::string& questType, const std::string& action, const std::string& rewardType);
+    void TrackQuestAction(const std::string& questType, const std::string& action,
+                          const std::string& rewardType);
     // Throws std::logic_error for a collection without trophy-road rewards.
     [[nodiscard]] int GetTrophyRoadProgress(int points, const std::string& collectionId) const;
     [[nodiscard]] int Elapsed(const std::string& collectionId) const;

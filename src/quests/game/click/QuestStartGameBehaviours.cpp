@@ -7,8 +7,10 @@
 namespace brevok::Quests {
 
 void QuestStartGameBehaviour::Initialize() {
-    _subscriptions.Add(_connectivity.StatusChanged, [this](bool) { InvokeExecuteAvailabilityChanged(IsAvailable()); });
-    _subscriptions.Add(_ads.AdsBoughtChanged, [this](bool) { InvokeExecuteAvailabilityChanged(IsAvailable()); });
+    _subscriptions.Add(_connectivity.StatusChanged,
+                       [this](bool) { InvokeExecuteAvailabilityChanged(IsAvailable()); });
+    _subscriptions.Add(_ads.AdsBoughtChanged,
+                       [this](bool) { InvokeExecuteAvailabilityChanged(IsAvailable()); });
 }
 
 void QuestStartGameBehaviour::Execute(const QuestStartGameData& /*data*/) {

@@ -36,10 +36,10 @@ class QuestStartGameBehaviour final : public Dravik::Quests::BaseQuestClickBehav
                                       public platform::di::IInitializable,
                                       public platform::di::IDisposable {
 public:
-    using Interfaces = platform::di::Interfaces<Dravik::Quests::IQuestClickExecute, platform::di::IInitializable,
-                                                platform::di::IDisposable>;
-    using Inject =
-        platform::di::Inject<Gameplays::GameStarterService&, platform::ConnectivityCheck&, Dravik::Ads::AdsController&>;
+    using Interfaces = platform::di::Interfaces<Dravik::Quests::IQuestClickExecute,
+                                                platform::di::IInitializable, platform::di::IDisposable>;
+    using Inject = platform::di::Inject<Gameplays::GameStarterService&, platform::ConnectivityCheck&,
+                                        Dravik::Ads::AdsController&>;
     QuestStartGameBehaviour(Gameplays::GameStarterService& starter, platform::ConnectivityCheck& connectivity,
                             Dravik::Ads::AdsController& ads)
         : _starter(starter), _connectivity(connectivity), _ads(ads) {}
@@ -70,14 +70,16 @@ public:
     }
 };
 
-class QuestStartPvpGameBehaviour final : public Dravik::Quests::BaseQuestClickBehaviour<QuestStartPvpGameData>,
-                                         public platform::di::IInitializable,
-                                         public platform::di::IDisposable {
+class QuestStartPvpGameBehaviour final
+    : public Dravik::Quests::BaseQuestClickBehaviour<QuestStartPvpGameData>,
+      public platform::di::IInitializable,
+      public platform::di::IDisposable {
 public:
-    using Interfaces = platform::di::Interfaces<Dravik::Quests::IQuestClickExecute, platform::di::IInitializable,
-                                                platform::di::IDisposable>;
+    using Interfaces = platform::di::Interfaces<Dravik::Quests::IQuestClickExecute,
+                                                platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<Gameplays::GameStarterService&, platform::ConnectivityCheck&>;
-    QuestStartPvpGameBehaviour(Gameplays::GameStarterService& starter, platform::ConnectivityCheck& connectivity)
+    QuestStartPvpGameBehaviour(Gameplays::GameStarterService& starter,
+                               platform::ConnectivityCheck& connectivity)
         : _starter(starter), _connectivity(connectivity) {}
 
     void Initialize() override;

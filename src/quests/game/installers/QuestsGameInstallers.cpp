@@ -13,15 +13,6 @@
 #include "platform/connectivity/Connectivity.h"
 #include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
-#include "quests/library/model/QuestsDataSaver.h"
-#include "quests/library/model/QuestsCollectionIdContainer.h"
-#include "quests/library/config/QuestsCollectionConfig.h"
-#include "quests/library/systems/ILevelProvider.h"
-#include "quests/library/systems/QuestSystemsController.h"
-#include "quests/library/systems/QuestsStateUpdater.h"
-#include "quests/library/timer/QuestResetTimerService.h"
-#include "skins/boosters/BoosterController.h"
-#include "skins/inventory/InventoryItemUpgradeController.h"
 #include "platform/store/JsonRecordReader.h"
 #include "quests/game/audio/QuestsAudioController.h"
 #include "quests/game/click/QuestStartGameBehaviours.h"
@@ -31,12 +22,23 @@
 #include "quests/game/rewards/TrophyRewardsData.h"
 #include "quests/game/targets/QuestTargets.h"
 #include "quests/library/config/QuestDataTypeRegistry.h"
+#include "quests/library/config/QuestsCollectionConfig.h"
+#include "quests/library/model/QuestsCollectionIdContainer.h"
+#include "quests/library/model/QuestsDataSaver.h"
+#include "quests/library/systems/ILevelProvider.h"
+#include "quests/library/systems/QuestSystemsController.h"
+#include "quests/library/systems/QuestsStateUpdater.h"
+#include "quests/library/timer/QuestResetTimerService.h"
 #include "quests/trophy_road/config/TrophyRewardDataTypeRegistry.h"
+#include "skins/boosters/BoosterController.h"
+#include "skins/inventory/InventoryItemUpgradeController.h"
 
 namespace brevok::Quests {
 
 void GameEnterRequirementInstaller::InstallBindings(platform::di::Container& container) {
-    container.BindInterfacesAndSelfTo<Dravik::Quests::Requirements::RequirementGameEnterBehaviour>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Dravik::Quests::Requirements::RequirementGameEnterBehaviour>()
+        .AsSingle()
+        .NonLazy();
     container.BindInterfacesAndSelfTo<Dravik::Quests::Requirements::RequirementDailyGameEnterBehaviour>()
         .AsSingle()
         .NonLazy();
@@ -51,7 +53,9 @@ void QuestRequirementsModuleInstaller::InstallBindings(platform::di::Container& 
     container.BindInterfacesAndSelfTo<RequirementOpenBoosterBehaviour>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<RequirementUpgradeCardBehaviour>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<RequirementWinGameBehaviour>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<MirageDailyLogin::RequirementMirageDailyGameEnterBehaviour>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<MirageDailyLogin::RequirementMirageDailyGameEnterBehaviour>()
+        .AsSingle()
+        .NonLazy();
     container.BindInterfacesAndSelfTo<QuestStartGameBehaviour>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<StartPvpGame::QuestStartPvpGameBehaviour>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<QuestTargetPvpUnlockProvider>().AsSingle();
@@ -124,7 +128,8 @@ void RegisterGameQuestDataTypes(Dravik::Quests::QuestDataTypeRegistry& types) {
     types.AddTarget("ad_enabled", [](platform::JsonRecordReader& reader) {
         bool isEnabled = true;
         reader.Read("isEnabled", isEnabled);
-        return std::shared_ptr<Dravik::Quests::BaseQuestTargetData>(std::make_shared<QuestTargetAdEnabledData>(isEnabled));
+        return std::shared_ptr<Dravik::Quests::BaseQuestTargetData>(
+            std::make_shared<QuestTargetAdEnabledData>(isEnabled));
     });
     types.AddTarget("pvp_unlock", [](platform::JsonRecordReader&) {
         return std::shared_ptr<Dravik::Quests::BaseQuestTargetData>(

@@ -4,7 +4,8 @@
 
 namespace brevok::Quests::Remote {
 
-GameplayLevelProvider::GameplayLevelProvider(Gameplays::ILevelProvider& gameplayData) : _gameplayData(gameplayData) {
+GameplayLevelProvider::GameplayLevelProvider(Gameplays::ILevelProvider& gameplayData)
+    : _gameplayData(gameplayData) {
     _subscriptions.Add(_gameplayData.LevelNumChanged, [this](int level) { LevelNumChanged.Invoke(level); });
 }
 

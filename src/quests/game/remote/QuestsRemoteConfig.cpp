@@ -5,7 +5,8 @@
 
 namespace brevok::Quests::Remote {
 
-QuestsRemoteConfig::QuestsRemoteConfig(Quenby::RemoteConfigs::RemoteConfigStorageManager& storage) : _storage(storage) {
+QuestsRemoteConfig::QuestsRemoteConfig(Quenby::RemoteConfigs::RemoteConfigStorageManager& storage)
+    : _storage(storage) {
     _subscriptions.Add(_storage.Updated, [this](Quenby::RemoteConfigs::EStoragesState) { Updated.Invoke(); });
 }
 

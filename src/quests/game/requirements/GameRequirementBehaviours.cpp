@@ -39,7 +39,8 @@ namespace brevok::Quests {
 
 bool IsBot(app::PlayerType owner) {
     const int value = static_cast<int>(owner);
-    return value >= static_cast<int>(app::PlayerType::Second) && value <= static_cast<int>(app::PlayerType::Eighth);
+    return value >= static_cast<int>(app::PlayerType::Second) &&
+           value <= static_cast<int>(app::PlayerType::Eighth);
 }
 
 void RequirementAdRewardedWatchBehaviour::Initialize() {
@@ -85,11 +86,13 @@ void RequirementFightStartedBehaviour::Initialize() {
             return;
         }
         const Gameplays::EGameMode mode = _levels.GameMode();
-        TryIncreaseAllRepeatCount([mode](const RequirementFightStartedData& data) { return Counts(data, mode); });
+        TryIncreaseAllRepeatCount(
+            [mode](const RequirementFightStartedData& data) { return Counts(data, mode); });
     });
 }
 
-bool RequirementFightStartedBehaviour::Counts(const RequirementFightStartedData& data, Gameplays::EGameMode mode) {
+bool RequirementFightStartedBehaviour::Counts(const RequirementFightStartedData& data,
+                                              Gameplays::EGameMode mode) {
     return data.IsPvp() == (mode == Gameplays::EGameMode::PVP);
 }
 
@@ -103,8 +106,9 @@ void RequirementPlayerLevelBehaviour::Initialize() {
 void RequirementPlayerLevelBehaviour::InternalSubscribe(RequirementPlayerLevelData& data,
                                                         QuestRequirementWrapper& requirement) {
     const int level = _gameplayData.AbsoluteLevelNum();
-    TryIncreaseRepeatCount([level](const RequirementPlayerLevelData& record) { return level >= record.RequiredLevel(); },
-                           data, requirement);
+    TryIncreaseRepeatCount(
+        [level](const RequirementPlayerLevelData& record) { return level >= record.RequiredLevel(); }, data,
+        requirement);
 }
 
 void RequirementOpenBoosterBehaviour::Initialize() {
@@ -135,8 +139,8 @@ bool RequirementWinGameBehaviour::Counts(const RequirementWinGameData& data, Gam
 
 namespace brevok::Quests::MirageDailyLogin {
 
-void RequirementMirageDailyGameEnterBehaviour::InternalSubscribe(RequirementMirageDailyGameEnterData& data,
-                                                                 Dravik::Quests::QuestRequirementWrapper& requirement) {
+void RequirementMirageDailyGameEnterBehaviour::InternalSubscribe(
+    RequirementMirageDailyGameEnterData& data, Dravik::Quests::QuestRequirementWrapper& requirement) {
     const app::DateTime previous = _timers.Get(requirement.QuestCollectionId()).PreviousTriggerTime();
     const std::int64_t elapsed = _clock.Now().Ticks() - previous.Ticks();
     const int days = static_cast<int>(elapsed / app::DateTime::TicksPerDay);
@@ -144,7 +148,8 @@ void RequirementMirageDailyGameEnterBehaviour::InternalSubscribe(RequirementMira
     // the loop as well.
     while (requirement.CurrentRepeatCount() < days + 1) {
         const int before = requirement.CurrentRepeatCount();
-        TryIncreaseRepeatCount([](const RequirementMirageDailyGameEnterData&) { return true; }, data, requirement);
+        TryIncreaseRepeatCount([](const RequirementMirageDailyGameEnterData&) { return true; }, data,
+                               requirement);
         if (requirement.CurrentRepeatCount() == before) {
             break;
         }

@@ -82,9 +82,10 @@ using EventBehaviourInterfaces =
     platform::di::Interfaces<IRequirementBehaviour, platform::di::IInitializable, platform::di::IDisposable>;
 
 // A rewarded ad that earned its reward, or a skip-currency unit spent in its place.
-class RequirementAdRewardedWatchBehaviour final : public BaseRequirementBehaviour<RequirementAdRewardedWatchData>,
-                                                  public platform::di::IInitializable,
-                                                  public platform::di::IDisposable {
+class RequirementAdRewardedWatchBehaviour final
+    : public BaseRequirementBehaviour<RequirementAdRewardedWatchData>,
+      public platform::di::IInitializable,
+      public platform::di::IDisposable {
 public:
     using Interfaces = EventBehaviourInterfaces;
     using Inject = platform::di::Inject<Modules::Ads::AdsRewardsService&, Menu::SkipitProvider&>;
@@ -147,7 +148,8 @@ class RequirementFightStartedBehaviour final : public BaseRequirementBehaviour<R
 public:
     using Interfaces = EventBehaviourInterfaces;
     using Inject = platform::di::Inject<Gameplays::EventUIDispatcher&, const Gameplays::ILevelController&>;
-    RequirementFightStartedBehaviour(Gameplays::EventUIDispatcher& signals, const Gameplays::ILevelController& levels)
+    RequirementFightStartedBehaviour(Gameplays::EventUIDispatcher& signals,
+                                     const Gameplays::ILevelController& levels)
         : _signals(signals), _levels(levels) {}
 
     void Initialize() override;
@@ -224,7 +226,8 @@ class RequirementWinGameBehaviour final : public BaseRequirementBehaviour<Requir
 public:
     using Interfaces = EventBehaviourInterfaces;
     using Inject = platform::di::Inject<Gameplays::GameplayCompleteHandler&>;
-    explicit RequirementWinGameBehaviour(Gameplays::GameplayCompleteHandler& completion) : _completion(completion) {}
+    explicit RequirementWinGameBehaviour(Gameplays::GameplayCompleteHandler& completion)
+        : _completion(completion) {}
 
     void Initialize() override;
     void Dispose() override { _subscriptions.Clear(); }
@@ -246,8 +249,8 @@ class RequirementMirageDailyGameEnterBehaviour final
     : public Dravik::Quests::BaseRequirementBehaviour<RequirementMirageDailyGameEnterData> {
 public:
     using Interfaces = platform::di::Interfaces<Dravik::Quests::IRequirementBehaviour>;
-    using Inject =
-        platform::di::Inject<Dravik::Quests::Timer::QuestResetTimerService&, const Dravik::AppInfo::IDateTimeProvider&>;
+    using Inject = platform::di::Inject<Dravik::Quests::Timer::QuestResetTimerService&,
+                                        const Dravik::AppInfo::IDateTimeProvider&>;
     RequirementMirageDailyGameEnterBehaviour(Dravik::Quests::Timer::QuestResetTimerService& timers,
                                              const Dravik::AppInfo::IDateTimeProvider& clock)
         : _timers(timers), _clock(clock) {}

@@ -72,7 +72,8 @@ public:
     [[nodiscard]] std::string GetSerializationKey() const override { return "player_level"; }
     [[nodiscard]] bool Equals(const BaseRequirementData* other) const override {
         const auto* same = dynamic_cast<const RequirementPlayerLevelData*>(other);
-        return same != nullptr && SameKindRequirementData::Equals(other) && same->_requiredLevel == _requiredLevel;
+        return same != nullptr && SameKindRequirementData::Equals(other) &&
+               same->_requiredLevel == _requiredLevel;
     }
 
 private:

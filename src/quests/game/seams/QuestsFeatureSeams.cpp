@@ -23,7 +23,8 @@ std::vector<Dravik::Notifications::EQuestState> QuestsNotificationsSource::GetQu
     const std::string& collectionId) const {
     std::vector<Dravik::Notifications::EQuestState> states;
     for (const Dravik::Quests::QuestWrapper* quest : _quests.GetAllByType(collectionId)) {
-        states.push_back(static_cast<Dravik::Notifications::EQuestState>(static_cast<int>(quest->QuestState())));
+        states.push_back(
+            static_cast<Dravik::Notifications::EQuestState>(static_cast<int>(quest->QuestState())));
     }
     return states;
 }
@@ -35,10 +36,12 @@ app::DateTime QuestsNotificationsSource::PreviousResetTime(const std::string& co
     return _timers.Get(collectionId).PreviousTriggerTime();
 }
 
-QuestsMiniShop::QuestsMiniShop(Dravik::Quests::QuestSystemsController& systems, const Remote::QuestsRemoteConfig& config)
+QuestsMiniShop::QuestsMiniShop(Dravik::Quests::QuestSystemsController& systems,
+                               const Remote::QuestsRemoteConfig& config)
     : _systems(systems), _config(config) {
-    _subscriptions.Add(_systems.QuestSystemStateChanged,
-                       [this](const std::string& id, bool isActive) { QuestSystemStateChanged.Invoke(id, isActive); });
+    _subscriptions.Add(_systems.QuestSystemStateChanged, [this](const std::string& id, bool isActive) {
+        QuestSystemStateChanged.Invoke(id, isActive);
+    });
 }
 
 bool QuestsMiniShop::IsActive(std::string_view collectionId) const {

@@ -29,10 +29,9 @@ class QuestsRemoteConfig;
 class QuestsNotificationsSource final : public Dravik::Notifications::IQuestsNotificationsSource {
 public:
     using Interfaces = platform::di::Interfaces<Dravik::Notifications::IQuestsNotificationsSource>;
-    using Inject = platform::di::Inject<const Dravik::Quests::QuestsCollectionIdContainer&,
-                                        const Dravik::Quests::QuestSystemsController&,
-                                        const Dravik::Quests::QuestsContainer&,
-                                        const Dravik::Quests::Timer::QuestResetTimerService&>;
+    using Inject = platform::di::Inject<
+        const Dravik::Quests::QuestsCollectionIdContainer&, const Dravik::Quests::QuestSystemsController&,
+        const Dravik::Quests::QuestsContainer&, const Dravik::Quests::Timer::QuestResetTimerService&>;
     QuestsNotificationsSource(const Dravik::Quests::QuestsCollectionIdContainer& ids,
                               const Dravik::Quests::QuestSystemsController& systems,
                               const Dravik::Quests::QuestsContainer& quests,

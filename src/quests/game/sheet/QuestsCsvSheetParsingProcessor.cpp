@@ -49,16 +49,19 @@ void BaseQuestsBalanceSheetParsingProcessor::ParseTrophyRoad(const std::string& 
                                                              const QuestsSheetContainer::TrophyroadRow& row) {
     TrophyRoad::TrophyRoadRewardConfig* config = GetTrophyRoadRewardConfig(collectionId, row.Id);
     if (config == nullptr) {
-        platform::Log::Warning("BaseQuestsBalanceSheetParsingProcessor", "ParseTrophyRoad",
-                               "reward config not found for id: " + row.Id + " in collection: " + collectionId);
+        platform::Log::Warning(
+            "BaseQuestsBalanceSheetParsingProcessor", "ParseTrophyRoad",
+            "reward config not found for id: " + row.Id + " in collection: " + collectionId);
         return;
     }
     TrophyRoad::TrophyRoadRewardsData::RewardList rewards;
     rewards.reserve(row.elements.size());
     for (const auto& element : row.elements) {
-        rewards.push_back(CreateTrophyRoadRewardData(element.reward.type, element.reward.id, element.reward.amount));
+        rewards.push_back(
+            CreateTrophyRoadRewardData(element.reward.type, element.reward.id, element.reward.amount));
     }
-    config->SetBalance(row.points_to_claim, std::make_shared<TrophyRoad::TrophyRoadRewardsData>(std::move(rewards)));
+    config->SetBalance(row.points_to_claim,
+                       std::make_shared<TrophyRoad::TrophyRoadRewardsData>(std::move(rewards)));
 }
 
 }  // namespace Dravik::Quests::BalanceSheets
@@ -87,14 +90,14 @@ QuestConfig* QuestsCsvSheetParsingProcessor::GetQuestConfig(const std::string& c
     return nullptr;
 }
 
-std::shared_ptr<BaseRequirementData> QuestsCsvSheetParsingProcessor::CreateRequirementData(const std::string& type,
-                                                                                          int amount,
-                                                                                          const std::string& data) {
+std::shared_ptr<BaseRequirementData> QuestsCsvSheetParsingProcessor::CreateRequirementData(
+    const std::string& type, int amount, const std::string& data) {
     return _requirements.CreateRequirementData(type, amount, data);
 }
 
-std::shared_ptr<const TrophyRoad::BaseTrophyRoadRewardData> QuestsCsvSheetParsingProcessor::CreateTrophyRoadRewardData(
-    const std::string& type, const std::string& id, int amount) {
+std::shared_ptr<const TrophyRoad::BaseTrophyRoadRewardData>
+QuestsCsvSheetParsingProcessor::CreateTrophyRoadRewardData(const std::string& type, const std::string& id,
+                                                           int amount) {
     return _rewards.CreateRewardData(type, id, amount);
 }
 

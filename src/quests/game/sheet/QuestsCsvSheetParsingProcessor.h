@@ -42,11 +42,12 @@ public:
 protected:
     [[nodiscard]] virtual TrophyRoad::TrophyRoadRewardConfig* GetTrophyRoadRewardConfig(
         const std::string& collectionId, const std::string& rewardId) = 0;
-    [[nodiscard]] virtual QuestConfig* GetQuestConfig(const std::string& collectionId, const std::string& questId) = 0;
-    [[nodiscard]] virtual std::shared_ptr<BaseRequirementData> CreateRequirementData(const std::string& type, int amount,
-                                                                                   const std::string& data) = 0;
-    [[nodiscard]] virtual std::shared_ptr<const TrophyRoad::BaseTrophyRoadRewardData> CreateTrophyRoadRewardData(
-        const std::string& type, const std::string& id, int amount) = 0;
+    [[nodiscard]] virtual QuestConfig* GetQuestConfig(const std::string& collectionId,
+                                                      const std::string& questId) = 0;
+    [[nodiscard]] virtual std::shared_ptr<BaseRequirementData> CreateRequirementData(
+        const std::string& type, int amount, const std::string& data) = 0;
+    [[nodiscard]] virtual std::shared_ptr<const TrophyRoad::BaseTrophyRoadRewardData>
+    CreateTrophyRoadRewardData(const std::string& type, const std::string& id, int amount) = 0;
 
 private:
     void ParseQuest(const std::string& collectionId, const QuestsSheetContainer::QuestRow& row);
@@ -62,9 +63,10 @@ public:
     using Inject = platform::di::Inject<TrophyRoad::TrophyRoadConfigs&, QuestsCollectionConfigs&,
                                         const brevok::Quests::BalanceSheets::IQuestRequirementsDataFactory&,
                                         const brevok::Quests::BalanceSheets::IQuestRewardsDataFactory&>;
-    QuestsCsvSheetParsingProcessor(TrophyRoad::TrophyRoadConfigs& roads, QuestsCollectionConfigs& collections,
-                                   const brevok::Quests::BalanceSheets::IQuestRequirementsDataFactory& requirements,
-                                   const brevok::Quests::BalanceSheets::IQuestRewardsDataFactory& rewards)
+    QuestsCsvSheetParsingProcessor(
+        TrophyRoad::TrophyRoadConfigs& roads, QuestsCollectionConfigs& collections,
+        const brevok::Quests::BalanceSheets::IQuestRequirementsDataFactory& requirements,
+        const brevok::Quests::BalanceSheets::IQuestRewardsDataFactory& rewards)
         : _roads(roads), _collections(collections), _requirements(requirements), _rewards(rewards) {}
 
 protected:
@@ -73,9 +75,8 @@ protected:
     QuestConfig* GetQuestConfig(const std::string& collectionId, const std::string& questId) override;
     std::shared_ptr<BaseRequirementData> CreateRequirementData(const std::string& type, int amount,
                                                                const std::string& data) override;
-    std::shared_ptr<const TrophyRoad::BaseTrophyRoadRewardData> CreateTrophyRoadRewardData(const std::string& type,
-                                                                                           const std::string& id,
-                                                                                           int amount) override;
+    std::shared_ptr<const TrophyRoad::BaseTrophyRoadRewardData> CreateTrophyRoadRewardData(
+        const std::string& type, const std::string& id, int amount) override;
 
 private:
     TrophyRoad::TrophyRoadConfigs& _roads;

@@ -2,7 +2,8 @@
 
 namespace Dravik::Quests::BalanceSheets {
 
-QuestsSheetContainer::QuestsSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger) : BaseSheetContainer(logger) {
+QuestsSheetContainer::QuestsSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger)
+    : BaseSheetContainer(logger) {
     platform::CsvBinder<RequirementToCompleteData> requirement;
     requirement.Column("type", &RequirementToCompleteData::type)
         .Column("amount", &RequirementToCompleteData::amount)

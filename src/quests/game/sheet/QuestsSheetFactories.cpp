@@ -48,7 +48,8 @@ std::shared_ptr<Dravik::Quests::BaseRequirementData> QuestRequirementsDataFactor
 }
 
 std::shared_ptr<const Dravik::Quests::TrophyRoad::BaseTrophyRoadRewardData>
-TrophyRoadRewardsDataFactory::CreateRewardData(const std::string& type, const std::string& id, int amount) const {
+TrophyRoadRewardsDataFactory::CreateRewardData(const std::string& type, const std::string& id,
+                                               int amount) const {
     using project::Rewards::ERewardType;
     ERewardType rewardType = ERewardType::NONE;
     std::string memberName = type;

@@ -25,8 +25,8 @@ public:
 class IQuestRewardsDataFactory {
 public:
     virtual ~IQuestRewardsDataFactory() = default;
-    [[nodiscard]] virtual std::shared_ptr<const Dravik::Quests::TrophyRoad::BaseTrophyRoadRewardData> CreateRewardData(
-        const std::string& type, const std::string& id, int amount) const = 0;
+    [[nodiscard]] virtual std::shared_ptr<const Dravik::Quests::TrophyRoad::BaseTrophyRoadRewardData>
+    CreateRewardData(const std::string& type, const std::string& id, int amount) const = 0;
 };
 
 class QuestRequirementsDataFactory final : public IQuestRequirementsDataFactory {
@@ -41,8 +41,8 @@ class TrophyRoadRewardsDataFactory final : public IQuestRewardsDataFactory {
 public:
     using Interfaces = platform::di::Interfaces<IQuestRewardsDataFactory>;
     using Inject = platform::di::Inject<>;
-    [[nodiscard]] std::shared_ptr<const Dravik::Quests::TrophyRoad::BaseTrophyRoadRewardData> CreateRewardData(
-        const std::string& type, const std::string& id, int amount) const override;
+    [[nodiscard]] std::shared_ptr<const Dravik::Quests::TrophyRoad::BaseTrophyRoadRewardData>
+    CreateRewardData(const std::string& type, const std::string& id, int amount) const override;
 };
 
 // Binds the reward factory, then the requirement factory.

@@ -60,10 +60,12 @@ public:
 };
 
 // Keeps the value of rewarded ads being switched on read at start; later switches are not seen.
-class QuestTargetAdEnabledProvider final : public Dravik::Quests::BaseQuestTargetProvider<QuestTargetAdEnabledData>,
-                                           public platform::di::IInitializable {
+class QuestTargetAdEnabledProvider final
+    : public Dravik::Quests::BaseQuestTargetProvider<QuestTargetAdEnabledData>,
+      public platform::di::IInitializable {
 public:
-    using Interfaces = platform::di::Interfaces<Dravik::Quests::IQuestTargetProvider, platform::di::IInitializable>;
+    using Interfaces =
+        platform::di::Interfaces<Dravik::Quests::IQuestTargetProvider, platform::di::IInitializable>;
     using Inject = platform::di::Inject<const Modules::Ads::AdsRewardsService&>;
     explicit QuestTargetAdEnabledProvider(const Modules::Ads::AdsRewardsService& ads) : _ads(ads) {}
 
@@ -83,10 +85,11 @@ class QuestTargetPvpUnlockProvider final
       public platform::di::IInitializable,
       public platform::di::IDisposable {
 public:
-    using Interfaces = platform::di::Interfaces<Dravik::Quests::IQuestTargetProvider, platform::di::IInitializable,
-                                                platform::di::IDisposable>;
+    using Interfaces = platform::di::Interfaces<Dravik::Quests::IQuestTargetProvider,
+                                                platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<Gameplays::GameplayDataController&, const IPvpActivationLevel&>;
-    QuestTargetPvpUnlockProvider(Gameplays::GameplayDataController& gameplayData, const IPvpActivationLevel& pvp)
+    QuestTargetPvpUnlockProvider(Gameplays::GameplayDataController& gameplayData,
+                                 const IPvpActivationLevel& pvp)
         : _gameplayData(gameplayData), _pvp(pvp) {}
 
     void Initialize() override;
