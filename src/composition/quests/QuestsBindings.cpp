@@ -14,6 +14,7 @@
 #include "quests/game/sheet/QuestsCsvSheetParsingProcessor.h"
 #include "quests/game/sheet/QuestsSheetFactories.h"
 #include "quests/game/targets/QuestTargets.h"
+#include "quests/game/view_flow/QuestViewFlowBehaviours.h"
 #include "quests/library/config/QuestDataTypeRegistry.h"
 #include "quests/library/config/QuestsConfigsAssetInstaller.h"
 #include "quests/library/model/QuestsCollectionIdContainer.h"
@@ -58,6 +59,7 @@ void InstallQuests(platform::di::Container& container, const std::filesystem::pa
         {std::make_shared<Quests::QuestRequirementsModuleInstaller>(
              std::vector<std::shared_ptr<Dravik::Quests::BaseRequirementsModuleInstaller>>{
                  std::make_shared<Quests::GameEnterRequirementInstaller>()}),
+         std::make_shared<Dravik::Quests::ViewFlow::QuestViewFlowModuleInstaller>(),
          std::make_shared<Quests::QuestsUIModuleInstaller>(),
          std::make_shared<Dravik::Quests::Analytics::QuestsAnalyticsModuleInstaller>()})
         .InstallBindings(container);

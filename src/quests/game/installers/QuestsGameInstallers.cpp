@@ -21,6 +21,7 @@
 #include "quests/game/requirements/GameRequirementBehaviours.h"
 #include "quests/game/rewards/TrophyRewardsData.h"
 #include "quests/game/targets/QuestTargets.h"
+#include "quests/game/view_flow/QuestViewFlowBehaviours.h"
 #include "quests/library/config/QuestDataTypeRegistry.h"
 #include "quests/library/config/QuestsCollectionConfig.h"
 #include "quests/library/model/QuestsCollectionIdContainer.h"
@@ -137,6 +138,25 @@ void RegisterGameQuestDataTypes(Dravik::Quests::QuestDataTypeRegistry& types) {
     });
     types.AddClick("start_game", [](platform::JsonRecordReader&) {
         return std::shared_ptr<Dravik::Quests::BaseQuestClickData>(std::make_shared<QuestStartGameData>());
+    });
+    namespace ViewFlow = Dravik::Quests::ViewFlow;
+    const auto readSignalId = [](platform::JsonRecordReader& reader) {
+        ViewFlow::UiSignalId id;
+        reader.Read("category", id.Category);
+        reader.Read("name", id.Name);
+        return id;
+    };
+    types.AddClick("back_button", [](platform::JsonRecordReader&) {
+        return std::shared_ptr<Dravik::Quests::BaseQuestClickData>(
+            std::make_shared<ViewFlow::QuestViewFlowBackButtonClickDataData>());
+    });
+    types.AddClick("event_dispatcher", [readSignalId](platform::JsonRecordReader& reader) {
+        return std::shared_ptr<Dravik::Quests::BaseQuestClickData>(
+            std::make_shared<ViewFlow::QuestViewFlowEventDispatcherData>(readSignalId(reader)));
+    });
+    types.AddClick("ui_button", [readSignalId](platform::JsonRecordReader& reader) {
+        return std::shared_ptr<Dravik::Quests::BaseQuestClickData>(
+            std::make_shared<ViewFlow::QuestViewFlowUiButtonClickData>(readSignalId(reader)));
     });
     types.AddClick("start_pvp_game", [](platform::JsonRecordReader&) {
         return std::shared_ptr<Dravik::Quests::BaseQuestClickData>(
