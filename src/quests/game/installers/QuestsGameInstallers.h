@@ -4,7 +4,11 @@
 // activator that opens the collections; bind it after the trophy road, so that every quest service
 // is ready when the first activation runs. QuestsUIModuleInstaller binds the collect sound.
 // RegisterGameQuestDataTypes and RegisterGameTrophyRewardTypes name the game's records for the
-// configs files ("enemy_kill", "win_game" with "isPvp"... and "CURRENCY", "SKINS_BOOSTER"...).
+// configs files: requirements by their sheet type with "amount" ("fight_started" and "win_game" also
+// "isPvp", "player_level" "requiredLevel"), targets "ad_enabled" ("isEnabled") and "pvp_unlock", GO
+// actions "start_game", "start_pvp_game", "back_button", "event_dispatcher" and "ui_button" (both
+// with "category" and "name"); rewards "CURRENCY", "CURRENCY_BY_LEVEL", "SKINS_BOOSTER" ("id",
+// "amount").
 #pragma once
 
 #include <memory>
