@@ -3,6 +3,10 @@
 // and the quests' late commit). "ours" counts them into an active daily collection's enemy_kill quest (each
 // kill one saved count); "reference" is the same frame with no quest to count them. The counters
 // are the store commits per frame (at most one) and the kills counted per frame.
+//
+// BM_QuestsBattleFrame_* put the same 300 counts into a whole battle frame (the battle's steps, the
+// views and the draw queue into the null renderer, as BattleFrameBench plays them) of a 24-building
+// grid battle that every side keeps sending in: the quests' share of a frame that has that many kills.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,8 +14,16 @@
 #include <vector>
 
 #include "app/info/IDateTimeProvider.h"
+#include "battle/buildings/Building.h"
+#include "battle/commands/BattleCommands.h"
 #include "battle/fighters/Fighter.h"
 #include "battle/fighters/FighterEvents.h"
+#include "battle/installers/FightersAssetInstaller.h"
+#include "battle/levels/LevelInfo.h"
+#include "battle/levels/LevelTemplateFactory.h"
+#include "battle/signals/EventUIDispatcher.h"
+#include "battle/support/GridLevel.h"
+#include "battle/waves/FightersWaveSpawner.h"
 #include "platform/async/TaskScheduler.h"
 #include "platform/core/Clock.h"
 #include "platform/di/Container.h"
@@ -25,6 +37,7 @@
 #include "quests/library/systems/QuestsAssetInstaller.h"
 #include "quests/library/timer/DailyQuestTimerConfig.h"
 #include "quests/library/timer/QuestResetTimerService.h"
+#include "support/FramedBattleWorld.h"
 
 namespace {
 
@@ -131,6 +144,127 @@ void Run(benchmark::State& state, bool withQuest) {
     state.counters["kills_per_frame"] = KillsPerFrame;
 }
 
+// A grid battle in its world, with or without the daily enemy-kill quest bound beside it.
+struct QuestsBattle {
+    explicit QuestsBattle(bool withQuest) {
+        world.Install(
+            {std::make_shared<brevok::Gameplays::FightersAssetInstaller>()},
+            [withQuest, this](platform::di::Container& container) {
+                std::vector<Dravik::Quests::QuestConfig> quests;
+                if (withQuest) {
+                    quests.emplace_back(
+                        "kill", true, 1, 10, Dravik::Quests::QuestConfig::Targets{},
+                        Dravik::Quests::QuestConfig::Requirements{
+                            std::make_shared<brevok::Quests::RequirementEnemyKillData>(1'000'000'000)},
+                        Dravik::Quests::QuestConfig::ClickBehaviours{},
+                        Dravik::Quests::LocalizedStringReference{},
+                        Dravik::Quests::LocalizedStringReference{});
+                }
+                std::vector<Dravik::Quests::QuestsCollectionConfig> collections;
+                collections.emplace_back(
+                    "daily_quest", std::make_shared<Dravik::Quests::Timer::DailyQuestTimerConfig>("04:00:00"),
+                    Dravik::Quests::QuestAvailableLevelConfig(0), std::move(quests));
+                container.BindInstance<Dravik::AppInfo::IDateTimeProvider>(localClock);
+                container.BindInterfacesAndSelfTo<brevok::Quests::RequirementEnemyKillBehaviour>()
+                    .AsSingle()
+                    .NonLazy();
+                Dravik::Quests::QuestsConfigsAssetInstaller(
+                    Dravik::Quests::QuestsCollectionConfigs(std::move(collections)))
+                    .InstallBindings(container);
+                Dravik::Quests::QuestsAssetInstaller().InstallBindings(container);
+            });
+        auto& container = world.container;
+        container.Resolve<Dravik::Quests::QuestSystemsController>().Activate("daily_quest");
+        behaviour = &container.Resolve<brevok::Quests::RequirementEnemyKillBehaviour>();
+        level = container.Resolve<brevok::Gameplays::LevelTemplateFactory>().Instantiate(
+            battle_testing::GridLevel(24, 3));
+        int stage = 0;
+        level->ChangeCurrentStage(stage, 3);
+        world.levels.Load(*level);
+        level->StartCurrentStage();
+        container.Resolve<brevok::Gameplays::EventUIDispatcher>().RaiseStreamSignal(
+            brevok::Gameplays::Signals::UI::Started);
+        commands = &container.Resolve<brevok::Gameplays::BattleCommands>();
+        waves = &container.Resolve<brevok::Gameplays::FightersWaveSpawner>();
+        // Two seconds of battle, so that fighters walk and fight.
+        for (int frame = 0; frame < 120; ++frame) {
+            Frame(0);
+        }
+    }
+    ~QuestsBattle() {
+        world.levels.Unload();
+        level.reset();
+        world.container.Dispose();
+    }
+
+    // Every side sends from its fullest building to the nearest building it does not own.
+    void Command() {
+        const auto buildings = level->CurrentBuildings();
+        for (app::PlayerType side : {app::PlayerType::Player, app::PlayerType::Second, app::PlayerType::Third,
+                                     app::PlayerType::Fourth}) {
+            brevok::Gameplays::Building* source = nullptr;
+            for (brevok::Gameplays::Building* building : buildings) {
+                if (building->Owner() == side && !waves->IsSending(*building) &&
+                    (!source || building->CurrentPopulation() > source->CurrentPopulation())) {
+                    source = building;
+                }
+            }
+            if (!source || source->CurrentPopulation() < 6) {
+                continue;
+            }
+            brevok::Gameplays::Building* target = nullptr;
+            float best = 0.0f;
+            for (brevok::Gameplays::Building* building : buildings) {
+                if (building->Owner() == side) {
+                    continue;
+                }
+                const glm::vec2 offset = building->Position2D() - source->Position2D();
+                const float distance = offset.x * offset.x + offset.y * offset.y;
+                if (!target || distance < best) {
+                    target = building;
+                    best = distance;
+                }
+            }
+            if (target) {
+                commands->QueueSend(*source, *target, false);
+            }
+        }
+    }
+
+    void Frame(int kills) {
+        if (++frames % 30 == 0) {
+            Command();
+        }
+        for (int i = 0; i < kills; ++i) {
+            behaviour->OnFighterKilled(app::PlayerType::Second, app::PlayerType::Player);
+        }
+        world.loop.Step(1.0 / 60.0);
+    }
+
+    FixedLocalClock localClock;
+    bench_support::FramedBattleWorld world;
+    std::unique_ptr<brevok::Gameplays::LevelInfo> level;
+    brevok::Gameplays::BattleCommands* commands = nullptr;
+    brevok::Gameplays::FightersWaveSpawner* waves = nullptr;
+    brevok::Quests::RequirementEnemyKillBehaviour* behaviour = nullptr;
+    int frames = 0;
+};
+
+void RunBattle(benchmark::State& state, bool withQuest) {
+    QuestsBattle battle(withQuest);
+    for (auto _ : state) {
+        battle.Frame(KillsPerFrame);
+    }
+    state.counters["kills_per_frame"] = KillsPerFrame;
+}
+
+void BM_QuestsBattleFrame_reference(benchmark::State& state) {
+    RunBattle(state, false);
+}
+void BM_QuestsBattleFrame_ours(benchmark::State& state) {
+    RunBattle(state, true);
+}
+
 void BM_QuestsKillsFrame_reference(benchmark::State& state) {
     Run(state, false);
 }
@@ -142,3 +276,5 @@ void BM_QuestsKillsFrame_ours(benchmark::State& state) {
 
 BENCHMARK(BM_QuestsKillsFrame_reference);
 BENCHMARK(BM_QuestsKillsFrame_ours);
+BENCHMARK(BM_QuestsBattleFrame_reference);
+BENCHMARK(BM_QuestsBattleFrame_ours);
