@@ -31,7 +31,7 @@ private:
     std::vector<std::unique_ptr<TrophyRoadRewardWrapper>> _owned;
     std::unordered_map<std::string, std::vector<TrophyRoadRewardWrapper*>> _rewardWrappersByCollectionId;
     std::vector<TrophyRoadRewardWrapper*> _allRewardWrappers;
-    const std::vector<TrophyRoadRewardWrapper*> _empty;
+    const std::vector<TrophyRoadRewardWrapper*> _empty{};
 };
 
 }  // namespace Dravik::Quests::TrophyRoad
