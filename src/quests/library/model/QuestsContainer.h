@@ -37,7 +37,7 @@ private:
     std::unordered_map<std::string, std::vector<QuestWrapper*>> _questWrappersByCollectionId;
     std::vector<QuestWrapper*> _allQuestWrappers;
     std::unordered_map<std::type_index, std::vector<QuestWrapper*>> _questWrappersByTargetType;
-    const std::vector<QuestWrapper*> _empty;
+    const std::vector<QuestWrapper*> _empty{};
 };
 
 }  // namespace Dravik::Quests
