@@ -108,6 +108,7 @@
 #include "composition/monetization/PurchasesGameBindings.h"
 #include "composition/offers/OffersBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
+#include "composition/quests/QuestsBindings.h"
 #include "composition/skins/BoostersBindings.h"
 #include "composition/skins/InventoryBindings.h"
 #include "composition/skins/LevelSkinsBindings.h"
@@ -355,6 +356,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : OffersSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : QuestsSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -362,6 +366,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         app::GridPhysicsInstaller().InstallBindings(container);
     });
     AddDeviceServices(app);
+    // The quests answer the notifications' and the mini shop's questions, so they bind first.
+    app.Project().AddInstaller([](platform::di::Container& container) { InstallQuestsSeams(container); });
     AddNotifications(app, {MakeGameNotificationsModule(app.GetAssets().Root(), app.RunOptions().seed)});
     // The battle builds on the app's and the devices' bindings, so it joins after them.
     // Bots take their searches' results on fixed frames when the run is repeatable.
@@ -510,6 +516,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             container.BindInterfacesAndSelfTo<brevok::Abilities::AbilitiesDevLog>().AsSingle().NonLazy();
         }
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
+        InstallQuests(container, assets.Root(), devPanel);
     });
     for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene"}) {
         app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {

@@ -33,7 +33,8 @@ OfferSystemStateMachine::~OfferSystemStateMachine() {
 template <class T>
 void OfferSystemStateMachine::AddState() {
     for (const auto& state : _states) {
-        if (typeid(*state) == typeid(T)) {
+        const BaseOfferSystemState& held = *state;
+        if (typeid(held) == typeid(T)) {
             return;
         }
     }
@@ -68,7 +69,8 @@ std::string OfferSystemStateMachine::SaveKey() const {
 
 BaseOfferSystemState& OfferSystemStateMachine::FindState(std::type_index type) const {
     for (const auto& state : _states) {
-        if (std::type_index(typeid(*state)) == type) {
+        const BaseOfferSystemState& held = *state;
+        if (std::type_index(typeid(held)) == type) {
             return *state;
         }
     }

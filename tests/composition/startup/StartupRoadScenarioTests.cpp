@@ -125,7 +125,9 @@ TEST_F(StartupRoadScenarioTest,
     const std::string script = (_folder.Path() / "script.txt").string();
     const std::string remote = (_folder.Path() / "remote.json").string();
 
-    RunResult first = Run("--frames 600 --input-script '" + script + "' --remote-config '" + remote + "'");
+    // Headless frames do not wait for the start-up steps that run on workers (the balance sheets are
+    // parsed on one); a busy machine needs more of them.
+    RunResult first = Run("--frames 1200 --input-script '" + script + "' --remote-config '" + remote + "'");
 
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::vector<std::string> phases = Phases(first.output);
@@ -149,9 +151,7 @@ TEST_F(StartupRoadScenarioTest,
         EXPECT_TRUE(Contains(steps, step)) << step;
     }
 
-    // Headless frames do not wait for the start-up steps that run on workers; a busy machine needs
-    // more of them.
-    RunResult second = Run("--frames 900");
+    RunResult second = Run("--frames 1200");
 
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.output.find("GDPR window is shown"), std::string::npos);

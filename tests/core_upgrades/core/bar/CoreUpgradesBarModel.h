@@ -23,6 +23,7 @@
 #include "core_upgrades/core/rewards/CoreUpgradesProgressBarDataFactory.h"
 #include "core_upgrades/core/rewards/CoreUpgradesRewardFactory.h"
 #include "core_upgrades/core/rewards/CoreUpgradesRewardsProvider.h"
+#include "core_upgrades/core/support/CoreUpgradesFakes.h"
 #include "economy/minishop/IMiniShopPopupController.h"
 #include "economy/rewards/RewardSeams.h"
 #include "economy/rewards/RewardsEntitiesProvider.h"
@@ -41,42 +42,11 @@ using app::EUpgradeType;
 using brevok::CoreUpgrades::CoreUpgradesRewardData;
 using project::Rewards::ERewardType;
 
-class NoLevelSystem final : public brevok::Gameplays::ILevelSystem {
-public:
-    [[nodiscard]] const brevok::Gameplays::LevelConfig* LevelConfig() const override { return nullptr; }
-    [[nodiscard]] int StageIndex() const override { return 0; }
-    [[nodiscard]] const brevok::Gameplays::LevelStageConfig& LevelStageConfig() const override {
-        return stage;
-    }
-    brevok::Gameplays::LevelStageConfig stage;
-};
-
-class MainSagaLevel final : public brevok::Gameplays::ILevelController {
-public:
-    [[nodiscard]] brevok::Gameplays::LevelInfo* CurrentLevel() const override { return nullptr; }
-    [[nodiscard]] brevok::Gameplays::EGameMode GameMode() const override {
-        return brevok::Gameplays::EGameMode::MAIN_SAGA;
-    }
-};
-
-class FixedRoleStats final : public brevok::Gameplays::IRoleStatsController {
-public:
-    [[nodiscard]] float GetActiveStatValue(app::PlayerType, EUpgradeType) override { return 0.5f; }
-};
-
-class NoMiniShop final : public brevok::MiniShop::IMiniShopPopupController {
-public:
-    [[nodiscard]] bool IsOpenMiniStoreInsteadOfAds() const override { return false; }
-    [[nodiscard]] bool IsAvailableForCurrency(std::string_view) const override { return false; }
-    platform::Task<app::EUIFlowExitReason> ShowCurrencyPopupAsync(std::string) override {
-        co_return app::EUIFlowExitReason::NONE;
-    }
-};
-
-class NoAds final : public brevok::Skins::Upgrades::IUpgradeRewardedAds {
-public:
-    [[nodiscard]] bool IsEnabled() const override { return false; }
-};
+using NoLevelSystem = core_upgrades_testing::FakeLevelSystem;
+using MainSagaLevel = core_upgrades_testing::FakeLevelController;
+using FixedRoleStats = core_upgrades_testing::FixedRoleStats;
+using NoMiniShop = core_upgrades_testing::NoMiniShop;
+using NoAds = core_upgrades_testing::NoUpgradeAds;
 
 class NoSkinIcons final : public project::Rewards::ISkinRewardIcons {
 public:

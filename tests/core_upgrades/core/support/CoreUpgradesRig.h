@@ -28,6 +28,7 @@
 #include "core_upgrades/core/model/CoreUpgradesRankEvaluator.h"
 #include "core_upgrades/core/model/CoreUpgradesService.h"
 #include "core_upgrades/core/model/CoreUpgradesStageEvaluator.h"
+#include "core_upgrades/core/support/CoreUpgradesFakes.h"
 #include "economy/currencies/CurrenciesAnalyticsBridge.h"
 #include "economy/currencies/CurrenciesFactory.h"
 #include "economy/currencies/CurrencyManager.h"
@@ -53,43 +54,6 @@ using app::ECostType;
 using app::EUpgradeType;
 using brevok::CoreUpgrades::CoreUpgradesRewardData;
 using brevok::CoreUpgrades::ECoreUpgradesAdsMode;
-
-class FakeLevelSystem final : public brevok::Gameplays::ILevelSystem {
-public:
-    [[nodiscard]] const brevok::Gameplays::LevelConfig* LevelConfig() const override { return nullptr; }
-    [[nodiscard]] int StageIndex() const override { return 0; }
-    [[nodiscard]] const brevok::Gameplays::LevelStageConfig& LevelStageConfig() const override {
-        return stage;
-    }
-    brevok::Gameplays::LevelStageConfig stage;
-};
-
-class FakeLevelController final : public brevok::Gameplays::ILevelController {
-public:
-    [[nodiscard]] brevok::Gameplays::LevelInfo* CurrentLevel() const override { return nullptr; }
-    [[nodiscard]] brevok::Gameplays::EGameMode GameMode() const override {
-        return brevok::Gameplays::EGameMode::MAIN_SAGA;
-    }
-};
-
-class FixedRoleStats final : public brevok::Gameplays::IRoleStatsController {
-public:
-    [[nodiscard]] float GetActiveStatValue(app::PlayerType, EUpgradeType) override { return 0.5f; }
-};
-
-class NoMiniShop final : public brevok::MiniShop::IMiniShopPopupController {
-public:
-    [[nodiscard]] bool IsOpenMiniStoreInsteadOfAds() const override { return false; }
-    [[nodiscard]] bool IsAvailableForCurrency(std::string_view) const override { return false; }
-    platform::Task<app::EUIFlowExitReason> ShowCurrencyPopupAsync(std::string) override {
-        co_return app::EUIFlowExitReason::NONE;
-    }
-};
-
-class NoUpgradeAds final : public brevok::Skins::Upgrades::IUpgradeRewardedAds {
-public:
-    [[nodiscard]] bool IsEnabled() const override { return false; }
-};
 
 class SwitchableRewardedAds final : public brevok::CoreUpgrades::IRewardedAdsState {
 public:

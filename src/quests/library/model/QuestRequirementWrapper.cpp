@@ -1,0 +1,52 @@
+#include "quests/library/model/QuestRequirementWrapper.h"
+
+#include "quests/library/model/QuestsDataSaver.h"
+
+namespace Dravik::Quests {
+
+QuestRequirementWrapper::QuestRequirementWrapper(std::shared_ptr<BaseRequirementData> baseRequirementData,
+                                                 std::string questId, std::string questsCollectionId,
+                                                 QuestsDataSaver& saver)
+    : _baseRequirementData(std::move(baseRequirementData)),
+      _questId(std::move(questId)),
+      _questsCollectionId(std::move(questsCollectionId)),
+      _key(QuestsDataSaver::RequirementKey(_questId, _questsCollectionId,
+                                           _baseRequirementData->GetSerializationKey())),
+      _saver(saver) {
+    QuestRequirementDataWrapper loaded;
+    if (_saver.TryLoadQuestData(_questId, _questsCollectionId, _baseRequirementData->GetSerializationKey(),
+                                loaded)) {
+        _dataWrapper = loaded;
+    }
+}
+
+void QuestRequirementWrapper::IncrementRepeatCount() {
+    ++_dataWrapper.CurrentRepeatCount;
+    Save();
+}
+
+void QuestRequirementWrapper::DecrementRepeatCount() {
+    --_dataWrapper.CurrentRepeatCount;
+    Save();
+}
+
+void QuestRequirementWrapper::SetMaxRepeatCount() {
+    _dataWrapper.CurrentRepeatCount = TargetRepeatCount();
+    Save();
+}
+
+void QuestRequirementWrapper::SetMinRepeatCount() {
+    _dataWrapper.CurrentRepeatCount = 0;
+    Save();
+}
+
+void QuestRequirementWrapper::Reset() {
+    _dataWrapper.CurrentRepeatCount = 0;
+    Save();
+}
+
+void QuestRequirementWrapper::Save() {
+    (void)_saver.TrySaveQuestData(_key, _dataWrapper, true);
+}
+
+}  // namespace Dravik::Quests

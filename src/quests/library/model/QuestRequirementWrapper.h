@@ -1,0 +1,51 @@
+// One requirement of one spawned quest with its saved count. The count is loaded when the wrapper is
+// made (0 when nothing readable is stored, written at its first change) and saved at every change.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "quests/library/model/BaseRequirementData.h"
+#include "quests/library/model/QuestRequirementDataWrapper.h"
+
+namespace Dravik::Quests {
+
+class QuestsDataSaver;
+
+class QuestRequirementWrapper {
+public:
+    QuestRequirementWrapper(std::shared_ptr<BaseRequirementData> baseRequirementData, std::string questId,
+                            std::string questsCollectionId, QuestsDataSaver& saver);
+    QuestRequirementWrapper(const QuestRequirementWrapper&) = delete;
+    QuestRequirementWrapper& operator=(const QuestRequirementWrapper&) = delete;
+
+    [[nodiscard]] bool IsCompleted() const { return CurrentRepeatCount() >= TargetRepeatCount(); }
+    [[nodiscard]] int TargetRepeatCount() const { return _baseRequirementData->TargetRepeatCount(); }
+    [[nodiscard]] int CurrentRepeatCount() const { return _dataWrapper.CurrentRepeatCount; }
+    [[nodiscard]] BaseRequirementData& GetBaseRequirementData() const { return *_baseRequirementData; }
+    [[nodiscard]] const std::string& QuestCollectionId() const { return _questsCollectionId; }
+    [[nodiscard]] const std::string& QuestId() const { return _questId; }
+
+    // +1, no upper bound; saved.
+    void IncrementRepeatCount();
+    // -1, no lower bound; saved.
+    void DecrementRepeatCount();
+    // The count becomes the target; saved.
+    void SetMaxRepeatCount();
+    // The count becomes 0; saved.
+    void SetMinRepeatCount();
+    // The count becomes 0; saved.
+    void Reset();
+
+private:
+    void Save();
+
+    std::shared_ptr<BaseRequirementData> _baseRequirementData;
+    std::string _questId;
+    std::string _questsCollectionId;
+    std::string _key;
+    QuestRequirementDataWrapper _dataWrapper;
+    QuestsDataSaver& _saver;
+};
+
+}  // namespace Dravik::Quests

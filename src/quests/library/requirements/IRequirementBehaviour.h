@@ -1,0 +1,25 @@
+// Counts one kind of requirement from one kind of game event: requirements are connected and
+// disconnected one by one, and a matching event raises RepeatCountIncreased for each connected
+// requirement it matches. A behaviour never changes a count itself.
+#pragma once
+
+#include "platform/core/Event.h"
+
+namespace Dravik::Quests {
+
+class QuestRequirementWrapper;
+class QuestWrapper;
+
+class IRequirementBehaviour {
+public:
+    virtual ~IRequirementBehaviour() = default;
+    // Connects the requirement when its data is of the kind this behaviour counts.
+    virtual void TrySubscribe(QuestWrapper& quest, QuestRequirementWrapper& questRequirementWrapper) = 0;
+    // Disconnects it when it is of that kind and connected.
+    virtual void TryUnsubscribe(QuestRequirementWrapper& questRequirementWrapper) = 0;
+
+    // (quest, requirement) for one count.
+    platform::Event<QuestWrapper&, QuestRequirementWrapper&> RepeatCountIncreased;
+};
+
+}  // namespace Dravik::Quests
