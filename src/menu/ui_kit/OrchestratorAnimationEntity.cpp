@@ -141,4 +141,37 @@ void OrchestratorAnimationEntity::StartPosition(platform::TweenManager& tweens,
         .SetTarget(owner);
 }
 
+std::vector<platform::Ref<OrchestratorAnimationEntity>> OrchestratorAnimationEntity::EntitiesOn(
+    platform::GameObject& object) {
+    std::vector<platform::Ref<OrchestratorAnimationEntity>> entities;
+    for (OrchestratorAnimationEntity* entity : object.GetComponents<OrchestratorAnimationEntity>()) {
+        entities.emplace_back(entity);
+    }
+    return entities;
+}
+
+void OrchestratorAnimationEntity::ApplyStartValues(
+    const std::vector<platform::Ref<OrchestratorAnimationEntity>>& entities) {
+    for (const auto& entity : entities) {
+        if (const OrchestratorAnimationEntity* entry = entity.Get()) {
+            entry->SetStartAnimationValues();
+        }
+    }
+}
+
+void OrchestratorAnimationEntity::StartAnimations(
+    const std::vector<platform::Ref<OrchestratorAnimationEntity>>& entities, platform::TweenManager& tweens,
+    platform::TweenTag owner) {
+    using Start = void (OrchestratorAnimationEntity::*)(platform::TweenManager&, platform::TweenTag) const;
+    for (const Start start : {&OrchestratorAnimationEntity::StartFade, &OrchestratorAnimationEntity::StartScale,
+                              &OrchestratorAnimationEntity::StartActiveState,
+                              &OrchestratorAnimationEntity::StartModule, &OrchestratorAnimationEntity::StartPosition}) {
+        for (const auto& entity : entities) {
+            if (const OrchestratorAnimationEntity* entry = entity.Get()) {
+                (entry->*start)(tweens, owner);
+            }
+        }
+    }
+}
+
 }  // namespace brevok::UIKit

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -86,6 +87,16 @@ public:
     void StartActiveState(platform::TweenManager& tweens, platform::TweenTag owner) const;
     void StartModule(platform::TweenManager& tweens, platform::TweenTag owner) const;
     void StartPosition(platform::TweenManager& tweens, platform::TweenTag owner) const;
+
+    // The entries on object, in their order there.
+    [[nodiscard]] static std::vector<platform::Ref<OrchestratorAnimationEntity>> EntitiesOn(
+        platform::GameObject& object);
+    // Every entry's "on start" values, in order; entries gone are skipped.
+    static void ApplyStartValues(const std::vector<platform::Ref<OrchestratorAnimationEntity>>& entities);
+    // Five passes over the entries, each starting one part of every entry without waiting: fades,
+    // then scales, active states, module commands and moves.
+    static void StartAnimations(const std::vector<platform::Ref<OrchestratorAnimationEntity>>& entities,
+                                platform::TweenManager& tweens, platform::TweenTag owner);
 
 private:
     float _delay = 0.0f;

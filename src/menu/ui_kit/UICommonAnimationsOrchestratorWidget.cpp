@@ -14,9 +14,7 @@ void UICommonAnimationsOrchestratorWidget::Register(platform::ComponentRegistry&
 }
 
 void UICommonAnimationsOrchestratorWidget::Awake() {
-    for (OrchestratorAnimationEntity* entity : GetGameObject().GetComponents<OrchestratorAnimationEntity>()) {
-        _animationEntities.emplace_back(entity);
-    }
+    _animationEntities = OrchestratorAnimationEntity::EntitiesOn(GetGameObject());
     platform::View* view = GetGameObject().GetComponentInParent<platform::View>();
     if (view == nullptr) {
         return;
@@ -37,30 +35,17 @@ void UICommonAnimationsOrchestratorWidget::OnDestroy() {
 }
 
 void UICommonAnimationsOrchestratorWidget::OnShowStarted() {
-    for (const auto& entity : _animationEntities) {
-        if (const OrchestratorAnimationEntity* entry = entity.Get()) {
-            entry->SetStartAnimationValues();
-        }
-    }
+    _isAnimatedThisShow = false;
+    OrchestratorAnimationEntity::ApplyStartValues(_animationEntities);
 }
 
 void UICommonAnimationsOrchestratorWidget::OnShowFinished() {
     platform::UiSystem* ui = platform::UiSystem::Of(GetGameObject());
-    if (ui == nullptr) {
+    if (ui == nullptr || _isAnimatedThisShow) {
         return;
     }
-    platform::TweenManager& tweens = ui->Tweens();
-    using Start = void (OrchestratorAnimationEntity::*)(platform::TweenManager&, platform::TweenTag) const;
-    for (const Start start :
-         {&OrchestratorAnimationEntity::StartFade, &OrchestratorAnimationEntity::StartScale,
-          &OrchestratorAnimationEntity::StartActiveState, &OrchestratorAnimationEntity::StartModule,
-          &OrchestratorAnimationEntity::StartPosition}) {
-        for (const auto& entity : _animationEntities) {
-            if (const OrchestratorAnimationEntity* entry = entity.Get()) {
-                (entry->*start)(tweens, this);
-            }
-        }
-    }
+    _isAnimatedThisShow = true;
+    OrchestratorAnimationEntity::StartAnimations(_animationEntities, ui->Tweens(), this);
 }
 
 }  // namespace brevok::UIKit

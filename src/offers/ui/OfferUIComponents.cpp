@@ -1,10 +1,12 @@
 #include "offers/ui/OfferUIComponents.h"
 
 #include "offers/ui/UICountdownWidget.h"
+#include "offers/ui/UIDoNotMissOutView.h"
 #include "offers/ui/UIIapCloseOfferWhenPurchasedWidget.h"
 #include "offers/ui/UIIapLockOfferWhilePurchasingWidget.h"
 #include "offers/ui/UIIapOfferPriceWidget.h"
 #include "offers/ui/UIIapOfferPurchaseButtonWidget.h"
+#include "offers/ui/UIOfferAnimationsOrchestratorWidget.h"
 #include "offers/ui/UIOfferBackButtonWidget.h"
 #include "offers/ui/UIOfferCloseByExpiredWidget.h"
 #include "offers/ui/UIOfferInteractableController.h"
@@ -23,6 +25,8 @@ void RegisterOfferUIComponents(platform::ComponentRegistry& registry,
     UIOfferCloseByExpiredWidget::Register(registry, injectors);
     UIIapOfferPurchaseButtonWidget::Register(registry, injectors);
     UIIapCloseOfferWhenPurchasedWidget::Register(registry, injectors);
+    UIDoNotMissOutView::Register(registry, injectors);
+    UIOfferAnimationsOrchestratorWidget::Register(registry);
 }
 
 }  // namespace brevok::OfferSystem::UI
