@@ -130,6 +130,7 @@
 #include "monetization/consent/ConsentAssetInstaller.h"
 #include "monetization/sdk/SdkAssetInstaller.h"
 #include "monetization/uninstall/AttributionUninstallAppModuleInstaller.h"
+#include "offers/ui/OfferUIComponents.h"
 #include "platform/connectivity/Connectivity.h"
 #include "platform/core/Log.h"
 #include "platform/haptics/Haptics.h"
@@ -449,6 +450,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Gameplays::RegisterBuildingAuthoringComponents(app.Registry());
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());
     brevok::RegionProgress::RegisterRegionProgressComponents(app.Registry(), app.Injectors());
+    brevok::OfferSystem::UI::RegisterOfferUIComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons, devPanel = run.devPanel,
                                 runSeed = run.seed](platform::di::Container& container) {

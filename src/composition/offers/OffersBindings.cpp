@@ -15,6 +15,8 @@
 #include "offers/system/OffersRepository.h"
 #include "offers/trackers/IOffersAlbumsProvider.h"
 #include "offers/trackers/OffersBalanceTrackerFactory.h"
+#include "offers/ui/OfferButtonsSlot.h"
+#include "offers/ui/OfferUIInstaller.h"
 #include "platform/devpanel/DevToolController.h"
 #include "platform/di/Container.h"
 #include "platform/di/Hooks.h"
@@ -56,8 +58,10 @@ void InstallOfferConfigs(platform::di::Container& container, const std::filesyst
         folder, files, &BalanceSheets::OffersBalanceTrackerFactory::CreateConfigFromRecord)
         .InstallBindings(container);
     container.Bind<IOffersAlbumsProvider>().To<NoOffersAlbumsProvider>().AsSingle();
-    // The menu windows queue lives here; the menu scene's offer window attaches to this slot.
+    // The menu windows queue and the main menu's screens live here; the menu scene's offer window
+    // and its buttons registry attach to these slots.
     container.BindInterfacesAndSelfTo<OfferSystemWindowSlot>().AsSingle();
+    container.Bind<UI::OfferButtonsSlot>().AsSingle();
 }
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> OffersSheetParsers() {
@@ -68,6 +72,8 @@ void InstallOffers(platform::di::Container& container, const std::filesystem::pa
                    bool devPanel) {
     OfferSystemAssetInstaller::FromFile(OffersFolder(assetsRoot) / "offer_system.json")
         .InstallBindings(container);
+    UI::OfferUIInstaller::InstallPopupSpawner(container);
+    UI::OfferUIInstaller::InstallBindings(container);
     if (devPanel) {
         container.Bind<OffersDevTool>().AsSingle();
         container.BindInterfacesTo<OffersDevPage>().AsSingle().NonLazy();

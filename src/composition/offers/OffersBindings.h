@@ -19,12 +19,12 @@ class BaseCsvSheetParser;
 
 namespace project {
 
-// In the app's container: the offer configs, their repository, the albums' "no album" and the
-// menu windows queue's "offer_system" slot.
+// In the app's container: the offer configs, their repository, the albums' "no album", the menu
+// windows queue's "offer_system" slot and the main menu's offer-buttons slot.
 void InstallOfferConfigs(platform::di::Container& container, const std::filesystem::path& assetsRoot);
 // The offers sheet's parser.
 [[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> OffersSheetParsers();
-// In the main menu scene's container: the offer system and its offers' installers.
+// In the main menu scene's container: the offer system, its offers' installers and its popups.
 void InstallOffers(platform::di::Container& container, const std::filesystem::path& assetsRoot,
                    bool devPanel);
 

@@ -8,6 +8,8 @@
 #include "offers/ui/UIIapOfferPurchaseButtonWidget.h"
 #include "offers/ui/UIOfferAnimationsOrchestratorWidget.h"
 #include "offers/ui/UIOfferBackButtonWidget.h"
+#include "offers/ui/UIOfferButton.h"
+#include "offers/ui/UIOfferButtonsPresenter.h"
 #include "offers/ui/UIOfferCloseByExpiredWidget.h"
 #include "offers/ui/UIOfferInteractableController.h"
 #include "offers/ui/UIOfferPopup.h"
@@ -27,6 +29,8 @@ void RegisterOfferUIComponents(platform::ComponentRegistry& registry,
     UIIapCloseOfferWhenPurchasedWidget::Register(registry, injectors);
     UIDoNotMissOutView::Register(registry, injectors);
     UIOfferAnimationsOrchestratorWidget::Register(registry);
+    UIOfferButton::Register(registry, injectors);
+    UIOfferButtonsPresenter::Register(registry, injectors);
 }
 
 }  // namespace brevok::OfferSystem::UI

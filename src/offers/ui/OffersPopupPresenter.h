@@ -26,8 +26,7 @@ class IPurchasesFacade;
 
 namespace brevok::OfferSystem {
 class OfferSystemAnalytics;
-class OfferSystemConfig;
-}  // namespace brevok::OfferSystem
+}
 
 namespace brevok::OfferSystem::UI {
 
@@ -35,9 +34,10 @@ class OffersPopupPresenter final : public IOffersPopupPresenter {
 public:
     using Interfaces = platform::di::Interfaces<IOffersPopupPresenter>;
     using Inject = platform::di::Inject<Menu::IGamePopupDiSpawnService&, Quenby::Purchases::IPurchasesFacade&,
-                                        OfferSystemAnalytics&, OfferSystemConfig&>;
+                                        OfferSystemAnalytics&>;
     OffersPopupPresenter(Menu::IGamePopupDiSpawnService& popups, Quenby::Purchases::IPurchasesFacade& purchases,
-                         OfferSystemAnalytics& analytics, OfferSystemConfig& config);
+                         OfferSystemAnalytics& analytics)
+        : _popups(popups), _purchases(purchases), _analytics(analytics) {}
     ~OffersPopupPresenter() override;
     OffersPopupPresenter(const OffersPopupPresenter&) = delete;
     OffersPopupPresenter& operator=(const OffersPopupPresenter&) = delete;
@@ -57,7 +57,6 @@ private:
     Menu::IGamePopupDiSpawnService& _popups;
     Quenby::Purchases::IPurchasesFacade& _purchases;
     OfferSystemAnalytics& _analytics;
-    OfferSystemConfig& _config;
     // Popup callbacks that outlive the presenter (popups go with the UI) find it gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -14,6 +14,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
+#include "platform/tween/Sequence.h"
 
 namespace platform {
 class Button;
@@ -59,7 +60,7 @@ private:
     OffersPopupController* _popups = nullptr;
     OfferUIModel _model;
     platform::SubscriptionId _clicked = 0;
-    int _runningTweens = 0;
+    platform::Sequence _showSequence;
     bool _hasParts = false;
 };
 

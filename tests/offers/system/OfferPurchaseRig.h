@@ -58,6 +58,8 @@ public:
     T& Get() {
         return _container.Resolve<T>();
     }
+    // The offer system's container, for a child holding what a test adds on top.
+    [[nodiscard]] platform::di::Container& Container() { return _container; }
     [[nodiscard]] brevok::OfferSystem::OfferDefinition& Definition(const std::string& id);
     [[nodiscard]] brevok::OfferSystem::OfferSystemStateMachine& Machine(const std::string& id);
     // Brings the offer through ready_to_show into shown, as a closed popup does.

@@ -49,7 +49,7 @@ OfferConfig MakeOfferConfig(const OfferSpec& spec) {
     OfferLifecycleConfig lifecycle;
     lifecycle.Setup(spec.durationEnabled, spec.infinite, spec.duration, spec.cooldown, spec.repeat);
     OfferConfig config;
-    config.Setup(true, spec.id, spec.iapId, "", spec.placement, spec.priority, false, std::move(targets),
+    config.Setup(true, spec.id, spec.iapId, "", spec.placement, spec.priority, spec.confirmOnClose, std::move(targets),
                  std::move(triggers), lifecycle);
     return config;
 }

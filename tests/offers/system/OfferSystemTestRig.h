@@ -83,6 +83,7 @@ struct OfferSpec {
     std::string iapId = "brevok.test_pack";
     int priority = 0;
     std::string placement = "menu_enter_windows_queue";
+    bool confirmOnClose = false;
 };
 
 [[nodiscard]] brevok::OfferSystem::OfferConfig MakeOfferConfig(const OfferSpec& spec);
