@@ -1,4 +1,5 @@
-// Registers the offer popups' components with the template registry and the component injectors.
+// Registers the components of the offer popups and their confirmation with the
+// template registry and the component injectors. The menu scene calls it with the rest of its UI.
 #pragma once
 
 namespace platform {

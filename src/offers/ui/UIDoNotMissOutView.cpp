@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FindPart.h"
 #include "platform/ui/Popup.h"
+#include "services/analytics/events/UIContainerAnalyticsHandler.h"
 
 namespace brevok::OfferSystem::UI {
 
@@ -26,6 +27,8 @@ void UIDoNotMissOutView::Subscribe() {
     }
     _isSubscribed = true;
     platform::GameObject& root = GetGameObject();
+    _analyticsHandler = platform::Ref<Dravik::Analytics::UIContainerAnalyticsHandler>(
+        root.GetComponent<Dravik::Analytics::UIContainerAnalyticsHandler>());
     _interactableController =
         platform::Ref<UIOfferInteractableController>(root.GetComponent<UIOfferInteractableController>());
     _offerWidgets = root.GetComponentsInChildren<BaseUIOfferWidget>(true);
@@ -65,6 +68,9 @@ void UIDoNotMissOutView::Show(const OfferUIModel& model, std::string_view placem
     _completed = std::move(completed);
     _shouldClose = false;
     _placement = std::string(placement);
+    if (Dravik::Analytics::UIContainerAnalyticsHandler* handler = _analyticsHandler.Get()) {
+        handler->ChangeViewPlacement(_placement);
+    }
     for (BaseUIOfferWidget* widget : _offerWidgets) {
         widget->Setup(model);
     }

@@ -4,8 +4,8 @@
 // widgets asks to close (whatever the reason). Once asked to close it takes an input lock, so
 // nothing more can be pressed while it hides. It hands the offer's model to its offer widgets and
 // counts their locks like an offer popup. Spawned as the popup POPUP_NAME. Parts: a Popup and a
-// UIOfferInteractableController on its object, the buttons "panel/close" and "panel/restore", offer
-// widgets anywhere under it.
+// UIOfferInteractableController on its object (and a UIContainerAnalyticsHandler, told the
+// placement), the buttons "panel/close" and "panel/restore", offer widgets anywhere under it.
 #pragma once
 
 #include <functional>
@@ -25,6 +25,9 @@ namespace platform {
 class Button;
 class Popup;
 }  // namespace platform
+namespace Dravik::Analytics {
+class UIContainerAnalyticsHandler;
+}
 
 namespace brevok::OfferSystem::UI {
 
@@ -65,6 +68,7 @@ private:
     void Subscribe();
 
     platform::Ref<platform::Popup> _uiPopup;
+    platform::Ref<Dravik::Analytics::UIContainerAnalyticsHandler> _analyticsHandler;
     platform::Ref<UIOfferInteractableController> _interactableController;
     std::vector<BaseUIOfferWidget*> _offerWidgets;
     platform::Ref<platform::Button> _closeButton;
