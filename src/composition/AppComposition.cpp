@@ -140,6 +140,7 @@
 #include "services/analytics/app_info/PlaytimeTrackerAppModuleInstaller.h"
 #include "services/analytics/app_info/SessionInfoAnalyticsModuleInstaller.h"
 #include "services/analytics/core/AnalyticsAssetInstaller.h"
+#include "services/analytics/events/UIFlowAnalyticsComponents.h"
 #include "services/analytics/wrappers/AnalyticsSdkInstaller.h"
 #include "services/analytics/wrappers/AnalyticsWrapperInstallers.h"
 #include "services/audio/AudioManagerAssetInstaller.h"
@@ -450,6 +451,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Gameplays::RegisterBuildingAuthoringComponents(app.Registry());
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());
     brevok::RegionProgress::RegisterRegionProgressComponents(app.Registry(), app.Injectors());
+    // The offer popups report their shows to the UI-flow analytics.
+    Dravik::Analytics::RegisterUIFlowAnalyticsComponents(app.Registry(), app.Injectors());
     brevok::OfferSystem::UI::RegisterOfferUIComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons, devPanel = run.devPanel,

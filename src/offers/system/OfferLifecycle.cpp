@@ -92,7 +92,7 @@ void OfferLifecycle::OnOffersPurchased(const std::vector<OfferDefinition*>& defi
     for (const OfferDefinition* definition : definitions) {
         if (definition->Id() == _definition->Id()) {
             if (_purchaseObserver->TryClaimPurchase(*_definition)) {
-                StateMachine()->Enter<OfferSystemPurchasedState>();
+                StateMachine()->EnterPurchased();
             }
             return;
         }

@@ -14,7 +14,7 @@ void OfferPurchaseController::Initialize() {
         for (OfferDefinition* definition : definitions) {
             OfferSystemStateMachine* machine = definition->StateMachine();
             if (machine != nullptr && _observer.TryClaimPurchase(*definition)) {
-                machine->Enter<OfferSystemPurchasedState>();
+                machine->EnterPurchased();
             }
         }
     });

@@ -78,6 +78,15 @@ BaseOfferSystemState& OfferSystemStateMachine::FindState(std::type_index type) c
     return *_states.front();
 }
 
+void OfferSystemStateMachine::EnterPurchased() {
+    assert(_definition != nullptr && "OfferSystemStateMachine->EnterPurchased: Setup first");
+    const app::DateTime lastBought = _definition->TimeDefinition().LastBoughtTime();
+    Enter<OfferSystemPurchasedState>();
+    if (IsInState<OfferSystemStoppedState>() && _definition->TimeDefinition().LastBoughtTime() == lastBought) {
+        Enter<OfferSystemPurchasedState>();
+    }
+}
+
 bool OfferSystemStateMachine::TryEnterById(std::string_view stateId) {
     for (const auto& state : _states) {
         if (state->GetStateId() == stateId) {

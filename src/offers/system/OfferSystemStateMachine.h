@@ -53,6 +53,11 @@ public:
     [[nodiscard]] bool IsInState() const {
         return _currentState != nullptr && typeid(*_currentState) == typeid(T);
     }
+    // Enters purchased for a registered purchase of the offer. When a listener stopped the machine
+    // on that entry (its lifecycle ends with this purchase: a bought non-consumable, a repeat type
+    // that ends with a purchase), the purchase was not stamped; the lifecycle no longer listens
+    // then, so purchased is entered once more and the purchase is stamped and cooled down once.
+    void EnterPurchased();
     // Enters the first state (table order) whose id equals stateId, also the current one.
     bool TryEnterById(std::string_view stateId);
     // Enters the saved state; false (nothing entered) for a missing or unknown id.

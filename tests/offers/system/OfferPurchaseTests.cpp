@@ -99,19 +99,34 @@ TEST(OfferPurchaseFlowServiceTest, ARefusedOrUnknownOfferLeavesNothingPendingAnd
 }
 
 TEST(OffersPurchaseTest, APurchaseOfARunningOfferReachesItsMachineOnce) {
-    OfferPurchaseRig rig({Offer("starter_offer")});
-    rig.Show("starter_offer");
-    std::vector<std::string> entered;
-    rig.Machine("starter_offer").StateChanged.Subscribe([&] {
-        entered.push_back(std::string(rig.Machine("starter_offer").CurrentStateId()));
-    });
+    using brevok::OfferSystem::Configs::EOfferRepeatType;
+    struct Case {
+        const char* name;
+        EOfferRepeatType repeat;
+    };
+    // With NOT_PURCHASED the recorded purchase disables the offer for good, so its lifecycle stops
+    // as purchased is entered; the purchase is still stamped once and the offer still cools down.
+    const Case cases[] = {{"the offer runs on", EOfferRepeatType::ALWAYS},
+                          {"the purchase ends the offer", EOfferRepeatType::NOT_PURCHASED}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OfferSpec spec = Offer("starter_offer");
+        spec.repeat = c.repeat;
+        OfferPurchaseRig rig({spec});
+        rig.Show("starter_offer");
+        std::vector<std::string> entered;
+        rig.Machine("starter_offer").StateChanged.Subscribe([&] {
+            entered.push_back(std::string(rig.Machine("starter_offer").CurrentStateId()));
+        });
 
-    rig.RegisterPurchase("brevok.starter_pack");
+        rig.RegisterPurchase("brevok.starter_pack");
 
-    EXPECT_EQ(std::count(entered.begin(), entered.end(), "purchased"), 1);
-    EXPECT_EQ(rig.Definition("starter_offer").CycleCount(), 1);
-    EXPECT_EQ(rig.Machine("starter_offer").CurrentStateId(), "cooldown");
-    EXPECT_EQ(rig.store.GetInt("offer.offer_definition.starter_offer.cycle_count"), 1);
+        EXPECT_EQ(std::count(entered.begin(), entered.end(), "purchased"), 1);
+        EXPECT_EQ(rig.Definition("starter_offer").CycleCount(), 1);
+        EXPECT_EQ(rig.Machine("starter_offer").CurrentStateId(), "cooldown");
+        EXPECT_EQ(rig.store.GetInt("offer.offer_definition.starter_offer.cycle_count"), 1);
+        EXPECT_EQ(rig.Definition("starter_offer").TimeDefinition().LastBoughtTime(), rig.clock.now);
+    }
 }
 
 TEST(OffersPurchaseTest, TwoOffersOnOneProductAreBothRecordedAndBoughtAStrangersProductIsIgnored) {
