@@ -65,6 +65,7 @@ bool OfferPurchaseFlowService::TryStartPurchase(const OfferUIModel& model) {
     PendingPurchaseContext context;
     context.Definition = definition;
     context.Model = model;
+    context.OfferNum = definition->CycleCount() + 1;
     context.HasCachedProductData = _purchases.TryGetProduct(model.IAPId(), context.ProductData);
     if (!context.HasCachedProductData) {
         LogProductNotFound("TryStartPurchase", model.IAPId());
@@ -105,7 +106,7 @@ void OfferPurchaseFlowService::OnPurchaseCompleted(const Quenby::Purchases::Paym
         }
     }
     if (hasProduct) {
-        _analytics.TrackOfferPurchase(*context.Definition, context.Model, product);
+        _analytics.TrackOfferPurchase(*context.Definition, context.Model, product, context.OfferNum);
     }
     _paymentAnalytics.TrackPackagePayment(payment.ProductId, context.Definition->Id(), placement);
 }

@@ -46,25 +46,26 @@ void OfferSystemAnalytics::TrackOfferAction(std::string_view offerId, std::strin
 
 void OfferSystemAnalytics::TrackOfferShow(const OfferDefinition& definition, const OfferUIModel& model,
                                           const Quenby::Purchases::ProductData& product) {
-    TrackFull(definition, model, product, "show");
+    TrackFull(definition, model, product, "show", definition.CycleCount() + 1);
 }
 
 void OfferSystemAnalytics::TrackOfferClick(const OfferDefinition& definition, const OfferUIModel& model,
                                            const Quenby::Purchases::ProductData& product) {
-    TrackFull(definition, model, product, "click");
+    TrackFull(definition, model, product, "click", definition.CycleCount() + 1);
 }
 
 void OfferSystemAnalytics::TrackOfferPurchase(const OfferDefinition& definition, const OfferUIModel& model,
-                                              const Quenby::Purchases::ProductData& product) {
-    TrackFull(definition, model, product, "purchase");
+                                              const Quenby::Purchases::ProductData& product, int offerNum) {
+    TrackFull(definition, model, product, "purchase", offerNum);
 }
 
 void OfferSystemAnalytics::TrackFull(const OfferDefinition& definition, const OfferUIModel& model,
-                                     const Quenby::Purchases::ProductData& product, std::string_view action) {
+                                     const Quenby::Purchases::ProductData& product, std::string_view action,
+                                     int offerNum) {
     const std::string reason =
         model.IsFirstTimeShown() ? std::string("offer_start") : model.SourcePlacement();
     TrackOffer(definition.Config(), ProductTypeName(product.ProductType), product,
-               definition.CycleCount() + 1, GetTimeLeft(definition, model), action, reason, "menu_view");
+               offerNum, GetTimeLeft(definition, model), action, reason, "menu_view");
 }
 
 void OfferSystemAnalytics::TrackOffer(const OfferConfig& config, std::string_view productType,

@@ -40,8 +40,9 @@ public:
                         const Quenby::Purchases::ProductData& product);
     void TrackOfferClick(const OfferDefinition& definition, const OfferUIModel& model,
                          const Quenby::Purchases::ProductData& product);
+    // offerNum: the offer's number when the purchase started.
     void TrackOfferPurchase(const OfferDefinition& definition, const OfferUIModel& model,
-                            const Quenby::Purchases::ProductData& product);
+                            const Quenby::Purchases::ProductData& product, int offerNum);
     // Builds and sends the full record.
     void TrackOffer(const OfferConfig& config, std::string_view productType,
                     const Quenby::Purchases::ProductData& product, int offerNum, int timeLeft,
@@ -52,7 +53,7 @@ public:
 
 private:
     void TrackFull(const OfferDefinition& definition, const OfferUIModel& model,
-                   const Quenby::Purchases::ProductData& product, std::string_view action);
+                   const Quenby::Purchases::ProductData& product, std::string_view action, int offerNum);
 
     Dravik::Analytics::Analytic& _analytic;
     Dravik::AppInfo::IDateTimeProvider& _dateTimeProvider;

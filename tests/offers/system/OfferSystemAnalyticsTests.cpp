@@ -35,9 +35,13 @@ TEST(OfferSystemAnalyticsTest, AClickAndItsPurchaseCarryTheOfferTheProductAndHow
     const app::DateTime end = OfferScheduleProvider::AddMinutes(rig.clock.now, 60);
 
     rig.Get<OfferPurchaseFlowService>().TryStartPurchase(ModelEnding(end, true, "menu_enter_windows_queue"));
+    // As in the game, the registry records the purchase (completing the offer's cycle) before the
+    // facade reports it; the purchase still counts in the cycle it was made in.
+    rig.RegisterPurchase("brevok.starter_pack");
     rig.purchases.Complete("brevok.starter_pack");
 
     const auto events = rig.OfferEvents();
+    ASSERT_EQ(rig.Definition("starter_offer").CycleCount(), 1);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].parameters.at("action"), "click");
     EXPECT_EQ(events[1].parameters.at("action"), "purchase");
