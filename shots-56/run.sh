@@ -40,7 +40,7 @@ events() { grep -h '"name":"offer"' "$1"/analytics_cloud.jsonl | grep -o '"param
 
 # 1. The Must show's taps.
 run --data-dir "$out/must" --input-script "$here/must_show.txt" "${remote[@]}" --frames 3000 >"$out/must.log" 2>&1
-echo "== must_show"
+echo "== must_show (exit $?: every tap found its element)"
 moves "$out/must.log"
 offers "$out/must"
 events "$out/must"
@@ -48,12 +48,13 @@ events "$out/must"
 # 2. Bought from the menu's offer button.
 run --data-dir "$out/buy" --input-script "$here/buy.txt" "${remote[@]}" --frames 3000 --screenshot "$out/bought.png" \
     >"$out/buy.log" 2>&1
-echo "== buy"
+echo "== buy (exit $?)"
 moves "$out/buy.log"
 grant "$out/buy"
 offers "$out/buy"
 events "$out/buy"
-echo "starter pack grants in the log: $(grep -c 'brevok.starter_pack' "$out/buy/billing_orders.json" 2>/dev/null || true) order(s)"
+grep -o '"state": "[a-z]*"' "$out/buy/billing_orders.json" || true
+echo "payment events: $(grep -hc '"name":"payment_succeed"' "$out/buy"/analytics_cloud.jsonl || true)"
 
 # 3. The same buy killed right after the purchase registry's commit, then the next start.
 run --data-dir "$out/kill" --input-script "$here/buy.txt" "${remote[@]}" --frames 3000 \
