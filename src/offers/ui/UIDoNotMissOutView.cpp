@@ -36,26 +36,26 @@ void UIDoNotMissOutView::Subscribe() {
     _restorePreviousPopupButton =
         platform::Ref<platform::Button>(platform::FindPart<platform::Button>(root, "panel/restore"));
     if (platform::Button* close = _closeButton.Get()) {
-        _subscriptions.Add(close->Clicked, [this] { CloseRequest(true); });
+        Listen(*close, close->Clicked, [this] { CloseRequest(true); });
     }
     if (platform::Button* restore = _restorePreviousPopupButton.Get()) {
-        _subscriptions.Add(restore->Clicked, [this] { CloseRequest(false); });
+        Listen(*restore, restore->Clicked, [this] { CloseRequest(false); });
     }
     if (platform::Popup* popup = root.GetComponent<platform::Popup>()) {
         _uiPopup = platform::Ref<platform::Popup>(popup);
-        _subscriptions.Add(popup->ShowStarted, [this] { OnShowStarted(); });
-        _subscriptions.Add(popup->ShowFinished, [this] { OnShowFinished(); });
-        _subscriptions.Add(popup->HideStarted, [this] { OnHideStarted(); });
-        _subscriptions.Add(popup->HideFinished, [this] { OnHideFinished(); });
+        Listen(*popup, popup->ShowStarted, [this] { OnShowStarted(); });
+        Listen(*popup, popup->ShowFinished, [this] { OnShowFinished(); });
+        Listen(*popup, popup->HideStarted, [this] { OnHideStarted(); });
+        Listen(*popup, popup->HideFinished, [this] { OnHideFinished(); });
     }
     for (BaseUIOfferWidget* widget : _offerWidgets) {
-        _subscriptions.Add(widget->ClosePopupRequested, [this](UIKit::EOfferPopupCloseReason) { CloseRequest(true); });
-        _subscriptions.Add(widget->ChangePopupInteractableRequested, [this](bool isInteractable) {
+        Listen(*widget, widget->ClosePopupRequested, [this](UIKit::EOfferPopupCloseReason) { CloseRequest(true); });
+        Listen(*widget, widget->ChangePopupInteractableRequested, [this](bool isInteractable) {
             if (UIOfferInteractableController* controller = _interactableController.Get()) {
                 controller->TryChangeCommonInteractable(isInteractable);
             }
         });
-        _subscriptions.Add(widget->ChangePopupBackButtonInteractableRequested, [this](bool isInteractable) {
+        Listen(*widget, widget->ChangePopupBackButtonInteractableRequested, [this](bool isInteractable) {
             if (UIOfferInteractableController* controller = _interactableController.Get()) {
                 controller->TryChangeBackButtonInteractable(isInteractable);
             }
@@ -121,8 +121,12 @@ void UIDoNotMissOutView::OnHideFinished() {
     }
 }
 
-void UIDoNotMissOutView::OnDestroy() {
-    _subscriptions.Clear();
+void UIDoNotMissOutView::Unsubscribe() {
+    while (!_unsubscribe.empty()) {
+        std::function<void()> undo = std::move(_unsubscribe.back());
+        _unsubscribe.pop_back();
+        undo();
+    }
 }
 
 }  // namespace brevok::OfferSystem::UI

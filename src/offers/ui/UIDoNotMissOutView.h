@@ -61,11 +61,25 @@ public:
     void OnHideStarted();
     void OnHideFinished();
 
+    ~UIDoNotMissOutView() override { Unsubscribe(); }
+
 protected:
-    void OnDestroy() override;
+    void OnDestroy() override { Unsubscribe(); }
 
 private:
     void Subscribe();
+    // Listens to event of owner until Unsubscribe; an owner destroyed first is left alone (the
+    // popup may go without ever having woken, when OnDestroy does not run).
+    template <class... Args, class F>
+    void Listen(platform::Component& owner, platform::Event<Args...>& event, F&& handler) {
+        const platform::SubscriptionId id = event.Subscribe(std::forward<F>(handler));
+        _unsubscribe.push_back([life = owner.LifeToken(), &event, id] {
+            if (!life.expired()) {
+                event.Unsubscribe(id);
+            }
+        });
+    }
+    void Unsubscribe();
 
     platform::Ref<platform::Popup> _uiPopup;
     platform::Ref<Dravik::Analytics::UIContainerAnalyticsHandler> _analyticsHandler;
@@ -76,7 +90,7 @@ private:
     CompletedCallback _completed;
     bool _shouldClose = false;
     std::string _placement;
-    platform::SubscriptionBag _subscriptions;
+    std::vector<std::function<void()>> _unsubscribe;
     bool _isSubscribed = false;
 };
 

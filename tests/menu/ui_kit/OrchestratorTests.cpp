@@ -90,6 +90,24 @@ TEST_F(OrchestratorTest, StartValuesComeWithTheShowAndEachEntryAnimatesAfterItsD
     EXPECT_FLOAT_EQ(Alpha("icon"), 1.0f);
 }
 
+TEST_F(OrchestratorTest, AHostDrivingTheViewItAlsoFollowsAnimatesEachShowOnce) {
+    auto& widget = *_popup->GetComponent<UICommonAnimationsOrchestratorWidget>();
+    auto& view = *_popup->GetComponent<platform::View>();
+
+    // A host popup relays its view's moments to its widgets; the widget hears the view as well.
+    view.ShowStarted.Subscribe([&widget] { widget.OnShowStarted(); });
+    view.ShowFinished.Subscribe([&widget] { widget.OnShowFinished(); });
+    view.Show(true);
+    Seconds(0.35);
+    const int playedOnTheFirstShow = Played();
+    view.Hide(true);
+    view.Show(true);
+    Seconds(0.35);
+
+    EXPECT_EQ(playedOnTheFirstShow, 1);
+    EXPECT_EQ(Played(), 2) << "the next show animates again";
+}
+
 TEST_F(OrchestratorTest, OnlyNoneAndPlayAnimationAreModuleCommands) {
     auto& module = *Node("module").GetComponent<CountingModule>();
     module.ReceiveCommand(EOrchestratorModuleCommand::NONE);
