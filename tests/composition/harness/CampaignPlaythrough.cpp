@@ -33,12 +33,16 @@ using brevok::Gameplays::StopType;
 constexpr const char* PlayButton = "MenuCanvas/MainMenu/play";
 constexpr const char* BonusesScreen = "MenuCanvas/BonusesScreen";
 // What the windows offer, in the order a person answers them: the consent windows of a first start,
-// the reinforcement offer (refused: the harness plays without ads), the skip-currency intro's gift,
-// the rewards popup and the result screens' continue.
+// the reinforcement offer (refused: the harness plays without ads), the menu's offer popups and
+// their "don't miss out" (closed: the harness buys nothing), the skip-currency intro's gift, the
+// rewards popup and the result screens' continue.
 constexpr const char* OfferedButtons[] = {
     "GdprCanvas/GDPRWindow/panel/accept",
     "ConsentFormCanvas/ConsentForm/panel/accept_all",
     "MenuCanvas/Popups/UIReinforcementPopup/no_thanks/button",
+    "MenuCanvas/Popups/UIStarterOfferPopup/panel/close",
+    "MenuCanvas/Popups/UINoAdsOfferPopup/panel/close",
+    "MenuCanvas/Popups/UIDoNotMissOutPopup/panel/close",
     "MenuCanvas/Popups/SkipitsIntroPopup/panel/claim",
     "MenuCanvas/Popups/RewardsPopup/panel/close/button",
     "MenuCanvas/WINScreen/continue/button",

@@ -28,6 +28,7 @@
 #include "composition/skins/BoosterStoreBindings.h"
 #include "composition/skins/BoostersBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
+#include "offers/ui/OfferUIComponents.h"
 #include "skins/debug/UISkinsDevButton.h"
 #include "skins/inventory/ui/InventoryUiComponents.h"
 #include "skins/store/UIDailySlotSkinRewardWidget.h"
@@ -49,6 +50,7 @@ protected:
         brevok::Gameplays::BattleModifiers::UIBattleRulesDevButton::Register(_registry, _injectors);
         brevok::Gameplays::CombatObjectives::RegisterGoldRushComponents(_registry, _injectors);
         brevok::RegionProgress::RegisterRegionProgressComponents(_registry, _injectors);
+        brevok::OfferSystem::UI::RegisterOfferUIComponents(_registry, _injectors);
         brevok::Inventory::RegisterInventoryUiComponents(_registry, _injectors);
         project::UIInventoryRewardButton::Register(_registry);
         brevok::Store::RegisterStoreUiComponents(_registry, _injectors);

@@ -137,7 +137,8 @@ TEST(ResultScreensRoadScenarioTest, AWinMultipliedByARewardedAdAndALossPayWhatTh
 }
 
 // The road through the first campaign levels on the shipped values alone: the dev button wins each
-// battle, continue returns to the menu and its play button starts the next one.
+// battle, continue returns to the menu and its play button starts the next one. The second win
+// brings the starter offer's popup to the menu, which is closed for good first.
 class ShippedWinRoad {
 public:
     // Script lines that win the battles of absolute levels 1 to count, leaving the last win screen up.
@@ -145,9 +146,13 @@ public:
         std::string script = testing_support::AcceptConsentScript;
         for (int level = 1; level <= count; ++level) {
             if (level > 1) {
-                script +=
-                    "frame 1 tap MenuCanvas/WINScreen/continue/button timeout 20\n"
-                    "frame 1 tap MenuCanvas/MainMenu/play timeout 20\n";
+                script += "frame 1 tap MenuCanvas/WINScreen/continue/button timeout 20\n";
+                if (level == 3) {
+                    script +=
+                        "frame 1 tap MenuCanvas/Popups/UIStarterOfferPopup/panel/close timeout 20\n"
+                        "frame 1 tap MenuCanvas/Popups/UIDoNotMissOutPopup/panel/close timeout 20\n";
+                }
+                script += "frame 1 tap MenuCanvas/MainMenu/play timeout 20\n";
             }
             script += "frame 1 tap MenuCanvas/BattleScreen/dev/win timeout 30\n";
         }

@@ -61,7 +61,8 @@ TEST_F(OfferPopupTemplatesTest, EveryShippedOfferTemplateBuildsWithoutAWarning) 
     }
     Frame(2);
 
-    EXPECT_EQ(templates, 3);
+    // The two popups, the confirmation and the two menu buttons.
+    EXPECT_EQ(templates, 5);
     EXPECT_TRUE(log.Warnings().empty()) << testing::PrintToString(log.Warnings());
 }
 
