@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "menu/shell/ModuleInstallers.h"
+#include "platform/di/Installer.h"
 #include "pvp/matches/flow/PvpLevelsConfigs.h"
 
 namespace brevok::Pvp {
 
-class BasePvpModuleInstaller {
-public:
-    virtual ~BasePvpModuleInstaller() = default;
-    virtual void InstallBindings(platform::di::Container& container) = 0;
-};
+// A PvP module: one installer of the app module's list.
+using BasePvpModuleInstaller = platform::di::IInstaller;
 
 class PvpAppModuleInstaller final : public Menu::BaseAppModuleInstaller {
 public:
@@ -43,12 +41,6 @@ public:
 
 private:
     PvpLevelsConfigs _configs;
-};
-
-// Binds nothing: the developer page joins where the developer panel is on.
-class PvpDevToolsModuleInstaller final : public BasePvpModuleInstaller {
-public:
-    void InstallBindings(platform::di::Container&) override {}
 };
 
 }  // namespace brevok::Pvp
