@@ -26,7 +26,7 @@ struct PvpConfig {
     RCData Data;
     [[nodiscard]] bool IgnoreRemoteConfig() const { return Data.IgnoreRemoteConfig; }
     [[nodiscard]] int PvpActivateFromLevel() const { return Data.PvpActivateFromLevel; }
-    [[nodiscard]] static PvpConfig Load(const nlohmann::ordered_json& json, const std::string& source);
+    [[nodiscard]] static PvpConfig Load(const nlohmann::json& json, const std::string& source);
 };
 
 // Reads "pvp_activate_from_level" of the "pvp" storage, anew at every call.

@@ -1,7 +1,7 @@
 // Binds PvP's configuration assets, each as one shared instance, so the balance sheet and the PvP
 // services see the same values: the leagues, the bots' meta levels, the result rewards, the
 // search's rows and the simulator's pace; also the activation config, the names and leaderboard
-// settings and where the PvP files live. FromAssets reads them from configs/pvp/ (a missing or
+// settings and where the PvP files live (all of PvP's content is bound here, once). FromAssets reads them from configs/pvp/ (a missing or
 // broken file is logged and keeps the built-in values).
 #pragma once
 

@@ -24,7 +24,7 @@ public:
         _lose = lose;
     }
     // From {"win":{"soft_factor":[x,y],"scores":[x,y]},"lose":{...}}.
-    [[nodiscard]] static PvpRewardsMetaConfigs Load(const nlohmann::ordered_json& json, const std::string& source);
+    [[nodiscard]] static PvpRewardsMetaConfigs Load(const nlohmann::json& json, const std::string& source);
 
 private:
     RewardsData _win;

@@ -1,6 +1,7 @@
 // The battle moments the opponents' emoticons react to: a building changing hands (then, when its
 // previous owner has nothing left, that owner killed by the new one) and a side dying. It watches
-// the buildings of each loaded level's stage, each building once.
+// the buildings of each loaded level's stage, each building once, and lets them go when the level
+// is unloaded (the level owns them).
 #pragma once
 
 #include <vector>
@@ -46,8 +47,7 @@ private:
     Gameplays::ILevelController& _levels;
     Gameplays::ForcesBalance& _forces;
     std::vector<Watched> _watched;
-    platform::SubscriptionId _levelChanged = 0;
-    platform::SubscriptionId _died = 0;
+    platform::SubscriptionBag _subscriptions;
 };
 
 }  // namespace brevok::Pvp

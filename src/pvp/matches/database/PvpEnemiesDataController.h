@@ -65,8 +65,9 @@ public:
     [[nodiscard]] const PvpEnemiesModel& Model();
 
     // Writes the database to a temporary file and renames it over the file; false (logged) when the
-    // write failed, the old file then untouched.
-    bool Save();
+    // write failed, the old file then untouched. With sync the new file reaches the disk before the
+    // rename (at pause and dispose); without it a killed app still finds the file whole.
+    bool Save(bool sync = false);
     [[nodiscard]] std::filesystem::path FilePath() const;
 
 private:

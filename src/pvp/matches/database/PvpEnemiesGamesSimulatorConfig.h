@@ -16,7 +16,7 @@ struct PvpEnemiesGamesSimulatorConfig {
     float FightProbability = 0.5f;
     float WinProbability = 0.5f;
 
-    [[nodiscard]] static PvpEnemiesGamesSimulatorConfig Load(const nlohmann::ordered_json& json,
+    [[nodiscard]] static PvpEnemiesGamesSimulatorConfig Load(const nlohmann::json& json,
                                                              const std::string& source);
 };
 

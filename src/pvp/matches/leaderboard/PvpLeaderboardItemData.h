@@ -25,7 +25,7 @@ struct PvpLeaderboardItemData {
 
 struct PvpLeaderboardsConfig {
     int ItemsInLeagueCount = 10;
-    [[nodiscard]] static PvpLeaderboardsConfig Load(const nlohmann::ordered_json& json, const std::string& source);
+    [[nodiscard]] static PvpLeaderboardsConfig Load(const nlohmann::json& json, const std::string& source);
 };
 
 }  // namespace brevok::Pvp

@@ -46,7 +46,7 @@ public:
 
     // From {"leagues":[{"name","icon","scores":[to, leave],"bots":{"preset_id","behaviour_id",
     // "skins":{"Building","Fighter","Leader","Color"}}}]}; unknown keys are logged with source.
-    [[nodiscard]] static PvpLeaguesConfig Load(const nlohmann::ordered_json& json, const std::string& source);
+    [[nodiscard]] static PvpLeaguesConfig Load(const nlohmann::json& json, const std::string& source);
 };
 
 }  // namespace brevok::Pvp

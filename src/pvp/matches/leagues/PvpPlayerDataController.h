@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -59,14 +60,14 @@ public:
     // In memory only; saved with the next save.
     void UpdateGameTime();
     void SetHighestLeague(int league) { _model.HighestLeague = league; }
-    // Writes the profile under "pvp_player"; with flush the store syncs to disk at once.
+    // Writes the profile under "pvp_player" and commits it; with flush the store also syncs to disk.
     void SaveData(bool flush);
 
 private:
     platform::ISettingsStore& _store;
     PvpPlayersNamesGenerator& _names;
-    const PvpPlayersNamesConfig& _namesConfig;
     const PvpTools& _tools;
+    std::regex _pattern;
     PvpPlayerModel _model;
 };
 

@@ -14,6 +14,9 @@ namespace brevok::Boosters {
 class BoosterConfigurator;
 class BoosterInventoryService;
 }  // namespace brevok::Boosters
+namespace Dravik::Analytics {
+class BoostersAnalytics;
+}
 
 namespace brevok::Pvp {
 
@@ -36,10 +39,11 @@ private:
 class PvpPlayerRewardsController final {
 public:
     using Inject = platform::di::Inject<PvpPlayerRewardsData&, Boosters::BoosterConfigurator&,
-                                        Boosters::BoosterInventoryService&>;
+                                        Boosters::BoosterInventoryService&, Dravik::Analytics::BoostersAnalytics&>;
     PvpPlayerRewardsController(PvpPlayerRewardsData& data, Boosters::BoosterConfigurator& boosters,
-                               Boosters::BoosterInventoryService& inventory)
-        : _data(data), _boosters(boosters), _inventory(inventory) {}
+                               Boosters::BoosterInventoryService& inventory,
+                               Dravik::Analytics::BoostersAnalytics& analytics)
+        : _data(data), _boosters(boosters), _inventory(inventory), _analytics(analytics) {}
     PvpPlayerRewardsController(const PvpPlayerRewardsController&) = delete;
     PvpPlayerRewardsController& operator=(const PvpPlayerRewardsController&) = delete;
 
@@ -50,6 +54,7 @@ private:
     PvpPlayerRewardsData& _data;
     Boosters::BoosterConfigurator& _boosters;
     Boosters::BoosterInventoryService& _inventory;
+    Dravik::Analytics::BoostersAnalytics& _analytics;
 };
 
 }  // namespace brevok::Pvp

@@ -18,7 +18,7 @@ struct PvpPlayersNamesConfig {
     float GenerateDefaultNicknameProbability = 0.0f;
     float GetRandomLineFromFileProbability = 0.5f;
 
-    [[nodiscard]] static PvpPlayersNamesConfig Load(const nlohmann::ordered_json& json, const std::string& source);
+    [[nodiscard]] static PvpPlayersNamesConfig Load(const nlohmann::json& json, const std::string& source);
 };
 
 }  // namespace brevok::Pvp

@@ -43,8 +43,11 @@ private:
     const PvpPlayersNamesConfig& _config;
     const PvpFilesLocation& _files;
     PvpRandom& _random;
+    // The count line's number (0: the file has none), read once per run.
     std::optional<int> _count;
+    // The name lines read so far, in file order; _complete once the file's end was reached.
     std::vector<std::string> _lines;
+    bool _complete = false;
 };
 
 }  // namespace brevok::Pvp

@@ -51,7 +51,7 @@ public:
     [[nodiscard]] const PvpBotUpgradesData& GetBotUpgrades(int playerLeague, int enemyLeague) const;
     [[nodiscard]] const PvpBotSkinsUpgradesData& GetBotSkinsUpgrades(int playerLeague, int enemyLeague) const;
 
-    [[nodiscard]] static PvpBotsMetaConfigs Load(const nlohmann::ordered_json& json, const std::string& source);
+    [[nodiscard]] static PvpBotsMetaConfigs Load(const nlohmann::json& json, const std::string& source);
 
 private:
     std::vector<PvpBotUpgradesData> _upgradesData{{0, {}}};

@@ -26,7 +26,7 @@ public:
     // The deltas of the row for a net record; at least one row must exist.
     [[nodiscard]] const std::vector<int>& GetEnemiesLeaguesConfig(int winsLosesCount) const;
 
-    [[nodiscard]] static PvpSearchOpponentsConfig Load(const nlohmann::ordered_json& json, const std::string& source);
+    [[nodiscard]] static PvpSearchOpponentsConfig Load(const nlohmann::json& json, const std::string& source);
 
 private:
     std::vector<EnemiesLeaguesConfig> _enemiesLeaguesConfigs{{{0}}};

@@ -64,17 +64,18 @@ public:
     // One card per active bot, in their order; their opponents become the active opponents.
     [[nodiscard]] std::vector<PvpSearchOpponentsItemData> GetGeneratedEnemiesData();
 
-    // The steps of GetGeneratedEnemiesData over given bot owners, for the owners' count n: the
-    // leagues of the bots, then one different opponent per bot.
+    // Steps 2 to 4 of GetGeneratedEnemiesData for the bots' owners: their leagues, one different
+    // opponent each, made the active opponents, which are returned.
+    std::vector<PvpActiveEnemyModel> PickOpponents(const std::vector<app::PlayerType>& owners);
+    // The league of each of botsCount bots.
     [[nodiscard]] std::vector<int> GetGeneratedEnemiesLeagues(int botsCount) const;
+    // One different opponent per league entry, a league short of entries being filled first.
     [[nodiscard]] std::vector<PvpEnemyModel> GetEnemiesByLeagues(const std::vector<int>& leagues);
-    // Picks the opponents for owners and makes them the active opponents; returns them in order.
-    std::vector<PvpActiveEnemyModel> SetActiveEnemies(const std::vector<app::PlayerType>& owners,
-                                                      std::vector<PvpEnemyModel>& enemies);
 
 private:
     [[nodiscard]] PvpSearchOpponentsItemData GetGeneratedEnemyData(app::PlayerType owner, const PvpEnemyModel& enemy,
                                                                    int league);
+    void SetActiveEnemies(const std::vector<PvpActiveEnemyModel>& enemies);
 
     Bots::BotsInitializator& _bots;
     Gameplays::StatsController& _stats;
@@ -86,6 +87,7 @@ private:
     PvpEnemiesController& _enemies;
     PvpActiveEnemiesController& _active;
     PvpRandom& _random;
+    std::vector<PvpEnemyModel> _candidates;
 };
 
 }  // namespace brevok::Pvp

@@ -9,7 +9,6 @@
 // A range with its min above its max refuses its page: the page's configs keep their values.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,11 +39,8 @@ public:
         IntRange scores;
         BotsRecord bots;
     };
-    // An upgrade type's range; absent when its cells are empty.
-    struct UpgradeCells {
-        std::optional<int> min;
-        std::optional<int> max;
-    };
+    // One range per type; a type without cells keeps (0, 0), the same as a type not listed.
+    using UpgradeCells = IntRange;
     struct CoreUpgradesRecord {
         UpgradeCells Limit;
         UpgradeCells Start;
