@@ -6,7 +6,9 @@
 #include "battle/stats/StatsController.h"
 #include "bots/setup/BotsInitializator.h"
 #include "pvp/matches/config/PvpRewardsMetaConfigs.h"
+#include "pvp/matches/database/PvpActiveEnemiesController.h"
 #include "pvp/matches/database/PvpEnemiesController.h"
+#include "pvp/matches/search/PvpOpponentsPicker.h"
 #include "pvp/matches/flow/PvpLevelRewardsController.h"
 #include "pvp/matches/flow/PvpPlayerScoreController.h"
 #include "pvp/matches/leagues/PvpPlayerDataController.h"
@@ -50,6 +52,7 @@ void PvpAppModuleInstaller::InstallBindings(platform::di::Container& container) 
     container.Bind<PvpRemoteConfig>().AsSingle().NonLazy();
     container.Bind<PvpConfigProvider>().AsSingle();
     container.Bind<PvpLeaguesController>().AsSingle().NonLazy();
+    container.Bind<PvpOpponentsPicker>().AsSingle();
     container.Bind<PvpSearchOpponentsController>().AsSingle().NonLazy();
     container.Bind<PvpMetaController>().AsSingle().NonLazy();
     container.Bind<PvpLevelRewardsController>().AsSingle().NonLazy();

@@ -56,9 +56,12 @@ std::vector<RewardEntityData> PvpLevelResultRewardsProvider::GetLoseRewards() {
     if (!_entities.TryParseCurrencyReward(SoftId, soft, rewards[0])) {
         Fail("failed to create pvp lose soft reward");
     }
-    if (!_entities.TryParseCurrencyReward(ScoresId, -std::abs(drawn), rewards[1])) {
+    // Reward records never hold a negative amount, so the record is built for the amount lost and
+    // then turned into the loss.
+    if (!_entities.TryParseCurrencyReward(ScoresId, std::abs(drawn), rewards[1])) {
         Fail("failed to create pvp lose score reward");
     }
+    rewards[1].RewardAmount = -std::abs(drawn);
     return rewards;
 }
 
