@@ -20,7 +20,7 @@ TEST_F(PvpEnemiesGameDataControllerTest, ALossTakesTheDrawsSizeWhicheverSignTheS
         int leastLoss;
         int mostLoss;
     };
-    for (const Case c : {Case{{-6, -3}, 4, 6}, Case{{3, 6}, 3, 5}, Case{{0, 0}, 0, 0}}) {
+    for (const Case& c : {Case{{-6, -3}, 4, 6}, Case{{3, 6}, 3, 5}, Case{{0, 0}, 0, 0}}) {
         _rig.rewards.SetBalance({{1.0f, 1.0f}, {20, 31}}, {{0.5f, 0.5f}, c.lose});
         for (int i = 0; i < 30; ++i) {
             const int id = _rig.AddEnemy(300);

@@ -88,7 +88,7 @@ TEST_F(PvpEnemiesGamesSimulatorTest, WinProbabilityDecidesEveryGame) {
         float win;
         bool wins;
     };
-    for (const Case c : {Case{1.0f, true}, Case{0.0f, false}}) {
+    for (const Case& c : {Case{1.0f, true}, Case{0.0f, false}}) {
         while (_rig.data->Count() > 0) {
             _rig.data->RemoveEnemy(_rig.data->Model()[0].Id);
         }

@@ -61,7 +61,7 @@ TEST_F(PvpPlayerDataControllerTest, ANicknameMustMatchThePatternAsAWhole) {
         const char* text;
         bool valid;
     };
-    for (const Case c : {Case{"abc", true}, Case{"abcde", true}, Case{"abc1", false}, Case{"<b>abc</b>", false},
+    for (const Case& c : {Case{"abc", true}, Case{"abcde", true}, Case{"abc1", false}, Case{"<b>abc</b>", false},
                          Case{"ab", false}, Case{"abcdef", false}, Case{"", false}}) {
         EXPECT_EQ(player.ValidateNickname(c.text), c.valid) << c.text;
     }

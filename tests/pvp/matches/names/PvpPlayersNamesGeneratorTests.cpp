@@ -63,7 +63,7 @@ TEST_F(PvpPlayersNamesGeneratorTest, WithoutACountLineEachLineIsTakenWithOneMinu
         double second;
         double third;
     };
-    for (const Case c : {Case{0.0f, 1.0, 0.0, 0.0}, Case{1.0f, 0.0, 0.0, 1.0}, Case{0.5f, 0.5, 0.25, 0.25}}) {
+    for (const Case& c : {Case{0.0f, 1.0, 0.0, 0.0}, Case{1.0f, 0.0, 0.0, 1.0}, Case{0.5f, 0.5, 0.25, 0.25}}) {
         _rig.namesConfig.GetRandomLineFromFileProbability = c.p;
         _rig.names.ReleaseCache();
 

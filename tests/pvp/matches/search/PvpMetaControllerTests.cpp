@@ -42,7 +42,7 @@ TEST_F(PvpMetaControllerTest, TheFirstRowReachingTheDistanceAppliesElseTheMiddle
         int enemyLeague;
         int offset;
     };
-    for (const Case c : {Case{0, 20}, Case{1, 30}, Case{2, 30}, Case{3, 20}}) {
+    for (const Case& c : {Case{0, 20}, Case{1, 30}, Case{2, 30}, Case{3, 20}}) {
         OpponentInLeague(c.enemyLeague);
         EXPECT_EQ(_meta.GetBotUpgradeLevel(app::PlayerType::Second, EUpgradeType::Spawn, 1), 1 + c.offset)
             << c.enemyLeague;

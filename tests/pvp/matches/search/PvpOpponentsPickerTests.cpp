@@ -62,7 +62,7 @@ TEST_F(PvpOpponentsPickerTest, TheNetRecordChoosesTheRowClampedToTheRows) {
         int losses;
         std::vector<int> leagues;
     };
-    for (const Case c : {Case{3, 5, {0, 0, 0}}, Case{1, 0, {0, 1, 0}}, Case{5, 0, {1, 1, 2}}}) {
+    for (const Case& c : {Case{3, 5, {0, 0, 0}}, Case{1, 0, {0, 1, 0}}, Case{5, 0, {1, 1, 2}}}) {
         while (_player.WinsLosesCount() != 0) {
             _player.AddGameResult(_player.WinsLosesCount() < 0, false);
         }
