@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -101,6 +102,12 @@ void PvpEnemiesDataController::EnsureLoaded() {
     if (!loaded) {
         _model.Clear();
     }
+    const std::vector<PvpEnemyModel>& enemies = _model.Enemies();
+    _orderedById = std::is_sorted(enemies.begin(), enemies.end(), [](const PvpEnemyModel& a, const PvpEnemyModel& b) {
+                       return a.Id < b.Id;
+                   }) && std::adjacent_find(enemies.begin(), enemies.end(), [](const PvpEnemyModel& a, const PvpEnemyModel& b) {
+                       return a.Id == b.Id;
+                   }) == enemies.end();
 }
 
 bool PvpEnemiesDataController::TryLoadData() {
@@ -173,14 +180,29 @@ int PvpEnemiesDataController::EnemiesInLeagueCount(int league) {
     return count;
 }
 
+int PvpEnemiesDataController::FindIndex(int id) const {
+    const std::vector<PvpEnemyModel>& enemies = _model.Enemies();
+    // New opponents get rising ids and are appended, so the list is ordered by id unless a file
+    // said otherwise.
+    if (_orderedById) {
+        const auto it = std::lower_bound(enemies.begin(), enemies.end(), id,
+                                         [](const PvpEnemyModel& enemy, int value) { return enemy.Id < value; });
+        return it != enemies.end() && it->Id == id ? static_cast<int>(it - enemies.begin()) : -1;
+    }
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        if (enemies[i].Id == id) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 bool PvpEnemiesDataController::TryGetEnemyModel(int id, PvpEnemyModel& enemy, int& index) {
     EnsureLoaded();
-    for (int i = 0; i < _model.Count(); ++i) {
-        if (_model[i].Id == id) {
-            enemy = _model[i];
-            index = i;
-            return true;
-        }
+    if (const int found = FindIndex(id); found >= 0) {
+        enemy = _model[found];
+        index = found;
+        return true;
     }
     platform::Log::Write(platform::LogLevel::Warning,
                         fmt::format("PvpEnemiesDataController->TryGetEnemyModel->enemyId can't be found=[{}]", id));
@@ -204,6 +226,9 @@ bool PvpEnemiesDataController::TryChangeEnemy(const PvpEnemyModel& enemy) {
 
 void PvpEnemiesDataController::AddNewEnemy(PvpEnemyModel enemy) {
     EnsureLoaded();
+    if (_model.Count() > 0 && _model[_model.Count() - 1].Id >= enemy.Id) {
+        _orderedById = false;
+    }
     _model.Add(std::move(enemy));
 }
 
@@ -214,11 +239,9 @@ int PvpEnemiesDataController::GetNewEnemyId() {
 
 void PvpEnemiesDataController::RemoveEnemy(int id) {
     EnsureLoaded();
-    for (int i = 0; i < _model.Count(); ++i) {
-        if (_model[i].Id == id) {
-            _model.RemoveAt(i);
-            return;
-        }
+    if (const int found = FindIndex(id); found >= 0) {
+        _model.RemoveAt(found);
+        return;
     }
     throw std::invalid_argument(std::to_string(id));
 }

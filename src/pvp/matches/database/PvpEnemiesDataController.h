@@ -73,6 +73,8 @@ public:
 private:
     void EnsureLoaded();
     bool TryLoadData();
+    // The index of id, or -1.
+    [[nodiscard]] int FindIndex(int id) const;
 
     const PvpFilesLocation& _files;
     platform::ISettingsStore& _store;
@@ -83,6 +85,7 @@ private:
     platform::SubscriptionId _pause = 0;
     int _databaseId = 0;
     bool _loaded = false;
+    bool _orderedById = true;
 };
 
 }  // namespace brevok::Pvp

@@ -98,6 +98,21 @@ TEST_F(PvpEnemiesDataControllerTest, ABrokenOrMissingFileStartsAnEmptyDatabaseWi
     EXPECT_NE(_rig.data->DatabaseId(), secondId);
 }
 
+TEST_F(PvpEnemiesDataControllerTest, AFileWithItsIdsOutOfOrderStillFindsEveryOpponent) {
+    std::ofstream(File(), std::ios::trunc)
+        << R"({"_enemies":[{"Id":7,"Nickname":"g","Score":5},{"Id":3,"Nickname":"c","Score":6}],"_lastEnemyId":9})";
+    _rig.Restart(false);
+
+    PvpEnemyModel enemy;
+    int index = 0;
+    ASSERT_TRUE(_rig.data->TryGetEnemyModel(3, enemy, index));
+    EXPECT_EQ(enemy.Nickname, "c");
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(_rig.data->GetNewEnemyId(), 10);
+    _rig.data->RemoveEnemy(7);
+    EXPECT_EQ(_rig.data->Count(), 1);
+}
+
 TEST_F(PvpEnemiesDataControllerTest, UnknownIdsChangeNothingAndRemovingOneIsACallerMistake) {
     _rig.AddEnemy(10);
     testing_support::LogCapture log;

@@ -37,7 +37,7 @@ TEST(PvpRandomTest, ABoundAtOrBelowItsMinimumGivesTheMinimumAndStillTakesOneStep
         int min;
         int max;
     };
-    for (const Case c : {Case{5, 5}, Case{5, 2}, Case{-1, -9}, Case{2147483000, -2147483000}}) {
+    for (const Case& c : {Case{5, 5}, Case{5, 2}, Case{-1, -9}, Case{2147483000, -2147483000}}) {
         PvpRandom random = PvpRandom::FromTicks(0);
         EXPECT_EQ(random.NextInt(c.min, c.max), c.min) << c.min << ".." << c.max;
         EXPECT_EQ(random.NextRaw(), 2222656780u);
