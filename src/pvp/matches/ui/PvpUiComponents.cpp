@@ -1,6 +1,7 @@
 #include "pvp/matches/ui/PvpUiComponents.h"
 
 #include "platform/di/ComponentInjectors.h"
+#include "pvp/matches/ui/UICirclesAnimatedLoading.h"
 #include "pvp/matches/ui/UIPvpLoseView.h"
 #include "pvp/matches/ui/UIPvpMenuWidgets.h"
 #include "pvp/matches/ui/UIPvpSearchOpponentsItemView.h"
@@ -13,6 +14,7 @@ namespace brevok::Pvp::UI {
 
 void RegisterPvpUiComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
     UIPvpSearchOpponentsItemView::Register(registry);
+    UICirclesAnimatedLoading::Register(registry);
     UIPvpSearchOpponentsView::Register(registry, injectors);
     UIPvpAvailableChecker::Register(registry, injectors);
     UILocalizationPVPUnlockLevelSetter::Register(registry, injectors);
