@@ -497,7 +497,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         container.BindInterfacesTo<brevok::BottomMenu::CoreUpgradesOff>().AsSingle();
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
     });
-    for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene", "PVPGameplayScene"}) {
+    for (const char* scene :
+         {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene", "PVPGameplayScene"}) {
         app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {
             app::SceneContextInstaller().InstallBindings(container);
         });

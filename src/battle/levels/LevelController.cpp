@@ -17,7 +17,11 @@ namespace brevok::Gameplays {
 LevelController::LevelController(LevelSystem& levelSystem, LevelTemplateFactory& levelFactory,
                                  platform::Assets& assets, platform::FrameLoop& loop,
                                  IPvpLevelsSystem* pvpLevels)
-    : _levelSystem(levelSystem), _levelFactory(levelFactory), _assets(assets), _loop(loop), _pvpLevels(pvpLevels) {}
+    : _levelSystem(levelSystem),
+      _levelFactory(levelFactory),
+      _assets(assets),
+      _loop(loop),
+      _pvpLevels(pvpLevels) {}
 
 LevelController::~LevelController() {
     *_alive = false;
@@ -27,8 +31,8 @@ void LevelController::Initialize() {
     _levelSubscription = _levelSystem.LevelChanged.Subscribe(
         [this](const LevelConfig& level) { OnCampaignLevelChanged(level); });
     if (_pvpLevels != nullptr) {
-        _pvpLevelSubscription =
-            _pvpLevels->LevelChanged.Subscribe([this](const LevelConfig& level) { OnPvpLevelChanged(level); });
+        _pvpLevelSubscription = _pvpLevels->LevelChanged.Subscribe(
+            [this](const LevelConfig& level) { OnPvpLevelChanged(level); });
     }
 }
 

@@ -64,10 +64,12 @@ private:
 class PvpUpgradesModeProvider final : public brevok::Skins::Upgrades::IUpgradesModeProvider {
 public:
     using Interfaces = platform::di::Interfaces<brevok::Skins::Upgrades::IUpgradesModeProvider>;
-    using Inject = platform::di::Inject<brevok::Skins::Upgrades::NeutralUpgradesDataProvider&,
-                                        brevok::Skins::Upgrades::PlayerUpgradesDataProvider&, Pvp::PvpMetaController&>;
+    using Inject =
+        platform::di::Inject<brevok::Skins::Upgrades::NeutralUpgradesDataProvider&,
+                             brevok::Skins::Upgrades::PlayerUpgradesDataProvider&, Pvp::PvpMetaController&>;
     PvpUpgradesModeProvider(brevok::Skins::Upgrades::NeutralUpgradesDataProvider& neutral,
-                            brevok::Skins::Upgrades::PlayerUpgradesDataProvider& player, Pvp::PvpMetaController& meta)
+                            brevok::Skins::Upgrades::PlayerUpgradesDataProvider& player,
+                            Pvp::PvpMetaController& meta)
         : _neutral(neutral), _player(player), _meta(meta) {}
 
     [[nodiscard]] brevok::Gameplays::EGameMode ProviderKey() const override {
@@ -95,8 +97,8 @@ private:
 class PvpLevelSkinsModeProvider final : public brevok::Skins::ILevelSkinsModeProvider {
 public:
     using Interfaces = platform::di::Interfaces<brevok::Skins::ILevelSkinsModeProvider>;
-    using Inject = platform::di::Inject<brevok::Skins::NeutralSkinsDataProvider&, brevok::Skins::IBotsSkinsDataProvider&,
-                                        Pvp::PvpMetaController&>;
+    using Inject = platform::di::Inject<brevok::Skins::NeutralSkinsDataProvider&,
+                                        brevok::Skins::IBotsSkinsDataProvider&, Pvp::PvpMetaController&>;
     PvpLevelSkinsModeProvider(brevok::Skins::NeutralSkinsDataProvider& neutral,
                               brevok::Skins::IBotsSkinsDataProvider& bots, Pvp::PvpMetaController& meta)
         : _neutral(neutral), _bots(bots), _meta(meta) {}
@@ -104,7 +106,9 @@ public:
     [[nodiscard]] brevok::Gameplays::EGameMode ProviderKey() const override {
         return brevok::Gameplays::EGameMode::PVP;
     }
-    void FillNeutralSkins(brevok::Skins::PlayerSkinsDictionary& skins) override { _neutral.FillNeutralSkins(skins); }
+    void FillNeutralSkins(brevok::Skins::PlayerSkinsDictionary& skins) override {
+        _neutral.FillNeutralSkins(skins);
+    }
     void FillBotsSkins(brevok::Skins::PlayerSkinsDictionary& skins, std::span<const app::PlayerType> bots,
                        int levelNumber) override {
         _bots.FillSkins(skins, bots, levelNumber);
@@ -120,12 +124,15 @@ public:
             using brevok::Bots::SkinType;
             it->second.BuildingSkinLevel =
                 _meta.GetBotSkinUpgradeLevel(bot, SkinType::Building, player.BuildingSkinLevel);
-            it->second.FighterSkinLevel = _meta.GetBotSkinUpgradeLevel(bot, SkinType::Fighter, player.FighterSkinLevel);
-            it->second.LeaderSkinLevel = _meta.GetBotSkinUpgradeLevel(bot, SkinType::Leader, player.LeaderSkinLevel);
+            it->second.FighterSkinLevel =
+                _meta.GetBotSkinUpgradeLevel(bot, SkinType::Fighter, player.FighterSkinLevel);
+            it->second.LeaderSkinLevel =
+                _meta.GetBotSkinUpgradeLevel(bot, SkinType::Leader, player.LeaderSkinLevel);
         }
     }
-    void FillColorSkins(brevok::Skins::PlayerColorSkinsDictionary& colors, std::span<const app::PlayerType> bots,
-                        const brevok::Skins::StyleSkin* style, int levelNumber) override {
+    void FillColorSkins(brevok::Skins::PlayerColorSkinsDictionary& colors,
+                        std::span<const app::PlayerType> bots, const brevok::Skins::StyleSkin* style,
+                        int levelNumber) override {
         _neutral.FillNeutralColorSkin(colors, style);
         _bots.FillColorSkins(colors, bots, style, levelNumber);
     }
@@ -141,8 +148,10 @@ class MiniShopPvp final : public brevok::MiniShop::IMiniShopPvp {
 public:
     using Interfaces = platform::di::Interfaces<brevok::MiniShop::IMiniShopPvp>;
     using Inject = platform::di::Inject<Pvp::IPvpAvailability&, const Pvp::PvpConfigProvider&>;
-    MiniShopPvp(Pvp::IPvpAvailability& state, const Pvp::PvpConfigProvider& config) : _state(state), _config(config) {
-        _changed = _state.AvailableChanged.Subscribe([this](bool available) { AvailableChanged.Invoke(available); });
+    MiniShopPvp(Pvp::IPvpAvailability& state, const Pvp::PvpConfigProvider& config)
+        : _state(state), _config(config) {
+        _changed =
+            _state.AvailableChanged.Subscribe([this](bool available) { AvailableChanged.Invoke(available); });
     }
     ~MiniShopPvp() override { _state.AvailableChanged.Unsubscribe(_changed); }
     MiniShopPvp(const MiniShopPvp&) = delete;
@@ -161,7 +170,8 @@ Pvp::PvpLevelsConfigs LoadPvpLevels(const std::filesystem::path& assetsRoot) {
     const std::filesystem::path file = assetsRoot / "configs" / "pvp" / "levels.json";
     nlohmann::json document;
     if (!platform::Json::TryParseFile(file.string(), document)) {
-        platform::Log::Error("PvpBindings", "LoadPvpLevels", file.string() + " could not be read; no PvP level");
+        platform::Log::Error("PvpBindings", "LoadPvpLevels",
+                             file.string() + " could not be read; no PvP level");
         return {};
     }
     return Pvp::PvpLevelsConfigs::Load(document, "configs/pvp/levels.json");
@@ -172,7 +182,9 @@ Pvp::PvpLevelsConfigs LoadPvpLevels(const std::filesystem::path& assetsRoot) {
 void InstallPvp(platform::di::Container& container, const std::filesystem::path& assetsRoot,
                 const std::filesystem::path& dataFolder, std::optional<std::uint64_t> runSeed) {
     container.Bind<Pvp::PvpRandomSeed>()
-        .FromFactory([runSeed](platform::di::Container&) { return std::make_unique<Pvp::PvpRandomSeed>(Pvp::PvpRandomSeed{runSeed}); })
+        .FromFactory([runSeed](platform::di::Container&) {
+            return std::make_unique<Pvp::PvpRandomSeed>(Pvp::PvpRandomSeed{runSeed});
+        })
         .AsSingle();
     container.Bind<Pvp::PvpTools>().AsSingle();
     Pvp::PvpConfigsAssetInstaller::FromAssets(assetsRoot, dataFolder).InstallBindings(container);
@@ -198,7 +210,8 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> PvpSheet
     return Pvp::PvpConfigsAssetInstaller::SheetParsers();
 }
 
-void RegisterPvpComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterPvpComponents(platform::ComponentRegistry& registry,
+                           platform::di::ComponentInjectors& injectors) {
     Pvp::UI::RegisterPvpUiComponents(registry, injectors);
 }
 

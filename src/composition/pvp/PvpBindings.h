@@ -34,7 +34,8 @@ void InstallPvpGameplayScene(platform::di::Container& container);
 // The "pvp" balance sheet's parser.
 [[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> PvpSheetParsers();
 
-void RegisterPvpComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterPvpComponents(platform::ComponentRegistry& registry,
+                           platform::di::ComponentInjectors& injectors);
 
 // The quests' PvP-unlock seam, bound over PvpConfigProvider once the quests module is in the game;
 // it binds nothing until then.

@@ -1,36 +1,27 @@
 #include "pvp/matches/flow/PvpAppModuleInstaller.h"
 
-#include "battle/analytics/GameplayAnalyticsModeRouter.h"
 #include "app/remote_configs/RemoteConfigStorageManagers.h"
-#include "battle/stats/ISkinsManager.h"
-#include "battle/stats/StatsController.h"
-#include "bots/setup/BotsInitializator.h"
-#include "pvp/matches/config/PvpRewardsMetaConfigs.h"
-#include "pvp/matches/database/PvpActiveEnemiesController.h"
-#include "pvp/matches/database/PvpEnemiesController.h"
-#include "pvp/matches/search/PvpOpponentsPicker.h"
-#include "pvp/matches/flow/PvpLevelRewardsController.h"
-#include "pvp/matches/flow/PvpPlayerScoreController.h"
-#include "pvp/matches/leagues/PvpPlayerDataController.h"
-#include "pvp/matches/leagues/PvpPlayerLeagueController.h"
-#include "pvp/matches/search/PvpBotsMetaConfigs.h"
-#include "pvp/matches/search/PvpSearchOpponentsConfig.h"
+#include "battle/analytics/GameplayAnalyticsModeRouter.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/meta/SoftByLevelRewardCalculator.h"
 #include "battle/progress/ILevelProvider.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/state/EndGameEventDispatcher.h"
 #include "battle/state/GameplayStateController.h"
+#include "battle/stats/ISkinsManager.h"
+#include "battle/stats/StatsController.h"
+#include "bots/setup/BotsInitializator.h"
 #include "economy/currencies/CurrenciesAnalyticsBridge.h"
 #include "economy/currencies/CurrencyManager.h"
 #include "economy/rewards/RewardSeams.h"
 #include "economy/rewards/RewardsEntitiesProvider.h"
 #include "menu/bottom_menu/BottomMenuTabsController.h"
 #include "menu/result/IShowInterstitialOnLevelLoadService.h"
-#include "services/analytics/events/BoostersAnalytics.h"
-#include "skins/boosters/BoosterConfigurator.h"
 #include "platform/di/Container.h"
 #include "pvp/matches/config/PvpConfig.h"
+#include "pvp/matches/config/PvpRewardsMetaConfigs.h"
+#include "pvp/matches/database/PvpActiveEnemiesController.h"
+#include "pvp/matches/database/PvpEnemiesController.h"
 #include "pvp/matches/flow/PvpController.h"
 #include "pvp/matches/flow/PvpLevelResultRewardsProvider.h"
 #include "pvp/matches/flow/PvpLevelRewardsController.h"
@@ -39,9 +30,16 @@
 #include "pvp/matches/flow/PvpResultScreens.h"
 #include "pvp/matches/flow/PvpStateProvider.h"
 #include "pvp/matches/leagues/PvpLeaguesController.h"
+#include "pvp/matches/leagues/PvpPlayerDataController.h"
+#include "pvp/matches/leagues/PvpPlayerLeagueController.h"
 #include "pvp/matches/random/PvpRandom.h"
+#include "pvp/matches/search/PvpBotsMetaConfigs.h"
 #include "pvp/matches/search/PvpMetaController.h"
+#include "pvp/matches/search/PvpOpponentsPicker.h"
+#include "pvp/matches/search/PvpSearchOpponentsConfig.h"
 #include "pvp/matches/search/PvpSearchOpponentsController.h"
+#include "services/analytics/events/BoostersAnalytics.h"
+#include "skins/boosters/BoosterConfigurator.h"
 
 namespace brevok::Pvp {
 
@@ -69,7 +67,9 @@ void PvpScoresModuleInstaller::InstallBindings(platform::di::Container& containe
 
 void PvpLevelsModuleInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<PvpLevelsConfigs>()
-        .FromFactory([configs = _configs](platform::di::Container&) { return std::make_unique<PvpLevelsConfigs>(configs); })
+        .FromFactory([configs = _configs](platform::di::Container&) {
+            return std::make_unique<PvpLevelsConfigs>(configs);
+        })
         .AsSingle();
     container.BindInterfacesAndSelfTo<PvpLevelsSystem>().AsSingle().NonLazy();
 }

@@ -9,7 +9,8 @@
 namespace brevok::Pvp {
 
 PvpController::PvpController(PvpLevelsSystem& levels, Gameplays::ILevelController& levelController,
-                             Gameplays::GameplayStateController& gameplayState, PvpPlayerDataController& player)
+                             Gameplays::GameplayStateController& gameplayState,
+                             PvpPlayerDataController& player)
     : _levels(levels), _levelController(levelController), _gameplayState(gameplayState), _player(player) {}
 
 void PvpController::Initialize() {
@@ -29,9 +30,13 @@ void PvpController::Initialize() {
     });
 }
 
-void PvpController::Dispose() { _subscriptions.Clear(); }
+void PvpController::Dispose() {
+    _subscriptions.Clear();
+}
 
-bool PvpController::IsPvpLevel() const { return _levelController.GameMode() == Gameplays::EGameMode::PVP; }
+bool PvpController::IsPvpLevel() const {
+    return _levelController.GameMode() == Gameplays::EGameMode::PVP;
+}
 
 void PvpController::StartPvpLevel() {
     _isPvpLevelReady = false;

@@ -19,7 +19,9 @@ using project::Rewards::RewardEntityData;
 
 constexpr const char* Prefix = "PvpLevelResultRewardsProvider->CreateRewardsSnapshot: ";
 
-void Fail(const char* what) { throw std::logic_error(std::string(Prefix) + what); }
+void Fail(const char* what) {
+    throw std::logic_error(std::string(Prefix) + what);
+}
 
 }  // namespace
 

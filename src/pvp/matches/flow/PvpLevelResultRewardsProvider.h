@@ -27,8 +27,9 @@ public:
     static constexpr const char* ScoresId = "PvpScores";
 
     using Interfaces = platform::di::Interfaces<Gameplays::ILevelResultRewardsProvider>;
-    using Inject = platform::di::Inject<PvpLevelRewardsController&, project::Rewards::RewardsEntitiesProvider&,
-                                        const Boosters::BoosterConfigurator&>;
+    using Inject =
+        platform::di::Inject<PvpLevelRewardsController&, project::Rewards::RewardsEntitiesProvider&,
+                             const Boosters::BoosterConfigurator&>;
     PvpLevelResultRewardsProvider(PvpLevelRewardsController& rewards,
                                   project::Rewards::RewardsEntitiesProvider& entities,
                                   const Boosters::BoosterConfigurator& boosters)

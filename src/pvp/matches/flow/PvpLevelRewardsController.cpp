@@ -15,15 +15,21 @@ float PvpLevelRewardsController::GetSoftFactorForLose() {
 }
 
 int PvpLevelRewardsController::GetSoftRewardForWin() {
-    return _soft.GetRewardWithFactor(Gameplays::SoftByLevelRewardCalculator::SoftCurrencyId, GetSoftFactorForWin());
+    return _soft.GetRewardWithFactor(Gameplays::SoftByLevelRewardCalculator::SoftCurrencyId,
+                                     GetSoftFactorForWin());
 }
 
 int PvpLevelRewardsController::GetSoftRewardForLose() {
-    return _soft.GetRewardWithFactor(Gameplays::SoftByLevelRewardCalculator::SoftCurrencyId, GetSoftFactorForLose());
+    return _soft.GetRewardWithFactor(Gameplays::SoftByLevelRewardCalculator::SoftCurrencyId,
+                                     GetSoftFactorForLose());
 }
 
-int PvpLevelRewardsController::GetScoreForWin() { return _random.NextInt(_configs.RewardsForWin().Scores); }
+int PvpLevelRewardsController::GetScoreForWin() {
+    return _random.NextInt(_configs.RewardsForWin().Scores);
+}
 
-int PvpLevelRewardsController::GetScoreForLose() { return _random.NextInt(_configs.RewardsForLose().Scores); }
+int PvpLevelRewardsController::GetScoreForLose() {
+    return _random.NextInt(_configs.RewardsForLose().Scores);
+}
 
 }  // namespace brevok::Pvp

@@ -22,14 +22,17 @@ constexpr const char* Prefix = "PvpLoseScreenController->GetRequiredRewardAmount
 
 }  // namespace
 
-void PvpLoseScreenController::Initialize() { _snapshot = _rewards.GetLoseRewards(); }
+void PvpLoseScreenController::Initialize() {
+    _snapshot = _rewards.GetLoseRewards();
+}
 
 PvpLoseScreenController::RewardsData PvpLoseScreenController::PrepareRewards() const {
     using project::Rewards::ERewardType;
     RewardsData data;
-    data.Soft = GetRequiredRewardAmount(_snapshot, ERewardType::CURRENCY, PvpLevelResultRewardsProvider::SoftId, Prefix);
-    data.Stars =
-        GetRequiredRewardAmount(_snapshot, ERewardType::CURRENCY, PvpLevelResultRewardsProvider::ScoresId, Prefix);
+    data.Soft = GetRequiredRewardAmount(_snapshot, ERewardType::CURRENCY,
+                                        PvpLevelResultRewardsProvider::SoftId, Prefix);
+    data.Stars = GetRequiredRewardAmount(_snapshot, ERewardType::CURRENCY,
+                                         PvpLevelResultRewardsProvider::ScoresId, Prefix);
     const int amount = _score.Amount();
     if (amount < std::abs(data.Stars)) {
         data.Stars = -amount;
@@ -40,7 +43,8 @@ PvpLoseScreenController::RewardsData PvpLoseScreenController::PrepareRewards() c
 void PvpLoseScreenController::ApplyRewards(const RewardsData& data) {
     Quenby::Currencies::Currency* soft = _currencies.GetCurrency(PvpLevelResultRewardsProvider::SoftId);
     if (soft != nullptr && soft->Earn(data.Soft) && _services.CurrenciesAnalytics != nullptr) {
-        _services.CurrenciesAnalytics->TrackCurrencyEarn(*soft, data.Soft, LoseResource, LoseResource, LoseResource);
+        _services.CurrenciesAnalytics->TrackCurrencyEarn(*soft, data.Soft, LoseResource, LoseResource,
+                                                         LoseResource);
     }
     _score.Lose(std::abs(data.Stars));
 }
@@ -48,7 +52,8 @@ void PvpLoseScreenController::ApplyRewards(const RewardsData& data) {
 void PvpLoseScreenController::TrackLevelFinishEvent(const RewardsData& data) const {
     if (_services.LevelAnalytics != nullptr) {
         _services.LevelAnalytics->SendLevelFinishEvent(
-            {{PvpLevelResultRewardsProvider::SoftId, data.Soft}, {PvpLevelResultRewardsProvider::ScoresId, data.Stars}},
+            {{PvpLevelResultRewardsProvider::SoftId, data.Soft},
+             {PvpLevelResultRewardsProvider::ScoresId, data.Stars}},
             false);
     }
 }
@@ -56,7 +61,8 @@ void PvpLoseScreenController::TrackLevelFinishEvent(const RewardsData& data) con
 void PvpLoseScreenController::TrackLevelRewardsEvent(const RewardsData& data) const {
     if (_services.LevelAnalytics != nullptr) {
         _services.LevelAnalytics->SendLevelRewardsEvent(
-            {{PvpLevelResultRewardsProvider::SoftId, data.Soft}, {PvpLevelResultRewardsProvider::ScoresId, data.Stars}},
+            {{PvpLevelResultRewardsProvider::SoftId, data.Soft},
+             {PvpLevelResultRewardsProvider::ScoresId, data.Stars}},
             false);
     }
 }
@@ -67,6 +73,8 @@ void PvpLoseScreenController::RequestInterstitial() const {
     }
 }
 
-void PvpLoseScreenController::GoToMenu() const { _services.GoToMenu(); }
+void PvpLoseScreenController::GoToMenu() const {
+    _services.GoToMenu();
+}
 
 }  // namespace brevok::Pvp

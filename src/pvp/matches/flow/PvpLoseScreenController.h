@@ -31,8 +31,9 @@ public:
     };
 
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable>;
-    using Inject = platform::di::Inject<Gameplays::ILevelResultRewardsProvider&, Quenby::Currencies::CurrencyManager&,
-                                        PvpPlayerScoreController&, const PvpResultScreenServices&>;
+    using Inject =
+        platform::di::Inject<Gameplays::ILevelResultRewardsProvider&, Quenby::Currencies::CurrencyManager&,
+                             PvpPlayerScoreController&, const PvpResultScreenServices&>;
     PvpLoseScreenController(Gameplays::ILevelResultRewardsProvider& rewards,
                             Quenby::Currencies::CurrencyManager& currencies, PvpPlayerScoreController& score,
                             const PvpResultScreenServices& services)

@@ -7,10 +7,13 @@
 namespace brevok::Pvp {
 
 int GetRequiredRewardAmount(const std::vector<project::Rewards::RewardEntityData>& rewards,
-                            project::Rewards::ERewardType type, const std::string& id, const std::string& prefix) {
+                            project::Rewards::ERewardType type, const std::string& id,
+                            const std::string& prefix) {
     const auto sameId = [&id](const std::string& other) {
-        return other.size() == id.size() && std::equal(other.begin(), other.end(), id.begin(), [](char a, char b) {
-                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        return other.size() == id.size() &&
+               std::equal(other.begin(), other.end(), id.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
                });
     };
     for (const project::Rewards::RewardEntityData& reward : rewards) {

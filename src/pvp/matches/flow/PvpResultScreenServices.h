@@ -28,12 +28,11 @@ class IShowInterstitialOnLevelLoadService;
 namespace brevok::Pvp {
 
 struct PvpResultScreenServices {
-    using Inject = platform::di::Inject<Gameplays::EndGameEventDispatcher&, Gameplays::EventUIDispatcher&,
-                                        Quenby::Currencies::CurrenciesAnalyticsBridge*,
-                                        Dravik::Analytics::BoostersAnalytics*,
-                                        Gameplays::Analytics::GameplayAnalyticsModeRouter*,
-                                        Menu::IShowInterstitialOnLevelLoadService*,
-                                        BottomMenu::BottomMenuTabsController*>;
+    using Inject = platform::di::Inject<
+        Gameplays::EndGameEventDispatcher&, Gameplays::EventUIDispatcher&,
+        Quenby::Currencies::CurrenciesAnalyticsBridge*, Dravik::Analytics::BoostersAnalytics*,
+        Gameplays::Analytics::GameplayAnalyticsModeRouter*, Menu::IShowInterstitialOnLevelLoadService*,
+        BottomMenu::BottomMenuTabsController*>;
     PvpResultScreenServices(Gameplays::EndGameEventDispatcher& endGame, Gameplays::EventUIDispatcher& ui,
                             Quenby::Currencies::CurrenciesAnalyticsBridge* currencies,
                             Dravik::Analytics::BoostersAnalytics* boosters,

@@ -36,11 +36,13 @@ private:
     PvpLoseScreenController* _lose = nullptr;
 };
 
-class PvpResultScreensRegistrar final : public platform::di::IInitializable, public platform::di::IDisposable {
+class PvpResultScreensRegistrar final : public platform::di::IInitializable,
+                                        public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<PvpResultScreens&, PvpWinScreenController&, PvpLoseScreenController&>;
-    PvpResultScreensRegistrar(PvpResultScreens& screens, PvpWinScreenController& win, PvpLoseScreenController& lose)
+    PvpResultScreensRegistrar(PvpResultScreens& screens, PvpWinScreenController& win,
+                              PvpLoseScreenController& lose)
         : _screens(screens), _win(win), _lose(lose) {}
 
     void Initialize() override { _screens.Set(&_win, &_lose); }

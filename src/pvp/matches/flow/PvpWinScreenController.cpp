@@ -42,7 +42,9 @@ PvpWinScreenController::PvpWinScreenController(Gameplays::ILevelResultRewardsPro
       _inventory(inventory),
       _services(services) {}
 
-void PvpWinScreenController::Initialize() { _snapshot = _rewards.GetWinRewards(); }
+void PvpWinScreenController::Initialize() {
+    _snapshot = _rewards.GetWinRewards();
+}
 
 const std::string* PvpWinScreenController::WinBoosterId() const {
     const Boosters::BoosterConfig* config = nullptr;
@@ -54,7 +56,8 @@ const std::string* PvpWinScreenController::WinBoosterId() const {
 }
 
 int PvpWinScreenController::GetRequiredRewardAmount(ERewardType type, const std::string& id) const {
-    return Pvp::GetRequiredRewardAmount(_snapshot, type, id, "PvpWinScreenController->GetRequiredRewardAmount: ");
+    return Pvp::GetRequiredRewardAmount(_snapshot, type, id,
+                                        "PvpWinScreenController->GetRequiredRewardAmount: ");
 }
 
 PvpWinScreenController::RewardsData PvpWinScreenController::PrepareRewards() const {
@@ -114,7 +117,8 @@ PvpWinScreenController::RewardsData PvpWinScreenController::ApplyMultiplierRewar
 void PvpWinScreenController::TrackLevelFinishEvent(const RewardsData& data) const {
     if (_services.LevelAnalytics != nullptr) {
         _services.LevelAnalytics->SendLevelFinishEvent(
-            {{PvpLevelResultRewardsProvider::SoftId, data.Soft}, {PvpLevelResultRewardsProvider::ScoresId, data.Stars}},
+            {{PvpLevelResultRewardsProvider::SoftId, data.Soft},
+             {PvpLevelResultRewardsProvider::ScoresId, data.Stars}},
             false);
     }
 }
@@ -122,7 +126,8 @@ void PvpWinScreenController::TrackLevelFinishEvent(const RewardsData& data) cons
 void PvpWinScreenController::TrackLevelRewardsEvent(const RewardsData& data, bool usedMultiplier) const {
     if (_services.LevelAnalytics != nullptr) {
         _services.LevelAnalytics->SendLevelRewardsEvent(
-            {{PvpLevelResultRewardsProvider::SoftId, data.Soft}, {PvpLevelResultRewardsProvider::ScoresId, data.Stars}},
+            {{PvpLevelResultRewardsProvider::SoftId, data.Soft},
+             {PvpLevelResultRewardsProvider::ScoresId, data.Stars}},
             usedMultiplier);
     }
 }
@@ -134,6 +139,8 @@ void PvpWinScreenController::RequestInterstitial(bool usedMultiplier) const {
     }
 }
 
-void PvpWinScreenController::GoToMenu() const { _services.GoToMenu(); }
+void PvpWinScreenController::GoToMenu() const {
+    _services.GoToMenu();
+}
 
 }  // namespace brevok::Pvp

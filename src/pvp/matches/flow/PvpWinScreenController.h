@@ -40,13 +40,15 @@ public:
     };
 
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable>;
-    using Inject = platform::di::Inject<Gameplays::ILevelResultRewardsProvider&, Quenby::Currencies::CurrencyManager&,
-                                        PvpPlayerScoreController&, const Boosters::BoosterConfigurator&,
-                                        project::Rewards::IBoosterInventory&, const PvpResultScreenServices&>;
+    using Inject =
+        platform::di::Inject<Gameplays::ILevelResultRewardsProvider&, Quenby::Currencies::CurrencyManager&,
+                             PvpPlayerScoreController&, const Boosters::BoosterConfigurator&,
+                             project::Rewards::IBoosterInventory&, const PvpResultScreenServices&>;
     PvpWinScreenController(Gameplays::ILevelResultRewardsProvider& rewards,
                            Quenby::Currencies::CurrencyManager& currencies, PvpPlayerScoreController& score,
                            const Boosters::BoosterConfigurator& boosters,
-                           project::Rewards::IBoosterInventory& inventory, const PvpResultScreenServices& services);
+                           project::Rewards::IBoosterInventory& inventory,
+                           const PvpResultScreenServices& services);
     PvpWinScreenController(const PvpWinScreenController&) = delete;
     PvpWinScreenController& operator=(const PvpWinScreenController&) = delete;
 
@@ -62,10 +64,13 @@ public:
     void RequestInterstitial(bool usedMultiplier) const;
     void GoToMenu() const;
 
-    [[nodiscard]] const std::vector<project::Rewards::RewardEntityData>& Snapshot() const { return _snapshot; }
+    [[nodiscard]] const std::vector<project::Rewards::RewardEntityData>& Snapshot() const {
+        return _snapshot;
+    }
 
 private:
-    [[nodiscard]] int GetRequiredRewardAmount(project::Rewards::ERewardType type, const std::string& id) const;
+    [[nodiscard]] int GetRequiredRewardAmount(project::Rewards::ERewardType type,
+                                              const std::string& id) const;
     [[nodiscard]] const std::string* WinBoosterId() const;
     void EarnSoft(int amount, const char* resource);
     void EarnStars(int amount, const char* resource);

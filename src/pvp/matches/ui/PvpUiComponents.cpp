@@ -12,7 +12,8 @@
 
 namespace brevok::Pvp::UI {
 
-void RegisterPvpUiComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterPvpUiComponents(platform::ComponentRegistry& registry,
+                             platform::di::ComponentInjectors& injectors) {
     UIPvpSearchOpponentsItemView::Register(registry);
     UICirclesAnimatedLoading::Register(registry);
     UIPvpSearchOpponentsView::Register(registry, injectors);

@@ -11,6 +11,7 @@ class ComponentInjectors;
 
 namespace brevok::Pvp::UI {
 
-void RegisterPvpUiComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterPvpUiComponents(platform::ComponentRegistry& registry,
+                             platform::di::ComponentInjectors& injectors);
 
 }  // namespace brevok::Pvp::UI

@@ -48,7 +48,8 @@ void UICirclesAnimatedLoading::Update() {
     if (_runs == 0 || _duration <= 0.0f) {
         return;
     }
-    const float step = GetScene().Manager().Loop().GetClock().DeltaTime() / _duration * static_cast<float>(_runs);
+    const float step =
+        GetScene().Manager().Loop().GetClock().DeltaTime() / _duration * static_cast<float>(_runs);
     for (float& phase : _phases) {
         phase = std::fmod(phase + step, 1.0f);
     }

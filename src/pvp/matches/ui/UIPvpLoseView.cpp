@@ -28,7 +28,8 @@ void ShowCount(platform::Text* text, UIKit::TextDigitUIElementAnimation* animati
 
 }  // namespace
 
-void UIPvpLoseView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIPvpLoseView::Register(platform::ComponentRegistry& registry,
+                             platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIPvpLoseView>(registry, "UIPvpLoseView")
         .Field("rewardText", &UIPvpLoseView::_rewardText)
         .Field("rewardTextAnimation", &UIPvpLoseView::_rewardTextAnimation)
@@ -79,7 +80,8 @@ void UIPvpLoseView::SetPanelsActive(bool active) {
 void UIPvpLoseView::OnShowStarted() {
     _pvpLoseScreenController = _screens != nullptr ? _screens->Lose() : nullptr;
     if (_pvpLoseScreenController == nullptr) {
-        platform::Log::Error("UIPvpLoseView", "OnShowStarted", "no PvP lose screen controller for this battle");
+        platform::Log::Error("UIPvpLoseView", "OnShowStarted",
+                             "no PvP lose screen controller for this battle");
         return;
     }
     _wasShown = true;
@@ -93,7 +95,8 @@ void UIPvpLoseView::OnShowStarted() {
     }
     _current = _pvpLoseScreenController->PrepareRewards();
     ShowCount(_rewardText.Get(), _rewardTextAnimation.Get(), _rewardTextFormat, _current.Soft);
-    ShowCount(_rewardStarsText.Get(), _rewardStarsTextAnimation.Get(), _rewardStarsTextFormat, _current.Stars);
+    ShowCount(_rewardStarsText.Get(), _rewardStarsTextAnimation.Get(), _rewardStarsTextFormat,
+              _current.Stars);
     _pvpLoseScreenController->ApplyRewards(_current);
     _pvpLoseScreenController->TrackLevelFinishEvent(_current);
 }
@@ -109,7 +112,9 @@ void UIPvpLoseView::OnHideStarted() {
     }
 }
 
-void UIPvpLoseView::OnHideFinished() { SetPanelsActive(false); }
+void UIPvpLoseView::OnHideFinished() {
+    SetPanelsActive(false);
+}
 
 void UIPvpLoseView::OnContinueClicked() {
     if (platform::Button* button = _continueButton.Get()) {

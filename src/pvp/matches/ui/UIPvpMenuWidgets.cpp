@@ -89,7 +89,8 @@ void UIPvpAvailableChecker::UpdateState() {
         case EState::UNAVAILABLE:
             SetActive(_unavailablePanels, true);
             if (Dravik::Tooltips::UITooltipParams* tooltip = _uiTooltipParams.Get()) {
-                tooltip->SetLocalizedParameters({{ParamName, std::to_string(_config->GetActivateFromLevel())}});
+                tooltip->SetLocalizedParameters(
+                    {{ParamName, std::to_string(_config->GetActivateFromLevel())}});
             }
             break;
     }
@@ -108,7 +109,9 @@ void UILocalizationPVPUnlockLevelSetter::Construct(const PvpConfigProvider& conf
     }
 }
 
-void UILocalizationPVPUnlockLevelSetter::OnEnable() { Apply(); }
+void UILocalizationPVPUnlockLevelSetter::OnEnable() {
+    Apply();
+}
 
 void UILocalizationPVPUnlockLevelSetter::Apply() {
     if (_configProvider == nullptr) {
@@ -142,7 +145,8 @@ void UIStarsCurrencyView::Construct(Quenby::Currencies::CurrencyManager& currenc
 
 void UIStarsCurrencyView::Start() {
     Quenby::Currencies::Currency* stars =
-        _currencyManager != nullptr ? _currencyManager->GetCurrency(PvpPlayerScoreController::CurrencyId) : nullptr;
+        _currencyManager != nullptr ? _currencyManager->GetCurrency(PvpPlayerScoreController::CurrencyId)
+                                    : nullptr;
     const bool show = _showAnyway || (stars != nullptr && stars->IsEnough(1));
     GetGameObject().SetActive(show);
 }

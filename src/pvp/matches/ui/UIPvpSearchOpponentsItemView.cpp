@@ -21,7 +21,9 @@ void UIPvpSearchOpponentsItemView::Register(platform::ComponentRegistry& registr
         .Field("othersNicknameColor", &UIPvpSearchOpponentsItemView::_othersNicknameColor);
 }
 
-std::string UIPvpSearchOpponentsItemView::FormatStat(float value) { return fmt::format("{:.2f}", value); }
+std::string UIPvpSearchOpponentsItemView::FormatStat(float value) {
+    return fmt::format("{:.2f}", value);
+}
 
 void UIPvpSearchOpponentsItemView::UpdateContent(const PvpSearchOpponentsItemData& card) {
     const bool isPlayer = card.PlayerType == EPvpSearchOpponentsPlayerType::PLAYER;

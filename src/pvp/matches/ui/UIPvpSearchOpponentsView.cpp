@@ -43,7 +43,8 @@ void UIPvpSearchOpponentsView::Construct(PvpController& controller, const PvpSea
     platform::UiSystem* system = &uiSystem;
     _pool = std::make_unique<platform::ObjectPool>(
         GetGameObject().GetScene(),
-        [this, system, injector](std::string_view key, platform::GameObject* parent) -> platform::GameObject* {
+        [this, system, injector](std::string_view key,
+                                 platform::GameObject* parent) -> platform::GameObject* {
             platform::GameObject* under = parent != nullptr ? parent : _itemsParent.Get();
             return under != nullptr ? system->Instantiate(key, *under, injector) : nullptr;
         });
@@ -61,7 +62,9 @@ void UIPvpSearchOpponentsView::Construct(PvpController& controller, const PvpSea
     }
 }
 
-void UIPvpSearchOpponentsView::OnDisable() { StopStaging(); }
+void UIPvpSearchOpponentsView::OnDisable() {
+    StopStaging();
+}
 
 void UIPvpSearchOpponentsView::OnDestroy() {
     StopStaging();
@@ -124,8 +127,8 @@ platform::Task<void> UIPvpSearchOpponentsView::FillPlayersData(platform::Cancell
             }
         }
         for (std::size_t i = 0; i < cards.size(); ++i) {
-            co_await platform::Delay(_random->NextFloat(_config->FindOpponentsDelay), platform::DelayType::Scaled,
-                                     token);
+            co_await platform::Delay(_random->NextFloat(_config->FindOpponentsDelay),
+                                     platform::DelayType::Scaled, token);
             platform::GameObject* card = _pool->Spawn(_enemyItemTemplate, {0.0f, 0.0f}, parent);
             if (card != nullptr) {
                 card->SetSiblingIndex(static_cast<int>(i) + 1);
@@ -140,8 +143,8 @@ platform::Task<void> UIPvpSearchOpponentsView::FillPlayersData(platform::Cancell
                 }
             }
         }
-        co_await platform::Delay(_random->NextFloat(_config->AcceptOpponentsDelay), platform::DelayType::Scaled,
-                                 token);
+        co_await platform::Delay(_random->NextFloat(_config->AcceptOpponentsDelay),
+                                 platform::DelayType::Scaled, token);
     } catch (const platform::OperationCanceledError&) {
         co_return;
     }

@@ -4,8 +4,8 @@
 
 #include "menu/settings/UISettingsOld.h"
 #include "platform/core/Clock.h"
-#include "platform/scene/GameObject.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/RectTransform.h"

@@ -59,8 +59,8 @@ void UIBasePvpWinResultWidget::SetRewardStars(int from, int to) {
     }
 }
 
-void UIBasePvpWinResultWidget::ShowAnimatedPanel(platform::TweenManager* tweens, platform::GameObject* container,
-                                                 bool resetScale) {
+void UIBasePvpWinResultWidget::ShowAnimatedPanel(platform::TweenManager* tweens,
+                                                 platform::GameObject* container, bool resetScale) {
     if (container == nullptr) {
         return;
     }
@@ -79,7 +79,8 @@ void UIBasePvpWinResultWidget::ShowAnimatedPanel(platform::TweenManager* tweens,
     }
 }
 
-void UIBasePvpWinResultWidget::HideAnimatedPanel(platform::TweenManager* tweens, platform::GameObject* container) {
+void UIBasePvpWinResultWidget::HideAnimatedPanel(platform::TweenManager* tweens,
+                                                 platform::GameObject* container) {
     if (container == nullptr) {
         return;
     }
@@ -141,7 +142,8 @@ void UIPvpWinResultWithMultiplierWidget::Register(platform::ComponentRegistry& r
         .Field("pvpWinMultiplierWidget", &Self::_pvpWinMultiplierWidget);
 }
 
-void UIPvpWinResultWithMultiplierWidget::Construct(Menu::IMenuRewardedAds& ads, platform::TweenManager& tweens) {
+void UIPvpWinResultWithMultiplierWidget::Construct(Menu::IMenuRewardedAds& ads,
+                                                   platform::TweenManager& tweens) {
     _adsRewardsService = &ads;
     _tweens = &tweens;
 }

@@ -70,7 +70,8 @@ public:
     void RaiseClaimRequested() { ClaimRequested.Invoke(); }
 
     // Scale from 0 (when resetScale) to 1 in 0.25 s, quadratic ease-out, after activating it.
-    static void ShowAnimatedPanel(platform::TweenManager* tweens, platform::GameObject* container, bool resetScale);
+    static void ShowAnimatedPanel(platform::TweenManager* tweens, platform::GameObject* container,
+                                  bool resetScale);
     // Deactivated on the next frame, if it still exists.
     static void HideAnimatedPanel(platform::TweenManager* tweens, platform::GameObject* container);
 

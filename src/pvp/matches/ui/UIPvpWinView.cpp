@@ -10,7 +10,8 @@
 
 namespace brevok::Pvp::UI {
 
-void UIPvpWinView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIPvpWinView::Register(platform::ComponentRegistry& registry,
+                            platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIPvpWinView>(registry, "UIPvpWinView")
         .Field("resultWithMultiplierWidget", &UIPvpWinView::_resultWithMultiplierWidget)
         .Field("resultWidget", &UIPvpWinView::_resultWidget);
@@ -87,7 +88,8 @@ void UIPvpWinView::OnShowFinished() {
     if (_pvpWinScreenController == nullptr) {
         return;
     }
-    const PvpWinScreenController::RewardsData current{_currentRewardSoft, _currentRewardStars, _currentRewardBoosters};
+    const PvpWinScreenController::RewardsData current{_currentRewardSoft, _currentRewardStars,
+                                                      _currentRewardBoosters};
     _pvpWinScreenController->ApplyBaseRewards(current);
     _pvpWinScreenController->TrackLevelFinishEvent(current);
 }
@@ -97,8 +99,8 @@ void UIPvpWinView::OnHideStarted() {
         return;
     }
     _wasShown = false;
-    _pvpWinScreenController->TrackLevelRewardsEvent({_currentRewardSoft, _currentRewardStars, _currentRewardBoosters},
-                                                    IsMultiplierApplied());
+    _pvpWinScreenController->TrackLevelRewardsEvent(
+        {_currentRewardSoft, _currentRewardStars, _currentRewardBoosters}, IsMultiplierApplied());
     SetButtonsActiveState(false);
 }
 

@@ -38,8 +38,8 @@ TEST(PvpLevelsSystemTest, DrawsEveryLevelAndRepeatsForARunSeed) {
 
 TEST(PvpLevelsSystemTest, BadEntriesAreSkippedAndNoLevelAnnouncesNothing) {
     testing_support::LogCapture log;
-    const PvpLevelsConfigs configs =
-        PvpLevelsConfigs::Load(nlohmann::json::parse(R"({"levels":[{"id":"a"},{"level":"levels/b"}]})"), "test");
+    const PvpLevelsConfigs configs = PvpLevelsConfigs::Load(
+        nlohmann::json::parse(R"({"levels":[{"id":"a"},{"level":"levels/b"}]})"), "test");
 
     EXPECT_TRUE(configs.Levels.empty());
     EXPECT_TRUE(Draw(configs, 7, 3).empty());

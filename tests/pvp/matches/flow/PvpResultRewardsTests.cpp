@@ -113,7 +113,8 @@ TEST(PvpLevelResultRewardsProviderTest, AWinWithoutItsBoosterConfigPaysSoftAndSt
 TEST(PvpWinScreenControllerTest, AMultiplierGrantsOnlyTheDifferenceAndNoSecondBooster) {
     PvpResultsRig rig;
     rig.snapshot.win = WinSnapshot(100, 10, 1);
-    PvpWinScreenController win(rig.snapshot, rig.currencies, rig.score, rig.configurator, rig.inventory, rig.services);
+    PvpWinScreenController win(rig.snapshot, rig.currencies, rig.score, rig.configurator, rig.inventory,
+                               rig.services);
     win.Initialize();
 
     const PvpWinScreenController::RewardsData base = win.PrepareRewards();
@@ -134,7 +135,8 @@ TEST(PvpWinScreenControllerTest, AMultiplierGrantsOnlyTheDifferenceAndNoSecondBo
 TEST(PvpWinScreenControllerTest, ASnapshotWithoutTheAskedRewardThrowsWithTheClassPrefix) {
     PvpResultsRig rig;
     rig.snapshot.win = {Reward(ERewardType::CURRENCY, "soft", 5)};
-    PvpWinScreenController win(rig.snapshot, rig.currencies, rig.score, rig.configurator, rig.inventory, rig.services);
+    PvpWinScreenController win(rig.snapshot, rig.currencies, rig.score, rig.configurator, rig.inventory,
+                               rig.services);
     win.Initialize();
 
     try {
@@ -142,7 +144,8 @@ TEST(PvpWinScreenControllerTest, ASnapshotWithoutTheAskedRewardThrowsWithTheClas
         FAIL() << "no throw";
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(),
-                     "PvpWinScreenController->GetRequiredRewardAmount: reward not found for type=CURRENCY, id=PvpScores");
+                     "PvpWinScreenController->GetRequiredRewardAmount: reward not found for type=CURRENCY, "
+                     "id=PvpScores");
     }
 }
 
@@ -157,7 +160,8 @@ TEST(PvpLoseScreenControllerTest, ALossNeverTakesMoreThanThePlayerHolds) {
     for (const Case& c : cases) {
         PvpResultsRig rig;
         rig.score.Earn(c.held);
-        rig.snapshot.lose = {Reward(ERewardType::CURRENCY, "Soft", 7), Reward(ERewardType::CURRENCY, "PvpScores", c.drawn)};
+        rig.snapshot.lose = {Reward(ERewardType::CURRENCY, "Soft", 7),
+                             Reward(ERewardType::CURRENCY, "PvpScores", c.drawn)};
         PvpLoseScreenController lose(rig.snapshot, rig.currencies, rig.score, rig.services);
         lose.Initialize();
         std::vector<int> announced;

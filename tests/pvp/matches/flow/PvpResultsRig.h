@@ -41,7 +41,9 @@ class NoSkins final : public project::Rewards::ISkinRewardsReceiver {
 public:
     [[nodiscard]] bool HasSkin(std::string_view) const override { return false; }
     bool TryUnlockSkin(std::string_view, std::string_view, int, std::string_view) override { return false; }
-    bool TryEarnFragments(std::string_view, int, std::string_view, int, std::string_view) override { return false; }
+    bool TryEarnFragments(std::string_view, int, std::string_view, int, std::string_view) override {
+        return false;
+    }
     void TrackCardsEarned(std::span<const std::pair<std::string, int>>) override {}
 };
 
@@ -64,15 +66,19 @@ public:
     std::vector<project::Rewards::RewardEntityData> lose;
 };
 
-inline project::Rewards::RewardEntityData Reward(project::Rewards::ERewardType type, std::string id, int amount) {
+inline project::Rewards::RewardEntityData Reward(project::Rewards::ERewardType type, std::string id,
+                                                 int amount) {
     return {type, std::move(id), amount, nullptr};
 }
 
 class PvpResultsRig {
 public:
     explicit PvpResultsRig(bool winBoosterPlaced = true)
-        : placements(winBoosterPlaced ? std::vector<Boosters::BoosterPlacementData>{{Boosters::EBoosterPlacement::PVP_LEVEL_WIN, "booster_1"}}
-                                      : std::vector<Boosters::BoosterPlacementData>{}) {}
+        : placements(
+              winBoosterPlaced
+                  ? std::vector<Boosters::BoosterPlacementData>{{Boosters::EBoosterPlacement::PVP_LEVEL_WIN,
+                                                                 "booster_1"}}
+                  : std::vector<Boosters::BoosterPlacementData>{}) {}
 
     [[nodiscard]] Quenby::Currencies::Currency& Soft() { return *currencies.GetCurrency("Soft"); }
     [[nodiscard]] int Stars() const { return score.Amount(); }
@@ -82,7 +88,8 @@ public:
     Quenby::Currencies::CurrenciesFactory factory{configs, store};
     Quenby::Currencies::CurrencyManager currencies{configs, factory};
     PvpPlayerScoreController score{currencies};
-    Boosters::BoosterConfigCollection boosters{{boosters_testing::Booster("booster_1", 1, 1, {})}, std::nullopt};
+    Boosters::BoosterConfigCollection boosters{{boosters_testing::Booster("booster_1", 1, 1, {})},
+                                               std::nullopt};
     Boosters::BoosterPlacementsConfig placements;
     Boosters::BoosterConfigurator configurator{boosters, placements};
     RecordingBoosterInventory inventory;

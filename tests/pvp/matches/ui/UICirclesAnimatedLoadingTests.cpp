@@ -14,8 +14,9 @@ TEST(UICirclesAnimatedLoadingTest, TheGradientBlendsEvenlySpacedColours) {
         float t;
         platform::Color colour;
     };
-    const Case cases[] = {{0.0f, red}, {0.5f, blue}, {1.0f, green}, {0.25f, platform::Color::Lerp(red, blue, 0.5f)},
-                          {-1.0f, red}, {2.0f, green}};
+    const Case cases[] = {{0.0f, red},   {0.5f, blue},
+                          {1.0f, green}, {0.25f, platform::Color::Lerp(red, blue, 0.5f)},
+                          {-1.0f, red},  {2.0f, green}};
     for (const Case& c : cases) {
         EXPECT_EQ(UICirclesAnimatedLoading::Evaluate({red, blue, green}, c.t), c.colour) << c.t;
     }

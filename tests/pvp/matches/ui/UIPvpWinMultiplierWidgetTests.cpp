@@ -26,7 +26,8 @@ TEST(UIPvpWinMultiplierWidgetTest, TheArrowSweepsThereAndBackOncePerRun) {
         float time;
         float progress;
     };
-    const Case cases[] = {{0.0f, 0.0f}, {0.25f, 0.5f}, {0.5f, 1.0f}, {0.75f, 0.5f}, {1.0f, 0.0f}, {1.25f, 0.5f}};
+    const Case cases[] = {{0.0f, 0.0f},  {0.25f, 0.5f}, {0.5f, 1.0f},
+                          {0.75f, 0.5f}, {1.0f, 0.0f},  {1.25f, 0.5f}};
     for (const Case& c : cases) {
         EXPECT_NEAR(UIPvpWinMultiplierWidget::ProgressAt(c.time), c.progress, 1e-6f) << c.time;
     }
