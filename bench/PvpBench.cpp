@@ -94,8 +94,9 @@ public:
         simulatorConfig.FightProbability = 1.0f;
         const int asked = crowdAskedLeague ? count / Leagues : 9;
         for (int i = 0; i < count; ++i) {
-            const int league = i < asked ? AskedLeague : (i % (Leagues - 1) < AskedLeague ? i % (Leagues - 1)
-                                                                                          : i % (Leagues - 1) + 1);
+            const int league =
+                i < asked ? AskedLeague
+                          : (i % (Leagues - 1) < AskedLeague ? i % (Leagues - 1) : i % (Leagues - 1) + 1);
             PvpEnemyModel enemy;
             enemy.Id = data.GetNewEnemyId();
             enemy.Nickname = "Opponent" + std::to_string(enemy.Id);
@@ -159,8 +160,8 @@ void BM_LeagueDataReference(benchmark::State& state) {
         rows.clear();
         const int threshold = world.leagues.NeedScoreForLeague(AskedLeague);
         for (const PvpEnemyModel* enemy : buckets[AskedLeague]) {
-            rows.push_back({enemy->Nickname, enemy->Score, AskedLeague, enemy->Score - threshold, enemy->LastGameTime,
-                            ELeaderboardPlayerType::OTHER, -1});
+            rows.push_back({enemy->Nickname, enemy->Score, AskedLeague, enemy->Score - threshold,
+                            enemy->LastGameTime, ELeaderboardPlayerType::OTHER, -1});
         }
         PvpLeaderboardController::SortRows(rows);
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -189,14 +190,17 @@ void BM_SimulatorPassReference(benchmark::State& state) {
     for (auto _ : state) {
         const auto buckets = GroupByLeague(all, world.leagues);
         const std::int64_t now = world.tools.CurrentTimeInTicks();
-        const auto rest = static_cast<std::int64_t>(random.NextFloat(world.simulatorConfig.SimulateFightsDelay) *
-                                                   static_cast<float>(PvpTools::TicksPerSecond));
+        const auto rest =
+            static_cast<std::int64_t>(random.NextFloat(world.simulatorConfig.SimulateFightsDelay) *
+                                      static_cast<float>(PvpTools::TicksPerSecond));
         for (PvpEnemyModel* enemy : buckets[AskedLeague]) {
-            if (now - enemy->LastGameTime < rest || random.NextFloat() > world.simulatorConfig.FightProbability) {
+            if (now - enemy->LastGameTime < rest ||
+                random.NextFloat() > world.simulatorConfig.FightProbability) {
                 continue;
             }
             const bool win = random.NextFloat() <= world.simulatorConfig.WinProbability;
-            const glm::ivec2 range = win ? world.rewards.RewardsForWin().Scores : world.rewards.RewardsForLose().Scores;
+            const glm::ivec2 range =
+                win ? world.rewards.RewardsForWin().Scores : world.rewards.RewardsForLose().Scores;
             enemy->Score = std::max(0, enemy->Score + (win ? 1 : -1) * std::abs(random.NextInt(range)));
             enemy->GamesCount += 1;
             enemy->LastGameTime = now;

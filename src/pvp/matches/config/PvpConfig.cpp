@@ -18,9 +18,9 @@ PvpRemoteConfig::PvpRemoteConfig(Quenby::RemoteConfigs::RemoteConfigStorageManag
     : _storage(storages != nullptr ? storages->Find(StorageId) : nullptr) {}
 
 int PvpRemoteConfig::GetActivateFromLevel(int defaultValue) const {
-    return _storage != nullptr
-               ? Quenby::RemoteConfigs::RemoteConfigsExtensions::GetInt(*_storage, ActivateFromLevelKey, defaultValue)
-               : defaultValue;
+    return _storage != nullptr ? Quenby::RemoteConfigs::RemoteConfigsExtensions::GetInt(
+                                     *_storage, ActivateFromLevelKey, defaultValue)
+                               : defaultValue;
 }
 
 int PvpConfigProvider::GetActivateFromLevel() const {

@@ -48,7 +48,8 @@ private:
 class PvpConfigProvider final {
 public:
     using Inject = platform::di::Inject<const PvpConfig&, const PvpRemoteConfig&>;
-    PvpConfigProvider(const PvpConfig& config, const PvpRemoteConfig& remote) : _config(config), _remote(remote) {}
+    PvpConfigProvider(const PvpConfig& config, const PvpRemoteConfig& remote)
+        : _config(config), _remote(remote) {}
 
     [[nodiscard]] const PvpConfig& Config() const { return _config; }
     // The asset's level with IgnoreRemoteConfig, else the remote one with the asset's as default.

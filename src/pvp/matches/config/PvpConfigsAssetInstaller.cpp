@@ -13,7 +13,8 @@ namespace brevok::Pvp {
 
 namespace {
 
-nlohmann::json ReadConfigFile(const std::filesystem::path& assetsRoot, const char* name, std::string& source) {
+nlohmann::json ReadConfigFile(const std::filesystem::path& assetsRoot, const char* name,
+                              std::string& source) {
     source = (assetsRoot / "configs" / "pvp" / name).string();
     std::ifstream file(source, std::ios::binary);
     std::string reason = "the file cannot be read";
@@ -21,14 +22,16 @@ nlohmann::json ReadConfigFile(const std::filesystem::path& assetsRoot, const cha
     if (file) {
         std::ostringstream text;
         text << file.rdbuf();
-        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) && json.is_object()) {
+        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) &&
+            json.is_object()) {
             return json;
         }
         if (reason.empty()) {
             reason = "it is not a JSON object";
         }
     }
-    platform::Log::Error("PvpConfigsAssetInstaller", "LoadConfigs", source + ": " + reason + "; defaults used");
+    platform::Log::Error("PvpConfigsAssetInstaller", "LoadConfigs",
+                         source + ": " + reason + "; defaults used");
     return nlohmann::json::object();
 }
 
@@ -66,7 +69,8 @@ PvpConfigsAssetInstaller PvpConfigsAssetInstaller::FromAssets(const std::filesys
     return {LoadConfigs(assetsRoot), PvpFilesLocation{dataFolder, assetsRoot}};
 }
 
-std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> PvpConfigsAssetInstaller::SheetParsers() {
+std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+PvpConfigsAssetInstaller::SheetParsers() {
     std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
     Quenby::BalanceSheets::CsvSheetParserConfig sheet;
     if (Quenby::BalanceSheets::TryFindShippedSheet("pvp", sheet)) {

@@ -1,8 +1,8 @@
 // Binds PvP's configuration assets, each as one shared instance, so the balance sheet and the PvP
 // services see the same values: the leagues, the bots' meta levels, the result rewards, the
 // search's rows and the simulator's pace; also the activation config, the names and leaderboard
-// settings and where the PvP files live (all of PvP's content is bound here, once). FromAssets reads them from configs/pvp/ (a missing or
-// broken file is logged and keeps the built-in values).
+// settings and where the PvP files live (all of PvP's content is bound here, once). FromAssets reads them
+// from configs/pvp/ (a missing or broken file is logged and keeps the built-in values).
 #pragma once
 
 #include <filesystem>
@@ -46,7 +46,8 @@ public:
                                                              const std::filesystem::path& dataFolder);
     [[nodiscard]] static PvpConfigs LoadConfigs(const std::filesystem::path& assetsRoot);
     // The "pvp" sheet's parser, which fills the configs bound here.
-    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> SheetParsers();
+    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+    SheetParsers();
     void InstallBindings(platform::di::Container& container) override;
 
 private:

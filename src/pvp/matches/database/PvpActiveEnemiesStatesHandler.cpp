@@ -18,7 +18,8 @@ void PvpActiveEnemiesStatesHandler::Initialize() {
             SetCurrentLevelStage(*stage);
         }
     });
-    _subscriptions.Add(_levels.LevelUnloaded, [this](const std::string&, Gameplays::LevelInfo&) { UnwatchBuildings(); });
+    _subscriptions.Add(_levels.LevelUnloaded,
+                       [this](const std::string&, Gameplays::LevelInfo&) { UnwatchBuildings(); });
     _subscriptions.Add(_levels.LevelDestroyed, [this] { UnwatchBuildings(); });
     _subscriptions.Add(_forces.PlayerDied, [this](app::PlayerType owner) { Died.Invoke(owner); });
 }

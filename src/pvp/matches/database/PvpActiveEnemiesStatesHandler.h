@@ -20,7 +20,8 @@ class Stage;
 
 namespace brevok::Pvp {
 
-class PvpActiveEnemiesStatesHandler final : public platform::di::IInitializable, public platform::di::IDisposable {
+class PvpActiveEnemiesStatesHandler final : public platform::di::IInitializable,
+                                            public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<Gameplays::ILevelController&, Gameplays::ForcesBalance&>;
     PvpActiveEnemiesStatesHandler(Gameplays::ILevelController& levels, Gameplays::ForcesBalance& forces);

@@ -22,8 +22,8 @@ class PvpEnemiesController final {
 public:
     using Inject = platform::di::Inject<PvpEnemiesDataController&, PvpLeaguesController&, INamesGenerator&,
                                         PvpRandom&, const PvpTools&>;
-    PvpEnemiesController(PvpEnemiesDataController& data, PvpLeaguesController& leagues, INamesGenerator& names,
-                         PvpRandom& random, const PvpTools& tools);
+    PvpEnemiesController(PvpEnemiesDataController& data, PvpLeaguesController& leagues,
+                         INamesGenerator& names, PvpRandom& random, const PvpTools& tools);
     PvpEnemiesController(const PvpEnemiesController&) = delete;
     PvpEnemiesController& operator=(const PvpEnemiesController&) = delete;
 

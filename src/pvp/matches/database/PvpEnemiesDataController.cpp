@@ -58,8 +58,9 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& text, bool
 
 }  // namespace
 
-PvpEnemiesDataController::PvpEnemiesDataController(const PvpFilesLocation& files, platform::ISettingsStore& store,
-                                                   PvpRandom& random, PvpLeaguesController& leagues,
+PvpEnemiesDataController::PvpEnemiesDataController(const PvpFilesLocation& files,
+                                                   platform::ISettingsStore& store, PvpRandom& random,
+                                                   PvpLeaguesController& leagues,
                                                    app::AppStateHandler& appState)
     : _files(files), _store(store), _random(random), _leagues(leagues), _appState(appState) {}
 
@@ -103,11 +104,12 @@ void PvpEnemiesDataController::EnsureLoaded() {
         _model.Clear();
     }
     const std::vector<PvpEnemyModel>& enemies = _model.Enemies();
-    _orderedById = std::is_sorted(enemies.begin(), enemies.end(), [](const PvpEnemyModel& a, const PvpEnemyModel& b) {
-                       return a.Id < b.Id;
-                   }) && std::adjacent_find(enemies.begin(), enemies.end(), [](const PvpEnemyModel& a, const PvpEnemyModel& b) {
-                       return a.Id == b.Id;
-                   }) == enemies.end();
+    _orderedById =
+        std::is_sorted(enemies.begin(), enemies.end(),
+                       [](const PvpEnemyModel& a, const PvpEnemyModel& b) { return a.Id < b.Id; }) &&
+        std::adjacent_find(enemies.begin(), enemies.end(),
+                           [](const PvpEnemyModel& a, const PvpEnemyModel& b) { return a.Id == b.Id; }) ==
+            enemies.end();
 }
 
 bool PvpEnemiesDataController::TryLoadData() {
@@ -185,8 +187,9 @@ int PvpEnemiesDataController::FindIndex(int id) const {
     // New opponents get rising ids and are appended, so the list is ordered by id unless a file
     // said otherwise.
     if (_orderedById) {
-        const auto it = std::lower_bound(enemies.begin(), enemies.end(), id,
-                                         [](const PvpEnemyModel& enemy, int value) { return enemy.Id < value; });
+        const auto it =
+            std::lower_bound(enemies.begin(), enemies.end(), id,
+                             [](const PvpEnemyModel& enemy, int value) { return enemy.Id < value; });
         return it != enemies.end() && it->Id == id ? static_cast<int>(it - enemies.begin()) : -1;
     }
     for (std::size_t i = 0; i < enemies.size(); ++i) {
@@ -204,8 +207,9 @@ bool PvpEnemiesDataController::TryGetEnemyModel(int id, PvpEnemyModel& enemy, in
         index = found;
         return true;
     }
-    platform::Log::Write(platform::LogLevel::Warning,
-                        fmt::format("PvpEnemiesDataController->TryGetEnemyModel->enemyId can't be found=[{}]", id));
+    platform::Log::Write(
+        platform::LogLevel::Warning,
+        fmt::format("PvpEnemiesDataController->TryGetEnemyModel->enemyId can't be found=[{}]", id));
     enemy = PvpEnemyModel{};
     index = 0;
     return false;

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "pvp/matches/database/PvpEnemyModel.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
+#include "pvp/matches/database/PvpEnemyModel.h"
 
 namespace platform {
 class ISettingsStore;
@@ -40,8 +40,9 @@ public:
 
     using Inject = platform::di::Inject<const PvpFilesLocation&, platform::ISettingsStore&, PvpRandom&,
                                         PvpLeaguesController&, app::AppStateHandler&>;
-    PvpEnemiesDataController(const PvpFilesLocation& files, platform::ISettingsStore& store, PvpRandom& random,
-                             PvpLeaguesController& leagues, app::AppStateHandler& appState);
+    PvpEnemiesDataController(const PvpFilesLocation& files, platform::ISettingsStore& store,
+                             PvpRandom& random, PvpLeaguesController& leagues,
+                             app::AppStateHandler& appState);
     PvpEnemiesDataController(const PvpEnemiesDataController&) = delete;
     PvpEnemiesDataController& operator=(const PvpEnemiesDataController&) = delete;
 

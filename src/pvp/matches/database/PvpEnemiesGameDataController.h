@@ -18,8 +18,9 @@ class PvpEnemiesGameDataController final {
 public:
     using Inject = platform::di::Inject<PvpEnemiesDataController&, PvpLeaguesController&, PvpRandom&,
                                         const PvpRewardsMetaConfigs&, const PvpTools&>;
-    PvpEnemiesGameDataController(PvpEnemiesDataController& data, PvpLeaguesController& leagues, PvpRandom& random,
-                                 const PvpRewardsMetaConfigs& rewards, const PvpTools& tools);
+    PvpEnemiesGameDataController(PvpEnemiesDataController& data, PvpLeaguesController& leagues,
+                                 PvpRandom& random, const PvpRewardsMetaConfigs& rewards,
+                                 const PvpTools& tools);
     PvpEnemiesGameDataController(const PvpEnemiesGameDataController&) = delete;
     PvpEnemiesGameDataController& operator=(const PvpEnemiesGameDataController&) = delete;
 

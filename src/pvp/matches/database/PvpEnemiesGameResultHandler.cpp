@@ -18,7 +18,8 @@ PvpEnemiesGameResultHandler::PvpEnemiesGameResultHandler(Gameplays::GameplayStat
     : _gameplay(gameplay), _levels(levels), _forces(forces), _active(active), _games(games), _data(data) {}
 
 void PvpEnemiesGameResultHandler::Initialize() {
-    _stopped = _gameplay.GameStopped.Subscribe([this](Gameplays::StopType stopType) { OnGameStopped(stopType); });
+    _stopped =
+        _gameplay.GameStopped.Subscribe([this](Gameplays::StopType stopType) { OnGameStopped(stopType); });
 }
 
 void PvpEnemiesGameResultHandler::Dispose() {
@@ -37,7 +38,8 @@ void PvpEnemiesGameResultHandler::OnGameStopped(Gameplays::StopType stopType) {
     }
     PvpEnemyModel after;
     for (const PvpActiveEnemyModel& enemy : _active.ActiveEnemies()) {
-        const bool enemyWins = stopType == Gameplays::StopType::Lose && _forces.IsPlayerAlive(enemy.EnemyOwner);
+        const bool enemyWins =
+            stopType == Gameplays::StopType::Lose && _forces.IsPlayerAlive(enemy.EnemyOwner);
         if (enemyWins) {
             _games.SetAsWinner(enemy.EnemyId, after, true);
         } else {

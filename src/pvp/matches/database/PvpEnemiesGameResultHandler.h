@@ -20,14 +20,16 @@ class PvpActiveEnemiesController;
 class PvpEnemiesDataController;
 class PvpEnemiesGameDataController;
 
-class PvpEnemiesGameResultHandler final : public platform::di::IInitializable, public platform::di::IDisposable {
+class PvpEnemiesGameResultHandler final : public platform::di::IInitializable,
+                                          public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<Gameplays::GameplayStateController&, Gameplays::ILevelController&,
                                         Gameplays::ForcesBalance&, PvpActiveEnemiesController&,
                                         PvpEnemiesGameDataController&, PvpEnemiesDataController&>;
-    PvpEnemiesGameResultHandler(Gameplays::GameplayStateController& gameplay, Gameplays::ILevelController& levels,
-                                Gameplays::ForcesBalance& forces, PvpActiveEnemiesController& active,
-                                PvpEnemiesGameDataController& games, PvpEnemiesDataController& data);
+    PvpEnemiesGameResultHandler(Gameplays::GameplayStateController& gameplay,
+                                Gameplays::ILevelController& levels, Gameplays::ForcesBalance& forces,
+                                PvpActiveEnemiesController& active, PvpEnemiesGameDataController& games,
+                                PvpEnemiesDataController& data);
     PvpEnemiesGameResultHandler(const PvpEnemiesGameResultHandler&) = delete;
     PvpEnemiesGameResultHandler& operator=(const PvpEnemiesGameResultHandler&) = delete;
 

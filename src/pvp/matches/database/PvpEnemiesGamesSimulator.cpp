@@ -19,8 +19,17 @@ PvpEnemiesGamesSimulator::PvpEnemiesGamesSimulator(
     Gameplays::GameplayStateController& gameplay, PvpPlayerLeagueController& playerLeague,
     PvpEnemiesController& enemies, PvpEnemiesDataController& data, PvpEnemiesGameDataController& games,
     PvpLeaguesController& leagues, PvpRandom& random, const PvpTools& tools, platform::FrameLoop& loop)
-    : _config(config), _availability(availability), _gameplay(gameplay), _playerLeague(playerLeague),
-      _enemies(enemies), _data(data), _games(games), _leagues(leagues), _random(random), _tools(tools), _loop(loop) {}
+    : _config(config),
+      _availability(availability),
+      _gameplay(gameplay),
+      _playerLeague(playerLeague),
+      _enemies(enemies),
+      _data(data),
+      _games(games),
+      _leagues(leagues),
+      _random(random),
+      _tools(tools),
+      _loop(loop) {}
 
 void PvpEnemiesGamesSimulator::FixedTick() {
     if (!_availability.IsAvailable() || _gameplay.IsGameStarted()) {
@@ -47,8 +56,9 @@ bool PvpEnemiesGamesSimulator::SimulatePass() {
 
 bool PvpEnemiesGamesSimulator::SimulateLeague(int league, bool canLeaveLeague) {
     const std::int64_t now = _tools.CurrentTimeInTicks();
-    const auto rest = static_cast<std::int64_t>(static_cast<double>(_random.NextFloat(_config.SimulateFightsDelay)) *
-                                                static_cast<double>(PvpTools::TicksPerSecond));
+    const auto rest =
+        static_cast<std::int64_t>(static_cast<double>(_random.NextFloat(_config.SimulateFightsDelay)) *
+                                  static_cast<double>(PvpTools::TicksPerSecond));
     _snapshot.clear();
     _enemies.GetEnemiesInLeague(_snapshot, league);
     bool played = false;

@@ -33,16 +33,17 @@ class PvpLeaguesController;
 
 class PvpEnemiesGamesSimulator final : public platform::di::IFixedTickable {
 public:
-    using Inject = platform::di::Inject<const PvpEnemiesGamesSimulatorConfig&, IPvpAvailability&,
-                                        Gameplays::GameplayStateController&, PvpPlayerLeagueController&,
-                                        PvpEnemiesController&, PvpEnemiesDataController&,
-                                        PvpEnemiesGameDataController&, PvpLeaguesController&, PvpRandom&,
-                                        const PvpTools&, platform::FrameLoop&>;
+    using Inject =
+        platform::di::Inject<const PvpEnemiesGamesSimulatorConfig&, IPvpAvailability&,
+                             Gameplays::GameplayStateController&, PvpPlayerLeagueController&,
+                             PvpEnemiesController&, PvpEnemiesDataController&, PvpEnemiesGameDataController&,
+                             PvpLeaguesController&, PvpRandom&, const PvpTools&, platform::FrameLoop&>;
     PvpEnemiesGamesSimulator(const PvpEnemiesGamesSimulatorConfig& config, IPvpAvailability& availability,
-                             Gameplays::GameplayStateController& gameplay, PvpPlayerLeagueController& playerLeague,
-                             PvpEnemiesController& enemies, PvpEnemiesDataController& data,
-                             PvpEnemiesGameDataController& games, PvpLeaguesController& leagues,
-                             PvpRandom& random, const PvpTools& tools, platform::FrameLoop& loop);
+                             Gameplays::GameplayStateController& gameplay,
+                             PvpPlayerLeagueController& playerLeague, PvpEnemiesController& enemies,
+                             PvpEnemiesDataController& data, PvpEnemiesGameDataController& games,
+                             PvpLeaguesController& leagues, PvpRandom& random, const PvpTools& tools,
+                             platform::FrameLoop& loop);
     PvpEnemiesGamesSimulator(const PvpEnemiesGamesSimulator&) = delete;
     PvpEnemiesGamesSimulator& operator=(const PvpEnemiesGamesSimulator&) = delete;
 

@@ -6,7 +6,7 @@
 namespace brevok::Pvp {
 
 PvpEnemiesGamesSimulatorConfig PvpEnemiesGamesSimulatorConfig::Load(const nlohmann::json& json,
-                                                                   const std::string& source) {
+                                                                    const std::string& source) {
     PvpEnemiesGamesSimulatorConfig config;
     platform::JsonRecordReader reader(json, source, "PvpEnemiesGamesSimulatorConfig");
     reader.Read("simulate_delay", config.SimulateDelay);

@@ -53,7 +53,8 @@ bool PvpEnemiesModel::TryParse(const std::string& text, std::string& error) {
         }
         std::vector<PvpEnemyModel> enemies;
         if (const auto list = json.find("_enemies"); list != json.end() && !list->is_null()) {
-            for (const nlohmann::ordered_json& item : list->get_ref<const nlohmann::ordered_json::array_t&>()) {
+            for (const nlohmann::ordered_json& item :
+                 list->get_ref<const nlohmann::ordered_json::array_t&>()) {
                 PvpEnemyModel enemy;
                 ReadField(item, "Id", enemy.Id);
                 ReadField(item, "Nickname", enemy.Nickname);

@@ -23,7 +23,9 @@ struct PvpEnemyModel {
 class PvpEnemiesModel {
 public:
     [[nodiscard]] int Count() const { return static_cast<int>(_enemies.size()); }
-    [[nodiscard]] const PvpEnemyModel& operator[](int index) const { return _enemies[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] const PvpEnemyModel& operator[](int index) const {
+        return _enemies[static_cast<std::size_t>(index)];
+    }
     PvpEnemyModel& operator[](int index) { return _enemies[static_cast<std::size_t>(index)]; }
     [[nodiscard]] const std::vector<PvpEnemyModel>& Enemies() const { return _enemies; }
     void Add(PvpEnemyModel enemy) { _enemies.push_back(std::move(enemy)); }

@@ -13,8 +13,11 @@ namespace brevok::Pvp {
 PvpDevToolHandler::PvpDevToolHandler(platform::DevToolController* controller, IPvpAvailability& availability,
                                      PvpPlayerDataController& player, PvpLeaguesController& leagues,
                                      IPvpPlayerScore& score)
-    : BaseDevToolHandler(controller, Tab, Title, true, false), _availability(availability), _player(player),
-      _leagues(leagues), _score(score) {}
+    : BaseDevToolHandler(controller, Tab, Title, true, false),
+      _availability(availability),
+      _player(player),
+      _leagues(leagues),
+      _score(score) {}
 
 void PvpDevToolHandler::SetForce(bool available) {
     _availability.SetForceAvailable(available);

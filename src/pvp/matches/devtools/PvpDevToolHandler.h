@@ -18,8 +18,8 @@ public:
     static constexpr const char* Tab = "GAME";
     static constexpr const char* Title = "PVP";
 
-    using Inject = platform::di::Inject<platform::DevToolController*, IPvpAvailability&, PvpPlayerDataController&,
-                                        PvpLeaguesController&, IPvpPlayerScore&>;
+    using Inject = platform::di::Inject<platform::DevToolController*, IPvpAvailability&,
+                                        PvpPlayerDataController&, PvpLeaguesController&, IPvpPlayerScore&>;
     PvpDevToolHandler(platform::DevToolController* controller, IPvpAvailability& availability,
                       PvpPlayerDataController& player, PvpLeaguesController& leagues, IPvpPlayerScore& score);
 

@@ -1,15 +1,16 @@
 #include "pvp/matches/devtools/PvpDevToolsModuleInstaller.h"
 
-#include "platform/di/Container.h"
 #include "app/project/AppStateHandler.h"
 #include "battle/forces/ForcesBalance.h"
 #include "battle/levels/ILevelController.h"
 #include "battle/state/GameplayStateController.h"
+#include "platform/di/Container.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/store/ISettingsStore.h"
 #include "pvp/matches/config/IPvpAvailability.h"
 #include "pvp/matches/config/PvpRewardsMetaConfigs.h"
 #include "pvp/matches/database/PvpEnemiesGamesSimulatorConfig.h"
+#include "pvp/matches/devtools/PvpDevToolHandler.h"
 #include "pvp/matches/leaderboard/PvpLeaderboardController.h"
 #include "pvp/matches/leagues/IPvpPlayerScore.h"
 #include "pvp/matches/leagues/PvpLeaguesController.h"
@@ -19,7 +20,6 @@
 #include "pvp/matches/names/PvpPlayersNamesGenerator.h"
 #include "pvp/matches/random/PvpRandom.h"
 #include "pvp/matches/random/PvpTools.h"
-#include "pvp/matches/devtools/PvpDevToolHandler.h"
 
 namespace brevok::Pvp {
 

@@ -28,12 +28,13 @@ void PvpLeaderboardController::GetLeagueData(std::vector<PvpLeaderboardItemData>
 }
 
 void PvpLeaderboardController::SortRows(std::vector<PvpLeaderboardItemData>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const PvpLeaderboardItemData& a, const PvpLeaderboardItemData& b) {
-        if (a.TotalScores != b.TotalScores) {
-            return a.TotalScores > b.TotalScores;
-        }
-        return a.LastGameTime > b.LastGameTime;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const PvpLeaderboardItemData& a, const PvpLeaderboardItemData& b) {
+                         if (a.TotalScores != b.TotalScores) {
+                             return a.TotalScores > b.TotalScores;
+                         }
+                         return a.LastGameTime > b.LastGameTime;
+                     });
 }
 
 }  // namespace brevok::Pvp

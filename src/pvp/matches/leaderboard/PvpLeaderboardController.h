@@ -16,7 +16,8 @@ class PvpLeaguesController;
 
 class PvpLeaderboardController final {
 public:
-    using Inject = platform::di::Inject<const PvpLeaderboardsConfig&, PvpEnemiesController&, PvpLeaguesController&>;
+    using Inject =
+        platform::di::Inject<const PvpLeaderboardsConfig&, PvpEnemiesController&, PvpLeaguesController&>;
     PvpLeaderboardController(const PvpLeaderboardsConfig& config, PvpEnemiesController& enemies,
                              PvpLeaguesController& leagues)
         : _config(config), _enemies(enemies), _leagues(leagues) {}

@@ -14,8 +14,13 @@ PvpPlayerLeaderboardController::PvpPlayerLeaderboardController(
     IPvpAvailability& availability, IPvpPlayerScore& score, PvpEnemiesGamesSimulator& simulator,
     PvpEnemiesController& enemies, PvpPlayerLeagueController& playerLeague, PvpPlayerDataController& player,
     PvpLeaderboardController& leaderboard)
-    : _availability(availability), _score(score), _simulator(simulator), _enemies(enemies),
-      _playerLeague(playerLeague), _player(player), _leaderboard(leaderboard) {}
+    : _availability(availability),
+      _score(score),
+      _simulator(simulator),
+      _enemies(enemies),
+      _playerLeague(playerLeague),
+      _player(player),
+      _leaderboard(leaderboard) {}
 
 void PvpPlayerLeaderboardController::Initialize() {
     _subscriptions.Add(_availability.AvailableChanged, [this](bool available) {
@@ -51,14 +56,14 @@ void PvpPlayerLeaderboardController::GetLeagueData(std::vector<PvpLeaderboardIte
     GetLeagueData(rows, _playerLeague.GetPlayerLeague(), sort, setPlaces);
 }
 
-void PvpPlayerLeaderboardController::GetLeagueData(std::vector<PvpLeaderboardItemData>& rows, int league, bool sort,
-                                                   bool setPlaces) {
+void PvpPlayerLeaderboardController::GetLeagueData(std::vector<PvpLeaderboardItemData>& rows, int league,
+                                                   bool sort, bool setPlaces) {
     int score = 0;
     int above = 0;
     // The row names the league asked for; its score above is the player's own league's.
     [[maybe_unused]] const int own = _playerLeague.GetPlayerLeague(score, above);
-    rows.push_back({_player.Nickname(), score, league, above, _player.LastGameTime(), ELeaderboardPlayerType::PLAYER,
-                    -1});
+    rows.push_back({_player.Nickname(), score, league, above, _player.LastGameTime(),
+                    ELeaderboardPlayerType::PLAYER, -1});
     _leaderboard.GetLeagueData(rows, league, sort, setPlaces);
 }
 

@@ -24,8 +24,8 @@ class PvpPlayerLeaderboardController final : public platform::di::IInitializable
                                              public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<IPvpAvailability&, IPvpPlayerScore&, PvpEnemiesGamesSimulator&,
-                                        PvpEnemiesController&, PvpPlayerLeagueController&, PvpPlayerDataController&,
-                                        PvpLeaderboardController&>;
+                                        PvpEnemiesController&, PvpPlayerLeagueController&,
+                                        PvpPlayerDataController&, PvpLeaderboardController&>;
     PvpPlayerLeaderboardController(IPvpAvailability& availability, IPvpPlayerScore& score,
                                    PvpEnemiesGamesSimulator& simulator, PvpEnemiesController& enemies,
                                    PvpPlayerLeagueController& playerLeague, PvpPlayerDataController& player,

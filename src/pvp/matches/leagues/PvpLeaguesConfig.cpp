@@ -29,7 +29,8 @@ PvpLeaguesConfig PvpLeaguesConfig::Load(const nlohmann::json& json, const std::s
             botsReader.Read("behaviour_id", bots.BehaviourId);
             const nlohmann::json& skins = botsReader.Child("skins");
             if (!skins.is_null()) {
-                platform::JsonRecordReader skinsReader(skins, reader.Source() + " bots.skins", "PvpLeaguesConfig");
+                platform::JsonRecordReader skinsReader(skins, reader.Source() + " bots.skins",
+                                                       "PvpLeaguesConfig");
                 skinsReader.Read("Building", bots.Skins.BuildingGroupId);
                 skinsReader.Read("Fighter", bots.Skins.FighterGroupId);
                 skinsReader.Read("Leader", bots.Skins.LeaderGroupId);

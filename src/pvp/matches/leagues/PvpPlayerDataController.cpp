@@ -15,19 +15,21 @@ std::regex CompilePattern(const std::string& pattern) {
     try {
         return std::regex(pattern, std::regex::ECMAScript);
     } catch (const std::regex_error& error) {
-        platform::Log::Error("PvpPlayerDataController", "ValidateNickname",
-                             fmt::format("PlayerNicknameRegex '{}' does not compile ({}); any nickname is taken",
-                                         pattern, error.what()));
+        platform::Log::Error(
+            "PvpPlayerDataController", "ValidateNickname",
+            fmt::format("PlayerNicknameRegex '{}' does not compile ({}); any nickname is taken", pattern,
+                        error.what()));
         return std::regex(".+");
     }
 }
 
 }  // namespace
 
-PvpPlayerDataController::PvpPlayerDataController(platform::ISettingsStore& store, PvpPlayersNamesGenerator& names,
-                                                 const PvpPlayersNamesConfig& namesConfig, const PvpTools& tools)
-    : _store(store), _names(names), _tools(tools),
-      _pattern(CompilePattern(namesConfig.PlayerNicknameRegex)) {
+PvpPlayerDataController::PvpPlayerDataController(platform::ISettingsStore& store,
+                                                 PvpPlayersNamesGenerator& names,
+                                                 const PvpPlayersNamesConfig& namesConfig,
+                                                 const PvpTools& tools)
+    : _store(store), _names(names), _tools(tools), _pattern(CompilePattern(namesConfig.PlayerNicknameRegex)) {
     std::string error;
     if (_store.HasKey(PlayerKey)) {
         if (PvpPlayerModel::TryParse(_store.GetString(PlayerKey), _model, error)) {

@@ -14,10 +14,12 @@ class IPvpPlayerScore;
 class PvpLeaguesController;
 class PvpPlayerDataController;
 
-class PvpPlayerLeagueController final : public platform::di::IInitializable, public platform::di::IDisposable {
+class PvpPlayerLeagueController final : public platform::di::IInitializable,
+                                        public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<IPvpPlayerScore&, PvpPlayerDataController&, PvpLeaguesController&>;
-    PvpPlayerLeagueController(IPvpPlayerScore& score, PvpPlayerDataController& player, PvpLeaguesController& leagues);
+    PvpPlayerLeagueController(IPvpPlayerScore& score, PvpPlayerDataController& player,
+                              PvpLeaguesController& leagues);
     PvpPlayerLeagueController(const PvpPlayerLeagueController&) = delete;
     PvpPlayerLeagueController& operator=(const PvpPlayerLeagueController&) = delete;
 

@@ -38,8 +38,9 @@ private:
 
 class PvpPlayerRewardsController final {
 public:
-    using Inject = platform::di::Inject<PvpPlayerRewardsData&, Boosters::BoosterConfigurator&,
-                                        Boosters::BoosterInventoryService&, Dravik::Analytics::BoostersAnalytics&>;
+    using Inject =
+        platform::di::Inject<PvpPlayerRewardsData&, Boosters::BoosterConfigurator&,
+                             Boosters::BoosterInventoryService&, Dravik::Analytics::BoostersAnalytics&>;
     PvpPlayerRewardsController(PvpPlayerRewardsData& data, Boosters::BoosterConfigurator& boosters,
                                Boosters::BoosterInventoryService& inventory,
                                Dravik::Analytics::BoostersAnalytics& analytics)

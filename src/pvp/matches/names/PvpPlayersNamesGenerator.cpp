@@ -58,7 +58,8 @@ int ParseCount(const std::string& line) {
 
 std::string FormatDefault(std::string format, int number) {
     const std::string text = std::to_string(number);
-    for (std::size_t at = format.find("{0}"); at != std::string::npos; at = format.find("{0}", at + text.size())) {
+    for (std::size_t at = format.find("{0}"); at != std::string::npos;
+         at = format.find("{0}", at + text.size())) {
         format.replace(at, 3, text);
     }
     return format;
@@ -66,8 +67,8 @@ std::string FormatDefault(std::string format, int number) {
 
 }  // namespace
 
-PvpPlayersNamesGenerator::PvpPlayersNamesGenerator(const PvpPlayersNamesConfig& config, const PvpFilesLocation& files,
-                                                   PvpRandom& random)
+PvpPlayersNamesGenerator::PvpPlayersNamesGenerator(const PvpPlayersNamesConfig& config,
+                                                   const PvpFilesLocation& files, PvpRandom& random)
     : _config(config), _files(files), _random(random) {}
 
 std::string PvpPlayersNamesGenerator::GenerateNickname() {
@@ -126,8 +127,9 @@ bool PvpPlayersNamesGenerator::EnsureLocalCopy() {
         std::filesystem::rename(temporary, local);
         return true;
     } catch (const std::exception& error) {
-        platform::Log::Write(platform::LogLevel::Error,
-                             std::string("PvpPlayersNamesGenerator-->GenerateLocalFileFromResources-->") + error.what());
+        platform::Log::Write(
+            platform::LogLevel::Error,
+            std::string("PvpPlayersNamesGenerator-->GenerateLocalFileFromResources-->") + error.what());
         return false;
     }
 }
@@ -192,8 +194,9 @@ std::string PvpPlayersNamesGenerator::ReadRandomLineFromLocalFile() {
             }
         }
     } catch (const std::exception& error) {
-        platform::Log::Write(platform::LogLevel::Error,
-                             std::string("PvpPlayersNamesGenerator-->ReadRandomLineFromLocalFile-->") + error.what());
+        platform::Log::Write(
+            platform::LogLevel::Error,
+            std::string("PvpPlayersNamesGenerator-->ReadRandomLineFromLocalFile-->") + error.what());
         return {};
     }
 }

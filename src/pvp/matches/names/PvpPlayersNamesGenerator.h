@@ -23,7 +23,8 @@ class PvpPlayersNamesGenerator final : public INamesGenerator {
 public:
     using Interfaces = platform::di::Interfaces<INamesGenerator>;
     using Inject = platform::di::Inject<const PvpPlayersNamesConfig&, const PvpFilesLocation&, PvpRandom&>;
-    PvpPlayersNamesGenerator(const PvpPlayersNamesConfig& config, const PvpFilesLocation& files, PvpRandom& random);
+    PvpPlayersNamesGenerator(const PvpPlayersNamesConfig& config, const PvpFilesLocation& files,
+                             PvpRandom& random);
     PvpPlayersNamesGenerator(const PvpPlayersNamesGenerator&) = delete;
     PvpPlayersNamesGenerator& operator=(const PvpPlayersNamesGenerator&) = delete;
 

@@ -55,7 +55,8 @@ std::vector<Row> LoadRows(const nlohmann::json& list, const std::string& source,
         reader.Read("league_delta", row.LeagueDelta);
         const nlohmann::json& upgrades = reader.Child("upgrades");
         if (!upgrades.is_null()) {
-            platform::JsonRecordReader upgradesReader(upgrades, reader.Source() + " upgrades", "PvpBotsMetaConfigs");
+            platform::JsonRecordReader upgradesReader(upgrades, reader.Source() + " upgrades",
+                                                      "PvpBotsMetaConfigs");
             for (const auto& [name, type] : types) {
                 if (!upgrades.contains(name)) {
                     continue;
@@ -99,7 +100,8 @@ const PvpBotUpgradesData& PvpBotsMetaConfigs::GetBotUpgrades(int playerLeague, i
     return PickRow(_upgradesData, playerLeague, enemyLeague);
 }
 
-const PvpBotSkinsUpgradesData& PvpBotsMetaConfigs::GetBotSkinsUpgrades(int playerLeague, int enemyLeague) const {
+const PvpBotSkinsUpgradesData& PvpBotsMetaConfigs::GetBotSkinsUpgrades(int playerLeague,
+                                                                       int enemyLeague) const {
     return PickRow(_skinsUpgradesData, playerLeague, enemyLeague);
 }
 
@@ -108,7 +110,8 @@ PvpBotsMetaConfigs PvpBotsMetaConfigs::Load(const nlohmann::json& json, const st
     platform::JsonRecordReader reader(json, source, "PvpBotsMetaConfigs");
     const nlohmann::json& upgrades = reader.Child("upgrades");
     if (!upgrades.is_null()) {
-        auto rows = LoadRows<PvpBotUpgradesData, PvpBotUpgradeData>(upgrades, source, UpgradeTypes, reader, "upgrades");
+        auto rows = LoadRows<PvpBotUpgradesData, PvpBotUpgradeData>(upgrades, source, UpgradeTypes, reader,
+                                                                    "upgrades");
         if (!rows.empty()) {
             config._upgradesData = std::move(rows);
         }
@@ -116,7 +119,7 @@ PvpBotsMetaConfigs PvpBotsMetaConfigs::Load(const nlohmann::json& json, const st
     const nlohmann::json& skins = reader.Child("skins_upgrades");
     if (!skins.is_null()) {
         auto rows = LoadRows<PvpBotSkinsUpgradesData, PvpBotSkinUpgradeData>(skins, source, SkinTypes, reader,
-                                                                              "skins_upgrades");
+                                                                             "skins_upgrades");
         if (!rows.empty()) {
             config._skinsUpgradesData = std::move(rows);
         }

@@ -45,7 +45,9 @@ public:
         _skinsUpgradesData = std::move(skins);
     }
     [[nodiscard]] const std::vector<PvpBotUpgradesData>& UpgradesData() const { return _upgradesData; }
-    [[nodiscard]] const std::vector<PvpBotSkinsUpgradesData>& SkinsUpgradesData() const { return _skinsUpgradesData; }
+    [[nodiscard]] const std::vector<PvpBotSkinsUpgradesData>& SkinsUpgradesData() const {
+        return _skinsUpgradesData;
+    }
     // The row for a bot whose opponent is in enemyLeague against a player in playerLeague; each
     // array must hold a row.
     [[nodiscard]] const PvpBotUpgradesData& GetBotUpgrades(int playerLeague, int enemyLeague) const;

@@ -10,7 +10,8 @@
 namespace brevok::Pvp {
 
 int PvpMetaController::GetBotUpgradeLevel(app::PlayerType bot, app::EUpgradeType type, int playerLevel) {
-    const PvpBotUpgradesData& row = _configs.GetBotUpgrades(_playerLeague.League(), _active.GetActiveEnemyLeague(bot));
+    const PvpBotUpgradesData& row =
+        _configs.GetBotUpgrades(_playerLeague.League(), _active.GetActiveEnemyLeague(bot));
     return std::max(1, playerLevel + _random.NextInt(row.GetUpgradeLevelRange(type)));
 }
 

@@ -11,7 +11,8 @@
 
 namespace brevok::Pvp {
 
-std::vector<PvpActiveEnemyModel> PvpOpponentsPicker::PickOpponents(const std::vector<app::PlayerType>& owners) {
+std::vector<PvpActiveEnemyModel> PvpOpponentsPicker::PickOpponents(
+    const std::vector<app::PlayerType>& owners) {
     const std::vector<int> leagues = GetGeneratedEnemiesLeagues(static_cast<int>(owners.size()));
     const std::vector<PvpEnemyModel> enemies = GetEnemiesByLeagues(leagues);
     std::vector<PvpActiveEnemyModel> active;
@@ -41,7 +42,8 @@ std::vector<PvpEnemyModel> PvpOpponentsPicker::GetEnemiesByLeagues(const std::ve
     std::vector<PvpEnemyModel> taken;
     taken.reserve(leagues.size());
     auto isTaken = [&taken](int id) {
-        return std::any_of(taken.begin(), taken.end(), [id](const PvpEnemyModel& enemy) { return enemy.Id == id; });
+        return std::any_of(taken.begin(), taken.end(),
+                           [id](const PvpEnemyModel& enemy) { return enemy.Id == id; });
     };
     for (const int league : leagues) {
         if (_enemies.EnemiesInLeagueCount(league) < needed) {

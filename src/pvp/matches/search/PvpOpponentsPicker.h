@@ -23,13 +23,18 @@ class PvpSearchOpponentsConfig;
 class PvpOpponentsPicker final {
 public:
     using Inject = platform::di::Inject<const PvpSearchOpponentsConfig&, PvpPlayerDataController&,
-                                        PvpPlayerLeagueController&, PvpLeaguesController&, PvpEnemiesController&,
-                                        PvpActiveEnemiesController&, PvpRandom&>;
+                                        PvpPlayerLeagueController&, PvpLeaguesController&,
+                                        PvpEnemiesController&, PvpActiveEnemiesController&, PvpRandom&>;
     PvpOpponentsPicker(const PvpSearchOpponentsConfig& config, PvpPlayerDataController& player,
                        PvpPlayerLeagueController& playerLeague, PvpLeaguesController& leagues,
                        PvpEnemiesController& enemies, PvpActiveEnemiesController& active, PvpRandom& random)
-        : _config(config), _player(player), _playerLeague(playerLeague), _leagues(leagues), _enemies(enemies),
-          _active(active), _random(random) {}
+        : _config(config),
+          _player(player),
+          _playerLeague(playerLeague),
+          _leagues(leagues),
+          _enemies(enemies),
+          _active(active),
+          _random(random) {}
     PvpOpponentsPicker(const PvpOpponentsPicker&) = delete;
     PvpOpponentsPicker& operator=(const PvpOpponentsPicker&) = delete;
 

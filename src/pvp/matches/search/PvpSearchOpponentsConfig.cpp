@@ -14,7 +14,8 @@ const std::vector<int>& PvpSearchOpponentsConfig::GetEnemiesLeaguesConfig(int wi
     return _enemiesLeaguesConfigs[static_cast<std::size_t>(std::clamp(winsLosesCount, 0, last))].LeagueDeltas;
 }
 
-PvpSearchOpponentsConfig PvpSearchOpponentsConfig::Load(const nlohmann::json& json, const std::string& source) {
+PvpSearchOpponentsConfig PvpSearchOpponentsConfig::Load(const nlohmann::json& json,
+                                                        const std::string& source) {
     PvpSearchOpponentsConfig config;
     platform::JsonRecordReader reader(json, source, "PvpSearchOpponentsConfig");
     ReadRange(reader, "find_opponents_delay", config.FindOpponentsDelay);

@@ -20,8 +20,14 @@ PvpSearchOpponentsController::PvpSearchOpponentsController(
     Bots::BotsInitializator& bots, Gameplays::StatsController& stats, Gameplays::ISkinsManager& skins,
     PvpOpponentsPicker& picker, PvpPlayerDataController& player, PvpPlayerLeagueController& playerLeague,
     PvpLeaguesController& leagues, PvpEnemiesController& enemies)
-    : _bots(bots), _stats(stats), _skins(skins), _picker(picker), _player(player), _playerLeague(playerLeague),
-      _leagues(leagues), _enemies(enemies) {}
+    : _bots(bots),
+      _stats(stats),
+      _skins(skins),
+      _picker(picker),
+      _player(player),
+      _playerLeague(playerLeague),
+      _leagues(leagues),
+      _enemies(enemies) {}
 
 PvpSearchOpponentsItemData PvpSearchOpponentsController::GetPlayerData() {
     int score = 0;
@@ -57,8 +63,8 @@ std::vector<PvpSearchOpponentsItemData> PvpSearchOpponentsController::GetGenerat
 }
 
 PvpSearchOpponentsItemData PvpSearchOpponentsController::GetGeneratedEnemyData(app::PlayerType owner,
-                                                                                const PvpEnemyModel& enemy,
-                                                                                int league) {
+                                                                               const PvpEnemyModel& enemy,
+                                                                               int league) {
     PvpSearchOpponentsItemData card;
     card.PlayerType = EPvpSearchOpponentsPlayerType::OTHER;
     card.Nickname = enemy.Nickname;

@@ -43,9 +43,10 @@ struct PvpSearchOpponentsItemData {
 
 class PvpSearchOpponentsController final {
 public:
-    using Inject = platform::di::Inject<Bots::BotsInitializator&, Gameplays::StatsController&,
-                                        Gameplays::ISkinsManager&, PvpOpponentsPicker&, PvpPlayerDataController&,
-                                        PvpPlayerLeagueController&, PvpLeaguesController&, PvpEnemiesController&>;
+    using Inject =
+        platform::di::Inject<Bots::BotsInitializator&, Gameplays::StatsController&, Gameplays::ISkinsManager&,
+                             PvpOpponentsPicker&, PvpPlayerDataController&, PvpPlayerLeagueController&,
+                             PvpLeaguesController&, PvpEnemiesController&>;
     PvpSearchOpponentsController(Bots::BotsInitializator& bots, Gameplays::StatsController& stats,
                                  Gameplays::ISkinsManager& skins, PvpOpponentsPicker& picker,
                                  PvpPlayerDataController& player, PvpPlayerLeagueController& playerLeague,
@@ -58,8 +59,8 @@ public:
     [[nodiscard]] std::vector<PvpSearchOpponentsItemData> GetGeneratedEnemiesData();
 
 private:
-    [[nodiscard]] PvpSearchOpponentsItemData GetGeneratedEnemyData(app::PlayerType owner, const PvpEnemyModel& enemy,
-                                                                   int league);
+    [[nodiscard]] PvpSearchOpponentsItemData GetGeneratedEnemyData(app::PlayerType owner,
+                                                                   const PvpEnemyModel& enemy, int league);
 
     Bots::BotsInitializator& _bots;
     Gameplays::StatsController& _stats;

@@ -18,7 +18,8 @@ void CheckRange(SheetRowCheck& check, const std::string& field, const Range& ran
 
 }  // namespace
 
-PvpSheetContainer::PvpSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger) : BaseSheetContainer(logger) {
+PvpSheetContainer::PvpSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger)
+    : BaseSheetContainer(logger) {
     platform::CsvBinder<SkinsRecord> skins;
     skins.Column("Building", &SkinsRecord::Building)
         .Column("Fighter", &SkinsRecord::Fighter)
@@ -44,7 +45,8 @@ PvpSheetContainer::PvpSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger
     core.Column("id", &CoreUpgradesRow::Id)
         .Column("league_delta", &CoreUpgradesRow::league_delta)
         .Nested("upgrades", &CoreUpgradesRow::upgrades, coreTypes);
-    AddSheet("core_upgrades", core_upgrades, core, RowCheck<CoreUpgradesRow>([](const CoreUpgradesRow& row, SheetRowCheck& check) {
+    AddSheet("core_upgrades", core_upgrades, core,
+             RowCheck<CoreUpgradesRow>([](const CoreUpgradesRow& row, SheetRowCheck& check) {
                  CheckRange(check, "upgrades.Limit", row.upgrades.Limit);
                  CheckRange(check, "upgrades.Start", row.upgrades.Start);
                  CheckRange(check, "upgrades.Spawn", row.upgrades.Spawn);
@@ -86,7 +88,8 @@ PvpSheetContainer::PvpSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger
     rewardsRow.Column("id", &RewardsRow::Id)
         .Nested("Soft", &RewardsRow::Soft, FloatRange::Binder())
         .Nested("PvpScores", &RewardsRow::PvpScores, IntRange::Binder());
-    AddSheet("rewards", rewards, rewardsRow, RowCheck<RewardsRow>([](const RewardsRow& row, SheetRowCheck& check) {
+    AddSheet("rewards", rewards, rewardsRow,
+             RowCheck<RewardsRow>([](const RewardsRow& row, SheetRowCheck& check) {
                  CheckRange(check, "Soft", row.Soft);
                  CheckRange(check, "PvpScores", row.PvpScores);
              }));

@@ -32,8 +32,9 @@ void BasePvpSheetParsingProcessor::ParseLeagues(const PvpSheetContainer& contain
         }
         const PvpSheetContainer::SkinsRecord& skins = row.bots.skins;
         config.LeagueConfigs[static_cast<std::size_t>(index)].SetBalance(
-            row.scores.ToVector2Int(),
-            BotData{row.bots.preset_id, row.bots.behaviour_id, {skins.Building, skins.Fighter, skins.Leader, skins.Color}});
+            row.scores.ToVector2Int(), BotData{row.bots.preset_id,
+                                               row.bots.behaviour_id,
+                                               {skins.Building, skins.Fighter, skins.Leader, skins.Color}});
     }
 }
 

@@ -42,11 +42,13 @@ TEST_F(PvpEnemiesControllerTest, ALeagueAskedForFiveWithTwoGetsThreeAndItsLeader
             highestOthers = std::max(highestOthers, enemy.Score);
         }
     }
-    const auto leader = std::count_if(league.begin(), league.end(), [](const PvpEnemyModel& e) { return e.Score == 249; });
+    const auto leader =
+        std::count_if(league.begin(), league.end(), [](const PvpEnemyModel& e) { return e.Score == 249; });
     EXPECT_GE(leader, 1);
     EXPECT_LE(highestOthers, 249);
-    const auto pinned = std::find_if(league.begin(), league.end(),
-                                     [this](const PvpEnemyModel& e) { return e.LastGameTime == _rig.tools.now + 1; });
+    const auto pinned = std::find_if(league.begin(), league.end(), [this](const PvpEnemyModel& e) {
+        return e.LastGameTime == _rig.tools.now + 1;
+    });
     ASSERT_NE(pinned, league.end());
     EXPECT_EQ(pinned->Score, 249);
     EXPECT_EQ(_announced, std::vector<int>{1});

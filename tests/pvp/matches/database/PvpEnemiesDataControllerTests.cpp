@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/LogCapture.h"
 #include "pvp/matches/support/PvpRig.h"
+#include "support/LogCapture.h"
 
 namespace brevok::Pvp {
 namespace {
@@ -122,7 +122,8 @@ TEST_F(PvpEnemiesDataControllerTest, UnknownIdsChangeNothingAndRemovingOneIsACal
     EXPECT_EQ(index, 0);
     enemy.Id = 99;
     EXPECT_FALSE(_rig.data->TryChangeEnemy(enemy));
-    EXPECT_EQ(log.Warnings().back(), "PvpEnemiesDataController->TryChangeEnemy->enemyId can't be changed=[99]");
+    EXPECT_EQ(log.Warnings().back(),
+              "PvpEnemiesDataController->TryChangeEnemy->enemyId can't be changed=[99]");
     EXPECT_THROW(_rig.data->RemoveEnemy(99), std::invalid_argument);
     EXPECT_EQ(_rig.data->Count(), 1);
 }

@@ -50,9 +50,9 @@ protected:
     PvpPlayerDataController _player{_rig.store, _rig.names, _rig.namesConfig, _rig.tools};
     PvpPlayerLeagueController _playerLeague{_score, _player, _rig.leagues};
     PvpEnemiesGamesSimulatorConfig _config;
-    PvpEnemiesGamesSimulator _simulator{_config,        _availability, _gameplay,      _playerLeague,
-                                        *_rig.enemies,  *_rig.data,    *_rig.games,    _rig.leagues,
-                                        _rig.random,    _rig.tools,    _rig.loop};
+    PvpEnemiesGamesSimulator _simulator{_config,       _availability, _gameplay,   _playerLeague,
+                                        *_rig.enemies, *_rig.data,    *_rig.games, _rig.leagues,
+                                        _rig.random,   _rig.tools,    _rig.loop};
     std::vector<int> _announced;
 };
 

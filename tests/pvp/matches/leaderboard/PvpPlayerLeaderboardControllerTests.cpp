@@ -41,7 +41,7 @@ protected:
                                         _rig.random,      _rig.tools,    _rig.loop};
     PvpLeaderboardsConfig _config{10};
     PvpLeaderboardController _leaderboard{_config, *_rig.enemies, _rig.leagues};
-    PvpPlayerLeaderboardController _board{_availability, _score,  _simulator, *_rig.enemies,
+    PvpPlayerLeaderboardController _board{_availability, _score,  _simulator,  *_rig.enemies,
                                           _playerLeague, _player, _leaderboard};
 };
 

@@ -25,7 +25,7 @@ TEST(PvpLeaguesControllerTest, ThresholdsAddUpAndLeaguesPastTheLastAddItsLeaveSc
         int above;
     };
     for (const Case& c : {Case{0, 0, 0}, Case{99, 0, 99}, Case{100, 1, 0}, Case{249, 1, 149}, Case{250, 2, 0},
-                         Case{1000, 2, 750}}) {
+                          Case{1000, 2, 750}}) {
         int above = -1;
         EXPECT_EQ(leagues.GetLeague(c.score, above), c.league) << c.score;
         EXPECT_EQ(above, c.above) << c.score;

@@ -13,7 +13,9 @@ namespace {
 
 class PvpPlayerDataControllerTest : public ::testing::Test {
 protected:
-    PvpPlayerDataController Make() { return PvpPlayerDataController(_rig.store, _rig.names, _rig.namesConfig, _rig.tools); }
+    PvpPlayerDataController Make() {
+        return PvpPlayerDataController(_rig.store, _rig.names, _rig.namesConfig, _rig.tools);
+    }
 
     testing::PvpRig _rig;
 };
@@ -50,7 +52,8 @@ TEST_F(PvpPlayerDataControllerTest, WinLossLossCountsAndALeftBattleOnlyCountsIts
     EXPECT_EQ(model.TryToWinCount, 1);
     PvpPlayerModel stored;
     std::string error;
-    ASSERT_TRUE(PvpPlayerModel::TryParse(_rig.store.GetString(PvpPlayerDataController::PlayerKey), stored, error));
+    ASSERT_TRUE(
+        PvpPlayerModel::TryParse(_rig.store.GetString(PvpPlayerDataController::PlayerKey), stored, error));
     EXPECT_EQ(stored, model);
 }
 
@@ -61,8 +64,9 @@ TEST_F(PvpPlayerDataControllerTest, ANicknameMustMatchThePatternAsAWhole) {
         const char* text;
         bool valid;
     };
-    for (const Case& c : {Case{"abc", true}, Case{"abcde", true}, Case{"abc1", false}, Case{"<b>abc</b>", false},
-                         Case{"ab", false}, Case{"abcdef", false}, Case{"", false}}) {
+    for (const Case& c :
+         {Case{"abc", true}, Case{"abcde", true}, Case{"abc1", false}, Case{"<b>abc</b>", false},
+          Case{"ab", false}, Case{"abcdef", false}, Case{"", false}}) {
         EXPECT_EQ(player.ValidateNickname(c.text), c.valid) << c.text;
     }
     EXPECT_FALSE(player.TrySetNickname("x abc", false));

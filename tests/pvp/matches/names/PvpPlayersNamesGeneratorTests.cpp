@@ -36,7 +36,9 @@ protected:
 };
 
 TEST_F(PvpPlayersNamesGeneratorTest, WithACountLineEveryNameIsDrawnAlikeFromTheLocalCopy) {
-    const std::string bytes = "\xEF\xBB\xBF" "3\r\nAnna\rBoris\nCleo\r\n";
+    const std::string bytes =
+        "\xEF\xBB\xBF"
+        "3\r\nAnna\rBoris\nCleo\r\n";
     WriteNames(bytes);
 
     const std::map<std::string, int> counts = Draw(3000);
@@ -63,7 +65,8 @@ TEST_F(PvpPlayersNamesGeneratorTest, WithoutACountLineEachLineIsTakenWithOneMinu
         double second;
         double third;
     };
-    for (const Case& c : {Case{0.0f, 1.0, 0.0, 0.0}, Case{1.0f, 0.0, 0.0, 1.0}, Case{0.5f, 0.5, 0.25, 0.25}}) {
+    for (const Case& c :
+         {Case{0.0f, 1.0, 0.0, 0.0}, Case{1.0f, 0.0, 0.0, 1.0}, Case{0.5f, 0.5, 0.25, 0.25}}) {
         _rig.namesConfig.GetRandomLineFromFileProbability = c.p;
         _rig.names.ReleaseCache();
 
@@ -81,7 +84,8 @@ TEST_F(PvpPlayersNamesGeneratorTest, AMissingNamesFileGivesEmptyNamesAndAnError)
     EXPECT_EQ(_rig.names.GenerateNickname(), "");
 
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(log.Errors().front().rfind("PvpPlayersNamesGenerator-->GenerateLocalFileFromResources-->", 0), 0u);
+    EXPECT_EQ(log.Errors().front().rfind("PvpPlayersNamesGenerator-->GenerateLocalFileFromResources-->", 0),
+              0u);
 }
 
 TEST_F(PvpPlayersNamesGeneratorTest, TheDefaultNicknameFormatsANumberOfItsRange) {

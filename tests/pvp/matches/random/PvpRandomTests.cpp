@@ -29,7 +29,8 @@ TEST(PvpRandomTest, TheOtherDrawsReadTheRawValueAsDefined) {
     PvpRandom random = PvpRandom::FromTicks(0);
     EXPECT_EQ(random.NextInt(), static_cast<int>(1349503032u ^ 0x80000000u));
     EXPECT_FLOAT_EQ(random.NextFloat(), static_cast<float>(2222656780u >> 9) / 8388608.0f);
-    EXPECT_FLOAT_EQ(random.NextFloat(2.0f, 4.0f), 2.0f * static_cast<float>(1585775553u >> 9) / 8388608.0f + 2.0f);
+    EXPECT_FLOAT_EQ(random.NextFloat(2.0f, 4.0f),
+                    2.0f * static_cast<float>(1585775553u >> 9) / 8388608.0f + 2.0f);
 }
 
 TEST(PvpRandomTest, ABoundAtOrBelowItsMinimumGivesTheMinimumAndStillTakesOneStep) {

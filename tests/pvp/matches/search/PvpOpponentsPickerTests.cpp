@@ -30,7 +30,8 @@ protected:
     PvpPlayerLeagueController _playerLeague{_score, _player, _rig.leagues};
     PvpSearchOpponentsConfig _config;
     PvpActiveEnemiesController _active;
-    PvpOpponentsPicker _picker{_config, _player, _playerLeague, _rig.leagues, *_rig.enemies, _active, _rig.random};
+    PvpOpponentsPicker _picker{_config,       _player, _playerLeague, _rig.leagues,
+                               *_rig.enemies, _active, _rig.random};
 };
 
 TEST_F(PvpOpponentsPickerTest, LeaguesFollowTheDeltasRepeatingAndKeptInsideTheLeagues) {

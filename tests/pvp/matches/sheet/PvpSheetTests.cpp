@@ -21,7 +21,8 @@ using testing::League;
 class PvpSheetTest : public ::testing::Test {
 protected:
     PvpSheetTest() : _container(_logger) {
-        _leagues.LeagueConfigs = {League(0, 0), League(100, 0), League(150, 0), League(250, 0), League(400, 500)};
+        _leagues.LeagueConfigs = {League(0, 0), League(100, 0), League(150, 0), League(250, 0),
+                                  League(400, 500)};
         _rewards.SetBalance({{1.0f, 2.0f}, {5, 8}}, {{0.5f, 0.5f}, {-6, -3}});
         _simulator.SimulateDelay = 7.0f;
     }
@@ -31,7 +32,8 @@ protected:
         std::ofstream(_folder.Path() / (page + ".csv"), std::ios::binary) << text;
     }
     bool Load() {
-        Quenby::BalanceSheets::CsvSheetLoader<PvpSheetContainer, PvpCsvSheetParsingProcessor> loader(_processor);
+        Quenby::BalanceSheets::CsvSheetLoader<PvpSheetContainer, PvpCsvSheetParsingProcessor> loader(
+            _processor);
         return testing_support::ValueOf(loader.RunLoading(_folder.Path(), "", _logger));
     }
 
@@ -52,7 +54,8 @@ TEST_F(PvpSheetTest, EachPageChangesOnlyWhatItHolds) {
                           {3, {7, 8}, {"p3", "b3", {}}},
                           {9, {1, 1}, {"none", "none", {}}}};
     _container.rewards = {{"Win", {2.0f, 3.0f}, {10, 12}}};
-    _container.simulator = {{"first", 3.0f, {1.0f, 2.0f}, 0.25f, 0.75f}, {"second", 9.0f, {5.0f, 6.0f}, 1.0f, 1.0f}};
+    _container.simulator = {{"first", 3.0f, {1.0f, 2.0f}, 0.25f, 0.75f},
+                            {"second", 9.0f, {5.0f, 6.0f}, 1.0f, 1.0f}};
     _container.search_opponents = {{"a", {{0}}}, {"b", {{0}, {1}}}, {"c", {{1}, {1}, {2}}}};
 
     Process();
@@ -70,7 +73,8 @@ TEST_F(PvpSheetTest, EachPageChangesOnlyWhatItHolds) {
     EXPECT_EQ(_search.GetEnemiesLeaguesConfig(5), (std::vector<int>{1, 1, 2}));
     EXPECT_EQ(_botsMeta.UpgradesData().size(), 1u);
     const std::vector<std::string> infos = _log.At(platform::LogLevel::Info);
-    EXPECT_NE(std::find(infos.begin(), infos.end(), "BasePvpSheetParsingProcessor->ParseRewards: rewardsSheet is not valid"),
+    EXPECT_NE(std::find(infos.begin(), infos.end(),
+                        "BasePvpSheetParsingProcessor->ParseRewards: rewardsSheet is not valid"),
               infos.end());
     EXPECT_NE(std::find(infos.begin(), infos.end(),
                         "BasePvpSheetParsingProcessor->ParseEnemyUpgrades:  enemyUpgradesSheet is not valid"),
@@ -92,7 +96,8 @@ TEST_F(PvpSheetTest, BothUpgradePagesReplaceTheRowsInSheetOrder) {
     EXPECT_EQ(_botsMeta.UpgradesData()[0].LeagueDelta, 2);
     EXPECT_EQ(_botsMeta.UpgradesData()[0].GetUpgradeLevelRange(app::EUpgradeType::Spawn), glm::ivec2(1, 3));
     EXPECT_EQ(_botsMeta.UpgradesData()[1].LeagueDelta, 4);
-    EXPECT_EQ(_botsMeta.SkinsUpgradesData()[0].GetUpgradeLevelRange(Bots::SkinType::Leader), glm::ivec2(0, 2));
+    EXPECT_EQ(_botsMeta.SkinsUpgradesData()[0].GetUpgradeLevelRange(Bots::SkinType::Leader),
+              glm::ivec2(0, 2));
     EXPECT_EQ(_rewards.RewardsForWin().Scores, glm::ivec2(10, 12));
     EXPECT_EQ(_rewards.RewardsForLose().SoftFactor, glm::vec2(0.1f, 0.2f));
 }
@@ -110,16 +115,19 @@ TEST_F(PvpSheetTest, ARangeWithItsMinAboveItsMaxRefusesTheSheetWithItsPageAndRow
          "upgrades.DuplicateOnSpawn.min,upgrades.DuplicateOnSpawn.max\n"
          "a,0,0,1,0,1,0,1,0,1,0,1\nb,1,0,1,0,1,3,1,0,1,0,1\n",
          "upgrades.Spawn"},
-        {"rewards", "id,Soft.min,Soft.max,PvpScores.min,PvpScores.max\nWin,1,2,9,5\nLose,1,1,-3,-1\n", "PvpScores"},
-        {"simulator", "id,delay,fights_delay.min,fights_delay.max,fight_probability,win_probability\ns,1,9,2,1,1\n",
+        {"rewards", "id,Soft.min,Soft.max,PvpScores.min,PvpScores.max\nWin,1,2,9,5\nLose,1,1,-3,-1\n",
+         "PvpScores"},
+        {"simulator",
+         "id,delay,fights_delay.min,fights_delay.max,fight_probability,win_probability\ns,1,9,2,1,1\n",
          "fights_delay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         std::filesystem::remove_all(_folder.Path());
         std::filesystem::create_directories(_folder.Path());
-        Write("leagues", "id,scores.min,scores.max,bots.preset_id,bots.behaviour_id,bots.skins.Building,"
-                         "bots.skins.Fighter,bots.skins.Leader,bots.skins.Color\n1,9,9,px,bx,,,,\n");
+        Write("leagues",
+              "id,scores.min,scores.max,bots.preset_id,bots.behaviour_id,bots.skins.Building,"
+              "bots.skins.Fighter,bots.skins.Leader,bots.skins.Color\n1,9,9,px,bx,,,,\n");
         Write(c.page, c.text);
         _log.Clear();
 

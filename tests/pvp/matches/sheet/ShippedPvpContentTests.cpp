@@ -38,8 +38,8 @@ std::string Describe(const PvpConfigs& configs) {
     for (const PvpLeagueConfig& league : configs.Leagues.LeagueConfigs) {
         const BotData& bots = league.BotsData();
         text += fmt::format("{},{},{},{},{},{},{},{};", league.ScoresToLeague(), league.ScoresToLeaveLeague(),
-                            bots.PresetId, bots.BehaviourId, bots.Skins.BuildingGroupId, bots.Skins.FighterGroupId,
-                            bots.Skins.LeaderGroupId, bots.Skins.ColorGroupId);
+                            bots.PresetId, bots.BehaviourId, bots.Skins.BuildingGroupId,
+                            bots.Skins.FighterGroupId, bots.Skins.LeaderGroupId, bots.Skins.ColorGroupId);
     }
     for (const PvpBotUpgradesData& row : configs.BotsMeta.UpgradesData()) {
         text += fmt::format("u{}", row.LeagueDelta);
@@ -63,8 +63,9 @@ std::string Describe(const PvpConfigs& configs) {
         text += fmt::format("d{}", fmt::join(row.LeagueDeltas, ","));
     }
     const PvpEnemiesGamesSimulatorConfig& simulator = configs.Simulator;
-    text += fmt::format("m{}:{}:{}:{}:{}", simulator.SimulateDelay, simulator.SimulateFightsDelay.x,
-                        simulator.SimulateFightsDelay.y, simulator.FightProbability, simulator.WinProbability);
+    text +=
+        fmt::format("m{}:{}:{}:{}:{}", simulator.SimulateDelay, simulator.SimulateFightsDelay.x,
+                    simulator.SimulateFightsDelay.y, simulator.FightProbability, simulator.WinProbability);
     return text;
 }
 
@@ -110,8 +111,8 @@ TEST(ShippedPvpContentTest, TheContentIsWholeAndTheSheetAgreesWithIt) {
     Quenby::BalanceSheets::EngineSheetLogger logger;
     PvpSheetContainer sheet(logger);
     sheet.Fill(root / "balance/pvp", platform::NumberCulture::Invariant());
-    PvpCsvSheetParsingProcessor processor(configs.Leagues, configs.BotsMeta, configs.Rewards, configs.SearchOpponents,
-                                          configs.Simulator);
+    PvpCsvSheetParsingProcessor processor(configs.Leagues, configs.BotsMeta, configs.Rewards,
+                                          configs.SearchOpponents, configs.Simulator);
     EXPECT_TRUE(testing_support::ValueOf(processor.TryProcess(sheet)));
 
     EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();

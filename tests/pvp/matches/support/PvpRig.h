@@ -67,7 +67,8 @@ inline PvpLeagueConfig League(int toLeague, int toLeave, const char* preset = "p
 class PvpRig {
 public:
     PvpRig() {
-        leaguesConfig.LeagueConfigs = {League(0, 0), League(100, 0), League(150, 0), League(250, 0), League(400, 500)};
+        leaguesConfig.LeagueConfigs = {League(0, 0), League(100, 0), League(150, 0), League(250, 0),
+                                       League(400, 500)};
         namesConfig.GenerateDefaultNicknameProbability = 1.0f;
         rewards.SetBalance({{1.0f, 1.0f}, {20, 31}}, {{0.5f, 0.5f}, {-15, -9}});
         Restart();
