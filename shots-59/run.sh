@@ -9,7 +9,8 @@
 #     "skins_boosters.inventory"): "pvp_enemies.json" is there before any shutdown, and the next
 #     start loads the opponents' changed scores;
 #  4. screenshots: the PvP tab available and locked ("from level 5"), the search with two cards,
-#     the win view and the lose view (a battle lost by the dev button).
+#     the win view and the lose view (a battle lost by the dev button); headless, then (5.) the same
+#     in a window on a virtual display (Xvfb :9) when there is one.
 # Usage: shots-59/run.sh [BREVOK] (default build/test/brevok); writes into shots-59/out/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -80,3 +81,19 @@ run --data-dir "$out/win" --input-script "$here/win_view.txt" $remote --frames 3
 run --data-dir "$out/lose" --input-script "$here/lose_view.txt" $remote --frames 1300 --screenshot "$out/lose.png" \
     >"$out/lose.log" 2>&1
 echo "4. screenshots: $(cd "$out" && ls *.png | tr '\n' ' ')"
+
+# 5. The same five moments in a window on a virtual display, when Xvfb is there.
+if command -v Xvfb >/dev/null; then
+    Xvfb :9 -screen 0 1080x1920x24 >"$out/xvfb.log" 2>&1 &
+    xvfb=$!
+    sleep 1
+    window() { DISPLAY=:9 "$brevok" --dev-panel --seed 7 --dt 0.0166 --data-dir "$out/window_$1" "${@:2}" >"$out/window_$1.log" 2>&1 || true; }
+    window tab_available --input-script "$here/tab.txt" $remote --frames 700 --screenshot "$out/window_tab_available.png"
+    window tab_locked --input-script "$here/tab.txt" --remote-config "$here/remote_locked.json" --frames 700 \
+        --screenshot "$out/window_tab_locked.png"
+    window search --input-script "$here/search.txt" $remote --frames 800 --screenshot "$out/window_search.png"
+    window win --input-script "$here/win_view.txt" $remote --frames 3700 --screenshot "$out/window_win.png"
+    window lose --input-script "$here/lose_view.txt" $remote --frames 1300 --screenshot "$out/window_lose.png"
+    kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
+    echo "5. window screenshots: $(cd "$out" && ls window_*.png | tr '\n' ' ')"
+fi
