@@ -179,3 +179,32 @@ TEST(PvpLoseScreenControllerTest, ALossNeverTakesMoreThanThePlayerHolds) {
 
 }  // namespace
 }  // namespace brevok::Pvp
+
+namespace brevok::Pvp {
+namespace {
+
+TEST(PvpPlayerScoreControllerTest, TheScoreRoundsHalvesToEvenAndALossStopsAtZero) {
+    struct Case {
+        double held;
+        int amount;
+        int lose;
+        int left;
+    };
+    const Case cases[] = {{2.5, 2, 1, 2}, {3.5, 4, 10, 0}, {7.0, 7, 0, 7}};
+    for (const Case& c : cases) {
+        testing::PvpResultsRig rig;
+        rig.score.Currency()->Earn(c.held);
+        std::vector<int> announced;
+        rig.score.AmountChanged.Subscribe([&](int amount) { announced.push_back(amount); });
+
+        const int amount = rig.score.Amount();
+        rig.score.Lose(c.lose);
+
+        EXPECT_EQ(amount, c.amount) << c.held;
+        EXPECT_EQ(rig.score.Amount(), c.left) << c.held;
+        EXPECT_EQ(announced, std::vector<int>{c.left});
+    }
+}
+
+}  // namespace
+}  // namespace brevok::Pvp
