@@ -108,7 +108,8 @@ void QuestStateHandler::OnRepeatCountIncreased(QuestWrapper& quest, QuestRequire
     const int previous = SumOfCounts(quest);
     requirement.IncrementRepeatCount();
     _questsStateUpdater.UpdateQuestState(quest);
-    QuestProgressChanged.Invoke(quest, SumOfCounts(quest), previous);
+    // One count is +1 on the sum.
+    QuestProgressChanged.Invoke(quest, previous + 1, previous);
 }
 
 void QuestStateHandler::OnQuestStateChanged(QuestWrapper& quest) {
