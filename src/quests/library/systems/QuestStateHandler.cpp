@@ -107,7 +107,10 @@ void QuestStateHandler::OnRepeatCountIncreased(QuestWrapper& quest, QuestRequire
     }
     const int previous = SumOfCounts(quest);
     requirement.IncrementRepeatCount();
-    _questsStateUpdater.UpdateQuestState(quest);
+    // While this requirement is short of its target the rule still says AVAILABLE.
+    if (requirement.IsCompleted()) {
+        _questsStateUpdater.UpdateQuestState(quest);
+    }
     // One count is +1 on the sum.
     QuestProgressChanged.Invoke(quest, previous + 1, previous);
 }
