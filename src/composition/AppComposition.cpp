@@ -524,6 +524,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         }
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
         InstallQuests(container, assets.Root(), devPanel);
+        InstallPvpQuestsUnlock(container);
     });
     for (const char* scene :
          {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene", "PVPGameplayScene"}) {

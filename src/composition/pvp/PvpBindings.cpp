@@ -26,6 +26,7 @@
 #include "pvp/matches/random/PvpTools.h"
 #include "pvp/matches/search/PvpMetaController.h"
 #include "pvp/matches/ui/PvpUiComponents.h"
+#include "quests/game/targets/QuestTargets.h"
 #include "skins/level_skins/IBotsSkinsDataProvider.h"
 #include "skins/level_skins/ILevelSkinsModeProvider.h"
 #include "skins/level_skins/NeutralSkinsDataProvider.h"
@@ -215,6 +216,28 @@ void RegisterPvpComponents(platform::ComponentRegistry& registry,
     Pvp::UI::RegisterPvpUiComponents(registry, injectors);
 }
 
-void InstallPvpQuestsUnlock(platform::di::Container&) {}
+namespace {
+
+// The PvP quests unlock from the level PvP itself opens at.
+class PvpQuestsActivationLevel final : public brevok::Quests::IPvpActivationLevel {
+public:
+    using Interfaces = platform::di::Interfaces<brevok::Quests::IPvpActivationLevel>;
+    using Inject = platform::di::Inject<const Pvp::PvpConfigProvider&>;
+    explicit PvpQuestsActivationLevel(const Pvp::PvpConfigProvider& config) : _config(config) {}
+
+    [[nodiscard]] bool TryGetActivateFromLevel(int& level) const override {
+        level = _config.GetActivateFromLevel();
+        return true;
+    }
+
+private:
+    const Pvp::PvpConfigProvider& _config;
+};
+
+}  // namespace
+
+void InstallPvpQuestsUnlock(platform::di::Container& container) {
+    container.BindInterfacesTo<PvpQuestsActivationLevel>().AsSingle();
+}
 
 }  // namespace project

@@ -37,8 +37,7 @@ void InstallPvpGameplayScene(platform::di::Container& container);
 void RegisterPvpComponents(platform::ComponentRegistry& registry,
                            platform::di::ComponentInjectors& injectors);
 
-// The quests' PvP-unlock seam, bound over PvpConfigProvider once the quests module is in the game;
-// it binds nothing until then.
+// The quests' PvP-unlock level: the level PvP opens at, from PvpConfigProvider.
 void InstallPvpQuestsUnlock(platform::di::Container& container);
 
 }  // namespace project
