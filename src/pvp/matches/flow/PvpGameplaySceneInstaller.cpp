@@ -18,6 +18,7 @@
 #include "menu/bottom_menu/BottomMenuTabsController.h"
 #include "menu/result/IShowInterstitialOnLevelLoadService.h"
 #include "platform/di/Container.h"
+#include "platform/store/ISettingsStore.h"
 #include "pvp/matches/config/PvpRewardsMetaConfigs.h"
 #include "pvp/matches/database/PvpActiveEnemiesController.h"
 #include "pvp/matches/database/PvpEnemiesController.h"

@@ -8,6 +8,7 @@
 #include "economy/currencies/Currency.h"
 #include "economy/currencies/CurrencyManager.h"
 #include "menu/result/IShowInterstitialOnLevelLoadService.h"
+#include "platform/store/ISettingsStore.h"
 #include "pvp/matches/flow/PvpLevelResultRewardsProvider.h"
 #include "pvp/matches/flow/PvpPlayerScoreController.h"
 #include "pvp/matches/flow/PvpResultRewardsLookup.h"
@@ -47,6 +48,7 @@ void PvpLoseScreenController::ApplyRewards(const RewardsData& data) {
                                                          LoseResource);
     }
     _score.Lose(std::abs(data.Stars));
+    _services.Store.Save();
 }
 
 void PvpLoseScreenController::TrackLevelFinishEvent(const RewardsData& data) const {

@@ -1,10 +1,14 @@
-// What the PvP result screens reach beyond the rewards: the currencies' and boosters' reports, the
-// battle's analytics router, the interstitial request and the way back to the menu's PvP tab. The
-// reports and the menu's parts are optional, so a test binds only what it watches.
+// What the PvP result screens reach beyond the rewards: the settings store each grant commits, the
+// currencies' and boosters' reports, the battle's analytics router, the interstitial request and the
+// way back to the menu's PvP tab. The reports and the menu's parts are optional, so a test binds only
+// what it watches.
 #pragma once
 
 #include "platform/di/Inject.h"
 
+namespace platform {
+class ISettingsStore;
+}
 namespace Dravik::Analytics {
 class BoostersAnalytics;
 }
@@ -29,17 +33,18 @@ namespace brevok::Pvp {
 
 struct PvpResultScreenServices {
     using Inject = platform::di::Inject<
-        Gameplays::EndGameEventDispatcher&, Gameplays::EventUIDispatcher&,
+        platform::ISettingsStore&, Gameplays::EndGameEventDispatcher&, Gameplays::EventUIDispatcher&,
         Quenby::Currencies::CurrenciesAnalyticsBridge*, Dravik::Analytics::BoostersAnalytics*,
         Gameplays::Analytics::GameplayAnalyticsModeRouter*, Menu::IShowInterstitialOnLevelLoadService*,
         BottomMenu::BottomMenuTabsController*>;
-    PvpResultScreenServices(Gameplays::EndGameEventDispatcher& endGame, Gameplays::EventUIDispatcher& ui,
+    PvpResultScreenServices(platform::ISettingsStore& store, Gameplays::EndGameEventDispatcher& endGame, Gameplays::EventUIDispatcher& ui,
                             Quenby::Currencies::CurrenciesAnalyticsBridge* currencies,
                             Dravik::Analytics::BoostersAnalytics* boosters,
                             Gameplays::Analytics::GameplayAnalyticsModeRouter* levels,
                             Menu::IShowInterstitialOnLevelLoadService* interstitials,
                             BottomMenu::BottomMenuTabsController* tabs)
-        : EndGame(endGame),
+        : Store(store),
+          EndGame(endGame),
           Ui(ui),
           CurrenciesAnalytics(currencies),
           BoostersAnalytics(boosters),
@@ -50,6 +55,7 @@ struct PvpResultScreenServices {
     // The end screen is done: the battle reloads its level, the menu opens on the PvP tab.
     void GoToMenu() const;
 
+    platform::ISettingsStore& Store;
     Gameplays::EndGameEventDispatcher& EndGame;
     Gameplays::EventUIDispatcher& Ui;
     Quenby::Currencies::CurrenciesAnalyticsBridge* CurrenciesAnalytics;

@@ -8,6 +8,7 @@
 #include "economy/rewards/RewardSeams.h"
 #include "menu/result/IShowInterstitialOnLevelLoadService.h"
 #include "platform/core/Log.h"
+#include "platform/store/ISettingsStore.h"
 #include "pvp/matches/flow/PvpLevelResultRewardsProvider.h"
 #include "pvp/matches/flow/PvpPlayerScoreController.h"
 #include "pvp/matches/flow/PvpResultRewardsLookup.h"
@@ -95,15 +96,15 @@ void PvpWinScreenController::ApplyBaseRewards(const RewardsData& data) {
     EarnSoft(data.Soft, WinResource);
     EarnStars(data.Stars, WinResource);
     const std::string* booster = WinBoosterId();
-    if (booster == nullptr || data.Boosters <= 0) {
-        return;
-    }
-    _inventory.Add(*booster, data.Boosters);
-    if (_services.BoostersAnalytics != nullptr) {
-        for (int i = 0; i < data.Boosters; ++i) {
-            _services.BoostersAnalytics->CollectAnalytics(*booster, 0, app::ECostType::FREE, "pvp_win");
+    if (booster != nullptr && data.Boosters > 0) {
+        _inventory.Add(*booster, data.Boosters);
+        if (_services.BoostersAnalytics != nullptr) {
+            for (int i = 0; i < data.Boosters; ++i) {
+                _services.BoostersAnalytics->CollectAnalytics(*booster, 0, app::ECostType::FREE, "pvp_win");
+            }
         }
     }
+    _services.Store.Save();
 }
 
 PvpWinScreenController::RewardsData PvpWinScreenController::ApplyMultiplierRewards(const RewardsData& data,
@@ -111,6 +112,8 @@ PvpWinScreenController::RewardsData PvpWinScreenController::ApplyMultiplierRewar
     const RewardsData multiplied{data.Soft * multiplier, data.Stars * multiplier, data.Boosters * multiplier};
     EarnSoft(multiplied.Soft - data.Soft, MultiplyResource);
     EarnStars(multiplied.Stars - data.Stars, MultiplyResource);
+    // The multiplied part is paid after an ad: a kill right after it must not take it back.
+    _services.Store.Save();
     return multiplied;
 }
 

@@ -1,8 +1,9 @@
 // The PvP win screen's logic for one battle scene: it takes the win's rewards once, when the scene's
 // container initialises, so what is shown, granted and reported is one draw. The base rewards are
 // granted once the view has shown; a multiplier m grants only the difference (soft and stars times
-// m minus what was granted; boosters are never granted twice). Without a PVP_LEVEL_WIN booster
-// config the win shows and grants no booster (logged). Main thread only.
+// m minus what was granted; boosters are never granted twice). Each grant is committed at once.
+// Without a PVP_LEVEL_WIN booster config the win shows and grants no booster (logged). Main thread
+// only.
 #pragma once
 
 #include <string>

@@ -117,11 +117,17 @@ TEST(PvpWinScreenControllerTest, AMultiplierGrantsOnlyTheDifferenceAndNoSecondBo
                                rig.services);
     win.Initialize();
 
+    // What each commit holds: a kill after either grant keeps it.
+    std::vector<std::pair<double, int>> committed;
+    rig.store.onSave = [&] { committed.emplace_back(rig.Soft().Amount(), rig.Stars()); };
     const PvpWinScreenController::RewardsData base = win.PrepareRewards();
     win.ApplyBaseRewards(base);
     const double softAfterBase = rig.Soft().Amount();
     const int starsAfterBase = rig.Stars();
+    ASSERT_FALSE(committed.empty());
+    EXPECT_EQ(committed.back(), std::make_pair(100.0, 10));
     const PvpWinScreenController::RewardsData multiplied = win.ApplyMultiplierRewards(base, 3);
+    EXPECT_EQ(committed.back(), std::make_pair(300.0, 30));
 
     EXPECT_EQ(base, (PvpWinScreenController::RewardsData{100, 10, 1}));
     EXPECT_EQ(softAfterBase, 100.0);
@@ -168,12 +174,15 @@ TEST(PvpLoseScreenControllerTest, ALossNeverTakesMoreThanThePlayerHolds) {
         rig.score.AmountChanged.Subscribe([&](int amount) { announced.push_back(amount); });
 
         const PvpLoseScreenController::RewardsData data = lose.PrepareRewards();
+        int committedStars = -1;
+        rig.store.onSave = [&] { committedStars = rig.Stars(); };
         lose.ApplyRewards(data);
 
         EXPECT_EQ(data, (PvpLoseScreenController::RewardsData{7, c.shown})) << c.held << " " << c.drawn;
         EXPECT_EQ(rig.Stars(), c.left);
         EXPECT_EQ(rig.Soft().Amount(), 7.0);
         EXPECT_EQ(announced, std::vector<int>{c.left});
+        EXPECT_EQ(committedStars, c.left);
     }
 }
 

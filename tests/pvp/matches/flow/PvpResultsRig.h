@@ -27,7 +27,7 @@
 #include "pvp/matches/flow/PvpResultScreenServices.h"
 #include "skins/boosters/BoosterConfigurator.h"
 #include "skins/boosters/BoostersRig.h"
-#include "support/InMemorySettingsStore.h"
+#include "support/SaveCountingStore.h"
 
 namespace brevok::Pvp::testing {
 
@@ -83,7 +83,7 @@ public:
     [[nodiscard]] Quenby::Currencies::Currency& Soft() { return *currencies.GetCurrency("Soft"); }
     [[nodiscard]] int Stars() const { return score.Amount(); }
 
-    platform::InMemorySettingsStore store;
+    testing_support::SaveCountingStore store;
     Quenby::Currencies::CurrenciesConfigs configs{{Currency("Soft"), Currency("PvpScores")}};
     Quenby::Currencies::CurrenciesFactory factory{configs, store};
     Quenby::Currencies::CurrencyManager currencies{configs, factory};
@@ -107,7 +107,7 @@ public:
     platform::SignalService signals{clock};
     Gameplays::EventUIDispatcher ui{signals};
     Gameplays::EndGameEventDispatcher endGame;
-    PvpResultScreenServices services{endGame, ui, nullptr, nullptr, nullptr, nullptr, nullptr};
+    PvpResultScreenServices services{store, endGame, ui, nullptr, nullptr, nullptr, nullptr, nullptr};
     FixedResultRewards snapshot;
 
 private:
