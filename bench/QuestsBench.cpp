@@ -1,8 +1,9 @@
 // One frame of a battle's kills as the quests see them: 300 fighters of a bot killed by the player,
 // each handed to the enemy-kill behaviour as FighterKilled hands it, then the frame's end (the timers' tick
 // and the quests' late commit). "ours" counts them into an active daily collection's enemy_kill quest (each
-// kill one saved count); "reference" is the same frame with no quest to count them. The counters
-// are the store commits per frame (at most one) and the kills counted per frame.
+// kill one count, its record written and committed once at the frame's end); "reference" is the same
+// frame with no quest to count them. The counters are the store commits per frame (at most one) and the
+// kills counted per frame.
 //
 // BM_QuestsBattleFrame_* put the same 300 counts into a whole battle frame (the battle's steps, the
 // views and the draw queue into the null renderer, as BattleFrameBench plays them) of a 24-building

@@ -107,6 +107,7 @@
 #include "composition/monetization/PurchasesBindings.h"
 #include "composition/monetization/PurchasesGameBindings.h"
 #include "composition/offers/OffersBindings.h"
+#include "composition/pvp/PvpBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
 #include "composition/quests/QuestsBindings.h"
 #include "composition/skins/BoostersBindings.h"
@@ -361,6 +362,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : QuestsSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : PvpSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -375,7 +379,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // Bots take their searches' results on fixed frames when the run is repeatable.
     brevok::Bots::BotSearchTiming botTiming;
     botTiming.IsFixedFrames = run.seed.has_value() && run.fixedDt.has_value();
-    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root(), botTiming,
+    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root(), botTiming, dataFolder,
                                 runSeed = run.seed](platform::di::Container& container) {
         namespace Gameplays = brevok::Gameplays;
         Gameplays::GameplayContextInstaller(
@@ -397,6 +401,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             .InstallBindings(container);
         Gameplays::CampaignInstaller().InstallBindings(container);
         EconomyInstaller(assetsRoot).InstallBindings(container);
+        // Before the mini shop and the settings, which keep their stand-ins only where PvP bound none.
+        InstallPvp(container, assetsRoot, dataFolder, runSeed);
         InstallMiniShop(container, assetsRoot);
         brevok::Skins::Upgrades::UpgradesInstaller().InstallBindings(container);
         nlohmann::json skinsConfig;
@@ -454,6 +460,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // The offer popups report their shows to the UI-flow analytics.
     Dravik::Analytics::RegisterUIFlowAnalyticsComponents(app.Registry(), app.Injectors());
     brevok::OfferSystem::UI::RegisterOfferUIComponents(app.Registry(), app.Injectors());
+    RegisterPvpComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons, devPanel = run.devPanel,
                                 runSeed = run.seed](platform::di::Container& container) {
@@ -522,8 +529,10 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         }
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
         InstallQuests(container, assets.Root(), devPanel);
+        InstallPvpQuestsUnlock(container);
     });
-    for (const char* scene : {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene"}) {
+    for (const char* scene :
+         {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene", "PVPGameplayScene"}) {
         app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {
             app::SceneContextInstaller().InstallBindings(container);
         });
@@ -537,6 +546,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     app.Project().AddSceneInstaller("MainSagaGameplayScene", [](platform::di::Container& container) {
         brevok::Menu::MainSagaResultScreensInstaller().InstallBindings(container);
     });
+    // Each PvP battle gets its drawn result rewards and result controllers with its mode scene.
+    app.Project().AddSceneInstaller("PVPGameplayScene",
+                                    [](platform::di::Container& container) { InstallPvpGameplayScene(container); });
 }
 
 platform::Game ComposeGame(std::string appVersion) {

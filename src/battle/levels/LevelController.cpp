@@ -7,6 +7,7 @@
 #include "battle/levels/LevelSystem.h"
 #include "battle/levels/LevelTemplate.h"
 #include "battle/levels/LevelTemplateFactory.h"
+#include "battle/progress/IPvpLevelsSystem.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/loop/FrameLoop.h"
@@ -14,8 +15,13 @@
 namespace brevok::Gameplays {
 
 LevelController::LevelController(LevelSystem& levelSystem, LevelTemplateFactory& levelFactory,
-                                 platform::Assets& assets, platform::FrameLoop& loop)
-    : _levelSystem(levelSystem), _levelFactory(levelFactory), _assets(assets), _loop(loop) {}
+                                 platform::Assets& assets, platform::FrameLoop& loop,
+                                 IPvpLevelsSystem* pvpLevels)
+    : _levelSystem(levelSystem),
+      _levelFactory(levelFactory),
+      _assets(assets),
+      _loop(loop),
+      _pvpLevels(pvpLevels) {}
 
 LevelController::~LevelController() {
     *_alive = false;
@@ -24,12 +30,20 @@ LevelController::~LevelController() {
 void LevelController::Initialize() {
     _levelSubscription = _levelSystem.LevelChanged.Subscribe(
         [this](const LevelConfig& level) { OnCampaignLevelChanged(level); });
+    if (_pvpLevels != nullptr) {
+        _pvpLevelSubscription = _pvpLevels->LevelChanged.Subscribe(
+            [this](const LevelConfig& level) { OnPvpLevelChanged(level); });
+    }
 }
 
 void LevelController::Dispose() {
     *_alive = false;
     _levelSystem.LevelChanged.Unsubscribe(_levelSubscription);
     _levelSubscription = 0;
+    if (_pvpLevels != nullptr) {
+        _pvpLevels->LevelChanged.Unsubscribe(_pvpLevelSubscription);
+    }
+    _pvpLevelSubscription = 0;
     // The level goes quietly: its listeners are being disposed too, and its impacts must go before
     // the stats service does.
     _currentLevel.reset();
@@ -39,6 +53,10 @@ void LevelController::Dispose() {
 void LevelController::OnCampaignLevelChanged(const LevelConfig& level) {
     RequestLevel(level, EGameMode::MAIN_SAGA, _levelSystem.StageIndex(),
                  _levelSystem.LevelStageConfig().Bots().MaxCount);
+}
+
+void LevelController::OnPvpLevelChanged(const LevelConfig& level) {
+    RequestLevel(level, EGameMode::PVP, PvpStageIndex, PvpMaxBots);
 }
 
 void LevelController::RequestLevel(const LevelConfig& level, EGameMode gameMode, int stageIndex,

@@ -9,8 +9,8 @@
 // level when it was not yet replaced: IsLevelLoaded is true again when there is one, the game mode
 // goes back to that level's, the failure is logged and LevelLoadFailed says which level it was. Of
 // overlapping announcements the last one wins; the answers of earlier ones are dropped (their
-// assets released). The new level is never built beside the old one. The PvP and daily-operations
-// level systems are not built yet, so only the campaign's mode is announced. Main thread only.
+// assets released). The new level is never built beside the old one. A level the PvP level system
+// announces (when one is bound) is loaded in mode PVP, at stage 0 with up to 7 bots. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,7 @@ class FrameLoop;
 
 namespace brevok::Gameplays {
 
+class IPvpLevelsSystem;
 class LevelConfig;
 class LevelInfo;
 class LevelSystem;
@@ -48,10 +49,13 @@ class LevelController final : public ILevelController,
                               public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<ILevelController>;
-    using Inject =
-        platform::di::Inject<LevelSystem&, LevelTemplateFactory&, platform::Assets&, platform::FrameLoop&>;
+    static constexpr int PvpStageIndex = 0;
+    static constexpr int PvpMaxBots = 7;
+
+    using Inject = platform::di::Inject<LevelSystem&, LevelTemplateFactory&, platform::Assets&,
+                                        platform::FrameLoop&, IPvpLevelsSystem*>;
     LevelController(LevelSystem& levelSystem, LevelTemplateFactory& levelFactory, platform::Assets& assets,
-                    platform::FrameLoop& loop);
+                    platform::FrameLoop& loop, IPvpLevelsSystem* pvpLevels = nullptr);
     ~LevelController() override;
     LevelController(const LevelController&) = delete;
     LevelController& operator=(const LevelController&) = delete;
@@ -82,6 +86,7 @@ private:
     };
 
     void OnCampaignLevelChanged(const LevelConfig& level);
+    void OnPvpLevelChanged(const LevelConfig& level);
     void RequestLevel(const LevelConfig& level, EGameMode gameMode, int stageIndex, int maxBots);
     void LoadAndInstantiateLevel(const Request& request);
     void OnTemplateLoaded(const Request& request, app::AsyncAssetsLoader::Asset asset);
@@ -93,7 +98,9 @@ private:
     LevelTemplateFactory& _levelFactory;
     platform::Assets& _assets;
     platform::FrameLoop& _loop;
+    IPvpLevelsSystem* _pvpLevels = nullptr;
     platform::SubscriptionId _levelSubscription = 0;
+    platform::SubscriptionId _pvpLevelSubscription = 0;
     // Pending frame posts and asset callbacks check it, so none runs after disposal.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::uint64_t _lastRequestId = 0;

@@ -91,7 +91,7 @@ void StatsController::Initialize() {
         _subscriptions.Add(_levelSystem->LevelChanged, [this](const LevelConfig&) { FullRefresh(); });
     }
     if (_pvpLevelsSystem) {
-        _subscriptions.Add(_pvpLevelsSystem->LevelChanged, [this] { FullRefresh(); });
+        _subscriptions.Add(_pvpLevelsSystem->LevelChanged, [this](const LevelConfig&) { FullRefresh(); });
     }
     if (_skinsManager) {
         _subscriptions.Add(_skinsManager->SkinsChanged, [this](app::PlayerType owner) {

@@ -123,9 +123,11 @@ void InstallSettings(platform::di::Container& container, platform::Assets& asset
     container.BindInterfacesTo<RateUsWindow>().AsSingle();
 
     container.BindInterfacesTo<SettingsConsent>().AsSingle();
-    // The purchases bind the restore (InstallPurchasesGameBindings); until PvP binds its own there is no
-    // nickname.
-    container.BindInterfacesTo<brevok::Menu::AbsentPvpPlayerData>().AsSingle();
+    // The purchases bind the restore (InstallPurchasesGameBindings); PvP's player profile is the
+    // nickname's source, and without PvP there is no nickname.
+    if (!container.HasBinding(typeid(brevok::Menu::IPvpPlayerData))) {
+        container.BindInterfacesTo<brevok::Menu::AbsentPvpPlayerData>().AsSingle();
+    }
     brevok::Menu::SettingsInstaller::Bind(container);
 }
 

@@ -53,8 +53,6 @@ void InstallQuests(platform::di::Container& container, const std::filesystem::pa
     Quests::BalanceSheets::QuestsBalanceSheetsFactoriesAssetInstaller().InstallBindings(container);
 
     container.BindInterfacesTo<Quests::Remote::GameplayLevelProvider>().AsSingle();
-    // PvP is not in the game yet: its quests stay locked.
-    container.BindInterfacesTo<Quests::NoPvpActivationLevel>().AsSingle();
     Dravik::Quests::QuestsAssetInstaller(
         {std::make_shared<Quests::QuestRequirementsModuleInstaller>(
              std::vector<std::shared_ptr<Dravik::Quests::BaseRequirementsModuleInstaller>>{

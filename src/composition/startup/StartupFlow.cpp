@@ -43,6 +43,8 @@ void StartupFlow::RegisterScenes() {
     // The campaign's mode scene, loaded beside the main scene for each battle; its scene container
     // holds the campaign's result-screen services.
     scenes.Register(MainSagaGameplaySceneIndex, "MainSagaGameplayScene", [](platform::Scene&) {});
+    // The PvP mode's scene; its container holds the PvP result controllers.
+    scenes.Register(PvpGameplaySceneIndex, "PVPGameplayScene", [](platform::Scene&) {});
 }
 
 void StartupFlow::BuildBoot(platform::Scene& scene) {

@@ -32,6 +32,7 @@ public:
     static constexpr int MainSceneIndex = 2;
     static constexpr int AppConfigsSceneIndex = 3;
     static constexpr int MainSagaGameplaySceneIndex = 4;
+    static constexpr int PvpGameplaySceneIndex = 5;
 
     explicit StartupFlow(platform::App& app);
     ~StartupFlow() override;

@@ -104,6 +104,7 @@ void BottomMenuTabsController::SelectCurrentTab() {
             break;
         case ENavigationMenuTab::PVP:
             _dispatcher.RaiseStreamSignal(Signals::UI::PvpStartGameRequested);
+            PvpTabOpened.Invoke();
             return;
         default:
             throw std::out_of_range("BottomMenuTabsController->SelectCurrentTab: tab " +

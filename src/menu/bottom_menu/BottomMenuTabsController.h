@@ -1,7 +1,8 @@
 // Holds the bottom menu's current and wanted tab and turns them into UI signals: entering the
 // navigation screen ("UINavigationMenuNode") opens the wanted tab (after a pending interstitial)
 // by raising its MENU signal, or the UI signal PvpStartGameRequested for PvP, which leaves the
-// current tab as it is; leaving that screen makes MAIN the wanted tab again. Main thread only.
+// current tab as it is and raises PvpTabOpened (the bar shows the PvP tab selected); leaving that
+// screen makes MAIN the wanted tab again. Main thread only.
 #pragma once
 
 #include <string_view>
@@ -46,6 +47,7 @@ public:
     platform::Event<ENavigationMenuTab> TabChanged;
     platform::Event<> Entered;
     platform::Event<ENavigationMenuTab> SelectedTabClicked;
+    platform::Event<> PvpTabOpened;
 
 private:
     void OnNodeEntered(platform::FlowNode& node);

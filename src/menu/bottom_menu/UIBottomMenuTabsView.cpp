@@ -21,6 +21,7 @@ void UIBottomMenuTabsView::Register(platform::ComponentRegistry& registry,
         .Field("inventoryTab", &UIBottomMenuTabsView::_inventoryTabPath)
         .Field("coreUpgradesTab", &UIBottomMenuTabsView::_coreUpgradesTabPath)
         .Field("albumsTab", &UIBottomMenuTabsView::_albumsTabPath)
+        .Field("pvpTab", &UIBottomMenuTabsView::_pvpTabPath)
         .Field("comingSoonTabs", &UIBottomMenuTabsView::_comingSoonTabPaths);
 }
 
@@ -51,6 +52,11 @@ void UIBottomMenuTabsView::Awake() {
     for (const std::string& path :
          {_mainTabPath, _storeTabPath, _inventoryTabPath, _coreUpgradesTabPath, _albumsTabPath}) {
         if (UIBottomMenuTabView* tab = FindTab(path)) {
+            _tabs.push_back(tab);
+        }
+    }
+    if (!_pvpTabPath.empty()) {
+        if (UIBottomMenuTabView* tab = FindTab(_pvpTabPath)) {
             _tabs.push_back(tab);
         }
     }
@@ -104,6 +110,8 @@ void UIBottomMenuTabsView::Init() {
     }
     _tabChanged = _controller->TabChanged.Subscribe(
         [this](ENavigationMenuTab tab) { SetCurrentTab(tab, true, false); });
+    _pvpTabOpened =
+        _controller->PvpTabOpened.Subscribe([this] { SetCurrentTab(ENavigationMenuTab::PVP, true, false); });
     for (UIBottomMenuTabView* tab : _comingSoonTabs) {
         _clickSubscriptions.emplace_back(tab, tab->Clicked.Subscribe([this](UIBottomMenuTabView& clicked) {
             ShowUnavailableTooltip(clicked);
@@ -132,6 +140,7 @@ void UIBottomMenuTabsView::Deinit() {
     }
     if (_controller != nullptr) {
         _controller->TabChanged.Unsubscribe(_tabChanged);
+        _controller->PvpTabOpened.Unsubscribe(_pvpTabOpened);
     }
     for (auto& [tab, id] : _clickSubscriptions) {
         tab->Clicked.Unsubscribe(id);

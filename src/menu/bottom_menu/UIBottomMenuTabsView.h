@@ -3,8 +3,10 @@
 // values, core upgrades and albums by their features), CheckAvailableTabs their availability for a
 // level, and the controller's TabChanged moves the selection with an animation. A tap on an
 // unavailable tab shows its tooltip and flashes its locked look; on an available one it asks the
-// controller for that tab (GoToMenu); on the selected one it reports a second tap. Template fields:
-// paths mainTab, storeTab, inventoryTab, coreUpgradesTab, albumsTab and the list comingSoonTabs.
+// controller for that tab (GoToMenu); on the selected one it reports a second tap. The PvP tab
+// (optional) is always unlocked (its node is shown from its level by the menu's visibility
+// switcher) and is selected when the controller opens PvP. Template fields: paths mainTab, storeTab,
+// inventoryTab, coreUpgradesTab, albumsTab, pvpTab and the list comingSoonTabs.
 #pragma once
 
 #include <string>
@@ -85,6 +87,7 @@ private:
     std::string _inventoryTabPath = "inventory";
     std::string _coreUpgradesTabPath = "core_upgrades";
     std::string _albumsTabPath = "albums";
+    std::string _pvpTabPath;
     std::vector<std::string> _comingSoonTabPaths;
 
     BottomMenuTabsController* _controller = nullptr;
@@ -100,6 +103,7 @@ private:
     platform::Ref<UIBottomMenuTabView> _currentTab;
     platform::Sequence _unavailableTabSequence;
     platform::SubscriptionId _tabChanged = 0;
+    platform::SubscriptionId _pvpTabOpened = 0;
     bool _isInitialized = false;
 };
 

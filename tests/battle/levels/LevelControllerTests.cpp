@@ -12,6 +12,7 @@
 #include "battle/levels/LevelsConfigs.h"
 #include "battle/levels/LevelsContainer.h"
 #include "battle/levels/LevelsFunnelController.h"
+#include "battle/progress/IPvpLevelsSystem.h"
 #include "battle/support/BattleTestContext.h"
 #include "support/LogCapture.h"
 
@@ -69,6 +70,35 @@ protected:
     std::unique_ptr<LevelController> _controller;
     std::vector<std::string> _events;
 };
+
+class FakePvpLevels final : public IPvpLevelsSystem {};
+
+TEST_F(LevelControllerTest, APvpLevelLoadsInModePvpAtItsFirstStageAndTheCampaignTakesItsModeBack) {
+    // The fixture's controller (without PvP) steps aside, so one level is built at a time.
+    _controller->Dispose();
+    FakePvpLevels pvp;
+    LevelController controller(_levelSystem, _context.Resolve<LevelTemplateFactory>(),
+                               _context.Resolve<platform::Assets>(), _context.Test().Stepper().Loop(), &pvp);
+    controller.Initialize();
+    std::vector<std::string> changed;
+    controller.LevelChanged.Subscribe([&](const std::string& id, LevelInfo& level) {
+        changed.push_back(id + " stage " + std::to_string(level.CurrentStageIndex()));
+    });
+    const LevelConfig pvpLevel = Level("pvp_three", "levels/test/three_stages", 3, 1);
+
+    pvp.LevelChanged.Invoke(pvpLevel);
+    const EGameMode requested = controller.GameMode();
+    _context.Step(3);
+    const EGameMode pvpMode = controller.GameMode();
+    _levelSystem.LoadLevel(1);
+    _context.Step(3);
+
+    EXPECT_EQ(requested, EGameMode::PVP);
+    EXPECT_EQ(pvpMode, EGameMode::PVP);
+    EXPECT_EQ(controller.GameMode(), EGameMode::MAIN_SAGA);
+    EXPECT_EQ(changed, (std::vector<std::string>{"pvp_three stage 0", "five stage 0"}));
+    controller.Dispose();
+}
 
 TEST_F(LevelControllerTest, ALevelChangeLoadsTheNamedLevelAFrameLaterAndReplacesTheCurrentOne) {
     _levelSystem.LoadLevel(1);

@@ -61,7 +61,9 @@ TEST_F(MenuUiKitScenarioTest, TheBarsTabsAreFoundAndTheLibrarysStarterAnswersAtO
     EXPECT_EQ(
         &tabs->GetTabRectTransform(ENavigationMenuTab::STORE),
         &platform::RectTransform::Of(*_game->Finder().FindObject("MenuCanvas/BottomMenu/bar/tabs/store")));
-    EXPECT_EQ(tabs->GetTab(ENavigationMenuTab::PVP), nullptr) << "no PvP tab on the bar";
+    platform::GameObject* pvp = _game->Finder().FindObject("MenuCanvas/BottomMenu/bar/tabs/pvp");
+    ASSERT_NE(pvp, nullptr);
+    EXPECT_EQ(tabs->GetTab(ENavigationMenuTab::PVP), pvp->GetComponent<brevok::BottomMenu::UIBottomMenuTabView>());
 
     // The shipped config leaves it disabled: it reports back and starts nothing.
     auto& starter = _game->Container().Resolve<Dravik::Tutorials::SimpleTutorialStarter>();

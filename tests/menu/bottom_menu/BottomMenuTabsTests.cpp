@@ -130,12 +130,16 @@ TEST_F(BottomMenuTabsControllerTest, EnteringTheNavigationNodeOpensTheWantedTabA
 
 TEST_F(BottomMenuTabsControllerTest, ThePvpTabRaisesItsRequestAndLeavesTheCurrentTabAsItIs) {
     const std::size_t changes = _changes.size();
+    int opened = 0;
+    _controller->PvpTabOpened.Subscribe([&opened] { ++opened; });
     _controller->SetCurrentTab(ENavigationMenuTab::PVP, true);
     Frame(3);
     EXPECT_EQ(_pvpRequests, 1);
+    EXPECT_EQ(opened, 1);
     EXPECT_EQ(_controller->CurrentTab(), ENavigationMenuTab::MAIN);
     EXPECT_EQ(_changes.size(), changes);
-    EXPECT_EQ(Active(), "UINavigationMenuNode");
+    // The shipped flow graph answers the request with the PvP tab's screen.
+    EXPECT_EQ(Active(), "UIPvpMenuNode");
 }
 
 TEST_F(BottomMenuTabsControllerTest, TabsWithoutAScreenAreRefused) {

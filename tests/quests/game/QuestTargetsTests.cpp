@@ -22,6 +22,11 @@ private:
     int _level;
 };
 
+class NoPvpActivationLevel final : public Game::IPvpActivationLevel {
+public:
+    [[nodiscard]] bool TryGetActivateFromLevel(int& /*level*/) const override { return false; }
+};
+
 struct PvpUnlockFixture {
     explicit PvpUnlockFixture(const Game::IPvpActivationLevel& pvp) : provider(gameplayData, pvp) {
         provider.Changed.Subscribe([this](std::type_index) { ++changes; });
@@ -38,7 +43,7 @@ struct PvpUnlockFixture {
 };
 
 TEST(QuestTargetPvpUnlockProviderTest, StaysLockedWhileTheGameHasNoPvp) {
-    const Game::NoPvpActivationLevel noPvp;
+    const NoPvpActivationLevel noPvp;
     PvpUnlockFixture fixture(noPvp);
 
     for (int i = 0; i < 30; ++i) {

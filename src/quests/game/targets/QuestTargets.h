@@ -53,12 +53,6 @@ public:
     [[nodiscard]] virtual bool TryGetActivateFromLevel(int& level) const = 0;
 };
 
-class NoPvpActivationLevel final : public IPvpActivationLevel {
-public:
-    using Interfaces = platform::di::Interfaces<IPvpActivationLevel>;
-    [[nodiscard]] bool TryGetActivateFromLevel(int& /*level*/) const override { return false; }
-};
-
 // Keeps the value of rewarded ads being switched on read at start; later switches are not seen.
 class QuestTargetAdEnabledProvider final
     : public Dravik::Quests::BaseQuestTargetProvider<QuestTargetAdEnabledData>,

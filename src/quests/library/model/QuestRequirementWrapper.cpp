@@ -45,8 +45,23 @@ void QuestRequirementWrapper::Reset() {
     Save();
 }
 
+QuestRequirementWrapper::~QuestRequirementWrapper() {
+    if (_dirty) {
+        _saver.Forget(*this);
+        WritePending();
+    }
+}
+
 void QuestRequirementWrapper::Save() {
-    (void)_saver.TrySaveQuestData(_key, _dataWrapper, true);
+    if (!_dirty) {
+        _dirty = true;
+        _saver.MarkDirty(*this);
+    }
+}
+
+void QuestRequirementWrapper::WritePending() {
+    _dirty = false;
+    (void)_saver.TrySaveQuestData(_key, _dataWrapper, false);
 }
 
 }  // namespace Dravik::Quests

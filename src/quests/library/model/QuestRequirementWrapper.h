@@ -1,5 +1,7 @@
 // One requirement of one spawned quest with its saved count. The count is loaded when the wrapper is
-// made (0 when nothing readable is stored, written at its first change) and saved at every change.
+// made (0 when nothing readable is stored, written at its first change); a change raises the count in
+// memory and leaves its record to the saver's next commit, so counting inside a battle frame builds
+// no text and writes nothing.
 #pragma once
 
 #include <memory>
@@ -18,6 +20,8 @@ public:
                             std::string questsCollectionId, QuestsDataSaver& saver);
     QuestRequirementWrapper(const QuestRequirementWrapper&) = delete;
     QuestRequirementWrapper& operator=(const QuestRequirementWrapper&) = delete;
+    // A count still waiting is written (the next commit takes it).
+    ~QuestRequirementWrapper();
 
     [[nodiscard]] bool IsCompleted() const { return CurrentRepeatCount() >= TargetRepeatCount(); }
     [[nodiscard]] int TargetRepeatCount() const { return _baseRequirementData->TargetRepeatCount(); }
@@ -25,6 +29,7 @@ public:
     [[nodiscard]] BaseRequirementData& GetBaseRequirementData() const { return *_baseRequirementData; }
     [[nodiscard]] const std::string& QuestCollectionId() const { return _questsCollectionId; }
     [[nodiscard]] const std::string& QuestId() const { return _questId; }
+    [[nodiscard]] const std::string& Key() const { return _key; }
 
     // +1, no upper bound; saved.
     void IncrementRepeatCount();
@@ -37,6 +42,9 @@ public:
     // The count becomes 0; saved.
     void Reset();
 
+    // Writes the waiting count's record; the saver calls it at its commit.
+    void WritePending();
+
 private:
     void Save();
 
@@ -46,6 +54,7 @@ private:
     std::string _key;
     QuestRequirementDataWrapper _dataWrapper;
     QuestsDataSaver& _saver;
+    bool _dirty = false;
 };
 
 }  // namespace Dravik::Quests

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/store/ISettingsStore.h"
+#include "quests/library/model/QuestRequirementWrapper.h"
 
 namespace Dravik::Quests {
 
@@ -61,7 +62,24 @@ void QuestsDataSaver::CommitPending() {
     }
 }
 
+void QuestsDataSaver::MarkDirty(QuestRequirementWrapper& requirement) {
+    _dirty.push_back(&requirement);
+    _commitPending = true;
+}
+
+void QuestsDataSaver::Forget(QuestRequirementWrapper& requirement) {
+    std::erase(_dirty, &requirement);
+}
+
+void QuestsDataSaver::WriteDirty() {
+    for (QuestRequirementWrapper* requirement : _dirty) {
+        requirement->WritePending();
+    }
+    _dirty.clear();
+}
+
 void QuestsDataSaver::SaveData() {
+    WriteDirty();
     _commitPending = false;
     try {
         _store.Save();

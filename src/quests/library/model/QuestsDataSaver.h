@@ -4,12 +4,14 @@
 // flag as "True" or "False". Nothing here throws: store and JSON failures are logged and reported
 // as false.
 //
-// Writes are visible at once; a write asked to be saved is committed at the end of the frame
-// (LateTick), together with every other write of that frame, so a burst of counts costs one commit
-// and changes made in one frame land together or not at all. SaveData commits now.
+// A requirement's count is written when the frame's writes are committed (LateTick), so a burst of
+// counts costs one record text and one commit; the other writes are visible at once and a write
+// asked to be saved is committed with the rest of the frame's, so changes made in one frame land
+// together or not at all. SaveData writes the waiting counts and commits now.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
@@ -20,6 +22,8 @@ class ISettingsStore;
 }
 
 namespace Dravik::Quests {
+
+class QuestRequirementWrapper;
 
 class QuestsDataSaver final : public platform::di::ILateTickable, public platform::di::IDisposable {
 public:
@@ -56,9 +60,14 @@ public:
     // value; false with collectedState false for a missing key or any other text.
     bool TryLoadCollectedState(const std::string& questId, const std::string& questCollectionId,
                                bool& collectedState) const;
-    // Commits every write so far.
+    // Writes the waiting counts, then commits every write so far.
     void SaveData();
-    // Commits when a saved write is waiting; the frame's end does it anyway.
+    // The requirement's count is written at the next commit; it stays registered until then or
+    // until Forget.
+    void MarkDirty(QuestRequirementWrapper& requirement);
+    // Drops a requirement whose count is no longer waiting (one going away writes itself first).
+    void Forget(QuestRequirementWrapper& requirement);
+    // Commits when a saved write or a count is waiting; the frame's end does it anyway.
     void CommitPending();
     // Asks for the frame-end commit, for quest keys written beside the progress (the daily base's).
     void RequestSave() { _commitPending = true; }
@@ -70,7 +79,10 @@ public:
                                                     const std::string& requirementType);
 
 private:
+    void WriteDirty();
+
     platform::ISettingsStore& _store;
+    std::vector<QuestRequirementWrapper*> _dirty;
     bool _commitPending = false;
 };
 

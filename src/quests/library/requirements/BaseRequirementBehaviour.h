@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
-#include <functional>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -27,21 +27,22 @@ public:
         if (data == nullptr) {
             return;
         }
-        assert(!_requirementToWrapper.contains(data) && "a requirement is connected twice");
+        assert(!_connections.contains(data) && "a requirement is connected twice");
         _requirements.push_back(data);
-        _questWrappers[&requirement] = &quest;
-        _requirementToWrapper[data] = &requirement;
+        _connectionsInOrder.push_back(Connection{&requirement, &quest});
+        _connections[data] = Connection{&requirement, &quest};
         InternalSubscribe(*data, requirement);
     }
 
     void TryUnsubscribe(QuestRequirementWrapper& requirement) override {
         auto* data = dynamic_cast<T*>(&requirement.GetBaseRequirementData());
-        if (data == nullptr || !_requirementToWrapper.contains(data)) {
+        if (data == nullptr || !_connections.contains(data)) {
             return;
         }
-        _requirements.erase(std::find(_requirements.begin(), _requirements.end(), data));
-        _questWrappers.erase(&requirement);
-        _requirementToWrapper.erase(data);
+        const auto at = std::find(_requirements.begin(), _requirements.end(), data) - _requirements.begin();
+        _requirements.erase(_requirements.begin() + at);
+        _connectionsInOrder.erase(_connectionsInOrder.begin() + at);
+        _connections.erase(data);
         InternalUnsubscribe(*data, requirement);
     }
 
@@ -53,45 +54,63 @@ protected:
     // Just before a count is reported.
     virtual void OnRepeatCountIncreased(QuestRequirementWrapper& /*requirement*/) {}
 
-    // Every connected requirement the predicate accepts counts once, the last connected first. A
-    // handler may disconnect requirements meanwhile; those are skipped.
-    void TryIncreaseAllRepeatCount(const std::function<bool(const T&)>& predicate) {
+    // Every connected requirement the predicate (bool(const T&)) accepts counts once, the last
+    // connected first. A handler may disconnect requirements meanwhile; those are skipped.
+    template <class Predicate>
+    void TryIncreaseAllRepeatCount(const Predicate& predicate) {
+        if (_requirements.empty()) {
+            return;
+        }
+        if (_requirements.size() == 1) {
+            // Nothing is left to visit after the only one, so it needs no snapshot.
+            if (predicate(std::as_const(*_requirements.front()))) {
+                Count(_connectionsInOrder.front());
+            }
+            return;
+        }
         // The snapshot is reused across events; an event raised from inside a count takes its own.
         std::vector<T*> nested;
         std::vector<T*>& visiting = _visitingDepth == 0 ? _visiting : nested;
         visiting.assign(_requirements.rbegin(), _requirements.rend());
         ++_visitingDepth;
         for (T* data : visiting) {
-            auto found = _requirementToWrapper.find(data);
-            if (found != _requirementToWrapper.end()) {
-                TryIncreaseRepeatCount(predicate, *data, *found->second);
+            auto found = _connections.find(data);
+            if (found != _connections.end() && predicate(std::as_const(*data))) {
+                Count(found->second);
             }
         }
         --_visitingDepth;
     }
 
     // The requirement counts once when the predicate accepts its data.
-    void TryIncreaseRepeatCount(const std::function<bool(const T&)>& predicate, T& data,
-                                QuestRequirementWrapper& requirement) {
-        if (!predicate(data)) {
+    template <class Predicate>
+    void TryIncreaseRepeatCount(const Predicate& predicate, T& data, QuestRequirementWrapper& requirement) {
+        if (!predicate(std::as_const(data))) {
             return;
         }
-        auto quest = _questWrappers.find(&requirement);
-        if (quest == _questWrappers.end()) {
-            return;
+        auto found = _connections.find(&data);
+        if (found != _connections.end() && found->second.requirement == &requirement) {
+            Count(found->second);
         }
-        QuestWrapper& questWrapper = *quest->second;
-        OnRepeatCountIncreased(requirement);
-        RepeatCountIncreased.Invoke(questWrapper, requirement);
     }
 
     // The connected data objects, in connection order.
     [[nodiscard]] const std::vector<T*>& Requirements() const { return _requirements; }
 
 private:
+    struct Connection {
+        QuestRequirementWrapper* requirement;
+        QuestWrapper* quest;
+    };
+
+    void Count(Connection connection) {
+        OnRepeatCountIncreased(*connection.requirement);
+        RepeatCountIncreased.Invoke(*connection.quest, *connection.requirement);
+    }
+
     std::vector<T*> _requirements;
-    std::unordered_map<QuestRequirementWrapper*, QuestWrapper*> _questWrappers;
-    std::unordered_map<T*, QuestRequirementWrapper*> _requirementToWrapper;
+    std::vector<Connection> _connectionsInOrder;
+    std::unordered_map<T*, Connection> _connections;
     std::vector<T*> _visiting;
     int _visitingDepth = 0;
 };

@@ -107,8 +107,12 @@ void QuestStateHandler::OnRepeatCountIncreased(QuestWrapper& quest, QuestRequire
     }
     const int previous = SumOfCounts(quest);
     requirement.IncrementRepeatCount();
-    _questsStateUpdater.UpdateQuestState(quest);
-    QuestProgressChanged.Invoke(quest, SumOfCounts(quest), previous);
+    // While this requirement is short of its target the rule still says AVAILABLE.
+    if (requirement.IsCompleted()) {
+        _questsStateUpdater.UpdateQuestState(quest);
+    }
+    // One count is +1 on the sum.
+    QuestProgressChanged.Invoke(quest, previous + 1, previous);
 }
 
 void QuestStateHandler::OnQuestStateChanged(QuestWrapper& quest) {

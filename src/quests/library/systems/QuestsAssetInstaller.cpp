@@ -18,9 +18,8 @@
 #include "quests/library/targets/QuestClickBehaviourProvider.h"
 #include "quests/library/targets/QuestClickController.h"
 #include "quests/library/targets/QuestTargetController.h"
-#include "quests/library/timer/DailyQuestTimerFactory.h"
 #include "quests/library/timer/QuestResetTimerService.h"
-#include "quests/library/timer/WeeklyQuestTimerFactory.h"
+#include "quests/library/timer/QuestTimerFactory.h"
 
 namespace Dravik::Quests {
 

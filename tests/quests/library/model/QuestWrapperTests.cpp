@@ -30,6 +30,8 @@ TEST(QuestWrapperTest, AFirstRunWritesZeroCountsAndTheFlagFalse) {
     rig.Start();
 
     rig.Systems().Activate(Daily);
+    EXPECT_FALSE(rig.Store().HasKey("quest_data.kill_3.daily_quest.kill")) << "written at the frame's end";
+    rig.Frame();
 
     EXPECT_EQ(rig.Store().GetString("quest_data.kill_3.daily_quest.kill"), R"({"CurrentRepeatCount":0})");
     EXPECT_EQ(rig.Store().GetString("quest_data.kill_3.daily_quest"), "False");
@@ -72,6 +74,7 @@ TEST(QuestWrapperTest, SavedProgressLoadsAsSavedOrResetsWithoutAFlag) {
         auto& quest = rig.QuestById(Daily, "kill_3");
         EXPECT_EQ(quest.QuestState(), c.state);
         EXPECT_EQ(quest.QuestRequirementsToComplete()[0]->CurrentRepeatCount(), c.loadedCount);
+        rig.Frame();
         EXPECT_EQ(rig.Store().GetString("quest_data.kill_3.daily_quest.kill"),
                   "{\"CurrentRepeatCount\":" + std::to_string(c.loadedCount) + "}");
         EXPECT_EQ(stateEvents, 0);

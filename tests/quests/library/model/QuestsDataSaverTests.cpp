@@ -1,9 +1,12 @@
 // The saved quest progress: its keys, what reads back, and one commit per frame.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "quests/library/model/QuestRequirementWrapper.h"
 #include "quests/library/model/QuestsDataSaver.h"
+#include "quests/library/support/QuestsLibraryRig.h"
 #include "support/LogCapture.h"
 #include "support/SaveCountingStore.h"
 
@@ -73,6 +76,35 @@ TEST_F(QuestsDataSaverTest, AFrameOfSavedWritesIsOneCommit) {
 
     EXPECT_EQ(_store.saves, 1);
     EXPECT_EQ(_store.GetString("quest_data.q.c.kill"), R"({"CurrentRepeatCount":300})");
+}
+
+TEST_F(QuestsDataSaverTest, CountsAreWrittenAtTheCommitThatFollowsThem) {
+    auto requirement = std::make_unique<QuestRequirementWrapper>(std::make_shared<quests_tests::KillData>(1000),
+                                                                 "q", "c", _saver);
+    for (int i = 0; i < 300; ++i) {
+        requirement->IncrementRepeatCount();
+    }
+    EXPECT_EQ(requirement->CurrentRepeatCount(), 300);
+    EXPECT_FALSE(_store.HasKey("quest_data.q.c.kill"));
+
+    _saver.LateTick();
+    EXPECT_EQ(_store.saves, 1);
+    EXPECT_EQ(_store.GetString("quest_data.q.c.kill"), R"({"CurrentRepeatCount":300})");
+    _saver.LateTick();
+    EXPECT_EQ(_store.saves, 1) << "nothing waits";
+
+    // A commit asked for now takes the frame's counts with it.
+    requirement->IncrementRepeatCount();
+    _saver.SaveData();
+    EXPECT_EQ(_store.saves, 2);
+    EXPECT_EQ(_store.GetString("quest_data.q.c.kill"), R"({"CurrentRepeatCount":301})");
+
+    // One going away with a count waiting writes it; the frame's commit takes it.
+    requirement->Reset();
+    requirement.reset();
+    EXPECT_EQ(_store.GetString("quest_data.q.c.kill"), R"({"CurrentRepeatCount":0})");
+    _saver.LateTick();
+    EXPECT_EQ(_store.saves, 3);
 }
 
 }  // namespace

@@ -130,6 +130,7 @@ TEST_F(QuestStateHandlerTest, DeveloperOperationsSetCountsAndStates) {
         EXPECT_EQ(quest->QuestState(), EQuestState::COMPLETED) << quest->Id();
     }
     EXPECT_EQ(Count("kill_and_login"), 2);
+    _rig.Frame();
     EXPECT_EQ(_rig.Store().GetString("quest_data.unhandled.daily_quest.unhandled"),
               R"({"CurrentRepeatCount":1})");
 }

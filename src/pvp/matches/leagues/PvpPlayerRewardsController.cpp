@@ -1,0 +1,34 @@
+#include "pvp/matches/leagues/PvpPlayerRewardsController.h"
+
+#include "platform/store/ISettingsStore.h"
+#include "services/analytics/events/BoostersAnalytics.h"
+#include "skins/boosters/BoosterConfig.h"
+#include "skins/boosters/BoosterConfigurator.h"
+#include "skins/boosters/BoosterInventoryService.h"
+
+namespace brevok::Pvp {
+
+int PvpPlayerRewardsData::NextRewardedLeague() const {
+    return _store.GetInt(Key, 0);
+}
+
+void PvpPlayerRewardsData::IncNextRewardedLeague(int delta) {
+    _store.SetInt(Key, NextRewardedLeague() + delta);
+    _store.Save();
+}
+
+bool PvpPlayerRewardsController::TryApplyReward(int league, int place, std::string_view placement) {
+    if (place != 0 || league < _data.NextRewardedLeague()) {
+        return false;
+    }
+    _data.IncNextRewardedLeague(1);
+    const Boosters::BoosterConfig* booster = nullptr;
+    if (!_boosters.TryGetBoosterConfigByPlacement(Boosters::EBoosterPlacement::PVP_LEAGUE_COLLECT, booster)) {
+        return false;
+    }
+    _inventory.Add(booster->Id(), 1);
+    _analytics.CollectAnalytics(booster->Id(), 0, app::ECostType::FREE, placement);
+    return true;
+}
+
+}  // namespace brevok::Pvp
