@@ -23,10 +23,15 @@ public:
     [[nodiscard]] bool IsNoAdsBought() const { return _isNoAdsBought; }
     // Stores and saves the flag, then raises NoAdsStateChanged(value).
     void SetNoAdsState(bool value) {
-        _isNoAdsBought = value;
-        _store.SetInt(AdsBoughtKey, value ? 1 : 0);
+        StoreNoAdsState(value);
         _store.Save();
         NoAdsStateChanged.Invoke(value);
+    }
+    // Stores the flag for the caller's own commit, which then holds it with the rest of a grant; the
+    // caller raises NoAdsStateChanged.
+    void StoreNoAdsState(bool value) {
+        _isNoAdsBought = value;
+        _store.SetInt(AdsBoughtKey, value ? 1 : 0);
     }
 
     platform::Event<bool> NoAdsStateChanged;

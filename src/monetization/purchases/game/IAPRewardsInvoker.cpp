@@ -97,12 +97,16 @@ void IAPRewardsInvoker::Grant(const PendingReward& reward, const std::vector<Iap
             collected.push_back(item);
         }
     }
+    // The flag is written before the collector, whose commit (or the caller's, without other
+    // rewards) then holds the whole grant: a kill cannot keep the ledger entry and lose the flag.
+    if (noAds) {
+        _noAds.StoreNoAdsState(true);
+    }
     if (!collected.empty()) {
         _game.CollectRewards(collected, ResourceType, reward.ProductId(), 1, reward.Placement());
     }
-    // After the collector: the flag's own save then commits the whole grant with it.
     if (noAds) {
-        _noAds.SetNoAdsState(true);
+        _noAds.NoAdsStateChanged.Invoke(true);
     }
 }
 

@@ -106,6 +106,35 @@ TEST_F(IAPRewardsInvokerTest, NoAdsSwitchesTheFlagWithoutTheCollectorAndStillRep
     EXPECT_EQ(applied, (std::vector<IapReward>{{EIapRewardKind::NoAds, "no_ads", 0}}));
 }
 
+TEST_F(IAPRewardsInvokerTest, APackWithNoAdsAndCurrencyCommitsBothInTheCollectorsOneCommit) {
+    store.AddProduct("starter", EProductType::NonConsumable, EProductPayoutType::Item, "no_ads", 1.0);
+    store.products["starter"].payouts.Payouts.push_back({EProductPayoutType::Currency, "Hard", 300.0, ""});
+    GameRun game(settings, store);
+    game.Start();
+    game.run.Connect();
+    game.run.facade.InitializePurchase("starter", "offer");
+    // What the first commit after the delivery holds: a kill right after it keeps the whole grant.
+    bool seen = false;
+    int committedFlag = -1;
+    int committedHard = -1;
+    settings.onSave = [&] {
+        if (!seen && settings.GetInt("granted.Hard") > 0) {
+            seen = true;
+            committedFlag = settings.GetInt("adsBought");
+            committedHard = settings.GetInt("granted.Hard");
+        }
+    };
+    std::vector<bool> announced;
+    game.noAds.NoAdsStateChanged.Subscribe([&](bool value) { announced.push_back(value); });
+
+    store.Deliver("starter", "T7");
+
+    EXPECT_EQ(committedHard, 300);
+    EXPECT_EQ(committedFlag, 1);
+    EXPECT_TRUE(game.noAds.IsNoAdsBought());
+    EXPECT_EQ(announced, std::vector<bool>{true});
+}
+
 TEST_F(IAPRewardsInvokerTest, ABadPayoutIsSkippedAndTheRewardStillConsumed) {
     store.products["hard_80"].payouts.Payouts.push_back({EProductPayoutType::Currency, "Hard", 2.5, ""});
     GameRun game(settings, store);
