@@ -449,6 +449,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Gameplays::RegisterBuildingAuthoringComponents(app.Registry());
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());
     brevok::RegionProgress::RegisterRegionProgressComponents(app.Registry(), app.Injectors());
+    RegisterQuestsComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons, devPanel = run.devPanel,
                                 runSeed = run.seed](platform::di::Container& container) {

@@ -14,6 +14,7 @@
 #include "quests/game/sheet/QuestsCsvSheetParsingProcessor.h"
 #include "quests/game/sheet/QuestsSheetFactories.h"
 #include "quests/game/targets/QuestTargets.h"
+#include "quests/game/ui/QuestsUIComponents.h"
 #include "quests/game/view_flow/QuestViewFlowBehaviours.h"
 #include "quests/library/config/QuestDataTypeRegistry.h"
 #include "quests/library/config/QuestsConfigsAssetInstaller.h"
@@ -80,6 +81,10 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> QuestsSh
         platform::Log::Error("QuestsBindings", "QuestsSheetParsers", "the build lists no \"quests\" sheet");
     }
     return parsers;
+}
+
+void RegisterQuestsComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+    brevok::Quests::RegisterQuestsUIComponents(registry, injectors);
 }
 
 }  // namespace project

@@ -21,11 +21,14 @@
 #include "quests/game/requirements/GameRequirementBehaviours.h"
 #include "quests/game/rewards/TrophyRewardsData.h"
 #include "quests/game/targets/QuestTargets.h"
+#include "quests/game/ui/QuestCompletePopupController.h"
+#include "quests/game/ui/QuestPopupController.h"
 #include "quests/game/view_flow/QuestViewFlowBehaviours.h"
 #include "quests/library/config/QuestDataTypeRegistry.h"
 #include "quests/library/config/QuestsCollectionConfig.h"
 #include "quests/library/model/QuestsCollectionIdContainer.h"
 #include "quests/library/model/QuestsDataSaver.h"
+#include "quests/library/panel/QuestItemSpawner.h"
 #include "quests/library/systems/ILevelProvider.h"
 #include "quests/library/systems/QuestSystemsController.h"
 #include "quests/library/systems/QuestsStateUpdater.h"
@@ -72,7 +75,10 @@ void QuestsRemoteConfigsModuleInstaller::InstallBindings(platform::di::Container
 }
 
 void QuestsUIModuleInstaller::InstallBindings(platform::di::Container& container) {
+    container.BindInterfacesAndSelfTo<QuestPopupController>().AsSingle();
     container.BindInterfacesAndSelfTo<QuestsAudioController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<QuestCompletePopupController>().AsSingle().NonLazy();
+    container.Bind<Dravik::Quests::QuestItemSpawner>().AsSingle();
 }
 
 namespace {
