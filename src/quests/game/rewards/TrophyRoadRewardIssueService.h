@@ -30,7 +30,6 @@ public:
     using Inject = platform::di::Inject<const TrophyRoadRewardIssueConfig&, UI::QuestsRewardsViewProvider&,
                                         Dravik::Quests::IQuestViewController&,
                                         Dravik::Quests::TrophyRoad::TrophyRoadRewardEntityStateUpdater&>;
-    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
 
     TrophyRoadRewardIssueService(const TrophyRoadRewardIssueConfig& config,
                                  UI::QuestsRewardsViewProvider& questsRewardsViewProvider,

@@ -45,7 +45,6 @@ public:
     using Inject = platform::di::Inject<TrophyRoad::TrophyRoadRewardClickController&, Dravik::Tooltips::TooltipSystem&,
                                         const TrophyRoadTooltipParams&,
                                         std::vector<ITrophyRewardTooltipDataCollector*>>;
-    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
 
     TrophyRoadTooltipInvoker(TrophyRoad::TrophyRoadRewardClickController& clickController,
                              Dravik::Tooltips::TooltipSystem& tooltipSystem, const TrophyRoadTooltipParams& params,

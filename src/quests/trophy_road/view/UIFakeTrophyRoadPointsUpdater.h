@@ -23,6 +23,7 @@ class QuestPanelCollectionIdContainer;
 
 namespace Dravik::Quests::TrophyRoad {
 
+class TrophyRoadPointsHandler;
 class TrophyRoadPointsService;
 
 class UIFakeTrophyRoadPointsUpdater final : public platform::Component {
@@ -42,7 +43,7 @@ private:
     QuestPanelCollectionIdContainer* _idContainer = nullptr;
     std::string _subscribedCollectionId;
     platform::SubscriptionId _fakePointsSubscription = 0;
-    bool _subscribed = false;
+    TrophyRoadPointsHandler* _handler = nullptr;
 };
 
 }  // namespace Dravik::Quests::TrophyRoad
