@@ -9,6 +9,9 @@
 #include "quests/game/analytics/QuestsAnalyticsHandler.h"
 #include "quests/game/installers/QuestsGameInstallers.h"
 #include "quests/game/remote/GameplayLevelProvider.h"
+#include "quests/game/rewards/TrophyRewardBehaviours.h"
+#include "quests/game/rewards/TrophyRoadRewardIssueAssetInstaller.h"
+#include "quests/game/rewards/TrophyRoadRewardIssueConfig.h"
 #include "quests/game/remote/QuestsRemoteConfig.h"
 #include "quests/game/seams/QuestsFeatureSeams.h"
 #include "quests/game/sheet/QuestsCsvSheetParsingProcessor.h"
@@ -20,6 +23,7 @@
 #include "quests/library/config/QuestsConfigsAssetInstaller.h"
 #include "quests/library/model/QuestsCollectionIdContainer.h"
 #include "quests/library/model/QuestsContainer.h"
+#include "quests/library/panel/IQuestViewController.h"
 #include "quests/library/systems/QuestStateHandler.h"
 #include "quests/library/systems/QuestSystemsController.h"
 #include "quests/library/systems/QuestsAssetInstaller.h"
@@ -31,6 +35,8 @@
 #include "quests/trophy_road/debug/QuestsDevToolHandler.h"
 #include "quests/trophy_road/points/TrophyRoadPointsService.h"
 #include "quests/trophy_road/services/TrophyRoadAssetInstaller.h"
+#include "quests/trophy_road/tooltips/TrophyRoadTooltipAssetInstaller.h"
+#include "quests/trophy_road/view/TrophyRoadComponents.h"
 
 namespace project {
 
@@ -62,9 +68,19 @@ void InstallQuests(platform::di::Container& container, const std::filesystem::pa
                  std::make_shared<Quests::GameEnterRequirementInstaller>()}),
          std::make_shared<Dravik::Quests::ViewFlow::QuestViewFlowModuleInstaller>(),
          std::make_shared<Quests::QuestsUIModuleInstaller>(),
-         std::make_shared<Dravik::Quests::Analytics::QuestsAnalyticsModuleInstaller>()})
+         std::make_shared<Dravik::Quests::Analytics::QuestsAnalyticsModuleInstaller>(
+             Dravik::Quests::Analytics::QuestsAnalyticsConfig::FromAssets(assetsRoot))})
         .InstallBindings(container);
-    Dravik::Quests::TrophyRoad::TrophyRoadAssetInstaller().InstallBindings(container);
+    namespace Rewards = Quests::TrophyRoad::Rewards;
+    Dravik::Quests::TrophyRoad::TrophyRoadAssetInstaller(
+        {std::make_shared<Rewards::CurrencyTrophyRoadAssetInstaller>(),
+         std::make_shared<Rewards::CurrencyByLevelTrophyRoadAssetInstaller>(),
+         std::make_shared<Rewards::SkinsBoosterTrophyRoadAssetInstaller>(),
+         std::make_shared<Quests::TrophyRoad::TrophyRoadRewardIssueAssetInstaller>(
+             Quests::TrophyRoad::TrophyRoadRewardIssueConfig::FromAssets(assetsRoot)),
+         std::make_shared<Dravik::Quests::Tooltips::TrophyRoadTooltipAssetInstaller>(
+             Dravik::Quests::Tooltips::TrophyRoadTooltipAssetInstaller::FromAssets(assetsRoot))})
+        .InstallBindings(container);
     Quests::QuestsRemoteConfigsModuleInstaller().InstallBindings(container);
     if (devPanel) {
         container.Bind<platform::BaseDevToolHandler>().To<Dravik::Quests::QuestsDevToolHandler>().AsSingle();
@@ -85,6 +101,7 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> QuestsSh
 
 void RegisterQuestsComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
     brevok::Quests::RegisterQuestsUIComponents(registry, injectors);
+    Dravik::Quests::TrophyRoad::RegisterTrophyRoadComponents(registry, injectors);
 }
 
 }  // namespace project

@@ -7,7 +7,10 @@
 #include "battle/progress/GameplayDataController.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/start/GameStarterService.h"
+#include "economy/rewards/RewardSeams.h"
+#include "economy/rewards/RewardsEntitiesProvider.h"
 #include "menu/rewards/SkipitProvider.h"
+#include "menu/shell/PopupDISpawnService.h"
 #include "monetization/ads/core/AdsController.h"
 #include "monetization/ads/rewards/AdsRewardsService.h"
 #include "platform/connectivity/Connectivity.h"
@@ -19,6 +22,7 @@
 #include "quests/game/remote/QuestSystemActivatorRC.h"
 #include "quests/game/remote/QuestsRemoteConfig.h"
 #include "quests/game/requirements/GameRequirementBehaviours.h"
+#include "quests/game/rewards/QuestsRewardsViewProvider.h"
 #include "quests/game/rewards/TrophyRewardsData.h"
 #include "quests/game/targets/QuestTargets.h"
 #include "quests/game/ui/QuestCompletePopupController.h"
@@ -78,6 +82,7 @@ void QuestsUIModuleInstaller::InstallBindings(platform::di::Container& container
     container.BindInterfacesAndSelfTo<QuestPopupController>().AsSingle();
     container.BindInterfacesAndSelfTo<QuestsAudioController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<QuestCompletePopupController>().AsSingle().NonLazy();
+    container.Bind<UI::QuestsRewardsViewProvider>().AsSingle();
     container.Bind<Dravik::Quests::QuestItemSpawner>().AsSingle();
 }
 

@@ -151,6 +151,8 @@ void UIQuestContentController::CreateItem(QuestWrapper& quest) {
     if (item == nullptr) {
         return;
     }
+    // Named after its quest, so input scripts and screenshots can address one item.
+    item->GetGameObject().SetName(quest.Id());
     _questItems[&quest] = item;
     if (UIQuestPositionChanger* changer = _questPositionChanger.Get()) {
         changer->Add(quest);
@@ -171,6 +173,9 @@ void UIQuestContentController::OnQuestChanged(QuestWrapper& quest) {
     Fill(quest, *item);
     UIQuestPositionChanger* changer = _questPositionChanger.Get();
     if (quest.QuestState() == EQuestState::COLLECTED) {
+        platform::Log::Info("UIQuestContentController", "OnQuestChanged",
+                            "'" + quest.Id() + "' collected: " + std::to_string(quest.TrophyRewardAmount()) +
+                                " points fly to the bar");
         if (UIQuestFXCurrencySpawner* fx = _questFXCurrencySpawner.Get()) {
             fx->SpawnFor(*item, quest);
         }
@@ -188,6 +193,13 @@ void UIQuestContentController::OnEffectCompleted(QuestWrapper& quest) {
     UIQuestItem* item = ItemOf(quest);
     if (item == nullptr) {
         return;
+    }
+    const std::string& collectionId = _idContainer->CollectionId();
+    if (_trophyRoadPointsService->Has(collectionId)) {
+        const TrophyRoad::TrophyRoadPointsHandler& points = _trophyRoadPointsService->Get(collectionId);
+        platform::Log::Info("UIQuestContentController", "OnEffectCompleted",
+                            "'" + quest.Id() + "' landed: displayed points " + std::to_string(points.FakePoints()) +
+                                " of " + std::to_string(points.Points()));
     }
     Fill(quest, *item);
     if (UIQuestPositionChanger* changer = _questPositionChanger.Get()) {

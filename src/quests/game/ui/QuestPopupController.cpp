@@ -32,6 +32,8 @@ void QuestPopupController::Show(const std::string& collectionId) {
     _popup = platform::Ref<Dravik::Quests::UIQuestsPopup>(popup);
     _uiPopup = platform::Ref<platform::Popup>(uiPopup);
     _hiddenSubscription = uiPopup->HideFinished.Subscribe([this] { OnPopupHidden(); });
+    platform::Log::Info("QuestPopupController", "Show",
+                        collectionId.empty() ? std::string("the default panel") : "the panel of '" + collectionId + "'");
     popup->Show(collectionId);
     PopupShown.Invoke();
 }

@@ -9,7 +9,7 @@ namespace brevok::Quests {
 
 void UIQuestButtonStateController::Register(platform::ComponentRegistry& registry,
                                             platform::di::ComponentInjectors& injectors) {
-    auto& registration = injectors.Register<UIQuestButtonStateController>(registry, "UIQuestButtonStateController");
+    auto registration = injectors.Register<UIQuestButtonStateController>(registry, "UIQuestButtonStateController");
     RegisterFields(registration);
 }
 

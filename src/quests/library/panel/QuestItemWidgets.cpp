@@ -123,6 +123,8 @@ void QuestGoButtonWidget::Unsubscribe() {
     _questClickExecutes.clear();
 }
 
+void QuestGoButtonWidget::OnDisable() { Unsubscribe(); }
+
 void QuestGoButtonWidget::OnDestroy() { Unsubscribe(); }
 
 }  // namespace Dravik::Quests

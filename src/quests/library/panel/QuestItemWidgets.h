@@ -72,6 +72,8 @@ public:
     void UpdateContent(const QuestData& data) override;
 
 protected:
+    // A disabled widget (a pooled item, a hidden panel) listens to nothing; the next fill listens again.
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -20,7 +20,7 @@ void UIQuestPanelSwitcher::Register(platform::ComponentRegistry& registry,
         .Field("tabsController", &UIQuestPanelSwitcher::_tabsController);
 }
 
-void UIQuestPanelSwitcher::Construct(Analytics::QuestsAnalyticsBridge& questsAnalyticsBridge) {
+void UIQuestPanelSwitcher::Construct(QuestsAnalyticsBridge& questsAnalyticsBridge) {
     _questsAnalyticsBridge = &questsAnalyticsBridge;
 }
 

@@ -24,9 +24,7 @@ class ComponentInjectors;
 
 namespace Dravik::Quests {
 
-namespace Analytics {
 class QuestsAnalyticsBridge;
-}
 class UIQuestPanelController;
 class UIQuestTab;
 class UIQuestTabsController;
@@ -34,7 +32,7 @@ class UIQuestTabsController;
 class UIQuestPanelSwitcher final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(Analytics::QuestsAnalyticsBridge& questsAnalyticsBridge);
+    void Construct(QuestsAnalyticsBridge& questsAnalyticsBridge);
 
     // The collection the next show opens; empty for the default panel.
     void SetInitialCollection(const std::string& collectionId) { _requestedCollectionId = collectionId; }
@@ -58,7 +56,7 @@ private:
     std::vector<platform::Ref<platform::GameObject>> _panels;
     bool _useTabs = false;
     platform::Ref<UIQuestTabsController> _tabsController;
-    Analytics::QuestsAnalyticsBridge* _questsAnalyticsBridge = nullptr;
+    QuestsAnalyticsBridge* _questsAnalyticsBridge = nullptr;
     std::string _requestedCollectionId;
     platform::Ref<UIQuestPanelController> _activePanel;
     platform::SubscriptionId _showStarted = 0;
