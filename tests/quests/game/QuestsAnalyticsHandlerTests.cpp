@@ -141,7 +141,10 @@ TEST(QuestsAnalyticsHandlerTest, AClaimSendsItsProgressThenTheGiftThenTheItemRec
     std::vector<std::string> sent;
     for (std::size_t i = before; i < game.AllEvents().size(); ++i) {
         const auto& event = game.AllEvents()[i];
-        if (event.name == "meta_progression" || event.name == "quest_action" || event.name == "item_receive") {
+        // The booster the reward grants is received too, under its own id.
+        const bool road = event.name == "meta_progression" || event.name == "quest_action" ||
+                          (event.name == "item_receive" && event.parameters.at("id").starts_with("daily_quest"));
+        if (road) {
             std::string line = event.name;
             for (const char* key : {"id", "type", "progress", "action", "quest_type", "reward_type", "cost",
                                     "cost_type", "placement", "amount"}) {

@@ -1,7 +1,10 @@
 #include "quests/game/rewards/TrophyRoadRewardIssueAssetInstaller.h"
 
 #include "platform/di/Container.h"
+#include "quests/game/rewards/QuestsRewardsViewProvider.h"
 #include "quests/game/rewards/TrophyRoadRewardIssueService.h"
+#include "quests/library/panel/IQuestViewController.h"
+#include "quests/trophy_road/view/TrophyRoadRewardEntityStateUpdater.h"
 
 namespace brevok::Quests::TrophyRoad {
 

@@ -3,6 +3,9 @@
 #include "platform/di/Container.h"
 #include "platform/store/Json.h"
 #include "platform/store/JsonRecordReader.h"
+#include "menu/ui_kit/TooltipSystem.h"
+#include "quests/trophy_road/tooltips/ITrophyRewardTooltipDataCollector.h"
+#include "quests/trophy_road/view/TrophyRoadRewardClickController.h"
 
 namespace Dravik::Quests::Tooltips {
 

@@ -32,6 +32,14 @@ void UITrophyRoadItemsSpawner::Awake() {
     }
 }
 
+void UITrophyRoadItemsSpawner::OnDestroy() {
+    // The markers under the content panel are being destroyed with it: nobody may reach them after.
+    if (!_spawned.empty() && _trophyEntitiesContainer != nullptr) {
+        _trophyEntitiesContainer->RemoveAll();
+    }
+    _spawned.clear();
+}
+
 float UITrophyRoadItemsSpawner::PositionOf(int pointsToClaim, int maxPoints, float width) {
     if (maxPoints <= 0) {
         return 0.0f;

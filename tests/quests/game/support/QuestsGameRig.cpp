@@ -3,7 +3,10 @@
 #include "economy/currencies/Currency.h"
 #include "economy/currencies/CurrencyManager.h"
 #include "economy/rewards/RewardsEntitiesProvider.h"
-#include "economy/rewards/RewardsTooltipsDataProvider.h"
+#include <gtest/gtest.h>
+
+#include "platform/assets/Assets.h"
+#include "platform/store/Json.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "quests/game/analytics/QuestsAnalyticsHandler.h"
 #include "quests/game/rewards/QuestsRewardsViewProvider.h"
@@ -74,7 +77,12 @@ void QuestsGameRig::Start() {
     platform::di::Container& c = rig.Container();
     c.BindInstance(economy.Get<project::Rewards::RewardsCollector>());
     c.BindInstance(economy.Get<project::Rewards::RewardsEntitiesProvider>());
-    c.BindInstance(economy.Get<project::Rewards::RewardsTooltipsDataProvider>());
+    nlohmann::json iconsJson;
+    EXPECT_TRUE(platform::Json::TryParseFile(
+        (platform::Assets::DefaultRoot() / "configs" / "rewards_icons.json").string(), iconsJson));
+    iconsConfig.Load(iconsJson, "rewards_icons.json");
+    tooltipRows = std::make_unique<project::Rewards::RewardsTooltipsDataProvider>(icons, economy.rates, economy.level);
+    c.BindInstance(*tooltipRows);
     c.Bind<project::Rewards::IRewardsViewController>().FromInstance(rewardsView);
     c.Bind<Dravik::Quests::IQuestViewController>().FromInstance(questView);
     c.Bind<brevok::Quests::UI::QuestsRewardsViewProvider>().AsSingle();

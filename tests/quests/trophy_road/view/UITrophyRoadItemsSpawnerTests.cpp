@@ -106,7 +106,7 @@ TEST(UITrophyRoadItemsSpawnerTest, HidingParksTheMarkersAndShowingAgainReusesThe
     road->Activate();
     const std::vector<UITrophyRoadRewardEntity*> first = view.rig.Shown().RewardEntities();
     std::vector<std::string> despawned;
-    view.rig.Shown().Despawned.Subscribe([&](UITrophyRoadRewardEntity& entity, TrophyRoadRewardWrapper&) {
+    const auto subscription = view.rig.Shown().Despawned.Subscribe([&](UITrophyRoadRewardEntity& entity, TrophyRoadRewardWrapper&) {
         despawned.push_back(entity.Id());
         EXPECT_FALSE(entity.GetGameObject().ActiveSelf()) << "parked before it is removed";
     });
@@ -115,6 +115,7 @@ TEST(UITrophyRoadItemsSpawnerTest, HidingParksTheMarkersAndShowingAgainReusesThe
 
     EXPECT_TRUE(view.rig.Shown().RewardEntities().empty());
     EXPECT_EQ(despawned, (std::vector<std::string>{"r60", "r30", "r10"})) << "from the last to the first";
+    view.rig.Shown().Despawned.Unsubscribe(subscription);
     road->Activate();
     const std::vector<UITrophyRoadRewardEntity*> second = view.rig.Shown().RewardEntities();
     EXPECT_EQ(std::set<UITrophyRoadRewardEntity*>(first.begin(), first.end()),
