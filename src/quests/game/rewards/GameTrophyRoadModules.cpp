@@ -12,7 +12,8 @@ std::vector<std::shared_ptr<Dravik::Quests::TrophyRoad::BaseTrophyRoadAssetInsta
         std::make_shared<Rewards::CurrencyTrophyRoadAssetInstaller>(),
         std::make_shared<Rewards::CurrencyByLevelTrophyRoadAssetInstaller>(),
         std::make_shared<Rewards::SkinsBoosterTrophyRoadAssetInstaller>(),
-        std::make_shared<TrophyRoadRewardIssueAssetInstaller>(TrophyRoadRewardIssueConfig::FromAssets(assetsRoot)),
+        std::make_shared<TrophyRoadRewardIssueAssetInstaller>(
+            TrophyRoadRewardIssueConfig::FromAssets(assetsRoot)),
         std::make_shared<Dravik::Quests::Tooltips::TrophyRoadTooltipAssetInstaller>(
             Dravik::Quests::Tooltips::TrophyRoadTooltipAssetInstaller::FromAssets(assetsRoot)),
     };

@@ -60,7 +60,8 @@ void UITrophyRoadItemsSpawner::SpawnItems(const std::string& questsCollectionId,
                          return left->GetPointsToClaim() < right->GetPointsToClaim();
                      });
     const int maxPoints = ordered.back()->GetPointsToClaim();
-    platform::GameObject* parent = _contentPanel.Get() != nullptr ? &_contentPanel.Get()->GetGameObject() : nullptr;
+    platform::GameObject* parent =
+        _contentPanel.Get() != nullptr ? &_contentPanel.Get()->GetGameObject() : nullptr;
     for (std::size_t index = 0; index < ordered.size(); ++index) {
         TrophyRoadRewardWrapper& wrapper = *ordered[index];
         const bool last = index + 1 == ordered.size();

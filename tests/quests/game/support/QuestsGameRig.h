@@ -31,7 +31,8 @@ class OpenRewardsView final : public project::Rewards::IRewardsViewController {
 public:
     explicit OpenRewardsView(CommitTrackingStore& store) : _store(store) {}
     void Show(std::span<const project::Rewards::RewardEntityData> rewards,
-              const project::Rewards::GiftBoxData& giftBox, const project::Rewards::DoubleRewardsData& doubling,
+              const project::Rewards::GiftBoxData& giftBox,
+              const project::Rewards::DoubleRewardsData& doubling,
               const project::Rewards::LocalizationData& texts, std::function<void()> completed) override;
     platform::Task<void> Show(const project::Rewards::RewardEntityData& reward,
                               const project::Rewards::GiftBoxData& giftBox,
