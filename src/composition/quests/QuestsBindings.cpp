@@ -9,9 +9,7 @@
 #include "quests/game/analytics/QuestsAnalyticsHandler.h"
 #include "quests/game/installers/QuestsGameInstallers.h"
 #include "quests/game/remote/GameplayLevelProvider.h"
-#include "quests/game/rewards/TrophyRewardBehaviours.h"
-#include "quests/game/rewards/TrophyRoadRewardIssueAssetInstaller.h"
-#include "quests/game/rewards/TrophyRoadRewardIssueConfig.h"
+#include "quests/game/rewards/GameTrophyRoadModules.h"
 #include "quests/game/remote/QuestsRemoteConfig.h"
 #include "quests/game/seams/QuestsFeatureSeams.h"
 #include "quests/game/sheet/QuestsCsvSheetParsingProcessor.h"
@@ -35,7 +33,6 @@
 #include "quests/trophy_road/debug/QuestsDevToolHandler.h"
 #include "quests/trophy_road/points/TrophyRoadPointsService.h"
 #include "quests/trophy_road/services/TrophyRoadAssetInstaller.h"
-#include "quests/trophy_road/tooltips/TrophyRoadTooltipAssetInstaller.h"
 #include "quests/trophy_road/view/TrophyRoadComponents.h"
 
 namespace project {
@@ -71,15 +68,7 @@ void InstallQuests(platform::di::Container& container, const std::filesystem::pa
          std::make_shared<Dravik::Quests::Analytics::QuestsAnalyticsModuleInstaller>(
              Dravik::Quests::Analytics::QuestsAnalyticsConfig::FromAssets(assetsRoot))})
         .InstallBindings(container);
-    namespace Rewards = Quests::TrophyRoad::Rewards;
-    Dravik::Quests::TrophyRoad::TrophyRoadAssetInstaller(
-        {std::make_shared<Rewards::CurrencyTrophyRoadAssetInstaller>(),
-         std::make_shared<Rewards::CurrencyByLevelTrophyRoadAssetInstaller>(),
-         std::make_shared<Rewards::SkinsBoosterTrophyRoadAssetInstaller>(),
-         std::make_shared<Quests::TrophyRoad::TrophyRoadRewardIssueAssetInstaller>(
-             Quests::TrophyRoad::TrophyRoadRewardIssueConfig::FromAssets(assetsRoot)),
-         std::make_shared<Dravik::Quests::Tooltips::TrophyRoadTooltipAssetInstaller>(
-             Dravik::Quests::Tooltips::TrophyRoadTooltipAssetInstaller::FromAssets(assetsRoot))})
+    Dravik::Quests::TrophyRoad::TrophyRoadAssetInstaller(Quests::TrophyRoad::GameTrophyRoadModules(assetsRoot))
         .InstallBindings(container);
     Quests::QuestsRemoteConfigsModuleInstaller().InstallBindings(container);
     if (devPanel) {

@@ -103,7 +103,8 @@ TEST(QuestsAnalyticsHandlerTest, TheRoadPercentIsOfTheLargestThresholdAndFullWit
         game.rig.Provider().AddPoints(kDaily, row.points);
 
         ASSERT_FALSE(Meta(game).empty()) << row.name;
-        EXPECT_EQ(Meta(game).back(), std::string("daily_quest_trophy daily_quest_trophy ") + row.progress + " update")
+        EXPECT_EQ(Meta(game).back(),
+                  std::string("daily_quest_trophy daily_quest_trophy ") + row.progress + " update")
             << row.name;
     }
 }
@@ -120,7 +121,8 @@ TEST(QuestsAnalyticsHandlerTest, ACollectionWithoutRewardsIsLoggedOnceAndItsColl
 
     EXPECT_EQ(game.rig.QuestById(kDaily, "a").QuestState(), EQuestState::COLLECTED);
     EXPECT_EQ(game.rig.QuestById(kDaily, "b").QuestState(), EQuestState::COLLECTED);
-    EXPECT_EQ(game.rig.Store().CommittedInt("daily_quest_trophy_road_points"), 20) << "both collects committed";
+    EXPECT_EQ(game.rig.Store().CommittedInt("daily_quest_trophy_road_points"), 20)
+        << "both collects committed";
     EXPECT_EQ(log.Count(platform::LogLevel::Error, "no rewards in collection 'daily_quest'"), 1);
     for (const std::string& line : Meta(game)) {
         EXPECT_EQ(line.find("daily_quest_trophy"), std::string::npos) << line;
@@ -141,7 +143,11 @@ TEST(QuestsAnalyticsHandlerTest, AClaimSendsItsProgressThenTheGiftThenTheItemRec
     std::vector<std::string> sent;
     for (std::size_t i = before; i < game.AllEvents().size(); ++i) {
         const auto& event = game.AllEvents()[i];
-        if (event.name == "meta_progression" || event.name == "quest_action" || event.name == "item_receive") {
+        // The booster the reward grants is received too, under its own id.
+        const bool road =
+            event.name == "meta_progression" || event.name == "quest_action" ||
+            (event.name == "item_receive" && event.parameters.at("id").starts_with("daily_quest"));
+        if (road) {
             std::string line = event.name;
             for (const char* key : {"id", "type", "progress", "action", "quest_type", "reward_type", "cost",
                                     "cost_type", "placement", "amount"}) {

@@ -56,7 +56,8 @@ TEST_F(TrophyRewardBehaviourTest, EachKindGrantsOnlyItsOwnItemAndTheLevelKindPay
 }
 
 TEST_F(TrophyRewardBehaviourTest, TooltipRowsShowEachGameItemsIconAndAmountAndNothingForOtherItems) {
-    auto collectors = game.rig.Container().ResolveAll<Dravik::Quests::Tooltips::ITrophyRewardTooltipDataCollector>();
+    auto collectors =
+        game.rig.Container().ResolveAll<Dravik::Quests::Tooltips::ITrophyRewardTooltipDataCollector>();
     const struct {
         const char* name;
         std::shared_ptr<const BaseTrophyRoadRewardData> item;

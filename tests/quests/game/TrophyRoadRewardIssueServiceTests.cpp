@@ -57,10 +57,11 @@ struct ClaimableRoad {
     EarnRecorder earnings;
 };
 
-const std::map<std::string, CommitTrackingStore::Value> kClaimable = {
-    {"daily_quest_trophy_road_points", 10}, {kR10Key, std::string("AVAILABLE")}};
+const std::map<std::string, CommitTrackingStore::Value> kClaimable = {{"daily_quest_trophy_road_points", 10},
+                                                                      {kR10Key, std::string("AVAILABLE")}};
 
-TEST(TrophyRoadRewardIssueServiceTest, AClaimGrantsTheGameItemsAsQuestRewardsAndShowsThemInTheGiftBoxAfterTheCommit) {
+TEST(TrophyRoadRewardIssueServiceTest,
+     AClaimGrantsTheGameItemsAsQuestRewardsAndShowsThemInTheGiftBoxAfterTheCommit) {
     testing_support::LogCapture log;
     ClaimableRoad road(kClaimable);
     const double soft = road.game.Currency("Soft");
@@ -109,7 +110,8 @@ TEST(TrophyRoadRewardIssueServiceTest, AKillWhileTheRewardsPopupShowsNeitherLose
     EXPECT_EQ(restarted.game.rig.Reward(kDaily, "r10").State(), ETrophyRewardState::CLAIMED);
     EXPECT_EQ(restarted.game.Currency("Soft"), softBefore + 100) << "granted once, and kept";
     EXPECT_TRUE(restarted.game.rewardsView.shown.empty()) << "nothing is shown again at the start";
-    EXPECT_FALSE(restarted.game.rig.Provider().CanMarkRewardAsAvailable(restarted.game.rig.Reward(kDaily, "r10")));
+    EXPECT_FALSE(
+        restarted.game.rig.Provider().CanMarkRewardAsAvailable(restarted.game.rig.Reward(kDaily, "r10")));
 }
 
 TEST(TrophyRoadRewardIssueServiceTest, OnlyAClaimOpensTheRewardsPopup) {

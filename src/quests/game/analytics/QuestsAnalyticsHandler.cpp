@@ -129,7 +129,8 @@ void QuestsAnalyticsHandler::TrackTrophyRoadRewardStateChanged(
     TrophyRoad::TrophyRoadRewardWrapper& rewardWrapper) {
     const std::string& c = rewardWrapper.CollectionId();
     const auto state = rewardWrapper.State();
-    if (state != TrophyRoad::ETrophyRewardState::AVAILABLE && state != TrophyRoad::ETrophyRewardState::CLAIMED) {
+    if (state != TrophyRoad::ETrophyRewardState::AVAILABLE &&
+        state != TrophyRoad::ETrophyRewardState::CLAIMED) {
         return;
     }
     int progress = 0;
@@ -162,8 +163,9 @@ bool QuestsAnalyticsHandler::TryGetTrophyRoadProgress(int points, const std::str
     if (rewards.empty()) {
         // Reported once per collection: its road events would all fail the same way.
         if (_collectionsWithoutRewards.insert(collectionId).second) {
-            platform::Log::Error("QuestsAnalyticsHandler", "GetTrophyRoadProgress",
-                                 "no rewards in collection '" + collectionId + "'; its road events are skipped");
+            platform::Log::Error(
+                "QuestsAnalyticsHandler", "GetTrophyRoadProgress",
+                "no rewards in collection '" + collectionId + "'; its road events are skipped");
         }
         progress = 0;
         return false;
@@ -177,7 +179,8 @@ bool QuestsAnalyticsHandler::TryGetTrophyRoadProgress(int points, const std::str
         progress = 100;
         return true;
     }
-    progress = RoundPercent(std::clamp(static_cast<float>(points) / static_cast<float>(max), 0.0f, 1.0f) * 100.0f);
+    progress =
+        RoundPercent(std::clamp(static_cast<float>(points) / static_cast<float>(max), 0.0f, 1.0f) * 100.0f);
     return true;
 }
 

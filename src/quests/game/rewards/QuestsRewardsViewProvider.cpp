@@ -10,7 +10,8 @@ namespace brevok::Quests::UI {
 namespace {
 
 // The economy's record wrapped by a game item; null for any other item.
-const project::Rewards::BaseRewardData* WrappedRecord(const Dravik::Quests::TrophyRoad::BaseTrophyRoadRewardData& data) {
+const project::Rewards::BaseRewardData* WrappedRecord(
+    const Dravik::Quests::TrophyRoad::BaseTrophyRoadRewardData& data) {
     if (const auto* currency = dynamic_cast<const CurrencyTrophyRewardData*>(&data)) {
         return &currency->RewardData();
     }
@@ -25,8 +26,9 @@ const project::Rewards::BaseRewardData* WrappedRecord(const Dravik::Quests::Trop
 
 }  // namespace
 
-bool QuestsRewardsViewProvider::TryParseReward(const Dravik::Quests::TrophyRoad::BaseTrophyRoadRewardData* data,
-                                               project::Rewards::RewardEntityData& reward) {
+bool QuestsRewardsViewProvider::TryParseReward(
+    const Dravik::Quests::TrophyRoad::BaseTrophyRoadRewardData* data,
+    project::Rewards::RewardEntityData& reward) {
     const project::Rewards::BaseRewardData* record = data != nullptr ? WrappedRecord(*data) : nullptr;
     if (record == nullptr) {
         reward = {};

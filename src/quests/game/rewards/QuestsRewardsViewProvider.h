@@ -25,8 +25,8 @@ namespace brevok::Quests::UI {
 
 class QuestsRewardsViewProvider final {
 public:
-    using Inject =
-        platform::di::Inject<project::Rewards::RewardsEntitiesProvider&, project::Rewards::IRewardsViewController&>;
+    using Inject = platform::di::Inject<project::Rewards::RewardsEntitiesProvider&,
+                                        project::Rewards::IRewardsViewController&>;
     QuestsRewardsViewProvider(project::Rewards::RewardsEntitiesProvider& rewardsEntitiesProvider,
                               project::Rewards::IRewardsViewController& rewardsViewController)
         : _rewardsEntitiesProvider(rewardsEntitiesProvider), _rewardsViewController(rewardsViewController) {}

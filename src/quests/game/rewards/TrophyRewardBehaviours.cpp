@@ -8,7 +8,8 @@
 namespace brevok::Quests::TrophyRoad::Rewards {
 
 template <project::Rewards::ERewardType Type>
-void TrophyRewardBehaviour<Type>::Collect(const std::string& questsCollectionId, const TrophyRewardData<Type>& reward,
+void TrophyRewardBehaviour<Type>::Collect(const std::string& questsCollectionId,
+                                          const TrophyRewardData<Type>& reward,
                                           const std::string& placement) {
     project::Rewards::RewardEntityData record;
     if (!_questsRewardsViewProvider.TryParseReward(&reward, record)) {
@@ -18,7 +19,8 @@ void TrophyRewardBehaviour<Type>::Collect(const std::string& questsCollectionId,
 }
 
 template <project::Rewards::ERewardType Type>
-Dravik::Tooltips::TooltipData TrophyRewardTooltipBehaviour<Type>::GetTooltipData(const TrophyRewardData<Type>& data) {
+Dravik::Tooltips::TooltipData TrophyRewardTooltipBehaviour<Type>::GetTooltipData(
+    const TrophyRewardData<Type>& data) {
     return _tooltipsDataProvider.CreateRewardData(data.RewardData());
 }
 

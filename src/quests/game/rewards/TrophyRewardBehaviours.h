@@ -77,14 +77,17 @@ public:
 };
 
 using CurrencyTrophyRewardBehaviour = TrophyRewardBehaviour<project::Rewards::ERewardType::CURRENCY>;
-using CurrencyByLevelTrophyRewardBehaviour = TrophyRewardBehaviour<project::Rewards::ERewardType::CURRENCY_BY_LEVEL>;
+using CurrencyByLevelTrophyRewardBehaviour =
+    TrophyRewardBehaviour<project::Rewards::ERewardType::CURRENCY_BY_LEVEL>;
 using SkinsBoosterTrophyRewardBehaviour = TrophyRewardBehaviour<project::Rewards::ERewardType::SKINS_BOOSTER>;
-using CurrencyTrophyRewardTooltipBehaviour = TrophyRewardTooltipBehaviour<project::Rewards::ERewardType::CURRENCY>;
+using CurrencyTrophyRewardTooltipBehaviour =
+    TrophyRewardTooltipBehaviour<project::Rewards::ERewardType::CURRENCY>;
 using CurrencyByLevelTrophyRewardTooltipBehaviour =
     TrophyRewardTooltipBehaviour<project::Rewards::ERewardType::CURRENCY_BY_LEVEL>;
 using SkinsBoosterTrophyRewardTooltipBehaviour =
     TrophyRewardTooltipBehaviour<project::Rewards::ERewardType::SKINS_BOOSTER>;
-using CurrencyTrophyRoadAssetInstaller = TrophyRewardKindAssetInstaller<project::Rewards::ERewardType::CURRENCY>;
+using CurrencyTrophyRoadAssetInstaller =
+    TrophyRewardKindAssetInstaller<project::Rewards::ERewardType::CURRENCY>;
 using CurrencyByLevelTrophyRoadAssetInstaller =
     TrophyRewardKindAssetInstaller<project::Rewards::ERewardType::CURRENCY_BY_LEVEL>;
 using SkinsBoosterTrophyRoadAssetInstaller =

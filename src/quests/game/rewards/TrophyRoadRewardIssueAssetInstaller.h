@@ -8,9 +8,11 @@
 
 namespace brevok::Quests::TrophyRoad {
 
-class TrophyRoadRewardIssueAssetInstaller final : public Dravik::Quests::TrophyRoad::BaseTrophyRoadAssetInstaller {
+class TrophyRoadRewardIssueAssetInstaller final
+    : public Dravik::Quests::TrophyRoad::BaseTrophyRoadAssetInstaller {
 public:
-    explicit TrophyRoadRewardIssueAssetInstaller(TrophyRoadRewardIssueConfig config = {}) : _config(std::move(config)) {}
+    explicit TrophyRoadRewardIssueAssetInstaller(TrophyRoadRewardIssueConfig config = {})
+        : _config(std::move(config)) {}
     void InstallBindings(platform::di::Container& container) override;
 
 private:

@@ -26,7 +26,8 @@ void TrophyRoadRewardIssueService::OnRewardStateChanged(TrophyRoadRewardWrapper&
     }
     // The claim committed the state with the grant before announcing it: this only shows them.
     _questViewController.Hide();
-    _questsRewardsViewProvider.Show(wrapper, _config.GiftBoxData(), [this] { _questViewController.Show(""); });
+    _questsRewardsViewProvider.Show(wrapper, _config.GiftBoxData(),
+                                    [this] { _questViewController.Show(""); });
 }
 
 }  // namespace brevok::Quests::TrophyRoad

@@ -1,9 +1,9 @@
 #include "quests/trophy_road/tooltips/TrophyRoadTooltipAssetInstaller.h"
 
+#include "menu/ui_kit/TooltipSystem.h"
 #include "platform/di/Container.h"
 #include "platform/store/Json.h"
 #include "platform/store/JsonRecordReader.h"
-#include "menu/ui_kit/TooltipSystem.h"
 #include "quests/trophy_road/tooltips/ITrophyRewardTooltipDataCollector.h"
 #include "quests/trophy_road/view/TrophyRoadRewardClickController.h"
 

@@ -42,12 +42,13 @@ struct TrophyRoadTooltipParams {
 
 class TrophyRoadTooltipInvoker final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<TrophyRoad::TrophyRoadRewardClickController&, Dravik::Tooltips::TooltipSystem&,
-                                        const TrophyRoadTooltipParams&,
-                                        std::vector<ITrophyRewardTooltipDataCollector*>>;
+    using Inject =
+        platform::di::Inject<TrophyRoad::TrophyRoadRewardClickController&, Dravik::Tooltips::TooltipSystem&,
+                             const TrophyRoadTooltipParams&, std::vector<ITrophyRewardTooltipDataCollector*>>;
 
     TrophyRoadTooltipInvoker(TrophyRoad::TrophyRoadRewardClickController& clickController,
-                             Dravik::Tooltips::TooltipSystem& tooltipSystem, const TrophyRoadTooltipParams& params,
+                             Dravik::Tooltips::TooltipSystem& tooltipSystem,
+                             const TrophyRoadTooltipParams& params,
                              std::vector<ITrophyRewardTooltipDataCollector*> collectors)
         : _clickController(clickController),
           _tooltipSystem(tooltipSystem),
@@ -61,7 +62,8 @@ public:
     void Dispose() override;
 
 private:
-    void OnClicked(TrophyRoad::UITrophyRoadRewardEntity& entity, TrophyRoad::TrophyRoadRewardWrapper& wrapper);
+    void OnClicked(TrophyRoad::UITrophyRoadRewardEntity& entity,
+                   TrophyRoad::TrophyRoadRewardWrapper& wrapper);
 
     TrophyRoad::TrophyRoadRewardClickController& _clickController;
     Dravik::Tooltips::TooltipSystem& _tooltipSystem;

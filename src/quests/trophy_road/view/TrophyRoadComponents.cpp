@@ -8,7 +8,8 @@
 
 namespace Dravik::Quests::TrophyRoad {
 
-void RegisterTrophyRoadComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterTrophyRoadComponents(platform::ComponentRegistry& registry,
+                                  platform::di::ComponentInjectors& injectors) {
     UITrophyRoadRewardEntity::Register(registry, injectors);
     UITrophyRoadItemsSpawner::Register(registry, injectors);
     UITrophyRoadRewardsController::Register(registry, injectors);

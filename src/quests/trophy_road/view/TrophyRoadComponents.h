@@ -14,6 +14,7 @@ class ComponentInjectors;
 
 namespace Dravik::Quests::TrophyRoad {
 
-void RegisterTrophyRoadComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterTrophyRoadComponents(platform::ComponentRegistry& registry,
+                                  platform::di::ComponentInjectors& injectors);
 
 }  // namespace Dravik::Quests::TrophyRoad

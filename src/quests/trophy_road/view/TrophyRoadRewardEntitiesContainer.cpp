@@ -7,18 +7,8 @@
 
 namespace Dravik::Quests::TrophyRoad {
 
-TrophyRoadRewardEntitiesContainer::~TrophyRoadRewardEntitiesContainer() {
-    for (UITrophyRoadRewardEntity* entity : _rewardEntities) {
-        const auto found = _destroyedSubscriptions.find(entity);
-        if (found != _destroyedSubscriptions.end()) {
-            entity->Destroyed.Unsubscribe(found->second);
-        }
-    }
-}
-
 void TrophyRoadRewardEntitiesContainer::Add(TrophyRoadRewardWrapper& wrapper,
                                             UITrophyRoadRewardEntity& entity) {
-    _destroyedSubscriptions[&entity] = entity.Destroyed.Subscribe([this, &entity] { Remove(entity); });
     _uiRewardByConfigs[&wrapper] = &entity;
     _configByUiRewards[&entity] = &wrapper;
     _rewardWrappers.push_back(&wrapper);
@@ -33,10 +23,6 @@ void TrophyRoadRewardEntitiesContainer::RemoveAll() {
 }
 
 void TrophyRoadRewardEntitiesContainer::Remove(UITrophyRoadRewardEntity& entity) {
-    if (const auto destroyed = _destroyedSubscriptions.find(&entity); destroyed != _destroyedSubscriptions.end()) {
-        entity.Destroyed.Unsubscribe(destroyed->second);
-        _destroyedSubscriptions.erase(destroyed);
-    }
     const auto found = _configByUiRewards.find(&entity);
     if (found == _configByUiRewards.end()) {
         // Not known: drop it from the list anyway so RemoveAll ends.

@@ -1,6 +1,5 @@
 // The rewards shown now: each shown entity with its wrapper, in the order of showing. The entities
-// belong to the scene; the road removes them when it is hidden (RemoveAll), and an entity destroyed
-// while shown (its popup torn down with the scene) is removed as it goes, with Despawned.
+// belong to the scene; whoever destroys one removes it first (RemoveAll before the road is hidden).
 #pragma once
 
 #include <map>
@@ -16,7 +15,6 @@ class UITrophyRoadRewardEntity;
 class TrophyRoadRewardEntitiesContainer {
 public:
     TrophyRoadRewardEntitiesContainer() = default;
-    ~TrophyRoadRewardEntitiesContainer();
     TrophyRoadRewardEntitiesContainer(const TrophyRoadRewardEntitiesContainer&) = delete;
     TrophyRoadRewardEntitiesContainer& operator=(const TrophyRoadRewardEntitiesContainer&) = delete;
 
@@ -45,7 +43,6 @@ private:
     std::map<const UITrophyRoadRewardEntity*, TrophyRoadRewardWrapper*> _configByUiRewards;
     std::vector<TrophyRoadRewardWrapper*> _rewardWrappers;
     std::vector<UITrophyRoadRewardEntity*> _rewardEntities;
-    std::map<const UITrophyRoadRewardEntity*, platform::SubscriptionId> _destroyedSubscriptions;
 };
 
 }  // namespace Dravik::Quests::TrophyRoad

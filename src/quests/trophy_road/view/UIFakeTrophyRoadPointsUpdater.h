@@ -29,7 +29,8 @@ class TrophyRoadPointsService;
 class UIFakeTrophyRoadPointsUpdater final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(TrophyRoadPointsService& trophyRoadPointsService, QuestPanelCollectionIdContainer& idContainer);
+    void Construct(TrophyRoadPointsService& trophyRoadPointsService,
+                   QuestPanelCollectionIdContainer& idContainer);
 
 protected:
     void Start() override;

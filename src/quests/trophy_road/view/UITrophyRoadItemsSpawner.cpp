@@ -32,6 +32,14 @@ void UITrophyRoadItemsSpawner::Awake() {
     }
 }
 
+void UITrophyRoadItemsSpawner::OnDestroy() {
+    // The markers under the content panel are being destroyed with it: nobody may reach them after.
+    if (!_spawned.empty() && _trophyEntitiesContainer != nullptr) {
+        _trophyEntitiesContainer->RemoveAll();
+    }
+    _spawned.clear();
+}
+
 float UITrophyRoadItemsSpawner::PositionOf(int pointsToClaim, int maxPoints, float width) {
     if (maxPoints <= 0) {
         return 0.0f;
@@ -52,7 +60,8 @@ void UITrophyRoadItemsSpawner::SpawnItems(const std::string& questsCollectionId,
                          return left->GetPointsToClaim() < right->GetPointsToClaim();
                      });
     const int maxPoints = ordered.back()->GetPointsToClaim();
-    platform::GameObject* parent = _contentPanel.Get() != nullptr ? &_contentPanel.Get()->GetGameObject() : nullptr;
+    platform::GameObject* parent =
+        _contentPanel.Get() != nullptr ? &_contentPanel.Get()->GetGameObject() : nullptr;
     for (std::size_t index = 0; index < ordered.size(); ++index) {
         TrophyRoadRewardWrapper& wrapper = *ordered[index];
         const bool last = index + 1 == ordered.size();

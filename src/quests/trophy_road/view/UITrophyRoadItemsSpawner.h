@@ -2,8 +2,9 @@
 // largest spans the panel's width, so a marker sits where the bar's fill reaches its threshold; the
 // last reward takes the final template. A road whose largest threshold is 0 or below has no scale:
 // every marker sits at the start. Shown markers are listed in TrophyRoadRewardEntitiesContainer
-// until DespawnItems. Template fields: "contentPanel" (the road's area, parent of the markers),
-// "rewardEntityTemplate", "finalRewardEntityTemplate" (template keys). Main thread only.
+// until DespawnItems; a road destroyed while shown (its popup or scene goes) takes its markers with
+// it and drops them from the container first. Template fields: "contentPanel" (the road's area, parent of the
+// markers), "rewardEntityTemplate", "finalRewardEntityTemplate" (template keys). Main thread only.
 #pragma once
 
 #include <string>
@@ -35,8 +36,8 @@ public:
 
     // Shows a marker for every wrapper (none for an empty road), each set up with the collection
     // and the placement and added to the entities container.
-    void SpawnItems(const std::string& questsCollectionId, const std::vector<TrophyRoadRewardWrapper*>& wrappers,
-                    const std::string& placement);
+    void SpawnItems(const std::string& questsCollectionId,
+                    const std::vector<TrophyRoadRewardWrapper*>& wrappers, const std::string& placement);
     // Parks every shown marker, then empties the entities container.
     void DespawnItems();
 
@@ -47,6 +48,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     platform::Ref<platform::RectTransform> _contentPanel;

@@ -38,8 +38,8 @@ void UITrophyRoadProgressBar::Activate() {
         _maxPoints = std::max(_maxPoints, wrapper->GetPointsToClaim());
     }
     _pointsHandler = &_trophyRoadPointsService->Get(collectionId);
-    _fakePointsSubscription = _pointsHandler->FakePointsAmountChanged.Subscribe(
-        [this](int points, const std::string&) {
+    _fakePointsSubscription =
+        _pointsHandler->FakePointsAmountChanged.Subscribe([this](int points, const std::string&) {
             if (platform::ProgressIndicator* indicator = _progressIndicator.Get()) {
                 indicator->Play(GetFillAmount(points));
             }

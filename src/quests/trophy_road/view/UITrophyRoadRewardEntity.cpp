@@ -37,7 +37,8 @@ void UITrophyRoadRewardEntity::OnDestroy() {
 }
 
 void UITrophyRoadRewardEntity::Setup(const std::string& id, const std::string& questsCollectionId,
-                                     ETrophyRewardState state, int pointsToClaim, const std::string& placement) {
+                                     ETrophyRewardState state, int pointsToClaim,
+                                     const std::string& placement) {
     _id = id;
     _questsCollectionId = questsCollectionId;
     _placement = placement;

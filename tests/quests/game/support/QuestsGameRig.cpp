@@ -1,15 +1,18 @@
 #include "quests/game/support/QuestsGameRig.h"
 
+#include <gtest/gtest.h>
 #include "economy/currencies/Currency.h"
 #include "economy/currencies/CurrencyManager.h"
 #include "economy/rewards/RewardsEntitiesProvider.h"
-#include "economy/rewards/RewardsTooltipsDataProvider.h"
+
+#include "platform/assets/Assets.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/store/Json.h"
 #include "quests/game/analytics/QuestsAnalyticsHandler.h"
 #include "quests/game/rewards/QuestsRewardsViewProvider.h"
 #include "quests/game/rewards/TrophyRewardBehaviours.h"
-#include "quests/game/rewards/TrophyRoadRewardIssueAssetInstaller.h"
 #include "quests/game/rewards/TrophyRewardsData.h"
+#include "quests/game/rewards/TrophyRoadRewardIssueAssetInstaller.h"
 #include "services/analytics/events/CollectorAnalytics.h"
 #include "services/analytics/events/MetaProgressionAnalytics.h"
 
@@ -74,7 +77,13 @@ void QuestsGameRig::Start() {
     platform::di::Container& c = rig.Container();
     c.BindInstance(economy.Get<project::Rewards::RewardsCollector>());
     c.BindInstance(economy.Get<project::Rewards::RewardsEntitiesProvider>());
-    c.BindInstance(economy.Get<project::Rewards::RewardsTooltipsDataProvider>());
+    nlohmann::json iconsJson;
+    EXPECT_TRUE(platform::Json::TryParseFile(
+        (platform::Assets::DefaultRoot() / "configs" / "rewards_icons.json").string(), iconsJson));
+    iconsConfig.Load(iconsJson, "rewards_icons.json");
+    tooltipRows =
+        std::make_unique<project::Rewards::RewardsTooltipsDataProvider>(icons, economy.rates, economy.level);
+    c.BindInstance(*tooltipRows);
     c.Bind<project::Rewards::IRewardsViewController>().FromInstance(rewardsView);
     c.Bind<Dravik::Quests::IQuestViewController>().FromInstance(questView);
     c.Bind<brevok::Quests::UI::QuestsRewardsViewProvider>().AsSingle();
@@ -95,7 +104,8 @@ void QuestsGameRig::Start() {
 }
 
 double QuestsGameRig::Currency(const std::string& id) {
-    Quenby::Currencies::Currency* currency = economy.Get<Quenby::Currencies::CurrencyManager>().GetCurrency(id);
+    Quenby::Currencies::Currency* currency =
+        economy.Get<Quenby::Currencies::CurrencyManager>().GetCurrency(id);
     return currency != nullptr ? currency->Amount() : -1.0;
 }
 

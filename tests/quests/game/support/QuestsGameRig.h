@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/rewards/RewardsTooltipsDataProvider.h"
+#include "economy/rewards/ui/RewardsIconsConfig.h"
+#include "economy/rewards/ui/RewardsIconsProvider.h"
 #include "quests/library/panel/IQuestViewController.h"
 #include "quests/trophy_road/support/TrophyRoadRig.h"
 #include "skins/support/GameEconomyRig.h"
@@ -28,7 +31,8 @@ class OpenRewardsView final : public project::Rewards::IRewardsViewController {
 public:
     explicit OpenRewardsView(CommitTrackingStore& store) : _store(store) {}
     void Show(std::span<const project::Rewards::RewardEntityData> rewards,
-              const project::Rewards::GiftBoxData& giftBox, const project::Rewards::DoubleRewardsData& doubling,
+              const project::Rewards::GiftBoxData& giftBox,
+              const project::Rewards::DoubleRewardsData& doubling,
               const project::Rewards::LocalizationData& texts, std::function<void()> completed) override;
     platform::Task<void> Show(const project::Rewards::RewardEntityData& reward,
                               const project::Rewards::GiftBoxData& giftBox,
@@ -53,6 +57,11 @@ private:
     std::function<void()> _completed;
 };
 
+class NoSkinIcons final : public project::Rewards::ISkinRewardIcons {
+public:
+    [[nodiscard]] std::string GetSkinIcon(std::string_view) const override { return {}; }
+};
+
 // A daily road of three rewards: "r10" pays 100 Soft, a booster pack and 5 of a currency nobody
 // knows; "r30" pays 2 Soft by level; "r60" pays 3 Hard.
 [[nodiscard]] Dravik::Quests::TrophyRoad::TrophyRoadConfig GameRoad(const std::string& collectionId);
@@ -75,6 +84,11 @@ public:
     skins_testing::GameEconomyRig economy{rig.Store()};
     RecordingQuestView questView;
     OpenRewardsView rewardsView{rig.Store()};
+    // The tooltip rows' icons, from the shipped rewards icons.
+    project::Rewards::RewardsIconsConfig iconsConfig;
+    NoSkinIcons skinIcons;
+    project::Rewards::RewardsIconsProvider icons{iconsConfig, skinIcons};
+    std::unique_ptr<project::Rewards::RewardsTooltipsDataProvider> tooltipRows;
 };
 
 }  // namespace quests_tests

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/async/TaskScheduler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "quests/library/config/QuestsConfigsAssetInstaller.h"
 #include "quests/library/model/QuestsContainer.h"
 #include "quests/library/systems/BaseQuestModuleInstaller.h"
@@ -19,8 +21,6 @@
 #include "quests/trophy_road/services/BaseTrophyRoadAssetInstaller.h"
 #include "quests/trophy_road/services/TrophyRoadAssetInstaller.h"
 #include "quests/trophy_road/services/TrophyRoadProvider.h"
-#include "platform/scene/GameObject.h"
-#include "platform/ui/RectTransform.h"
 #include "quests/trophy_road/view/TrophyRoadRewardEntitiesContainer.h"
 
 namespace quests_tests {

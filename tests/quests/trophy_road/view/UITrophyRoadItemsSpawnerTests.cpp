@@ -52,8 +52,8 @@ std::vector<Marker> Markers(TrophyRoadRig& rig) {
     std::vector<Marker> markers;
     for (UITrophyRoadRewardEntity* entity : rig.Shown().RewardEntities()) {
         auto* text = platform::FindPart<platform::Text>(entity->GetGameObject(), "points/text");
-        markers.push_back({entity->RectTransform()->AnchoredPosition().x, text != nullptr ? text->DisplayedText() : "",
-                           entity->GetGameObject().Name()});
+        markers.push_back({entity->RectTransform()->AnchoredPosition().x,
+                           text != nullptr ? text->DisplayedText() : "", entity->GetGameObject().Name()});
     }
     return markers;
 }
@@ -92,7 +92,8 @@ TEST(UITrophyRoadItemsSpawnerTest, MarkersSitAtTheirThresholdOnTheScaleOfTheLarg
             EXPECT_FALSE(std::isnan(markers[i].x));
             EXPECT_FLOAT_EQ(markers[i].x, row.x[i]) << "marker " << i;
             EXPECT_EQ(markers[i].shown, row.shown[i]) << "marker " << i;
-            EXPECT_EQ(markers[i].name, i + 1 == markers.size() ? "TrophyRoadFinalReward" : "TrophyRoadReward");
+            EXPECT_EQ(markers[i].name,
+                      i + 1 == markers.size() ? "TrophyRoadFinalReward" : "TrophyRoadReward");
         }
         EXPECT_EQ(log.Warnings(), std::vector<std::string>{});
     }
@@ -106,15 +107,17 @@ TEST(UITrophyRoadItemsSpawnerTest, HidingParksTheMarkersAndShowingAgainReusesThe
     road->Activate();
     const std::vector<UITrophyRoadRewardEntity*> first = view.rig.Shown().RewardEntities();
     std::vector<std::string> despawned;
-    view.rig.Shown().Despawned.Subscribe([&](UITrophyRoadRewardEntity& entity, TrophyRoadRewardWrapper&) {
-        despawned.push_back(entity.Id());
-        EXPECT_FALSE(entity.GetGameObject().ActiveSelf()) << "parked before it is removed";
-    });
+    const auto subscription =
+        view.rig.Shown().Despawned.Subscribe([&](UITrophyRoadRewardEntity& entity, TrophyRoadRewardWrapper&) {
+            despawned.push_back(entity.Id());
+            EXPECT_FALSE(entity.GetGameObject().ActiveSelf()) << "parked before it is removed";
+        });
 
     road->Deactivate();
 
     EXPECT_TRUE(view.rig.Shown().RewardEntities().empty());
     EXPECT_EQ(despawned, (std::vector<std::string>{"r60", "r30", "r10"})) << "from the last to the first";
+    view.rig.Shown().Despawned.Unsubscribe(subscription);
     road->Activate();
     const std::vector<UITrophyRoadRewardEntity*> second = view.rig.Shown().RewardEntities();
     EXPECT_EQ(std::set<UITrophyRoadRewardEntity*>(first.begin(), first.end()),

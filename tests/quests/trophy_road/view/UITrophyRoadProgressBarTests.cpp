@@ -98,7 +98,8 @@ TEST(UITrophyRoadProgressBarTest, TheBarJumpsToTheRealPointsOnTheScaleOfTheLarge
     }
 }
 
-TEST(UITrophyRoadProgressBarTest, TheDisplayedPointsAnimateTheBarAndWriteTheTextAndADeactivatedBarNoLongerFollows) {
+TEST(UITrophyRoadProgressBarTest,
+     TheDisplayedPointsAnimateTheBarAndWriteTheTextAndADeactivatedBarNoLongerFollows) {
     ShippedRoad road({10, 30, 60}, 30);
     road.view->rig.Frame();
     EXPECT_EQ(road.text->DisplayedText(), "30") << "the text shows the displayed points from its start";

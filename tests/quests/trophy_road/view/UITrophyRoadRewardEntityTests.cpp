@@ -53,7 +53,8 @@ protected:
 
 TEST_F(UITrophyRoadRewardEntityTest, SetupWritesTheThresholdAndEachStateShowsExactlyItsLook) {
     marker->Setup("r30", kDaily, ETrophyRewardState::LOCKED, 30, "quests");
-    EXPECT_EQ(platform::FindPart<platform::Text>(marker->GetGameObject(), "points/text")->DisplayedText(), "30");
+    EXPECT_EQ(platform::FindPart<platform::Text>(marker->GetGameObject(), "points/text")->DisplayedText(),
+              "30");
     EXPECT_EQ(marker->Id(), "r30");
     EXPECT_EQ(marker->QuestsCollectionId(), kDaily);
     EXPECT_EQ(marker->Placement(), "quests");
