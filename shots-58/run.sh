@@ -70,4 +70,5 @@ run --data-dir "$out/complete" --input-script "$here/complete.txt" --frames 800 
 run --data-dir "$out/tooltip" --input-script "$here/tooltip.txt" --frames 1245 --screenshot "$out/locked_tooltip.png" \
     >"$out/tooltip.log" 2>&1
 for log in daily complete tooltip; do grep "input script" "$out/$log.log" || true; done
+echo "== the store before the claim (the daily panel's run)"; store "$out/daily"
 echo "== screenshots"; ls "$out"/*.png

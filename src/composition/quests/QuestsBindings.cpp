@@ -9,8 +9,8 @@
 #include "quests/game/analytics/QuestsAnalyticsHandler.h"
 #include "quests/game/installers/QuestsGameInstallers.h"
 #include "quests/game/remote/GameplayLevelProvider.h"
-#include "quests/game/rewards/GameTrophyRoadModules.h"
 #include "quests/game/remote/QuestsRemoteConfig.h"
+#include "quests/game/rewards/GameTrophyRoadModules.h"
 #include "quests/game/seams/QuestsFeatureSeams.h"
 #include "quests/game/sheet/QuestsCsvSheetParsingProcessor.h"
 #include "quests/game/sheet/QuestsSheetFactories.h"
@@ -68,7 +68,8 @@ void InstallQuests(platform::di::Container& container, const std::filesystem::pa
          std::make_shared<Dravik::Quests::Analytics::QuestsAnalyticsModuleInstaller>(
              Dravik::Quests::Analytics::QuestsAnalyticsConfig::FromAssets(assetsRoot))})
         .InstallBindings(container);
-    Dravik::Quests::TrophyRoad::TrophyRoadAssetInstaller(Quests::TrophyRoad::GameTrophyRoadModules(assetsRoot))
+    Dravik::Quests::TrophyRoad::TrophyRoadAssetInstaller(
+        Quests::TrophyRoad::GameTrophyRoadModules(assetsRoot))
         .InstallBindings(container);
     Quests::QuestsRemoteConfigsModuleInstaller().InstallBindings(container);
     if (devPanel) {
@@ -88,7 +89,8 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> QuestsSh
     return parsers;
 }
 
-void RegisterQuestsComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterQuestsComponents(platform::ComponentRegistry& registry,
+                              platform::di::ComponentInjectors& injectors) {
     brevok::Quests::RegisterQuestsUIComponents(registry, injectors);
     Dravik::Quests::TrophyRoad::RegisterTrophyRoadComponents(registry, injectors);
 }

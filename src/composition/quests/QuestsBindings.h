@@ -29,6 +29,7 @@ void InstallQuests(platform::di::Container& container, const std::filesystem::pa
                    bool devPanel);
 [[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> QuestsSheetParsers();
 // The quests popup's, the trophy road's and the main menu quests button's components.
-void RegisterQuestsComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterQuestsComponents(platform::ComponentRegistry& registry,
+                              platform::di::ComponentInjectors& injectors);
 
 }  // namespace project

@@ -9,19 +9,6 @@
 #include "battle_rules/mechanics/ui/BattleMechanicsUiComponents.h"
 #include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
 #include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
-#include "economy/rewards/ui/RewardsUiInstaller.h"
-#include "economy/store/daily/ui/DailySlotsUiComponents.h"
-#include "economy/store/packs/StorePacksComponents.h"
-#include "economy/store/screen/StoreScreenComponents.h"
-#include "economy/store/ui/StoreUiComponents.h"
-#include "menu/MenuUiFixture.h"
-#include "monetization/purchases/ui/PurchasesUiComponents.h"
-#include "menu/region_progress/RegionProgressSystemAssetInstaller.h"
-#include "menu/shell/ErrorPopupConfig.h"
-#include "menu/settings/SettingsUiComponents.h"
-#include "menu/shell/InfoPopupStylesConfig.h"
-#include "menu/tutorials/TutorialsConfigs.h"
-#include "menu/ui_kit/PaletteConfig.h"
 #include "composition/core_upgrades/CoreUpgradesCardBindings.h"
 #include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
 #include "composition/core_upgrades/PerksScreenBindings.h"
@@ -29,6 +16,19 @@
 #include "composition/skins/BoosterStoreBindings.h"
 #include "composition/skins/BoostersBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
+#include "economy/rewards/ui/RewardsUiInstaller.h"
+#include "economy/store/daily/ui/DailySlotsUiComponents.h"
+#include "economy/store/packs/StorePacksComponents.h"
+#include "economy/store/screen/StoreScreenComponents.h"
+#include "economy/store/ui/StoreUiComponents.h"
+#include "menu/MenuUiFixture.h"
+#include "menu/region_progress/RegionProgressSystemAssetInstaller.h"
+#include "menu/settings/SettingsUiComponents.h"
+#include "menu/shell/ErrorPopupConfig.h"
+#include "menu/shell/InfoPopupStylesConfig.h"
+#include "menu/tutorials/TutorialsConfigs.h"
+#include "menu/ui_kit/PaletteConfig.h"
+#include "monetization/purchases/ui/PurchasesUiComponents.h"
 #include "skins/debug/UISkinsDevButton.h"
 #include "skins/inventory/ui/InventoryUiComponents.h"
 #include "skins/store/UIDailySlotSkinRewardWidget.h"
@@ -76,9 +76,10 @@ TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     std::ifstream(_assets.Root() / "manifest.json") >> manifest;
     int templates = 0;
     for (const auto& [key, entry] : manifest["assets"].items()) {
-        if (key.rfind("ui/menu/", 0) != 0 && key.rfind("ui/rewards/", 0) != 0 && key.rfind("ui/quests/", 0) != 0 &&
-            key.rfind("ui/inventory/", 0) != 0 && key.rfind("ui/store/", 0) != 0 &&
-            key.rfind("ui/core_upgrades/", 0) != 0 && key.rfind("ui/perks/", 0) != 0) {
+        if (key.rfind("ui/menu/", 0) != 0 && key.rfind("ui/rewards/", 0) != 0 &&
+            key.rfind("ui/quests/", 0) != 0 && key.rfind("ui/inventory/", 0) != 0 &&
+            key.rfind("ui/store/", 0) != 0 && key.rfind("ui/core_upgrades/", 0) != 0 &&
+            key.rfind("ui/perks/", 0) != 0) {
             continue;
         }
         // The card body is only ever a nested part of the typed cards, whose root brings the presenter.

@@ -28,7 +28,8 @@ namespace Dravik::Quests {
 namespace {
 
 bool IsShownState(EQuestState state) {
-    return state == EQuestState::AVAILABLE || state == EQuestState::COMPLETED || state == EQuestState::COLLECTED;
+    return state == EQuestState::AVAILABLE || state == EQuestState::COMPLETED ||
+           state == EQuestState::COLLECTED;
 }
 
 }  // namespace
@@ -44,8 +45,8 @@ void UIQuestContentController::Register(platform::ComponentRegistry& registry,
 
 void UIQuestContentController::Construct(QuestClickController& questClickController,
                                          TrophyRoad::TrophyRoadPointsService& trophyRoadPointsService,
-                                         QuestsStateUpdater& questsStateUpdater, QuestsContainer& questsContainer,
-                                         QuestItemSpawner& questItemSpawner,
+                                         QuestsStateUpdater& questsStateUpdater,
+                                         QuestsContainer& questsContainer, QuestItemSpawner& questItemSpawner,
                                          QuestPanelCollectionIdContainer& idContainer,
                                          QuestStateHandler& questStateHandler,
                                          Timer::QuestResetTimerService& resetTimerService,
@@ -95,12 +96,14 @@ void UIQuestContentController::Activate() {
         }
     }
 
-    _stateChanged = _questsStateUpdater->QuestStateChanged.Subscribe([this](QuestWrapper& quest) { OnQuestChanged(quest); });
+    _stateChanged = _questsStateUpdater->QuestStateChanged.Subscribe(
+        [this](QuestWrapper& quest) { OnQuestChanged(quest); });
     _enabledChanged = _questTargetController->QuestEnabledChanged.Subscribe(
         [this](QuestWrapper& quest, bool isEnabled) { OnQuestEnabledChanged(quest, isEnabled); });
     if (UIQuestFXCurrencySpawner* fx = _questFXCurrencySpawner.Get()) {
         _effectCompleted = fx->Completed.Subscribe([this](QuestWrapper& quest) { OnEffectCompleted(quest); });
-        _currencyCollected = fx->CurrencyCollected.Subscribe([this](int amount) { OnCurrencyCollected(amount); });
+        _currencyCollected =
+            fx->CurrencyCollected.Subscribe([this](int amount) { OnCurrencyCollected(amount); });
     }
     _progressChanged = _questStateHandler->QuestProgressChanged.Subscribe(
         [this](QuestWrapper& quest, int, int) { OnQuestChanged(quest); });
@@ -146,7 +149,8 @@ void UIQuestContentController::OnDestroy() {
 }
 
 void UIQuestContentController::CreateItem(QuestWrapper& quest) {
-    platform::GameObject* parent = _contentContainer.Get() != nullptr ? _contentContainer.Get() : &GetGameObject();
+    platform::GameObject* parent =
+        _contentContainer.Get() != nullptr ? _contentContainer.Get() : &GetGameObject();
     UIQuestItem* item = _questItemSpawner->Spawn(_questItemTemplate, *parent);
     if (item == nullptr) {
         return;
@@ -162,7 +166,8 @@ void UIQuestContentController::CreateItem(QuestWrapper& quest) {
 }
 
 void UIQuestContentController::Fill(QuestWrapper& quest, UIQuestItem& item) {
-    item.UpdateContent(QuestDataExtractor::Extract(quest), [this, &quest] { _questClickController->TryExecute(quest); });
+    item.UpdateContent(QuestDataExtractor::Extract(quest),
+                       [this, &quest] { _questClickController->TryExecute(quest); });
 }
 
 void UIQuestContentController::OnQuestChanged(QuestWrapper& quest) {
@@ -198,8 +203,9 @@ void UIQuestContentController::OnEffectCompleted(QuestWrapper& quest) {
     if (_trophyRoadPointsService->Has(collectionId)) {
         const TrophyRoad::TrophyRoadPointsHandler& points = _trophyRoadPointsService->Get(collectionId);
         platform::Log::Info("UIQuestContentController", "OnEffectCompleted",
-                            "'" + quest.Id() + "' landed: displayed points " + std::to_string(points.FakePoints()) +
-                                " of " + std::to_string(points.Points()));
+                            "'" + quest.Id() + "' landed: displayed points " +
+                                std::to_string(points.FakePoints()) + " of " +
+                                std::to_string(points.Points()));
     }
     Fill(quest, *item);
     if (UIQuestPositionChanger* changer = _questPositionChanger.Get()) {

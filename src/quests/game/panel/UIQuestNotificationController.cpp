@@ -21,12 +21,11 @@ void UIQuestNotificationController::Register(platform::ComponentRegistry& regist
         .Field("questCollectionIds", &UIQuestNotificationController::_questCollectionIds);
 }
 
-void UIQuestNotificationController::Construct(QuestsStateUpdater& questsStateUpdater,
-                                              QuestsContainer& questsContainer,
-                                              TrophyRoad::TrophyRoadRewardsContainer& trophyRoadRewardsContainer,
-                                              TrophyRoad::TrophyRoadRewardEntityStateUpdater& rewardEntityStateUpdater,
-                                              QuestSystemsController& questSystemsController,
-                                              QuestTargetController& questTargetController) {
+void UIQuestNotificationController::Construct(
+    QuestsStateUpdater& questsStateUpdater, QuestsContainer& questsContainer,
+    TrophyRoad::TrophyRoadRewardsContainer& trophyRoadRewardsContainer,
+    TrophyRoad::TrophyRoadRewardEntityStateUpdater& rewardEntityStateUpdater,
+    QuestSystemsController& questSystemsController, QuestTargetController& questTargetController) {
     _questsStateUpdater = &questsStateUpdater;
     _questsContainer = &questsContainer;
     _trophyRoadRewardsContainer = &trophyRoadRewardsContainer;
@@ -39,12 +38,14 @@ void UIQuestNotificationController::Start() {
     if (_questsStateUpdater == nullptr) {
         return;
     }
-    _questState = _questsStateUpdater->QuestStateChanged.Subscribe([this](QuestWrapper&) { UpdateNotification(); });
+    _questState =
+        _questsStateUpdater->QuestStateChanged.Subscribe([this](QuestWrapper&) { UpdateNotification(); });
     _rewardState = _rewardEntityStateUpdater->RewardStateChanged.Subscribe(
         [this](TrophyRoad::TrophyRoadRewardWrapper&) { UpdateNotification(); });
     _systemState = _questSystemsController->QuestSystemStateChanged.Subscribe(
         [this](const std::string&, bool) { UpdateNotification(); });
-    _enabled = _questTargetController->QuestEnabledChanged.Subscribe([this](QuestWrapper&, bool) { UpdateNotification(); });
+    _enabled = _questTargetController->QuestEnabledChanged.Subscribe(
+        [this](QuestWrapper&, bool) { UpdateNotification(); });
     _subscribed = true;
     UpdateNotification();
 }
@@ -70,7 +71,8 @@ bool UIQuestNotificationController::HasSomethingToCollect() const {
                 return true;
             }
         }
-        for (const TrophyRoad::TrophyRoadRewardWrapper* reward : _trophyRoadRewardsContainer->Get(collectionId)) {
+        for (const TrophyRoad::TrophyRoadRewardWrapper* reward :
+             _trophyRoadRewardsContainer->Get(collectionId)) {
             if (reward->State() == TrophyRoad::ETrophyRewardState::AVAILABLE) {
                 return true;
             }

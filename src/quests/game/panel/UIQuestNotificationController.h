@@ -37,7 +37,8 @@ public:
     void Construct(QuestsStateUpdater& questsStateUpdater, QuestsContainer& questsContainer,
                    TrophyRoad::TrophyRoadRewardsContainer& trophyRoadRewardsContainer,
                    TrophyRoad::TrophyRoadRewardEntityStateUpdater& rewardEntityStateUpdater,
-                   QuestSystemsController& questSystemsController, QuestTargetController& questTargetController);
+                   QuestSystemsController& questSystemsController,
+                   QuestTargetController& questTargetController);
 
     // Whether something waits in the watched collections.
     [[nodiscard]] bool HasSomethingToCollect() const;

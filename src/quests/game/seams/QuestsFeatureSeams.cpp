@@ -54,6 +54,8 @@ int QuestsMiniShop::QuestsStartShowFromLevel() const {
     return _config.QuestsStartShowFromLevel();
 }
 
-void QuestsMiniShop::Show(std::string_view collectionId) { _questViewController.Show(std::string(collectionId)); }
+void QuestsMiniShop::Show(std::string_view collectionId) {
+    _questViewController.Show(std::string(collectionId));
+}
 
 }  // namespace brevok::Quests

@@ -57,8 +57,9 @@ private:
 class QuestsMiniShop final : public MiniShop::IMiniShopQuests {
 public:
     using Interfaces = platform::di::Interfaces<MiniShop::IMiniShopQuests>;
-    using Inject = platform::di::Inject<Dravik::Quests::QuestSystemsController&, const Remote::QuestsRemoteConfig&,
-                                        Dravik::Quests::IQuestViewController&>;
+    using Inject =
+        platform::di::Inject<Dravik::Quests::QuestSystemsController&, const Remote::QuestsRemoteConfig&,
+                             Dravik::Quests::IQuestViewController&>;
     QuestsMiniShop(Dravik::Quests::QuestSystemsController& systems, const Remote::QuestsRemoteConfig& config,
                    Dravik::Quests::IQuestViewController& questViewController);
     QuestsMiniShop(const QuestsMiniShop&) = delete;

@@ -9,11 +9,13 @@
 
 namespace brevok::Quests {
 
-QuestCompletePopupController::QuestCompletePopupController(Dravik::Quests::QuestsStateUpdater& questsStateUpdater,
-                                                           Menu::IGamePopupDiSpawnService& popupSpawnService)
+QuestCompletePopupController::QuestCompletePopupController(
+    Dravik::Quests::QuestsStateUpdater& questsStateUpdater, Menu::IGamePopupDiSpawnService& popupSpawnService)
     : _questsStateUpdater(questsStateUpdater), _popupSpawnService(popupSpawnService) {}
 
-QuestCompletePopupController::~QuestCompletePopupController() { *_alive = false; }
+QuestCompletePopupController::~QuestCompletePopupController() {
+    *_alive = false;
+}
 
 void QuestCompletePopupController::Initialize() {
     _stateChanged = _questsStateUpdater.QuestStateChanged.Subscribe(
@@ -39,7 +41,9 @@ void QuestCompletePopupController::OnQuestStateChanged(Dravik::Quests::QuestWrap
     }
 }
 
-void QuestCompletePopupController::StartProcessing() { ProcessQueue(*this, _alive).Forget(); }
+void QuestCompletePopupController::StartProcessing() {
+    ProcessQueue(*this, _alive).Forget();
+}
 
 platform::Task<void> QuestCompletePopupController::ProcessQueue(QuestCompletePopupController& self,
                                                                 std::shared_ptr<bool> alive) {
@@ -48,7 +52,8 @@ platform::Task<void> QuestCompletePopupController::ProcessQueue(QuestCompletePop
     }
     self._isProcessingQueue = true;
     while (!self._pendingQuests.empty()) {
-        auto* popup = self._popupSpawnService.SpawnPopup<UI::UIQuestCompletePopup>(UI::UIQuestCompletePopup::POPUP_NAME, true);
+        auto* popup = self._popupSpawnService.SpawnPopup<UI::UIQuestCompletePopup>(
+            UI::UIQuestCompletePopup::POPUP_NAME, true);
         Dravik::Quests::QuestWrapper* quest = self._pendingQuests.front();
         self._pendingQuests.pop_front();
         if (popup == nullptr) {

@@ -22,7 +22,8 @@ class QuestsStateUpdater;
 
 namespace brevok::Quests {
 
-class QuestCompletePopupController final : public platform::di::IInitializable, public platform::di::IDisposable {
+class QuestCompletePopupController final : public platform::di::IInitializable,
+                                           public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<Dravik::Quests::QuestsStateUpdater&, Menu::IGamePopupDiSpawnService&>;
     QuestCompletePopupController(Dravik::Quests::QuestsStateUpdater& questsStateUpdater,

@@ -16,15 +16,17 @@ QuestPopupController::~QuestPopupController() {
     }
 }
 
-bool QuestPopupController::IsShown() const { return _uiPopup.IsAlive() && _popup.IsAlive(); }
+bool QuestPopupController::IsShown() const {
+    return _uiPopup.IsAlive() && _popup.IsAlive();
+}
 
 void QuestPopupController::Show(const std::string& collectionId) {
     if (IsShown()) {
         return;
     }
-    platform::Popup* uiPopup =
-        _popupSpawnService.SpawnPopup(Dravik::Quests::UIQuestsPopup::PopupName, true);
-    auto* popup = uiPopup != nullptr ? uiPopup->GetGameObject().GetComponent<Dravik::Quests::UIQuestsPopup>() : nullptr;
+    platform::Popup* uiPopup = _popupSpawnService.SpawnPopup(Dravik::Quests::UIQuestsPopup::PopupName, true);
+    auto* popup =
+        uiPopup != nullptr ? uiPopup->GetGameObject().GetComponent<Dravik::Quests::UIQuestsPopup>() : nullptr;
     if (popup == nullptr) {
         platform::Log::Error("QuestPopupController", "Show", "no quests popup to show");
         return;
@@ -32,8 +34,9 @@ void QuestPopupController::Show(const std::string& collectionId) {
     _popup = platform::Ref<Dravik::Quests::UIQuestsPopup>(popup);
     _uiPopup = platform::Ref<platform::Popup>(uiPopup);
     _hiddenSubscription = uiPopup->HideFinished.Subscribe([this] { OnPopupHidden(); });
-    platform::Log::Info("QuestPopupController", "Show",
-                        collectionId.empty() ? std::string("the default panel") : "the panel of '" + collectionId + "'");
+    platform::Log::Info(
+        "QuestPopupController", "Show",
+        collectionId.empty() ? std::string("the default panel") : "the panel of '" + collectionId + "'");
     popup->Show(collectionId);
     PopupShown.Invoke();
 }

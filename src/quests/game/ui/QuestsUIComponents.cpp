@@ -11,7 +11,8 @@
 
 namespace brevok::Quests {
 
-void RegisterQuestsUIComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterQuestsUIComponents(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors) {
     Dravik::Quests::RegisterQuestPanelComponents(registry, injectors);
     Dravik::Quests::UIQuestContentController::Register(registry, injectors);
     Dravik::Quests::UIQuestNotificationController::Register(registry, injectors);

@@ -12,6 +12,7 @@ class ComponentInjectors;
 
 namespace brevok::Quests {
 
-void RegisterQuestsUIComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterQuestsUIComponents(platform::ComponentRegistry& registry,
+                                platform::di::ComponentInjectors& injectors);
 
 }  // namespace brevok::Quests

@@ -9,13 +9,15 @@ namespace brevok::Quests {
 
 void UIQuestButtonStateController::Register(platform::ComponentRegistry& registry,
                                             platform::di::ComponentInjectors& injectors) {
-    auto registration = injectors.Register<UIQuestButtonStateController>(registry, "UIQuestButtonStateController");
+    auto registration =
+        injectors.Register<UIQuestButtonStateController>(registry, "UIQuestButtonStateController");
     RegisterFields(registration);
 }
 
-void UIQuestButtonStateController::Construct(Dravik::Quests::QuestSystemActivator::ILevelProvider& levelProvider,
-                                             Dravik::Quests::QuestSystemsController& questSystemsController,
-                                             const Dravik::Quests::QuestsCollectionIdContainer& questsCollectionIdContainer) {
+void UIQuestButtonStateController::Construct(
+    Dravik::Quests::QuestSystemActivator::ILevelProvider& levelProvider,
+    Dravik::Quests::QuestSystemsController& questSystemsController,
+    const Dravik::Quests::QuestsCollectionIdContainer& questsCollectionIdContainer) {
     _levelProvider = &levelProvider;
     _questSystemsController = &questSystemsController;
     _idContainer = &questsCollectionIdContainer;
@@ -26,12 +28,14 @@ void UIQuestButtonStateController::Awake() {
         return;
     }
     _levelChanged = _levelProvider->LevelNumChanged.Subscribe([this](int) { UpdateState(); });
-    _systemChanged =
-        _questSystemsController->QuestSystemStateChanged.Subscribe([this](const std::string&, bool) { UpdateState(); });
+    _systemChanged = _questSystemsController->QuestSystemStateChanged.Subscribe(
+        [this](const std::string&, bool) { UpdateState(); });
     _subscribed = true;
 }
 
-void UIQuestButtonStateController::Start() { UpdateState(); }
+void UIQuestButtonStateController::Start() {
+    UpdateState();
+}
 
 void UIQuestButtonStateController::OnDestroy() {
     if (!_subscribed) {
@@ -54,6 +58,8 @@ bool UIQuestButtonStateController::AnyCollectionActive() const {
     return false;
 }
 
-void UIQuestButtonStateController::UpdateState() { ChangeActiveState(AnyCollectionActive()); }
+void UIQuestButtonStateController::UpdateState() {
+    ChangeActiveState(AnyCollectionActive());
+}
 
 }  // namespace brevok::Quests

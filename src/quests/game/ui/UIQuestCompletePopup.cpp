@@ -68,7 +68,8 @@ platform::Task<void> UIQuestCompletePopup::Show(Dravik::Quests::QuestWrapper& qu
     if (platform::Popup* popup = _popup.Get()) {
         popup->Show();
     }
-    platform::CancellationRegistration registration = token.Register([source]() mutable { source.TrySetCanceled(); });
+    platform::CancellationRegistration registration =
+        token.Register([source]() mutable { source.TrySetCanceled(); });
     // The popup may be gone when this resumes: nothing of it is touched after the await.
     co_await source.Task();
 }

@@ -18,7 +18,8 @@ QuestItemSpawner::~QuestItemSpawner() = default;
 
 platform::ObjectPool& QuestItemSpawner::Pool() {
     if (_pool == nullptr) {
-        platform::di::ObjectContext& context = platform::di::RequireObjectContext(_container, "QuestItemSpawner");
+        platform::di::ObjectContext& context =
+            platform::di::RequireObjectContext(_container, "QuestItemSpawner");
         _pool = std::make_unique<platform::ObjectPool>(*context.scene, *context.assets);
     }
     return *_pool;
@@ -31,8 +32,9 @@ UIQuestItem* QuestItemSpawner::Spawn(std::string_view questItemTemplate, platfor
     }
     auto* item = instance->GetComponent<UIQuestItem>();
     if (item == nullptr) {
-        platform::Log::Error("QuestItemSpawner", "Spawn",
-                             "template '" + std::string(questItemTemplate) + "' has no UIQuestItem on its root");
+        platform::Log::Error(
+            "QuestItemSpawner", "Spawn",
+            "template '" + std::string(questItemTemplate) + "' has no UIQuestItem on its root");
         Pool().Despawn(*instance);
         return nullptr;
     }

@@ -60,7 +60,8 @@ void QuestProgressWidget::UpdateContent(const QuestData& data) {
 }
 
 void QuestRewardWidget::Register(platform::ComponentRegistry& registry) {
-    registry.Register<QuestRewardWidget>("QuestRewardWidget").Field("rewardText", &QuestRewardWidget::_rewardText);
+    registry.Register<QuestRewardWidget>("QuestRewardWidget")
+        .Field("rewardText", &QuestRewardWidget::_rewardText);
 }
 
 void QuestRewardWidget::UpdateContent(const QuestData& data) {
@@ -123,8 +124,12 @@ void QuestGoButtonWidget::Unsubscribe() {
     _questClickExecutes.clear();
 }
 
-void QuestGoButtonWidget::OnDisable() { Unsubscribe(); }
+void QuestGoButtonWidget::OnDisable() {
+    Unsubscribe();
+}
 
-void QuestGoButtonWidget::OnDestroy() { Unsubscribe(); }
+void QuestGoButtonWidget::OnDestroy() {
+    Unsubscribe();
+}
 
 }  // namespace Dravik::Quests

@@ -19,7 +19,8 @@
 
 namespace Dravik::Quests {
 
-void RegisterQuestPanelComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterQuestPanelComponents(platform::ComponentRegistry& registry,
+                                  platform::di::ComponentInjectors& injectors) {
     UIQuestsPopup::Register(registry);
     UIQuestPanelSwitcher::Register(registry, injectors);
     UIQuestPanelObjectInstaller::Register(registry, injectors);

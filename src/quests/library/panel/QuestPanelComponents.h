@@ -12,6 +12,7 @@ class ComponentInjectors;
 
 namespace Dravik::Quests {
 
-void RegisterQuestPanelComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterQuestPanelComponents(platform::ComponentRegistry& registry,
+                                  platform::di::ComponentInjectors& injectors);
 
 }  // namespace Dravik::Quests

@@ -28,22 +28,27 @@ void UIQuestFXCurrencySpawner::Register(platform::ComponentRegistry& registry,
 UIQuestFXCurrencySpawner::UIQuestFXCurrencySpawner() = default;
 UIQuestFXCurrencySpawner::~UIQuestFXCurrencySpawner() = default;
 
-void UIQuestFXCurrencySpawner::Construct(platform::di::Container& container) { _container = &container; }
+void UIQuestFXCurrencySpawner::Construct(platform::di::Container& container) {
+    _container = &container;
+}
 
 platform::ObjectPool& UIQuestFXCurrencySpawner::Pool() {
     if (_pool == nullptr) {
         _pool = std::make_unique<platform::ObjectPool>(
             GetScene(), [this](std::string_view key, platform::GameObject* parent) -> platform::GameObject* {
-                return _container != nullptr ? platform::di::InstantiateTemplate(*_container, key, parent) : nullptr;
+                return _container != nullptr ? platform::di::InstantiateTemplate(*_container, key, parent)
+                                             : nullptr;
             });
     }
     return *_pool;
 }
 
 void UIQuestFXCurrencySpawner::SpawnFor(UIQuestItem& item, QuestWrapper& quest) {
-    platform::GameObject* parent = _panelTransform.Get() != nullptr ? _panelTransform.Get() : &GetGameObject();
+    platform::GameObject* parent =
+        _panelTransform.Get() != nullptr ? _panelTransform.Get() : &GetGameObject();
     const platform::RectTransform* icon = item.CurrencyIconTransform();
-    const glm::vec2 start = icon != nullptr ? icon->GetTransform().Position() : item.GetTransform().Position();
+    const glm::vec2 start =
+        icon != nullptr ? icon->GetTransform().Position() : item.GetTransform().Position();
     const platform::GameObject* target = _targetTransform.Get();
     const glm::vec2 end = target != nullptr ? target->GetTransform().Position() : start;
     auto* entity = Pool().Spawn<UIQuestFXEntity>(_questFXEntityTemplate, start, parent);
@@ -52,7 +57,8 @@ void UIQuestFXCurrencySpawner::SpawnFor(UIQuestItem& item, QuestWrapper& quest) 
                              "no collect effect from '" + _questFXEntityTemplate + "'");
         return;
     }
-    _fxEntities.push_back(Running{platform::Ref<UIQuestFXEntity>(entity), &quest, quest.TrophyRewardAmount()});
+    _fxEntities.push_back(
+        Running{platform::Ref<UIQuestFXEntity>(entity), &quest, quest.TrophyRewardAmount()});
     entity->ParticleCompleted.Subscribe([this, entity] { OnParticleCompleted(*entity); });
     entity->Completed.Subscribe([this, entity] { OnCompleted(*entity); });
     entity->GetTransform().SetPosition(start);

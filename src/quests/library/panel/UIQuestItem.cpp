@@ -27,15 +27,20 @@ void Collect(platform::GameObject& node, std::vector<BaseQuestWidget*>& widgets)
 
 }  // namespace
 
-void UIQuestItem::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIQuestItem::Register(platform::ComponentRegistry& registry,
+                           platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIQuestItem>(registry, "UIQuestItem")
         .Field("button", &UIQuestItem::_button)
         .Field("currencyIcon", &UIQuestItem::_currencyIconTransform);
 }
 
-void UIQuestItem::Construct() { _isInjected = true; }
+void UIQuestItem::Construct() {
+    _isInjected = true;
+}
 
-void UIQuestItem::Awake() { CollectWidgets(); }
+void UIQuestItem::Awake() {
+    CollectWidgets();
+}
 
 void UIQuestItem::OnDestroy() {
     if (platform::Button* button = _button.Get()) {

@@ -56,7 +56,9 @@ std::vector<UIQuestPanelController*> UIQuestPanelSwitcher::Panels() const {
     return panels;
 }
 
-UIQuestPanelController* UIQuestPanelSwitcher::ActivePanel() const { return _activePanel.Get(); }
+UIQuestPanelController* UIQuestPanelSwitcher::ActivePanel() const {
+    return _activePanel.Get();
+}
 
 UIQuestPanelController* UIQuestPanelSwitcher::FindPanel(const std::string& collectionId) const {
     for (UIQuestPanelController* panel : Panels()) {
@@ -88,7 +90,8 @@ void UIQuestPanelSwitcher::OnHidden() {
 
 void UIQuestPanelSwitcher::OnTabClicked(UIQuestTab& tab) {
     HideAll();
-    if (UIQuestPanelController* panel = FindPanel(tab.QuestsCollectionId()); panel != nullptr && !tab.QuestsCollectionId().empty()) {
+    if (UIQuestPanelController* panel = FindPanel(tab.QuestsCollectionId());
+        panel != nullptr && !tab.QuestsCollectionId().empty()) {
         ChangePanelActiveState(*panel, true);
     }
 }

@@ -26,7 +26,9 @@ void UIQuestParticleImage::Register(platform::ComponentRegistry& registry,
         .Field("swing", &UIQuestParticleImage::_swing);
 }
 
-void UIQuestParticleImage::Construct(platform::Clock& clock) { _clock = &clock; }
+void UIQuestParticleImage::Construct(platform::Clock& clock) {
+    _clock = &clock;
+}
 
 void UIQuestParticleImage::AddBurst(float time, int count) {
     if (count > 0) {
@@ -126,8 +128,10 @@ void UIQuestParticleImage::Update() {
         if (image != nullptr) {
             const float eased = platform::EaseValue(platform::Ease::InOutQuad, t);
             const glm::vec2 path = _target - _start;
-            const glm::vec2 normal = glm::vec2{-path.y, path.x} * (1.0f / std::max(1.0f, std::hypot(path.x, path.y)));
-            const glm::vec2 swing = normal * (_swing * particle.side * std::sin(std::numbers::pi_v<float> * t));
+            const glm::vec2 normal =
+                glm::vec2{-path.y, path.x} * (1.0f / std::max(1.0f, std::hypot(path.x, path.y)));
+            const glm::vec2 swing =
+                normal * (_swing * particle.side * std::sin(std::numbers::pi_v<float> * t));
             platform::RectTransform::Of(image->GetGameObject()).SetPosition(_start + path * eased + swing);
         }
     }
@@ -146,6 +150,8 @@ void UIQuestParticleImage::Update() {
     }
 }
 
-void UIQuestParticleImage::OnDisable() { Clear(); }
+void UIQuestParticleImage::OnDisable() {
+    Clear();
+}
 
 }  // namespace Dravik::Quests

@@ -41,13 +41,20 @@ void UIQuestPositionChanger::Add(QuestWrapper& quest) {
     }
 }
 
-void UIQuestPositionChanger::Remove(QuestWrapper& quest) { std::erase(_orderedQuests, &quest); }
+void UIQuestPositionChanger::Remove(QuestWrapper& quest) {
+    std::erase(_orderedQuests, &quest);
+}
 
-void UIQuestPositionChanger::ClearQuests() { _orderedQuests.clear(); }
+void UIQuestPositionChanger::ClearQuests() {
+    _orderedQuests.clear();
+}
 
-void UIQuestPositionChanger::UpdateQuestOrderWithoutMoving() { Sort(_orderedQuests); }
+void UIQuestPositionChanger::UpdateQuestOrderWithoutMoving() {
+    Sort(_orderedQuests);
+}
 
-void UIQuestPositionChanger::UpdateQuestPositions(const std::map<QuestWrapper*, UIQuestItem*>& items, bool force) {
+void UIQuestPositionChanger::UpdateQuestPositions(const std::map<QuestWrapper*, UIQuestItem*>& items,
+                                                  bool force) {
     Sort(_orderedQuests);
     VerticalAlignWithAnimation* align = _verticalAlignWithAnimation.Get();
     if (align == nullptr) {

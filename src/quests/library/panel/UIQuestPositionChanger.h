@@ -24,8 +24,8 @@ class VerticalAlignWithAnimation;
 
 class UIQuestPositionChanger final : public platform::Component {
 public:
-    static constexpr std::array<EQuestState, 3> QuestStatesOrder{EQuestState::COMPLETED, EQuestState::AVAILABLE,
-                                                                 EQuestState::COLLECTED};
+    static constexpr std::array<EQuestState, 3> QuestStatesOrder{
+        EQuestState::COMPLETED, EQuestState::AVAILABLE, EQuestState::COLLECTED};
 
     static void Register(platform::ComponentRegistry& registry);
 

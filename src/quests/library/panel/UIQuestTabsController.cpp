@@ -12,9 +12,8 @@ namespace Dravik::Quests {
 namespace {
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 }  // namespace
@@ -49,7 +48,8 @@ void UIQuestTab::ChangeState(bool isActive) {
 }
 
 void UIQuestTabsController::Register(platform::ComponentRegistry& registry) {
-    registry.Register<UIQuestTabsController>("UIQuestTabsController").Field("tabs", &UIQuestTabsController::_tabNodes);
+    registry.Register<UIQuestTabsController>("UIQuestTabsController")
+        .Field("tabs", &UIQuestTabsController::_tabNodes);
 }
 
 void UIQuestTabsController::Awake() {
@@ -58,7 +58,8 @@ void UIQuestTabsController::Awake() {
         if (tab == nullptr) {
             continue;
         }
-        const platform::SubscriptionId id = tab->TabClicked.Subscribe([this](UIQuestTab& clicked) { TabClicked.Invoke(clicked); });
+        const platform::SubscriptionId id =
+            tab->TabClicked.Subscribe([this](UIQuestTab& clicked) { TabClicked.Invoke(clicked); });
         _tabs.emplace_back(platform::Ref<UIQuestTab>(tab), id);
     }
 }
@@ -74,7 +75,8 @@ void UIQuestTabsController::OnDestroy() {
 
 UIQuestTab* UIQuestTabsController::FindTab(const std::string& collectionId) const {
     for (const auto& [tab, id] : _tabs) {
-        if (UIQuestTab* alive = tab.Get(); alive != nullptr && EqualsIgnoringCase(alive->QuestsCollectionId(), collectionId)) {
+        if (UIQuestTab* alive = tab.Get();
+            alive != nullptr && EqualsIgnoringCase(alive->QuestsCollectionId(), collectionId)) {
             return alive;
         }
     }

@@ -8,7 +8,8 @@
 
 namespace Dravik::Quests {
 
-void UIQuestsOpener::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIQuestsOpener::Register(platform::ComponentRegistry& registry,
+                              platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIQuestsOpener>(registry, "UIQuestsOpener").Field("button", &UIQuestsOpener::_button);
 }
 

@@ -21,7 +21,9 @@ void VerticalAlignWithAnimation::Register(platform::ComponentRegistry& registry,
         .Field("animationDuration", &VerticalAlignWithAnimation::_animationDuration);
 }
 
-void VerticalAlignWithAnimation::Construct(platform::Clock& clock) { _clock = &clock; }
+void VerticalAlignWithAnimation::Construct(platform::Clock& clock) {
+    _clock = &clock;
+}
 
 platform::GameObject* VerticalAlignWithAnimation::ContentContainer() const {
     if (platform::GameObject* container = _contentContainer.Get()) {
@@ -48,8 +50,9 @@ void VerticalAlignWithAnimation::Align(bool force) {
     }
     auto& parentRect = platform::RectTransform::Of(*parent);
     const float height = platform::RectTransform::Of(*parent->GetChild(0)).Size().y;
-    parentRect.SetSizeWithCurrentAnchors(platform::RectAxis::Vertical,
-                                         _paddingTop + (height + _spacing) * static_cast<float>(count) - _spacing);
+    parentRect.SetSizeWithCurrentAnchors(
+        platform::RectAxis::Vertical,
+        _paddingTop + (height + _spacing) * static_cast<float>(count) - _spacing);
     float y = _paddingTop + height / 2.0f;
     for (int i = 0; i < count; ++i) {
         auto& child = platform::RectTransform::Of(*parent->GetChild(i));
@@ -58,7 +61,8 @@ void VerticalAlignWithAnimation::Align(bool force) {
         if (force || _animationDuration <= 0.0f) {
             child.SetAnchoredPosition(target);
         } else {
-            _animatePositionRoutines.push_back(Slide{platform::Ref<platform::RectTransform>(child), {}, target});
+            _animatePositionRoutines.push_back(
+                Slide{platform::Ref<platform::RectTransform>(child), {}, target});
         }
         y += size.y + _spacing;
     }

@@ -5,8 +5,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/di/ComponentInjectors.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "quests/library/panel/QuestPanelCollectionIdContainer.h"
 #include "quests/library/timer/QuestResetTimerService.h"
@@ -24,13 +24,15 @@ void UIQuestTimer::Register(platform::ComponentRegistry& registry,
 void UIQuestTimer::Awake() {
     if (_thresholdSeconds.size() != _thresholdTerms.size()) {
         platform::Log::Warning("UIQuestTimer", "Awake",
-                               GetGameObject().Path() + ": thresholdSeconds and thresholdTerms differ in length; the "
-                                                        "extra entries are left out");
+                               GetGameObject().Path() +
+                                   ": thresholdSeconds and thresholdTerms differ in length; the "
+                                   "extra entries are left out");
     }
     const std::size_t count = std::min(_thresholdSeconds.size(), _thresholdTerms.size());
     for (std::size_t i = 0; i < count; ++i) {
         _localizationEntities.emplace_back(
-            SerializableTimeSpan::FromTimeSpan(std::chrono::seconds(_thresholdSeconds[i])), _thresholdTerms[i]);
+            SerializableTimeSpan::FromTimeSpan(std::chrono::seconds(_thresholdSeconds[i])),
+            _thresholdTerms[i]);
     }
 }
 

@@ -6,10 +6,10 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/RectTransform.h"
+#include "quests/game/panel/UIQuestContentController.h"
 #include "quests/game/ui/QuestCompletePopupController.h"
 #include "quests/game/ui/QuestPopupController.h"
 #include "quests/game/ui/QuestsUIComponents.h"
-#include "quests/game/panel/UIQuestContentController.h"
 #include "quests/library/config/QuestsConfigsAssetInstaller.h"
 #include "quests/library/model/QuestWrapper.h"
 #include "quests/library/model/QuestsContainer.h"
@@ -62,8 +62,8 @@ public:
 QuestConfig PanelQuest(const std::string& id, int weight, int trophyPoints, int kills,
                        QuestConfig::ClickBehaviours clicks, QuestConfig::Targets targets) {
     return QuestConfig(id, true, weight, trophyPoints, std::move(targets),
-                       {std::make_shared<KillData>(kills)}, std::move(clicks), {"quests/go_unavailable_offline"},
-                       {"quests/" + id});
+                       {std::make_shared<KillData>(kills)}, std::move(clicks),
+                       {"quests/go_unavailable_offline"}, {"quests/" + id});
 }
 
 QuestsPopupFixture::~QuestsPopupFixture() {
@@ -102,9 +102,9 @@ platform::GameObject& QuestsPopupFixture::Make(std::string_view templateText) {
     auto parsed = platform::Template::Parse(templateText, "test/quests");
     EXPECT_NE(parsed, nullptr);
     platform::Templates templates(_registry);
-    platform::GameObject* made =
-        templates.Instantiate(*parsed, _scene, &_canvas.GetGameObject(),
-                              [this](platform::Component& component) { _injectors.Inject(component, _container); });
+    platform::GameObject* made = templates.Instantiate(
+        *parsed, _scene, &_canvas.GetGameObject(),
+        [this](platform::Component& component) { _injectors.Inject(component, _container); });
     EXPECT_NE(made, nullptr);
     return *made;
 }
@@ -165,7 +165,8 @@ std::vector<std::string> QuestsPopupFixture::Order() const {
 std::vector<std::string> QuestsPopupFixture::OrderOnScreen() const {
     std::vector<std::pair<float, std::string>> placed;
     for (const auto& [quest, item] : List().Items()) {
-        placed.emplace_back(-platform::RectTransform::Of(item->GetGameObject()).AnchoredPosition().y, quest->Id());
+        placed.emplace_back(-platform::RectTransform::Of(item->GetGameObject()).AnchoredPosition().y,
+                            quest->Id());
     }
     std::sort(placed.begin(), placed.end());
     std::vector<std::string> ids;
@@ -190,7 +191,7 @@ TrophyRoad::TrophyRoadPointsHandler& QuestsPopupFixture::Points(const std::strin
 }
 
 TrophyRoad::TrophyRoadRewardWrapper& QuestsPopupFixture::Reward(const std::string& collectionId,
-                                                                 const std::string& id) {
+                                                                const std::string& id) {
     for (TrophyRoad::TrophyRoadRewardWrapper* reward :
          _container.Resolve<TrophyRoad::TrophyRoadRewardsContainer>().Get(collectionId)) {
         if (reward->Id() == id) {
@@ -205,14 +206,24 @@ void QuestsPopupFixture::Complete(const std::string& collectionId, const std::st
     States().ChangeQuestStateForce(Quest(collectionId, id), EQuestState::COMPLETED);
 }
 
-QuestsStateUpdater& QuestsPopupFixture::States() { return _container.Resolve<QuestsStateUpdater>(); }
-QuestClickController& QuestsPopupFixture::Clicks() { return _container.Resolve<QuestClickController>(); }
-QuestSystemsController& QuestsPopupFixture::Systems() { return _container.Resolve<QuestSystemsController>(); }
+QuestsStateUpdater& QuestsPopupFixture::States() {
+    return _container.Resolve<QuestsStateUpdater>();
+}
+QuestClickController& QuestsPopupFixture::Clicks() {
+    return _container.Resolve<QuestClickController>();
+}
+QuestSystemsController& QuestsPopupFixture::Systems() {
+    return _container.Resolve<QuestSystemsController>();
+}
 brevok::Quests::QuestPopupController& QuestsPopupFixture::Controller() {
     return _container.Resolve<brevok::Quests::QuestPopupController>();
 }
-OpenTargetProvider& QuestsPopupFixture::Targets() { return _container.Resolve<OpenTargetProvider>(); }
-SwitchClickBehaviour& QuestsPopupFixture::Switch() { return _container.Resolve<SwitchClickBehaviour>(); }
+OpenTargetProvider& QuestsPopupFixture::Targets() {
+    return _container.Resolve<OpenTargetProvider>();
+}
+SwitchClickBehaviour& QuestsPopupFixture::Switch() {
+    return _container.Resolve<SwitchClickBehaviour>();
+}
 RecordingAnalytics& QuestsPopupFixture::Analytics() {
     return static_cast<RecordingAnalytics&>(_container.Resolve<Analytics::IQuestsAnalyticsHandler>());
 }

@@ -6,8 +6,8 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "menu/MenuUiFixture.h"
@@ -102,7 +102,8 @@ protected:
     [[nodiscard]] std::vector<std::string> OrderOnScreen() const;
 
     [[nodiscard]] Dravik::Quests::QuestWrapper& Quest(const std::string& collectionId, const std::string& id);
-    [[nodiscard]] Dravik::Quests::TrophyRoad::TrophyRoadPointsHandler& Points(const std::string& collectionId);
+    [[nodiscard]] Dravik::Quests::TrophyRoad::TrophyRoadPointsHandler& Points(
+        const std::string& collectionId);
     [[nodiscard]] Dravik::Quests::TrophyRoad::TrophyRoadRewardWrapper& Reward(const std::string& collectionId,
                                                                               const std::string& id);
     // Counts kills into the collection's quests until the quest is completed.

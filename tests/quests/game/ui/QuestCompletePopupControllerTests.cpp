@@ -30,21 +30,28 @@ protected:
     std::vector<std::string> Shown() {
         std::vector<std::string> terms;
         for (UIQuestCompletePopup* popup : Open<UIQuestCompletePopup>()) {
-            terms.push_back(popup->GetGameObject().Find("panel/frame/item/description")->GetComponent<platform::Text>()->Term());
+            terms.push_back(popup->GetGameObject()
+                                .Find("panel/frame/item/description")
+                                ->GetComponent<platform::Text>()
+                                ->Term());
         }
         return terms;
     }
     void CloseShown() {
-        Open<UIQuestCompletePopup>().front()->GetGameObject().Find("panel/close")->GetComponent<platform::Button>()->Clicked.Invoke();
+        Open<UIQuestCompletePopup>()
+            .front()
+            ->GetGameObject()
+            .Find("panel/close")
+            ->GetComponent<platform::Button>()
+            ->Clicked.Invoke();
         Seconds(0.5);
     }
 };
 
 TEST_F(QuestCompletePopupControllerTest, QuestsCompletedByOneEventAreAnnouncedOneAfterTheOther) {
     std::vector<std::string> completed;
-    States().QuestStateChanged.Subscribe([&completed](Dravik::Quests::QuestWrapper& quest) {
-        completed.push_back("quests/" + quest.Id());
-    });
+    States().QuestStateChanged.Subscribe(
+        [&completed](Dravik::Quests::QuestWrapper& quest) { completed.push_back("quests/" + quest.Id()); });
 
     _container.Resolve<KillBehaviour>().Kill();
     Seconds(0.5);

@@ -13,9 +13,9 @@
 #include "quests/library/systems/ILevelProvider.h"
 #include "quests/library/systems/QuestSystemsController.h"
 #include "quests/library/targets/QuestClickController.h"
-#include "quests/trophy_road/services/TrophyRoadProvider.h"
 #include "quests/trophy_road/config/ETrophyRewardState.h"
 #include "quests/trophy_road/model/TrophyRoadRewardWrapper.h"
+#include "quests/trophy_road/services/TrophyRoadProvider.h"
 
 namespace quests_tests {
 namespace {
@@ -76,11 +76,12 @@ TEST_F(QuestsMenuButtonTest, TheBadgeShowsAQuestToCollectOrARewardToClaim) {
     Complete("daily_quest", "fight");
     EXPECT_TRUE(DotLit()) << "a completed daily quest";
     Clicks().TryExecute(Quest("daily_quest", "fight"));
-    ASSERT_EQ(Reward("daily_quest", "r10").State(), Dravik::Quests::TrophyRoad::ETrophyRewardState::AVAILABLE);
+    ASSERT_EQ(Reward("daily_quest", "r10").State(),
+              Dravik::Quests::TrophyRoad::ETrophyRewardState::AVAILABLE);
     EXPECT_TRUE(DotLit()) << "the daily reward at 10 points";
 
-    _container.Resolve<Dravik::Quests::TrophyRoadProvider>().TryClaimReward("daily_quest", Reward("daily_quest", "r10"),
-                                                                           "test");
+    _container.Resolve<Dravik::Quests::TrophyRoadProvider>().TryClaimReward(
+        "daily_quest", Reward("daily_quest", "r10"), "test");
     EXPECT_FALSE(DotLit()) << "claimed";
 }
 

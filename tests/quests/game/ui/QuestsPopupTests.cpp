@@ -2,12 +2,15 @@
 // flight into the displayed points, closing during it, quests joining and leaving, the GO button.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "quests/game/panel/UIQuestContentController.h"
 #include "quests/game/support/QuestsPopupFixture.h"
 #include "quests/game/ui/QuestPopupController.h"
@@ -41,9 +44,7 @@ protected:
         EXPECT_NE(item, nullptr) << id;
         return *item;
     }
-    void Tap(UIQuestItem& item) {
-        item.GetGameObject().GetComponent<platform::Button>()->Clicked.Invoke();
-    }
+    void Tap(UIQuestItem& item) { item.GetGameObject().GetComponent<platform::Button>()->Clicked.Invoke(); }
     platform::GameObject* Node(UIQuestItem& item, const std::string& path) {
         return item.GetGameObject().Find(path);
     }
@@ -144,7 +145,8 @@ TEST_F(QuestsPopupTest, ADisabledQuestLeavesAtOnceAndAnEnabledOneJoinsAtItsPlace
     Targets().SetOpen(false);
 
     EXPECT_EQ(Order(), (std::vector<std::string>{"first", "last"}));
-    EXPECT_FLOAT_EQ(platform::RectTransform::Of(ItemOf("last").GetGameObject()).AnchoredPosition().y, secondY);
+    EXPECT_FLOAT_EQ(platform::RectTransform::Of(ItemOf("last").GetGameObject()).AnchoredPosition().y,
+                    secondY);
 
     Targets().SetOpen(true);
     Seconds(0.5);
@@ -183,6 +185,30 @@ TEST_F(QuestsPopupTest, ATapOnAClaimableMarkerClaimsItsReward) {
     road.GetChild(0)->GetComponent<platform::Button>()->Clicked.Invoke();
 
     EXPECT_EQ(Reward("daily_quest", "r10").State(), Dravik::Quests::TrophyRoad::ETrophyRewardState::CLAIMED);
+}
+
+TEST_F(QuestsPopupTest, TheProgressIsDoneOverTotalAndFullForAQuestWithNothingToCount) {
+    struct Case {
+        int completed;
+        int total;
+        const char* text;
+        float fill;
+    };
+    StartWith({PanelQuest("d_fight", 1, 10)});
+    Open();
+    UIQuestItem& item = ItemOf("d_fight");
+    for (const Case& c : {Case{0, 0, "0/0", 1.0f}, Case{0, 4, "0/4", 0.0f}, Case{3, 4, "3/4", 0.75f},
+                          Case{6, 4, "4/4", 1.0f}}) {
+        SCOPED_TRACE(c.text);
+        item.UpdateContent(Dravik::Quests::QuestData("q", EQuestState::AVAILABLE, c.total, c.completed,
+                                                     "quests/q", 5, "daily_quest", {}, {}),
+                           {});
+
+        EXPECT_EQ(Node(item, "progress/label")->GetComponent<platform::Text>()->DisplayedText(), c.text);
+        const float fill = Node(item, "progress/fill")->GetComponent<platform::Image>()->FillAmount();
+        EXPECT_FALSE(std::isnan(fill));
+        EXPECT_FLOAT_EQ(fill, c.fill);
+    }
 }
 
 TEST_F(QuestsPopupTest, APopupTornDownWithItsSceneLeavesNoShownMarkerBehind) {

@@ -35,7 +35,8 @@ protected:
         _spawner = _panel->GetComponent<UIQuestFXCurrencySpawner>();
         _item = _container.Resolve<Dravik::Quests::QuestItemSpawner>().Spawn("ui/quests/quest_item", *_panel);
         _spawner->CurrencyCollected.Subscribe([this](int amount) { paid.push_back(amount); });
-        _spawner->Completed.Subscribe([this](Dravik::Quests::QuestWrapper& quest) { completed.push_back(quest.Id()); });
+        _spawner->Completed.Subscribe(
+            [this](Dravik::Quests::QuestWrapper& quest) { completed.push_back(quest.Id()); });
     }
     UIQuestFXEntity& Spawn(const std::string& questId) {
         _spawner->SpawnFor(*_item, Quest("daily_quest", questId));

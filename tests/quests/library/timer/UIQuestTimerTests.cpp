@@ -106,9 +106,8 @@ TEST_F(UIQuestTimerTest, TheTemplateCanGiveTheTextsAndTheirThresholds) {
                                             "test/quest_timer_fields");
     ASSERT_NE(parsed, nullptr);
     platform::Templates templates(_registry);
-    platform::GameObject* made =
-        templates.Instantiate(*parsed, _scene, nullptr,
-                              [this](platform::Component& c) { _injectors.Inject(c, _rig.Container()); });
+    platform::GameObject* made = templates.Instantiate(
+        *parsed, _scene, nullptr, [this](platform::Component& c) { _injectors.Inject(c, _rig.Container()); });
     ASSERT_NE(made, nullptr);
     _text = made->GetComponent<platform::Text>();
 
