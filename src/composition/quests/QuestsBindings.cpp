@@ -12,6 +12,7 @@
 #include "quests/game/remote/QuestsRemoteConfig.h"
 #include "quests/game/rewards/GameTrophyRoadModules.h"
 #include "quests/game/seams/QuestsFeatureSeams.h"
+#include "quests/game/seams/QuestsPvpTab.h"
 #include "quests/game/sheet/QuestsCsvSheetParsingProcessor.h"
 #include "quests/game/sheet/QuestsSheetFactories.h"
 #include "quests/game/targets/QuestTargets.h"
@@ -57,8 +58,9 @@ void InstallQuests(platform::di::Container& container, const std::filesystem::pa
     Quests::BalanceSheets::QuestsBalanceSheetsFactoriesAssetInstaller().InstallBindings(container);
 
     container.BindInterfacesTo<Quests::Remote::GameplayLevelProvider>().AsSingle();
-    // PvP is not in the game yet: its quests stay locked.
+    // PvP is not in the game yet: its quests stay locked and their GO has no tab to switch to.
     container.BindInterfacesTo<Quests::NoPvpActivationLevel>().AsSingle();
+    container.BindInterfacesTo<Quests::StartPvpGame::NoQuestsPvpTab>().AsSingle();
     Dravik::Quests::QuestsAssetInstaller(
         {std::make_shared<Quests::QuestRequirementsModuleInstaller>(
              std::vector<std::shared_ptr<Dravik::Quests::BaseRequirementsModuleInstaller>>{

@@ -24,6 +24,7 @@
 #include "quests/game/requirements/GameRequirementBehaviours.h"
 #include "quests/game/rewards/QuestsRewardsViewProvider.h"
 #include "quests/game/rewards/TrophyRewardsData.h"
+#include "quests/game/seams/QuestsPvpTab.h"
 #include "quests/game/targets/QuestTargets.h"
 #include "quests/game/ui/QuestCompletePopupController.h"
 #include "quests/game/ui/QuestPopupController.h"

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "menu/ui_kit/TooltipData.h"
+#include "menu/ui_kit/TooltipSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -30,6 +32,17 @@ namespace {
 using Dravik::Quests::EQuestState;
 using Dravik::Quests::QuestWrapper;
 using Dravik::Quests::UIQuestItem;
+
+class RecordingTooltips final : public Dravik::Tooltips::ITooltipView {
+public:
+    void ShowTooltip(const Dravik::Tooltips::TooltipParams& params,
+                     const std::vector<Dravik::Tooltips::TooltipData>&) override {
+        terms.push_back(params.TooltipLocalizedString());
+    }
+    void HideTooltip() override {}
+    [[nodiscard]] bool IsShowingTooltip() const override { return false; }
+    std::vector<std::string> terms;
+};
 
 class QuestsPopupTest : public QuestsPopupFixture {
 protected:
@@ -171,6 +184,19 @@ TEST_F(QuestsPopupTest, TheGoButtonFollowsTheAvailabilityOfItsActions) {
 
     Tap(item);
     EXPECT_EQ(Switch().executed, 1);
+}
+
+TEST_F(QuestsPopupTest, AnUnavailableGoShowsTheQuestsUnavailableText) {
+    StartWith({PanelQuest("go", 1, 5, 1, {std::make_shared<SwitchClick>()})});
+    RecordingTooltips tooltips;
+    _container.Resolve<Dravik::Tooltips::TooltipSystem>().SetView(&tooltips);
+    Open();
+    Switch().SetAvailable(false);
+
+    Node(ItemOf("go"), "go/unavailable")->GetComponent<platform::Button>()->Clicked.Invoke();
+
+    EXPECT_EQ(tooltips.terms, std::vector<std::string>{"quests/go_unavailable_offline"});
+    _container.Resolve<Dravik::Tooltips::TooltipSystem>().SetView(nullptr);
 }
 
 TEST_F(QuestsPopupTest, ATapOnAClaimableMarkerClaimsItsReward) {
