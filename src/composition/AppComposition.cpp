@@ -461,6 +461,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     Dravik::Analytics::RegisterUIFlowAnalyticsComponents(app.Registry(), app.Injectors());
     brevok::OfferSystem::UI::RegisterOfferUIComponents(app.Registry(), app.Injectors());
     RegisterPvpComponents(app.Registry(), app.Injectors());
+    RegisterQuestsComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons, devPanel = run.devPanel,
                                 runSeed = run.seed](platform::di::Container& container) {

@@ -10,15 +10,19 @@
 #include "quests/game/installers/QuestsGameInstallers.h"
 #include "quests/game/remote/GameplayLevelProvider.h"
 #include "quests/game/remote/QuestsRemoteConfig.h"
+#include "quests/game/rewards/GameTrophyRoadModules.h"
 #include "quests/game/seams/QuestsFeatureSeams.h"
+#include "quests/game/seams/QuestsPvpTab.h"
 #include "quests/game/sheet/QuestsCsvSheetParsingProcessor.h"
 #include "quests/game/sheet/QuestsSheetFactories.h"
 #include "quests/game/targets/QuestTargets.h"
+#include "quests/game/ui/QuestsUIComponents.h"
 #include "quests/game/view_flow/QuestViewFlowBehaviours.h"
 #include "quests/library/config/QuestDataTypeRegistry.h"
 #include "quests/library/config/QuestsConfigsAssetInstaller.h"
 #include "quests/library/model/QuestsCollectionIdContainer.h"
 #include "quests/library/model/QuestsContainer.h"
+#include "quests/library/panel/IQuestViewController.h"
 #include "quests/library/systems/QuestStateHandler.h"
 #include "quests/library/systems/QuestSystemsController.h"
 #include "quests/library/systems/QuestsAssetInstaller.h"
@@ -30,6 +34,7 @@
 #include "quests/trophy_road/debug/QuestsDevToolHandler.h"
 #include "quests/trophy_road/points/TrophyRoadPointsService.h"
 #include "quests/trophy_road/services/TrophyRoadAssetInstaller.h"
+#include "quests/trophy_road/view/TrophyRoadComponents.h"
 
 namespace project {
 
@@ -59,9 +64,12 @@ void InstallQuests(platform::di::Container& container, const std::filesystem::pa
                  std::make_shared<Quests::GameEnterRequirementInstaller>()}),
          std::make_shared<Dravik::Quests::ViewFlow::QuestViewFlowModuleInstaller>(),
          std::make_shared<Quests::QuestsUIModuleInstaller>(),
-         std::make_shared<Dravik::Quests::Analytics::QuestsAnalyticsModuleInstaller>()})
+         std::make_shared<Dravik::Quests::Analytics::QuestsAnalyticsModuleInstaller>(
+             Dravik::Quests::Analytics::QuestsAnalyticsConfig::FromAssets(assetsRoot))})
         .InstallBindings(container);
-    Dravik::Quests::TrophyRoad::TrophyRoadAssetInstaller().InstallBindings(container);
+    Dravik::Quests::TrophyRoad::TrophyRoadAssetInstaller(
+        Quests::TrophyRoad::GameTrophyRoadModules(assetsRoot))
+        .InstallBindings(container);
     Quests::QuestsRemoteConfigsModuleInstaller().InstallBindings(container);
     if (devPanel) {
         container.Bind<platform::BaseDevToolHandler>().To<Dravik::Quests::QuestsDevToolHandler>().AsSingle();
@@ -78,6 +86,12 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> QuestsSh
         platform::Log::Error("QuestsBindings", "QuestsSheetParsers", "the build lists no \"quests\" sheet");
     }
     return parsers;
+}
+
+void RegisterQuestsComponents(platform::ComponentRegistry& registry,
+                              platform::di::ComponentInjectors& injectors) {
+    brevok::Quests::RegisterQuestsUIComponents(registry, injectors);
+    Dravik::Quests::TrophyRoad::RegisterTrophyRoadComponents(registry, injectors);
 }
 
 }  // namespace project

@@ -9,9 +9,13 @@
 #include <memory>
 #include <vector>
 
-namespace platform::di {
+namespace platform {
+class ComponentRegistry;
+namespace di {
+class ComponentInjectors;
 class Container;
-}
+}  // namespace di
+}  // namespace platform
 namespace Quenby::BalanceSheets {
 class BaseCsvSheetParser;
 }
@@ -24,5 +28,8 @@ void InstallQuestsSeams(platform::di::Container& container);
 void InstallQuests(platform::di::Container& container, const std::filesystem::path& assetsRoot,
                    bool devPanel);
 [[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> QuestsSheetParsers();
+// The quests popup's, the trophy road's and the main menu quests button's components.
+void RegisterQuestsComponents(platform::ComponentRegistry& registry,
+                              platform::di::ComponentInjectors& injectors);
 
 }  // namespace project

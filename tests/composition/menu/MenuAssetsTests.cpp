@@ -9,25 +9,26 @@
 #include "battle_rules/mechanics/ui/BattleMechanicsUiComponents.h"
 #include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
 #include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
+#include "composition/core_upgrades/CoreUpgradesCardBindings.h"
+#include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
+#include "composition/core_upgrades/PerksScreenBindings.h"
+#include "composition/quests/QuestsBindings.h"
+#include "composition/skins/BoosterStoreBindings.h"
+#include "composition/skins/BoostersBindings.h"
+#include "composition/skins/UIInventoryRewardButton.h"
 #include "economy/rewards/ui/RewardsUiInstaller.h"
 #include "economy/store/daily/ui/DailySlotsUiComponents.h"
 #include "economy/store/packs/StorePacksComponents.h"
 #include "economy/store/screen/StoreScreenComponents.h"
 #include "economy/store/ui/StoreUiComponents.h"
 #include "menu/MenuUiFixture.h"
-#include "monetization/purchases/ui/PurchasesUiComponents.h"
 #include "menu/region_progress/RegionProgressSystemAssetInstaller.h"
-#include "menu/shell/ErrorPopupConfig.h"
 #include "menu/settings/SettingsUiComponents.h"
+#include "menu/shell/ErrorPopupConfig.h"
 #include "menu/shell/InfoPopupStylesConfig.h"
 #include "menu/tutorials/TutorialsConfigs.h"
 #include "menu/ui_kit/PaletteConfig.h"
-#include "composition/core_upgrades/CoreUpgradesCardBindings.h"
-#include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
-#include "composition/core_upgrades/PerksScreenBindings.h"
-#include "composition/skins/BoosterStoreBindings.h"
-#include "composition/skins/BoostersBindings.h"
-#include "composition/skins/UIInventoryRewardButton.h"
+#include "monetization/purchases/ui/PurchasesUiComponents.h"
 #include "offers/ui/OfferUIComponents.h"
 #include "skins/debug/UISkinsDevButton.h"
 #include "skins/inventory/ui/InventoryUiComponents.h"
@@ -64,10 +65,11 @@ protected:
         project::RegisterCoreUpgradeCardsComponents(_registry, _injectors);
         project::RegisterCoreUpgradesScreenComponents(_registry, _injectors);
         project::RegisterPerksScreenComponents(_registry, _injectors);
+        project::RegisterQuestsComponents(_registry, _injectors);
     }
 };
 
-// Every menu, rewards, inventory, store, core upgrades and perks template builds without a problem,
+// Every menu, rewards, quests, inventory, store, core upgrades and perks template builds without a problem,
 // every menu config reads without one, and the flow graph loads; a renamed node or a mistyped
 // field shows up here.
 TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
@@ -77,8 +79,9 @@ TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     int templates = 0;
     for (const auto& [key, entry] : manifest["assets"].items()) {
         if (key.rfind("ui/menu/", 0) != 0 && key.rfind("ui/rewards/", 0) != 0 &&
-            key.rfind("ui/inventory/", 0) != 0 && key.rfind("ui/store/", 0) != 0 &&
-            key.rfind("ui/core_upgrades/", 0) != 0 && key.rfind("ui/perks/", 0) != 0) {
+            key.rfind("ui/quests/", 0) != 0 && key.rfind("ui/inventory/", 0) != 0 &&
+            key.rfind("ui/store/", 0) != 0 && key.rfind("ui/core_upgrades/", 0) != 0 &&
+            key.rfind("ui/perks/", 0) != 0) {
             continue;
         }
         // The card body is only ever a nested part of the typed cards, whose root brings the presenter.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/store/Json.h"
+#include "platform/store/JsonRecordReader.h"
 #include "quests/library/model/QuestRequirementWrapper.h"
 #include "quests/library/model/QuestWrapper.h"
 #include "quests/library/model/QuestsContainer.h"
@@ -115,25 +117,36 @@ void QuestsAnalyticsHandler::TrackQuestStateChanged(QuestWrapper& questWrapper) 
 }
 
 void QuestsAnalyticsHandler::TrackTrophyRoadPointsChanged(int points, const std::string& questCollectionId) {
-    _meta.TrackEvent(Trophy(questCollectionId), Trophy(questCollectionId),
-                     GetTrophyRoadProgress(points, questCollectionId), "update", Elapsed(questCollectionId),
-                     0);
+    int progress = 0;
+    if (!TryGetTrophyRoadProgress(points, questCollectionId, progress)) {
+        return;
+    }
+    _meta.TrackEvent(Trophy(questCollectionId), Trophy(questCollectionId), progress, "update",
+                     Elapsed(questCollectionId), 0);
 }
 
 void QuestsAnalyticsHandler::TrackTrophyRoadRewardStateChanged(
     TrophyRoad::TrophyRoadRewardWrapper& rewardWrapper) {
     const std::string& c = rewardWrapper.CollectionId();
-    const int progress = GetTrophyRoadProgress(_points.Get(c).Points(), c);
-    if (rewardWrapper.State() == TrophyRoad::ETrophyRewardState::AVAILABLE) {
+    const auto state = rewardWrapper.State();
+    if (state != TrophyRoad::ETrophyRewardState::AVAILABLE &&
+        state != TrophyRoad::ETrophyRewardState::CLAIMED) {
+        return;
+    }
+    int progress = 0;
+    if (!TryGetTrophyRoadProgress(_points.Get(c).Points(), c, progress)) {
+        return;
+    }
+    if (state == TrophyRoad::ETrophyRewardState::AVAILABLE) {
         if (progress == 100) {
             _meta.TrackEvent(Trophy(c), Trophy(c), 100, "complete", Elapsed(c), 0);
         }
-    } else if (rewardWrapper.State() == TrophyRoad::ETrophyRewardState::CLAIMED) {
-        _meta.TrackEvent(Trophy(c), Trophy(c), progress, "claim", Elapsed(c), 0);
-        TrackQuestAction(c, "claim_reward", "gift");
-        _collector.TrackItemReceive(c + "_" + rewardWrapper.Id(), c + "_reward",
-                                    rewardWrapper.PointsToClaim(), std::string_view(c + "_score"), c, 1);
+        return;
     }
+    _meta.TrackEvent(Trophy(c), Trophy(c), progress, "claim", Elapsed(c), 0);
+    TrackQuestAction(c, "claim_reward", "gift");
+    _collector.TrackItemReceive(c + "_" + rewardWrapper.Id(), c + "_reward", rewardWrapper.PointsToClaim(),
+                                std::string_view(c + "_score"), c, 1);
 }
 
 void QuestsAnalyticsHandler::TrackQuestAction(const std::string& questType, const std::string& action,
@@ -144,24 +157,47 @@ void QuestsAnalyticsHandler::TrackQuestAction(const std::string& questType, cons
         Dravik::Analytics::EAnalytic::REGIONAL_ANALYTICS | Dravik::Analytics::EAnalytic::CLOUD, {&record});
 }
 
-int QuestsAnalyticsHandler::GetTrophyRoadProgress(int points, const std::string& collectionId) const {
+bool QuestsAnalyticsHandler::TryGetTrophyRoadProgress(int points, const std::string& collectionId,
+                                                      int& progress) {
     const auto& rewards = _rewards.Get(collectionId);
     if (rewards.empty()) {
-        throw std::logic_error("QuestsAnalyticsHandler->GetTrophyRoadProgress no rewards in collection");
+        // Reported once per collection: its road events would all fail the same way.
+        if (_collectionsWithoutRewards.insert(collectionId).second) {
+            platform::Log::Error(
+                "QuestsAnalyticsHandler", "GetTrophyRoadProgress",
+                "no rewards in collection '" + collectionId + "'; its road events are skipped");
+        }
+        progress = 0;
+        return false;
     }
     int max = 0;
     for (const TrophyRoad::TrophyRoadRewardWrapper* reward : rewards) {
         max = std::max(max, reward->PointsToClaim());
     }
+    // A road without a positive scale is shown full; it is reported the same way.
     if (max <= 0) {
-        return 100;
+        progress = 100;
+        return true;
     }
-    return RoundPercent(std::clamp(static_cast<float>(points) / static_cast<float>(max), 0.0f, 1.0f) *
-                        100.0f);
+    progress =
+        RoundPercent(std::clamp(static_cast<float>(points) / static_cast<float>(max), 0.0f, 1.0f) * 100.0f);
+    return true;
 }
 
 int QuestsAnalyticsHandler::Elapsed(const std::string& collectionId) const {
     return _timers.Has(collectionId) ? _timers.Get(collectionId).GetElapsedTimeFromLastReset() : 0;
+}
+
+QuestsAnalyticsConfig QuestsAnalyticsConfig::FromAssets(const std::filesystem::path& assetsRoot) {
+    const std::string source = (assetsRoot / "configs" / "quests_analytics.json").string();
+    nlohmann::json json;
+    QuestsAnalyticsConfig config;
+    if (!platform::Json::TryParseFile(source, json) || !json.is_object()) {
+        return config;
+    }
+    platform::JsonRecordReader reader(json, source, "QuestsAnalyticsConfig");
+    reader.Read("analyticSendPercentageStep", config._analyticSendPercentageStep);
+    return config;
 }
 
 void QuestsAnalyticsModuleInstaller::InstallBindings(platform::di::Container& container) {

@@ -1,9 +1,13 @@
 // The game's quest analytics: turns the quest library's reports into "meta_progression" (season 0),
 // "quest_action" and "item_receive" events. A collection c's trophy road is "c_trophy" in progress
 // events; its rewards are received as type "c_reward", paid in "c_score". Quest progress updates go
-// out when they cross a step of AnalyticSendPercentageStep percent, and always at 100.
+// out when they cross a step of AnalyticSendPercentageStep percent, and always at 100. The road's
+// percent is of its largest effective threshold (100 for a road whose largest is 0 or below); a
+// collection without rewards has none: that is logged once and its road events are not sent.
 #pragma once
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "platform/di/Inject.h"
@@ -28,10 +32,14 @@ class TrophyRoadRewardsContainer;
 
 namespace Dravik::Quests::Analytics {
 
+// The step of progress updates, in percent; configs/quests_analytics.json
+// ("analyticSendPercentageStep"), 25 when the file or key is missing.
 class QuestsAnalyticsConfig {
 public:
     explicit QuestsAnalyticsConfig(float analyticSendPercentageStep = 25.0f)
         : _analyticSendPercentageStep(analyticSendPercentageStep) {}
+    // The config in the assets folder; problems are logged and keep the default.
+    [[nodiscard]] static QuestsAnalyticsConfig FromAssets(const std::filesystem::path& assetsRoot);
     [[nodiscard]] float AnalyticSendPercentageStep() const { return _analyticSendPercentageStep; }
 
 private:
@@ -75,8 +83,8 @@ public:
 private:
     void TrackQuestAction(const std::string& questType, const std::string& action,
                           const std::string& rewardType);
-    // Throws std::logic_error for a collection without trophy-road rewards.
-    [[nodiscard]] int GetTrophyRoadProgress(int points, const std::string& collectionId) const;
+    // The road percent of points; false (logged once per collection) for a collection without rewards.
+    bool TryGetTrophyRoadProgress(int points, const std::string& collectionId, int& progress);
     [[nodiscard]] int Elapsed(const std::string& collectionId) const;
 
     Timer::QuestResetTimerService& _timers;
@@ -87,6 +95,7 @@ private:
     Dravik::Analytics::Analytic& _analytic;
     Dravik::Analytics::MetaProgressionAnalytics& _meta;
     Dravik::Analytics::CollectorAnalytics& _collector;
+    std::set<std::string> _collectionsWithoutRewards;
 };
 
 // Binds the handler and its config.

@@ -3,6 +3,7 @@
 #include "battle/start/GameStarterService.h"
 #include "monetization/ads/core/AdsController.h"
 #include "platform/connectivity/Connectivity.h"
+#include "quests/game/seams/QuestsPvpTab.h"
 
 namespace brevok::Quests {
 
@@ -31,7 +32,9 @@ namespace brevok::Quests::StartPvpGame {
 
 void QuestStartPvpGameBehaviour::Initialize() {
     _subscriptions.Add(_connectivity.StatusChanged,
-                       [this](bool) { InvokeExecuteAvailabilityChanged(_connectivity.IsConnected()); });
+                       [this](bool) { InvokeExecuteAvailabilityChanged(IsAvailable()); });
+    _subscriptions.Add(_pvpTab.IsOpenChanged,
+                       [this](bool) { InvokeExecuteAvailabilityChanged(IsAvailable()); });
 }
 
 void QuestStartPvpGameBehaviour::Execute(const QuestStartPvpGameData& /*data*/) {
@@ -39,7 +42,11 @@ void QuestStartPvpGameBehaviour::Execute(const QuestStartPvpGameData& /*data*/) 
 }
 
 bool QuestStartPvpGameBehaviour::CanExecute(const QuestStartPvpGameData& /*data*/) const {
-    return _connectivity.IsConnected();
+    return IsAvailable();
+}
+
+bool QuestStartPvpGameBehaviour::IsAvailable() const {
+    return _connectivity.IsConnected() && _pvpTab.IsOpen();
 }
 
 }  // namespace brevok::Quests::StartPvpGame

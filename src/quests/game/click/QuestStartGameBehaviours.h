@@ -1,6 +1,7 @@
 // The game's GO actions: start the current campaign level (possible online, or offline once the
-// no-ads purchase is owned) and go to the PvP tab (online only). Each announces its availability
-// when the connection or the purchase changes.
+// no-ads purchase is owned) and go to the PvP tab (online, and only once the menu has that tab:
+// IQuestsPvpTab). Each announces its availability when the connection, the purchase or the tab
+// changes.
 #pragma once
 
 #include <memory>
@@ -62,6 +63,8 @@ private:
 
 namespace brevok::Quests::StartPvpGame {
 
+class IQuestsPvpTab;
+
 class QuestStartPvpGameData final : public Dravik::Quests::BaseQuestClickData {
 public:
     [[nodiscard]] std::string GetName() const override { return "Start PVP Game"; }
@@ -77,10 +80,11 @@ class QuestStartPvpGameBehaviour final
 public:
     using Interfaces = platform::di::Interfaces<Dravik::Quests::IQuestClickExecute,
                                                 platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<Gameplays::GameStarterService&, platform::ConnectivityCheck&>;
+    using Inject =
+        platform::di::Inject<Gameplays::GameStarterService&, platform::ConnectivityCheck&, IQuestsPvpTab&>;
     QuestStartPvpGameBehaviour(Gameplays::GameStarterService& starter,
-                               platform::ConnectivityCheck& connectivity)
-        : _starter(starter), _connectivity(connectivity) {}
+                               platform::ConnectivityCheck& connectivity, IQuestsPvpTab& pvpTab)
+        : _starter(starter), _connectivity(connectivity), _pvpTab(pvpTab) {}
 
     void Initialize() override;
     void Dispose() override { _subscriptions.Clear(); }
@@ -88,8 +92,11 @@ public:
     [[nodiscard]] bool CanExecute(const QuestStartPvpGameData& data) const override;
 
 private:
+    [[nodiscard]] bool IsAvailable() const;
+
     Gameplays::GameStarterService& _starter;
     platform::ConnectivityCheck& _connectivity;
+    IQuestsPvpTab& _pvpTab;
     platform::SubscriptionBag _subscriptions;
 };
 

@@ -7,7 +7,10 @@
 #include "battle/progress/GameplayDataController.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/start/GameStarterService.h"
+#include "economy/rewards/RewardSeams.h"
+#include "economy/rewards/RewardsEntitiesProvider.h"
 #include "menu/rewards/SkipitProvider.h"
+#include "menu/shell/PopupDISpawnService.h"
 #include "monetization/ads/core/AdsController.h"
 #include "monetization/ads/rewards/AdsRewardsService.h"
 #include "platform/connectivity/Connectivity.h"
@@ -19,13 +22,18 @@
 #include "quests/game/remote/QuestSystemActivatorRC.h"
 #include "quests/game/remote/QuestsRemoteConfig.h"
 #include "quests/game/requirements/GameRequirementBehaviours.h"
+#include "quests/game/rewards/QuestsRewardsViewProvider.h"
 #include "quests/game/rewards/TrophyRewardsData.h"
+#include "quests/game/seams/QuestsPvpTab.h"
 #include "quests/game/targets/QuestTargets.h"
+#include "quests/game/ui/QuestCompletePopupController.h"
+#include "quests/game/ui/QuestPopupController.h"
 #include "quests/game/view_flow/QuestViewFlowBehaviours.h"
 #include "quests/library/config/QuestDataTypeRegistry.h"
 #include "quests/library/config/QuestsCollectionConfig.h"
 #include "quests/library/model/QuestsCollectionIdContainer.h"
 #include "quests/library/model/QuestsDataSaver.h"
+#include "quests/library/panel/QuestItemSpawner.h"
 #include "quests/library/systems/ILevelProvider.h"
 #include "quests/library/systems/QuestSystemsController.h"
 #include "quests/library/systems/QuestsStateUpdater.h"
@@ -72,7 +80,11 @@ void QuestsRemoteConfigsModuleInstaller::InstallBindings(platform::di::Container
 }
 
 void QuestsUIModuleInstaller::InstallBindings(platform::di::Container& container) {
+    container.BindInterfacesAndSelfTo<QuestPopupController>().AsSingle();
     container.BindInterfacesAndSelfTo<QuestsAudioController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<QuestCompletePopupController>().AsSingle().NonLazy();
+    container.Bind<UI::QuestsRewardsViewProvider>().AsSingle();
+    container.Bind<Dravik::Quests::QuestItemSpawner>().AsSingle();
 }
 
 namespace {

@@ -2,7 +2,10 @@
 // GO behaviours and the target providers, then its requirement groups (GameEnterRequirementInstaller:
 // game enter, daily game enter). QuestsRemoteConfigsModuleInstaller binds the remote config and the
 // activator that opens the collections; bind it after the trophy road, so that every quest service
-// is ready when the first activation runs. QuestsUIModuleInstaller binds the collect sound.
+// is ready when the first activation runs. QuestsUIModuleInstaller binds the quests popup
+// (QuestPopupController, the game's IQuestViewController, made on first use), the collect sound and
+// the completed-quest popups (both created at start), the trophy rewards' view provider and the
+// pool of quest items.
 // RegisterGameQuestDataTypes and RegisterGameTrophyRewardTypes name the game's records for the
 // configs files: requirements by their sheet type with "amount" ("fight_started" and "win_game" also
 // "isPvp", "player_level" "requiredLevel"), targets "ad_enabled" ("isEnabled") and "pvp_unlock", GO

@@ -5,6 +5,7 @@
 #include "quests/library/model/QuestWrapper.h"
 #include "quests/library/model/QuestsCollectionIdContainer.h"
 #include "quests/library/model/QuestsContainer.h"
+#include "quests/library/panel/IQuestViewController.h"
 #include "quests/library/systems/QuestSystemsController.h"
 #include "quests/library/timer/IQuestTimerStrategy.h"
 #include "quests/library/timer/QuestResetTimerService.h"
@@ -37,8 +38,9 @@ app::DateTime QuestsNotificationsSource::PreviousResetTime(const std::string& co
 }
 
 QuestsMiniShop::QuestsMiniShop(Dravik::Quests::QuestSystemsController& systems,
-                               const Remote::QuestsRemoteConfig& config)
-    : _systems(systems), _config(config) {
+                               const Remote::QuestsRemoteConfig& config,
+                               Dravik::Quests::IQuestViewController& questViewController)
+    : _systems(systems), _config(config), _questViewController(questViewController) {
     _subscriptions.Add(_systems.QuestSystemStateChanged, [this](const std::string& id, bool isActive) {
         QuestSystemStateChanged.Invoke(id, isActive);
     });
@@ -53,8 +55,7 @@ int QuestsMiniShop::QuestsStartShowFromLevel() const {
 }
 
 void QuestsMiniShop::Show(std::string_view collectionId) {
-    platform::Log::Warning("QuestsMiniShop", "Show",
-                           "no quests window in this build; collection '" + std::string(collectionId) + "'");
+    _questViewController.Show(std::string(collectionId));
 }
 
 }  // namespace brevok::Quests

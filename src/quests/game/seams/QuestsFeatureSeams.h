@@ -12,6 +12,7 @@
 #include "services/notifications/game/groups/IQuestsNotificationsSource.h"
 
 namespace Dravik::Quests {
+class IQuestViewController;
 class QuestsCollectionIdContainer;
 class QuestsContainer;
 class QuestSystemsController;
@@ -52,13 +53,15 @@ private:
     const Dravik::Quests::Timer::QuestResetTimerService& _timers;
 };
 
-// Show has no quests window to open until the quest panel lands; it logs the request.
+// Show opens the quests popup on the collection's panel.
 class QuestsMiniShop final : public MiniShop::IMiniShopQuests {
 public:
     using Interfaces = platform::di::Interfaces<MiniShop::IMiniShopQuests>;
     using Inject =
-        platform::di::Inject<Dravik::Quests::QuestSystemsController&, const Remote::QuestsRemoteConfig&>;
-    QuestsMiniShop(Dravik::Quests::QuestSystemsController& systems, const Remote::QuestsRemoteConfig& config);
+        platform::di::Inject<Dravik::Quests::QuestSystemsController&, const Remote::QuestsRemoteConfig&,
+                             Dravik::Quests::IQuestViewController&>;
+    QuestsMiniShop(Dravik::Quests::QuestSystemsController& systems, const Remote::QuestsRemoteConfig& config,
+                   Dravik::Quests::IQuestViewController& questViewController);
     QuestsMiniShop(const QuestsMiniShop&) = delete;
     QuestsMiniShop& operator=(const QuestsMiniShop&) = delete;
 
@@ -69,6 +72,7 @@ public:
 private:
     Dravik::Quests::QuestSystemsController& _systems;
     const Remote::QuestsRemoteConfig& _config;
+    Dravik::Quests::IQuestViewController& _questViewController;
     platform::SubscriptionBag _subscriptions;
 };
 

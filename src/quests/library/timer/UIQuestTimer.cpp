@@ -1,9 +1,12 @@
 #include "quests/library/timer/UIQuestTimer.h"
 
+#include <algorithm>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "quests/library/panel/QuestPanelCollectionIdContainer.h"
 #include "quests/library/timer/QuestResetTimerService.h"
@@ -13,7 +16,24 @@ namespace Dravik::Quests::Timer {
 void UIQuestTimer::Register(platform::ComponentRegistry& registry,
                             platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIQuestTimer>(registry, "UIQuestTimer")
-        .Field("localizeComponent", &UIQuestTimer::_localize);
+        .Field("localizeComponent", &UIQuestTimer::_localize)
+        .Field("thresholdSeconds", &UIQuestTimer::_thresholdSeconds)
+        .Field("thresholdTerms", &UIQuestTimer::_thresholdTerms);
+}
+
+void UIQuestTimer::Awake() {
+    if (_thresholdSeconds.size() != _thresholdTerms.size()) {
+        platform::Log::Warning("UIQuestTimer", "Awake",
+                               GetGameObject().Path() +
+                                   ": thresholdSeconds and thresholdTerms differ in length; the "
+                                   "extra entries are left out");
+    }
+    const std::size_t count = std::min(_thresholdSeconds.size(), _thresholdTerms.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        _localizationEntities.emplace_back(
+            SerializableTimeSpan::FromTimeSpan(std::chrono::seconds(_thresholdSeconds[i])),
+            _thresholdTerms[i]);
+    }
 }
 
 void UIQuestTimer::Construct(QuestResetTimerService& questResetTimerService,

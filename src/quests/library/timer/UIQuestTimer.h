@@ -2,9 +2,12 @@
 // next reset into the parameters "DAYS", "HOURS", "MINUTES" and "SECONDS" of its text, and picks
 // the text of the largest threshold not above the time left. It only ever steps down through its
 // texts as time runs out; a reset lets it choose again from the top. Fields: "localizeComponent"
-// (the Text whose term and parameters it sets); the texts come from SetLocalizationEntities.
+// (the Text whose term and parameters it sets), "thresholdSeconds" and "thresholdTerms" (the texts
+// and the remaining seconds from which each applies, paired by index); SetLocalizationEntities
+// replaces them.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,12 +49,15 @@ public:
     void SetLocalizationEntities(std::vector<TimeLocalizationEntity> entities);
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
     platform::Ref<platform::Text> _localize;
+    std::vector<int> _thresholdSeconds;
+    std::vector<std::string> _thresholdTerms;
     std::vector<TimeLocalizationEntity> _localizationEntities;
     QuestResetTimerService* _questResetTimerService = nullptr;
     QuestPanelCollectionIdContainer* _idContainer = nullptr;

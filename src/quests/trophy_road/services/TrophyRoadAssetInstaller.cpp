@@ -13,6 +13,7 @@
 #include "quests/trophy_road/points/TrophyRoadPointsService.h"
 #include "quests/trophy_road/services/TrophyRoadProvider.h"
 #include "quests/trophy_road/services/TrophyRoadStatesHandler.h"
+#include "quests/trophy_road/view/TrophyRoadItemSpawner.h"
 #include "quests/trophy_road/view/TrophyRoadRewardClickController.h"
 #include "quests/trophy_road/view/TrophyRoadRewardEntitiesContainer.h"
 #include "quests/trophy_road/view/TrophyRoadRewardEntityStateUpdater.h"
@@ -30,6 +31,7 @@ void TrophyRoadAssetInstaller::InstallBindings(platform::di::Container& containe
     container.BindInterfacesAndSelfTo<TrophyRoadRewardEntityStateUpdater>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<TrophyRoadRewardClickController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<TrophyRoadRewardEntitiesContainer>().AsSingle().NonLazy();
+    container.Bind<TrophyRoadItemSpawner>().AsSingle();
     for (const auto& module : _modules) {
         module->InstallBindings(container);
     }

@@ -2,7 +2,8 @@
 // interfaces, in this order: TrophyRoadStatesHandler, TrophyRoadProvider,
 // TrophyRewardWrappersSpawner, TrophyRoadUnreachablePointsProvider, TrophyRoadRewardsFactory,
 // TrophyRoadRewardsContainer, TrophyRoadPointsService, TrophyRoadRewardEntityStateUpdater,
-// TrophyRoadRewardClickController, TrophyRoadRewardEntitiesContainer; then every module, in order.
+// TrophyRoadRewardClickController, TrophyRoadRewardEntitiesContainer; the markers' spawner
+// TrophyRoadItemSpawner (made on first use); then every module, in order.
 // Run it after the quests' installer, so that its quest modules join activations after the
 // library's (the points service asks for the collection's timer). The road configs are bound by
 // the quests' configs installer (TrophyRoadConfigsInstaller).

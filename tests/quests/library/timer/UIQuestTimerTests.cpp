@@ -98,5 +98,24 @@ TEST_F(UIQuestTimerTest, StepsDownThroughItsTextsAndNeverUp) {
     }
 }
 
+TEST_F(UIQuestTimerTest, TheTemplateCanGiveTheTextsAndTheirThresholds) {
+    auto parsed = platform::Template::Parse(R"({"name": "timer", "components": [
+        {"type": "Text", "fields": {"text": "--"}},
+        {"type": "UIQuestTimer", "fields": {"localizeComponent": ".", "thresholdSeconds": [86400, 3600, 0],
+            "thresholdTerms": ["Timer/DaysHours", "Timer/HoursMinutes", "Timer/MinutesSeconds"]}}]})",
+                                            "test/quest_timer_fields");
+    ASSERT_NE(parsed, nullptr);
+    platform::Templates templates(_registry);
+    platform::GameObject* made = templates.Instantiate(
+        *parsed, _scene, nullptr, [this](platform::Component& c) { _injectors.Inject(c, _rig.Container()); });
+    ASSERT_NE(made, nullptr);
+    _text = made->GetComponent<platform::Text>();
+
+    _rig.Clock().now = Local(2026, 3, 6, 3, 0, 1);
+    _rig.Frame(2);
+
+    EXPECT_EQ(Shown(), "Timer/MinutesSeconds 0 0 59 59");
+}
+
 }  // namespace
 }  // namespace quests_tests

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/async/TaskScheduler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "quests/library/config/QuestsConfigsAssetInstaller.h"
 #include "quests/library/model/QuestsContainer.h"
 #include "quests/library/systems/BaseQuestModuleInstaller.h"
@@ -161,6 +163,20 @@ void RecordingAnalytics::TrackTrophyRoadPointsChanged(int points, const std::str
 
 void RecordingAnalytics::TrackTrophyRoadRewardStateChanged(TrophyRoadRewardWrapper& reward) {
     calls.push_back("reward:" + reward.Id() + ":" + std::string(ToString(reward.State())));
+}
+
+FakeRewardEntity::FakeRewardEntity(TrophyRoadRig& rig, const std::string& collectionId,
+                                   const std::string& placement)
+    : _object(&rig.ViewScene().CreateObject("reward")),
+      _entity(&_object->AddComponent<UITrophyRoadRewardEntity>()) {
+    platform::RectTransform::Of(*_object);
+    _entity->Setup("", collectionId, ETrophyRewardState::NONE, 0, placement);
+    _entity->TrophyRewardDataUpdated.Subscribe(
+        [this](const std::string&, ETrophyRewardState state) { looks.push_back(state); });
+}
+
+FakeRewardEntity::~FakeRewardEntity() {
+    platform::DestroyImmediate(*_object);
 }
 
 TrophyRoadConfig Road(const std::string& collectionId, const std::vector<int>& thresholds) {

@@ -14,6 +14,8 @@
 
 #include "platform/core/Random.h"
 #include "platform/di/Container.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/store/InMemorySettingsStore.h"
 #include "quests/library/analytics/IQuestsAnalyticsHandler.h"
 #include "quests/library/model/BaseQuestClickData.h"
@@ -39,6 +41,8 @@ class TrophyRoadRewardWrapper;
 }  // namespace Dravik::Quests
 
 namespace quests_tests {
+
+class TrophyRoadRig;
 
 // The in-memory store plus a copy of what every Save committed.
 class CommitTrackingStore final : public platform::ISettingsStore {
@@ -175,21 +179,22 @@ public:
     std::function<void(const std::string&)> onReset;
 };
 
-// A shown reward: records every look it is given.
-class FakeRewardEntity final : public Dravik::Quests::TrophyRoad::UITrophyRoadRewardEntity {
+// A shown reward: a marker object in the rig's scene that records every look it is given.
+class FakeRewardEntity {
 public:
-    FakeRewardEntity(std::string collectionId, std::string placement)
-        : _collectionId(std::move(collectionId)), _placement(std::move(placement)) {}
-    void SetState(Dravik::Quests::TrophyRoad::ETrophyRewardState state) override { looks.push_back(state); }
-    [[nodiscard]] const std::string& QuestsCollectionId() const override { return _collectionId; }
-    [[nodiscard]] const std::string& Placement() const override { return _placement; }
-    void Tap() { Clicked.Invoke(*this); }
+    FakeRewardEntity(TrophyRoadRig& rig, const std::string& collectionId, const std::string& placement);
+    ~FakeRewardEntity();
+    FakeRewardEntity(const FakeRewardEntity&) = delete;
+    FakeRewardEntity& operator=(const FakeRewardEntity&) = delete;
+
+    operator Dravik::Quests::TrophyRoad::UITrophyRoadRewardEntity&() { return *_entity; }
+    void Tap() { _entity->Clicked.Invoke(*_entity); }
 
     std::vector<Dravik::Quests::TrophyRoad::ETrophyRewardState> looks;
 
 private:
-    std::string _collectionId;
-    std::string _placement;
+    platform::GameObject* _object = nullptr;
+    Dravik::Quests::TrophyRoad::UITrophyRoadRewardEntity* _entity = nullptr;
 };
 
 // A road with one reward per threshold, ids "r" + threshold, each paying coins equal to its threshold.
@@ -231,10 +236,15 @@ public:
                                                                               const std::string& id);
     [[nodiscard]] Dravik::Quests::QuestWrapper& QuestById(const std::string& collectionId,
                                                           const std::string& id);
+    [[nodiscard]] platform::FrameLoop& Loop() { return _stepper.Loop(); }
+    // A scene for view objects, live on the rig's frame loop.
+    [[nodiscard]] platform::Scene& ViewScene() { return _viewScene; }
 
 private:
     ManualLocalClock _clock;
     testing_support::FrameStepper _stepper;
+    platform::SceneManager _scenes{_stepper.Loop()};
+    platform::Scene& _viewScene = _scenes.CreateScene("trophy_road_views");
     CommitTrackingStore _store;
     platform::Random _random{7};
     std::unique_ptr<platform::di::Container> _container;

@@ -35,7 +35,7 @@ protected:
     }
 
     TrophyRoadRig rig{{DailyCollection(kDaily, {Locked("off", 10)})}, {Road(kDaily, {30})}};
-    FakeRewardEntity entity{kDaily, "quests_panel"};
+    FakeRewardEntity entity{rig, kDaily, "quests_panel"};
 };
 
 TEST_F(TrophyRoadRewardEntityStateUpdaterTest, OnlyARewardATapWouldClaimTakesTheClaimableLook) {
