@@ -26,6 +26,7 @@
 #include "pvp/matches/random/PvpTools.h"
 #include "pvp/matches/search/PvpMetaController.h"
 #include "pvp/matches/ui/PvpUiComponents.h"
+#include "quests/game/seams/QuestsPvpTab.h"
 #include "quests/game/targets/QuestTargets.h"
 #include "skins/level_skins/IBotsSkinsDataProvider.h"
 #include "skins/level_skins/ILevelSkinsModeProvider.h"
@@ -234,10 +235,30 @@ private:
     const Pvp::PvpConfigProvider& _config;
 };
 
+// The quests' PvP GO is open while PvP is.
+class PvpQuestsTab final : public brevok::Quests::StartPvpGame::IQuestsPvpTab {
+public:
+    using Interfaces = platform::di::Interfaces<brevok::Quests::StartPvpGame::IQuestsPvpTab>;
+    using Inject = platform::di::Inject<Pvp::IPvpAvailability&>;
+    explicit PvpQuestsTab(Pvp::IPvpAvailability& pvp) : _pvp(pvp) {
+        _changed = _pvp.AvailableChanged.Subscribe([this](bool open) { IsOpenChanged.Invoke(open); });
+    }
+    ~PvpQuestsTab() override { _pvp.AvailableChanged.Unsubscribe(_changed); }
+    PvpQuestsTab(const PvpQuestsTab&) = delete;
+    PvpQuestsTab& operator=(const PvpQuestsTab&) = delete;
+
+    [[nodiscard]] bool IsOpen() const override { return _pvp.IsAvailable(); }
+
+private:
+    Pvp::IPvpAvailability& _pvp;
+    platform::SubscriptionId _changed = 0;
+};
+
 }  // namespace
 
 void InstallPvpQuestsUnlock(platform::di::Container& container) {
     container.BindInterfacesTo<PvpQuestsActivationLevel>().AsSingle();
+    container.BindInterfacesTo<PvpQuestsTab>().AsSingle();
 }
 
 }  // namespace project

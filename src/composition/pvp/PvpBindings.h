@@ -37,7 +37,7 @@ void InstallPvpGameplayScene(platform::di::Container& container);
 void RegisterPvpComponents(platform::ComponentRegistry& registry,
                            platform::di::ComponentInjectors& injectors);
 
-// The quests' PvP-unlock level: the level PvP opens at, from PvpConfigProvider.
+// The quests' PvP seams: the PvP-unlock level (the level PvP opens at) and the PvP GO's tab.
 void InstallPvpQuestsUnlock(platform::di::Container& container);
 
 }  // namespace project
