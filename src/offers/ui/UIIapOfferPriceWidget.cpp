@@ -38,7 +38,15 @@ bool UIIapOfferPriceWidget::TryUpdateProductInfo(const Quenby::Purchases::Produc
 
 std::string UIIapOfferPriceWidget::OldPriceText(std::string_view priceText, double price, float discountAmount) {
     std::string number;
-    if (!app::PriceLocalizeHelper::TryGetPrice(priceText, number) || number.empty()) {
+    if (!app::PriceLocalizeHelper::TryGetPrice(priceText, number)) {
+        return std::string(priceText);
+    }
+    // The number's run of digits and separators can end in the space before the currency sign,
+    // which belongs to the text's form, not to the number.
+    while (!number.empty() && (number.back() < '0' || number.back() > '9')) {
+        number.pop_back();
+    }
+    if (number.empty()) {
         return std::string(priceText);
     }
     const float old = static_cast<float>(price) / (1.0f - discountAmount / 100.0f);

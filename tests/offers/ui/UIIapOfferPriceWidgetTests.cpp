@@ -22,6 +22,7 @@ TEST(UIIapOfferPriceWidgetTest, TheOldPriceUndoesTheDiscountInThePriceTextsOwnFo
         {"$2.50", 2.5, 0.0f, "$2"},
         {"$3.50", 3.5, 0.0f, "$4"},
         {"4.99$ or 4.99$", 4.99, 50.0f, "10$ or 10$"},
+        {"2.99 $", 2.99, 70.0f, "10 $"},
         {"free", 0.0, 50.0f, "free"},
     };
     for (const Case& c : cases) {
