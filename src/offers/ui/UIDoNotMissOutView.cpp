@@ -36,34 +36,39 @@ void UIDoNotMissOutView::Subscribe() {
     _restorePreviousPopupButton =
         platform::Ref<platform::Button>(platform::FindPart<platform::Button>(root, "panel/restore"));
     if (platform::Button* close = _closeButton.Get()) {
-        Listen(*close, close->Clicked, [this] { CloseRequest(true); });
+        _subscriptions.Add(close->LifeToken(), close->Clicked, [this] { CloseRequest(true); });
     }
     if (platform::Button* restore = _restorePreviousPopupButton.Get()) {
-        Listen(*restore, restore->Clicked, [this] { CloseRequest(false); });
+        _subscriptions.Add(restore->LifeToken(), restore->Clicked, [this] { CloseRequest(false); });
     }
     if (platform::Popup* popup = root.GetComponent<platform::Popup>()) {
         _uiPopup = platform::Ref<platform::Popup>(popup);
-        Listen(*popup, popup->ShowStarted, [this] { OnShowStarted(); });
-        Listen(*popup, popup->ShowFinished, [this] { OnShowFinished(); });
-        Listen(*popup, popup->HideStarted, [this] { OnHideStarted(); });
-        Listen(*popup, popup->HideFinished, [this] { OnHideFinished(); });
+        _subscriptions.Add(popup->LifeToken(), popup->ShowStarted, [this] { OnShowStarted(); });
+        _subscriptions.Add(popup->LifeToken(), popup->ShowFinished, [this] { OnShowFinished(); });
+        _subscriptions.Add(popup->LifeToken(), popup->HideStarted, [this] { OnHideStarted(); });
+        _subscriptions.Add(popup->LifeToken(), popup->HideFinished, [this] { OnHideFinished(); });
     }
     for (BaseUIOfferWidget* widget : _offerWidgets) {
-        Listen(*widget, widget->ClosePopupRequested, [this](UIKit::EOfferPopupCloseReason) { CloseRequest(true); });
-        Listen(*widget, widget->ChangePopupInteractableRequested, [this](bool isInteractable) {
-            if (UIOfferInteractableController* controller = _interactableController.Get()) {
-                controller->TryChangeCommonInteractable(isInteractable);
-            }
-        });
-        Listen(*widget, widget->ChangePopupBackButtonInteractableRequested, [this](bool isInteractable) {
-            if (UIOfferInteractableController* controller = _interactableController.Get()) {
-                controller->TryChangeBackButtonInteractable(isInteractable);
-            }
-        });
+        _subscriptions.Add(widget->LifeToken(), widget->ClosePopupRequested,
+                           [this](UIKit::EOfferPopupCloseReason) { CloseRequest(true); });
+        _subscriptions.Add(
+            widget->LifeToken(), widget->ChangePopupInteractableRequested, [this](bool isInteractable) {
+                if (UIOfferInteractableController* controller = _interactableController.Get()) {
+                    controller->TryChangeCommonInteractable(isInteractable);
+                }
+            });
+        _subscriptions.Add(
+            widget->LifeToken(), widget->ChangePopupBackButtonInteractableRequested,
+            [this](bool isInteractable) {
+                if (UIOfferInteractableController* controller = _interactableController.Get()) {
+                    controller->TryChangeBackButtonInteractable(isInteractable);
+                }
+            });
     }
 }
 
-void UIDoNotMissOutView::Show(const OfferUIModel& model, std::string_view placement, CompletedCallback completed) {
+void UIDoNotMissOutView::Show(const OfferUIModel& model, std::string_view placement,
+                              CompletedCallback completed) {
     Subscribe();
     _completed = std::move(completed);
     _shouldClose = false;
@@ -82,7 +87,8 @@ void UIDoNotMissOutView::Show(const OfferUIModel& model, std::string_view placem
 
 void UIDoNotMissOutView::CloseRequest(bool shouldClose) {
     _shouldClose = shouldClose;
-    if (platform::Popup* popup = _uiPopup.Get(); popup != nullptr && !popup->IsHiding() && !popup->IsHidden()) {
+    if (platform::Popup* popup = _uiPopup.Get();
+        popup != nullptr && !popup->IsHiding() && !popup->IsHidden()) {
         popup->Hide();
     }
     if (UIOfferInteractableController* controller = _interactableController.Get()) {
@@ -122,11 +128,7 @@ void UIDoNotMissOutView::OnHideFinished() {
 }
 
 void UIDoNotMissOutView::Unsubscribe() {
-    while (!_unsubscribe.empty()) {
-        std::function<void()> undo = std::move(_unsubscribe.back());
-        _unsubscribe.pop_back();
-        undo();
-    }
+    _subscriptions.Clear();
 }
 
 }  // namespace brevok::OfferSystem::UI

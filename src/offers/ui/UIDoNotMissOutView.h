@@ -51,7 +51,9 @@ public:
     [[nodiscard]] bool ShouldClose() const { return _shouldClose; }
     [[nodiscard]] const std::string& Placement() const { return _placement; }
     [[nodiscard]] platform::Button* CloseButton() const { return _closeButton.Get(); }
-    [[nodiscard]] platform::Button* RestorePreviousPopupButton() const { return _restorePreviousPopupButton.Get(); }
+    [[nodiscard]] platform::Button* RestorePreviousPopupButton() const {
+        return _restorePreviousPopupButton.Get();
+    }
     [[nodiscard]] UIOfferInteractableController* InteractableController() const;
     [[nodiscard]] const std::vector<BaseUIOfferWidget*>& Widgets() const { return _offerWidgets; }
 
@@ -68,17 +70,6 @@ protected:
 
 private:
     void Subscribe();
-    // Listens to event of owner until Unsubscribe; an owner destroyed first is left alone (the
-    // popup may go without ever having woken, when OnDestroy does not run).
-    template <class... Args, class F>
-    void Listen(platform::Component& owner, platform::Event<Args...>& event, F&& handler) {
-        const platform::SubscriptionId id = event.Subscribe(std::forward<F>(handler));
-        _unsubscribe.push_back([life = owner.LifeToken(), &event, id] {
-            if (!life.expired()) {
-                event.Unsubscribe(id);
-            }
-        });
-    }
     void Unsubscribe();
 
     platform::Ref<platform::Popup> _uiPopup;
@@ -90,7 +81,9 @@ private:
     CompletedCallback _completed;
     bool _shouldClose = false;
     std::string _placement;
-    std::vector<std::function<void()>> _unsubscribe;
+    // Each subscription is bound to its owner's life: the popup may go without ever having woken,
+    // when OnDestroy does not run, and its parts may be gone first.
+    platform::SubscriptionBag _subscriptions;
     bool _isSubscribed = false;
 };
 

@@ -9,7 +9,8 @@
 
 namespace brevok::OfferSystem::UI {
 
-void UIOfferPopup::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIOfferPopup::Register(platform::ComponentRegistry& registry,
+                            platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIOfferPopup>(registry, "UIOfferPopup");
 }
 
@@ -28,23 +29,27 @@ void UIOfferPopup::Subscribe() {
     _offerWidgets = root.GetComponentsInChildren<BaseUIOfferWidget>(true);
     if (platform::Popup* popup = root.GetComponent<platform::Popup>()) {
         _uiPopup = platform::Ref<platform::Popup>(popup);
-        _subscriptions.Add(popup->ShowStarted, [this] { OnShowStarted(); });
-        _subscriptions.Add(popup->ShowFinished, [this] { OnShowFinished(); });
-        _subscriptions.Add(popup->HideStarted, [this] { OnHideStarted(); });
-        _subscriptions.Add(popup->HideFinished, [this] { OnHideFinished(); });
+        _subscriptions.Add(popup->LifeToken(), popup->ShowStarted, [this] { OnShowStarted(); });
+        _subscriptions.Add(popup->LifeToken(), popup->ShowFinished, [this] { OnShowFinished(); });
+        _subscriptions.Add(popup->LifeToken(), popup->HideStarted, [this] { OnHideStarted(); });
+        _subscriptions.Add(popup->LifeToken(), popup->HideFinished, [this] { OnHideFinished(); });
     }
     for (BaseUIOfferWidget* widget : _offerWidgets) {
-        _subscriptions.Add(widget->ClosePopupRequested, [this](UIKit::EOfferPopupCloseReason reason) { Hide(reason); });
-        _subscriptions.Add(widget->ChangePopupInteractableRequested, [this](bool isInteractable) {
-            if (UIOfferInteractableController* controller = _interactableController.Get()) {
-                controller->TryChangeCommonInteractable(isInteractable);
-            }
-        });
-        _subscriptions.Add(widget->ChangePopupBackButtonInteractableRequested, [this](bool isInteractable) {
-            if (UIOfferInteractableController* controller = _interactableController.Get()) {
-                controller->TryChangeBackButtonInteractable(isInteractable);
-            }
-        });
+        _subscriptions.Add(widget->LifeToken(), widget->ClosePopupRequested,
+                           [this](UIKit::EOfferPopupCloseReason reason) { Hide(reason); });
+        _subscriptions.Add(
+            widget->LifeToken(), widget->ChangePopupInteractableRequested, [this](bool isInteractable) {
+                if (UIOfferInteractableController* controller = _interactableController.Get()) {
+                    controller->TryChangeCommonInteractable(isInteractable);
+                }
+            });
+        _subscriptions.Add(
+            widget->LifeToken(), widget->ChangePopupBackButtonInteractableRequested,
+            [this](bool isInteractable) {
+                if (UIOfferInteractableController* controller = _interactableController.Get()) {
+                    controller->TryChangeBackButtonInteractable(isInteractable);
+                }
+            });
     }
 }
 
@@ -70,7 +75,8 @@ void UIOfferPopup::Hide(UIKit::EOfferPopupCloseReason reason) {
     if (CloseCallback startHide = std::exchange(_startHide, nullptr)) {
         startHide(reason);
     }
-    if (platform::Popup* popup = _uiPopup.Get(); popup != nullptr && !popup->IsHiding() && !popup->IsHidden()) {
+    if (platform::Popup* popup = _uiPopup.Get();
+        popup != nullptr && !popup->IsHiding() && !popup->IsHidden()) {
         popup->Hide();
     }
 }

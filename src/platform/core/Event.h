@@ -158,6 +158,18 @@ public:
         _undo.push_back([&event, id] { event.Unsubscribe(id); });
     }
 
+    // As Add, for an event whose owner may be gone first: the undo leaves it alone once the owner's
+    // life token has expired.
+    template <class... Args, class F>
+    void Add(const std::weak_ptr<const void>& ownerLife, Event<Args...>& event, F&& handler) {
+        SubscriptionId id = event.Subscribe(std::forward<F>(handler));
+        _undo.push_back([ownerLife, &event, id] {
+            if (!ownerLife.expired()) {
+                event.Unsubscribe(id);
+            }
+        });
+    }
+
     // Undoes every subscription, newest first.
     void Clear() {
         while (!_undo.empty()) {

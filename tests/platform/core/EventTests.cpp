@@ -135,5 +135,22 @@ TEST(EventTest, SubscriptionBagUndoesAll) {
     EXPECT_FALSE(b.HasSubscribers());
 }
 
+TEST(EventTest, SubscriptionBagLeavesTheEventOfAnOwnerGoneFirstAlone) {
+    // Under ASan an undo that touched the freed event would fail here.
+    Event<> kept;
+    auto keptLife = std::make_shared<int>(0);
+    auto gone = std::make_unique<Event<>>();
+    auto goneLife = std::make_shared<int>(0);
+    SubscriptionBag bag;
+    bag.Add(keptLife, kept, [] {});
+    bag.Add(goneLife, *gone, [] {});
+    gone.reset();
+    goneLife.reset();
+
+    bag.Clear();
+
+    EXPECT_FALSE(kept.HasSubscribers());
+}
+
 }  // namespace
 }  // namespace platform
