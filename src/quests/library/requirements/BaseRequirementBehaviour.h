@@ -81,13 +81,10 @@ protected:
         CountAll(predicate, 1);
     }
 
-    // Every connected requirement counts once more, held until ReportPendingCounts. Not for daily
-    // behaviours: their hook stops a requirement at its first count.
-    void TryIncreaseAllRepeatCountAtFrameEnd() {
-        if (!_requirements.empty()) {
-            ++_pendingCounts;
-        }
-    }
+    // Every connected requirement counts once more, held until ReportPendingCounts (which the
+    // requirements system calls every frame); held while none is connected, it reaches nobody. Not
+    // for daily behaviours: their hook stops a requirement at its first count.
+    void TryIncreaseAllRepeatCountAtFrameEnd() { ++_pendingCounts; }
 
     // The requirement counts once when the predicate accepts its data.
     template <class Predicate>

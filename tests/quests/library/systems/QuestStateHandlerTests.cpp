@@ -260,6 +260,15 @@ TEST(QuestStateHandlerHeldCountsTest, AConnectionChangedMidFrameLosesAndGainsNoK
          2, 2},
         {"b disconnected", nullptr, disconnectB, 5, 3},
         {"b connected", disconnectB, connectB, 5, 2},
+        {"a connected to none",
+         [](LoggedQuests& quests) {
+             quests.Requirements().UnsubscribeFromAllQuestRequirements(quests.QuestOf("a"));
+             quests.Requirements().UnsubscribeFromAllQuestRequirements(quests.QuestOf("b"));
+         },
+         [](LoggedQuests& quests) {
+             quests.Requirements().SubscribeToQuestCompleteRequirements(quests.QuestOf("a"));
+         },
+         2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
