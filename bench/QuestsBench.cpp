@@ -85,9 +85,8 @@ class PlainKillCounter {
 public:
     explicit PlainKillCounter(platform::ISettingsStore& store) : _store(store) {}
 
-    // Out of line and not specialised for the bench's constant arguments, as a handler reached
-    // through the kill event is.
-    [[gnu::noipa]] void OnFighterKilled(app::PlayerType killedOwner, app::PlayerType killer) {
+    // Out of line, as a handler reached through the kill event is.
+    [[gnu::noinline]] void OnFighterKilled(app::PlayerType killedOwner, app::PlayerType killer) {
         if (killer == app::PlayerType::Player && killedOwner >= app::PlayerType::Second &&
             killedOwner <= app::PlayerType::Eighth) {
             ++_count;
@@ -156,8 +155,13 @@ public:
     }
     // The same frame with the kills counted by hand.
     void RunByHand() {
+        // Owners the compiler cannot see, so that the rule is checked per kill as an event's would be.
+        app::PlayerType killed = app::PlayerType::Second;
+        app::PlayerType killer = app::PlayerType::Player;
+        benchmark::DoNotOptimize(killed);
+        benchmark::DoNotOptimize(killer);
         for (int i = 0; i < KillsPerFrame; ++i) {
-            _plain.OnFighterKilled(app::PlayerType::Second, app::PlayerType::Player);
+            _plain.OnFighterKilled(killed, killer);
         }
         _loop.Step(1.0 / 60.0);
         _plain.EndFrame();
