@@ -1,13 +1,16 @@
 // One frame of a battle's kills as the quests see them: 300 fighters of a bot killed by the player,
 // each handed to the enemy-kill behaviour as FighterKilled hands it, then the frame's end (the timers' tick
-// and the quests' late commit). "ours" counts them into an active daily collection's enemy_kill quest (each
-// kill one count, its record written and committed once at the frame's end); "reference" is the same
-// frame with no quest to count them. The counters are the store commits per frame (at most one) and the
-// kills counted per frame.
+// and the quests' late phase). "ours" counts them into an active daily collection's enemy_kill quest (the
+// behaviour holds the frame's kills and reports them once in the late phase, where the record is
+// written and committed); "reference" is what one would write by hand for the same job: the same frame
+// with no quest, the kills counted by a plain handler into an int and its record written and
+// committed once at the frame's end. The counters are the store commits per frame (at most one) and
+// the kills counted per frame.
 //
-// BM_QuestsBattleFrame_* put the same 300 counts into a whole battle frame (the battle's steps, the
+// BM_QuestsBattleFrame_* put the same 300 kills into a whole battle frame (the battle's steps, the
 // views and the draw queue into the null renderer, as BattleFrameBench plays them) of a 24-building
-// grid battle that every side keeps sending in: the quests' share of a frame that has that many kills.
+// grid battle that every side keeps sending in, against the same frame without the quest: the
+// quests' share of a frame that has that many kills.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -77,6 +80,34 @@ public:
     }
 };
 
+// The hand-written counter: the kill rule, one int, and the record written once per frame.
+class PlainKillCounter {
+public:
+    explicit PlainKillCounter(platform::ISettingsStore& store) : _store(store) {}
+
+    // Out of line, as a handler reached through the kill event is.
+    [[gnu::noinline]] void OnFighterKilled(app::PlayerType killedOwner, app::PlayerType killer) {
+        if (killer == app::PlayerType::Player && killedOwner >= app::PlayerType::Second &&
+            killedOwner <= app::PlayerType::Eighth) {
+            ++_count;
+        }
+    }
+    void EndFrame() {
+        if (_count == _saved) {
+            return;
+        }
+        _store.SetString("quest_data.kill.daily_quest.enemy_kill",
+                         "{\"CurrentRepeatCount\":" + std::to_string(_count) + "}");
+        _store.Save();
+        _saved = _count;
+    }
+
+private:
+    platform::ISettingsStore& _store;
+    int _count = 0;
+    int _saved = 0;
+};
+
 class KillsFrame {
 public:
     explicit KillsFrame(bool withQuest) : _container(&_loop) {
@@ -122,6 +153,19 @@ public:
         }
         _loop.Step(1.0 / 60.0);
     }
+    // The same frame with the kills counted by hand.
+    void RunByHand() {
+        // Owners the compiler cannot see, so that the rule is checked per kill as an event's would be.
+        app::PlayerType killed = app::PlayerType::Second;
+        app::PlayerType killer = app::PlayerType::Player;
+        benchmark::DoNotOptimize(killed);
+        benchmark::DoNotOptimize(killer);
+        for (int i = 0; i < KillsPerFrame; ++i) {
+            _plain.OnFighterKilled(killed, killer);
+        }
+        _loop.Step(1.0 / 60.0);
+        _plain.EndFrame();
+    }
     [[nodiscard]] long Commits() const { return _store.commits; }
 
 private:
@@ -132,13 +176,18 @@ private:
     FixedLocalClock _localClock;
     platform::di::Container _container;
     brevok::Quests::RequirementEnemyKillBehaviour* _behaviour = nullptr;
+    PlainKillCounter _plain{_store};
 };
 
 void Run(benchmark::State& state, bool withQuest) {
     KillsFrame frame(withQuest);
     const long commitsBefore = frame.Commits();
     for (auto _ : state) {
-        frame.Run();
+        if (withQuest) {
+            frame.Run();
+        } else {
+            frame.RunByHand();
+        }
     }
     state.counters["commits_per_frame"] =
         static_cast<double>(frame.Commits() - commitsBefore) / static_cast<double>(state.iterations());

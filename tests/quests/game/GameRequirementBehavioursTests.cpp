@@ -57,6 +57,8 @@ TEST(GameRequirementBehavioursTest, OnlyTheBotsBuildingsAndFightersTakenByThePla
             c.newOwner, c.oldOwner);
         rig.Container().Resolve<Game::RequirementEnemyKillBehaviour>().OnFighterKilled(c.oldOwner,
                                                                                        c.newOwner);
+        // A kill counts at the frame's end.
+        rig.Frame();
 
         EXPECT_EQ(Count(rig, "daily", "capture"), c.counted);
         EXPECT_EQ(Count(rig, "daily", "kill"), c.counted);

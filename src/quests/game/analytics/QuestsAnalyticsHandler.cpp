@@ -96,6 +96,18 @@ void QuestsAnalyticsHandler::TrackQuestCollectionReset(const std::string& questC
 
 void QuestsAnalyticsHandler::TrackQuestProgressChanged(QuestWrapper& questWrapper, int currentProgress,
                                                        int previousProgress) {
+    // A report of several counts is sent as the single counts it stands for would be.
+    if (currentProgress - previousProgress > 1) {
+        for (int progress = previousProgress + 1; progress <= currentProgress; ++progress) {
+            TrackProgressStep(questWrapper, progress, progress - 1);
+        }
+        return;
+    }
+    TrackProgressStep(questWrapper, currentProgress, previousProgress);
+}
+
+void QuestsAnalyticsHandler::TrackProgressStep(const QuestWrapper& questWrapper, int currentProgress,
+                                               int previousProgress) {
     const int total = TotalTarget(questWrapper);
     const float current = Percent(currentProgress, total);
     const float previous = Percent(previousProgress, total);

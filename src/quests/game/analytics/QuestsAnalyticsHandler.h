@@ -81,6 +81,8 @@ public:
     [[nodiscard]] static bool ShouldSendProgress(float previousPercent, float currentPercent, float step);
 
 private:
+    // The step rule for one move of a quest's progress.
+    void TrackProgressStep(const QuestWrapper& questWrapper, int currentProgress, int previousProgress);
     void TrackQuestAction(const std::string& questType, const std::string& action,
                           const std::string& rewardType);
     // The road percent of points; false (logged once per collection) for a collection without rewards.

@@ -75,8 +75,9 @@ void RequirementEnemyKillBehaviour::Initialize() {
 }
 
 void RequirementEnemyKillBehaviour::OnFighterKilled(app::PlayerType killedOwner, app::PlayerType killer) {
+    // A battle frame may kill hundreds: they count together at the frame's end.
     if (killer == app::PlayerType::Player && IsBot(killedOwner)) {
-        TryIncreaseAllRepeatCount([](const RequirementEnemyKillData&) { return true; });
+        TryIncreaseAllRepeatCountAtFrameEnd();
     }
 }
 

@@ -122,7 +122,7 @@ private:
     platform::SubscriptionBag _subscriptions;
 };
 
-// A bot's fighter killed by the player.
+// A bot's fighter killed by the player; the frame's kills are reported together at its end.
 class RequirementEnemyKillBehaviour final : public BaseRequirementBehaviour<RequirementEnemyKillData>,
                                             public platform::di::IInitializable,
                                             public platform::di::IDisposable {
@@ -133,7 +133,7 @@ public:
 
     void Initialize() override;
     void Dispose() override { _subscriptions.Clear(); }
-    // The event's rule, for one kill.
+    // The event's rule, for one kill; a counted kill is held until the frame's late phase.
     void OnFighterKilled(app::PlayerType killedOwner, app::PlayerType killer);
 
 private:

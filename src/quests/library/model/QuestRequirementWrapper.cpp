@@ -20,8 +20,8 @@ QuestRequirementWrapper::QuestRequirementWrapper(std::shared_ptr<BaseRequirement
     }
 }
 
-void QuestRequirementWrapper::IncrementRepeatCount() {
-    ++_dataWrapper.CurrentRepeatCount;
+void QuestRequirementWrapper::IncrementRepeatCount(int times) {
+    _dataWrapper.CurrentRepeatCount += times;
     Save();
 }
 

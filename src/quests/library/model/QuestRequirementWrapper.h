@@ -32,7 +32,9 @@ public:
     [[nodiscard]] const std::string& Key() const { return _key; }
 
     // +1, no upper bound; saved.
-    void IncrementRepeatCount();
+    void IncrementRepeatCount() { IncrementRepeatCount(1); }
+    // +times at once, no upper bound; saved.
+    void IncrementRepeatCount(int times);
     // -1, no lower bound; saved.
     void DecrementRepeatCount();
     // The count becomes the target; saved.

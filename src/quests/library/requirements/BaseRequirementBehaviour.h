@@ -2,12 +2,17 @@
 // in connection order and the requirement and quest of each. A game behaviour derives from it,
 // listens to its event and calls TryIncreaseAllRepeatCount with a predicate over the data; to count
 // a requirement at once when it is connected, it calls TryIncreaseRepeatCount from InternalSubscribe.
+// An event that comes by the hundred in a battle frame and counts every connected requirement calls
+// TryIncreaseAllRepeatCountAtFrameEnd instead: it only adds one to a held count, which every
+// connected requirement reports as one count of several when the requirements system asks (the
+// frame's late phase, or before any other count, connection or disconnection reaches the quests),
+// so the quests see the same counts in the same order as if each had been reported at once.
 #pragma once
 
 #include <algorithm>
 #include <cassert>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "quests/library/model/QuestRequirementWrapper.h"
@@ -27,6 +32,8 @@ public:
         if (data == nullptr) {
             return;
         }
+        // The held counts belong to the requirements that were connected when their events came.
+        ReportPendingCounts();
         assert(!_connections.contains(data) && "a requirement is connected twice");
         _requirements.push_back(data);
         _connectionsInOrder.push_back(Connection{&requirement, &quest});
@@ -39,11 +46,24 @@ public:
         if (data == nullptr || !_connections.contains(data)) {
             return;
         }
+        // Its held counts are reported while it is still connected.
+        ReportPendingCounts();
+        if (!_connections.contains(data)) {
+            // A handler of those counts disconnected it already.
+            return;
+        }
         const auto at = std::find(_requirements.begin(), _requirements.end(), data) - _requirements.begin();
         _requirements.erase(_requirements.begin() + at);
         _connectionsInOrder.erase(_connectionsInOrder.begin() + at);
         _connections.erase(data);
         InternalUnsubscribe(*data, requirement);
+    }
+
+    void ReportPendingCounts() override {
+        // Counts held while the report runs (a handler's event) are reported in the next round.
+        while (_pendingCounts > 0) {
+            CountAll([](const T&) { return true; }, std::exchange(_pendingCounts, 0));
+        }
     }
 
 protected:
@@ -58,29 +78,13 @@ protected:
     // connected first. A handler may disconnect requirements meanwhile; those are skipped.
     template <class Predicate>
     void TryIncreaseAllRepeatCount(const Predicate& predicate) {
-        if (_requirements.empty()) {
-            return;
-        }
-        if (_requirements.size() == 1) {
-            // Nothing is left to visit after the only one, so it needs no snapshot.
-            if (predicate(std::as_const(*_requirements.front()))) {
-                Count(_connectionsInOrder.front());
-            }
-            return;
-        }
-        // The snapshot is reused across events; an event raised from inside a count takes its own.
-        std::vector<T*> nested;
-        std::vector<T*>& visiting = _visitingDepth == 0 ? _visiting : nested;
-        visiting.assign(_requirements.rbegin(), _requirements.rend());
-        ++_visitingDepth;
-        for (T* data : visiting) {
-            auto found = _connections.find(data);
-            if (found != _connections.end() && predicate(std::as_const(*data))) {
-                Count(found->second);
-            }
-        }
-        --_visitingDepth;
+        CountAll(predicate, 1);
     }
+
+    // Every connected requirement counts once more, held until ReportPendingCounts (which the
+    // requirements system calls every frame); held while none is connected, it reaches nobody. Not
+    // for daily behaviours: their hook stops a requirement at its first count.
+    void TryIncreaseAllRepeatCountAtFrameEnd() { ++_pendingCounts; }
 
     // The requirement counts once when the predicate accepts its data.
     template <class Predicate>
@@ -90,7 +94,7 @@ protected:
         }
         auto found = _connections.find(&data);
         if (found != _connections.end() && found->second.requirement == &requirement) {
-            Count(found->second);
+            Count(found->second, 1);
         }
     }
 
@@ -103,9 +107,35 @@ private:
         QuestWrapper* quest;
     };
 
-    void Count(Connection connection) {
+    template <class Predicate>
+    void CountAll(const Predicate& predicate, int times) {
+        if (_requirements.empty()) {
+            return;
+        }
+        if (_requirements.size() == 1) {
+            // Nothing is left to visit after the only one, so it needs no snapshot.
+            if (predicate(std::as_const(*_requirements.front()))) {
+                Count(_connectionsInOrder.front(), times);
+            }
+            return;
+        }
+        // The snapshot is reused across events; an event raised from inside a count takes its own.
+        std::vector<T*> nested;
+        std::vector<T*>& visiting = _visitingDepth == 0 ? _visiting : nested;
+        visiting.assign(_requirements.rbegin(), _requirements.rend());
+        ++_visitingDepth;
+        for (T* data : visiting) {
+            auto found = _connections.find(data);
+            if (found != _connections.end() && predicate(std::as_const(*data))) {
+                Count(found->second, times);
+            }
+        }
+        --_visitingDepth;
+    }
+
+    void Count(Connection connection, int times) {
         OnRepeatCountIncreased(*connection.requirement);
-        RepeatCountIncreased.Invoke(*connection.quest, *connection.requirement);
+        RepeatCountIncreased.Invoke(*connection.quest, *connection.requirement, times);
     }
 
     std::vector<T*> _requirements;
@@ -113,6 +143,8 @@ private:
     std::unordered_map<T*, Connection> _connections;
     std::vector<T*> _visiting;
     int _visitingDepth = 0;
+    // Counts for every connected requirement, held for the next report.
+    int _pendingCounts = 0;
 };
 
 }  // namespace Dravik::Quests

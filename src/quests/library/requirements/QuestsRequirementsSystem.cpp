@@ -17,6 +17,8 @@ void QuestsRequirementsSystem::Activate(const std::string& collectionId) {
 }
 
 void QuestsRequirementsSystem::Deactivate(const std::string& collectionId) {
+    // Held counts reach the quests while they are relayed.
+    ReportPendingCounts();
     --_activationCount;
     if (_activationCount == 0) {
         UnsubscribeRelay();
@@ -24,8 +26,19 @@ void QuestsRequirementsSystem::Deactivate(const std::string& collectionId) {
     UnsubscribeFromAllRequirementsByType(collectionId);
 }
 
+void QuestsRequirementsSystem::LateTick() {
+    ReportPendingCounts();
+}
+
 void QuestsRequirementsSystem::Dispose() {
+    ReportPendingCounts();
     UnsubscribeRelay();
+}
+
+void QuestsRequirementsSystem::ReportPendingCounts() {
+    for (IRequirementBehaviour* behaviour : _requirementBehaviours) {
+        behaviour->ReportPendingCounts();
+    }
 }
 
 void QuestsRequirementsSystem::SubscribeToAllQuestsRequirements(const std::string& collectionType) {
@@ -75,8 +88,10 @@ bool QuestsRequirementsSystem::IsSubscribed(const QuestRequirementWrapper& requi
 void QuestsRequirementsSystem::SubscribeRelay() {
     for (IRequirementBehaviour* behaviour : _requirementBehaviours) {
         _relaySubscriptions.push_back(behaviour->RepeatCountIncreased.Subscribe(
-            [this](QuestWrapper& quest, QuestRequirementWrapper& requirement) {
-                RepeatCountIncreased.Invoke(quest, requirement);
+            [this](QuestWrapper& quest, QuestRequirementWrapper& requirement, int times) {
+                // Counts held from earlier events go first (a report's own round holds none).
+                ReportPendingCounts();
+                RepeatCountIncreased.Invoke(quest, requirement, times);
             }));
     }
 }

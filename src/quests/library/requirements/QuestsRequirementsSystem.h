@@ -1,6 +1,8 @@
 // Connects the requirements of every enabled quest of an active collection to the bound
 // requirement behaviours, and relays each behaviour's count as its own RepeatCountIncreased. A
-// requirement is connected at most once, whatever the number of calls.
+// requirement is connected at most once, whatever the number of calls. The counts a behaviour holds
+// for the frame's end are reported in the late phase (before the quests' commit), and before any
+// other count is relayed, so the quests take every count in the order its event came.
 #pragma once
 
 #include <string>
@@ -17,7 +19,9 @@ namespace Dravik::Quests {
 
 class QuestsContainer;
 
-class QuestsRequirementsSystem final : public IQuestModule, public platform::di::IDisposable {
+class QuestsRequirementsSystem final : public IQuestModule,
+                                       public platform::di::ILateTickable,
+                                       public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<QuestsContainer&, std::vector<IRequirementBehaviour*>>;
     using Interfaces = platform::di::Interfaces<IQuestModule>;
@@ -31,7 +35,13 @@ public:
     void Activate(const std::string& collectionId) override;
     // Disconnects the collection; on the last one, stops relaying.
     void Deactivate(const std::string& collectionId) override;
+    // Reports the frame's held counts.
+    void LateTick() override;
+    // Reports what is held, then stops relaying.
     void Dispose() override;
+
+    // Every behaviour reports the counts it holds, in binding order.
+    void ReportPendingCounts();
 
     // Connects every enabled quest of the collection, whatever its state.
     void SubscribeToAllQuestsRequirements(const std::string& collectionType);
@@ -50,8 +60,8 @@ public:
     // True while the requirement is connected.
     [[nodiscard]] bool IsSubscribed(const QuestRequirementWrapper& requirement) const;
 
-    // (quest, requirement) for one count, relayed unchanged.
-    platform::Event<QuestWrapper&, QuestRequirementWrapper&> RepeatCountIncreased;
+    // (quest, requirement, times) for one report, relayed unchanged.
+    platform::Event<QuestWrapper&, QuestRequirementWrapper&, int> RepeatCountIncreased;
 
 private:
     void SubscribeRelay();

@@ -1,5 +1,7 @@
 #include "quests/library/systems/QuestStateHandler.h"
 
+#include <algorithm>
+
 #include "quests/library/model/QuestWrapper.h"
 #include "quests/library/requirements/QuestsRequirementsSystem.h"
 #include "quests/library/systems/QuestsProvider.h"
@@ -18,6 +20,16 @@ int SumOfCounts(const QuestWrapper& quest) {
     return sum;
 }
 
+// True when every requirement of the quest but the given one has reached its target.
+bool OthersCompleted(const QuestWrapper& quest, const QuestRequirementWrapper& counted) {
+    for (const auto& requirement : quest.QuestRequirementsToComplete()) {
+        if (requirement.get() != &counted && !requirement->IsCompleted()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 QuestStateHandler::QuestStateHandler(QuestsStateUpdater& questsStateUpdater,
@@ -32,8 +44,8 @@ QuestStateHandler::QuestStateHandler(QuestsStateUpdater& questsStateUpdater,
 void QuestStateHandler::InitializeSystem(const std::string&) {
     if (_activationCount == 0) {
         _countSubscription = _questsRequirementsSystem.RepeatCountIncreased.Subscribe(
-            [this](QuestWrapper& quest, QuestRequirementWrapper& requirement) {
-                OnRepeatCountIncreased(quest, requirement);
+            [this](QuestWrapper& quest, QuestRequirementWrapper& requirement, int times) {
+                OnRepeatCountIncreased(quest, requirement, times);
             });
         _stateSubscription = _questsStateUpdater.QuestStateChanged.Subscribe(
             [this](QuestWrapper& quest) { OnQuestStateChanged(quest); });
@@ -83,7 +95,7 @@ void QuestStateHandler::Dispose() {
 void QuestStateHandler::IncreaseRepeatCount(QuestWrapper& questWrapper) {
     for (const auto& requirement : questWrapper.QuestRequirementsToComplete()) {
         if (!requirement->IsCompleted()) {
-            OnRepeatCountIncreased(questWrapper, *requirement);
+            OnRepeatCountIncreased(questWrapper, *requirement, 1);
             return;
         }
     }
@@ -101,18 +113,35 @@ void QuestStateHandler::DecreaseRepeatCount(QuestWrapper& questWrapper) {
     }
 }
 
-void QuestStateHandler::OnRepeatCountIncreased(QuestWrapper& quest, QuestRequirementWrapper& requirement) {
-    if (quest.QuestState() != EQuestState::AVAILABLE) {
+void QuestStateHandler::OnRepeatCountIncreased(QuestWrapper& quest, QuestRequirementWrapper& requirement,
+                                               int times) {
+    if (quest.QuestState() != EQuestState::AVAILABLE || times <= 0) {
         return;
     }
     const int previous = SumOfCounts(quest);
-    requirement.IncrementRepeatCount();
-    // While this requirement is short of its target the rule still says AVAILABLE.
-    if (requirement.IsCompleted()) {
-        _questsStateUpdater.UpdateQuestState(quest);
+    // While another requirement is short of its target, no count of this one completes the quest.
+    const int toComplete =
+        OthersCompleted(quest, requirement)
+            ? std::max(1, requirement.TargetRepeatCount() - requirement.CurrentRepeatCount())
+            : 0;
+    if (toComplete == 0 || times < toComplete) {
+        requirement.IncrementRepeatCount(times);
+        QuestProgressChanged.Invoke(quest, previous + times, previous);
+        return;
     }
-    // One count is +1 on the sum.
-    QuestProgressChanged.Invoke(quest, previous + 1, previous);
+    // The counts before the completing one, then that one with the state change; the rest of the
+    // report finds the quest COMPLETED and is not taken.
+    if (toComplete > 1) {
+        requirement.IncrementRepeatCount(toComplete - 1);
+        QuestProgressChanged.Invoke(quest, previous + toComplete - 1, previous);
+        if (quest.QuestState() != EQuestState::AVAILABLE) {
+            return;
+        }
+    }
+    const int beforeLast = SumOfCounts(quest);
+    requirement.IncrementRepeatCount(1);
+    _questsStateUpdater.UpdateQuestState(quest);
+    QuestProgressChanged.Invoke(quest, beforeLast + 1, beforeLast);
 }
 
 void QuestStateHandler::OnQuestStateChanged(QuestWrapper& quest) {

@@ -1,5 +1,7 @@
 // Counts requirement progress into quests, unsubscribes a quest's requirements once it is
-// collected, and resets a collection when its timer fires.
+// collected, and resets a collection when its timer fires. A report of several counts is taken as
+// that many single counts would be: a quest takes counts only while AVAILABLE, so the count that
+// completes it is the last one taken, raised on its own after the counts before it.
 #pragma once
 
 #include <map>
@@ -32,7 +34,8 @@ public:
                                         Timer::QuestResetTimerService&, QuestsProvider&>;
     using Interfaces =
         platform::di::Interfaces<IQuestModule, IQuestInitializableModule, IQuestDisposableModule>;
-    // (quest, current progress, previous progress): sums of the quest's counts.
+    // (quest, current progress, previous progress): sums of the quest's counts; a report of several
+    // counts moves the sum by more than one at once.
     using QuestProgressChangedDelegate = platform::Event<QuestWrapper&, int, int>;
 
     QuestStateHandler(QuestsStateUpdater& questsStateUpdater,
@@ -59,7 +62,7 @@ public:
     QuestProgressChangedDelegate QuestProgressChanged;
 
 private:
-    void OnRepeatCountIncreased(QuestWrapper& quest, QuestRequirementWrapper& requirement);
+    void OnRepeatCountIncreased(QuestWrapper& quest, QuestRequirementWrapper& requirement, int times);
     void OnQuestStateChanged(QuestWrapper& quest);
     void OnReset(const std::string& collectionId);
 

@@ -25,6 +25,9 @@ namespace Dravik::Quests {
 
 void QuestsAssetInstaller::InstallBindings(platform::di::Container& container) {
     container.BindInterfacesAndSelfTo<QuestsDataSaver>().AsSingle().NonLazy();
+    // The frame's commit follows every quest service's late hook (the counts held for the frame's
+    // end are reported there), and its Dispose commits after theirs.
+    container.BindExecutionOrder<QuestsDataSaver>(100);
     container.BindInterfacesAndSelfTo<QuestSystemsController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<QuestsAnalyticsBridge>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<QuestsProvider>().AsSingle().NonLazy();

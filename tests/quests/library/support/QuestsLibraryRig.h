@@ -1,6 +1,7 @@
 // The quest library in a test container with a manual local clock, small requirement kinds and the
-// behaviours that count them: "kill" (plain), "login" (daily, counted by Login while active). Build
-// the collections, pre-fill the store if a test needs saved state, then Start.
+// behaviours that count them: "kill" (plain, counted by Kill at once or by KillInFrame at the frame's
+// end), "login" (daily, counted by Login while active). Build the collections, pre-fill the store if
+// a test needs saved state, then Start.
 #pragma once
 
 #include <cstdint>
@@ -78,6 +79,8 @@ public:
     void Kill() {
         TryIncreaseAllRepeatCount([](const KillData&) { return true; });
     }
+    // A kill in a battle frame: held until the frame's end.
+    void KillInFrame() { TryIncreaseAllRepeatCountAtFrameEnd(); }
 };
 
 class LoginBehaviour final : public Dravik::Quests::BaseDailyRequirementBehaviour<LoginData> {
