@@ -3,7 +3,9 @@
 // start it sends "pvp_level_start"; at the stop it saves the result (a left battle is reported at
 // once; wins and losses come from their result screens through the router). While a started
 // battle is paused it keeps a flag (and a closed result) so that a battle killed in the background
-// is reported once, at the next start, as closed at 50 %. Other modes are left alone.
+// is reported once, at the next start, as closed at 50 %. Other modes are left alone. The start-up
+// and pause moments come from the gameplay controller when one is bound (a game without the battle
+// loop has neither).
 #pragma once
 
 #include "battle/analytics/GameplayAnalyticsModeRouter.h"
@@ -19,7 +21,7 @@ class Clock;
 namespace brevok::Gameplays {
 class GameplayController;
 class GameplayStateController;
-class LevelController;
+class ILevelController;
 namespace Analytics {
 class LevelLoadoutAnalyticsDataSaver;
 }
@@ -41,13 +43,13 @@ class PvpGameplayAnalyticsHandler final : public Gameplays::Analytics::IGameplay
 public:
     using Interfaces = platform::di::Interfaces<Gameplays::Analytics::IGameplayAnalyticsModeHandler,
                                                 platform::di::IInitializable, platform::di::IDisposable>;
-    using Inject = platform::di::Inject<Gameplays::GameplayController&, Gameplays::GameplayStateController&,
-                                        Gameplays::LevelController&,
+    using Inject = platform::di::Inject<Gameplays::GameplayController*, Gameplays::GameplayStateController&,
+                                        Gameplays::ILevelController&,
                                         Gameplays::Analytics::LevelLoadoutAnalyticsDataSaver&,
                                         PvpPlayerDataController&, PvpPlayerLeagueController&,
                                         PvpGameplayAnalytics&, PvpGameplayAnalyticsData&, platform::Clock&>;
-    PvpGameplayAnalyticsHandler(Gameplays::GameplayController& gameplay, Gameplays::GameplayStateController& state,
-                                Gameplays::LevelController& levels,
+    PvpGameplayAnalyticsHandler(Gameplays::GameplayController* gameplay, Gameplays::GameplayStateController& state,
+                                Gameplays::ILevelController& levels,
                                 Gameplays::Analytics::LevelLoadoutAnalyticsDataSaver& loadoutSaver,
                                 PvpPlayerDataController& player, PvpPlayerLeagueController& league,
                                 PvpGameplayAnalytics& analytics, PvpGameplayAnalyticsData& data,
@@ -66,6 +68,11 @@ public:
     // Sends "pvp_level_finish" from the saved blocks.
     void SentLevelLeaveEvent();
 
+    // The app start: a battle left in the background by a killed app is reported once.
+    void OnInitialized();
+    // The app's pause state during a battle.
+    void OnPaused(bool paused);
+
     // Progress per stop: win 100, lose 0, leave and close 50.
     [[nodiscard]] static int GetLevelProgression(Gameplays::StopType stop);
     // Seconds to the nearest whole second, halves to the even neighbour.
@@ -73,17 +80,15 @@ public:
 
 private:
     [[nodiscard]] bool IsPvp() const;
-    void OnInitialized();
-    void OnPaused(bool paused);
     void OnGamePreStarted();
     void OnGameStarted();
     void OnGameStopped(Gameplays::StopType stop);
     void SaveResult(Gameplays::StopType stop);
     void SaveResources(const Gameplays::Analytics::RewardsMap* rewards, bool useMultiplier);
 
-    Gameplays::GameplayController& _gameplayController;
+    Gameplays::GameplayController* _gameplayController = nullptr;
     Gameplays::GameplayStateController& _gameplayStateController;
-    Gameplays::LevelController& _levelController;
+    Gameplays::ILevelController& _levelController;
     Gameplays::Analytics::LevelLoadoutAnalyticsDataSaver& _loadoutAnalyticsDataSaver;
     PvpPlayerDataController& _pvpPlayerDataController;
     PvpPlayerLeagueController& _playerLeagueController;

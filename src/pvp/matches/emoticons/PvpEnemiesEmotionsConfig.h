@@ -36,11 +36,16 @@ public:
         std::vector<EmotionConfig> _emoticons;
 
         [[nodiscard]] float Probability() const { return _probability; }
-        // r = NextFloat() * sum of weights; the first entry after whose subtraction r <= 0; NONE
-        // when none (an empty list).
+        // The weighted pick over r = NextFloat() * the sum of the weights (drawn even when empty).
         [[nodiscard]] EPvpEmoji GetRandomEmoji(PvpRandom& random) const;
         // The situation roll: true (with GetRandomEmoji, maybe NONE) when NextFloat() <= probability.
         bool TryGetEmoji(PvpRandom& random, EPvpEmoji& emoji) const;
+        [[nodiscard]] float WeightsSum() const;
+        // Walks the list subtracting each weight from r: the first entry after which r <= 0; NONE
+        // when none qualifies (an empty list).
+        [[nodiscard]] EPvpEmoji PickByWeight(float r) const;
+        // A roll in [0, 1) passes at or below the probability.
+        [[nodiscard]] bool Passes(float roll) const { return roll <= _probability; }
     };
 
     [[nodiscard]] static PvpEnemiesEmotionsConfig Load(const nlohmann::json& json, std::string_view source);
