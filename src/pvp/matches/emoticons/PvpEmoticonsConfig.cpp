@@ -25,12 +25,12 @@ PvpEmoticonsConfig PvpEmoticonsConfig::Load(const nlohmann::json& json, std::str
         std::string name;
         reader.Read("emoji", name);
         EPvpEmoji emoji = EPvpEmoji::NONE;
+        const nlohmann::json& icons = reader.Child("icon_sprites");
         if (!TryParseEmoji(name, emoji)) {
             reader.Warn("unknown emoji '" + name + "'; entry skipped");
             continue;
         }
         std::vector<std::string> sprites;
-        const nlohmann::json& icons = reader.Child("icon_sprites");
         if (icons.is_array()) {
             for (std::size_t k = 0; k < icons.size(); ++k) {
                 if (icons[k].is_string() && !icons[k].get<std::string>().empty()) {

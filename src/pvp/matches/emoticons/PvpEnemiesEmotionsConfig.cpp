@@ -33,11 +33,11 @@ PvpEnemiesEmotionsConfig::EmotionsConfig LoadSituation(platform::JsonRecordReade
         std::string name;
         entry.Read("emoji", name);
         PvpEnemiesEmotionsConfig::EmotionConfig emotion;
+        entry.Read("probability", emotion._probability);
         if (!TryParseEmoji(name, emotion._emoji)) {
             entry.Warn("unknown emoji '" + name + "'; entry skipped");
             continue;
         }
-        entry.Read("probability", emotion._probability);
         situation._emoticons.push_back(emotion);
     }
     return situation;
