@@ -48,14 +48,13 @@ def segment(x, y, ax, ay, bx, by, width):
 
 
 def heart(x, y):
-    # The classic implicit heart, scaled to the icon: inside where the function is negative.
-    u = (x - C) / 34.0
-    v = (C - y) / 34.0 + 0.25
-    if u * u + v * v > 2.0:
-        # Far from the heart the implicit function turns negative again: outside.
-        return -1.0
-    f = (u * u + v * v - 1.0) ** 3 - u * u * v ** 3
-    return -f * 40.0
+    """Two lobes over a point: the union of two discs and the triangle below them."""
+    lobes = max(circle(x, y, C - 17, C - 10, 20), circle(x, y, C + 17, C - 10, 20))
+    # The lower point: inside both slanted edges and below the lobes' centres.
+    left = ((x - (C - 35)) * 0.78 - (y - (C - 4)) * 0.62)
+    right = (((C + 35) - x) * 0.78 - (y - (C - 4)) * 0.62)
+    point = min(left, right, y - (C - 10))
+    return max(lobes, point)
 
 
 def face(base, layers):

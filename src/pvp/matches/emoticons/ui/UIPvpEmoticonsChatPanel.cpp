@@ -1,5 +1,7 @@
 #include "pvp/matches/emoticons/ui/UIPvpEmoticonsChatPanel.h"
 
+#include "platform/async/FrameAwaitables.h"
+#include "platform/async/OperationCanceledError.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
@@ -68,24 +70,11 @@ void UIPvpEmoticonsChatPanel::OnEnable() {
     if (fitter != nullptr) {
         fitter->SetEnabled(true);
     }
-    // The strip is laid out once, on the next frame, then left alone and centred; Hide below does
-    // not cancel this call (it has no target).
-    platform::Ref<platform::LayoutGroup> layoutRef = _containerLayoutGroup;
-    platform::Ref<platform::ContentSizeFitter> fitterRef = _containerContentSizeFitter;
-    platform::Ref<platform::ScrollView> scrollRef = _scrollRect;
-    _tweens->To([] { return 0.0f; }, [](float) {}, 1.0f, 0.0f)
-        .SetUpdate(true)
-        .OnComplete([layoutRef, fitterRef, scrollRef] {
-            if (platform::LayoutGroup* group = layoutRef.Get()) {
-                group->SetEnabled(false);
-            }
-            if (platform::ContentSizeFitter* size = fitterRef.Get()) {
-                size->SetEnabled(false);
-            }
-            if (platform::ScrollView* scroll = scrollRef.Get()) {
-                scroll->SetNormalizedPosition({0.5f, scroll->NormalizedPosition().y});
-            }
-        });
+    // The strip is laid out by this frame's layout pass, then left alone from the next frame on,
+    // centred; Hide below does not cancel that step.
+    _layoutCall.Cancel();
+    _layoutCall = platform::CancellationTokenSource();
+    FreezeLayoutNextFrame(_layoutCall.Token()).Forget();
     if (platform::ScrollView* scroll = _scrollRect.Get(); scroll != nullptr && !_listening) {
         _scrolled = scroll->ValueChanged.Subscribe([this](glm::vec2) { OnScrollValueChanged(); });
         _listening = true;
@@ -101,7 +90,25 @@ void UIPvpEmoticonsChatPanel::OnDisable() {
     _listening = false;
 }
 
+platform::Task<void> UIPvpEmoticonsChatPanel::FreezeLayoutNextFrame(platform::CancellationToken token) {
+    try {
+        co_await platform::NextFrame(token);
+    } catch (const platform::OperationCanceledError&) {
+        co_return;
+    }
+    if (platform::LayoutGroup* group = _containerLayoutGroup.Get()) {
+        group->SetEnabled(false);
+    }
+    if (platform::ContentSizeFitter* size = _containerContentSizeFitter.Get()) {
+        size->SetEnabled(false);
+    }
+    if (platform::ScrollView* scroll = _scrollRect.Get()) {
+        scroll->SetNormalizedPosition({0.5f, scroll->NormalizedPosition().y});
+    }
+}
+
 void UIPvpEmoticonsChatPanel::OnDestroy() {
+    _layoutCall.Cancel();
     if (platform::Button* button = _showPanelButton.Get()) {
         button->Clicked.Unsubscribe(_showClicked);
     }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/async/CancellationTokenSource.h"
+#include "platform/async/Task.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -69,6 +71,7 @@ private:
     void OnScrollValueChanged();
     void OnItemClicked(UIPvpEmojiChatItem& item);
     void StartAutoHide();
+    platform::Task<void> FreezeLayoutNextFrame(platform::CancellationToken token);
     void KillTweens();
     void ReleaseItems();
 
@@ -95,6 +98,7 @@ private:
     platform::SubscriptionId _showClicked = 0;
     platform::SubscriptionId _scrolled = 0;
     bool _listening = false;
+    platform::CancellationTokenSource _layoutCall;
 };
 
 }  // namespace brevok::Pvp::Emoticons::UI
