@@ -11,6 +11,10 @@
 #include "pvp/matches/analytics/PvpGameplayAnalytics.h"
 #include "pvp/matches/analytics/PvpGameplayAnalyticsData.h"
 #include "pvp/matches/analytics/PvpGameplayAnalyticsHandler.h"
+#include "pvp/matches/leaderboard/PvpLeaderboardActionAnalyticsHandler.h"
+#include "pvp/matches/leaderboard/PvpPlayerLeaderboardController.h"
+#include "pvp/matches/leagues/IPvpPlayerScore.h"
+#include "pvp/matches/leagues/PvpLeaguesController.h"
 #include "pvp/matches/leagues/PvpPlayerDataController.h"
 #include "pvp/matches/leagues/PvpPlayerLeagueController.h"
 #include "services/analytics/core/Analytic.h"
@@ -22,6 +26,7 @@ void PvpAnalyticsModuleInstaller::InstallBindings(platform::di::Container& conta
     container.Bind<PvpGameplayAnalytics>().AsSingle();
     container.Bind<PvpGameplayAnalyticsData>().AsSingle();
     container.BindInterfacesAndSelfTo<PvpGameplayAnalyticsHandler>().AsSingle().NonLazy();
+    container.Bind<PvpLeaderboardActionAnalyticsHandler>().AsSingle();
 }
 
 }  // namespace brevok::Pvp::Analytics
