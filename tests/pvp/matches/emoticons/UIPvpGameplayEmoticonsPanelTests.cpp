@@ -4,43 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "battle/stats/ISkinsManager.h"
-#include "platform/di/Container.h"
-#include "platform/di/ObjectContext.h"
-#include "platform/scene/Template.h"
-#include "platform/scene/Templates.h"
-#include "pvp/matches/database/PvpActiveEnemiesController.h"
-#include "pvp/matches/emoticons/PvpEmoticonsConfig.h"
-#include "pvp/matches/emoticons/PvpEmoticonsController.h"
-#include "pvp/matches/emoticons/ui/PvpEmoticonsUiComponents.h"
+#include "pvp/matches/emoticons/EmoticonsUiFixture.h"
 #include "pvp/matches/emoticons/ui/UIPvpGameplayPlayerEmojiItem.h"
-#include "pvp/matches/leagues/PvpPlayerDataController.h"
-#include "pvp/matches/support/PvpRig.h"
-#include "skins/inventory/ui/InventoryUiComponents.h"
-#include "skins/manager/SkinsManager.h"
-#include "skins/skin_system/SkinRarityStyles.h"
-#include "support/HeadlessUi.h"
 
 namespace brevok::Pvp::Emoticons::UI {
 namespace {
 
 using app::PlayerType;
-
-class NoSkins final : public Skins::ISkinsDataSource, public Gameplays::ISkinsManager {
-public:
-    [[nodiscard]] const Skins::PlayerSkinsModel& GetSkinsDataByPlayer(PlayerType) override { return _skins; }
-    [[nodiscard]] bool IsInitialized() const override { return true; }
-    [[nodiscard]] const Gameplays::PlayerColorSkinModel& GetColorDataByPlayer(PlayerType) override {
-        return _color;
-    }
-
-private:
-    Skins::PlayerSkinsModel _skins;
-    Gameplays::PlayerColorSkinModel _color;
-};
 
 // The bubbles panel alone, with the given flags; the bubble is the shipped one.
 std::string PanelTemplate(bool showPlayer, bool showEnemies) {
@@ -52,41 +24,10 @@ std::string PanelTemplate(bool showPlayer, bool showEnemies) {
            "}}]}";
 }
 
-class UIPvpGameplayEmoticonsPanelTest : public ::testing::Test, protected testing_support::HeadlessUi {
+class UIPvpGameplayEmoticonsPanelTest : public testing::EmoticonsUiFixture {
 protected:
-    UIPvpGameplayEmoticonsPanelTest() : HeadlessUi("pvp_battle") {
-        Inventory::RegisterInventoryUiComponents(_registry, _injectors);
-        RegisterPvpEmoticonsUiComponents(_registry, _injectors);
-        _pictures._emojiConfigs = {PvpEmojiConfig(EPvpEmoji::HAPPY, {"images/ui/pvp/emoji/happy.png"}),
-                                   PvpEmojiConfig(EPvpEmoji::SAD, {})};
-        _objects.scene = &_scene;
-        _objects.assets = &_assets;
-        _objects.injectors = &_injectors;
-        _container.SetObjectContext(&_objects);
-        _container.BindInstance(_emoticons);
-        _container.BindInstance(_pictures);
-        _container.BindInstance<Skins::ISkinsDataSource>(_skins);
-        _container.BindInstance<Gameplays::ISkinsManager>(_skins);
-        _container.BindInstance(_styles);
-        _container.BindInstance(_player);
-        _container.BindInstance(*_rig.enemies);
-        _container.BindInstance(_active);
-        _container.BindInstance(_rig.random);
-        _container.BindInstance(_ui);
-        _container.BindInstance(_tweens);
-        _enemyId = _rig.AddEnemy(120);
-        _active.SetActiveEnemies({{PlayerType::Second, _enemyId, 1}});
-    }
-    ~UIPvpGameplayEmoticonsPanelTest() override { platform::DestroyImmediate(_canvas.GetGameObject()); }
-
     UIPvpGameplayEmoticonsPanel& MakePanel(bool showPlayer, bool showEnemies) {
-        _template = platform::Template::Parse(PanelTemplate(showPlayer, showEnemies), "test panel");
-        platform::Templates templates(_registry);
-        platform::GameObject* panel = templates.Instantiate(
-            *_template, _scene, &_canvas.GetGameObject(),
-            [this](platform::Component& component) { _injectors.Inject(component, _container); });
-        EXPECT_NE(panel, nullptr);
-        return *panel->GetComponent<UIPvpGameplayEmoticonsPanel>();
+        return *Make(PanelTemplate(showPlayer, showEnemies)).GetComponent<UIPvpGameplayEmoticonsPanel>();
     }
     [[nodiscard]] static int Bubbles(const UIPvpGameplayEmoticonsPanel& panel) {
         int count = 0;
@@ -96,18 +37,6 @@ protected:
         }
         return count;
     }
-
-    testing::PvpRig _rig;
-    PvpEmoticonsConfig _pictures;
-    PvpEmoticonsController _emoticons{_pictures};
-    NoSkins _skins;
-    Skins::SkinsRarityStylesConfig _styles;
-    PvpPlayerDataController _player{_rig.store, _rig.names, _rig.namesConfig, _rig.tools};
-    PvpActiveEnemiesController _active;
-    int _enemyId = 0;
-    platform::di::ObjectContext _objects;
-    platform::di::Container _container;
-    std::shared_ptr<const platform::Template> _template;
 };
 
 TEST_F(UIPvpGameplayEmoticonsPanelTest, ANewerEmojiSendsTheShownBubbleAwayAndOnlyTheNewestStays) {

@@ -70,11 +70,11 @@ void UIPvpEmoticonsChatPanel::OnEnable() {
     if (fitter != nullptr) {
         fitter->SetEnabled(true);
     }
-    // The strip is laid out by this frame's layout pass, then left alone from the next frame on,
-    // centred; Hide below does not cancel that step.
+    // The strip is laid out by the next layout pass (the frame's draw), then left alone, centred;
+    // Hide below does not cancel that step.
     _layoutCall.Cancel();
     _layoutCall = platform::CancellationTokenSource();
-    FreezeLayoutNextFrame(_layoutCall.Token()).Forget();
+    FreezeLayoutAfterItsPass(_layoutCall.Token()).Forget();
     if (platform::ScrollView* scroll = _scrollRect.Get(); scroll != nullptr && !_listening) {
         _scrolled = scroll->ValueChanged.Subscribe([this](glm::vec2) { OnScrollValueChanged(); });
         _listening = true;
@@ -90,9 +90,9 @@ void UIPvpEmoticonsChatPanel::OnDisable() {
     _listening = false;
 }
 
-platform::Task<void> UIPvpEmoticonsChatPanel::FreezeLayoutNextFrame(platform::CancellationToken token) {
+platform::Task<void> UIPvpEmoticonsChatPanel::FreezeLayoutAfterItsPass(platform::CancellationToken token) {
     try {
-        co_await platform::NextFrame(token);
+        co_await platform::WaitEndOfFrame(token);
     } catch (const platform::OperationCanceledError&) {
         co_return;
     }
@@ -102,8 +102,20 @@ platform::Task<void> UIPvpEmoticonsChatPanel::FreezeLayoutNextFrame(platform::Ca
     if (platform::ContentSizeFitter* size = _containerContentSizeFitter.Get()) {
         size->SetEnabled(false);
     }
-    if (platform::ScrollView* scroll = _scrollRect.Get()) {
-        scroll->SetNormalizedPosition({0.5f, scroll->NormalizedPosition().y});
+    platform::ScrollView* scroll = _scrollRect.Get();
+    platform::RectTransform* container = _containerTransform.Get();
+    if (scroll == nullptr) {
+        co_return;
+    }
+    // The scroll view measures in world units, where the hidden strip's zero width leaves no range:
+    // it is centred at its shown size.
+    const glm::vec2 scale = container != nullptr ? container->GetTransform().LocalScale() : glm::vec2(1.0f);
+    if (container != nullptr) {
+        container->GetTransform().SetLocalScale({1.0f, 1.0f});
+    }
+    scroll->SetNormalizedPosition({0.5f, scroll->NormalizedPosition().y});
+    if (container != nullptr) {
+        container->GetTransform().SetLocalScale(scale);
     }
 }
 

@@ -71,7 +71,7 @@ private:
     void OnScrollValueChanged();
     void OnItemClicked(UIPvpEmojiChatItem& item);
     void StartAutoHide();
-    platform::Task<void> FreezeLayoutNextFrame(platform::CancellationToken token);
+    platform::Task<void> FreezeLayoutAfterItsPass(platform::CancellationToken token);
     void KillTweens();
     void ReleaseItems();
 
