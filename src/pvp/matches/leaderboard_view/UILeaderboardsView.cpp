@@ -335,10 +335,10 @@ platform::Task<void> UILeaderboardsView::PlaceAnimated(int current, int target, 
     PvpLeaderboardItemData player;
     const int index = GetPlayerIndex(_rows, current, player);
     scroll->ScrollToPlayer(index, platform::Ease::InCirc, LeaderboardListLayout::AlignmentOf(current, target));
-    const platform::Ref<UILeaderboardsScrollView> list(scroll);
+    // The routine ends with this component, so the predicate may read its fields.
     co_await platform::WaitUntil(
-        [list] {
-            const UILeaderboardsScrollView* alive = list.Get();
+        [this] {
+            const UILeaderboardsScrollView* alive = _scrollView.Get();
             return alive == nullptr || !alive->IsScrolling();
         },
         token);
@@ -353,10 +353,9 @@ platform::Task<bool> UILeaderboardsView::ApplyRewardIfNeed(int league, int place
                         fmt::format("the first-place reward of league {} was granted", league));
     if (UILeaderboardRewardsPlayer* player = _rewardsPlayer.Get()) {
         player->Play({});
-        const platform::Ref<UILeaderboardRewardsPlayer> icon(player);
         co_await platform::WaitUntil(
-            [icon] {
-                const UILeaderboardRewardsPlayer* alive = icon.Get();
+            [this] {
+                const UILeaderboardRewardsPlayer* alive = _rewardsPlayer.Get();
                 return alive == nullptr || !alive->IsPlaying();
             },
             token);
