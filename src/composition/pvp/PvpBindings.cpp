@@ -26,6 +26,7 @@
 #include "pvp/matches/flow/PvpAppModuleInstaller.h"
 #include "pvp/matches/flow/PvpGameplaySceneInstaller.h"
 #include "pvp/matches/leaderboard/PvpLeaderboardsModuleInstaller.h"
+#include "pvp/matches/leaderboard_view/PvpLeaderboardsUIModuleInstaller.h"
 #include "pvp/matches/leagues/PvpLeaguesController.h"
 #include "pvp/matches/leagues/PvpPlayerLeagueController.h"
 #include "pvp/matches/leagues/PvpPlayersModuleInstaller.h"
@@ -223,6 +224,7 @@ void InstallPvp(platform::di::Container& container, const std::filesystem::path&
                                         assetsRoot, "enemies_emotions.json")),
                                 std::make_shared<Pvp::PvpPlayersModuleInstaller>(),
                                 std::make_shared<Pvp::PvpLeaderboardsModuleInstaller>(),
+                                std::make_shared<Pvp::Leaderboards::UI::PvpLeaderboardsUIModuleInstaller>(),
                                 std::make_shared<Pvp::Emoticons::PvpEmoticonsModuleInstaller>(
                                     LoadEmoticonsConfig<Pvp::Emoticons::PvpEmoticonsConfig>(assetsRoot,
                                                                                             "emoticons.json")),
@@ -247,6 +249,7 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> PvpSheet
 void RegisterPvpComponents(platform::ComponentRegistry& registry,
                            platform::di::ComponentInjectors& injectors) {
     Pvp::UI::RegisterPvpUiComponents(registry, injectors);
+    Pvp::Leaderboards::UI::RegisterPvpLeaderboardComponents(registry, injectors);
     Pvp::Emoticons::UI::RegisterPvpEmoticonsUiComponents(registry, injectors);
 }
 
