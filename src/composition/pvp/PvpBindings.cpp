@@ -18,7 +18,9 @@
 #include "pvp/matches/devtools/PvpDevToolsModuleInstaller.h"
 #include "pvp/matches/flow/PvpAppModuleInstaller.h"
 #include "pvp/matches/flow/PvpGameplaySceneInstaller.h"
+#include "pvp/matches/leaderboard/PvpLeaderboardActionAnalyticsHandler.h"
 #include "pvp/matches/leaderboard/PvpLeaderboardsModuleInstaller.h"
+#include "pvp/matches/leaderboard_view/PvpLeaderboardsUIModuleInstaller.h"
 #include "pvp/matches/leagues/PvpLeaguesController.h"
 #include "pvp/matches/leagues/PvpPlayerLeagueController.h"
 #include "pvp/matches/leagues/PvpPlayersModuleInstaller.h"
@@ -194,6 +196,7 @@ void InstallPvp(platform::di::Container& container, const std::filesystem::path&
                                 std::make_shared<Pvp::PvpEnemiesModuleInstaller>(),
                                 std::make_shared<Pvp::PvpPlayersModuleInstaller>(),
                                 std::make_shared<Pvp::PvpLeaderboardsModuleInstaller>(),
+                                std::make_shared<Pvp::Leaderboards::UI::PvpLeaderboardsUIModuleInstaller>(),
                                 std::make_shared<Pvp::PvpDevToolsModuleInstaller>()})
         .InstallBindings(container);
     container.BindInterfacesTo<PvpLeagueBotsSource>().AsSingle();
@@ -214,6 +217,7 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> PvpSheet
 void RegisterPvpComponents(platform::ComponentRegistry& registry,
                            platform::di::ComponentInjectors& injectors) {
     Pvp::UI::RegisterPvpUiComponents(registry, injectors);
+    Pvp::Leaderboards::UI::RegisterPvpLeaderboardComponents(registry, injectors);
 }
 
 namespace {
