@@ -25,6 +25,7 @@
 #include "pvp/matches/emoticons/ui/PvpEmoticonsUiComponents.h"
 #include "pvp/matches/flow/PvpAppModuleInstaller.h"
 #include "pvp/matches/flow/PvpGameplaySceneInstaller.h"
+#include "pvp/matches/leaderboard/PvpLeaderboardActionAnalyticsHandler.h"
 #include "pvp/matches/leaderboard/PvpLeaderboardsModuleInstaller.h"
 #include "pvp/matches/leaderboard_view/PvpLeaderboardsUIModuleInstaller.h"
 #include "pvp/matches/leagues/PvpLeaguesController.h"
