@@ -124,7 +124,7 @@ fi
 # 5.
 if [ -x "$tests" ]; then
     echo "5. table tests"
-    BREVOK_ASSETS="$here/../assets" "$tests" --gtest_brief=1 \
+    BREVOK_ASSETS="$here/../assets" "$tests" \
         --gtest_filter='PvpEnemiesEmotions*:UIPvp*Emoticons*:PvpGameplayAnalytics*:*Leaderboard*:PvpPlayerRewards*' \
         2>&1 | grep -E "^\[  (PASSED|FAILED) |tests? from .* ran" | sed 's/^/   /'
 fi
