@@ -1,6 +1,6 @@
 // The leaderboard screen on a headless canvas with the shipped templates over the PvP services: the
-// loading steps; the first show loading without a replay and writing the last league and place when
-// the screen goes; a promotion from league 1 to 3 inserting league 2's rows, then league 3's, above,
+// loading steps; the first show loading without a replay, a score change reloading it, and the last
+// league and place written when the screen goes; a promotion from league 1 to 3 inserting league 2's rows, then league 3's, above,
 // and a demotion appending below, the pinned row inside the viewport throughout and the board
 // ending on the current league alone; the first-place boosters of the leagues the player tops on the
 // way; nicknames drawn as plain text.
@@ -175,23 +175,27 @@ TEST(UILeaderboardsViewStepsTest, TheLoadingStepsCountEveryWholeAttemptAndTheFir
 
 TEST_F(UILeaderboardsViewTest, TheFirstShowLoadsTheCurrentLeagueWithoutAReplayAndTheCloseWritesIt) {
     _board.score.Set(120);
-    const int place = _board.board.Place();
 
     Open();
     const bool panelWhileLoading = _screen->Find("update_panel")->ActiveSelf();
     const Replay replay = Settle();
     const std::string databaseId =
         _screen->Find("top_bar/database_id")->GetComponent<platform::Text>()->DisplayedText();
+    _board.score.Set(130);
+    const bool reloadsOnScore = View().IsLoading();
+    Settle();
     Close();
 
     EXPECT_TRUE(panelWhileLoading);
+    EXPECT_TRUE(reloadsOnScore);
     EXPECT_FALSE(_screen->Find("update_panel")->ActiveSelf());
     EXPECT_EQ(replay.reached, (std::vector<int>{1}));
     EXPECT_FALSE(replay.animated);
     EXPECT_EQ(replay.boards.back(), (Snapshot{{1}, 1}));
     EXPECT_EQ(databaseId, "#" + std::to_string(_board.rig.data->DatabaseId()));
     EXPECT_EQ(_board.rig.store.GetInt(LeaderboardLastSeen::LeagueKey, -1), 1);
-    EXPECT_EQ(_board.rig.store.GetInt(LeaderboardLastSeen::PlaceKey, -1), place);
+    EXPECT_EQ(_board.rig.store.GetInt(LeaderboardLastSeen::PlaceKey, -1), _board.board.Place());
+    // The reload after the score change is no new opening.
     ASSERT_EQ(_board.Actions().size(), 1u);
     EXPECT_EQ(_board.Actions().front().parameters.at("action"), "open");
 }
