@@ -1,6 +1,8 @@
 #include "composition/pvp/PvpBindings.h"
 
+#include <fstream>
 #include <span>
+#include <sstream>
 
 #include "app/types/EUpgradeType.h"
 #include "bots/configs/BotsBehavioursProvider.h"
@@ -11,14 +13,21 @@
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/store/Json.h"
+#include "pvp/matches/analytics/PvpAnalyticsModuleInstaller.h"
 #include "pvp/matches/config/IPvpAvailability.h"
 #include "pvp/matches/config/PvpConfig.h"
 #include "pvp/matches/config/PvpConfigsAssetInstaller.h"
 #include "pvp/matches/database/PvpEnemiesModuleInstaller.h"
 #include "pvp/matches/devtools/PvpDevToolsModuleInstaller.h"
+#include "pvp/matches/emoticons/PvpEmoticonsConfig.h"
+#include "pvp/matches/emoticons/PvpEmoticonsModuleInstaller.h"
+#include "pvp/matches/emoticons/PvpEnemiesEmotionsConfig.h"
+#include "pvp/matches/emoticons/ui/PvpEmoticonsUiComponents.h"
 #include "pvp/matches/flow/PvpAppModuleInstaller.h"
 #include "pvp/matches/flow/PvpGameplaySceneInstaller.h"
+#include "pvp/matches/leaderboard/PvpLeaderboardActionAnalyticsHandler.h"
 #include "pvp/matches/leaderboard/PvpLeaderboardsModuleInstaller.h"
+#include "pvp/matches/leaderboard_view/PvpLeaderboardsUIModuleInstaller.h"
 #include "pvp/matches/leagues/PvpLeaguesController.h"
 #include "pvp/matches/leagues/PvpPlayerLeagueController.h"
 #include "pvp/matches/leagues/PvpPlayersModuleInstaller.h"
@@ -179,6 +188,26 @@ Pvp::PvpLevelsConfigs LoadPvpLevels(const std::filesystem::path& assetsRoot) {
     return Pvp::PvpLevelsConfigs::Load(document, "configs/pvp/levels.json");
 }
 
+// A battle-emoticons config from configs/pvp/ (comments allowed); a missing or broken file is
+// logged and gives the empty config: no emoji.
+template <class T>
+T LoadEmoticonsConfig(const std::filesystem::path& assetsRoot, const char* name) {
+    const std::filesystem::path file = assetsRoot / "configs" / "pvp" / name;
+    const std::string source = "configs/pvp/" + std::string(name);
+    std::ifstream in(file, std::ios::binary);
+    std::string reason = "the file cannot be read";
+    nlohmann::json document;
+    if (in) {
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (platform::Json::TryRead(text.str(), document, reason, platform::JsonComments::Allowed)) {
+            return T::Load(document, source);
+        }
+    }
+    platform::Log::Error("PvpBindings", "LoadEmoticonsConfig", source + ": " + reason + "; no emoji");
+    return {};
+}
+
 }  // namespace
 
 void InstallPvp(platform::di::Container& container, const std::filesystem::path& assetsRoot,
@@ -192,9 +221,16 @@ void InstallPvp(platform::di::Container& container, const std::filesystem::path&
     Pvp::PvpConfigsAssetInstaller::FromAssets(assetsRoot, dataFolder).InstallBindings(container);
     Pvp::PvpAppModuleInstaller({std::make_shared<Pvp::PvpScoresModuleInstaller>(),
                                 std::make_shared<Pvp::PvpLevelsModuleInstaller>(LoadPvpLevels(assetsRoot)),
-                                std::make_shared<Pvp::PvpEnemiesModuleInstaller>(),
+                                std::make_shared<Pvp::PvpEnemiesModuleInstaller>(
+                                    LoadEmoticonsConfig<Pvp::Emoticons::PvpEnemiesEmotionsConfig>(
+                                        assetsRoot, "enemies_emotions.json")),
                                 std::make_shared<Pvp::PvpPlayersModuleInstaller>(),
                                 std::make_shared<Pvp::PvpLeaderboardsModuleInstaller>(),
+                                std::make_shared<Pvp::Leaderboards::UI::PvpLeaderboardsUIModuleInstaller>(),
+                                std::make_shared<Pvp::Emoticons::PvpEmoticonsModuleInstaller>(
+                                    LoadEmoticonsConfig<Pvp::Emoticons::PvpEmoticonsConfig>(assetsRoot,
+                                                                                            "emoticons.json")),
+                                std::make_shared<Pvp::Analytics::PvpAnalyticsModuleInstaller>(),
                                 std::make_shared<Pvp::PvpDevToolsModuleInstaller>()})
         .InstallBindings(container);
     container.BindInterfacesTo<PvpLeagueBotsSource>().AsSingle();
@@ -215,6 +251,8 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> PvpSheet
 void RegisterPvpComponents(platform::ComponentRegistry& registry,
                            platform::di::ComponentInjectors& injectors) {
     Pvp::UI::RegisterPvpUiComponents(registry, injectors);
+    Pvp::Leaderboards::UI::RegisterPvpLeaderboardComponents(registry, injectors);
+    Pvp::Emoticons::UI::RegisterPvpEmoticonsUiComponents(registry, injectors);
 }
 
 namespace {

@@ -1,8 +1,10 @@
 // PvP in the game: its configs (from assets/configs/pvp/ and the data folder), the app module with
-// its modules in their order (score, levels, enemies, players, leaderboards, developer page), and
+// its modules in their order (score, levels, enemies with the bots' emoji reactions, players,
+// leaderboards and their screen, battle emoticons, analytics, developer page), and
 // the seams PvP answers for other subsystems: the bots' league data, the PvP mode's upgrade levels
 // and level skins (the bots' levels from PvpMetaController), the mini shop's PvP gate. The PvP
-// battle scene's installer binds the result controllers. Bind InstallPvp before the mini shop and
+// battle scene's installer binds the result controllers. The emoticons' configs come from
+// configs/pvp/emoticons.json and enemies_emotions.json. Bind InstallPvp before the mini shop and
 // the settings, which keep their stand-ins only where PvP bound nothing.
 #pragma once
 

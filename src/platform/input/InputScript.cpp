@@ -128,8 +128,8 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
         return fmt::format("expected 'frame N' or 'time SECONDS', got '{}'", words[0]);
     }
     if (words.size() < 3) {
-        return "missing action (down, move, up, back, key, press, release, tap, devtool, focus-out or "
-               "focus-in)";
+        return "missing action (down, move, up, back, key, press, release, tap, devtool, focus-out, "
+               "focus-in, background or foreground)";
     }
     const std::string_view action = words[2];
     if (action == "press" || action == "release" || action == "tap") {
@@ -153,6 +153,14 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
         step.focus = action == "focus-out" ? InputScriptStep::Focus::Out : InputScriptStep::Focus::In;
         return {};
     }
+    if (action == "background" || action == "foreground") {
+        if (words.size() != 3) {
+            return fmt::format("'{}' takes no arguments", action);
+        }
+        step.pause =
+            action == "background" ? InputScriptStep::Pause::Background : InputScriptStep::Pause::Foreground;
+        return {};
+    }
     if (action == "back") {
         if (words.size() != 3) {
             return "'back' takes no arguments";
@@ -168,8 +176,8 @@ std::string ParseLine(const std::vector<std::string_view>& words, InputScriptSte
         step.event.kind = InputEventKind::Up;
     } else {
         return fmt::format(
-            "unknown action '{}' (down, move, up, back, key, press, release, tap, devtool, focus-out or "
-            "focus-in)",
+            "unknown action '{}' (down, move, up, back, key, press, release, tap, devtool, focus-out, "
+            "focus-in, background or foreground)",
             action);
     }
     // "world" shifts X, Y and the finger one word on.

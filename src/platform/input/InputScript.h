@@ -9,13 +9,15 @@
 //   frame 50 down world -0.5 -4.5 finger 0 at a world point, through the camera
 //   frame 60 devtool APP/Connectivity/REFRESH   a developer panel page's button
 //   frame 100 focus-out                         the app loses focus (and frame 400 focus-in regains it)
+//   frame 500 background                        the app goes to the background (foreground: back)
 //
 // Positions are fractions of the screen (x right, y up from the bottom-left)
 // or, after "world", world units;
 // press, release and tap name a UI element by its path from a canvas root
 // and wait for it (InputScriptPlayer); devtool names a developer panel button
 // by tab, page and label (the label may hold spaces); focus-out and focus-in
-// play the app losing and regaining focus through the frame loop. Parse reports every bad
+// play the app losing and regaining focus through the frame loop; background and foreground pause
+// and resume it as the platform does when the app is sent away and brought back. Parse reports every bad
 // line with its number and keeps the good ones. TryLoad reads regular files
 // only, up to MaxFileBytes; anything else is refused before a byte is read.
 #pragma once
@@ -36,6 +38,8 @@ struct InputScriptStep {
     enum class Target : std::uint8_t { None, Press, Release, Tap, DevTool };
     // A change of the app's focus instead of an input event.
     enum class Focus : std::uint8_t { None, Out, In };
+    // A pause of the app (sent to the background) or its resume, instead of an input event.
+    enum class Pause : std::uint8_t { None, Background, Foreground };
     static constexpr double DefaultTimeout = 10.0;
 
     Trigger trigger = Trigger::Frame;
@@ -48,6 +52,7 @@ struct InputScriptStep {
     bool world = false;
     Target target = Target::None;
     Focus focus = Focus::None;
+    Pause pause = Pause::None;
     // Names from a canvas root, "Canvas/Popup/card/close"; for DevTool "TAB/PAGE/LABEL".
     std::string path;
     // A DevTool step's tab, page title (without its ":") and button label.

@@ -96,6 +96,12 @@ void InputScriptPlayer::Feed(std::int64_t frame, double unscaledTime) {
             --_remaining;
             continue;
         }
+        if (step.pause != InputScriptStep::Pause::None) {
+            PlayPause(step.pause == InputScriptStep::Pause::Background);
+            _due.pop_front();
+            --_remaining;
+            continue;
+        }
         InputEvent event = step.event;
         if (!step.world) {
             event.position *= _input.ScreenSize();
@@ -181,6 +187,17 @@ void InputScriptPlayer::PlayFocus(bool hasFocus) {
         _input.ReleaseAll();
     }
     _loop->SetFocus(hasFocus);
+}
+
+void InputScriptPlayer::PlayPause(bool paused) {
+    if (_loop == nullptr) {
+        return;
+    }
+    if (paused) {
+        // As when the app is sent to the background: the fingers held are let go.
+        _input.ReleaseAll();
+    }
+    _loop->SetPaused(paused);
 }
 
 LoopCallbackId InputScriptPlayer::Attach(FrameLoop& loop) {

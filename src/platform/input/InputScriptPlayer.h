@@ -20,8 +20,10 @@
 // cleared.
 //
 // A focus step (focus-out, focus-in) sets the attached loop's focus in the frame it plays, as the
-// runner does for a window's focus events; losing focus releases the fingers held. Fed without a
-// loop, it changes nothing.
+// runner does for a window's focus events; losing focus releases the fingers held. A background or
+// foreground step pauses or resumes the loop, as the runner does when the app is sent to the
+// background (or its window minimised) and brought back; going away releases the fingers held too.
+// Fed without a loop, neither changes anything.
 #pragma once
 
 #include <cstdint>
@@ -79,6 +81,7 @@ private:
     // False when the step holds back the rest of this frame.
     bool PlayNamed(const InputScriptStep& step, double unscaledTime);
     void PlayFocus(bool hasFocus);
+    void PlayPause(bool paused);
     [[nodiscard]] static std::string Describe(const InputScriptStep& step);
     [[nodiscard]] std::string Reason() const;
 

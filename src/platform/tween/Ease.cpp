@@ -12,7 +12,7 @@ namespace {
 constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float TwoPi = 2.0f * Pi;
 
-constexpr std::array<std::pair<Ease, std::string_view>, 19> Names{{
+constexpr std::array<std::pair<Ease, std::string_view>, 20> Names{{
     {Ease::Linear, "Linear"},           {Ease::InSine, "InSine"},
     {Ease::OutSine, "OutSine"},         {Ease::InOutSine, "InOutSine"},
     {Ease::InQuad, "InQuad"},           {Ease::OutQuad, "OutQuad"},
@@ -22,7 +22,7 @@ constexpr std::array<std::pair<Ease, std::string_view>, 19> Names{{
     {Ease::InOutBack, "InOutBack"},     {Ease::InElastic, "InElastic"},
     {Ease::OutElastic, "OutElastic"},   {Ease::InOutElastic, "InOutElastic"},
     {Ease::InBounce, "InBounce"},       {Ease::OutBounce, "OutBounce"},
-    {Ease::InOutBounce, "InOutBounce"},
+    {Ease::InOutBounce, "InOutBounce"}, {Ease::InCirc, "InCirc"},
 }};
 
 float OutBounce(float t) {
@@ -140,6 +140,8 @@ float EaseValue(Ease ease, float t, float overshoot, float period) {
         case Ease::InOutBounce:
             return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t))
                             : 0.5f * OutBounce(2.0f * t - 1.0f) + 0.5f;
+        case Ease::InCirc:
+            return 1.0f - std::sqrt(1.0f - t * t);
     }
     return t;
 }

@@ -29,6 +29,7 @@ enum class Ease {
     InBounce,
     OutBounce,
     InOutBounce,
+    InCirc,
 };
 
 // A custom ease: takes t in [0, 1], returns eased progress (0 and 1 at the ends by convention).

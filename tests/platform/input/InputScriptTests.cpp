@@ -146,6 +146,8 @@ TEST(InputScriptTest, ReportsEachBadLineWithItsNumber) {
         "frame 3 focus-out now",
         "frame 3 focus-in 0.5 0.5",
         "frame 3 focus",
+        "frame 3 background now",
+        "frame 3 foreground 1",
     };
     std::string text = "frame 1 down 0.5 0.5\n";
     for (const char* line : bad) {
@@ -471,6 +473,23 @@ TEST_F(InputScriptReplayTest, FocusStepsLeaveAndComeBackThroughTheLoopAndLetGoOf
     EXPECT_EQ(focus, (std::vector<std::pair<std::int64_t, bool>>{{3, false}, {6, true}}));
     EXPECT_TRUE(_stepper.Loop().HasFocus());
     // The finger held from frame 1 goes up in the frame focus is lost.
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().frame, 3);
+    EXPECT_TRUE(seen.back().wentUp);
+}
+
+TEST_F(InputScriptReplayTest, BackgroundStepsPauseAndResumeTheLoopAndLetGoOfTheFingers) {
+    std::vector<std::pair<std::int64_t, bool>> pauses;
+    _stepper.Loop().PauseChanged.Subscribe(
+        [&](bool paused) { pauses.emplace_back(_stepper.Clock().FrameCount(), paused); });
+    const std::vector<Seen> seen = Replay(
+        "frame 1 down 0.5 0.5\n"
+        "frame 3 background\n"
+        "frame 4 background\n"  // already away: no change
+        "frame 6 foreground\n",
+        7, 0.25);
+    EXPECT_EQ(pauses, (std::vector<std::pair<std::int64_t, bool>>{{3, true}, {6, false}}));
+    EXPECT_FALSE(_stepper.Loop().IsPaused());
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back().frame, 3);
     EXPECT_TRUE(seen.back().wentUp);

@@ -14,7 +14,7 @@ struct EaseCase {
     float atOne;
 };
 
-constexpr std::array<EaseCase, 19> Cases{{
+constexpr std::array<EaseCase, 20> Cases{{
     {Ease::Linear, 0.0f, 0.5f, 1.0f},          {Ease::InSine, 0.0f, 0.29289322f, 1.0f},
     {Ease::OutSine, 0.0f, 0.70710678f, 1.0f},  {Ease::InOutSine, 0.0f, 0.5f, 1.0f},
     {Ease::InQuad, 0.0f, 0.25f, 1.0f},         {Ease::OutQuad, 0.0f, 0.75f, 1.0f},
@@ -24,7 +24,7 @@ constexpr std::array<EaseCase, 19> Cases{{
     {Ease::InOutBack, 0.0f, 0.5f, 1.0f},       {Ease::InElastic, 0.0f, -0.015625f, 1.0f},
     {Ease::OutElastic, 0.0f, 1.015625f, 1.0f}, {Ease::InOutElastic, 0.0f, 0.5f, 1.0f},
     {Ease::InBounce, 0.0f, 0.234375f, 1.0f},   {Ease::OutBounce, 0.0f, 0.765625f, 1.0f},
-    {Ease::InOutBounce, 0.0f, 0.5f, 1.0f},
+    {Ease::InOutBounce, 0.0f, 0.5f, 1.0f},     {Ease::InCirc, 0.0f, 0.13397460f, 1.0f},
 }};
 
 TEST(EaseTest, KnownValuesAtStartMiddleAndEnd) {

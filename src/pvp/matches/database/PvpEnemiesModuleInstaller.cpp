@@ -17,6 +17,8 @@
 #include "pvp/matches/database/PvpEnemiesGameResultHandler.h"
 #include "pvp/matches/database/PvpEnemiesGamesSimulator.h"
 #include "pvp/matches/database/PvpEnemiesGamesSimulatorConfig.h"
+#include "pvp/matches/emoticons/PvpEmoticonsController.h"
+#include "pvp/matches/emoticons/PvpEnemiesEmotionsController.h"
 #include "pvp/matches/leaderboard/PvpLeaderboardController.h"
 #include "pvp/matches/leagues/IPvpPlayerScore.h"
 #include "pvp/matches/leagues/PvpLeaguesController.h"
@@ -37,6 +39,12 @@ void PvpEnemiesModuleInstaller::InstallBindings(platform::di::Container& contain
     container.BindInterfacesAndSelfTo<PvpEnemiesGamesSimulator>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<PvpActiveEnemiesStatesHandler>().AsSingle().NonLazy();
     container.Bind<PvpActiveEnemiesController>().AsSingle();
+    container.Bind<Emoticons::PvpEnemiesEmotionsConfig>()
+        .FromFactory([emotions = _emotions](platform::di::Container&) {
+            return std::make_unique<Emoticons::PvpEnemiesEmotionsConfig>(emotions);
+        })
+        .AsSingle();
+    container.BindInterfacesTo<Enemies::PvpEnemiesEmotionsController>().AsSingle().NonLazy();
 }
 
 }  // namespace brevok::Pvp

@@ -29,6 +29,7 @@
 #include "pvp/matches/flow/PvpPlayerScoreController.h"
 #include "pvp/matches/flow/PvpResultScreens.h"
 #include "pvp/matches/flow/PvpStateProvider.h"
+#include "pvp/matches/leaderboard/PvpLeaderboardActionAnalyticsHandler.h"
 #include "pvp/matches/leagues/PvpLeaguesController.h"
 #include "pvp/matches/leagues/PvpPlayerDataController.h"
 #include "pvp/matches/leagues/PvpPlayerLeagueController.h"

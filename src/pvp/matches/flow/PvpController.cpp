@@ -4,14 +4,20 @@
 #include "battle/levels/LevelConfig.h"
 #include "battle/state/GameplayStateController.h"
 #include "pvp/matches/flow/PvpLevelsSystem.h"
+#include "pvp/matches/leaderboard/PvpLeaderboardActionAnalyticsHandler.h"
 #include "pvp/matches/leagues/PvpPlayerDataController.h"
 
 namespace brevok::Pvp {
 
 PvpController::PvpController(PvpLevelsSystem& levels, Gameplays::ILevelController& levelController,
                              Gameplays::GameplayStateController& gameplayState,
-                             PvpPlayerDataController& player)
-    : _levels(levels), _levelController(levelController), _gameplayState(gameplayState), _player(player) {}
+                             PvpPlayerDataController& player,
+                             Analytics::PvpLeaderboardActionAnalyticsHandler& leaderboardAnalytics)
+    : _levels(levels),
+      _levelController(levelController),
+      _gameplayState(gameplayState),
+      _player(player),
+      _leaderboardAnalytics(leaderboardAnalytics) {}
 
 void PvpController::Initialize() {
     _subscriptions.Add(_levels.LevelChanged,
@@ -26,6 +32,7 @@ void PvpController::Initialize() {
             _player.AddGameResult(false, true);
         } else if (stop == Gameplays::StopType::Win) {
             _player.AddGameResult(true, true);
+            _leaderboardAnalytics.TrackWin();
         }
     });
 }

@@ -1,6 +1,7 @@
 // The PvP match around the battle: StartPvpLevel asks the PvP levels for a level and IsPvpLevelReady
 // turns true once the battle has instantiated that very level (by id); a PvP battle's win or loss is
-// written to the player's profile (leaving or closing writes nothing). Main thread only.
+// written to the player's profile (leaving or closing writes nothing), and a win is reported as the
+// leaderboard's "win" action. Main thread only.
 #pragma once
 
 #include <optional>
@@ -17,6 +18,10 @@ class LevelConfig;
 class LevelInfo;
 }  // namespace brevok::Gameplays
 
+namespace brevok::Pvp::Analytics {
+class PvpLeaderboardActionAnalyticsHandler;
+}
+
 namespace brevok::Pvp {
 
 class PvpLevelsSystem;
@@ -24,10 +29,12 @@ class PvpPlayerDataController;
 
 class PvpController final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<PvpLevelsSystem&, Gameplays::ILevelController&,
-                                        Gameplays::GameplayStateController&, PvpPlayerDataController&>;
+    using Inject =
+        platform::di::Inject<PvpLevelsSystem&, Gameplays::ILevelController&, Gameplays::GameplayStateController&,
+                             PvpPlayerDataController&, Analytics::PvpLeaderboardActionAnalyticsHandler&>;
     PvpController(PvpLevelsSystem& levels, Gameplays::ILevelController& levelController,
-                  Gameplays::GameplayStateController& gameplayState, PvpPlayerDataController& player);
+                  Gameplays::GameplayStateController& gameplayState, PvpPlayerDataController& player,
+                  Analytics::PvpLeaderboardActionAnalyticsHandler& leaderboardAnalytics);
     PvpController(const PvpController&) = delete;
     PvpController& operator=(const PvpController&) = delete;
 
@@ -49,6 +56,7 @@ private:
     Gameplays::ILevelController& _levelController;
     Gameplays::GameplayStateController& _gameplayState;
     PvpPlayerDataController& _player;
+    Analytics::PvpLeaderboardActionAnalyticsHandler& _leaderboardAnalytics;
     platform::SubscriptionBag _subscriptions;
     std::optional<std::string> _chosenLevelId;
     bool _isPvpLevelReady = false;

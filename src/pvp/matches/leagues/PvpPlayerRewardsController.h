@@ -1,6 +1,8 @@
 // The one-off booster for first place in a league: "pvp_next_rewarded_league" is the lowest league
-// whose reward was not taken. Each grant takes one step (stored before the booster lookup, so a
-// missing booster still takes it).
+// whose reward was not taken. Each call that passes the checks takes one step, even when no booster
+// is placed for the reward, and grants at most one booster, whatever the league: a player first in
+// league 3 with the counter at 0 takes a booster on each of four calls. The step and the booster are
+// committed in one save, so a kill cannot keep the one without the other.
 #pragma once
 
 #include <string_view>
@@ -17,6 +19,9 @@ class BoosterInventoryService;
 namespace Dravik::Analytics {
 class BoostersAnalytics;
 }
+namespace brevok::Pvp::Analytics {
+class PvpLeaderboardActionAnalyticsHandler;
+}
 
 namespace brevok::Pvp {
 
@@ -29,8 +34,8 @@ public:
     PvpPlayerRewardsData& operator=(const PvpPlayerRewardsData&) = delete;
 
     [[nodiscard]] int NextRewardedLeague() const;
-    // Adds delta and saves.
-    void IncNextRewardedLeague(int delta);
+    // Adds delta; saves when asked (otherwise the caller's save commits it).
+    void IncNextRewardedLeague(int delta, bool save = true);
 
 private:
     platform::ISettingsStore& _store;
@@ -38,17 +43,26 @@ private:
 
 class PvpPlayerRewardsController final {
 public:
-    using Inject =
-        platform::di::Inject<PvpPlayerRewardsData&, Boosters::BoosterConfigurator&,
-                             Boosters::BoosterInventoryService&, Dravik::Analytics::BoostersAnalytics&>;
+    using Inject = platform::di::Inject<PvpPlayerRewardsData&, Boosters::BoosterConfigurator&,
+                                        Boosters::BoosterInventoryService&, Dravik::Analytics::BoostersAnalytics&,
+                                        Analytics::PvpLeaderboardActionAnalyticsHandler&, platform::ISettingsStore&>;
     PvpPlayerRewardsController(PvpPlayerRewardsData& data, Boosters::BoosterConfigurator& boosters,
                                Boosters::BoosterInventoryService& inventory,
-                               Dravik::Analytics::BoostersAnalytics& analytics)
-        : _data(data), _boosters(boosters), _inventory(inventory), _analytics(analytics) {}
+                               Dravik::Analytics::BoostersAnalytics& analytics,
+                               Analytics::PvpLeaderboardActionAnalyticsHandler& leaderboardAnalytics,
+                               platform::ISettingsStore& store)
+        : _data(data),
+          _boosters(boosters),
+          _inventory(inventory),
+          _analytics(analytics),
+          _leaderboardAnalytics(leaderboardAnalytics),
+          _store(store) {}
     PvpPlayerRewardsController(const PvpPlayerRewardsController&) = delete;
     PvpPlayerRewardsController& operator=(const PvpPlayerRewardsController&) = delete;
 
-    // True when one PVP_LEAGUE_COLLECT booster was granted for first place (place 0) in league.
+    // True when one PVP_LEAGUE_COLLECT booster was granted for first place (place 0) in a league at
+    // or above the next rewarded one; the grant is reported as a collected booster and a taken
+    // leaderboard reward.
     bool TryApplyReward(int league, int place, std::string_view placement);
 
 private:
@@ -56,6 +70,8 @@ private:
     Boosters::BoosterConfigurator& _boosters;
     Boosters::BoosterInventoryService& _inventory;
     Dravik::Analytics::BoostersAnalytics& _analytics;
+    Analytics::PvpLeaderboardActionAnalyticsHandler& _leaderboardAnalytics;
+    platform::ISettingsStore& _store;
 };
 
 }  // namespace brevok::Pvp

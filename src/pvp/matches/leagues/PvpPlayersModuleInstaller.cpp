@@ -19,6 +19,7 @@
 #include "pvp/matches/leagues/PvpLeaguesController.h"
 #include "pvp/matches/leagues/PvpPlayerDataController.h"
 #include "pvp/matches/leagues/PvpPlayerLeagueController.h"
+#include "pvp/matches/leaderboard/PvpLeaderboardActionAnalyticsHandler.h"
 #include "pvp/matches/leagues/PvpPlayerRewardsController.h"
 #include "pvp/matches/names/INamesGenerator.h"
 #include "pvp/matches/names/PvpPlayersNamesGenerator.h"

@@ -1,5 +1,6 @@
 // The PvP match around the battle: the level is ready only once the chosen level is the one
-// instantiated, and only a PvP battle's win or loss reaches the profile.
+// instantiated, and only a PvP battle's win or loss reaches the profile; a win is also the
+// leaderboard's "win" action.
 #include <gtest/gtest.h>
 
 #include "battle/levels/ILevelController.h"
@@ -11,7 +12,7 @@
 #include "pvp/matches/flow/PvpController.h"
 #include "pvp/matches/flow/PvpLevelsSystem.h"
 #include "pvp/matches/leagues/PvpPlayerDataController.h"
-#include "pvp/matches/support/PvpRig.h"
+#include "pvp/matches/support/PvpLeaderboardRig.h"
 
 namespace brevok::Pvp {
 namespace {
@@ -25,7 +26,8 @@ public:
 
 class PvpControllerTest : public ::testing::Test {
 protected:
-    testing::PvpRig rig;
+    testing::PvpLeaderboardRig board;
+    testing::PvpRig& rig = board.rig;
     PvpLevelsConfigs levels = PvpLevelsConfigs::Load(
         nlohmann::json::parse(R"({"levels":[{"id":"pvp_a","level":"levels/a"}]})"), "test");
     PvpRandomSeed seed{7};
@@ -35,8 +37,8 @@ protected:
     Gameplays::EventUIDispatcher ui{signals};
     Gameplays::BattleClock battleClock{rig.loop};
     Gameplays::GameplayStateController state{ui, rig.loop, battleClock};
-    PvpPlayerDataController player{rig.store, rig.names, rig.namesConfig, rig.tools};
-    PvpController controller{levelsSystem, levelController, state, player};
+    PvpPlayerDataController& player = board.player;
+    PvpController controller{levelsSystem, levelController, state, player, board.actions};
 };
 
 TEST_F(PvpControllerTest, TheLevelIsReadyOnceTheChosenLevelIsInstantiated) {
@@ -72,6 +74,7 @@ TEST_F(PvpControllerTest, OnlyAPvpWinOrLossCounts) {
                           {Gameplays::EGameMode::PVP, Gameplays::StopType::Leave, 0, 0},
                           {Gameplays::EGameMode::PVP, Gameplays::StopType::Close, 0, 0},
                           {Gameplays::EGameMode::MAIN_SAGA, Gameplays::StopType::Win, 0, 0}};
+    std::size_t actions = 0;
     controller.Initialize();
     int wins = 0;
     int loses = 0;
@@ -82,6 +85,11 @@ TEST_F(PvpControllerTest, OnlyAPvpWinOrLossCounts) {
 
         EXPECT_EQ(player.WinsCount() - wins, c.wins) << static_cast<int>(c.stop);
         EXPECT_EQ(player.LosesCount() - loses, c.loses) << static_cast<int>(c.stop);
+        ASSERT_EQ(board.Actions().size() - actions, static_cast<std::size_t>(c.wins)) << static_cast<int>(c.stop);
+        if (c.wins > 0) {
+            EXPECT_EQ(board.Actions().back().parameters.at("action"), "win");
+        }
+        actions = board.Actions().size();
         wins = player.WinsCount();
         loses = player.LosesCount();
     }
