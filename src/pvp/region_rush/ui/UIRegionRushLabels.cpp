@@ -7,6 +7,8 @@
 #include "pvp/region_rush/flow/RegionRushProvider.h"
 #include "pvp/region_rush/model/RegionRushEventsProvider.h"
 #include "pvp/region_rush/rivals/RegionRushLeaderboardPositionsService.h"
+#include "pvp/region_rush/flow/RegionRushDataProvider.h"
+#include "pvp/region_rush/stages/RegionRushConfig.h"
 #include "pvp/region_rush/stages/RegionRushConfigWrapper.h"
 
 namespace brevok::RegionRush::UI {
@@ -87,7 +89,7 @@ void UIRegionRushStageNameSetter::Start() {
         return;
     }
     const int stageNumber = _regionRushProvider->DataProvider().GetCurrentStageNumber();
-    text->SetTerm(_configWrapper->GetVisualDataForStage(stageNumber).LocalizedStageString());
+    text->SetTerm(_configWrapper->GetVisualDataForStage(stageNumber).LocalizedStageString);
 }
 
 void UIRegionRushStageSetter::Register(platform::ComponentRegistry& registry,

@@ -3,6 +3,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "pvp/region_rush/flow/RegionRushProvider.h"
+#include "pvp/region_rush/model/RegionRushStateSystem.h"
+#include "pvp/region_rush/stages/RegionRushRewardsSystem.h"
 #include "pvp/region_rush/ui/RegionRushCanvasGroup.h"
 #include "pvp/region_rush/ui/RegionRushOpenService.h"
 

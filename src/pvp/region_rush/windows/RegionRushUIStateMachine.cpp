@@ -1,5 +1,8 @@
 #include "pvp/region_rush/windows/RegionRushUIStateMachine.h"
 
+#include "pvp/region_rush/flow/RegionRushFlowProvider.h"
+#include "pvp/region_rush/flow/RegionRushProvider.h"
+
 namespace brevok::RegionRush {
 
 RegionRushUIStateMachine::RegionRushUIStateMachine(IRegionRushPopupController& popups,
@@ -22,6 +25,15 @@ void RegionRushUIStateMachine::Initialize() {
     _raceIsOver->SetupStateMachine(*this);
     _none->SetupStateMachine(*this);
     EnterState(*_none, "", {});
+    _provider.FlowProvider().AttachWindowFlow(this);
+}
+
+void RegionRushUIStateMachine::Dispose() {
+    _provider.FlowProvider().AttachWindowFlow(nullptr);
+}
+
+void RegionRushUIStateMachine::EnterRaceIsOver(std::string_view placement) {
+    Enter<States::RegionRushRaceIsOverUIState>(placement);
 }
 
 bool RegionRushUIStateMachine::IsAnyStatePlaying() const {

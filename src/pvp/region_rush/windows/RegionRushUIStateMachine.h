@@ -11,13 +11,17 @@
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
+#include "pvp/region_rush/flow/IRegionRushWindowFlow.h"
 #include "pvp/region_rush/windows/RegionRushUIStates.h"
 
 namespace brevok::RegionRush {
 
-class RegionRushUIStateMachine final : public platform::di::IInitializable {
+class RegionRushUIStateMachine final : public IRegionRushWindowFlow,
+                                       public platform::di::IInitializable,
+                                       public platform::di::IDisposable {
 public:
-    using Interfaces = platform::di::Interfaces<platform::di::IInitializable>;
+    using Interfaces = platform::di::Interfaces<IRegionRushWindowFlow, platform::di::IInitializable,
+                                                platform::di::IDisposable>;
     using Inject = platform::di::Inject<IRegionRushPopupController&, RegionRushLeaderboardRulesController&,
                                         RegionRushProvider&>;
     RegionRushUIStateMachine(IRegionRushPopupController& popups,
@@ -26,8 +30,9 @@ public:
     RegionRushUIStateMachine(const RegionRushUIStateMachine&) = delete;
     RegionRushUIStateMachine& operator=(const RegionRushUIStateMachine&) = delete;
 
-    // Creates the states and enters None.
+    // Creates the states, enters None and attaches to the race's flow.
     void Initialize() override;
+    void Dispose() override;
 
     template <class TState>
     void Enter(std::string_view placement, std::function<void()> completed = {}) {
@@ -40,7 +45,8 @@ public:
     }
     [[nodiscard]] IRegionRushUIState* CurrentState() const { return _currentState; }
     // The current state is not None.
-    [[nodiscard]] bool IsAnyStatePlaying() const;
+    [[nodiscard]] bool IsAnyStatePlaying() const override;
+    void EnterRaceIsOver(std::string_view placement) override;
 
     platform::Event<IRegionRushUIState&> StateChanged;
 

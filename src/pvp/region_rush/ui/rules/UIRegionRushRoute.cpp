@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLineRenderer.h"
 #include "pvp/region_rush/flow/RegionRushProvider.h"
+#include "pvp/region_rush/flow/RegionRushDataProvider.h"
+#include "pvp/region_rush/stages/RegionRushConfig.h"
 #include "pvp/region_rush/stages/RegionRushConfigWrapper.h"
 #include "pvp/region_rush/windows/RegionRushLeaderboardRulesController.h"
 
@@ -177,10 +179,10 @@ void UIRegionRushRulesChestAnimationController::Start() {
     }
     const RegionRushStageVisualData& visuals = _regionRushConfigWrapper->GetVisualDataForStage(_stageNumber);
     if (platform::Image* closed = _closedChestImage.Get()) {
-        closed->SetSpriteName(visuals.ClosedChest());
+        closed->SetSpriteName(visuals.ClosedChest);
     }
     if (platform::Image* opened = _openedChestImage.Get()) {
-        opened->SetSpriteName(visuals.OpenChest());
+        opened->SetSpriteName(visuals.OpenChest);
     }
 }
 

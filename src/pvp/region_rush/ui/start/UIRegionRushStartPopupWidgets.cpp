@@ -4,6 +4,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "pvp/region_rush/flow/RegionRushProvider.h"
+#include "pvp/region_rush/flow/RegionRushDataProvider.h"
+#include "pvp/region_rush/stages/RegionRushConfig.h"
 #include "pvp/region_rush/stages/RegionRushConfigWrapper.h"
 #include "pvp/region_rush/ui/RegionRushCanvasGroup.h"
 #include "pvp/region_rush/windows/RegionRushTutorialStateService.h"
@@ -45,14 +47,15 @@ void UIRegionRushStartVisualWidget::OnShowRequested() {
     }
     const RegionRushStageVisualData& visuals = CurrentStageVisuals(*_regionRushProvider, *_regionRushConfigWrapper);
     if (platform::Image* header = _headerImage.Get()) {
-        header->SetSpriteName(visuals.StartHeaderSprite());
+        header->SetSpriteName(visuals.StartHeaderSprite);
     }
     // The stage's title look: its outline colour on every marked label.
     for (auto& label : _textElementsToChangeOutline) {
         if (platform::Text* text = label.Get()) {
             platform::TextStyle style = text->Style();
-            style.outlineColor = visuals.StartStageFontMaterial();
-            text->SetStyle(style);
+            if (platform::Color::TryParseHex(visuals.StartStageFontMaterial, style.outlineColor)) {
+                text->SetStyle(style);
+            }
         }
     }
 }
@@ -73,7 +76,7 @@ void UIRegionRushChestWidget::OnShowRequested() {
         return;
     }
     if (platform::Image* chest = _chestImage.Get()) {
-        chest->SetSpriteName(CurrentStageVisuals(*_regionRushProvider, *_regionRushConfigWrapper).ClosedChest());
+        chest->SetSpriteName(CurrentStageVisuals(*_regionRushProvider, *_regionRushConfigWrapper).ClosedChest);
     }
 }
 
@@ -93,7 +96,7 @@ void UIRegionRushMapWithBorderWidget::OnShowRequested() {
         return;
     }
     if (platform::Image* map = _mapImage.Get()) {
-        map->SetSpriteName(CurrentStageVisuals(*_regionRushProvider, *_regionRushConfigWrapper).MapWithBorderSprite());
+        map->SetSpriteName(CurrentStageVisuals(*_regionRushProvider, *_regionRushConfigWrapper).MapWithBorderSprite);
     }
 }
 
