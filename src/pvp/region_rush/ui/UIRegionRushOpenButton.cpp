@@ -16,7 +16,7 @@ constexpr std::string_view Click = "click";
 
 void UIRegionRushOpenButton::Register(platform::ComponentRegistry& registry,
                                       platform::di::ComponentInjectors& injectors) {
-    auto& registration = injectors.Register<UIRegionRushOpenButton>(registry, "UIRegionRushOpenButton");
+    auto registration = injectors.Register<UIRegionRushOpenButton>(registry, "UIRegionRushOpenButton");
     RegisterFields(registration);
     registration.Field("widgets", &UIRegionRushOpenButton::_widgets);
 }
@@ -112,8 +112,9 @@ void UIRegionRushOpenButtonTapStateWidget::Refresh() {
 
 void UIRegionRushOpenButtonActiveStateWidget::Register(platform::ComponentRegistry& registry,
                                                        platform::di::ComponentInjectors& injectors) {
-    RegisterFields(injectors.Register<UIRegionRushOpenButtonActiveStateWidget>(
-        registry, "UIRegionRushOpenButtonActiveStateWidget"));
+    auto registration = injectors.Register<UIRegionRushOpenButtonActiveStateWidget>(
+        registry, "UIRegionRushOpenButtonActiveStateWidget");
+    RegisterFields(registration);
 }
 
 bool UIRegionRushOpenButtonActiveStateWidget::ShownFor(const RegionRushProvider& provider) const {
@@ -122,8 +123,9 @@ bool UIRegionRushOpenButtonActiveStateWidget::ShownFor(const RegionRushProvider&
 
 void UIRegionRushOpenButtonInactiveStateWidget::Register(platform::ComponentRegistry& registry,
                                                          platform::di::ComponentInjectors& injectors) {
-    RegisterFields(injectors.Register<UIRegionRushOpenButtonInactiveStateWidget>(
-        registry, "UIRegionRushOpenButtonInactiveStateWidget"));
+    auto registration = injectors.Register<UIRegionRushOpenButtonInactiveStateWidget>(
+        registry, "UIRegionRushOpenButtonInactiveStateWidget");
+    RegisterFields(registration);
 }
 
 bool UIRegionRushOpenButtonInactiveStateWidget::ShownFor(const RegionRushProvider& provider) const {

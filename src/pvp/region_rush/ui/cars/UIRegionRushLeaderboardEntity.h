@@ -1,9 +1,8 @@
 // One car of the region rush leaderboard: forwards each operation to its parts in array order, and
-// hides the car (its car part's canvas group) at once or by a fade. Template fields: widgets (paths
-// of the car's parts), carWidget.
+// hides the car (its car part's canvas group) at once or by a fade. Template fields: widgets (the
+// car's parts), carWidget.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -31,9 +30,7 @@ public:
     void HideAnimated(float duration);
 
 private:
-    std::vector<UIBaseRegionRushLeaderboardEntityWidget*> Widgets();
-
-    std::vector<std::string> _widgets;
+    std::vector<platform::Ref<UIBaseRegionRushLeaderboardEntityWidget>> _widgets;
     platform::Ref<UIRegionRushLeaderboardEntityCarWidget> _carWidget;
 };
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <string>
+
+#include "platform/core/Log.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -345,6 +348,8 @@ void UIRegionRushProgressController::PlayAnimation(std::function<void()> done) {
     const unsigned run = _run;
     const int current = _regionRushProvider->DataProvider().GetCurrentStageNumber();
     const int target = _leaderboardRulesController->CollectRewardsRequested() ? current : current - 1;
+    platform::Log::Info("UIRegionRushProgressController", "PlayAnimation",
+                        "the route to stage " + std::to_string(target) + ", its point and its chest");
     auto finish = std::make_shared<std::function<void()>>(std::move(done));
     auto openChest = [this, run, target, finish] {
         if (run != _run) {
@@ -353,6 +358,7 @@ void UIRegionRushProgressController::PlayAnimation(std::function<void()> done) {
         if (UIRegionRushRulesChestsController* chests = _chestsController.Get()) {
             chests->OpenChestAnimated(target, [this, run, finish] {
                 if (run == _run && *finish) {
+                    platform::Log::Info("UIRegionRushProgressController", "PlayAnimation", "the route is drawn");
                     (*finish)();
                 }
             });
