@@ -24,9 +24,11 @@ struct RegionRushLeaderboardData {
     std::string ColorSkinId;
 };
 
-void to_json(nlohmann::json& json, const RegionRushLeaderboardData& data);
-// Throws nlohmann's errors on a member of the wrong type; missing members keep their defaults.
-void from_json(const nlohmann::json& json, RegionRushLeaderboardData& data);
+// Appends the record's saved object to out (no allocation once out has room).
+void AppendJson(const RegionRushLeaderboardData& data, std::string& out);
+// Reads a saved object; false when it is not an object or a member has the wrong type (missing
+// members keep their defaults).
+[[nodiscard]] bool TryReadJson(const nlohmann::json& json, RegionRushLeaderboardData& data);
 
 class RegionRushLeaderboardDataWrapper final {
 public:
