@@ -30,13 +30,15 @@ void AppendJson(const RegionRushLeaderboardData& data, std::string& out);
 // members keep their defaults).
 [[nodiscard]] bool TryReadJson(const nlohmann::json& json, RegionRushLeaderboardData& data);
 
+using LeaderboardRecord = RegionRushLeaderboardData;
+
 class RegionRushLeaderboardDataWrapper final {
 public:
-    explicit RegionRushLeaderboardDataWrapper(RegionRushLeaderboardData data) : _data(std::move(data)) {}
+    explicit RegionRushLeaderboardDataWrapper(LeaderboardRecord data) : _data(std::move(data)) {}
     RegionRushLeaderboardDataWrapper(const RegionRushLeaderboardDataWrapper&) = delete;
     RegionRushLeaderboardDataWrapper& operator=(const RegionRushLeaderboardDataWrapper&) = delete;
 
-    [[nodiscard]] const RegionRushLeaderboardData& RegionRushLeaderboardData() const { return _data; }
+    [[nodiscard]] const LeaderboardRecord& RegionRushLeaderboardData() const { return _data; }
     [[nodiscard]] int Id() const { return _data.Id; }
     [[nodiscard]] bool IsCompleted() const { return _data.IsCompleted; }
     [[nodiscard]] int Level() const { return _data.Level; }
@@ -61,7 +63,7 @@ public:
     platform::Event<int, RegionRushLeaderboardDataWrapper&> LevelChanged;
 
 private:
-    struct RegionRushLeaderboardData _data;
+    LeaderboardRecord _data;
 };
 
 }  // namespace brevok::RegionRush
