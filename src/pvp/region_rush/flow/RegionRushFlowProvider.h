@@ -10,6 +10,10 @@
 #include "battle/rewards/RewardEntityData.h"
 #include "platform/di/Inject.h"
 
+namespace platform {
+class ISettingsStore;
+}
+
 namespace brevok::RegionRush {
 
 class RegionRushSystems;
@@ -31,12 +35,14 @@ public:
     using Inject = platform::di::Inject<const RegionRushSystems&, RegionRushStageController&, RegionRushStateProvider&,
                                         RegionRushRewardsProvider&, RegionRushRewardsSystem&, RegionRushTimerSystem&,
                                         RegionRushEventsProvider&, RegionRushDataProvider&,
-                                        RegionRushEventCounterDataProvider&, RegionRushAnalytics&>;
+                                        RegionRushEventCounterDataProvider&, RegionRushAnalytics&,
+                                        platform::ISettingsStore&>;
     RegionRushFlowProvider(const RegionRushSystems& systems, RegionRushStageController& stages,
                            RegionRushStateProvider& state, RegionRushRewardsProvider& rewardsProvider,
                            RegionRushRewardsSystem& rewards, RegionRushTimerSystem& timer,
                            RegionRushEventsProvider& events, RegionRushDataProvider& data,
-                           RegionRushEventCounterDataProvider& counter, RegionRushAnalytics& analytics);
+                           RegionRushEventCounterDataProvider& counter, RegionRushAnalytics& analytics,
+                           platform::ISettingsStore& store);
     RegionRushFlowProvider(const RegionRushFlowProvider&) = delete;
     RegionRushFlowProvider& operator=(const RegionRushFlowProvider&) = delete;
 
@@ -63,8 +69,19 @@ public:
     [[nodiscard]] std::vector<project::Rewards::RewardEntityData> GetCurrentStageReward() const;
 
 private:
-    void FanOutReset(bool isFullReset);
-    bool IsWindowOpen() const;
+    template <class Call>
+    void FanOut(Call call);
+    // Notes the stage's numbers before a transition changes them, for the finish analytics.
+    struct FinishNote {
+        int Stage = 0;
+        int EventCount = 0;
+        int Place = 0;
+        int Seconds = 0;
+    };
+    [[nodiscard]] FinishNote NoteFinish() const;
+    void ResetWithoutCommit(bool isFullReset);
+    [[nodiscard]] bool IsWindowOpen() const;
+    bool MoveToNextStage();
 
     const RegionRushSystems& _systems;
     RegionRushStageController& _stages;
@@ -76,6 +93,7 @@ private:
     RegionRushDataProvider& _data;
     RegionRushEventCounterDataProvider& _counter;
     RegionRushAnalytics& _analytics;
+    platform::ISettingsStore& _store;
     IRegionRushWindowFlow* _windows = nullptr;
 };
 

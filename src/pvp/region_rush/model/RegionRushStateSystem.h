@@ -29,6 +29,7 @@ public:
     static constexpr const char* IsActiveKey = "region_rush_is_active";
     static constexpr const char* IsStartedKey = "region_rush_is_started";
 
+    using Interfaces = platform::di::Interfaces<IRegionRushActivationState>;
     using Inject = platform::di::Inject<platform::ISettingsStore&>;
     explicit RegionRushStateSystem(platform::ISettingsStore& store);
     RegionRushStateSystem(const RegionRushStateSystem&) = delete;

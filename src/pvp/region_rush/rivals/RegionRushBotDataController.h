@@ -47,6 +47,8 @@ public:
     void CreateData();
     // Writes the rivals' text into the store (memory; the next commit takes it).
     void SaveData();
+    // SaveData and commit the store: for pause and quit, which come after the app's own flush.
+    void CommitData();
     // Deletes the key and empties the container.
     void ClearData();
 

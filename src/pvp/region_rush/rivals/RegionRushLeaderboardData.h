@@ -24,17 +24,21 @@ struct RegionRushLeaderboardData {
     std::string ColorSkinId;
 };
 
-void to_json(nlohmann::json& json, const RegionRushLeaderboardData& data);
-// Throws nlohmann's errors on a member of the wrong type; missing members keep their defaults.
-void from_json(const nlohmann::json& json, RegionRushLeaderboardData& data);
+// Appends the record's saved object to out (no allocation once out has room).
+void AppendJson(const RegionRushLeaderboardData& data, std::string& out);
+// Reads a saved object; false when it is not an object or a member has the wrong type (missing
+// members keep their defaults).
+[[nodiscard]] bool TryReadJson(const nlohmann::json& json, RegionRushLeaderboardData& data);
+
+using LeaderboardRecord = RegionRushLeaderboardData;
 
 class RegionRushLeaderboardDataWrapper final {
 public:
-    explicit RegionRushLeaderboardDataWrapper(RegionRushLeaderboardData data) : _data(std::move(data)) {}
+    explicit RegionRushLeaderboardDataWrapper(LeaderboardRecord data) : _data(std::move(data)) {}
     RegionRushLeaderboardDataWrapper(const RegionRushLeaderboardDataWrapper&) = delete;
     RegionRushLeaderboardDataWrapper& operator=(const RegionRushLeaderboardDataWrapper&) = delete;
 
-    [[nodiscard]] const RegionRushLeaderboardData& RegionRushLeaderboardData() const { return _data; }
+    [[nodiscard]] const LeaderboardRecord& RegionRushLeaderboardData() const { return _data; }
     [[nodiscard]] int Id() const { return _data.Id; }
     [[nodiscard]] bool IsCompleted() const { return _data.IsCompleted; }
     [[nodiscard]] int Level() const { return _data.Level; }
@@ -59,7 +63,7 @@ public:
     platform::Event<int, RegionRushLeaderboardDataWrapper&> LevelChanged;
 
 private:
-    struct RegionRushLeaderboardData _data;
+    LeaderboardRecord _data;
 };
 
 }  // namespace brevok::RegionRush

@@ -50,7 +50,7 @@ struct RegionRushStageVisualData {
 struct RegionRushRemoteConfigData {
     bool IgnoreRemoteConfig = false;
     bool IsEnabled = true;
-    int ActivateFromLevel = 8;
+    int ActivateFromLevel = 12;
 };
 
 class RegionRushConfig {
@@ -71,8 +71,13 @@ public:
     // grantable); otherwise false with the reason in error.
     [[nodiscard]] static bool IsValidStage(const RegionRushStageData& stage, std::string& error);
 
+    // Logs each stage number (1-based) that no visual entry names; used again after a sheet replaced
+    // the stages.
+    void ReportMissingVisuals(const std::string& source) const;
+
     // For tests and the loader.
     void SetBotsCount(int count) { _botsCount = count; }
+    void SetStages(std::vector<RegionRushStageData> stages) { _stagesData = std::move(stages); }
     void SetFilters(Quenby::SkinSystem::Filter leader, Quenby::SkinSystem::Filter color);
     void SetVisualData(std::vector<RegionRushStageVisualData> visuals) { _visualData = std::move(visuals); }
     void SetRemoteConfigData(RegionRushRemoteConfigData data) { _remoteConfigData = data; }

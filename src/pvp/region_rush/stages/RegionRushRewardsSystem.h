@@ -40,6 +40,7 @@ class RegionRushRewardsSystem final : public BaseRegionRushSystem, public IRegio
 public:
     static constexpr const char* Key = "region_rush_rewards_collected";
 
+    using Interfaces = platform::di::Interfaces<IRegionRushRewardsState>;
     using Inject = platform::di::Inject<platform::ISettingsStore&, const RegionRushConfigWrapper&,
                                         const RegionRushStageController&, project::Rewards::RewardsEntitiesProvider&,
                                         const project::Rewards::RewardsTooltipsDataProvider&,
