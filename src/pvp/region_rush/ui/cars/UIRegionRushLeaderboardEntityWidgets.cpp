@@ -74,7 +74,9 @@ float UIRegionRushLeaderboardEntityPositionWidget::LanePosition(int level, int m
 
 glm::vec2 UIRegionRushLeaderboardEntityPositionWidget::Target(const RegionRushLeaderboardEntityData& data) const {
     platform::RectTransform* unit = _unitRectTransform.Get();
-    platform::RectTransform* lane = _containerRectTransform.Get();
+    // A car made from its own template drives in the lane it is placed in.
+    platform::RectTransform* lane = _containerRectTransform ? _containerRectTransform.Get()
+                                                             : (unit != nullptr ? unit->ParentRect() : nullptr);
     if (unit == nullptr || lane == nullptr) {
         return glm::vec2(0.0f);
     }

@@ -51,7 +51,8 @@ private:
     platform::Ref<platform::CanvasGroup> _canvasGroup;
 };
 
-// Template fields: containerRectTransform (the lane), unitRectTransform (the car).
+// Template fields: containerRectTransform (the lane; the car's parent when not set), unitRectTransform
+// (the car).
 class UIRegionRushLeaderboardEntityPositionWidget final : public UIBaseRegionRushLeaderboardEntityWidget {
 public:
     static void Register(platform::ComponentRegistry& registry);

@@ -257,6 +257,8 @@ void UIRegionRushLeaderboardPopup::OnDestroy() {
 }
 
 void UIRegionRushLeaderboardPopup::Show(std::string_view placement, std::function<void(bool)> completed) {
+    // A spawned popup starts inactive; its parts wake with it.
+    GetGameObject().SetActive(true);
     _completed = std::move(completed);
     if (Dravik::Analytics::UIContainerAnalyticsHandler* analytics = _popupAnalyticsHandler.Get()) {
         analytics->ChangeViewPlacement(std::string(placement));

@@ -59,6 +59,8 @@ void UIRegionRushRulesPopup::OnDestroy() {
 }
 
 void UIRegionRushRulesPopup::Show(std::string_view placement, std::function<void(bool)> completed) {
+    // A spawned popup starts inactive; its parts wake with it.
+    GetGameObject().SetActive(true);
     _completed = std::move(completed);
     _closed = false;
     SetPlacement(placement);
