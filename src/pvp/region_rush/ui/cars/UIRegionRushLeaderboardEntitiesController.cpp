@@ -118,7 +118,11 @@ void UIRegionRushLeaderboardEntitiesController::OnBotLevelChanged(int id) {
             continue;
         }
         if (UIRegionRushLeaderboardEntity* entity = _enemyEntities[static_cast<std::size_t>(id)].Get()) {
-            entity->UpdateDataAnimated(_entityDataFactory->Create(*bot), _animationDuration);
+            const RegionRushLeaderboardEntityData data = _entityDataFactory->Create(*bot);
+            platform::Log::Info("UIRegionRushLeaderboardEntitiesController", "OnBotLevelChanged",
+                                "rival " + std::to_string(id) + "'s car drives to " + std::to_string(data.Level) +
+                                    (data.Level >= data.MaxLevelInStage ? ", the finish" : ""));
+            entity->UpdateDataAnimated(data, _animationDuration);
         }
         break;
     }

@@ -164,19 +164,28 @@ void UIRegionRushControllerWidget::Construct(RegionRushProvider& provider, Regio
     _leaderboardController = &leaderboard;
 }
 
+RegionRushLeaderboardCase RegionRushLeaderboardCase::For(bool collectable, bool untracked) {
+    RegionRushLeaderboardCase result;
+    result.ClaimAtShowStart = collectable && !untracked;
+    result.HidePlayer = collectable;
+    result.DriveWhenShown = untracked;
+    result.ClaimAfterDrive = collectable && untracked;
+    return result;
+}
+
 void UIRegionRushControllerWidget::OnShowRequested() {
     if (_regionRushProvider == nullptr) {
         return;
     }
     _claimWait = -1.0f;
-    const bool collectable = _regionRushProvider->CanCollectStageRewards();
-    const bool untracked = _leaderboardController->GetUntrackedLevelsAmount() > 0;
-    const bool claimNow = collectable && !untracked;
+    const RegionRushLeaderboardCase shown = RegionRushLeaderboardCase::For(
+        _regionRushProvider->CanCollectStageRewards(), _leaderboardController->GetUntrackedLevelsAmount() > 0);
     if (UIRegionRushLeaderboardCollectRewardsController* rewards = _rewardsController.Get()) {
-        rewards->ChangeActiveState(claimNow);
+        rewards->ChangeActiveState(shown.ClaimAtShowStart);
     }
     if (UIRegionRushLeaderboardEntitiesController* entities = _entitiesController.Get()) {
-        entities->OnShowRequested(_carMoveAnimationDuration, _firstPlaceNotifierAnimationDuration, claimNow);
+        entities->OnShowRequested(_carMoveAnimationDuration, _firstPlaceNotifierAnimationDuration,
+                                  shown.ClaimAtShowStart);
     }
 }
 
@@ -184,13 +193,14 @@ void UIRegionRushControllerWidget::OnShown() {
     if (_regionRushProvider == nullptr) {
         return;
     }
-    const bool collectable = _regionRushProvider->CanCollectStageRewards();
-    const bool untracked = _leaderboardController->GetUntrackedLevelsAmount() > 0;
+    // Read again: the race may have moved while the popup was showing.
+    const RegionRushLeaderboardCase shown = RegionRushLeaderboardCase::For(
+        _regionRushProvider->CanCollectStageRewards(), _leaderboardController->GetUntrackedLevelsAmount() > 0);
     UIRegionRushLeaderboardEntitiesController* entities = _entitiesController.Get();
-    if (untracked && entities != nullptr) {
-        entities->OnShown(_carMoveAnimationDuration, _collectRewardsFadeAnimationDuration, collectable);
+    if (shown.DriveWhenShown && entities != nullptr) {
+        entities->OnShown(_carMoveAnimationDuration, _collectRewardsFadeAnimationDuration, shown.HidePlayer);
     }
-    if (untracked && collectable) {
+    if (shown.ClaimAfterDrive) {
         _claimWait = _carMoveAnimationDuration;
     }
 }

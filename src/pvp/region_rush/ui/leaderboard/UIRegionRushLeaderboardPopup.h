@@ -93,6 +93,17 @@ private:
     platform::SubscriptionId _back = 0;
 };
 
+// What the conductor does for the race's two facts (the stage's rewards can be collected; the player
+// won levels since the board was last seen): cases A to D above.
+struct RegionRushLeaderboardCase {
+    bool ClaimAtShowStart = false;  // the claim shown and interactable at once (C)
+    bool HidePlayer = false;        // the player's car hidden at once (C) or after its drive (B)
+    bool DriveWhenShown = false;    // the player's car drives once shown (A, B)
+    bool ClaimAfterDrive = false;   // the claim fades in after the drive (B)
+
+    [[nodiscard]] static RegionRushLeaderboardCase For(bool collectable, bool untracked);
+};
+
 class UIRegionRushControllerWidget final : public UIBaseRegionRushWidget {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);

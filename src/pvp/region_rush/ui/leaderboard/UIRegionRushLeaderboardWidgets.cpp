@@ -18,6 +18,7 @@
 #include "pvp/region_rush/stages/RegionRushConfig.h"
 #include "pvp/region_rush/stages/RegionRushConfigWrapper.h"
 #include "pvp/region_rush/ui/start/UIRegionRushStartPopupWidgets.h"
+#include "skins/inventory/ui/UIBaseInventoryItemWidget.h"
 #include "skins/skin_system/BrevokSkin.h"
 #include "skins/skin_system/SkinSystem.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 std::string SkinSprite(const Quenby::SkinSystem::Skin* skin) {
     const auto* brevokSkin = dynamic_cast<const Skins::BrevokSkin*>(skin);
-    return brevokSkin != nullptr ? brevokSkin->Sprite() : std::string();
+    return brevokSkin != nullptr ? Inventory::UIBaseInventoryItemWidget::ImagePath(brevokSkin->Sprite()) : std::string();
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "pvp/region_rush/ui/start/UIRegionRushStartPopup.h"
 
+#include <string>
+
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Popup.h"
+#include "pvp/region_rush/flow/RegionRushDataProvider.h"
 #include "pvp/region_rush/flow/RegionRushProvider.h"
 #include "pvp/region_rush/model/RegionRushEventsProvider.h"
 #include "pvp/region_rush/ui/UIRegionRushCloseButtonWithBackButton.h"
@@ -83,6 +87,13 @@ void UIRegionRushStartPopup::Hide() {
 }
 
 void UIRegionRushStartPopup::OnShowStarted() {
+    if (_regionRushProvider != nullptr) {
+        platform::Log::Info("UIRegionRushStartPopup", "OnShowStarted",
+                            "stage " + std::to_string(_regionRushProvider->DataProvider().GetCurrentStageNumber()) +
+                                (_tutorialStateService != nullptr && _tutorialStateService->IsTutorialCompleted()
+                                     ? ", with its close"
+                                     : ", no close before a first finished stage"));
+    }
     if (_startStateController != nullptr) {
         _startStateController->MarkAsShownInSession();
     }

@@ -78,15 +78,20 @@ void UIRegionRushWinGameInformer::SetShown(bool shown) {
     }
 }
 
+bool UIRegionRushWinGameInformer::ShouldShow(bool active, bool started, bool collectable, int shownStageId,
+                                             int stageId) {
+    return active && (started || (collectable && shownStageId != stageId));
+}
+
 void UIRegionRushWinGameInformer::OnStartSignal() {
-    if (_regionRushProvider == nullptr || !_regionRushProvider->IsSystemActive()) {
+    if (_regionRushProvider == nullptr) {
         return;
     }
     const bool started = _regionRushProvider->IsSystemStarted();
     const bool collectable = _regionRushProvider->CanCollectStageRewards();
     const int stageId = _regionRushProvider->GetUniqueStageId();
-    const bool completingWinShown = _store->GetInt(region_rush_last_unique_stage_id_shown_on_win, 0) == stageId;
-    if (!started && !(collectable && !completingWinShown)) {
+    if (!ShouldShow(_regionRushProvider->IsSystemActive(), started, collectable,
+                    _store->GetInt(region_rush_last_unique_stage_id_shown_on_win, 0), stageId)) {
         return;
     }
     SetShown(true);

@@ -37,6 +37,9 @@ public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
     void Construct(RegionRushProvider& provider, platform::ISettingsStore& store);
 
+    // Whether a win shows: active and (started, or rewards waiting for a stage whose completing win was
+    // not shown yet).
+    [[nodiscard]] static bool ShouldShow(bool active, bool started, bool collectable, int shownStageId, int stageId);
     // The start signal: shows when the won battle counted (see above).
     void OnStartSignal();
     // The informer's own animation events.
