@@ -33,6 +33,8 @@ import json, sys
 for line in open(sys.argv[1]):
     e = json.loads(line)
     p = e.get("params", {})
+    if "name" not in e:
+        continue
     if e["name"] in ("regular_event_start", "regular_event_finish"):
         extra = f' place {p["place"]} reward "{p["reward"]}"' if "place" in p else ""
         print(f'   {e["name"]}: {p["event_type"]} {p["event_league"]} count {p["event_count"]}{extra}')
@@ -49,7 +51,7 @@ import json, sys
 path, name, league, extra, dt = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4]), float(sys.argv[5])
 for line in open(path):
     e = json.loads(line)
-    if e["name"] == name and e.get("params", {}).get("event_league") == league:
+    if e.get("name") == name and e.get("params", {}).get("event_league") == league:
         print(int((e["t"] + extra) / dt))
         break
 PY
@@ -70,6 +72,7 @@ echo "   analytics:"; race_events "$out/race"
 run --data-dir "$out/kill" --input-script "$here/claim.txt" --frames 9000 \
     --kill-after-commit region_rush_rewards_collected >"$out/kill.log" 2>&1 || echo "2. exit $? (killed after the claim's commit)"
 soft_killed=$(key "$out/kill" Currency_Soft)
+echo "   the cycle the claim moved on in: region_rush_unique_cycle_id $(key "$out/kill" region_rush_unique_cycle_id) (the race's end: $(key "$out/race" region_rush_unique_cycle_id))"
 echo "   at the kill: Currency_Soft $soft_killed, region_rush_stage_number $(key "$out/kill" region_rush_stage_number), collected $(key "$out/kill" region_rush_rewards_collected), win streak $(key "$out/kill" region_rush_win_streak_count)"
 run --data-dir "$out/kill" --input-script "$here/menu.txt" --frames 900 >"$out/kill_next.log" 2>&1
 echo "   the next start: Currency_Soft $(key "$out/kill" Currency_Soft), region_rush_stage_number $(key "$out/kill" region_rush_stage_number) (stage 2 current)"

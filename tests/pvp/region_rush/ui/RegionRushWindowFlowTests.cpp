@@ -267,10 +267,26 @@ TEST_F(RegionRushWindowFlow, ClaimPlaysTheRouteCollectsAndOpensTheNextStage) {
     popups->Complete("leaderboard", true);
     EXPECT_TRUE(leaderboardRules.CollectRewardsRequested());
     EXPECT_EQ(rig.Soft(), soft) << "nothing is paid before the route has played";
+    // What each commit of the claim leaves for a kill: the pay and the move to the next stage together.
+    struct Commit {
+        int stage;
+        double soft;
+    };
+    std::vector<Commit> commits;
+    rig.store.onSave = [&commits, &store = rig.store] {
+        const std::string amount = store.committed.GetString("Currency_Soft", "0");
+        commits.push_back({store.committed.GetInt("region_rush_stage_number"), std::stod(amount)});
+    };
     popups->Complete("rules", true);
+    rig.store.onSave = nullptr;
 
     EXPECT_FALSE(leaderboardRules.CollectRewardsRequested());
     EXPECT_EQ(rig.Soft(), soft + 100);
+    ASSERT_FALSE(commits.empty());
+    for (const Commit& commit : commits) {
+        EXPECT_EQ(commit.soft == soft + 100, commit.stage == 1)
+            << "a commit with stage " << commit.stage << " and Soft " << commit.soft;
+    }
     EXPECT_EQ(rig.StageIndex(), 1);
     ASSERT_TRUE(machine->IsCurrent<States::RegionRushStartUIState>());
     EXPECT_EQ(finished, 0) << "the callbacks move on to the next stage's start";
