@@ -7,6 +7,8 @@
 #include "pvp/region_rush/flow/RegionRushProvider.h"
 #include "pvp/region_rush/model/RegionRushEventsProvider.h"
 #include "pvp/region_rush/rivals/RegionRushBotDataContainer.h"
+#include "pvp/region_rush/stages/RegionRushConfig.h"
+#include "pvp/region_rush/stages/RegionRushPlayerWinStreakSystem.h"
 #include "pvp/region_rush/windows/IRegionRushPopupController.h"
 
 namespace brevok::RegionRush {
@@ -14,16 +16,20 @@ namespace brevok::RegionRush {
 RegionRushDevToolHandler::RegionRushDevToolHandler(platform::DevToolController* controller,
                                                    RegionRushProvider& provider, RegionRushFlowProvider& flow,
                                                    RegionRushBotDataContainer& bots, RegionRushEventsProvider& events,
+                                                   RegionRushPlayerWinStreakSystem& winStreak,
                                                    IRegionRushPopupController* popups)
     : BaseDevToolHandler(controller, Tab, Title, true, false),
       _provider(provider),
+      _winStreak(winStreak),
       _flow(flow),
       _bots(bots),
       _events(events),
       _popups(popups) {}
 
 void RegionRushDevToolHandler::WinByPlayer() {
-    _flow.OnWinStreakCompleted();
+    // The win streak jumps to the stage's count, which wins the stage as the last battle would;
+    // then the claim pays it.
+    _winStreak.ChangeWinStreakCount(_provider.GetCurrentStageData().LevelsInStage);
     _flow.RequestCollectRewardsAndMoveToNextStage({});
 }
 

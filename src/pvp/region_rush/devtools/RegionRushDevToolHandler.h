@@ -13,6 +13,7 @@ class RegionRushFlowProvider;
 class RegionRushBotDataContainer;
 class RegionRushEventsProvider;
 class IRegionRushPopupController;
+class RegionRushPlayerWinStreakSystem;
 
 class RegionRushDevToolHandler final : public platform::BaseDevToolHandler {
 public:
@@ -22,10 +23,11 @@ public:
 
     using Inject = platform::di::Inject<platform::DevToolController*, RegionRushProvider&, RegionRushFlowProvider&,
                                         RegionRushBotDataContainer&, RegionRushEventsProvider&,
-                                        IRegionRushPopupController*>;
+                                        RegionRushPlayerWinStreakSystem&, IRegionRushPopupController*>;
     RegionRushDevToolHandler(platform::DevToolController* controller, RegionRushProvider& provider,
                              RegionRushFlowProvider& flow, RegionRushBotDataContainer& bots,
-                             RegionRushEventsProvider& events, IRegionRushPopupController* popups);
+                             RegionRushEventsProvider& events, RegionRushPlayerWinStreakSystem& winStreak,
+                             IRegionRushPopupController* popups);
 
     // "Win by PLAYER": the stage is won and its rewards collected whatever the win streak.
     void WinByPlayer();
@@ -40,6 +42,7 @@ private:
     void DrawRivals(platform::IDevToolGui& gui);
 
     RegionRushProvider& _provider;
+    RegionRushPlayerWinStreakSystem& _winStreak;
     RegionRushFlowProvider& _flow;
     RegionRushBotDataContainer& _bots;
     RegionRushEventsProvider& _events;

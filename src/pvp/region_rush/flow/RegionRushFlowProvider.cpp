@@ -156,7 +156,7 @@ void RegionRushFlowProvider::ResetWithoutCommit(bool isFullReset) {
 void RegionRushFlowProvider::RequestCollectRewardsAndMoveToNextStage(std::function<void()> completed) {
     // The move runs inside the collection, after the collected mark and before the grant, so the
     // grant's one commit carries the mark, the next stage and the rewards together.
-    (void)_rewards.TryCollectStageRewards(std::move(completed), [this] { (void)MoveToNextStage(); });
+    (void)_rewardsProvider.TryCollectStageRewards(std::move(completed), [this] { (void)MoveToNextStage(); });
 }
 
 bool RegionRushFlowProvider::TryMoveToNextStage() {

@@ -1,24 +1,14 @@
-// What the race answers for features built before it: the local notifications' region-rush group
-// (when the current stage started, only while one runs) and the mini shop (active, start level,
-// open through the open service, ActiveStateChanged relayed).
+// What the race answers for the local notifications' region-rush group: when the current stage
+// started, only while one runs.
 #pragma once
 
-#include <functional>
-#include <string_view>
-
 #include "app/time/DateTime.h"
-#include "economy/minishop/MiniShopFeatureSeams.h"
-#include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 #include "services/notifications/game/groups/IRegionRushNotificationsSource.h"
 
 namespace brevok::RegionRush {
 
 class RegionRushProvider;
-class RegionRushRemoteConfigWrapper;
-namespace UI {
-class RegionRushOpenService;
-}
 
 class RegionRushNotificationsSource final : public Dravik::Notifications::IRegionRushNotificationsSource {
 public:
@@ -31,34 +21,6 @@ public:
 
 private:
     const RegionRushProvider& _provider;
-};
-
-class RegionRushMiniShopSource final : public MiniShop::IMiniShopRegionRush,
-                                       public platform::di::IInitializable,
-                                       public platform::di::IDisposable {
-public:
-    using Interfaces = platform::di::Interfaces<MiniShop::IMiniShopRegionRush, platform::di::IInitializable,
-                                                platform::di::IDisposable>;
-    using Inject = platform::di::Inject<RegionRushProvider&, const RegionRushRemoteConfigWrapper&,
-                                        UI::RegionRushOpenService&>;
-    RegionRushMiniShopSource(RegionRushProvider& provider, const RegionRushRemoteConfigWrapper& remote,
-                             UI::RegionRushOpenService& open)
-        : _provider(provider), _remote(remote), _open(open) {}
-    RegionRushMiniShopSource(const RegionRushMiniShopSource&) = delete;
-    RegionRushMiniShopSource& operator=(const RegionRushMiniShopSource&) = delete;
-
-    void Initialize() override;
-    void Dispose() override;
-
-    [[nodiscard]] bool IsSystemActive() const override;
-    [[nodiscard]] int ActivateFromLevel() const override;
-    bool Open(std::string_view placement, std::function<void()> onComplete) override;
-
-private:
-    RegionRushProvider& _provider;
-    const RegionRushRemoteConfigWrapper& _remote;
-    UI::RegionRushOpenService& _open;
-    platform::SubscriptionId _activeChanged = 0;
 };
 
 }  // namespace brevok::RegionRush

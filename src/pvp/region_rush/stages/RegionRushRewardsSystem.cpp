@@ -83,6 +83,14 @@ bool RegionRushRewardsProvider::CanCollectStageRewards() const {
 
 bool RegionRushRewardsProvider::TryCollectStageRewards(std::function<void()> completed,
                                                        const std::function<void()>& beforeGrant) {
+    // A stage not won pays nothing: after a claim the next stage is not collected yet, so the
+    // collected mark alone would let a second claim pay for it.
+    if (!_winStreak.CanCollectStageRewards()) {
+        if (completed) {
+            completed();
+        }
+        return false;
+    }
     return _rewards.TryCollectStageRewards(std::move(completed), beforeGrant);
 }
 

@@ -87,6 +87,7 @@ public:
     RegionRushRewardsProvider& operator=(const RegionRushRewardsProvider&) = delete;
 
     [[nodiscard]] bool CanCollectStageRewards() const;
+    // Collects only a won stage not yet collected (true); otherwise runs completed and is false.
     bool TryCollectStageRewards(std::function<void()> completed, const std::function<void()>& beforeGrant = {});
     [[nodiscard]] std::vector<Dravik::Tooltips::TooltipData> GetStageTooltipRewards() const;
 
