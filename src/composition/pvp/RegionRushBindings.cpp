@@ -23,6 +23,7 @@
 #include "pvp/region_rush/flow/RegionRushFlowProvider.h"
 #include "pvp/region_rush/flow/RegionRushModelInstaller.h"
 #include "pvp/region_rush/flow/RegionRushProvider.h"
+#include "pvp/region_rush/flow/RegionRushMiniShopSource.h"
 #include "pvp/region_rush/flow/RegionRushSeams.h"
 #include "pvp/region_rush/model/RegionRushEventsProvider.h"
 #include "pvp/region_rush/model/RegionRushRandom.h"
@@ -132,6 +133,7 @@ void InstallRegionRushSeams(platform::di::Container& container, const std::files
     BindFromChild<RegionRush::RegionRushLeaderboardController>(container);
     BindFromChild<RegionRush::RegionRushLeaderboardEntityDataFactory>(container);
     BindFromChild<RegionRush::RegionRushBotDataContainer>(container);
+    BindFromChild<RegionRush::RegionRushPlayerWinStreakSystem>(container);
     BindFromChild<RegionRush::RegionRushRandom>(container);
     BindFromChild<Dravik::Notifications::IRegionRushNotificationsSource>(container);
     container.BindInterfacesTo<RegionRush::RegionRushMiniShopSource>().AsSingle();

@@ -1,5 +1,6 @@
 // The region rush's window flow over the real race: the state machine with a recording popup
 // controller, the open service and the remembered-state controllers.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +51,11 @@ public:
             shown.hidden = true;
         }
     }
+    // The real start popup marks the start window as shown when it shows.
     void ShowRegionRushStartPopup(std::string_view placement, RegionRushPopupCompleted completed) override {
+        if (onStartShown) {
+            onStartShown();
+        }
         Add("start", placement, std::move(completed));
     }
     void HideStartPopup() override { Hide("start"); }
@@ -100,6 +105,7 @@ public:
     }
 
     std::vector<Shown> log;
+    std::function<void()> onStartShown;
 
 private:
     [[nodiscard]] bool IsOpen(const std::string& name) const {
@@ -141,6 +147,7 @@ protected:
         machine->Initialize();
         startState = std::make_unique<RegionRushStartStateController>(rig.Race());
         startState->Initialize();
+        popups->onStartShown = [this] { startState->MarkAsShownInSession(); };
         raceIsOver = std::make_unique<RegionRushRaceIsOverController>(rig.store, rig.Race());
         raceIsOver->Initialize();
         open = std::make_unique<UI::RegionRushOpenService>(rig.Race(), *raceIsOver, *startState, *machine);
@@ -176,6 +183,7 @@ TEST_F(RegionRushWindowFlow, OpenEntersTheWindowThatFitsTheRace) {
         {"a won stage's rewards waiting", false, true, false, "leaderboard"},
         {"race over owed", false, false, true, "race_over"},
     };
+    int calls = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         machine->Enter<States::RegionRushNoneUIState>("");
@@ -189,14 +197,18 @@ TEST_F(RegionRushWindowFlow, OpenEntersTheWindowThatFitsTheRace) {
         }
         raceIsOver->ChangeShowRequestedState(c.raceOverOwed);
 
-        int calls = 0;
+        const int before = calls;
         EXPECT_TRUE(open->Open("minishop", [&calls] { ++calls; }));
         ASSERT_EQ(popups->Names(), std::vector<std::string>{c.popup});
         EXPECT_EQ(popups->log.front().placement, "minishop");
         // The same window again: nothing opens and the callback is not kept.
         EXPECT_FALSE(open->Open("click", [&calls] { calls += 10; }));
         EXPECT_EQ(popups->log.size(), 1u);
+        EXPECT_EQ(calls, before);
     }
+    // Falling back to None ends the last flow: its callback once, the refused one's never.
+    machine->Enter<States::RegionRushNoneUIState>("");
+    EXPECT_EQ(calls, 5);
 }
 
 class RegionRushWindowFlowInactive : public RegionRushWindowFlow {
