@@ -377,9 +377,10 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // The quests answer the notifications' and the mini shop's questions, so they bind first.
     app.Project().AddInstaller([](platform::di::Container& container) { InstallQuestsSeams(container); });
     // The region rush answers the notifications' and the mini shop's questions too.
-    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root(), runSeed = run.seed](platform::di::Container& container) {
-        InstallRegionRushSeams(container, assetsRoot, runSeed);
-    });
+    app.Project().AddInstaller(
+        [assetsRoot = app.GetAssets().Root(), runSeed = run.seed](platform::di::Container& container) {
+            InstallRegionRushSeams(container, assetsRoot, runSeed);
+        });
     AddNotifications(app, {MakeGameNotificationsModule(app.GetAssets().Root(), app.RunOptions().seed)});
     // The battle builds on the app's and the devices' bindings, so it joins after them.
     // Bots take their searches' results on fixed frames when the run is repeatable.

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "battle/completion/IFightersReinforcement.h"
-#include "composition/pvp/RegionRushBindings.h"
 #include "battle/gameplay/GameplayController.h"
 #include "battle/installers/BattleLoopInstaller.h"
 #include "battle/levels/LevelController.h"
 #include "battle/start/GameStarterService.h"
 #include "composition/battle/LevelLoadErrorPopup.h"
 #include "composition/battle/ReinforcementBindings.h"
+#include "composition/pvp/RegionRushBindings.h"
 #include "menu/bottom_menu/BottomMenuTabsController.h"
 #include "menu/shell/IUINodeHandler.h"
 #include "menu/shell/InfoPopupService.h"

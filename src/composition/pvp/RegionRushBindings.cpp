@@ -2,38 +2,35 @@
 
 #include "menu/shell/ModuleInstallers.h"
 #include "menu/shell/PopupDISpawnService.h"
+#include "platform/devpanel/BaseDevToolHandler.h"
+#include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
 #include "pvp/region_rush/analytics/RegionRushAnalytics.h"
+#include "pvp/region_rush/devtools/RegionRushDevToolHandler.h"
 #include "pvp/region_rush/flow/RegionRushDataProvider.h"
+#include "pvp/region_rush/flow/RegionRushFlowProvider.h"
+#include "pvp/region_rush/flow/RegionRushMiniShopSource.h"
+#include "pvp/region_rush/flow/RegionRushModelInstaller.h"
+#include "pvp/region_rush/flow/RegionRushProvider.h"
+#include "pvp/region_rush/flow/RegionRushSeams.h"
 #include "pvp/region_rush/flow/RegionRushStateProvider.h"
 #include "pvp/region_rush/flow/RegionRushSystems.h"
 #include "pvp/region_rush/model/RegionRushEventCounterDataProvider.h"
+#include "pvp/region_rush/model/RegionRushEventsProvider.h"
+#include "pvp/region_rush/model/RegionRushRandom.h"
 #include "pvp/region_rush/model/RegionRushStateSystem.h"
 #include "pvp/region_rush/model/RegionRushTimerSystem.h"
 #include "pvp/region_rush/model/RegionRushUniqueIdSystem.h"
-#include "pvp/region_rush/stages/RegionRushPlayerWinStreakSystem.h"
-#include "pvp/region_rush/stages/RegionRushRewardsSystem.h"
-#include "pvp/region_rush/stages/RegionRushStageController.h"
-#include "skins/skin_system/SkinSystem.h"
-#include "skins/manager/SkinsManager.h"
-#include "skins/skin_system/SkinsFilterService.h"
-#include "platform/devpanel/BaseDevToolHandler.h"
-#include "platform/di/Container.h"
-#include "pvp/region_rush/devtools/RegionRushDevToolHandler.h"
-#include "pvp/region_rush/flow/RegionRushFlowProvider.h"
-#include "pvp/region_rush/flow/RegionRushModelInstaller.h"
-#include "pvp/region_rush/flow/RegionRushProvider.h"
-#include "pvp/region_rush/flow/RegionRushMiniShopSource.h"
-#include "pvp/region_rush/flow/RegionRushSeams.h"
-#include "pvp/region_rush/model/RegionRushEventsProvider.h"
-#include "pvp/region_rush/model/RegionRushRandom.h"
 #include "pvp/region_rush/rivals/RegionRushBotDataContainer.h"
 #include "pvp/region_rush/rivals/RegionRushLeaderboardController.h"
 #include "pvp/region_rush/rivals/RegionRushLeaderboardEntityDataFactory.h"
 #include "pvp/region_rush/rivals/RegionRushSkinsSource.h"
 #include "pvp/region_rush/stages/RegionRushConfigWrapper.h"
 #include "pvp/region_rush/stages/RegionRushConfigsAssetInstaller.h"
+#include "pvp/region_rush/stages/RegionRushPlayerWinStreakSystem.h"
 #include "pvp/region_rush/stages/RegionRushRemoteConfig.h"
+#include "pvp/region_rush/stages/RegionRushRewardsSystem.h"
+#include "pvp/region_rush/stages/RegionRushStageController.h"
 #include "pvp/region_rush/ui/RegionRushOpenService.h"
 #include "pvp/region_rush/ui/RegionRushUiComponents.h"
 #include "pvp/region_rush/ui/cars/RegionRushLeaderboardNotifiersUpdater.h"
@@ -46,6 +43,9 @@
 #include "pvp/region_rush/windows/RegionRushUIStateMachine.h"
 #include "pvp/region_rush/windows/RegionRushWindowQueues.h"
 #include "services/notifications/game/groups/IRegionRushNotificationsSource.h"
+#include "skins/manager/SkinsManager.h"
+#include "skins/skin_system/SkinSystem.h"
+#include "skins/skin_system/SkinsFilterService.h"
 
 namespace project {
 namespace {
@@ -105,7 +105,9 @@ public:
         container.BindInterfacesAndSelfTo<RegionRush::RegionRushTutorialStateService>().AsSingle().NonLazy();
         container.Bind<RegionRush::RegionRushLeaderboardNotifiersUpdater>().AsSingle();
         if (_devPanel) {
-            container.Bind<platform::BaseDevToolHandler>().To<RegionRush::RegionRushDevToolHandler>().AsSingle();
+            container.Bind<platform::BaseDevToolHandler>()
+                .To<RegionRush::RegionRushDevToolHandler>()
+                .AsSingle();
         }
     }
 
@@ -120,7 +122,8 @@ void InstallRegionRushSeams(platform::di::Container& container, const std::files
     RegionRush::RegionRushConfigsAssetInstaller::FromAssets(assetsRoot).InstallBindings(container);
     container.Bind<RegionRush::RegionRushRandomSeed>()
         .FromFactory([runSeed](platform::di::Container&) {
-            return std::make_unique<RegionRush::RegionRushRandomSeed>(RegionRush::RegionRushRandomSeed{runSeed});
+            return std::make_unique<RegionRush::RegionRushRandomSeed>(
+                RegionRush::RegionRushRandomSeed{runSeed});
         })
         .AsSingle();
     container.BindInterfacesTo<RegionRush::RegionRushSkinsSource>().AsSingle();
@@ -155,7 +158,8 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> RegionRu
     return RegionRush::RegionRushConfigsAssetInstaller::SheetParsers();
 }
 
-void RegisterRegionRushComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterRegionRushComponents(platform::ComponentRegistry& registry,
+                                  platform::di::ComponentInjectors& injectors) {
     RegionRush::UI::RegisterRegionRushUiComponents(registry, injectors);
 }
 

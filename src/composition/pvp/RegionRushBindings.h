@@ -37,11 +37,14 @@ void InstallRegionRushSeams(platform::di::Container& container, const std::files
 // The battle's IRegionRushProvider: the race's provider from its child container.
 void BindRegionRushProvider(platform::di::Container& container);
 
-[[nodiscard]] std::shared_ptr<brevok::Menu::BaseMainMenuModuleInstaller> MakeRegionRushMainMenuModule(bool devPanel);
+[[nodiscard]] std::shared_ptr<brevok::Menu::BaseMainMenuModuleInstaller> MakeRegionRushMainMenuModule(
+    bool devPanel);
 
 // The "region_rush" balance sheet's parser.
-[[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> RegionRushSheetParsers();
+[[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+RegionRushSheetParsers();
 
-void RegisterRegionRushComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterRegionRushComponents(platform::ComponentRegistry& registry,
+                                  platform::di::ComponentInjectors& injectors);
 
 }  // namespace project

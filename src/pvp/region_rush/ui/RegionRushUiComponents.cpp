@@ -17,7 +17,8 @@
 
 namespace brevok::RegionRush::UI {
 
-void RegisterRegionRushUiComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterRegionRushUiComponents(platform::ComponentRegistry& registry,
+                                    platform::di::ComponentInjectors& injectors) {
     UIRegionRushOpenButton::Register(registry, injectors);
     UIRegionRushOpenButtonActiveStateWidget::Register(registry, injectors);
     UIRegionRushOpenButtonInactiveStateWidget::Register(registry, injectors);

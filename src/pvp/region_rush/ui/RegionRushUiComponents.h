@@ -7,6 +7,7 @@
 
 namespace brevok::RegionRush::UI {
 
-void RegisterRegionRushUiComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterRegionRushUiComponents(platform::ComponentRegistry& registry,
+                                    platform::di::ComponentInjectors& injectors);
 
 }  // namespace brevok::RegionRush::UI

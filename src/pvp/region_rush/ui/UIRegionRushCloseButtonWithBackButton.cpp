@@ -7,7 +7,8 @@ namespace brevok::RegionRush::UI {
 
 void UIRegionRushCloseButtonWithBackButton::Register(platform::ComponentRegistry& registry,
                                                      platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIRegionRushCloseButtonWithBackButton>(registry, "UIRegionRushCloseButtonWithBackButton")
+    injectors
+        .Register<UIRegionRushCloseButtonWithBackButton>(registry, "UIRegionRushCloseButtonWithBackButton")
         .Field("closeButton", &UIRegionRushCloseButtonWithBackButton::_closeButton);
 }
 

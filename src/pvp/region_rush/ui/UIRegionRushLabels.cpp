@@ -4,10 +4,10 @@
 
 #include "economy/store/ui/UILocalizedTimerWidget.h"
 #include "platform/ui/Text.h"
+#include "pvp/region_rush/flow/RegionRushDataProvider.h"
 #include "pvp/region_rush/flow/RegionRushProvider.h"
 #include "pvp/region_rush/model/RegionRushEventsProvider.h"
 #include "pvp/region_rush/rivals/RegionRushLeaderboardPositionsService.h"
-#include "pvp/region_rush/flow/RegionRushDataProvider.h"
 #include "pvp/region_rush/stages/RegionRushConfig.h"
 #include "pvp/region_rush/stages/RegionRushConfigWrapper.h"
 
@@ -15,7 +15,9 @@ namespace brevok::RegionRush::UI {
 
 void UIRegionRushPositionInLeaderboardSetter::Register(platform::ComponentRegistry& registry,
                                                        platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIRegionRushPositionInLeaderboardSetter>(registry, "UIRegionRushPositionInLeaderboardSetter")
+    injectors
+        .Register<UIRegionRushPositionInLeaderboardSetter>(registry,
+                                                           "UIRegionRushPositionInLeaderboardSetter")
         .Field("positionText", &UIRegionRushPositionInLeaderboardSetter::_positionText);
 }
 
@@ -78,7 +80,8 @@ void UIRegionRushStageNameSetter::Register(platform::ComponentRegistry& registry
         .Field("localization", &UIRegionRushStageNameSetter::_localization);
 }
 
-void UIRegionRushStageNameSetter::Construct(RegionRushProvider& provider, const RegionRushConfigWrapper& config) {
+void UIRegionRushStageNameSetter::Construct(RegionRushProvider& provider,
+                                            const RegionRushConfigWrapper& config) {
     _regionRushProvider = &provider;
     _configWrapper = &config;
 }
@@ -112,7 +115,8 @@ void UIRegionRushStageSetter::Start() {
     }
 }
 
-void UIRegionRushTimer::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIRegionRushTimer::Register(platform::ComponentRegistry& registry,
+                                 platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIRegionRushTimer>(registry, "UIRegionRushTimer")
         .Field("uiTimerWidget", &UIRegionRushTimer::_uiTimerWidget);
 }

@@ -83,7 +83,8 @@ void UIRegionRushOpenButton::RefreshVisibility() {
     ChangeActiveState(_regionRushProvider->IsSystemActive(), false);
 }
 
-void UIRegionRushOpenButtonTapStateWidget::Construct(RegionRushProvider& provider, RegionRushOpenService& openService) {
+void UIRegionRushOpenButtonTapStateWidget::Construct(RegionRushProvider& provider,
+                                                     RegionRushOpenService& openService) {
     _regionRushProvider = &provider;
     _openService = &openService;
 }
@@ -134,7 +135,8 @@ bool UIRegionRushOpenButtonInactiveStateWidget::ShownFor(const RegionRushProvide
 
 void UIRegionRushOpenButtonStartStateWidget::Register(platform::ComponentRegistry& registry,
                                                       platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIRegionRushOpenButtonStartStateWidget>(registry, "UIRegionRushOpenButtonStartStateWidget")
+    injectors
+        .Register<UIRegionRushOpenButtonStartStateWidget>(registry, "UIRegionRushOpenButtonStartStateWidget")
         .Field("canvasGroup", &UIRegionRushOpenButtonStartStateWidget::_canvasGroup);
 }
 
@@ -147,8 +149,8 @@ void UIRegionRushOpenButtonStartStateWidget::Refresh() {
         return;
     }
     const RegionRushProvider& provider = *_regionRushProvider;
-    ShowCanvasGroup(_canvasGroup.Get(),
-                    provider.IsSystemActive() && !provider.IsSystemStarted() && !provider.CanCollectStageRewards());
+    ShowCanvasGroup(_canvasGroup.Get(), provider.IsSystemActive() && !provider.IsSystemStarted() &&
+                                            !provider.CanCollectStageRewards());
 }
 
 }  // namespace brevok::RegionRush::UI

@@ -21,7 +21,8 @@ public:
     virtual void HideAllPopups() = 0;
     virtual void ShowRegionRushStartPopup(std::string_view placement, RegionRushPopupCompleted completed) = 0;
     virtual void HideStartPopup() = 0;
-    virtual void ShowRegionRushLeaderboardPopup(std::string_view placement, RegionRushPopupCompleted completed) = 0;
+    virtual void ShowRegionRushLeaderboardPopup(std::string_view placement,
+                                                RegionRushPopupCompleted completed) = 0;
     virtual void HideLeaderboardPopup() = 0;
     // The rules popup when it was never shown; otherwise completed (true) at once.
     virtual void TryShowRegionRushRulesPopupForTheFirstTime(std::string_view placement,
@@ -29,7 +30,8 @@ public:
     virtual void ShowRegionRushRulesPopup(std::string_view placement, RegionRushPopupCompleted completed) = 0;
     virtual void HideRulesPopup() = 0;
     // Shows the race-over popup, then hides the start, leaderboard and rules popups.
-    virtual void ShowRegionRushRaceIsOverPopup(std::string_view placement, RegionRushPopupCompleted completed) = 0;
+    virtual void ShowRegionRushRaceIsOverPopup(std::string_view placement,
+                                               RegionRushPopupCompleted completed) = 0;
     virtual void HideRaceIsOverPopup() = 0;
 };
 

@@ -42,8 +42,8 @@ void RegionRushPopupController::ShowRegionRushLeaderboardPopup(std::string_view 
     Show(Type::Leaderboard, PopupNames::Leaderboard, placement, std::move(completed));
 }
 
-void RegionRushPopupController::TryShowRegionRushRulesPopupForTheFirstTime(std::string_view placement,
-                                                                           RegionRushPopupCompleted completed) {
+void RegionRushPopupController::TryShowRegionRushRulesPopupForTheFirstTime(
+    std::string_view placement, RegionRushPopupCompleted completed) {
     if (!_rules.WasShown()) {
         ShowRegionRushRulesPopup(placement, std::move(completed));
     } else if (completed) {
@@ -68,7 +68,8 @@ void RegionRushPopupController::Show(Type type, std::string_view name, std::stri
                                      RegionRushPopupCompleted completed) {
     UI::UIBaseRegionRushPopup* popup = _spawner.SpawnPopup<UI::UIBaseRegionRushPopup>(name, true);
     if (popup == nullptr) {
-        platform::Log::Error("RegionRushPopupController", "Show", fmt::format("no region rush popup '{}'", name));
+        platform::Log::Error("RegionRushPopupController", "Show",
+                             fmt::format("no region rush popup '{}'", name));
         return;
     }
     Slot& slot = _slots[static_cast<std::size_t>(type)];

@@ -38,13 +38,15 @@ public:
     void HideAllPopups() override;
     void ShowRegionRushStartPopup(std::string_view placement, RegionRushPopupCompleted completed) override;
     void HideStartPopup() override { Hide(Type::Start); }
-    void ShowRegionRushLeaderboardPopup(std::string_view placement, RegionRushPopupCompleted completed) override;
+    void ShowRegionRushLeaderboardPopup(std::string_view placement,
+                                        RegionRushPopupCompleted completed) override;
     void HideLeaderboardPopup() override { Hide(Type::Leaderboard); }
     void TryShowRegionRushRulesPopupForTheFirstTime(std::string_view placement,
                                                     RegionRushPopupCompleted completed) override;
     void ShowRegionRushRulesPopup(std::string_view placement, RegionRushPopupCompleted completed) override;
     void HideRulesPopup() override { Hide(Type::Rules); }
-    void ShowRegionRushRaceIsOverPopup(std::string_view placement, RegionRushPopupCompleted completed) override;
+    void ShowRegionRushRaceIsOverPopup(std::string_view placement,
+                                       RegionRushPopupCompleted completed) override;
     void HideRaceIsOverPopup() override { Hide(Type::RaceIsOver); }
 
 private:
@@ -56,7 +58,8 @@ private:
     };
 
     [[nodiscard]] bool IsActive(Type type) const { return _slots[static_cast<std::size_t>(type)].active; }
-    void Show(Type type, std::string_view name, std::string_view placement, RegionRushPopupCompleted completed);
+    void Show(Type type, std::string_view name, std::string_view placement,
+              RegionRushPopupCompleted completed);
     void Hide(Type type);
 
     Menu::IGamePopupDiSpawnService& _spawner;

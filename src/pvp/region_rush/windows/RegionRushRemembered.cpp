@@ -1,7 +1,7 @@
 // The small controllers that remember what the region rush's windows showed.
 #include "platform/store/ISettingsStore.h"
-#include "pvp/region_rush/model/RegionRushEventsProvider.h"
 #include "pvp/region_rush/flow/RegionRushProvider.h"
+#include "pvp/region_rush/model/RegionRushEventsProvider.h"
 #include "pvp/region_rush/windows/RegionRushRaceIsOverController.h"
 #include "pvp/region_rush/windows/RegionRushRulesController.h"
 #include "pvp/region_rush/windows/RegionRushStartStateController.h"
@@ -25,7 +25,8 @@ void RegionRushRulesController::MarkAsShown() {
 }
 
 void RegionRushStartStateController::Initialize() {
-    _stageCompleted = _provider.EventsProvider().StageCompleted.Subscribe([this] { _isShownOnStage = false; });
+    _stageCompleted =
+        _provider.EventsProvider().StageCompleted.Subscribe([this] { _isShownOnStage = false; });
 }
 
 void RegionRushStartStateController::Dispose() {
@@ -34,8 +35,8 @@ void RegionRushStartStateController::Dispose() {
 }
 
 bool RegionRushStartStateController::ShouldShowStartWindow() const {
-    return _provider.IsSystemActive() && !_provider.IsSystemStarted() && !_provider.CanCollectStageRewards() &&
-           !_isShownOnStage;
+    return _provider.IsSystemActive() && !_provider.IsSystemStarted() &&
+           !_provider.CanCollectStageRewards() && !_isShownOnStage;
 }
 
 RegionRushTutorialStateService::RegionRushTutorialStateService(platform::ISettingsStore& store,

@@ -14,7 +14,8 @@ namespace brevok::RegionRush {
 
 class RegionRushEventsProvider;
 
-class RegionRushTutorialStateService final : public platform::di::IInitializable, public platform::di::IDisposable {
+class RegionRushTutorialStateService final : public platform::di::IInitializable,
+                                             public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<platform::ISettingsStore&, RegionRushEventsProvider&>;

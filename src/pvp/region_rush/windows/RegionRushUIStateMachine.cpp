@@ -16,7 +16,8 @@ void RegionRushUIStateMachine::Initialize() {
     if (_none != nullptr) {
         return;
     }
-    _leaderboard = std::make_unique<States::RegionRushLeaderboardUIState>(_popups, _leaderboardRules, _provider);
+    _leaderboard =
+        std::make_unique<States::RegionRushLeaderboardUIState>(_popups, _leaderboardRules, _provider);
     _start = std::make_unique<States::RegionRushStartUIState>(_popups);
     _raceIsOver = std::make_unique<States::RegionRushRaceIsOverUIState>(_popups);
     _none = std::make_unique<States::RegionRushNoneUIState>();

@@ -25,7 +25,8 @@ public:
     using Inject = platform::di::Inject<IRegionRushPopupController&, RegionRushLeaderboardRulesController&,
                                         RegionRushProvider&>;
     RegionRushUIStateMachine(IRegionRushPopupController& popups,
-                             RegionRushLeaderboardRulesController& leaderboardRules, RegionRushProvider& provider);
+                             RegionRushLeaderboardRulesController& leaderboardRules,
+                             RegionRushProvider& provider);
     ~RegionRushUIStateMachine() override;
     RegionRushUIStateMachine(const RegionRushUIStateMachine&) = delete;
     RegionRushUIStateMachine& operator=(const RegionRushUIStateMachine&) = delete;
@@ -51,7 +52,8 @@ public:
     platform::Event<IRegionRushUIState&> StateChanged;
 
 private:
-    void EnterState(BaseRegionRushUIState& state, std::string_view placement, std::function<void()> completed);
+    void EnterState(BaseRegionRushUIState& state, std::string_view placement,
+                    std::function<void()> completed);
 
     template <class TState>
     TState& State() {

@@ -86,7 +86,8 @@ void RegionRushLeaderboardUIState::OnEnter(std::string_view placement, std::func
                 StopListening();
                 RegionRushUICallbacks callbacks = _completed.Take();
                 auto handOver = std::make_shared<RegionRushUICallbacks>(std::move(callbacks));
-                _stateMachine->Enter<RegionRushStartUIState>(_placement, [handOver] { handOver->InvokeAndClear(); });
+                _stateMachine->Enter<RegionRushStartUIState>(_placement,
+                                                             [handOver] { handOver->InvokeAndClear(); });
             });
         });
     });

@@ -42,7 +42,8 @@ class RegionRushLeaderBoardWindowQueue final : public Menu::IOrderedShowWindow {
 public:
     using Interfaces = platform::di::Interfaces<Menu::IOrderedShowWindow>;
     using Inject = platform::di::Inject<UI::RegionRushOpenService&, RegionRushUIStateMachine&>;
-    RegionRushLeaderBoardWindowQueue(UI::RegionRushOpenService& openService, RegionRushUIStateMachine& stateMachine)
+    RegionRushLeaderBoardWindowQueue(UI::RegionRushOpenService& openService,
+                                     RegionRushUIStateMachine& stateMachine)
         : _openService(openService), _stateMachine(stateMachine) {}
 
     [[nodiscard]] const std::string& WindowOrderId() const override { return _windowOrderId; }
@@ -62,7 +63,8 @@ class RegionRushRaceIsOverWindowQueue final : public Menu::IOrderedShowWindow {
 public:
     using Interfaces = platform::di::Interfaces<Menu::IOrderedShowWindow>;
     using Inject = platform::di::Inject<UI::RegionRushOpenService&, RegionRushUIStateMachine&>;
-    RegionRushRaceIsOverWindowQueue(UI::RegionRushOpenService& openService, RegionRushUIStateMachine& stateMachine)
+    RegionRushRaceIsOverWindowQueue(UI::RegionRushOpenService& openService,
+                                    RegionRushUIStateMachine& stateMachine)
         : _openService(openService), _stateMachine(stateMachine) {}
 
     [[nodiscard]] const std::string& WindowOrderId() const override { return _windowOrderId; }

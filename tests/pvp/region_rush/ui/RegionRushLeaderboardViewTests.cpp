@@ -21,10 +21,11 @@ TEST(RegionRushLeaderboardView, CarHeightIsItsLevelOutOfTheStageClampedAtTheTop)
         float expected;
     };
     // A lane of 600 and a car of 100 leave 500 to drive.
-    for (const Case& c : std::array<Case, 5>{{{0, 4, 0.0f}, {2, 4, 250.0f}, {4, 4, 500.0f}, {6, 4, 500.0f},
-                                              {1, 0, 500.0f}}}) {
-        EXPECT_FLOAT_EQ(UIRegionRushLeaderboardEntityPositionWidget::LanePosition(c.level, c.max, 600.0f, 100.0f),
-                        c.expected)
+    for (const Case& c : std::array<Case, 5>{
+             {{0, 4, 0.0f}, {2, 4, 250.0f}, {4, 4, 500.0f}, {6, 4, 500.0f}, {1, 0, 500.0f}}}) {
+        EXPECT_FLOAT_EQ(
+            UIRegionRushLeaderboardEntityPositionWidget::LanePosition(c.level, c.max, 600.0f, 100.0f),
+            c.expected)
             << "level " << c.level << " of " << c.max;
     }
 }
@@ -84,7 +85,8 @@ TEST(RegionRushLeaderboardView, InformerShowsRunningWinsAndTheCompletingWinOnce)
         {"a new stage re-arms it", true, false, true, 7, 8, true},
     }};
     for (const Case& c : cases) {
-        EXPECT_EQ(Informer::ShouldShow(c.active, c.started, c.collectable, c.shown, c.stage), c.expected) << c.name;
+        EXPECT_EQ(Informer::ShouldShow(c.active, c.started, c.collectable, c.shown, c.stage), c.expected)
+            << c.name;
     }
 }
 

@@ -59,7 +59,8 @@ public:
         Add("start", placement, std::move(completed));
     }
     void HideStartPopup() override { Hide("start"); }
-    void ShowRegionRushLeaderboardPopup(std::string_view placement, RegionRushPopupCompleted completed) override {
+    void ShowRegionRushLeaderboardPopup(std::string_view placement,
+                                        RegionRushPopupCompleted completed) override {
         Add("leaderboard", placement, std::move(completed));
     }
     void HideLeaderboardPopup() override { Hide("leaderboard"); }
@@ -76,7 +77,8 @@ public:
         Add("rules", placement, std::move(completed));
     }
     void HideRulesPopup() override { Hide("rules"); }
-    void ShowRegionRushRaceIsOverPopup(std::string_view placement, RegionRushPopupCompleted completed) override {
+    void ShowRegionRushRaceIsOverPopup(std::string_view placement,
+                                       RegionRushPopupCompleted completed) override {
         Add("race_over", placement, std::move(completed));
         Hide("start");
         Hide("leaderboard");

@@ -19,9 +19,10 @@ struct RegionRushLeaderboardEntityAnimationData {
 };
 
 // The index of the picked entry; the list holds at least one.
-[[nodiscard]] std::size_t PickIdleAnimation(std::span<const RegionRushLeaderboardEntityAnimationData> animations,
-                                            RegionRushRandom& random);
+[[nodiscard]] std::size_t PickIdleAnimation(
+    std::span<const RegionRushLeaderboardEntityAnimationData> animations, RegionRushRandom& random);
 // How many times the entry plays: uniform in [min, max].
-[[nodiscard]] int DrawShowCount(const RegionRushLeaderboardEntityAnimationData& animation, RegionRushRandom& random);
+[[nodiscard]] int DrawShowCount(const RegionRushLeaderboardEntityAnimationData& animation,
+                                RegionRushRandom& random);
 
 }  // namespace brevok::RegionRush

@@ -18,14 +18,15 @@ UI::UIRegionRushLeaderboardEntity* EntityAt(RegionRushLeaderboardNotifiersUpdate
 
 }  // namespace
 
-void RegionRushLeaderboardNotifiersUpdater::UpdateFirstPlaceNotifiersInstant(UI::UIRegionRushLeaderboardEntity* player,
-                                                                             Entities bots) {
+void RegionRushLeaderboardNotifiersUpdater::UpdateFirstPlaceNotifiersInstant(
+    UI::UIRegionRushLeaderboardEntity* player, Entities bots) {
     const auto rivals = _provider.GetBotsData();
     const int level = _provider.GetWinStreakLevel();
     for (const auto& bot : rivals) {
         if (UI::UIRegionRushLeaderboardEntity* entity = EntityAt(bots, bot->Id())) {
             entity->UpdateFirstPlaceNotifierInstant(
-                RegionRushLeaderboardPositionsService::IsFirstPositionInLeaderboardForBots(rivals, *bot, level));
+                RegionRushLeaderboardPositionsService::IsFirstPositionInLeaderboardForBots(rivals, *bot,
+                                                                                           level));
         }
     }
     if (player != nullptr) {
@@ -35,22 +36,22 @@ void RegionRushLeaderboardNotifiersUpdater::UpdateFirstPlaceNotifiersInstant(UI:
     }
 }
 
-void RegionRushLeaderboardNotifiersUpdater::UpdateFirstPlaceNotifiersAnimated(float duration, float delay,
-                                                                              UI::UIRegionRushLeaderboardEntity* player,
-                                                                              Entities bots) {
+void RegionRushLeaderboardNotifiersUpdater::UpdateFirstPlaceNotifiersAnimated(
+    float duration, float delay, UI::UIRegionRushLeaderboardEntity* player, Entities bots) {
     const auto rivals = _provider.GetBotsData();
     const int level = _provider.GetWinStreakLevel();
     for (const auto& bot : rivals) {
         if (UI::UIRegionRushLeaderboardEntity* entity = EntityAt(bots, bot->Id())) {
             entity->UpdateFirstPlaceNotifierAnimated(
-                RegionRushLeaderboardPositionsService::IsFirstPositionInLeaderboardForBots(rivals, *bot, level),
+                RegionRushLeaderboardPositionsService::IsFirstPositionInLeaderboardForBots(rivals, *bot,
+                                                                                           level),
                 duration, delay);
         }
     }
     if (player != nullptr) {
         player->UpdateFirstPlaceNotifierAnimated(
-            RegionRushLeaderboardPositionsService::IsFirstPositionInLeaderboardForPlayer(rivals, level), duration,
-            delay);
+            RegionRushLeaderboardPositionsService::IsFirstPositionInLeaderboardForPlayer(rivals, level),
+            duration, delay);
     }
 }
 

@@ -24,8 +24,8 @@ public:
     RegionRushLeaderboardNotifiersUpdater& operator=(const RegionRushLeaderboardNotifiersUpdater&) = delete;
 
     void UpdateFirstPlaceNotifiersInstant(UI::UIRegionRushLeaderboardEntity* player, Entities bots);
-    void UpdateFirstPlaceNotifiersAnimated(float duration, float delay, UI::UIRegionRushLeaderboardEntity* player,
-                                           Entities bots);
+    void UpdateFirstPlaceNotifiersAnimated(float duration, float delay,
+                                           UI::UIRegionRushLeaderboardEntity* player, Entities bots);
 
 private:
     RegionRushProvider& _provider;

@@ -20,7 +20,9 @@ namespace brevok::RegionRush::UI {
 
 void UIRegionRushLeaderboardEntitiesController::Register(platform::ComponentRegistry& registry,
                                                          platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIRegionRushLeaderboardEntitiesController>(registry, "UIRegionRushLeaderboardEntitiesController")
+    injectors
+        .Register<UIRegionRushLeaderboardEntitiesController>(registry,
+                                                             "UIRegionRushLeaderboardEntitiesController")
         .Field("enemyEntities", &UIRegionRushLeaderboardEntitiesController::_enemyEntities)
         .Field("playerEntity", &UIRegionRushLeaderboardEntitiesController::_playerEntity);
 }
@@ -37,8 +39,8 @@ void UIRegionRushLeaderboardEntitiesController::Construct(RegionRushLeaderboardE
     _leaderboardNotifiersUpdater = &notifiers;
 }
 
-void UIRegionRushLeaderboardEntitiesController::OnShowRequested(float carMoveDuration, float firstPlaceDuration,
-                                                                bool hidePlayer) {
+void UIRegionRushLeaderboardEntitiesController::OnShowRequested(float carMoveDuration,
+                                                                float firstPlaceDuration, bool hidePlayer) {
     if (_regionRushProvider == nullptr) {
         return;
     }
@@ -49,9 +51,8 @@ void UIRegionRushLeaderboardEntitiesController::OnShowRequested(float carMoveDur
         RegionRushLeaderboardDataWrapper* wrapper = bot.get();
         const int id = wrapper->Id();
         _botSubscriptions.push_back(
-            {wrapper, wrapper->LevelChanged.Subscribe([this, id](int, RegionRushLeaderboardDataWrapper&) {
-                 OnBotLevelChanged(id);
-             })});
+            {wrapper, wrapper->LevelChanged.Subscribe(
+                          [this, id](int, RegionRushLeaderboardDataWrapper&) { OnBotLevelChanged(id); })});
         if (id >= 0 && id < static_cast<int>(_enemyEntities.size())) {
             if (UIRegionRushLeaderboardEntity* entity = _enemyEntities[static_cast<std::size_t>(id)].Get()) {
                 entity->UpdateData(_entityDataFactory->Create(*wrapper));
@@ -59,8 +60,8 @@ void UIRegionRushLeaderboardEntitiesController::OnShowRequested(float carMoveDur
         }
     }
     if (UIRegionRushLeaderboardEntity* player = _playerEntity.Get()) {
-        const int level =
-            _regionRushProvider->GetWinStreakLevel() - _regionRushLeaderboardController->GetUntrackedLevelsAmount();
+        const int level = _regionRushProvider->GetWinStreakLevel() -
+                          _regionRushLeaderboardController->GetUntrackedLevelsAmount();
         player->UpdateData(_entityDataFactory->Create(level, _skins->CurrentColorSkinId()));
         if (hidePlayer) {
             player->HideInstant();
@@ -69,7 +70,8 @@ void UIRegionRushLeaderboardEntitiesController::OnShowRequested(float carMoveDur
     _leaderboardNotifiersUpdater->UpdateFirstPlaceNotifiersInstant(_playerEntity.Get(), _enemyEntities);
 }
 
-void UIRegionRushLeaderboardEntitiesController::OnShown(float moveDuration, float hideDuration, bool hidePlayer) {
+void UIRegionRushLeaderboardEntitiesController::OnShown(float moveDuration, float hideDuration,
+                                                        bool hidePlayer) {
     if (_regionRushProvider == nullptr) {
         return;
     }
@@ -84,9 +86,9 @@ void UIRegionRushLeaderboardEntitiesController::OnShown(float moveDuration, floa
         platform::Log::Info("UIRegionRushLeaderboardEntitiesController", "OnShown",
                             "the player's car drives " + std::to_string(level - untracked) + " -> " +
                                 std::to_string(level) + (hidePlayer ? ", to the finish" : ""));
-        player->UpdateDataAnimated(
-            _entityDataFactory->Create(_regionRushProvider->GetWinStreakLevel(), _skins->CurrentColorSkinId()),
-            moveDuration);
+        player->UpdateDataAnimated(_entityDataFactory->Create(_regionRushProvider->GetWinStreakLevel(),
+                                                              _skins->CurrentColorSkinId()),
+                                   moveDuration);
     }
     if (hidePlayer) {
         _hideWait = moveDuration;
@@ -120,7 +122,8 @@ void UIRegionRushLeaderboardEntitiesController::OnBotLevelChanged(int id) {
         if (UIRegionRushLeaderboardEntity* entity = _enemyEntities[static_cast<std::size_t>(id)].Get()) {
             const RegionRushLeaderboardEntityData data = _entityDataFactory->Create(*bot);
             platform::Log::Info("UIRegionRushLeaderboardEntitiesController", "OnBotLevelChanged",
-                                "rival " + std::to_string(id) + "'s car drives to " + std::to_string(data.Level) +
+                                "rival " + std::to_string(id) + "'s car drives to " +
+                                    std::to_string(data.Level) +
                                     (data.Level >= data.MaxLevelInStage ? ", the finish" : ""));
             entity->UpdateDataAnimated(data, _animationDuration);
         }

@@ -22,7 +22,8 @@ void UIRegionRushLeaderboardEntity::UpdateData(const RegionRushLeaderboardEntity
     }
 }
 
-void UIRegionRushLeaderboardEntity::UpdateDataAnimated(const RegionRushLeaderboardEntityData& data, float duration) {
+void UIRegionRushLeaderboardEntity::UpdateDataAnimated(const RegionRushLeaderboardEntityData& data,
+                                                       float duration) {
     for (auto& widget : _widgets) {
         if (UIBaseRegionRushLeaderboardEntityWidget* part = widget.Get()) {
             part->UpdateDataAnimated(data, duration);
@@ -30,7 +31,8 @@ void UIRegionRushLeaderboardEntity::UpdateDataAnimated(const RegionRushLeaderboa
     }
 }
 
-void UIRegionRushLeaderboardEntity::UpdateFirstPlaceNotifierAnimated(bool isFirst, float duration, float delay) {
+void UIRegionRushLeaderboardEntity::UpdateFirstPlaceNotifierAnimated(bool isFirst, float duration,
+                                                                     float delay) {
     for (auto& widget : _widgets) {
         if (UIBaseRegionRushLeaderboardEntityWidget* part = widget.Get()) {
             part->UpdateFirstPlaceNotifierAnimated(isFirst, duration, delay);

@@ -60,23 +60,27 @@ void UIRegionRushLeaderboardEntityCarWidget::UpdateDataAnimated(const RegionRush
 }
 
 void UIRegionRushLeaderboardEntityPositionWidget::Register(platform::ComponentRegistry& registry) {
-    registry.Register<UIRegionRushLeaderboardEntityPositionWidget>("UIRegionRushLeaderboardEntityPositionWidget")
-        .Field("containerRectTransform", &UIRegionRushLeaderboardEntityPositionWidget::_containerRectTransform)
+    registry
+        .Register<UIRegionRushLeaderboardEntityPositionWidget>("UIRegionRushLeaderboardEntityPositionWidget")
+        .Field("containerRectTransform",
+               &UIRegionRushLeaderboardEntityPositionWidget::_containerRectTransform)
         .Field("unitRectTransform", &UIRegionRushLeaderboardEntityPositionWidget::_unitRectTransform);
 }
 
-float UIRegionRushLeaderboardEntityPositionWidget::LanePosition(int level, int maxLevelInStage, float laneHeight,
-                                                                float carHeight) {
+float UIRegionRushLeaderboardEntityPositionWidget::LanePosition(int level, int maxLevelInStage,
+                                                                float laneHeight, float carHeight) {
     const int max = std::max(1, maxLevelInStage);
     const float shown = static_cast<float>(std::min(level, max)) / static_cast<float>(max);
     return shown * (laneHeight - carHeight);
 }
 
-glm::vec2 UIRegionRushLeaderboardEntityPositionWidget::Target(const RegionRushLeaderboardEntityData& data) const {
+glm::vec2 UIRegionRushLeaderboardEntityPositionWidget::Target(
+    const RegionRushLeaderboardEntityData& data) const {
     platform::RectTransform* unit = _unitRectTransform.Get();
     // A car made from its own template drives in the lane it is placed in.
-    platform::RectTransform* lane = _containerRectTransform ? _containerRectTransform.Get()
-                                                             : (unit != nullptr ? unit->ParentRect() : nullptr);
+    platform::RectTransform* lane = _containerRectTransform
+                                        ? _containerRectTransform.Get()
+                                        : (unit != nullptr ? unit->ParentRect() : nullptr);
     if (unit == nullptr || lane == nullptr) {
         return glm::vec2(0.0f);
     }
@@ -98,8 +102,8 @@ void UIRegionRushLeaderboardEntityPositionWidget::UpdateData(const RegionRushLea
     }
 }
 
-void UIRegionRushLeaderboardEntityPositionWidget::UpdateDataAnimated(const RegionRushLeaderboardEntityData& data,
-                                                                     float duration) {
+void UIRegionRushLeaderboardEntityPositionWidget::UpdateDataAnimated(
+    const RegionRushLeaderboardEntityData& data, float duration) {
     KillMove();
     platform::RectTransform* unit = _unitRectTransform.Get();
     platform::TweenManager* tweens = Tweens(*this);
@@ -176,7 +180,9 @@ void UIRegionRushLeaderboardEntityColorWidget::UpdateData(const RegionRushLeader
 }
 
 void UIRegionRushLeaderboardEntityFirstPlaceWidget::Register(platform::ComponentRegistry& registry) {
-    registry.Register<UIRegionRushLeaderboardEntityFirstPlaceWidget>("UIRegionRushLeaderboardEntityFirstPlaceWidget")
+    registry
+        .Register<UIRegionRushLeaderboardEntityFirstPlaceWidget>(
+            "UIRegionRushLeaderboardEntityFirstPlaceWidget")
         .Field("canvasGroup", &UIRegionRushLeaderboardEntityFirstPlaceWidget::_canvasGroup);
 }
 
@@ -194,7 +200,8 @@ void UIRegionRushLeaderboardEntityFirstPlaceWidget::UpdateFirstPlaceNotifierInst
     }
 }
 
-void UIRegionRushLeaderboardEntityFirstPlaceWidget::UpdateFirstPlaceNotifierAnimated(bool isFirst, float duration,
+void UIRegionRushLeaderboardEntityFirstPlaceWidget::UpdateFirstPlaceNotifierAnimated(bool isFirst,
+                                                                                     float duration,
                                                                                      float delay) {
     if (isFirst == _wasFirstPlace) {
         return;
@@ -219,7 +226,9 @@ void UIRegionRushLeaderboardEntityFirstPlaceWidget::OnDestroy() {
 }
 
 void UIRegionRushLeaderboardEntityParticlesWidget::Register(platform::ComponentRegistry& registry) {
-    registry.Register<UIRegionRushLeaderboardEntityParticlesWidget>("UIRegionRushLeaderboardEntityParticlesWidget")
+    registry
+        .Register<UIRegionRushLeaderboardEntityParticlesWidget>(
+            "UIRegionRushLeaderboardEntityParticlesWidget")
         .Field("emitters", &UIRegionRushLeaderboardEntityParticlesWidget::_emitters);
 }
 
@@ -248,7 +257,9 @@ void UIRegionRushLeaderboardEntityParticlesWidget::Update() {
 
 void UIRegionRushLeaderboardEntityAnimatorWidget::Register(platform::ComponentRegistry& registry,
                                                            platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIRegionRushLeaderboardEntityAnimatorWidget>(registry, "UIRegionRushLeaderboardEntityAnimatorWidget")
+    injectors
+        .Register<UIRegionRushLeaderboardEntityAnimatorWidget>(registry,
+                                                               "UIRegionRushLeaderboardEntityAnimatorWidget")
         .Field("body", &UIRegionRushLeaderboardEntityAnimatorWidget::_body)
         .Field("triggerNames", &UIRegionRushLeaderboardEntityAnimatorWidget::_triggerNames)
         .Field("weights", &UIRegionRushLeaderboardEntityAnimatorWidget::_weights)
@@ -302,7 +313,8 @@ void UIRegionRushLeaderboardEntityAnimatorWidget::PickIdle() {
         _playsWanted = 0;
         return;
     }
-    const RegionRushLeaderboardEntityAnimationData& picked = _animationsData[PickIdleAnimation(_animationsData, *_random)];
+    const RegionRushLeaderboardEntityAnimationData& picked =
+        _animationsData[PickIdleAnimation(_animationsData, *_random)];
     _currentTrigger = picked.TriggerName;
     _playsWanted = DrawShowCount(picked, *_random);
 }
@@ -335,7 +347,8 @@ void UIRegionRushLeaderboardEntityAnimatorWidget::Update() {
     if (_driving) {
         // The wheels' ramp: a fast shake that eases out as the drive ends.
         _driveElapsed += dt;
-        const float t = _driveDuration <= 0.0f ? 1.0f : std::clamp(_driveElapsed / _driveDuration, 0.0f, 1.0f);
+        const float t =
+            _driveDuration <= 0.0f ? 1.0f : std::clamp(_driveElapsed / _driveDuration, 0.0f, 1.0f);
         ApplyPose(_driveElapsed * 4.0f * (1.0f - t));
         if (t >= 1.0f) {
             _driving = false;

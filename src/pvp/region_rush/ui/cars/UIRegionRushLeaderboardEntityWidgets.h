@@ -10,8 +10,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/scene/Component.h"
 #include "platform/di/ComponentInjectors.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Tween.h"
@@ -57,7 +57,8 @@ class UIRegionRushLeaderboardEntityPositionWidget final : public UIBaseRegionRus
 public:
     static void Register(platform::ComponentRegistry& registry);
     // The car's height on its lane: min(level, max) / max of the room the car has above the bottom.
-    [[nodiscard]] static float LanePosition(int level, int maxLevelInStage, float laneHeight, float carHeight);
+    [[nodiscard]] static float LanePosition(int level, int maxLevelInStage, float laneHeight,
+                                            float carHeight);
 
     void UpdateData(const RegionRushLeaderboardEntityData& data) override;
     void UpdateDataAnimated(const RegionRushLeaderboardEntityData& data, float duration) override;

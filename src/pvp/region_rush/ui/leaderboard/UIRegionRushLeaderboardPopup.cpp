@@ -22,7 +22,9 @@
 namespace brevok::RegionRush::UI {
 
 void UIRegionRushLeaderboardCollectRewardsController::Register(platform::ComponentRegistry& registry) {
-    registry.Register<UIRegionRushLeaderboardCollectRewardsController>("UIRegionRushLeaderboardCollectRewardsController")
+    registry
+        .Register<UIRegionRushLeaderboardCollectRewardsController>(
+            "UIRegionRushLeaderboardCollectRewardsController")
         .Field("claimButton", &UIRegionRushLeaderboardCollectRewardsController::_claimButton)
         .Field("canvasGroup", &UIRegionRushLeaderboardCollectRewardsController::_canvasGroup);
 }
@@ -88,7 +90,9 @@ void UIRegionRushLeaderboardCollectRewardsController::ShowAnimated(float duratio
 
 void UIRegionRushLeaderboardCloseButtonWidget::Register(platform::ComponentRegistry& registry,
                                                         platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIRegionRushLeaderboardCloseButtonWidget>(registry, "UIRegionRushLeaderboardCloseButtonWidget")
+    injectors
+        .Register<UIRegionRushLeaderboardCloseButtonWidget>(registry,
+                                                            "UIRegionRushLeaderboardCloseButtonWidget")
         .Field("closeButton", &UIRegionRushLeaderboardCloseButtonWidget::_closeButton)
         .Field("canvasGroup", &UIRegionRushLeaderboardCloseButtonWidget::_canvasGroup);
 }
@@ -155,11 +159,14 @@ void UIRegionRushControllerWidget::Register(platform::ComponentRegistry& registr
         .Field("entitiesController", &UIRegionRushControllerWidget::_entitiesController)
         .Field("rewardsController", &UIRegionRushControllerWidget::_rewardsController)
         .Field("carMoveAnimationDuration", &UIRegionRushControllerWidget::_carMoveAnimationDuration)
-        .Field("collectRewardsFadeAnimationDuration", &UIRegionRushControllerWidget::_collectRewardsFadeAnimationDuration)
-        .Field("firstPlaceNotifierAnimationDuration", &UIRegionRushControllerWidget::_firstPlaceNotifierAnimationDuration);
+        .Field("collectRewardsFadeAnimationDuration",
+               &UIRegionRushControllerWidget::_collectRewardsFadeAnimationDuration)
+        .Field("firstPlaceNotifierAnimationDuration",
+               &UIRegionRushControllerWidget::_firstPlaceNotifierAnimationDuration);
 }
 
-void UIRegionRushControllerWidget::Construct(RegionRushProvider& provider, RegionRushLeaderboardController& leaderboard) {
+void UIRegionRushControllerWidget::Construct(RegionRushProvider& provider,
+                                             RegionRushLeaderboardController& leaderboard) {
     _regionRushProvider = &provider;
     _leaderboardController = &leaderboard;
 }
@@ -178,8 +185,9 @@ void UIRegionRushControllerWidget::OnShowRequested() {
         return;
     }
     _claimWait = -1.0f;
-    const RegionRushLeaderboardCase shown = RegionRushLeaderboardCase::For(
-        _regionRushProvider->CanCollectStageRewards(), _leaderboardController->GetUntrackedLevelsAmount() > 0);
+    const RegionRushLeaderboardCase shown =
+        RegionRushLeaderboardCase::For(_regionRushProvider->CanCollectStageRewards(),
+                                       _leaderboardController->GetUntrackedLevelsAmount() > 0);
     if (UIRegionRushLeaderboardCollectRewardsController* rewards = _rewardsController.Get()) {
         rewards->ChangeActiveState(shown.ClaimAtShowStart);
     }
@@ -194,8 +202,9 @@ void UIRegionRushControllerWidget::OnShown() {
         return;
     }
     // Read again: the race may have moved while the popup was showing.
-    const RegionRushLeaderboardCase shown = RegionRushLeaderboardCase::For(
-        _regionRushProvider->CanCollectStageRewards(), _leaderboardController->GetUntrackedLevelsAmount() > 0);
+    const RegionRushLeaderboardCase shown =
+        RegionRushLeaderboardCase::For(_regionRushProvider->CanCollectStageRewards(),
+                                       _leaderboardController->GetUntrackedLevelsAmount() > 0);
     UIRegionRushLeaderboardEntitiesController* entities = _entitiesController.Get();
     if (shown.DriveWhenShown && entities != nullptr) {
         entities->OnShown(_carMoveAnimationDuration, _collectRewardsFadeAnimationDuration, shown.HidePlayer);
@@ -228,7 +237,8 @@ void UIRegionRushControllerWidget::OnHidden() {
 void UIRegionRushLeaderboardPopup::Register(platform::ComponentRegistry& registry,
                                             platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIRegionRushLeaderboardPopup>(registry, "UIRegionRushLeaderboardPopup")
-        .Field("leaderboardCollectRewardsController", &UIRegionRushLeaderboardPopup::_leaderboardCollectRewardsController)
+        .Field("leaderboardCollectRewardsController",
+               &UIRegionRushLeaderboardPopup::_leaderboardCollectRewardsController)
         .Field("closeButtonWidget", &UIRegionRushLeaderboardPopup::_closeButtonWidget)
         .Field("popupAnalyticsHandler", &UIRegionRushLeaderboardPopup::_popupAnalyticsHandler)
         .Field("widgets", &UIRegionRushLeaderboardPopup::_widgets);
@@ -237,14 +247,17 @@ void UIRegionRushLeaderboardPopup::Register(platform::ComponentRegistry& registr
 void UIRegionRushLeaderboardPopup::Awake() {
     _popup = platform::Ref<platform::Popup>(GetGameObject().GetComponent<platform::Popup>());
     if (platform::Popup* popup = _popup.Get()) {
-        _showStarted = popup->ShowStarted.Subscribe([this] { ForEachWidget(&UIBaseRegionRushWidget::OnShowRequested); });
-        _showFinished = popup->ShowFinished.Subscribe([this] { ForEachWidget(&UIBaseRegionRushWidget::OnShown); });
+        _showStarted =
+            popup->ShowStarted.Subscribe([this] { ForEachWidget(&UIBaseRegionRushWidget::OnShowRequested); });
+        _showFinished =
+            popup->ShowFinished.Subscribe([this] { ForEachWidget(&UIBaseRegionRushWidget::OnShown); });
         _hideFinished = popup->HideFinished.Subscribe([this] {
             ForEachWidget(&UIBaseRegionRushWidget::OnHidden);
             Hidden.Invoke();
         });
     }
-    if (UIRegionRushLeaderboardCollectRewardsController* rewards = _leaderboardCollectRewardsController.Get()) {
+    if (UIRegionRushLeaderboardCollectRewardsController* rewards =
+            _leaderboardCollectRewardsController.Get()) {
         _claimed = rewards->RewardButtonClicked.Subscribe([this] { Close(true, PlacementClick); });
     }
     if (UIRegionRushLeaderboardCloseButtonWidget* close = _closeButtonWidget.Get()) {
@@ -258,7 +271,8 @@ void UIRegionRushLeaderboardPopup::OnDestroy() {
         popup->ShowFinished.Unsubscribe(_showFinished);
         popup->HideFinished.Unsubscribe(_hideFinished);
     }
-    if (UIRegionRushLeaderboardCollectRewardsController* rewards = _leaderboardCollectRewardsController.Get()) {
+    if (UIRegionRushLeaderboardCollectRewardsController* rewards =
+            _leaderboardCollectRewardsController.Get()) {
         rewards->RewardButtonClicked.Unsubscribe(_claimed);
     }
     if (UIRegionRushLeaderboardCloseButtonWidget* close = _closeButtonWidget.Get()) {

@@ -70,7 +70,8 @@ private:
 class UIRegionRushLeaderboardCloseButtonWidget final : public UIBaseRegionRushWidget {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(RegionRushProvider& provider, IRegionRushPopupController& popups, Menu::BackButtonWrapper& back);
+    void Construct(RegionRushProvider& provider, IRegionRushPopupController& popups,
+                   Menu::BackButtonWrapper& back);
     void OnShowRequested() override;
     void OnShown() override;
 

@@ -28,30 +28,36 @@ namespace {
 
 std::string SkinSprite(const Quenby::SkinSystem::Skin* skin) {
     const auto* brevokSkin = dynamic_cast<const Skins::BrevokSkin*>(skin);
-    return brevokSkin != nullptr ? Inventory::UIBaseInventoryItemWidget::ImagePath(brevokSkin->Sprite()) : std::string();
+    return brevokSkin != nullptr ? Inventory::UIBaseInventoryItemWidget::ImagePath(brevokSkin->Sprite())
+                                 : std::string();
 }
 
 }  // namespace
 
-void UIRegionRushStageLookWidget::Construct(RegionRushProvider& provider, const RegionRushConfigWrapper& config) {
+void UIRegionRushStageLookWidget::Construct(RegionRushProvider& provider,
+                                            const RegionRushConfigWrapper& config) {
     _regionRushProvider = &provider;
     _regionRushConfigWrapper = &config;
 }
 
 void UIRegionRushLeaderboardBackgroundWidget::Register(platform::ComponentRegistry& registry,
                                                        platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIRegionRushLeaderboardBackgroundWidget>(registry, "UIRegionRushLeaderboardBackgroundWidget")
+    injectors
+        .Register<UIRegionRushLeaderboardBackgroundWidget>(registry,
+                                                           "UIRegionRushLeaderboardBackgroundWidget")
         .Field("backgroundImage", &UIRegionRushLeaderboardBackgroundWidget::_backgroundImage);
 }
 
 void UIRegionRushLeaderboardBackgroundWidget::OnShowRequested() {
     platform::Image* image = _backgroundImage.Get();
     if (image != nullptr && _regionRushProvider != nullptr) {
-        image->SetColor(CurrentStageVisuals(*_regionRushProvider, *_regionRushConfigWrapper).BackgroundLeaderboardColor);
+        image->SetColor(
+            CurrentStageVisuals(*_regionRushProvider, *_regionRushConfigWrapper).BackgroundLeaderboardColor);
     }
 }
 
-void UIRegionRushMapWidget::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIRegionRushMapWidget::Register(platform::ComponentRegistry& registry,
+                                     platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIRegionRushMapWidget>(registry, "UIRegionRushMapWidget")
         .Field("mapImage", &UIRegionRushMapWidget::_mapImage);
 }
@@ -93,7 +99,8 @@ void UIRegionRushLeaderboardTrackWidget::OnShowRequested() {
     if (_regionRushProvider == nullptr) {
         return;
     }
-    const RegionRushStageVisualData& visuals = CurrentStageVisuals(*_regionRushProvider, *_regionRushConfigWrapper);
+    const RegionRushStageVisualData& visuals =
+        CurrentStageVisuals(*_regionRushProvider, *_regionRushConfigWrapper);
     for (auto& road : _roads) {
         if (UIRegionRushLeaderboardRoad* target = road.Get()) {
             target->Apply(visuals.RoadFadeColor, visuals.RoadMarksColor);
@@ -103,8 +110,11 @@ void UIRegionRushLeaderboardTrackWidget::OnShowRequested() {
 
 void UIRegionRushLeaderboardDescriptionWidget::Register(platform::ComponentRegistry& registry,
                                                         platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIRegionRushLeaderboardDescriptionWidget>(registry, "UIRegionRushLeaderboardDescriptionWidget")
-        .Field("localizationParamsManager", &UIRegionRushLeaderboardDescriptionWidget::_localizationParamsManager);
+    injectors
+        .Register<UIRegionRushLeaderboardDescriptionWidget>(registry,
+                                                            "UIRegionRushLeaderboardDescriptionWidget")
+        .Field("localizationParamsManager",
+               &UIRegionRushLeaderboardDescriptionWidget::_localizationParamsManager);
 }
 
 void UIRegionRushLeaderboardDescriptionWidget::OnShowRequested() {
@@ -116,7 +126,9 @@ void UIRegionRushLeaderboardDescriptionWidget::OnShowRequested() {
 
 void UIRegionRushLeaderboardTooltipsFillerWidget::Register(platform::ComponentRegistry& registry,
                                                            platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIRegionRushLeaderboardTooltipsFillerWidget>(registry, "UIRegionRushLeaderboardTooltipsFillerWidget")
+    injectors
+        .Register<UIRegionRushLeaderboardTooltipsFillerWidget>(registry,
+                                                               "UIRegionRushLeaderboardTooltipsFillerWidget")
         .Field("tooltipEntities", &UIRegionRushLeaderboardTooltipsFillerWidget::_tooltipEntities);
 }
 
@@ -147,7 +159,9 @@ void UIRegionRushLeaderboardTooltipsFillerWidget::OnHidden() {
 
 void UIRegionRushLeaderboardRewardTooltipInvoker::Register(platform::ComponentRegistry& registry,
                                                            platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIRegionRushLeaderboardRewardTooltipInvoker>(registry, "UIRegionRushLeaderboardRewardTooltipInvoker")
+    injectors
+        .Register<UIRegionRushLeaderboardRewardTooltipInvoker>(registry,
+                                                               "UIRegionRushLeaderboardRewardTooltipInvoker")
         .Field("button", &UIRegionRushLeaderboardRewardTooltipInvoker::_button)
         .Field("targetRectTransform", &UIRegionRushLeaderboardRewardTooltipInvoker::_targetRectTransform)
         .Field("screenBorderMargin", &UIRegionRushLeaderboardRewardTooltipInvoker::_screenBorderMargin)
@@ -169,8 +183,9 @@ void UIRegionRushLeaderboardRewardTooltipInvoker::Awake() {
             if (_tooltipSystem == nullptr || _regionRushProvider == nullptr) {
                 return;
             }
-            Dravik::Tooltips::TooltipParams params(_targetRectTransform.Get(), _targetPosition, _screenBorderMargin,
-                                                  _stepDuration, _showDelay, _hideDelay, std::string(), {});
+            Dravik::Tooltips::TooltipParams params(_targetRectTransform.Get(), _targetPosition,
+                                                   _screenBorderMargin, _stepDuration, _showDelay, _hideDelay,
+                                                   std::string(), {});
             _tooltipSystem->ShowTooltip(params, _regionRushProvider->GetStageTooltipRewards());
         });
     }
@@ -201,10 +216,12 @@ void UIRegionRushStaticLeaderboardWidget::Register(platform::ComponentRegistry& 
                                                    platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIRegionRushStaticLeaderboardWidget>(registry, "UIRegionRushStaticLeaderboardWidget")
         .Field("staticLeaderboardUnits", &UIRegionRushStaticLeaderboardWidget::_staticLeaderboardUnits)
-        .Field("staticLeaderboardPlayerUnit", &UIRegionRushStaticLeaderboardWidget::_staticLeaderboardPlayerUnit);
+        .Field("staticLeaderboardPlayerUnit",
+               &UIRegionRushStaticLeaderboardWidget::_staticLeaderboardPlayerUnit);
 }
 
-void UIRegionRushStaticLeaderboardWidget::Construct(RegionRushProvider& provider, Quenby::SkinSystem::SkinSystem& skins,
+void UIRegionRushStaticLeaderboardWidget::Construct(RegionRushProvider& provider,
+                                                    Quenby::SkinSystem::SkinSystem& skins,
                                                     Pvp::PvpPlayerDataController& player) {
     _regionRushProvider = &provider;
     _skinSystem = &skins;

@@ -52,7 +52,8 @@ void UIRegionRushRaceIsOverPopup::Show(std::string_view placement, std::function
     if (_regionRushRaceIsOverController != nullptr) {
         _regionRushRaceIsOverController->ChangeShowRequestedState(true);
     }
-    platform::Log::Info("UIRegionRushRaceIsOverPopup", "Show", "the race is over (" + std::string(placement) + ")");
+    platform::Log::Info("UIRegionRushRaceIsOverPopup", "Show",
+                        "the race is over (" + std::string(placement) + ")");
     if (platform::Popup* popup = _popup.Get()) {
         popup->Show();
     }

@@ -29,7 +29,9 @@ class UIRegionRushRaceIsOverPopup final : public UIBaseRegionRushPopup {
 public:
     static constexpr std::string_view POPUP_NAME = "RegionRushRaceIsOverPopup";
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(RegionRushRaceIsOverController& raceIsOver) { _regionRushRaceIsOverController = &raceIsOver; }
+    void Construct(RegionRushRaceIsOverController& raceIsOver) {
+        _regionRushRaceIsOverController = &raceIsOver;
+    }
 
     void Show(std::string_view placement, std::function<void(bool)> completed) override;
     void Hide() override;

@@ -13,8 +13,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLineRenderer.h"
-#include "pvp/region_rush/flow/RegionRushProvider.h"
 #include "pvp/region_rush/flow/RegionRushDataProvider.h"
+#include "pvp/region_rush/flow/RegionRushProvider.h"
 #include "pvp/region_rush/stages/RegionRushConfig.h"
 #include "pvp/region_rush/stages/RegionRushConfigWrapper.h"
 #include "pvp/region_rush/windows/RegionRushLeaderboardRulesController.h"
@@ -47,7 +47,8 @@ void UIRegionRushRulesProgressLineController::Register(platform::ComponentRegist
     registry.Register<UIRegionRushRulesProgressLineController>("UIRegionRushRulesProgressLineController")
         .Field("lineRenderer", &UIRegionRushRulesProgressLineController::_lineRenderer)
         .Field("progressData", &UIRegionRushRulesProgressLineController::_progressData)
-        .Field("animationDurationPerStage", &UIRegionRushRulesProgressLineController::_animationDurationPerStage);
+        .Field("animationDurationPerStage",
+               &UIRegionRushRulesProgressLineController::_animationDurationPerStage);
 }
 
 void UIRegionRushRulesProgressLineController::Awake() {
@@ -56,9 +57,11 @@ void UIRegionRushRulesProgressLineController::Awake() {
     }
 }
 
-const RegionRushRulesProgressData* UIRegionRushRulesProgressLineController::GetStageData(int stageNumber) const {
+const RegionRushRulesProgressData* UIRegionRushRulesProgressLineController::GetStageData(
+    int stageNumber) const {
     for (const auto& data : _progressData) {
-        if (const RegionRushRulesProgressData* stage = data.Get(); stage != nullptr && stage->Stage() == stageNumber) {
+        if (const RegionRushRulesProgressData* stage = data.Get();
+            stage != nullptr && stage->Stage() == stageNumber) {
             return stage;
         }
     }
@@ -80,7 +83,8 @@ void UIRegionRushRulesProgressLineController::ShowStage(int stageNumber) {
     }
 }
 
-void UIRegionRushRulesProgressLineController::ShowAnimationForStage(int stageNumber, std::function<void()> done) {
+void UIRegionRushRulesProgressLineController::ShowAnimationForStage(int stageNumber,
+                                                                    std::function<void()> done) {
     Cancel();
     const RegionRushRulesProgressData* stage = GetStageData(stageNumber);
     _done = std::move(done);
@@ -110,7 +114,8 @@ void UIRegionRushRulesProgressLineController::Update() {
     }
     _elapsed += FrameTime(*this);
     const glm::vec2 to = _segments.back();
-    const float t = _animationDurationPerStage <= 0.0f ? 1.0f : std::min(1.0f, _elapsed / _animationDurationPerStage);
+    const float t =
+        _animationDurationPerStage <= 0.0f ? 1.0f : std::min(1.0f, _elapsed / _animationDurationPerStage);
     line->Points().back() = _from + (to - _from) * t;
     if (t >= 1.0f) {
         _segments.pop_back();
@@ -166,7 +171,9 @@ void UIRegionRushRulesProgressPointController::Update() {
 
 void UIRegionRushRulesChestAnimationController::Register(platform::ComponentRegistry& registry,
                                                          platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIRegionRushRulesChestAnimationController>(registry, "UIRegionRushRulesChestAnimationController")
+    injectors
+        .Register<UIRegionRushRulesChestAnimationController>(registry,
+                                                             "UIRegionRushRulesChestAnimationController")
         .Field("stageNumber", &UIRegionRushRulesChestAnimationController::_stageNumber)
         .Field("closedChestImage", &UIRegionRushRulesChestAnimationController::_closedChestImage)
         .Field("closedChestCanvasGroup", &UIRegionRushRulesChestAnimationController::_closedChestCanvasGroup)
@@ -287,7 +294,8 @@ void UIRegionRushProgressController::Register(platform::ComponentRegistry& regis
         .Field("progressPointsControllers", &UIRegionRushProgressController::_progressPointsControllers);
 }
 
-void UIRegionRushProgressController::Construct(RegionRushProvider& provider, const RegionRushConfigWrapper& config,
+void UIRegionRushProgressController::Construct(RegionRushProvider& provider,
+                                               const RegionRushConfigWrapper& config,
                                                RegionRushLeaderboardRulesController& leaderboardRules) {
     _regionRushProvider = &provider;
     _regionRushConfigWrapper = &config;
@@ -358,7 +366,8 @@ void UIRegionRushProgressController::PlayAnimation(std::function<void()> done) {
         if (UIRegionRushRulesChestsController* chests = _chestsController.Get()) {
             chests->OpenChestAnimated(target, [this, run, finish] {
                 if (run == _run && *finish) {
-                    platform::Log::Info("UIRegionRushProgressController", "PlayAnimation", "the route is drawn");
+                    platform::Log::Info("UIRegionRushProgressController", "PlayAnimation",
+                                        "the route is drawn");
                     (*finish)();
                 }
             });

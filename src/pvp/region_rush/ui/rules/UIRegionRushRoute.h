@@ -56,7 +56,10 @@ public:
     void ShowAnimationForStage(int stageNumber, std::function<void()> done);
     // The line back to its template's points (the route's start).
     void ResetLine();
-    void Cancel() { _segments.clear(); _done = nullptr; }
+    void Cancel() {
+        _segments.clear();
+        _done = nullptr;
+    }
     [[nodiscard]] float AnimationDurationPerStage() const { return _animationDurationPerStage; }
 
 protected:
@@ -109,7 +112,10 @@ public:
     void ChangeState(bool opened);
     void ChangeChestState(bool opened);
     void OpenChestAnimated(std::function<void()> done);
-    void Cancel() { _done = nullptr; _opening = false; }
+    void Cancel() {
+        _done = nullptr;
+        _opening = false;
+    }
 
 protected:
     void Start() override;

@@ -133,7 +133,8 @@ void UIRegionRushOpenRulesButton::Awake() {
     if (platform::Button* button = _button.Get()) {
         _clicked = button->Clicked.Subscribe([this] {
             if (_regionRushPopupController != nullptr) {
-                _regionRushPopupController->ShowRegionRushRulesPopup(UIBaseRegionRushPopup::PlacementClick, {});
+                _regionRushPopupController->ShowRegionRushRulesPopup(UIBaseRegionRushPopup::PlacementClick,
+                                                                     {});
             }
         });
     }

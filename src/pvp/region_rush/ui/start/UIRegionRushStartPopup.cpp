@@ -26,7 +26,8 @@ void UIRegionRushStartPopup::Register(platform::ComponentRegistry& registry,
         .Field("widgets", &UIRegionRushStartPopup::_widgets);
 }
 
-void UIRegionRushStartPopup::Construct(RegionRushProvider& provider, RegionRushStartStateController& startState,
+void UIRegionRushStartPopup::Construct(RegionRushProvider& provider,
+                                       RegionRushStartStateController& startState,
                                        RegionRushTutorialStateService& tutorial) {
     _regionRushProvider = &provider;
     _startStateController = &startState;
@@ -88,11 +89,12 @@ void UIRegionRushStartPopup::Hide() {
 
 void UIRegionRushStartPopup::OnShowStarted() {
     if (_regionRushProvider != nullptr) {
-        platform::Log::Info("UIRegionRushStartPopup", "OnShowStarted",
-                            "stage " + std::to_string(_regionRushProvider->DataProvider().GetCurrentStageNumber()) +
-                                (_tutorialStateService != nullptr && _tutorialStateService->IsTutorialCompleted()
-                                     ? ", with its close"
-                                     : ", no close before a first finished stage"));
+        platform::Log::Info(
+            "UIRegionRushStartPopup", "OnShowStarted",
+            "stage " + std::to_string(_regionRushProvider->DataProvider().GetCurrentStageNumber()) +
+                (_tutorialStateService != nullptr && _tutorialStateService->IsTutorialCompleted()
+                     ? ", with its close"
+                     : ", no close before a first finished stage"));
     }
     if (_startStateController != nullptr) {
         _startStateController->MarkAsShownInSession();
@@ -127,7 +129,8 @@ bool UIRegionRushStartPopup::IsIntroPlaying() const {
 
 void UIRegionRushStartPopup::OnIntroPlayed() {
     _waitingForIntro = false;
-    const bool tutorialCompleted = _tutorialStateService != nullptr && _tutorialStateService->IsTutorialCompleted();
+    const bool tutorialCompleted =
+        _tutorialStateService != nullptr && _tutorialStateService->IsTutorialCompleted();
     UIRegionRushCloseButtonWithBackButton* close = _closeButton.Get();
     if (close != nullptr && tutorialCompleted) {
         close->SetEnabled(true);

@@ -3,8 +3,8 @@
 #include "platform/render/TextStyle.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "pvp/region_rush/flow/RegionRushProvider.h"
 #include "pvp/region_rush/flow/RegionRushDataProvider.h"
+#include "pvp/region_rush/flow/RegionRushProvider.h"
 #include "pvp/region_rush/stages/RegionRushConfig.h"
 #include "pvp/region_rush/stages/RegionRushConfigWrapper.h"
 #include "pvp/region_rush/ui/RegionRushCanvasGroup.h"
@@ -19,7 +19,9 @@ const RegionRushStageVisualData& CurrentStageVisuals(RegionRushProvider& provide
 
 void UIRegionRushStartPopupCloseButtonWidget::Register(platform::ComponentRegistry& registry,
                                                        platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIRegionRushStartPopupCloseButtonWidget>(registry, "UIRegionRushStartPopupCloseButtonWidget")
+    injectors
+        .Register<UIRegionRushStartPopupCloseButtonWidget>(registry,
+                                                           "UIRegionRushStartPopupCloseButtonWidget")
         .Field("closeButtonCanvasGroup", &UIRegionRushStartPopupCloseButtonWidget::_closeButtonCanvasGroup);
 }
 
@@ -36,7 +38,8 @@ void UIRegionRushStartVisualWidget::Register(platform::ComponentRegistry& regist
         .Field("textElementsToChangeOutline", &UIRegionRushStartVisualWidget::_textElementsToChangeOutline);
 }
 
-void UIRegionRushStartVisualWidget::Construct(RegionRushProvider& provider, const RegionRushConfigWrapper& config) {
+void UIRegionRushStartVisualWidget::Construct(RegionRushProvider& provider,
+                                              const RegionRushConfigWrapper& config) {
     _regionRushProvider = &provider;
     _regionRushConfigWrapper = &config;
 }
@@ -45,7 +48,8 @@ void UIRegionRushStartVisualWidget::OnShowRequested() {
     if (_regionRushProvider == nullptr) {
         return;
     }
-    const RegionRushStageVisualData& visuals = CurrentStageVisuals(*_regionRushProvider, *_regionRushConfigWrapper);
+    const RegionRushStageVisualData& visuals =
+        CurrentStageVisuals(*_regionRushProvider, *_regionRushConfigWrapper);
     if (platform::Image* header = _headerImage.Get()) {
         header->SetSpriteName(visuals.StartHeaderSprite);
     }
@@ -76,7 +80,8 @@ void UIRegionRushChestWidget::OnShowRequested() {
         return;
     }
     if (platform::Image* chest = _chestImage.Get()) {
-        chest->SetSpriteName(CurrentStageVisuals(*_regionRushProvider, *_regionRushConfigWrapper).ClosedChest);
+        chest->SetSpriteName(
+            CurrentStageVisuals(*_regionRushProvider, *_regionRushConfigWrapper).ClosedChest);
     }
 }
 
@@ -86,7 +91,8 @@ void UIRegionRushMapWithBorderWidget::Register(platform::ComponentRegistry& regi
         .Field("mapImage", &UIRegionRushMapWithBorderWidget::_mapImage);
 }
 
-void UIRegionRushMapWithBorderWidget::Construct(RegionRushProvider& provider, const RegionRushConfigWrapper& config) {
+void UIRegionRushMapWithBorderWidget::Construct(RegionRushProvider& provider,
+                                                const RegionRushConfigWrapper& config) {
     _regionRushProvider = &provider;
     _regionRushConfigWrapper = &config;
 }
@@ -96,7 +102,8 @@ void UIRegionRushMapWithBorderWidget::OnShowRequested() {
         return;
     }
     if (platform::Image* map = _mapImage.Get()) {
-        map->SetSpriteName(CurrentStageVisuals(*_regionRushProvider, *_regionRushConfigWrapper).MapWithBorderSprite);
+        map->SetSpriteName(
+            CurrentStageVisuals(*_regionRushProvider, *_regionRushConfigWrapper).MapWithBorderSprite);
     }
 }
 

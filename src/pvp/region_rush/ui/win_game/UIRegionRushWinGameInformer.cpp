@@ -42,7 +42,8 @@ void UIRegionRushWinGameInformer::Awake() {
     if (_useUiAnimator) {
         // Without a view named, the screen the informer sits on.
         if (!_uiAnimator) {
-            _uiAnimator = platform::Ref<platform::View>(GetGameObject().GetComponentInParent<platform::View>());
+            _uiAnimator =
+                platform::Ref<platform::View>(GetGameObject().GetComponentInParent<platform::View>());
         }
         if (platform::View* view = _uiAnimator.Get()) {
             _showFinished = view->ShowFinished.Subscribe([this] { OnStartSignal(); });

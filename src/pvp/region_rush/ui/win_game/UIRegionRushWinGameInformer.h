@@ -39,7 +39,8 @@ public:
 
     // Whether a win shows: active and (started, or rewards waiting for a stage whose completing win was
     // not shown yet).
-    [[nodiscard]] static bool ShouldShow(bool active, bool started, bool collectable, int shownStageId, int stageId);
+    [[nodiscard]] static bool ShouldShow(bool active, bool started, bool collectable, int shownStageId,
+                                         int stageId);
     // The start signal: shows when the won battle counted (see above).
     void OnStartSignal();
     // The informer's own animation events.
