@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "pvp/region_rush/flow/RegionRushSeams.h"
 #include "pvp/region_rush/flow/RegionRushSystems.h"
 #include "pvp/region_rush/model/RegionRushEventCounterDataProvider.h"
 #include "pvp/region_rush/model/RegionRushStateSystem.h"
@@ -274,7 +275,12 @@ TEST_F(RegionRushFlowTest, AFirstRunCreatesIdsAndTimesAndARestartKeepsThem) {
     EXPECT_TRUE(rig.store.HasKey(RegionRushUniqueIdSystem::StageIdKey));
     const int stage = rig.Race().GetUniqueStageId();
     const int cycle = rig.Race().GetUniqueCycleId();
+    auto& notifications = rig.Get<Dravik::Notifications::IRegionRushNotificationsSource>();
+    app::DateTime stageStart;
+    EXPECT_FALSE(notifications.TryGetStartStageTime(stageStart));
     StartStage(Local(5, 11));
+    ASSERT_TRUE(notifications.TryGetStartStageTime(stageStart));
+    EXPECT_EQ(stageStart, Local(5, 11));
 
     rig.Restart();
 

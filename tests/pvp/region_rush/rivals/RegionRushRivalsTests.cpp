@@ -107,6 +107,7 @@ TEST(RegionRushRivalsTest, ARaceFrameWritesAndAllocatesNothingButOnALevelChange)
     if (testing_support::AllocationCounter::Supported()) {
         const std::size_t allocations = testing_support::CountAllocations([&] {
             for (int frame = 0; frame < 5; ++frame) {
+                rig.Get<RegionRushTimerSystem>().Tick();
                 rig.Drive(0.1f);
             }
         });
