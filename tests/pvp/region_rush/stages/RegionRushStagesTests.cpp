@@ -9,7 +9,10 @@
 #include "pvp/region_rush/stages/RegionRushCurrencyByLevelRewardsSystem.h"
 #include "pvp/region_rush/stages/RegionRushPlayerWinStreakSystem.h"
 #include "pvp/region_rush/stages/RegionRushRewardsSystem.h"
+#include "app/balance/EngineSheetLogger.h"
+#include "platform/store/NumberCulture.h"
 #include "support/LogCapture.h"
+#include "support/TaskValue.h"
 #include "pvp/region_rush/support/RegionRushRig.h"
 
 namespace brevok::RegionRush {
@@ -166,9 +169,9 @@ TEST(RegionRushStagesTest, AnEmptyOrWhollyRefusedPageKeepsTheConfigsStages) {
     }
 }
 
-TEST(RegionRushStagesTest, TheShippedConfigLoadsFourUsableStagesWithAVisualEach) {
+TEST(RegionRushStagesTest, TheShippedConfigHasFourUsableStagesWithAVisualEachAndTheSheetAgrees) {
     testing_support::LogCapture log;
-    const RegionRushConfig config = RegionRushConfigsAssetInstaller::LoadConfig(BREVOK_SOURCE_DIR "/assets");
+    RegionRushConfig config = RegionRushConfigsAssetInstaller::LoadConfig(BREVOK_SOURCE_DIR "/assets");
     EXPECT_EQ(config.BotsCount(), 5);
     ASSERT_EQ(config.StagesData().size(), 4u);
     RegionRushConfigWrapper wrapper(config);
@@ -178,7 +181,20 @@ TEST(RegionRushStagesTest, TheShippedConfigLoadsFourUsableStagesWithAVisualEach)
         EXPECT_LE(stage.LevelsInStage, 6);
         EXPECT_EQ(wrapper.GetVisualDataForStage(number).RegionNumber, number);
     }
-    EXPECT_TRUE(log.Warnings().empty());
+    const std::vector<RegionRushStageData> shipped = config.StagesData();
+
+    Quenby::BalanceSheets::EngineSheetLogger logger;
+    RegionRushSheetContainer sheet(logger);
+    sheet.Fill(BREVOK_SOURCE_DIR "/assets/balance/region_rush", platform::NumberCulture::Invariant());
+    RegionRushCsvParserProcessor processor(config);
+    EXPECT_TRUE(testing_support::ValueOf(processor.TryProcess(sheet)));
+
+    EXPECT_EQ(sheet.stages.size(), 4u);
+    ASSERT_EQ(config.StagesData().size(), shipped.size());
+    for (std::size_t i = 0; i < shipped.size(); ++i) {
+        EXPECT_TRUE(config.StagesData()[i].Equals(shipped[i])) << i;
+    }
+    EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();
 }
 
 }  // namespace
