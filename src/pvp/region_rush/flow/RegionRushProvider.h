@@ -32,13 +32,14 @@ struct RegionRushStageData;
 class RegionRushProvider final : public Gameplays::IRegionRushProvider {
 public:
     using Interfaces = platform::di::Interfaces<Gameplays::IRegionRushProvider>;
-    using Inject = platform::di::Inject<RegionRushStateProvider&, RegionRushRewardsProvider&, RegionRushFlowProvider&,
-                                        RegionRushDataProvider&, RegionRushStateSystem&, RegionRushRewardsSystem&,
-                                        RegionRushUniqueIdSystem&, RegionRushEventsProvider&>;
+    using Inject =
+        platform::di::Inject<RegionRushStateProvider&, RegionRushRewardsProvider&, RegionRushFlowProvider&,
+                             RegionRushDataProvider&, RegionRushStateSystem&, RegionRushRewardsSystem&,
+                             RegionRushUniqueIdSystem&, RegionRushEventsProvider&>;
     RegionRushProvider(RegionRushStateProvider& state, RegionRushRewardsProvider& rewards,
-                       RegionRushFlowProvider& flow, RegionRushDataProvider& data, RegionRushStateSystem& stateSystem,
-                       RegionRushRewardsSystem& rewardsSystem, RegionRushUniqueIdSystem& ids,
-                       RegionRushEventsProvider& events)
+                       RegionRushFlowProvider& flow, RegionRushDataProvider& data,
+                       RegionRushStateSystem& stateSystem, RegionRushRewardsSystem& rewardsSystem,
+                       RegionRushUniqueIdSystem& ids, RegionRushEventsProvider& events)
         : _state(state),
           _rewards(rewards),
           _flow(flow),

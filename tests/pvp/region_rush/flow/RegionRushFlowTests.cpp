@@ -73,15 +73,16 @@ TEST_F(RegionRushFlowTest, TheEightSystemsAreVisitedInTheirOrder) {
         slots[i] = recorders.back().get();
     }
     RegionRushSystems systems(slots);
-    RegionRushFlowProvider flow(systems, rig.Get<RegionRushStageController>(), rig.Get<RegionRushStateProvider>(),
-                                rig.Get<RegionRushRewardsProvider>(), rig.Get<RegionRushRewardsSystem>(),
-                                rig.Get<RegionRushTimerSystem>(), rig.Events(), rig.Get<RegionRushDataProvider>(),
-                                rig.Get<RegionRushEventCounterDataProvider>(), rig.Get<RegionRushAnalytics>(), rig.store);
+    RegionRushFlowProvider flow(
+        systems, rig.Get<RegionRushStageController>(), rig.Get<RegionRushStateProvider>(),
+        rig.Get<RegionRushRewardsProvider>(), rig.Get<RegionRushRewardsSystem>(),
+        rig.Get<RegionRushTimerSystem>(), rig.Events(), rig.Get<RegionRushDataProvider>(),
+        rig.Get<RegionRushEventCounterDataProvider>(), rig.Get<RegionRushAnalytics>(), rig.store);
     flow.Reset(true);
     flow.Load();
-    EXPECT_EQ(log, (std::vector<std::string>{"0full", "1full", "2full", "3full", "4full", "5full", "6full", "7full",
-                                             "0load", "1load", "2load", "3load", "4load", "5load", "6load",
-                                             "7load"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"0full", "1full", "2full", "3full", "4full", "5full", "6full",
+                                             "7full", "0load", "1load", "2load", "3load", "4load", "5load",
+                                             "6load", "7load"}));
 }
 
 TEST_F(RegionRushFlowTest, AWonBattleStepsOnlyARunningStage) {
@@ -201,7 +202,8 @@ TEST_F(RegionRushFlowTest, CollectingMovesToTheNextStageOrBackToTheFirstAfterThe
         EXPECT_EQ(fresh.StageIndex(), c.nextIndex) << c.stageIndex;
         EXPECT_NE(fresh.Race().GetUniqueStageId(), stage) << c.stageIndex;
         EXPECT_EQ(fresh.Race().GetUniqueCycleId() != cycle, c.newCycle) << c.stageIndex;
-        EXPECT_EQ(fresh.Get<RegionRushEventCounterDataProvider>().GetCurrentEventCount(), counter + c.counterGrowth)
+        EXPECT_EQ(fresh.Get<RegionRushEventCounterDataProvider>().GetCurrentEventCount(),
+                  counter + c.counterGrowth)
             << c.stageIndex;
         EXPECT_EQ(fresh.Race().GetWinStreakLevel(), 0) << c.stageIndex;
         // The second claim only answers the callback.

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "BrevokSourceDir.h"
+#include "app/balance/EngineSheetLogger.h"
 #include "battle/rewards/RewardSheetData.h"
+#include "platform/store/NumberCulture.h"
 #include "pvp/region_rush/model/RegionRushStateSystem.h"
 #include "pvp/region_rush/sheet/RegionRushSheetParsingProcessor.h"
-#include "BrevokSourceDir.h"
 #include "pvp/region_rush/stages/RegionRushConfigWrapper.h"
 #include "pvp/region_rush/stages/RegionRushConfigsAssetInstaller.h"
 #include "pvp/region_rush/stages/RegionRushCurrencyByLevelRewardsSystem.h"
 #include "pvp/region_rush/stages/RegionRushPlayerWinStreakSystem.h"
 #include "pvp/region_rush/stages/RegionRushRewardsSystem.h"
-#include "app/balance/EngineSheetLogger.h"
-#include "platform/store/NumberCulture.h"
+#include "pvp/region_rush/support/RegionRushRig.h"
 #include "support/LogCapture.h"
 #include "support/TaskValue.h"
-#include "pvp/region_rush/support/RegionRushRig.h"
 
 namespace brevok::RegionRush {
 namespace {
@@ -30,7 +30,8 @@ TEST(RegionRushStagesTest, AStageIndexPastTheTableWrapsAround) {
         int expected;
     } cases[] = {{0, 0}, {2, 2}, {3, 0}, {4, 1}};
     for (const auto& c : cases) {
-        EXPECT_EQ(&wrapper.GetDataForStage(c.index), &config.StagesData()[static_cast<std::size_t>(c.expected)])
+        EXPECT_EQ(&wrapper.GetDataForStage(c.index),
+                  &config.StagesData()[static_cast<std::size_t>(c.expected)])
             << c.index;
     }
 }
