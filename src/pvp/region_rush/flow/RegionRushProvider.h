@@ -59,7 +59,8 @@ public:
     void ChangeSystemActiveState(bool isActive);
     void ChangeSystemStartState(bool isStarted);
     void RequestCollectRewardsAndMoveToNextStage(std::function<void()> completed);
-    // Collects without a callback and without moving on; true when it collected.
+    // Collects a won stage not yet collected, without a callback and without moving on; true when
+    // it collected.
     bool TryCollectStageRewards();
     [[nodiscard]] bool CanCollectStageRewards() const;
     [[nodiscard]] std::vector<Dravik::Tooltips::TooltipData> GetStageTooltipRewards() const;
