@@ -36,9 +36,11 @@ private:
 
 class Skins final : public IRegionRushSkins {
 public:
-    void GetFilteredSkinIds(const Quenby::SkinSystem::Filter& filter, std::vector<std::string>& result) const override {
+    void GetFilteredSkinIds(const Quenby::SkinSystem::Filter& filter,
+                            std::vector<std::string>& result) const override {
         result.clear();
-        const bool leaders = !filter.SkinTypes.empty() && filter.SkinTypes[0] == Quenby::SkinSystem::SkinType::Leader;
+        const bool leaders =
+            !filter.SkinTypes.empty() && filter.SkinTypes[0] == Quenby::SkinSystem::SkinType::Leader;
         for (int i = 0; i < 8; ++i) {
             result.push_back((leaders ? "leader_" : "colour_") + std::to_string(i));
         }
@@ -70,7 +72,8 @@ struct Race {
         store.SetInt(RegionRushStateSystem::IsActiveKey, 1);
         store.SetInt(RegionRushStateSystem::IsStartedKey, 1);
         state = std::make_unique<RegionRushStateSystem>(store);
-        data = std::make_unique<RegionRushBotDataController>(store, bots, wrapper, stages, names, skins, events, random);
+        data = std::make_unique<RegionRushBotDataController>(store, bots, wrapper, stages, names, skins,
+                                                             events, random);
         calculations.Setup();
     }
 

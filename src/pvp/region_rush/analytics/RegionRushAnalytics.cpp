@@ -28,8 +28,8 @@ void RegionRushAnalytics::TrackStageExpired(int stage, int eventCount, int place
     TrackFinish(stage, eventCount, place, time, std::string(), AnalyticsKeys::Expired);
 }
 
-void RegionRushAnalytics::TrackFinish(int stage, int eventCount, int place, int time, const std::string& reward,
-                                      const char* action) {
+void RegionRushAnalytics::TrackFinish(int stage, int eventCount, int place, int time,
+                                      const std::string& reward, const char* action) {
     _regular.TrackEventFinish(AnalyticsKeys::Race, GetEventLeague(stage), eventCount, place, reward);
     _meta.TrackEvent(AnalyticsKeys::EventId, AnalyticsKeys::Event, stage, action, time, 0);
 }

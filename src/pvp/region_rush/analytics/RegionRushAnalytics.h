@@ -43,10 +43,12 @@ public:
     // "stage_N".
     [[nodiscard]] static std::string GetEventLeague(int stage);
     // "id:amount" per reward (id lower-cased) joined by "/"; empty without rewards.
-    [[nodiscard]] static std::string ConvertRewardsToEventData(std::span<const project::Rewards::RewardEntityData> rewards);
+    [[nodiscard]] static std::string ConvertRewardsToEventData(
+        std::span<const project::Rewards::RewardEntityData> rewards);
 
 private:
-    void TrackFinish(int stage, int eventCount, int place, int time, const std::string& reward, const char* action);
+    void TrackFinish(int stage, int eventCount, int place, int time, const std::string& reward,
+                     const char* action);
 
     Dravik::Analytics::RegularEventsAnalytics& _regular;
     Dravik::Analytics::MetaProgressionAnalytics& _meta;

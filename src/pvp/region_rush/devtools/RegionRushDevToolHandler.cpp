@@ -15,7 +15,8 @@ namespace brevok::RegionRush {
 
 RegionRushDevToolHandler::RegionRushDevToolHandler(platform::DevToolController* controller,
                                                    RegionRushProvider& provider, RegionRushFlowProvider& flow,
-                                                   RegionRushBotDataContainer& bots, RegionRushEventsProvider& events,
+                                                   RegionRushBotDataContainer& bots,
+                                                   RegionRushEventsProvider& events,
                                                    RegionRushPlayerWinStreakSystem& winStreak,
                                                    IRegionRushPopupController* popups)
     : BaseDevToolHandler(controller, Tab, Title, true, false),

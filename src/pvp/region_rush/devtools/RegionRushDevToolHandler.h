@@ -21,9 +21,10 @@ public:
     static constexpr const char* Title = "Region Rush";
     static constexpr const char* Placement = "DEV";
 
-    using Inject = platform::di::Inject<platform::DevToolController*, RegionRushProvider&, RegionRushFlowProvider&,
-                                        RegionRushBotDataContainer&, RegionRushEventsProvider&,
-                                        RegionRushPlayerWinStreakSystem&, IRegionRushPopupController*>;
+    using Inject =
+        platform::di::Inject<platform::DevToolController*, RegionRushProvider&, RegionRushFlowProvider&,
+                             RegionRushBotDataContainer&, RegionRushEventsProvider&,
+                             RegionRushPlayerWinStreakSystem&, IRegionRushPopupController*>;
     RegionRushDevToolHandler(platform::DevToolController* controller, RegionRushProvider& provider,
                              RegionRushFlowProvider& flow, RegionRushBotDataContainer& bots,
                              RegionRushEventsProvider& events, RegionRushPlayerWinStreakSystem& winStreak,

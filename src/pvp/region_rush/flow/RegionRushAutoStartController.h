@@ -19,7 +19,8 @@ class RegionRushRemoteConfigWrapper;
 
 class RegionRushActivationCheckerByRules final {
 public:
-    using Inject = platform::di::Inject<const Gameplays::ILevelProvider&, const RegionRushRemoteConfigWrapper&>;
+    using Inject =
+        platform::di::Inject<const Gameplays::ILevelProvider&, const RegionRushRemoteConfigWrapper&>;
     RegionRushActivationCheckerByRules(const Gameplays::ILevelProvider& level,
                                        const RegionRushRemoteConfigWrapper& remote)
         : _level(level), _remote(remote) {}
@@ -32,12 +33,14 @@ private:
     const RegionRushRemoteConfigWrapper& _remote;
 };
 
-class RegionRushAutoStartController final : public platform::di::IInitializable, public platform::di::IDisposable {
+class RegionRushAutoStartController final : public platform::di::IInitializable,
+                                            public platform::di::IDisposable {
 public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<Gameplays::ILevelProvider&, const RegionRushActivationCheckerByRules&,
                                         RegionRushFlowProvider&, const RegionRushStateSystem&>;
-    RegionRushAutoStartController(Gameplays::ILevelProvider& level, const RegionRushActivationCheckerByRules& rules,
+    RegionRushAutoStartController(Gameplays::ILevelProvider& level,
+                                  const RegionRushActivationCheckerByRules& rules,
                                   RegionRushFlowProvider& flow, const RegionRushStateSystem& state)
         : _level(level), _rules(rules), _flow(flow), _state(state) {}
     RegionRushAutoStartController(const RegionRushAutoStartController&) = delete;

@@ -33,7 +33,8 @@ bool RegionRushDataProvider::IsResetByTimeRequested() const {
     return _timer.IsResetRequested();
 }
 
-std::span<const std::unique_ptr<RegionRushLeaderboardDataWrapper>> RegionRushDataProvider::GetBotsData() const {
+std::span<const std::unique_ptr<RegionRushLeaderboardDataWrapper>> RegionRushDataProvider::GetBotsData()
+    const {
     return _bots.BotsData();
 }
 
@@ -43,7 +44,7 @@ int RegionRushDataProvider::GetCurrentStageNumber() const {
 
 int RegionRushDataProvider::GetCurrentPlace() const {
     return RegionRushLeaderboardPositionsService::GetPlayerPositionInLeaderboard(_bots.BotsData(),
-                                                                                _winStreak.WinStreakCount());
+                                                                                 _winStreak.WinStreakCount());
 }
 
 int RegionRushDataProvider::GetSecondsFromStart() const {

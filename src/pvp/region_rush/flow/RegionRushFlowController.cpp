@@ -9,7 +9,8 @@
 namespace brevok::RegionRush {
 
 void RegionRushFlowController::Initialize() {
-    _winStreak = _events.WinStreakCountChanged.Subscribe([this](int count) { OnWinStreakCountChanged(count); });
+    _winStreak =
+        _events.WinStreakCountChanged.Subscribe([this](int count) { OnWinStreakCountChanged(count); });
     _botCompleted = _calculations.BotCompleted.Subscribe([this] { _flow.RequestBotWin(); });
     _events.SetResetByTimerHandler([this] { _flow.ResetByTimer(); });
 }

@@ -20,7 +20,8 @@ public:
     using Inject = platform::di::Inject<RegionRushFlowProvider&, RegionRushEventsProvider&,
                                         RegionRushBotSimulatorCalculations&, const RegionRushDataProvider&>;
     RegionRushFlowController(RegionRushFlowProvider& flow, RegionRushEventsProvider& events,
-                             RegionRushBotSimulatorCalculations& calculations, const RegionRushDataProvider& data)
+                             RegionRushBotSimulatorCalculations& calculations,
+                             const RegionRushDataProvider& data)
         : _flow(flow), _events(events), _calculations(calculations), _data(data) {}
     RegionRushFlowController(const RegionRushFlowController&) = delete;
     RegionRushFlowController& operator=(const RegionRushFlowController&) = delete;

@@ -15,13 +15,12 @@
 
 namespace brevok::RegionRush {
 
-RegionRushFlowProvider::RegionRushFlowProvider(const RegionRushSystems& systems, RegionRushStageController& stages,
-                                               RegionRushStateProvider& state,
-                                               RegionRushRewardsProvider& rewardsProvider,
-                                               RegionRushRewardsSystem& rewards, RegionRushTimerSystem& timer,
-                                               RegionRushEventsProvider& events, RegionRushDataProvider& data,
-                                               RegionRushEventCounterDataProvider& counter,
-                                               RegionRushAnalytics& analytics, platform::ISettingsStore& store)
+RegionRushFlowProvider::RegionRushFlowProvider(
+    const RegionRushSystems& systems, RegionRushStageController& stages, RegionRushStateProvider& state,
+    RegionRushRewardsProvider& rewardsProvider, RegionRushRewardsSystem& rewards,
+    RegionRushTimerSystem& timer, RegionRushEventsProvider& events, RegionRushDataProvider& data,
+    RegionRushEventCounterDataProvider& counter, RegionRushAnalytics& analytics,
+    platform::ISettingsStore& store)
     : _systems(systems),
       _stages(stages),
       _state(state),
@@ -102,7 +101,8 @@ void RegionRushFlowProvider::Load() {
 }
 
 RegionRushFlowProvider::FinishNote RegionRushFlowProvider::NoteFinish() const {
-    return {GetCurrentStageNumber(), _counter.GetCurrentEventCount(), GetCurrentPlace(), _data.GetSecondsFromStart()};
+    return {GetCurrentStageNumber(), _counter.GetCurrentEventCount(), GetCurrentPlace(),
+            _data.GetSecondsFromStart()};
 }
 
 void RegionRushFlowProvider::OnWinStreakCompleted() {

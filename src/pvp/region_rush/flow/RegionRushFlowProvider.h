@@ -32,11 +32,12 @@ class RegionRushFlowProvider final {
 public:
     static constexpr const char* TriggeredPlacement = "triggered";
 
-    using Inject = platform::di::Inject<const RegionRushSystems&, RegionRushStageController&, RegionRushStateProvider&,
-                                        RegionRushRewardsProvider&, RegionRushRewardsSystem&, RegionRushTimerSystem&,
-                                        RegionRushEventsProvider&, RegionRushDataProvider&,
-                                        RegionRushEventCounterDataProvider&, RegionRushAnalytics&,
-                                        platform::ISettingsStore&>;
+    using Inject =
+        platform::di::Inject<const RegionRushSystems&, RegionRushStageController&, RegionRushStateProvider&,
+                             RegionRushRewardsProvider&, RegionRushRewardsSystem&, RegionRushTimerSystem&,
+                             RegionRushEventsProvider&, RegionRushDataProvider&,
+                             RegionRushEventCounterDataProvider&, RegionRushAnalytics&,
+                             platform::ISettingsStore&>;
     RegionRushFlowProvider(const RegionRushSystems& systems, RegionRushStageController& stages,
                            RegionRushStateProvider& state, RegionRushRewardsProvider& rewardsProvider,
                            RegionRushRewardsSystem& rewards, RegionRushTimerSystem& timer,

@@ -13,9 +13,6 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/store/ISettingsStore.h"
 #include "pvp/matches/names/INamesGenerator.h"
-#include "pvp/region_rush/rivals/IRegionRushSkins.h"
-#include "services/analytics/events/MetaProgressionAnalytics.h"
-#include "services/analytics/events/RegularEventsAnalytics.h"
 #include "pvp/region_rush/analytics/RegionRushAnalytics.h"
 #include "pvp/region_rush/flow/RegionRushAutoStartController.h"
 #include "pvp/region_rush/flow/RegionRushDataProvider.h"
@@ -31,6 +28,7 @@
 #include "pvp/region_rush/model/RegionRushStateSystem.h"
 #include "pvp/region_rush/model/RegionRushTimerSystem.h"
 #include "pvp/region_rush/model/RegionRushUniqueIdSystem.h"
+#include "pvp/region_rush/rivals/IRegionRushSkins.h"
 #include "pvp/region_rush/rivals/RegionRushBotDataContainer.h"
 #include "pvp/region_rush/rivals/RegionRushBotDataController.h"
 #include "pvp/region_rush/rivals/RegionRushBotSimulator.h"
@@ -44,6 +42,8 @@
 #include "pvp/region_rush/stages/RegionRushRewardsIssueService.h"
 #include "pvp/region_rush/stages/RegionRushRewardsSystem.h"
 #include "pvp/region_rush/stages/RegionRushStageController.h"
+#include "services/analytics/events/MetaProgressionAnalytics.h"
+#include "services/analytics/events/RegularEventsAnalytics.h"
 
 namespace brevok::RegionRush {
 

@@ -32,13 +32,14 @@ struct RegionRushStageData;
 class RegionRushProvider final : public Gameplays::IRegionRushProvider {
 public:
     using Interfaces = platform::di::Interfaces<Gameplays::IRegionRushProvider>;
-    using Inject = platform::di::Inject<RegionRushStateProvider&, RegionRushRewardsProvider&, RegionRushFlowProvider&,
-                                        RegionRushDataProvider&, RegionRushStateSystem&, RegionRushRewardsSystem&,
-                                        RegionRushUniqueIdSystem&, RegionRushEventsProvider&>;
+    using Inject =
+        platform::di::Inject<RegionRushStateProvider&, RegionRushRewardsProvider&, RegionRushFlowProvider&,
+                             RegionRushDataProvider&, RegionRushStateSystem&, RegionRushRewardsSystem&,
+                             RegionRushUniqueIdSystem&, RegionRushEventsProvider&>;
     RegionRushProvider(RegionRushStateProvider& state, RegionRushRewardsProvider& rewards,
-                       RegionRushFlowProvider& flow, RegionRushDataProvider& data, RegionRushStateSystem& stateSystem,
-                       RegionRushRewardsSystem& rewardsSystem, RegionRushUniqueIdSystem& ids,
-                       RegionRushEventsProvider& events)
+                       RegionRushFlowProvider& flow, RegionRushDataProvider& data,
+                       RegionRushStateSystem& stateSystem, RegionRushRewardsSystem& rewardsSystem,
+                       RegionRushUniqueIdSystem& ids, RegionRushEventsProvider& events)
         : _state(state),
           _rewards(rewards),
           _flow(flow),
@@ -58,7 +59,8 @@ public:
     void ChangeSystemActiveState(bool isActive);
     void ChangeSystemStartState(bool isStarted);
     void RequestCollectRewardsAndMoveToNextStage(std::function<void()> completed);
-    // Collects without a callback and without moving on; true when it collected.
+    // Collects a won stage not yet collected, without a callback and without moving on; true when
+    // it collected.
     bool TryCollectStageRewards();
     [[nodiscard]] bool CanCollectStageRewards() const;
     [[nodiscard]] std::vector<Dravik::Tooltips::TooltipData> GetStageTooltipRewards() const;

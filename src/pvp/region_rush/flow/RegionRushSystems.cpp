@@ -12,8 +12,10 @@ namespace brevok::RegionRush {
 
 RegionRushSystems::RegionRushSystems(RegionRushPlayerWinStreakSystem& winStreak, RegionRushTimerSystem& timer,
                                      RegionRushUniqueIdSystem& ids, RegionRushStateSystem& state,
-                                     RegionRushRewardsSystem& rewards, RegionRushCurrencyByLevelRewardsSystem& soft,
-                                     RegionRushBotSimulatorTimerSystem& botTimer, RegionRushBotSimulatorSystem& bots)
+                                     RegionRushRewardsSystem& rewards,
+                                     RegionRushCurrencyByLevelRewardsSystem& soft,
+                                     RegionRushBotSimulatorTimerSystem& botTimer,
+                                     RegionRushBotSimulatorSystem& bots)
     : _systems{&winStreak, &timer, &ids, &state, &rewards, &soft, &botTimer, &bots} {}
 
 }  // namespace brevok::RegionRush

@@ -23,13 +23,13 @@ public:
     static constexpr std::size_t Count = 8;
 
     using Inject = platform::di::Inject<RegionRushPlayerWinStreakSystem&, RegionRushTimerSystem&,
-                                        RegionRushUniqueIdSystem&, RegionRushStateSystem&, RegionRushRewardsSystem&,
-                                        RegionRushCurrencyByLevelRewardsSystem&, RegionRushBotSimulatorTimerSystem&,
-                                        RegionRushBotSimulatorSystem&>;
+                                        RegionRushUniqueIdSystem&, RegionRushStateSystem&,
+                                        RegionRushRewardsSystem&, RegionRushCurrencyByLevelRewardsSystem&,
+                                        RegionRushBotSimulatorTimerSystem&, RegionRushBotSimulatorSystem&>;
     RegionRushSystems(RegionRushPlayerWinStreakSystem& winStreak, RegionRushTimerSystem& timer,
-                      RegionRushUniqueIdSystem& ids, RegionRushStateSystem& state, RegionRushRewardsSystem& rewards,
-                      RegionRushCurrencyByLevelRewardsSystem& soft, RegionRushBotSimulatorTimerSystem& botTimer,
-                      RegionRushBotSimulatorSystem& bots);
+                      RegionRushUniqueIdSystem& ids, RegionRushStateSystem& state,
+                      RegionRushRewardsSystem& rewards, RegionRushCurrencyByLevelRewardsSystem& soft,
+                      RegionRushBotSimulatorTimerSystem& botTimer, RegionRushBotSimulatorSystem& bots);
     explicit RegionRushSystems(const std::array<IRegionRushSystem*, Count>& systems) : _systems(systems) {}
 
     [[nodiscard]] const std::array<IRegionRushSystem*, Count>& All() const { return _systems; }

@@ -12,7 +12,8 @@ namespace brevok::RegionRush {
 
 namespace {
 
-app::DateTime ReadTime(const platform::ISettingsStore& store, const char* key, const std::string& fallbackText) {
+app::DateTime ReadTime(const platform::ISettingsStore& store, const char* key,
+                       const std::string& fallbackText) {
     const std::string text = store.GetString(key, fallbackText);
     app::DateTime parsed;
     if (!app::DateTimeExtensions::TryParseFromSerializableString(text, parsed)) {
@@ -25,7 +26,8 @@ app::DateTime ReadTime(const platform::ISettingsStore& store, const char* key, c
 
 RegionRushTimerSystem::RegionRushTimerSystem(platform::ISettingsStore& store,
                                              const Dravik::AppInfo::IDateTimeProvider& clock,
-                                             RegionRushEventsProvider& events, const RegionRushStateSystem& state,
+                                             RegionRushEventsProvider& events,
+                                             const RegionRushStateSystem& state,
                                              const RegionRushStageController& stages,
                                              const RegionRushRewardsProvider& rewards)
     : _store(store), _clock(clock), _events(events), _state(state), _stages(stages), _rewards(rewards) {

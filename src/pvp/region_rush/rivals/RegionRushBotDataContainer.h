@@ -17,7 +17,9 @@ public:
     RegionRushBotDataContainer(const RegionRushBotDataContainer&) = delete;
     RegionRushBotDataContainer& operator=(const RegionRushBotDataContainer&) = delete;
 
-    [[nodiscard]] std::span<const std::unique_ptr<RegionRushLeaderboardDataWrapper>> BotsData() const { return _bots; }
+    [[nodiscard]] std::span<const std::unique_ptr<RegionRushLeaderboardDataWrapper>> BotsData() const {
+        return _bots;
+    }
     [[nodiscard]] RegionRushLeaderboardDataWrapper* Get(int slot) const;
     void SetData(std::vector<RegionRushLeaderboardData> data);
     void ClearData() { _bots.clear(); }

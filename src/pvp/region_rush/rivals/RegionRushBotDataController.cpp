@@ -23,12 +23,11 @@ constexpr const char* Owner = "RegionRushBotDataController";
 
 }  // namespace
 
-RegionRushBotDataController::RegionRushBotDataController(platform::ISettingsStore& store,
-                                                         RegionRushBotDataContainer& container,
-                                                         const RegionRushConfigWrapper& config,
-                                                         const RegionRushStageController& stages,
-                                                         Pvp::INamesGenerator& names, const IRegionRushSkins& skins,
-                                                         RegionRushEventsProvider& events, RegionRushRandom& random)
+RegionRushBotDataController::RegionRushBotDataController(
+    platform::ISettingsStore& store, RegionRushBotDataContainer& container,
+    const RegionRushConfigWrapper& config, const RegionRushStageController& stages,
+    Pvp::INamesGenerator& names, const IRegionRushSkins& skins, RegionRushEventsProvider& events,
+    RegionRushRandom& random)
     : _store(store),
       _container(container),
       _config(config),
@@ -60,20 +59,22 @@ bool RegionRushBotDataController::TryLoadData() {
     }
     const auto items = json.is_object() ? json.find("Items") : json.end();
     if (!json.is_object() || items == json.end() || !items->is_array()) {
-        platform::Log::Warning(Owner, "TryLoadData", fmt::format("'{}' holds no \"Items\" array; new rivals are made", Key));
+        platform::Log::Warning(Owner, "TryLoadData",
+                               fmt::format("'{}' holds no \"Items\" array; new rivals are made", Key));
         return false;
     }
     if (static_cast<int>(items->size()) != _config.BotsCount()) {
         platform::Log::Info(Owner, "TryLoadData",
-                            fmt::format("'{}' holds {} rivals, the config {}; new rivals are made", Key, items->size(),
-                                        _config.BotsCount()));
+                            fmt::format("'{}' holds {} rivals, the config {}; new rivals are made", Key,
+                                        items->size(), _config.BotsCount()));
         return false;
     }
     std::vector<RegionRushLeaderboardData> records(items->size());
     for (std::size_t i = 0; i < items->size(); ++i) {
         if (!TryReadJson((*items)[i], records[i])) {
-            platform::Log::Warning(Owner, "TryLoadData",
-                                   fmt::format("'{}' rival {} is not a valid record; new rivals are made", Key, i));
+            platform::Log::Warning(
+                Owner, "TryLoadData",
+                fmt::format("'{}' rival {} is not a valid record; new rivals are made", Key, i));
             return false;
         }
     }
@@ -91,8 +92,8 @@ void RegionRushBotDataController::RepairSkins() {
             _skins.GetFilteredSkinIds(_config.LeaderSkinFilter(), _leaderSkins);
             const std::string replacement = _leaderSkins.empty() ? std::string() : _leaderSkins.front();
             platform::Log::Warning(Owner, "TryLoadData",
-                                   fmt::format("rival {}: leader skin '{}' names no skin; '{}' is used", bot->Id(),
-                                               leader, replacement));
+                                   fmt::format("rival {}: leader skin '{}' names no skin; '{}' is used",
+                                               bot->Id(), leader, replacement));
             leader = replacement;
         }
         if (!_skins.HasSkin(color)) {
@@ -102,8 +103,8 @@ void RegionRushBotDataController::RepairSkins() {
                                          [&](const std::string& id) { return id != player; });
             const std::string replacement = it == _colorSkins.end() ? std::string() : *it;
             platform::Log::Warning(Owner, "TryLoadData",
-                                   fmt::format("rival {}: colour skin '{}' names no skin; '{}' is used", bot->Id(),
-                                               color, replacement));
+                                   fmt::format("rival {}: colour skin '{}' names no skin; '{}' is used",
+                                               bot->Id(), color, replacement));
             color = replacement;
         }
         if (leader != bot->LeaderSkinId() || color != bot->ColorSkinId()) {

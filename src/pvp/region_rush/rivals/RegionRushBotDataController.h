@@ -33,12 +33,13 @@ public:
 
     using Inject = platform::di::Inject<platform::ISettingsStore&, RegionRushBotDataContainer&,
                                         const RegionRushConfigWrapper&, const RegionRushStageController&,
-                                        Pvp::INamesGenerator&, const IRegionRushSkins&, RegionRushEventsProvider&,
-                                        RegionRushRandom&>;
+                                        Pvp::INamesGenerator&, const IRegionRushSkins&,
+                                        RegionRushEventsProvider&, RegionRushRandom&>;
     RegionRushBotDataController(platform::ISettingsStore& store, RegionRushBotDataContainer& container,
-                                const RegionRushConfigWrapper& config, const RegionRushStageController& stages,
-                                Pvp::INamesGenerator& names, const IRegionRushSkins& skins,
-                                RegionRushEventsProvider& events, RegionRushRandom& random);
+                                const RegionRushConfigWrapper& config,
+                                const RegionRushStageController& stages, Pvp::INamesGenerator& names,
+                                const IRegionRushSkins& skins, RegionRushEventsProvider& events,
+                                RegionRushRandom& random);
     RegionRushBotDataController(const RegionRushBotDataController&) = delete;
     RegionRushBotDataController& operator=(const RegionRushBotDataController&) = delete;
 

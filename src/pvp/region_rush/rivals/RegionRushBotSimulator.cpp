@@ -40,7 +40,8 @@ bool RegionRushBotSimulatorCalculations::Simulate(float deltaTime) {
     return changed;
 }
 
-bool RegionRushBotSimulatorCalculations::SimulateBotProgress(RegionRushLeaderboardDataWrapper& bot, float deltaTime) {
+bool RegionRushBotSimulatorCalculations::SimulateBotProgress(RegionRushLeaderboardDataWrapper& bot,
+                                                             float deltaTime) {
     if (bot.IsCompleted()) {
         return false;
     }
@@ -63,7 +64,8 @@ bool RegionRushBotSimulatorCalculations::ApplyProgress(RegionRushLeaderboardData
     return stepped;
 }
 
-bool RegionRushBotSimulatorCalculations::TryMarkAsCompleted(RegionRushLeaderboardDataWrapper& bot, int levelsAmount) {
+bool RegionRushBotSimulatorCalculations::TryMarkAsCompleted(RegionRushLeaderboardDataWrapper& bot,
+                                                            int levelsAmount) {
     if (bot.Level() < levelsAmount) {
         return false;
     }

@@ -52,8 +52,10 @@ public:
 
     using Inject = platform::di::Inject<RegionRushBotDataContainer&, const RegionRushConfigWrapper&,
                                         const RegionRushStageController&, RegionRushEventsProvider&>;
-    RegionRushBotSimulatorCalculations(RegionRushBotDataContainer& container, const RegionRushConfigWrapper& config,
-                                       const RegionRushStageController& stages, RegionRushEventsProvider& events)
+    RegionRushBotSimulatorCalculations(RegionRushBotDataContainer& container,
+                                       const RegionRushConfigWrapper& config,
+                                       const RegionRushStageController& stages,
+                                       RegionRushEventsProvider& events)
         : _container(container), _config(config), _stages(stages), _events(events) {}
     RegionRushBotSimulatorCalculations(const RegionRushBotSimulatorCalculations&) = delete;
     RegionRushBotSimulatorCalculations& operator=(const RegionRushBotSimulatorCalculations&) = delete;

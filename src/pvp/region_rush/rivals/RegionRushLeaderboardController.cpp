@@ -6,9 +6,9 @@
 
 namespace brevok::RegionRush {
 
-RegionRushLeaderboardController::RegionRushLeaderboardController(platform::ISettingsStore& store,
-                                                                 const RegionRushUniqueIdSystem& ids,
-                                                                 const RegionRushPlayerWinStreakSystem& winStreak)
+RegionRushLeaderboardController::RegionRushLeaderboardController(
+    platform::ISettingsStore& store, const RegionRushUniqueIdSystem& ids,
+    const RegionRushPlayerWinStreakSystem& winStreak)
     : _store(store), _ids(ids), _winStreak(winStreak) {
     _lastOpenedLevel = _store.GetInt(LevelKey, 0);
     _lastOpenedStage = _store.GetInt(StageKey, INT_MIN);

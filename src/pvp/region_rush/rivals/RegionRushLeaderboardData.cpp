@@ -65,8 +65,10 @@ bool TryRead(const nlohmann::json& json, const char* key, T& out) {
 }  // namespace
 
 void AppendJson(const RegionRushLeaderboardData& data, std::string& out) {
-    fmt::format_to(std::back_inserter(out), "{{\"Id\":{},\"IsCompleted\":{},\"Level\":{},\"Progress\":{},\"TotalSeconds\":{},\"Name\":",
-                   data.Id, data.IsCompleted, data.Level, data.Progress, data.TotalSeconds);
+    fmt::format_to(
+        std::back_inserter(out),
+        "{{\"Id\":{},\"IsCompleted\":{},\"Level\":{},\"Progress\":{},\"TotalSeconds\":{},\"Name\":", data.Id,
+        data.IsCompleted, data.Level, data.Progress, data.TotalSeconds);
     AppendString(data.Name, out);
     fmt::format_to(std::back_inserter(out), ",\"RandomFactor\":{},\"LeaderSkinId\":", data.RandomFactor);
     AppendString(data.LeaderSkinId, out);
@@ -82,8 +84,8 @@ bool TryReadJson(const nlohmann::json& json, RegionRushLeaderboardData& data) {
     return TryRead(json, "Id", data.Id) && TryRead(json, "IsCompleted", data.IsCompleted) &&
            TryRead(json, "Level", data.Level) && TryRead(json, "Progress", data.Progress) &&
            TryRead(json, "TotalSeconds", data.TotalSeconds) && TryRead(json, "Name", data.Name) &&
-           TryRead(json, "RandomFactor", data.RandomFactor) && TryRead(json, "LeaderSkinId", data.LeaderSkinId) &&
-           TryRead(json, "ColorSkinId", data.ColorSkinId);
+           TryRead(json, "RandomFactor", data.RandomFactor) &&
+           TryRead(json, "LeaderSkinId", data.LeaderSkinId) && TryRead(json, "ColorSkinId", data.ColorSkinId);
 }
 
 void RegionRushLeaderboardDataWrapper::ChangeLevel(int level) {

@@ -12,8 +12,8 @@ RegionRushLeaderboardEntityData RegionRushLeaderboardEntityDataFactory::Create(
     return Create(bot.Level(), bot.ColorSkinId());
 }
 
-RegionRushLeaderboardEntityData RegionRushLeaderboardEntityDataFactory::Create(int level,
-                                                                               std::string_view colorSkinId) const {
+RegionRushLeaderboardEntityData RegionRushLeaderboardEntityDataFactory::Create(
+    int level, std::string_view colorSkinId) const {
     RegionRushLeaderboardEntityData data;
     data.Level = level;
     data.MaxLevelInStage = _config.GetDataForStage(_stages.CurrentStageIndex()).LevelsInStage;

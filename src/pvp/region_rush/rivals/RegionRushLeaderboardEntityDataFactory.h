@@ -25,7 +25,8 @@ public:
     using Inject = platform::di::Inject<const RegionRushConfigWrapper&, const RegionRushStageController&,
                                         const IRegionRushSkins&>;
     RegionRushLeaderboardEntityDataFactory(const RegionRushConfigWrapper& config,
-                                           const RegionRushStageController& stages, const IRegionRushSkins& skins)
+                                           const RegionRushStageController& stages,
+                                           const IRegionRushSkins& skins)
         : _config(config), _stages(stages), _skins(skins) {}
 
     [[nodiscard]] RegionRushLeaderboardEntityData Create(const RegionRushLeaderboardDataWrapper& bot) const;

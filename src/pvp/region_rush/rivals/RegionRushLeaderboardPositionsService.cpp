@@ -32,8 +32,7 @@ bool RegionRushLeaderboardPositionsService::IsFirstPositionInLeaderboardForBots(
     // The leader by level + progress; a tie keeps the lower slot, as a stable sort would.
     const RegionRushLeaderboardDataWrapper* leader = nullptr;
     for (const auto& other : bots) {
-        if (leader == nullptr ||
-            other->Level() + other->Progress() > leader->Level() + leader->Progress()) {
+        if (leader == nullptr || other->Level() + other->Progress() > leader->Level() + leader->Progress()) {
             leader = other.get();
         }
     }

@@ -18,14 +18,16 @@ class RegionRushPlayerWinStreakSystem;
 class RegionRushLeaderboardPositionsService final {
 public:
     using Bots = std::span<const std::unique_ptr<RegionRushLeaderboardDataWrapper>>;
-    using Inject = platform::di::Inject<const RegionRushBotDataContainer&, const RegionRushPlayerWinStreakSystem&>;
+    using Inject =
+        platform::di::Inject<const RegionRushBotDataContainer&, const RegionRushPlayerWinStreakSystem&>;
     RegionRushLeaderboardPositionsService(const RegionRushBotDataContainer& bots,
                                           const RegionRushPlayerWinStreakSystem& winStreak)
         : _bots(bots), _winStreak(winStreak) {}
 
     [[nodiscard]] static int GetPlayerPositionInLeaderboard(Bots bots, int playerLevel);
     [[nodiscard]] static bool IsFirstPositionInLeaderboardForPlayer(Bots bots, int level);
-    [[nodiscard]] static bool IsFirstPositionInLeaderboardForBots(Bots bots, const RegionRushLeaderboardDataWrapper& bot,
+    [[nodiscard]] static bool IsFirstPositionInLeaderboardForBots(Bots bots,
+                                                                  const RegionRushLeaderboardDataWrapper& bot,
                                                                   int playerLevel);
     [[nodiscard]] bool IsFirstPositionInLeaderboardForPlayer(int level) const;
     [[nodiscard]] bool IsFirstPositionInLeaderboardForBots(const RegionRushLeaderboardDataWrapper& bot) const;

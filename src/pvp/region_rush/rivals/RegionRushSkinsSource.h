@@ -18,13 +18,14 @@ namespace brevok::RegionRush {
 class RegionRushSkinsSource final : public IRegionRushSkins {
 public:
     using Interfaces = platform::di::Interfaces<IRegionRushSkins>;
-    using Inject = platform::di::Inject<const Quenby::SkinSystem::SkinSystem&, const Skins::SkinsFilterService&,
-                                        const Skins::SkinsManager&>;
-    RegionRushSkinsSource(const Quenby::SkinSystem::SkinSystem& skins, const Skins::SkinsFilterService& filters,
-                          const Skins::SkinsManager& manager)
+    using Inject = platform::di::Inject<const Quenby::SkinSystem::SkinSystem&,
+                                        const Skins::SkinsFilterService&, const Skins::SkinsManager&>;
+    RegionRushSkinsSource(const Quenby::SkinSystem::SkinSystem& skins,
+                          const Skins::SkinsFilterService& filters, const Skins::SkinsManager& manager)
         : _skins(skins), _filters(filters), _manager(manager) {}
 
-    void GetFilteredSkinIds(const Quenby::SkinSystem::Filter& filter, std::vector<std::string>& result) const override;
+    void GetFilteredSkinIds(const Quenby::SkinSystem::Filter& filter,
+                            std::vector<std::string>& result) const override;
     [[nodiscard]] std::string CurrentColorSkinId() const override;
     [[nodiscard]] bool HasSkin(std::string_view id) const override;
     [[nodiscard]] bool TryGetAreaColor(std::string_view colorSkinId, platform::Color& color) const override;

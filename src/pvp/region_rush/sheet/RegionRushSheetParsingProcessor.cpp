@@ -1,7 +1,7 @@
 #include "pvp/region_rush/sheet/RegionRushSheetParsingProcessor.h"
 
-#include "battle/rewards/RewardsSheetDataConverter.h"
 #include <stdexcept>
+#include "battle/rewards/RewardsSheetDataConverter.h"
 
 #include "platform/core/Log.h"
 
@@ -34,7 +34,8 @@ void BaseRegionRushParserProcessor::Process(const RegionRushSheetContainer& cont
         std::string error;
         for (const RegionRushSheetContainer::Elem& element : row.elements) {
             try {
-                if (auto reward = project::Rewards::RewardsSheetDataConverter::CreateRewardData(element.reward)) {
+                if (auto reward =
+                        project::Rewards::RewardsSheetDataConverter::CreateRewardData(element.reward)) {
                     rewards.push_back(std::move(reward));
                 } else {
                     converted = false;
@@ -53,7 +54,8 @@ void BaseRegionRushParserProcessor::Process(const RegionRushSheetContainer& cont
         stages.push_back(std::move(stage));
     }
     if (stages.empty()) {
-        platform::Log::Warning(ClassName, "TryProcess", "no stages row is usable; the config keeps its stages");
+        platform::Log::Warning(ClassName, "TryProcess",
+                               "no stages row is usable; the config keeps its stages");
         return;
     }
     RegionRushConfig& config = GetRegionRushConfigs();

@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* Owner = "RegionRushConfig";
 
-bool SameRewards(const project::Rewards::RewardsCollectionData& a, const project::Rewards::RewardsCollectionData& b) {
+bool SameRewards(const project::Rewards::RewardsCollectionData& a,
+                 const project::Rewards::RewardsCollectionData& b) {
     return a.Equals(b.Rewards());
 }
 
@@ -178,8 +179,8 @@ bool RegionRushConfig::IsValidStage(const RegionRushStageData& stage, std::strin
             error = "a reward is missing";
             return false;
         }
-        project::Rewards::RewardEntityData record{reward->RewardType(), reward->RewardId(), reward->RewardAmount(),
-                                                  nullptr};
+        project::Rewards::RewardEntityData record{reward->RewardType(), reward->RewardId(),
+                                                  reward->RewardAmount(), nullptr};
         std::string why;
         if (!project::Rewards::RewardsCollector::IsGrantable(record, why)) {
             error = "reward refused: " + why;
@@ -224,7 +225,8 @@ RegionRushConfig RegionRushConfig::Load(const nlohmann::json& json, const std::s
     const nlohmann::json& visuals = reader.Child("visual_data");
     if (visuals.is_array()) {
         for (std::size_t i = 0; i < visuals.size(); ++i) {
-            config._visualData.push_back(LoadVisual(visuals[i], fmt::format("{} visual_data[{}]", source, i)));
+            config._visualData.push_back(
+                LoadVisual(visuals[i], fmt::format("{} visual_data[{}]", source, i)));
         }
     }
     if (config._visualData.empty()) {
@@ -250,9 +252,9 @@ void RegionRushConfig::ReportMissingVisuals(const std::string& source) const {
             found = found || visual.RegionNumber == number;
         }
         if (!found) {
-            platform::Log::Warning(Owner, "Load",
-                                   fmt::format("{}: stage {} has no visual entry; the first one is used", source,
-                                               number));
+            platform::Log::Warning(
+                Owner, "Load",
+                fmt::format("{}: stage {} has no visual entry; the first one is used", source, number));
         }
     }
 }

@@ -16,8 +16,12 @@ public:
 
     [[nodiscard]] int BotsCount() const { return _config.BotsCount(); }
     [[nodiscard]] int StagesCount() const { return static_cast<int>(_config.StagesData().size()); }
-    [[nodiscard]] const Quenby::SkinSystem::Filter& LeaderSkinFilter() const { return _config.LeaderSkinFilter(); }
-    [[nodiscard]] const Quenby::SkinSystem::Filter& ColorSkinFilter() const { return _config.ColorSkinFilter(); }
+    [[nodiscard]] const Quenby::SkinSystem::Filter& LeaderSkinFilter() const {
+        return _config.LeaderSkinFilter();
+    }
+    [[nodiscard]] const Quenby::SkinSystem::Filter& ColorSkinFilter() const {
+        return _config.ColorSkinFilter();
+    }
     // The stage at index modulo the stage count (the config keeps at least one stage).
     [[nodiscard]] const RegionRushStageData& GetDataForStage(int stageIndex) const;
     // The first visual entry of that stage number, else the first entry.

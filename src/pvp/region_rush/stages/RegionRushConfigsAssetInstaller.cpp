@@ -19,22 +19,26 @@ RegionRushConfig RegionRushConfigsAssetInstaller::LoadConfig(const std::filesyst
     if (file) {
         std::ostringstream text;
         text << file.rdbuf();
-        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) && json.is_object()) {
+        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) &&
+            json.is_object()) {
             return RegionRushConfig::Load(json, source);
         }
         if (reason.empty()) {
             reason = "it is not a JSON object";
         }
     }
-    platform::Log::Error("RegionRushConfigsAssetInstaller", "LoadConfig", source + ": " + reason + "; defaults used");
+    platform::Log::Error("RegionRushConfigsAssetInstaller", "LoadConfig",
+                         source + ": " + reason + "; defaults used");
     return RegionRushConfig::Load(nlohmann::json::object(), source);
 }
 
-RegionRushConfigsAssetInstaller RegionRushConfigsAssetInstaller::FromAssets(const std::filesystem::path& assetsRoot) {
+RegionRushConfigsAssetInstaller RegionRushConfigsAssetInstaller::FromAssets(
+    const std::filesystem::path& assetsRoot) {
     return RegionRushConfigsAssetInstaller(LoadConfig(assetsRoot));
 }
 
-std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> RegionRushConfigsAssetInstaller::SheetParsers() {
+std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+RegionRushConfigsAssetInstaller::SheetParsers() {
     std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
     Quenby::BalanceSheets::CsvSheetParserConfig sheet;
     if (Quenby::BalanceSheets::TryFindShippedSheet("region_rush", sheet)) {
@@ -48,7 +52,9 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> RegionRu
 
 void RegionRushConfigsAssetInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<RegionRushConfig>()
-        .FromFactory([config = _config](platform::di::Container&) { return std::make_unique<RegionRushConfig>(config); })
+        .FromFactory([config = _config](platform::di::Container&) {
+            return std::make_unique<RegionRushConfig>(config);
+        })
         .AsSingle();
 }
 

@@ -22,7 +22,8 @@ public:
     [[nodiscard]] static RegionRushConfigsAssetInstaller FromAssets(const std::filesystem::path& assetsRoot);
     [[nodiscard]] static RegionRushConfig LoadConfig(const std::filesystem::path& assetsRoot);
     // The "region_rush" sheet's parser, which fills the config bound here.
-    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> SheetParsers();
+    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+    SheetParsers();
     void InstallBindings(platform::di::Container& container) override;
 
 private:

@@ -25,7 +25,8 @@ void RegionRushCurrencyByLevelRewardsSystem::StartRequested() {
     if (_amount != 0) {
         return;
     }
-    const int level = _level.AbsoluteLevelNum() + _config.GetDataForStage(_stages.CurrentStageIndex()).LevelsInStage;
+    const int level =
+        _level.AbsoluteLevelNum() + _config.GetDataForStage(_stages.CurrentStageIndex()).LevelsInStage;
     ChangeAmount(_soft.GetSoftRewardWithFactor(level, 1.0f));
 }
 

@@ -25,7 +25,8 @@ public:
     using Inject = platform::di::Inject<platform::ISettingsStore&, const Gameplays::ILevelProvider&,
                                         const Gameplays::SoftByLevelRewardCalculator&,
                                         const RegionRushConfigWrapper&, const RegionRushStageController&>;
-    RegionRushCurrencyByLevelRewardsSystem(platform::ISettingsStore& store, const Gameplays::ILevelProvider& level,
+    RegionRushCurrencyByLevelRewardsSystem(platform::ISettingsStore& store,
+                                           const Gameplays::ILevelProvider& level,
                                            const Gameplays::SoftByLevelRewardCalculator& soft,
                                            const RegionRushConfigWrapper& config,
                                            const RegionRushStageController& stages);

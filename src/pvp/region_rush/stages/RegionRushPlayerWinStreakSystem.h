@@ -25,7 +25,8 @@ public:
                                         const RegionRushStateSystem&, const RegionRushStageController&,
                                         const RegionRushConfigWrapper&>;
     RegionRushPlayerWinStreakSystem(platform::ISettingsStore& store, RegionRushEventsProvider& events,
-                                    const RegionRushStateSystem& state, const RegionRushStageController& stages,
+                                    const RegionRushStateSystem& state,
+                                    const RegionRushStageController& stages,
                                     const RegionRushConfigWrapper& config);
     RegionRushPlayerWinStreakSystem(const RegionRushPlayerWinStreakSystem&) = delete;
     RegionRushPlayerWinStreakSystem& operator=(const RegionRushPlayerWinStreakSystem&) = delete;

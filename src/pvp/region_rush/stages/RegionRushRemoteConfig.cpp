@@ -28,7 +28,8 @@ bool RegionRushRemoteConfigWrapper::IsEnabled() const {
 
 int RegionRushRemoteConfigWrapper::ActivateFromLevel() const {
     const auto& data = _config.RemoteConfigData();
-    return data.IgnoreRemoteConfig ? data.ActivateFromLevel : _remote.ActivateFromLevel(data.ActivateFromLevel);
+    return data.IgnoreRemoteConfig ? data.ActivateFromLevel
+                                   : _remote.ActivateFromLevel(data.ActivateFromLevel);
 }
 
 }  // namespace brevok::RegionRush

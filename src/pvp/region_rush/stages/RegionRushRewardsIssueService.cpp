@@ -4,7 +4,8 @@
 
 namespace brevok::RegionRush {
 
-bool RegionRushRewardsIssueService::CollectRewards(std::span<const project::Rewards::RewardEntityData> rewards) {
+bool RegionRushRewardsIssueService::CollectRewards(
+    std::span<const project::Rewards::RewardEntityData> rewards) {
     return _collector.CollectRewards(rewards, ResourceType, ResourceId, 0, Placement);
 }
 

@@ -30,7 +30,8 @@ public:
 
     using Interfaces = platform::di::Interfaces<IRegionRushRewardsIssue>;
     using Inject = platform::di::Inject<project::Rewards::RewardsCollector&>;
-    explicit RegionRushRewardsIssueService(project::Rewards::RewardsCollector& collector) : _collector(collector) {}
+    explicit RegionRushRewardsIssueService(project::Rewards::RewardsCollector& collector)
+        : _collector(collector) {}
 
     bool CollectRewards(std::span<const project::Rewards::RewardEntityData> rewards) override;
 

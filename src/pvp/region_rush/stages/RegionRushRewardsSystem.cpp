@@ -12,13 +12,18 @@
 
 namespace brevok::RegionRush {
 
-RegionRushRewardsSystem::RegionRushRewardsSystem(platform::ISettingsStore& store, const RegionRushConfigWrapper& config,
-                                                 const RegionRushStageController& stages,
-                                                 project::Rewards::RewardsEntitiesProvider& parser,
-                                                 const project::Rewards::RewardsTooltipsDataProvider& tooltips,
-                                                 project::Rewards::IRewardsViewController& view,
-                                                 IRegionRushRewardsIssue& issue)
-    : _store(store), _config(config), _stages(stages), _parser(parser), _tooltips(tooltips), _view(view), _issue(issue) {
+RegionRushRewardsSystem::RegionRushRewardsSystem(
+    platform::ISettingsStore& store, const RegionRushConfigWrapper& config,
+    const RegionRushStageController& stages, project::Rewards::RewardsEntitiesProvider& parser,
+    const project::Rewards::RewardsTooltipsDataProvider& tooltips,
+    project::Rewards::IRewardsViewController& view, IRegionRushRewardsIssue& issue)
+    : _store(store),
+      _config(config),
+      _stages(stages),
+      _parser(parser),
+      _tooltips(tooltips),
+      _view(view),
+      _issue(issue) {
     _isCollected = _store.GetInt(Key, 0) == 1;
 }
 

@@ -41,12 +41,14 @@ public:
     static constexpr const char* Key = "region_rush_rewards_collected";
 
     using Interfaces = platform::di::Interfaces<IRegionRushRewardsState>;
-    using Inject = platform::di::Inject<platform::ISettingsStore&, const RegionRushConfigWrapper&,
-                                        const RegionRushStageController&, project::Rewards::RewardsEntitiesProvider&,
-                                        const project::Rewards::RewardsTooltipsDataProvider&,
-                                        project::Rewards::IRewardsViewController&, IRegionRushRewardsIssue&>;
+    using Inject =
+        platform::di::Inject<platform::ISettingsStore&, const RegionRushConfigWrapper&,
+                             const RegionRushStageController&, project::Rewards::RewardsEntitiesProvider&,
+                             const project::Rewards::RewardsTooltipsDataProvider&,
+                             project::Rewards::IRewardsViewController&, IRegionRushRewardsIssue&>;
     RegionRushRewardsSystem(platform::ISettingsStore& store, const RegionRushConfigWrapper& config,
-                            const RegionRushStageController& stages, project::Rewards::RewardsEntitiesProvider& parser,
+                            const RegionRushStageController& stages,
+                            project::Rewards::RewardsEntitiesProvider& parser,
                             const project::Rewards::RewardsTooltipsDataProvider& tooltips,
                             project::Rewards::IRewardsViewController& view, IRegionRushRewardsIssue& issue);
     RegionRushRewardsSystem(const RegionRushRewardsSystem&) = delete;
@@ -55,7 +57,8 @@ public:
     [[nodiscard]] bool IsRewardsCollected() const override { return _isCollected; }
     // Collects when not yet collected (true); otherwise runs completed (if any) and returns false.
     // beforeGrant runs after the mark is set and before the grant commits (the flow's stage move).
-    bool TryCollectStageRewards(std::function<void()> completed, const std::function<void()>& beforeGrant = {});
+    bool TryCollectStageRewards(std::function<void()> completed,
+                                const std::function<void()>& beforeGrant = {});
     void CollectStageRewards(std::function<void()> completed, const std::function<void()>& beforeGrant = {});
     [[nodiscard]] std::vector<project::Rewards::RewardEntityData> GetRewards() const;
     [[nodiscard]] const RegionRushRewardsData& GetRawRewards() const;
@@ -81,14 +84,16 @@ class RegionRushPlayerWinStreakSystem;
 class RegionRushRewardsProvider final {
 public:
     using Inject = platform::di::Inject<const RegionRushPlayerWinStreakSystem&, RegionRushRewardsSystem&>;
-    RegionRushRewardsProvider(const RegionRushPlayerWinStreakSystem& winStreak, RegionRushRewardsSystem& rewards)
+    RegionRushRewardsProvider(const RegionRushPlayerWinStreakSystem& winStreak,
+                              RegionRushRewardsSystem& rewards)
         : _winStreak(winStreak), _rewards(rewards) {}
     RegionRushRewardsProvider(const RegionRushRewardsProvider&) = delete;
     RegionRushRewardsProvider& operator=(const RegionRushRewardsProvider&) = delete;
 
     [[nodiscard]] bool CanCollectStageRewards() const;
     // Collects only a won stage not yet collected (true); otherwise runs completed and is false.
-    bool TryCollectStageRewards(std::function<void()> completed, const std::function<void()>& beforeGrant = {});
+    bool TryCollectStageRewards(std::function<void()> completed,
+                                const std::function<void()>& beforeGrant = {});
     [[nodiscard]] std::vector<Dravik::Tooltips::TooltipData> GetStageTooltipRewards() const;
 
 private:

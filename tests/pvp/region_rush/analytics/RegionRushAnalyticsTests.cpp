@@ -15,7 +15,8 @@ TEST(RegionRushAnalyticsTest, TheRewardTextJoinsLowerCasedIdsAndAmounts) {
     } cases[] = {
         {{}, ""},
         {{{ERewardType::CURRENCY, "Soft", 150, nullptr}}, "soft:150"},
-        {{{ERewardType::CURRENCY, "Soft", 300, nullptr}, {ERewardType::SKINS_BOOSTER, "Blue_Booster", 1, nullptr}},
+        {{{ERewardType::CURRENCY, "Soft", 300, nullptr},
+          {ERewardType::SKINS_BOOSTER, "Blue_Booster", 1, nullptr}},
          "soft:300/blue_booster:1"},
     };
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "pvp/region_rush/flow/RegionRushSeams.h"
 #include "pvp/region_rush/flow/RegionRushSystems.h"
 #include "pvp/region_rush/model/RegionRushEventCounterDataProvider.h"
 #include "pvp/region_rush/model/RegionRushStateSystem.h"
@@ -72,15 +73,16 @@ TEST_F(RegionRushFlowTest, TheEightSystemsAreVisitedInTheirOrder) {
         slots[i] = recorders.back().get();
     }
     RegionRushSystems systems(slots);
-    RegionRushFlowProvider flow(systems, rig.Get<RegionRushStageController>(), rig.Get<RegionRushStateProvider>(),
-                                rig.Get<RegionRushRewardsProvider>(), rig.Get<RegionRushRewardsSystem>(),
-                                rig.Get<RegionRushTimerSystem>(), rig.Events(), rig.Get<RegionRushDataProvider>(),
-                                rig.Get<RegionRushEventCounterDataProvider>(), rig.Get<RegionRushAnalytics>(), rig.store);
+    RegionRushFlowProvider flow(
+        systems, rig.Get<RegionRushStageController>(), rig.Get<RegionRushStateProvider>(),
+        rig.Get<RegionRushRewardsProvider>(), rig.Get<RegionRushRewardsSystem>(),
+        rig.Get<RegionRushTimerSystem>(), rig.Events(), rig.Get<RegionRushDataProvider>(),
+        rig.Get<RegionRushEventCounterDataProvider>(), rig.Get<RegionRushAnalytics>(), rig.store);
     flow.Reset(true);
     flow.Load();
-    EXPECT_EQ(log, (std::vector<std::string>{"0full", "1full", "2full", "3full", "4full", "5full", "6full", "7full",
-                                             "0load", "1load", "2load", "3load", "4load", "5load", "6load",
-                                             "7load"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"0full", "1full", "2full", "3full", "4full", "5full", "6full",
+                                             "7full", "0load", "1load", "2load", "3load", "4load", "5load",
+                                             "6load", "7load"}));
 }
 
 TEST_F(RegionRushFlowTest, AWonBattleStepsOnlyARunningStage) {
@@ -200,7 +202,8 @@ TEST_F(RegionRushFlowTest, CollectingMovesToTheNextStageOrBackToTheFirstAfterThe
         EXPECT_EQ(fresh.StageIndex(), c.nextIndex) << c.stageIndex;
         EXPECT_NE(fresh.Race().GetUniqueStageId(), stage) << c.stageIndex;
         EXPECT_EQ(fresh.Race().GetUniqueCycleId() != cycle, c.newCycle) << c.stageIndex;
-        EXPECT_EQ(fresh.Get<RegionRushEventCounterDataProvider>().GetCurrentEventCount(), counter + c.counterGrowth)
+        EXPECT_EQ(fresh.Get<RegionRushEventCounterDataProvider>().GetCurrentEventCount(),
+                  counter + c.counterGrowth)
             << c.stageIndex;
         EXPECT_EQ(fresh.Race().GetWinStreakLevel(), 0) << c.stageIndex;
         // The second claim only answers the callback.
@@ -274,7 +277,12 @@ TEST_F(RegionRushFlowTest, AFirstRunCreatesIdsAndTimesAndARestartKeepsThem) {
     EXPECT_TRUE(rig.store.HasKey(RegionRushUniqueIdSystem::StageIdKey));
     const int stage = rig.Race().GetUniqueStageId();
     const int cycle = rig.Race().GetUniqueCycleId();
+    auto& notifications = rig.Get<Dravik::Notifications::IRegionRushNotificationsSource>();
+    app::DateTime stageStart;
+    EXPECT_FALSE(notifications.TryGetStartStageTime(stageStart));
     StartStage(Local(5, 11));
+    ASSERT_TRUE(notifications.TryGetStartStageTime(stageStart));
+    EXPECT_EQ(stageStart, Local(5, 11));
 
     rig.Restart();
 

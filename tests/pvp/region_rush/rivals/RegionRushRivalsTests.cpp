@@ -4,13 +4,13 @@
 
 #include "platform/store/ISettingsStore.h"
 #include "platform/store/InMemorySettingsStore.h"
-#include "pvp/region_rush/stages/RegionRushConfigWrapper.h"
 #include "pvp/region_rush/rivals/RegionRushBotDataController.h"
 #include "pvp/region_rush/rivals/RegionRushLeaderboardEntityDataFactory.h"
 #include "pvp/region_rush/rivals/RegionRushLeaderboardPositionsService.h"
+#include "pvp/region_rush/stages/RegionRushConfigWrapper.h"
+#include "pvp/region_rush/support/RegionRushRig.h"
 #include "support/AllocationCounter.h"
 #include "support/LogCapture.h"
-#include "pvp/region_rush/support/RegionRushRig.h"
 
 namespace brevok::RegionRush {
 namespace {
@@ -18,7 +18,8 @@ namespace {
 using testing::RegionRushRig;
 using testing::Stage;
 
-std::vector<std::unique_ptr<RegionRushLeaderboardDataWrapper>> Rivals(std::vector<std::pair<int, float>> levels) {
+std::vector<std::unique_ptr<RegionRushLeaderboardDataWrapper>> Rivals(
+    std::vector<std::pair<int, float>> levels) {
     std::vector<std::unique_ptr<RegionRushLeaderboardDataWrapper>> bots;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         RegionRushLeaderboardData data;
@@ -61,7 +62,14 @@ TEST(RegionRushRivalsTest, RivalsMoveByTheirFactorAndFinishAtTheLevelCount) {
     const Case cases[] = {
         {"2 a minute at 0.5: 59 s is not yet a level", 2.0f, 0.5f, {59.0f}, 0, 0, false, 0},
         {"2 a minute at 0.5: a level per 60 s", 2.0f, 0.5f, {30.0f, 30.0f, 60.0f}, 2, 2, false, 0},
-        {"one frame of 3.5 s at 60 a minute: three steps, completed once", 60.0f, 1.0f, {3.5f}, 3, 3, true, 1},
+        {"one frame of 3.5 s at 60 a minute: three steps, completed once",
+         60.0f,
+         1.0f,
+         {3.5f},
+         3,
+         3,
+         true,
+         1},
     };
     for (const Case& c : cases) {
         RegionRushConfig config = testing::RigConfig();
@@ -107,6 +115,7 @@ TEST(RegionRushRivalsTest, ARaceFrameWritesAndAllocatesNothingButOnALevelChange)
     if (testing_support::AllocationCounter::Supported()) {
         const std::size_t allocations = testing_support::CountAllocations([&] {
             for (int frame = 0; frame < 5; ++frame) {
+                rig.Get<RegionRushTimerSystem>().Tick();
                 rig.Drive(0.1f);
             }
         });
@@ -122,7 +131,8 @@ TEST(RegionRushRivalsTest, ARaceFrameWritesAndAllocatesNothingButOnALevelChange)
 
     // Pausing writes the fractions too, and commits them.
     rig.loop->SetPaused(true);
-    const auto paused = nlohmann::json::parse(rig.store.committed.GetString(RegionRushBotDataController::Key));
+    const auto paused =
+        nlohmann::json::parse(rig.store.committed.GetString(RegionRushBotDataController::Key));
     EXPECT_NEAR(paused["Items"][0]["TotalSeconds"].get<float>(), 1.1f, 1e-4f);
 }
 

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "BrevokSourceDir.h"
+#include "app/balance/EngineSheetLogger.h"
 #include "battle/rewards/RewardSheetData.h"
+#include "platform/store/NumberCulture.h"
 #include "pvp/region_rush/model/RegionRushStateSystem.h"
 #include "pvp/region_rush/sheet/RegionRushSheetParsingProcessor.h"
-#include "BrevokSourceDir.h"
 #include "pvp/region_rush/stages/RegionRushConfigWrapper.h"
 #include "pvp/region_rush/stages/RegionRushConfigsAssetInstaller.h"
 #include "pvp/region_rush/stages/RegionRushCurrencyByLevelRewardsSystem.h"
 #include "pvp/region_rush/stages/RegionRushPlayerWinStreakSystem.h"
 #include "pvp/region_rush/stages/RegionRushRewardsSystem.h"
-#include "support/LogCapture.h"
 #include "pvp/region_rush/support/RegionRushRig.h"
+#include "support/LogCapture.h"
+#include "support/TaskValue.h"
 
 namespace brevok::RegionRush {
 namespace {
@@ -27,7 +30,8 @@ TEST(RegionRushStagesTest, AStageIndexPastTheTableWrapsAround) {
         int expected;
     } cases[] = {{0, 0}, {2, 2}, {3, 0}, {4, 1}};
     for (const auto& c : cases) {
-        EXPECT_EQ(&wrapper.GetDataForStage(c.index), &config.StagesData()[static_cast<std::size_t>(c.expected)])
+        EXPECT_EQ(&wrapper.GetDataForStage(c.index),
+                  &config.StagesData()[static_cast<std::size_t>(c.expected)])
             << c.index;
     }
 }
@@ -166,9 +170,9 @@ TEST(RegionRushStagesTest, AnEmptyOrWhollyRefusedPageKeepsTheConfigsStages) {
     }
 }
 
-TEST(RegionRushStagesTest, TheShippedConfigLoadsFourUsableStagesWithAVisualEach) {
+TEST(RegionRushStagesTest, TheShippedConfigHasFourUsableStagesWithAVisualEachAndTheSheetAgrees) {
     testing_support::LogCapture log;
-    const RegionRushConfig config = RegionRushConfigsAssetInstaller::LoadConfig(BREVOK_SOURCE_DIR "/assets");
+    RegionRushConfig config = RegionRushConfigsAssetInstaller::LoadConfig(BREVOK_SOURCE_DIR "/assets");
     EXPECT_EQ(config.BotsCount(), 5);
     ASSERT_EQ(config.StagesData().size(), 4u);
     RegionRushConfigWrapper wrapper(config);
@@ -178,7 +182,20 @@ TEST(RegionRushStagesTest, TheShippedConfigLoadsFourUsableStagesWithAVisualEach)
         EXPECT_LE(stage.LevelsInStage, 6);
         EXPECT_EQ(wrapper.GetVisualDataForStage(number).RegionNumber, number);
     }
-    EXPECT_TRUE(log.Warnings().empty());
+    const std::vector<RegionRushStageData> shipped = config.StagesData();
+
+    Quenby::BalanceSheets::EngineSheetLogger logger;
+    RegionRushSheetContainer sheet(logger);
+    sheet.Fill(BREVOK_SOURCE_DIR "/assets/balance/region_rush", platform::NumberCulture::Invariant());
+    RegionRushCsvParserProcessor processor(config);
+    EXPECT_TRUE(testing_support::ValueOf(processor.TryProcess(sheet)));
+
+    EXPECT_EQ(sheet.stages.size(), 4u);
+    ASSERT_EQ(config.StagesData().size(), shipped.size());
+    for (std::size_t i = 0; i < shipped.size(); ++i) {
+        EXPECT_TRUE(config.StagesData()[i].Equals(shipped[i])) << i;
+    }
+    EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();
 }
 
 }  // namespace

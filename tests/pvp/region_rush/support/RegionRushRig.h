@@ -21,22 +21,22 @@
 #include "pvp/region_rush/analytics/RegionRushAnalytics.h"
 #include "pvp/region_rush/flow/IRegionRushWindowFlow.h"
 #include "pvp/region_rush/flow/RegionRushDataProvider.h"
-#include "pvp/region_rush/flow/RegionRushStateProvider.h"
 #include "pvp/region_rush/flow/RegionRushFlowProvider.h"
 #include "pvp/region_rush/flow/RegionRushModelInstaller.h"
 #include "pvp/region_rush/flow/RegionRushProvider.h"
+#include "pvp/region_rush/flow/RegionRushStateProvider.h"
 #include "pvp/region_rush/model/RegionRushEventsProvider.h"
 #include "pvp/region_rush/model/RegionRushRandom.h"
 #include "pvp/region_rush/model/RegionRushTimerSystem.h"
+#include "pvp/region_rush/rivals/IRegionRushSkins.h"
 #include "pvp/region_rush/rivals/RegionRushBotDataContainer.h"
 #include "pvp/region_rush/rivals/RegionRushBotSimulator.h"
-#include "pvp/region_rush/rivals/IRegionRushSkins.h"
-#include "skins/skin_system/BrevokSkin.h"
 #include "pvp/region_rush/stages/RegionRushConfig.h"
-#include "pvp/region_rush/stages/RegionRushStageController.h"
 #include "pvp/region_rush/stages/RegionRushRewardsSystem.h"
+#include "pvp/region_rush/stages/RegionRushStageController.h"
 #include "services/analytics/events/MetaProgressionAnalytics.h"
 #include "services/analytics/events/RegularEventsAnalytics.h"
+#include "skins/skin_system/BrevokSkin.h"
 #include "skins/skin_system/SkinSystem.h"
 #include "skins/skin_system/SkinsFilterService.h"
 #include "skins/support/CommitTrackingStore.h"
@@ -68,10 +68,12 @@ public:
 class RigRaceSkins final : public IRegionRushSkins {
 public:
     using Interfaces = platform::di::Interfaces<IRegionRushSkins>;
-    using Inject = platform::di::Inject<const Quenby::SkinSystem::SkinSystem&, const Skins::SkinsFilterService&>;
+    using Inject =
+        platform::di::Inject<const Quenby::SkinSystem::SkinSystem&, const Skins::SkinsFilterService&>;
     RigRaceSkins(const Quenby::SkinSystem::SkinSystem& skins, const Skins::SkinsFilterService& filters)
         : _skins(skins), _filters(filters) {}
-    void GetFilteredSkinIds(const Quenby::SkinSystem::Filter& filter, std::vector<std::string>& result) const override {
+    void GetFilteredSkinIds(const Quenby::SkinSystem::Filter& filter,
+                            std::vector<std::string>& result) const override {
         result.clear();
         std::vector<const Skins::BrevokSkin*> skins;
         _filters.GetFilteredSkins(skins, filter, true);
@@ -83,7 +85,9 @@ public:
         const auto* current = _skins.GetCurrent(Quenby::SkinSystem::SkinType::Color);
         return current != nullptr ? current->Id() : std::string();
     }
-    [[nodiscard]] bool HasSkin(std::string_view id) const override { return _skins.TryGetSkinById(id) != nullptr; }
+    [[nodiscard]] bool HasSkin(std::string_view id) const override {
+        return _skins.TryGetSkinById(id) != nullptr;
+    }
     [[nodiscard]] bool TryGetAreaColor(std::string_view id, platform::Color& color) const override {
         const auto* skin = _skins.TryGetSkinById(id);
         if (skin == nullptr || skin->GetSkinType() != Quenby::SkinSystem::SkinType::Color) {
@@ -194,7 +198,9 @@ public:
     [[nodiscard]] std::vector<economy_testing::SentEvent> Sent(const std::string& name) const {
         return economy->analytics.wrapper.Named(name);
     }
-    [[nodiscard]] double Soft() { return economy->Get<Quenby::Currencies::CurrencyManager>().GetCurrency("Soft")->Amount(); }
+    [[nodiscard]] double Soft() {
+        return economy->Get<Quenby::Currencies::CurrencyManager>().GetCurrency("Soft")->Amount();
+    }
 
     skins_testing::CommitTrackingStore store;
     std::unique_ptr<skins_testing::GameEconomyRig> economy;
