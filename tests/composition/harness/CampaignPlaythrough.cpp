@@ -34,13 +34,19 @@ constexpr const char* PlayButton = "MenuCanvas/MainMenu/play";
 constexpr const char* BonusesScreen = "MenuCanvas/BonusesScreen";
 // What the windows offer, in the order a person answers them: the consent windows of a first start,
 // the reinforcement offer (refused: the harness plays without ads), the skip-currency intro's gift,
-// the rewards popup and the result screens' continue.
+// the rewards popup, the region race's windows (start, the rules' and the leaderboard's close, a
+// claim, the race over) and the result screens' continue.
 constexpr const char* OfferedButtons[] = {
     "GdprCanvas/GDPRWindow/panel/accept",
     "ConsentFormCanvas/ConsentForm/panel/accept_all",
     "MenuCanvas/Popups/UIReinforcementPopup/no_thanks/button",
     "MenuCanvas/Popups/SkipitsIntroPopup/panel/claim",
     "MenuCanvas/Popups/RewardsPopup/panel/close/button",
+    "MenuCanvas/Popups/RegionRushStartPopup/panel/start",
+    "MenuCanvas/Popups/RegionRushRulesPopup/panel/close",
+    "MenuCanvas/Popups/RegionRushLeaderboardPopup/panel/claim",
+    "MenuCanvas/Popups/RegionRushLeaderboardPopup/panel/close",
+    "MenuCanvas/Popups/RegionRushRaceIsOverPopup/panel/close",
     "MenuCanvas/WINScreen/continue/button",
     "MenuCanvas/LOSEScreen/panel/continue",
 };

@@ -25,6 +25,7 @@
 #include "composition/core_upgrades/CoreUpgradesCardBindings.h"
 #include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
 #include "composition/core_upgrades/PerksScreenBindings.h"
+#include "composition/pvp/RegionRushBindings.h"
 #include "composition/skins/BoosterStoreBindings.h"
 #include "composition/skins/BoostersBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
@@ -62,10 +63,11 @@ protected:
         project::RegisterCoreUpgradeCardsComponents(_registry, _injectors);
         project::RegisterCoreUpgradesScreenComponents(_registry, _injectors);
         project::RegisterPerksScreenComponents(_registry, _injectors);
+        project::RegisterRegionRushComponents(_registry, _injectors);
     }
 };
 
-// Every menu, rewards, inventory, store, core upgrades and perks template builds without a problem,
+// Every menu, rewards, inventory, store, core upgrades, perks and region rush template builds without a problem,
 // every menu config reads without one, and the flow graph loads; a renamed node or a mistyped
 // field shows up here.
 TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
@@ -76,7 +78,8 @@ TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     for (const auto& [key, entry] : manifest["assets"].items()) {
         if (key.rfind("ui/menu/", 0) != 0 && key.rfind("ui/rewards/", 0) != 0 &&
             key.rfind("ui/inventory/", 0) != 0 && key.rfind("ui/store/", 0) != 0 &&
-            key.rfind("ui/core_upgrades/", 0) != 0 && key.rfind("ui/perks/", 0) != 0) {
+            key.rfind("ui/core_upgrades/", 0) != 0 && key.rfind("ui/perks/", 0) != 0 &&
+            key.rfind("ui/region_rush/", 0) != 0) {
             continue;
         }
         // The card body is only ever a nested part of the typed cards, whose root brings the presenter.
