@@ -108,6 +108,7 @@
 #include "composition/monetization/PurchasesGameBindings.h"
 #include "composition/offers/OffersBindings.h"
 #include "composition/pvp/PvpBindings.h"
+#include "composition/pvp/RegionRushBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
 #include "composition/quests/QuestsBindings.h"
 #include "composition/skins/BoostersBindings.h"
@@ -365,6 +366,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : PvpSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : RegionRushSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -374,6 +378,11 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     AddDeviceServices(app);
     // The quests answer the notifications' and the mini shop's questions, so they bind first.
     app.Project().AddInstaller([](platform::di::Container& container) { InstallQuestsSeams(container); });
+    // The region rush answers the notifications' and the mini shop's questions too.
+    app.Project().AddInstaller(
+        [assetsRoot = app.GetAssets().Root(), runSeed = run.seed](platform::di::Container& container) {
+            InstallRegionRushSeams(container, assetsRoot, runSeed);
+        });
     AddNotifications(app, {MakeGameNotificationsModule(app.GetAssets().Root(), app.RunOptions().seed)});
     // The battle builds on the app's and the devices' bindings, so it joins after them.
     // Bots take their searches' results on fixed frames when the run is repeatable.
@@ -462,6 +471,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::OfferSystem::UI::RegisterOfferUIComponents(app.Registry(), app.Injectors());
     RegisterPvpComponents(app.Registry(), app.Injectors());
     RegisterQuestsComponents(app.Registry(), app.Injectors());
+    RegisterRegionRushComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons, devPanel = run.devPanel,
                                 runSeed = run.seed](platform::di::Container& container) {
@@ -477,7 +487,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             {std::make_shared<brevok::Bonuses::Tutorials::SelectBonusTutorialAssetInstaller>(
                 brevok::Bonuses::Tutorials::SelectBonusTutorialStarterConfigs::Load(
                     bonusTutorials, "configs/bonus_tutorials"))},
-            {std::make_shared<brevok::RegionProgress::RegionProgressSystemAssetInstaller>()})
+            {std::make_shared<brevok::RegionProgress::RegionProgressSystemAssetInstaller>(),
+             MakeRegionRushMainMenuModule(devPanel)})
             .InstallBindings(container);
         brevok::Gameplays::CombatObjectivesVisualConfig objectivesVisual;
         if (auto asset = assets.Load("configs/combat_objectives_visual")) {

@@ -10,6 +10,7 @@
 #include "battle/start/GameStarterService.h"
 #include "composition/battle/LevelLoadErrorPopup.h"
 #include "composition/battle/ReinforcementBindings.h"
+#include "composition/pvp/RegionRushBindings.h"
 #include "menu/bottom_menu/BottomMenuTabsController.h"
 #include "menu/shell/IUINodeHandler.h"
 #include "menu/shell/InfoPopupService.h"
@@ -76,8 +77,8 @@ void InstallBattleLoop(platform::di::Container& container,
     // The battle's level options (the leave button's level, the win screens' delays) come from "ui".
     container.BindInterfacesTo<MenuUILevelsRemoteConfigs>().AsSingle();
     InstallReinforcements(container);
-    // Until the region race lands, a win moves no race.
-    container.BindInterfacesTo<brevok::Gameplays::NoRegionRush>().AsSingle();
+    // Every won battle of the three modes moves a started region race a step.
+    BindRegionRushProvider(container);
     container.BindInterfacesAndSelfTo<MenuGameStartNavigation>().AsSingle().NonLazy();
     brevok::Gameplays::BattleLoopInstaller(
         brevok::Gameplays::CombatObjectivesFeatureInstaller(std::move(objectives),

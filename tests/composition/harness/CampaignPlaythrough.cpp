@@ -35,7 +35,8 @@ constexpr const char* BonusesScreen = "MenuCanvas/BonusesScreen";
 // What the windows offer, in the order a person answers them: the consent windows of a first start,
 // the reinforcement offer (refused: the harness plays without ads), the menu's offer popups and
 // their "don't miss out" (closed: the harness buys nothing), the skip-currency intro's gift, the
-// rewards popup and the result screens' continue.
+// rewards popup, the region race's windows (start, the rules' and the leaderboard's close, a claim,
+// the race over) and the result screens' continue.
 constexpr const char* OfferedButtons[] = {
     "GdprCanvas/GDPRWindow/panel/accept",
     "ConsentFormCanvas/ConsentForm/panel/accept_all",
@@ -45,6 +46,11 @@ constexpr const char* OfferedButtons[] = {
     "MenuCanvas/Popups/UIDoNotMissOutPopup/panel/close",
     "MenuCanvas/Popups/SkipitsIntroPopup/panel/claim",
     "MenuCanvas/Popups/RewardsPopup/panel/close/button",
+    "MenuCanvas/Popups/RegionRushStartPopup/panel/start",
+    "MenuCanvas/Popups/RegionRushRulesPopup/panel/close",
+    "MenuCanvas/Popups/RegionRushLeaderboardPopup/panel/claim",
+    "MenuCanvas/Popups/RegionRushLeaderboardPopup/panel/close",
+    "MenuCanvas/Popups/RegionRushRaceIsOverPopup/panel/close",
     "MenuCanvas/WINScreen/continue/button",
     "MenuCanvas/LOSEScreen/panel/continue",
 };
