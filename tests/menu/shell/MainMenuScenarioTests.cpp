@@ -57,9 +57,9 @@ TEST_F(MainMenuScenarioTest, AfterLoadingTheMenuRunsItsQueueAndALockedTabShowsIt
             "frame 1 tap MenuCanvas/BottomMenu/bar/tabs/events timeout 30\n",
             900);
     // The tutorials window, the first-impression window, the skip-currency intro, the offers' window
-    // (nothing to show yet), the region bar, rate-us (which waits for its level) and the banner
-    // (which waits for its level too).
-    EXPECT_NE(output.find("MenuEnterWindowsQueueController->RequestShow: windows queue of 7 windows ran"),
+    // (nothing to show yet), the region bar, the region race's three windows (the race opens later),
+    // rate-us (which waits for its level) and the banner (which waits for its level too).
+    EXPECT_NE(output.find("MenuEnterWindowsQueueController->RequestShow: windows queue of 10 windows ran"),
               std::string::npos)
         << output;
     EXPECT_NE(output.find("UIBottomMenuTabsView->ShowUnavailableTooltip: STORE tab is locked: "
