@@ -15,6 +15,7 @@
 
 #include "menu/ui_kit/EOfferPopupCloseReason.h"
 #include "offers/system/OfferUIModel.h"
+#include "offers/ui/OfferPopupParts.h"
 #include "platform/core/Event.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/scene/Component.h"
@@ -55,7 +56,7 @@ public:
         return _restorePreviousPopupButton.Get();
     }
     [[nodiscard]] UIOfferInteractableController* InteractableController() const;
-    [[nodiscard]] const std::vector<BaseUIOfferWidget*>& Widgets() const { return _offerWidgets; }
+    [[nodiscard]] const std::vector<BaseUIOfferWidget*>& Widgets() const { return _parts.Widgets(); }
 
     // The confirmation's own moments, as its container reports them.
     void OnShowStarted();
@@ -72,18 +73,13 @@ private:
     void Subscribe();
     void Unsubscribe();
 
-    platform::Ref<platform::Popup> _uiPopup;
     platform::Ref<Dravik::Analytics::UIContainerAnalyticsHandler> _analyticsHandler;
-    platform::Ref<UIOfferInteractableController> _interactableController;
-    std::vector<BaseUIOfferWidget*> _offerWidgets;
+    OfferPopupParts _parts;
     platform::Ref<platform::Button> _closeButton;
     platform::Ref<platform::Button> _restorePreviousPopupButton;
     CompletedCallback _completed;
     bool _shouldClose = false;
     std::string _placement;
-    // Each subscription is bound to its owner's life: the popup may go without ever having woken,
-    // when OnDestroy does not run, and its parts may be gone first.
-    platform::SubscriptionBag _subscriptions;
     bool _isSubscribed = false;
 };
 

@@ -2,10 +2,7 @@
 
 #include <utility>
 
-#include "offers/ui/BaseUIOfferWidget.h"
-#include "offers/ui/UIOfferInteractableController.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Popup.h"
 
 namespace brevok::OfferSystem::UI {
 
@@ -23,34 +20,9 @@ void UIOfferPopup::Subscribe() {
         return;
     }
     _isSubscribed = true;
-    platform::GameObject& root = GetGameObject();
-    _interactableController =
-        platform::Ref<UIOfferInteractableController>(root.GetComponent<UIOfferInteractableController>());
-    _offerWidgets = root.GetComponentsInChildren<BaseUIOfferWidget>(true);
-    if (platform::Popup* popup = root.GetComponent<platform::Popup>()) {
-        _uiPopup = platform::Ref<platform::Popup>(popup);
-        _subscriptions.Add(popup->LifeToken(), popup->ShowStarted, [this] { OnShowStarted(); });
-        _subscriptions.Add(popup->LifeToken(), popup->ShowFinished, [this] { OnShowFinished(); });
-        _subscriptions.Add(popup->LifeToken(), popup->HideStarted, [this] { OnHideStarted(); });
-        _subscriptions.Add(popup->LifeToken(), popup->HideFinished, [this] { OnHideFinished(); });
-    }
-    for (BaseUIOfferWidget* widget : _offerWidgets) {
-        _subscriptions.Add(widget->LifeToken(), widget->ClosePopupRequested,
-                           [this](UIKit::EOfferPopupCloseReason reason) { Hide(reason); });
-        _subscriptions.Add(
-            widget->LifeToken(), widget->ChangePopupInteractableRequested, [this](bool isInteractable) {
-                if (UIOfferInteractableController* controller = _interactableController.Get()) {
-                    controller->TryChangeCommonInteractable(isInteractable);
-                }
-            });
-        _subscriptions.Add(
-            widget->LifeToken(), widget->ChangePopupBackButtonInteractableRequested,
-            [this](bool isInteractable) {
-                if (UIOfferInteractableController* controller = _interactableController.Get()) {
-                    controller->TryChangeBackButtonInteractable(isInteractable);
-                }
-            });
-    }
+    _parts.Connect(GetGameObject(), {[this] { OnShowStarted(); }, [this] { OnShowFinished(); },
+                                     [this] { OnHideStarted(); }, [this] { OnHideFinished(); },
+                                     [this](UIKit::EOfferPopupCloseReason reason) { Hide(reason); }});
 }
 
 void UIOfferPopup::Show(const OfferUIModel& model, std::string_view placement, CloseCallback startHide,
@@ -61,13 +33,7 @@ void UIOfferPopup::Show(const OfferUIModel& model, std::string_view placement, C
     _startHide = std::move(startHide);
     _completed = std::move(completed);
     _closeReason = UIKit::EOfferPopupCloseReason::NONE;
-    for (BaseUIOfferWidget* widget : _offerWidgets) {
-        widget->Setup(model);
-    }
-    GetGameObject().SetActive(true);
-    if (platform::Popup* popup = _uiPopup.Get()) {
-        popup->Show();
-    }
+    _parts.Show(GetGameObject(), model);
 }
 
 void UIOfferPopup::Hide(UIKit::EOfferPopupCloseReason reason) {
@@ -75,45 +41,34 @@ void UIOfferPopup::Hide(UIKit::EOfferPopupCloseReason reason) {
     if (CloseCallback startHide = std::exchange(_startHide, nullptr)) {
         startHide(reason);
     }
-    if (platform::Popup* popup = _uiPopup.Get();
-        popup != nullptr && !popup->IsHiding() && !popup->IsHidden()) {
-        popup->Hide();
-    }
+    _parts.Hide();
 }
 
 UIOfferInteractableController* UIOfferPopup::InteractableController() const {
-    return _interactableController.Get();
+    return _parts.Interactable();
 }
 
 void UIOfferPopup::OnShowStarted() {
-    for (BaseUIOfferWidget* widget : _offerWidgets) {
-        widget->OnShowStarted();
-    }
+    _parts.ShowStarted();
 }
 
 void UIOfferPopup::OnShowFinished() {
-    for (BaseUIOfferWidget* widget : _offerWidgets) {
-        widget->OnShowFinished();
-    }
+    _parts.ShowFinished();
 }
 
 void UIOfferPopup::OnHideStarted() {
-    for (BaseUIOfferWidget* widget : _offerWidgets) {
-        widget->OnHideStarted();
-    }
+    _parts.HideStarted();
 }
 
 void UIOfferPopup::OnHideFinished() {
-    for (BaseUIOfferWidget* widget : _offerWidgets) {
-        widget->OnHideFinished();
-    }
+    _parts.HideFinished();
     if (CloseCallback completed = std::exchange(_completed, nullptr)) {
         completed(_closeReason);
     }
 }
 
 void UIOfferPopup::OnDestroy() {
-    _subscriptions.Clear();
+    _parts.Clear();
 }
 
 }  // namespace brevok::OfferSystem::UI

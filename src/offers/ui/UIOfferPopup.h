@@ -12,6 +12,7 @@
 
 #include "menu/ui_kit/EOfferPopupCloseReason.h"
 #include "offers/system/OfferUIModel.h"
+#include "offers/ui/OfferPopupParts.h"
 #include "platform/core/Event.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/scene/Component.h"
@@ -35,14 +36,15 @@ public:
     void Construct();
 
     // Keeps the model and callbacks, sets up every widget and shows the popup.
-    void Show(const OfferUIModel& model, std::string_view placement, CloseCallback startHide, CloseCallback completed);
+    void Show(const OfferUIModel& model, std::string_view placement, CloseCallback startHide,
+              CloseCallback completed);
     // Hides with reason; the start of hiding is reported once per show.
     void Hide(UIKit::EOfferPopupCloseReason reason);
 
     [[nodiscard]] const OfferUIModel& Model() const { return _model; }
     [[nodiscard]] UIKit::EOfferPopupCloseReason CloseReason() const { return _closeReason; }
     [[nodiscard]] UIOfferInteractableController* InteractableController() const;
-    [[nodiscard]] const std::vector<BaseUIOfferWidget*>& Widgets() const { return _offerWidgets; }
+    [[nodiscard]] const std::vector<BaseUIOfferWidget*>& Widgets() const { return _parts.Widgets(); }
 
     // The popup's own moments, as its container reports them.
     void OnShowStarted();
@@ -56,15 +58,12 @@ protected:
 private:
     void Subscribe();
 
-    platform::Ref<platform::Popup> _uiPopup;
-    platform::Ref<UIOfferInteractableController> _interactableController;
-    std::vector<BaseUIOfferWidget*> _offerWidgets;
+    OfferPopupParts _parts;
     CloseCallback _startHide;
     CloseCallback _completed;
     UIKit::EOfferPopupCloseReason _closeReason = UIKit::EOfferPopupCloseReason::NONE;
     OfferUIModel _model;
     std::string _placement;
-    platform::SubscriptionBag _subscriptions;
     bool _isSubscribed = false;
 };
 
