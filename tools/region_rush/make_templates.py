@@ -331,7 +331,7 @@ def menu_button():
         comps = [full(), comp("Image", color=colour, cornerRadius=40), comp("Button", pressedColor="#B0B0B0"),
                  comp("CanvasGroup"), comp(kind, button=f"region_rush/{name}", canvasGroup=f"region_rush/{name}")]
         return node(name, comps, children)
-    tree = node("region_rush", [rt((150, -600), (250, 170), (0, 1)), comp("CanvasGroup"),
+    tree = node("region_rush", [rt((-150, -850), (250, 170), (1, 1)), comp("CanvasGroup"),
                                 comp("UIRegionRushOpenButton", showHideCanvasGroup=True,
                                      widgets=["region_rush/active", "region_rush/inactive", "region_rush/start"])], [
         face("active", "UIRegionRushOpenButtonActiveStateWidget", "RegionRush/Title", "#D35400", True),
