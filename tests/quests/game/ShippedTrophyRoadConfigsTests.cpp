@@ -1,4 +1,4 @@
-// The shipped configs of the trophy road's views, its reward issue and the quest analytics load
+// The shipped configs of the trophy road's views, its reward hand-out and the quest analytics load
 // cleanly with the values the game is tuned to.
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The game's modules of the trophy road's installer, in binding order: the three reward kinds
-// (currency, currency by level, boosters: granter and tooltip row each), the reward issue with the
+// (currency, currency by level, boosters: granter and tooltip row each), the reward hand-out with the
 // gift box of configs/trophy_road_reward_issue.json, and the locked reward's tooltip with the
 // params of ui/quests/trophy_road_tooltip.json.
 #pragma once

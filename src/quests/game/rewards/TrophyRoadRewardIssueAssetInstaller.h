@@ -1,4 +1,4 @@
-// Binds the reward issue (TrophyRoadRewardIssueService, made at container start) and its config.
+// Binds the reward hand-out (TrophyRoadRewardIssueService, made at container start) and its config.
 // A module of the trophy road's installer; the quests popup (IQuestViewController) and
 // QuestsRewardsViewProvider are bound by the quest UI module.
 #pragma once
