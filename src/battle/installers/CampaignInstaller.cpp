@@ -10,6 +10,7 @@
 #include "battle/debug/DebugsAssetInstaller.h"
 #include "battle/levels/IUILevelsRemoteConfigs.h"
 #include "battle/levels/LevelController.h"
+#include "battle/progress/IDailyOperationsLevelSystem.h"
 #include "battle/progress/IPvpLevelsSystem.h"
 #include "battle/levels/LevelSystem.h"
 #include "battle/levels/LevelTemplateFactory.h"

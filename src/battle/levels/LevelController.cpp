@@ -7,6 +7,7 @@
 #include "battle/levels/LevelSystem.h"
 #include "battle/levels/LevelTemplate.h"
 #include "battle/levels/LevelTemplateFactory.h"
+#include "battle/progress/IDailyOperationsLevelSystem.h"
 #include "battle/progress/IPvpLevelsSystem.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
@@ -16,12 +17,13 @@ namespace brevok::Gameplays {
 
 LevelController::LevelController(LevelSystem& levelSystem, LevelTemplateFactory& levelFactory,
                                  platform::Assets& assets, platform::FrameLoop& loop,
-                                 IPvpLevelsSystem* pvpLevels)
+                                 IPvpLevelsSystem* pvpLevels, IDailyOperationsLevelSystem* dailyLevels)
     : _levelSystem(levelSystem),
       _levelFactory(levelFactory),
       _assets(assets),
       _loop(loop),
-      _pvpLevels(pvpLevels) {}
+      _pvpLevels(pvpLevels),
+      _dailyLevels(dailyLevels) {}
 
 LevelController::~LevelController() {
     *_alive = false;
@@ -34,6 +36,10 @@ void LevelController::Initialize() {
         _pvpLevelSubscription = _pvpLevels->LevelChanged.Subscribe(
             [this](const LevelConfig& level) { OnPvpLevelChanged(level); });
     }
+    if (_dailyLevels != nullptr) {
+        _dailyLevelSubscription = _dailyLevels->LevelChanged.Subscribe(
+            [this](const LevelConfig& level) { OnDailyOperationsLevelChanged(level); });
+    }
 }
 
 void LevelController::Dispose() {
@@ -44,6 +50,10 @@ void LevelController::Dispose() {
         _pvpLevels->LevelChanged.Unsubscribe(_pvpLevelSubscription);
     }
     _pvpLevelSubscription = 0;
+    if (_dailyLevels != nullptr) {
+        _dailyLevels->LevelChanged.Unsubscribe(_dailyLevelSubscription);
+    }
+    _dailyLevelSubscription = 0;
     // The level goes quietly: its listeners are being disposed too, and its impacts must go before
     // the stats service does.
     _currentLevel.reset();
@@ -57,6 +67,10 @@ void LevelController::OnCampaignLevelChanged(const LevelConfig& level) {
 
 void LevelController::OnPvpLevelChanged(const LevelConfig& level) {
     RequestLevel(level, EGameMode::PVP, PvpStageIndex, PvpMaxBots);
+}
+
+void LevelController::OnDailyOperationsLevelChanged(const LevelConfig& level) {
+    RequestLevel(level, EGameMode::DAILY_OPERATIONS, _dailyLevels->StageIndex(), _dailyLevels->MaxBotsCount());
 }
 
 void LevelController::RequestLevel(const LevelConfig& level, EGameMode gameMode, int stageIndex,

@@ -10,7 +10,8 @@
 // goes back to that level's, the failure is logged and LevelLoadFailed says which level it was. Of
 // overlapping announcements the last one wins; the answers of earlier ones are dropped (their
 // assets released). The new level is never built beside the old one. A level the PvP level system
-// announces (when one is bound) is loaded in mode PVP, at stage 0 with up to 7 bots. Main thread only.
+// announces (when one is bound) is loaded in mode PVP, at stage 0 with up to 7 bots; one the daily
+// operations announce, in mode DAILY_OPERATIONS at their stage and bot count. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,7 @@ class FrameLoop;
 
 namespace brevok::Gameplays {
 
+class IDailyOperationsLevelSystem;
 class IPvpLevelsSystem;
 class LevelConfig;
 class LevelInfo;
@@ -53,9 +55,11 @@ public:
     static constexpr int PvpMaxBots = 7;
 
     using Inject = platform::di::Inject<LevelSystem&, LevelTemplateFactory&, platform::Assets&,
-                                        platform::FrameLoop&, IPvpLevelsSystem*>;
+                                        platform::FrameLoop&, IPvpLevelsSystem*,
+                                        IDailyOperationsLevelSystem*>;
     LevelController(LevelSystem& levelSystem, LevelTemplateFactory& levelFactory, platform::Assets& assets,
-                    platform::FrameLoop& loop, IPvpLevelsSystem* pvpLevels = nullptr);
+                    platform::FrameLoop& loop, IPvpLevelsSystem* pvpLevels = nullptr,
+                    IDailyOperationsLevelSystem* dailyLevels = nullptr);
     ~LevelController() override;
     LevelController(const LevelController&) = delete;
     LevelController& operator=(const LevelController&) = delete;
@@ -87,6 +91,7 @@ private:
 
     void OnCampaignLevelChanged(const LevelConfig& level);
     void OnPvpLevelChanged(const LevelConfig& level);
+    void OnDailyOperationsLevelChanged(const LevelConfig& level);
     void RequestLevel(const LevelConfig& level, EGameMode gameMode, int stageIndex, int maxBots);
     void LoadAndInstantiateLevel(const Request& request);
     void OnTemplateLoaded(const Request& request, app::AsyncAssetsLoader::Asset asset);
@@ -101,6 +106,8 @@ private:
     IPvpLevelsSystem* _pvpLevels = nullptr;
     platform::SubscriptionId _levelSubscription = 0;
     platform::SubscriptionId _pvpLevelSubscription = 0;
+    IDailyOperationsLevelSystem* _dailyLevels = nullptr;
+    platform::SubscriptionId _dailyLevelSubscription = 0;
     // Pending frame posts and asset callbacks check it, so none runs after disposal.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::uint64_t _lastRequestId = 0;

@@ -6,6 +6,7 @@
 
 #include "app/types/PlayerTypeExtensions.h"
 #include "battle/progress/ILevelSystem.h"
+#include "battle/progress/IDailyOperationsLevelSystem.h"
 #include "battle/progress/IPvpLevelsSystem.h"
 #include "battle/stats/IImpactable.h"
 #include "battle/stats/IPlayerSkinsUpgradesController.h"
@@ -33,7 +34,8 @@ StatsController::StatsController(StatImpactStore& impactStore, MetaStatsCacheSer
                                  StatValueEvaluator& evaluator, StatsCacheRefreshService& refresh,
                                  StatTargets& targets, StatEventsHolder& cells, ILevelSystem* levelSystem,
                                  IUpgradesController* upgrades, IPlayerSkinsUpgradesController* skinUpgrades,
-                                 ISkinsManager* skins, IPvpLevelsSystem* pvpLevels)
+                                 ISkinsManager* skins, IPvpLevelsSystem* pvpLevels,
+                                 IDailyOperationsLevelSystem* dailyLevels)
     : _impactStore(impactStore),
       _metaStatsCacheService(metaStats),
       _statValueEvaluator(evaluator),
@@ -44,7 +46,8 @@ StatsController::StatsController(StatImpactStore& impactStore, MetaStatsCacheSer
       _upgradesController(upgrades),
       _skinUpgradesController(skinUpgrades),
       _skinsManager(skins),
-      _pvpLevelsSystem(pvpLevels) {
+      _pvpLevelsSystem(pvpLevels),
+      _dailyLevelsSystem(dailyLevels) {
     _slotCleared = _targets.SlotCleared.Subscribe([this](std::uint32_t slot, IImpactable&) {
         _timedEffects.ClearTarget(StatImpactTable::SlotTarget(slot));
     });
@@ -92,6 +95,9 @@ void StatsController::Initialize() {
     }
     if (_pvpLevelsSystem) {
         _subscriptions.Add(_pvpLevelsSystem->LevelChanged, [this](const LevelConfig&) { FullRefresh(); });
+    }
+    if (_dailyLevelsSystem) {
+        _subscriptions.Add(_dailyLevelsSystem->LevelChanged, [this](const LevelConfig&) { FullRefresh(); });
     }
     if (_skinsManager) {
         _subscriptions.Add(_skinsManager->SkinsChanged, [this](app::PlayerType owner) {

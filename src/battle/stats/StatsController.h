@@ -28,6 +28,7 @@ class CachedStat;
 class IImpactable;
 class ILevelSystem;
 class IPlayerSkinsUpgradesController;
+class IDailyOperationsLevelSystem;
 class IPvpLevelsSystem;
 class ISkinsManager;
 class IUpgradesController;
@@ -45,12 +46,12 @@ public:
     using Inject = platform::di::Inject<StatImpactStore&, MetaStatsCacheService&, StatValueEvaluator&,
                                         StatsCacheRefreshService&, StatTargets&, StatEventsHolder&,
                                         ILevelSystem*, IUpgradesController*, IPlayerSkinsUpgradesController*,
-                                        ISkinsManager*, IPvpLevelsSystem*>;
+                                        ISkinsManager*, IPvpLevelsSystem*, IDailyOperationsLevelSystem*>;
     StatsController(StatImpactStore& impactStore, MetaStatsCacheService& metaStats,
                     StatValueEvaluator& evaluator, StatsCacheRefreshService& refresh, StatTargets& targets,
                     StatEventsHolder& cells, ILevelSystem* levelSystem, IUpgradesController* upgrades,
                     IPlayerSkinsUpgradesController* skinUpgrades, ISkinsManager* skins,
-                    IPvpLevelsSystem* pvpLevels);
+                    IPvpLevelsSystem* pvpLevels, IDailyOperationsLevelSystem* dailyLevels = nullptr);
     ~StatsController() override;
     StatsController(const StatsController&) = delete;
     StatsController& operator=(const StatsController&) = delete;
@@ -151,6 +152,7 @@ private:
     IPlayerSkinsUpgradesController* _skinUpgradesController = nullptr;
     ISkinsManager* _skinsManager = nullptr;
     IPvpLevelsSystem* _pvpLevelsSystem = nullptr;
+    IDailyOperationsLevelSystem* _dailyLevelsSystem = nullptr;
     platform::SubscriptionBag _subscriptions;
     bool _isInitialized = false;
     bool _refreshInStep = false;

@@ -1,6 +1,7 @@
 #include "battle/stats/StatsInstaller.h"
 
 #include "battle/progress/ILevelSystem.h"
+#include "battle/progress/IDailyOperationsLevelSystem.h"
 #include "battle/progress/IPvpLevelsSystem.h"
 #include "battle/stats/IMetaController.h"
 #include "battle/stats/IPlayerSkinsUpgradesController.h"

@@ -45,6 +45,8 @@ void StartupFlow::RegisterScenes() {
     scenes.Register(MainSagaGameplaySceneIndex, "MainSagaGameplayScene", [](platform::Scene&) {});
     // The PvP mode's scene; its container holds the PvP result controllers.
     scenes.Register(PvpGameplaySceneIndex, "PVPGameplayScene", [](platform::Scene&) {});
+    // The daily operations' mission scene; its container holds the mode's result-screen services.
+    scenes.Register(DailyOperationGameplaySceneIndex, "DailyOperationGameplayScene", [](platform::Scene&) {});
 }
 
 void StartupFlow::BuildBoot(platform::Scene& scene) {

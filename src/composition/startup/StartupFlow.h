@@ -33,6 +33,7 @@ public:
     static constexpr int AppConfigsSceneIndex = 3;
     static constexpr int MainSagaGameplaySceneIndex = 4;
     static constexpr int PvpGameplaySceneIndex = 5;
+    static constexpr int DailyOperationGameplaySceneIndex = 6;
 
     explicit StartupFlow(platform::App& app);
     ~StartupFlow() override;
