@@ -22,6 +22,7 @@ class GameplayStateController;
 class IFightersReinforcement;
 class ILevelController;
 namespace Analytics {
+class GameplayAnalytics;
 class ILeaderAbilityUsage;
 class IStartBonusesAnalytics;
 class LevelLoadoutAnalyticsDataSaver;
@@ -50,14 +51,16 @@ public:
         platform::di::Inject<Gameplays::GameplayStateController&, Gameplays::ILevelController&,
                              Gameplay::DailyOperationsBattleContext&, Gameplays::IFightersReinforcement&,
                              Gameplays::Analytics::LevelLoadoutAnalyticsDataSaver&, DailyOperationsGameplayAnalytics&,
-                             platform::Clock&, Gameplays::Analytics::ILeaderAbilityUsage*,
+                             Gameplays::Analytics::GameplayAnalytics&, platform::Clock&, Gameplays::Analytics::ILeaderAbilityUsage*,
                              Gameplays::Analytics::IStartBonusesAnalytics*>;
     DailyOperationsGameplayAnalyticsHandler(Gameplays::GameplayStateController& state,
                                             Gameplays::ILevelController& levels,
                                             Gameplay::DailyOperationsBattleContext& context,
                                             Gameplays::IFightersReinforcement& reinforcement,
                                             Gameplays::Analytics::LevelLoadoutAnalyticsDataSaver& loadoutSaver,
-                                            DailyOperationsGameplayAnalytics& analytics, platform::Clock& clock,
+                                            DailyOperationsGameplayAnalytics& analytics,
+                                            Gameplays::Analytics::GameplayAnalytics& battleAnalytics,
+                                            platform::Clock& clock,
                                             Gameplays::Analytics::ILeaderAbilityUsage* leaderAbilities = nullptr,
                                             Gameplays::Analytics::IStartBonusesAnalytics* startBonuses = nullptr);
     DailyOperationsGameplayAnalyticsHandler(const DailyOperationsGameplayAnalyticsHandler&) = delete;
@@ -93,6 +96,7 @@ private:
     Gameplays::IFightersReinforcement& _reinforcement;
     Gameplays::Analytics::LevelLoadoutAnalyticsDataSaver& _loadoutAnalyticsDataSaver;
     DailyOperationsGameplayAnalytics& _analytics;
+    Gameplays::Analytics::GameplayAnalytics& _battleAnalytics;
     platform::Clock& _clock;
     Gameplays::Analytics::ILeaderAbilityUsage* _leaderAbilityService = nullptr;
     Gameplays::Analytics::IStartBonusesAnalytics* _bonusesAnalytics = nullptr;

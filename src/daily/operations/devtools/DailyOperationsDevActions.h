@@ -1,7 +1,8 @@
 // What the developer page "Daily operations" and the menu's daily_ops dev buttons do, in one place:
 // the day check (made anew after midnight, the availability told), today's missions with their
 // objective and modifier, starting a mission and rerolling the day's modifier. Each action logs what
-// it did and catches what it throws, so a wrong press is a log line, never a crash. Main thread.
+// it did and catches what it throws, so a wrong press is a log line, never a crash. While the mode's
+// gate is closed (switched off, or the player below its level) nothing runs. Main thread.
 #pragma once
 
 #include <string>
@@ -12,24 +13,30 @@
 namespace brevok::App::DailyOperations::Gameplay {
 class DailyOperationsGameplayLauncher;
 }
+namespace brevok::App::DailyOperations::Configs {
+class DailyOperationsAvailableStateProvider;
+class DailyOperationsConfigProvider;
+}  // namespace brevok::App::DailyOperations::Configs
 namespace brevok::App::DailyOperations::Queries {
-class DailyOperationsStateQueryService;
-}
-namespace brevok::App::DailyOperations::Progress {
 class DailyOperationsProgressService;
-}
+class DailyOperationsStateQueryService;
+}  // namespace brevok::App::DailyOperations::Queries
 
 namespace brevok::App::DailyOperations::DevTools {
 
 class DailyOperationsDevActions final {
 public:
-    using Inject = platform::di::Inject<Queries::DailyOperationsStateQueryService&,
-                                        Progress::DailyOperationsProgressService&,
+    using Inject = platform::di::Inject<const Configs::DailyOperationsConfigProvider&,
+                                        Configs::DailyOperationsAvailableStateProvider&,
+                                        Queries::DailyOperationsStateQueryService&,
+                                        Queries::DailyOperationsProgressService&,
                                         Gameplay::DailyOperationsGameplayLauncher&>;
-    DailyOperationsDevActions(Queries::DailyOperationsStateQueryService& queries,
-                              Progress::DailyOperationsProgressService& progress,
+    DailyOperationsDevActions(const Configs::DailyOperationsConfigProvider& config,
+                              Configs::DailyOperationsAvailableStateProvider& available,
+                              Queries::DailyOperationsStateQueryService& queries,
+                              Queries::DailyOperationsProgressService& progress,
                               Gameplay::DailyOperationsGameplayLauncher& launcher)
-        : _queries(queries), _progress(progress), _launcher(launcher) {}
+        : _config(config), _available(available), _queries(queries), _progress(progress), _launcher(launcher) {}
     DailyOperationsDevActions(const DailyOperationsDevActions&) = delete;
     DailyOperationsDevActions& operator=(const DailyOperationsDevActions&) = delete;
 
@@ -42,9 +49,14 @@ public:
     // Rerolls the day's modifier and saves; false (logged) without data.
     bool Reroll();
 
+    // The gate; false (logged with why) when closed.
+    [[nodiscard]] bool IsOpen(const char* action) const;
+
 private:
+    const Configs::DailyOperationsConfigProvider& _config;
+    Configs::DailyOperationsAvailableStateProvider& _available;
     Queries::DailyOperationsStateQueryService& _queries;
-    Progress::DailyOperationsProgressService& _progress;
+    Queries::DailyOperationsProgressService& _progress;
     Gameplay::DailyOperationsGameplayLauncher& _launcher;
 };
 

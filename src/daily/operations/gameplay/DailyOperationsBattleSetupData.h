@@ -1,11 +1,13 @@
 // One daily-operations battle as it is launched: the day's operation and the mission, the launch
 // count, whether the mission was already completed today, the effective modifier and the objective,
 // the mission's neutral and bots data, skin multipliers and reward set ids, and the day's generation
-// level, skins snapshot and level selection. A value, copied on read.
+// level, skins snapshot and level selection, and the local date of the day it was launched on (its
+// completion belongs to that day only). A value, copied on read.
 #pragma once
 
 #include <string>
 
+#include "app/time/DateTime.h"
 #include "battle/levels/BotsStageData.h"
 #include "battle/levels/LevelStageConfig.h"
 #include "battle/objectives/CombatObjectives.h"
@@ -31,6 +33,7 @@ struct DailyOperationsBattleSetupData {
     Data::DailyOperationsPlayerSkinsSnapshot PlayerSkinsSnapshot;
     Configs::DailyOperationsBotSkinLevelMultipliers BotSkinLevelMultipliers;
     Data::DailyOperationsLevelSelection LevelSelection;
+    app::DateTime LaunchLocalDate;
 };
 
 }  // namespace brevok::App::DailyOperations::Gameplay

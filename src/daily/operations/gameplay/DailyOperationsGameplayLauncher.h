@@ -3,7 +3,8 @@
 // override set in the battle rules wins), hands the setup to the level system, asks the menu to
 // reopen the daily-operations popup afterwards and starts the battle as the campaign does. A mission
 // absent from today's data throws before anything is counted; an unsupported modifier throws after
-// the count, before the level system is touched. Main thread.
+// the count, before the level system is touched. The held battle remembers the day it was launched
+// on. Main thread.
 #pragma once
 
 #include "platform/di/Inject.h"
@@ -19,6 +20,9 @@ class BattleModifierService;
 namespace brevok::App::DailyOperations::Queries {
 class DailyOperationsStateQueryService;
 }
+namespace brevok::App::DailyOperations::Data {
+class DailyOperationsCurrentRuntimeDataController;
+}
 
 namespace brevok::App::DailyOperations::Gameplay {
 
@@ -30,19 +34,22 @@ public:
     using Inject = platform::di::Inject<Queries::DailyOperationsStateQueryService&, DailyOperationsLevelSystem&,
                                         Gameplays::CombatObjectiveRuntimeContext&,
                                         Gameplays::BattleModifiers::BattleModifierService&,
-                                        Gameplays::GameStarterService&, DailyOperationsMenuPopupRequestState&>;
+                                        Gameplays::GameStarterService&, DailyOperationsMenuPopupRequestState&,
+                                        const Data::DailyOperationsCurrentRuntimeDataController&>;
     DailyOperationsGameplayLauncher(Queries::DailyOperationsStateQueryService& stateQuery,
                                     DailyOperationsLevelSystem& levelSystem,
                                     Gameplays::CombatObjectiveRuntimeContext& objectives,
                                     Gameplays::BattleModifiers::BattleModifierService& modifiers,
                                     Gameplays::GameStarterService& gameStarter,
-                                    DailyOperationsMenuPopupRequestState& popupRequest)
+                                    DailyOperationsMenuPopupRequestState& popupRequest,
+                                    const Data::DailyOperationsCurrentRuntimeDataController& runtimeData)
         : _stateQueryService(stateQuery),
           _levelSystem(levelSystem),
           _objectiveRuntimeContext(objectives),
           _battleModifierService(modifiers),
           _gameStarterService(gameStarter),
-          _menuPopupRequestState(popupRequest) {}
+          _menuPopupRequestState(popupRequest),
+          _runtimeDataController(runtimeData) {}
     DailyOperationsGameplayLauncher(const DailyOperationsGameplayLauncher&) = delete;
     DailyOperationsGameplayLauncher& operator=(const DailyOperationsGameplayLauncher&) = delete;
 
@@ -56,6 +63,7 @@ private:
     Gameplays::BattleModifiers::BattleModifierService& _battleModifierService;
     Gameplays::GameStarterService& _gameStarterService;
     DailyOperationsMenuPopupRequestState& _menuPopupRequestState;
+    const Data::DailyOperationsCurrentRuntimeDataController& _runtimeDataController;
 };
 
 }  // namespace brevok::App::DailyOperations::Gameplay

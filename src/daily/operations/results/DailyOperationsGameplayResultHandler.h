@@ -20,8 +20,14 @@ namespace BattleModifiers {
 class BattleModifierService;
 }
 }  // namespace brevok::Gameplays
-namespace brevok::App::DailyOperations::Progress {
+namespace Dravik::AppInfo {
+class IDateTimeProvider;
+}
+namespace brevok::App::DailyOperations::Queries {
 class DailyOperationsProgressService;
+}
+namespace brevok::App::DailyOperations::Data {
+class DailyOperationsCurrentRuntimeDataController;
 }
 
 namespace brevok::App::DailyOperations::Gameplay {
@@ -34,20 +40,26 @@ public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<Gameplays::GameplayCompleteHandler&, Gameplays::GameplayController&,
                                         Gameplays::EndGameEventDispatcher&, DailyOperationsBattleContext&,
-                                        Progress::DailyOperationsProgressService&,
-                                        Gameplays::BattleModifiers::BattleModifierService&>;
+                                        Queries::DailyOperationsProgressService&,
+                                        Gameplays::BattleModifiers::BattleModifierService&,
+                                        Data::DailyOperationsCurrentRuntimeDataController&,
+                                        Dravik::AppInfo::IDateTimeProvider&>;
     DailyOperationsGameplayResultHandler(Gameplays::GameplayCompleteHandler& complete,
                                          Gameplays::GameplayController& gameplay,
                                          Gameplays::EndGameEventDispatcher& endGame,
                                          DailyOperationsBattleContext& context,
-                                         Progress::DailyOperationsProgressService& progress,
-                                         Gameplays::BattleModifiers::BattleModifierService& modifiers)
+                                         Queries::DailyOperationsProgressService& progress,
+                                         Gameplays::BattleModifiers::BattleModifierService& modifiers,
+                                         Data::DailyOperationsCurrentRuntimeDataController& runtimeData,
+                                         Dravik::AppInfo::IDateTimeProvider& dateTime)
         : _gameplayCompleteHandler(complete),
           _gameplayController(gameplay),
           _endGameEventDispatcher(endGame),
           _battleContext(context),
           _progressService(progress),
-          _battleModifierService(modifiers) {}
+          _battleModifierService(modifiers),
+          _runtimeDataController(runtimeData),
+          _dateTimeProvider(dateTime) {}
     DailyOperationsGameplayResultHandler(const DailyOperationsGameplayResultHandler&) = delete;
     DailyOperationsGameplayResultHandler& operator=(const DailyOperationsGameplayResultHandler&) = delete;
 
@@ -60,14 +72,18 @@ public:
     void OnEndGameScreenReadyToClose();
 
 private:
+    // The held mission's completion, only on the day it was launched.
+    void CompleteHeldMission();
     void ClearBattleState();
 
     Gameplays::GameplayCompleteHandler& _gameplayCompleteHandler;
     Gameplays::GameplayController& _gameplayController;
     Gameplays::EndGameEventDispatcher& _endGameEventDispatcher;
     DailyOperationsBattleContext& _battleContext;
-    Progress::DailyOperationsProgressService& _progressService;
+    Queries::DailyOperationsProgressService& _progressService;
     Gameplays::BattleModifiers::BattleModifierService& _battleModifierService;
+    Data::DailyOperationsCurrentRuntimeDataController& _runtimeDataController;
+    Dravik::AppInfo::IDateTimeProvider& _dateTimeProvider;
     platform::SubscriptionBag _subscriptions;
 };
 
