@@ -1,0 +1,37 @@
+// Binds the model of daily operations: the config (configs/daily_operations.json, filled by the
+// "daily_operations" sheet), the remote switch, the gate and availability, the saved day with its
+// controller and system, the level resolver, skin snapshot, modifier roll, generator, progress and
+// query services. Needs from the container: IDateTimeProvider, GameplayDataController,
+// LevelsContainer, RemoteConfigStorageManagers*, ISettingsStore, SkinSystem,
+// PlayerSkinsUpgradesController, IBotSkinsUpgradesConfig, and BattleModifiersConfig for the sheet.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "daily/operations/config/DailyOperationsConfig.h"
+#include "platform/di/Installer.h"
+
+namespace Quenby::BalanceSheets {
+class BaseCsvSheetParser;
+}
+
+namespace brevok::App::DailyOperations {
+
+class DailyOperationsModelInstaller final : public platform::di::IInstaller {
+public:
+    explicit DailyOperationsModelInstaller(Configs::DailyOperationsConfig config) : _config(std::move(config)) {}
+    [[nodiscard]] static DailyOperationsModelInstaller FromAssets(const std::filesystem::path& assetsRoot);
+    // A missing or broken file is logged and the built-in values are used.
+    [[nodiscard]] static Configs::DailyOperationsConfig LoadConfig(const std::filesystem::path& assetsRoot);
+    // The "daily_operations" sheet's parser, which fills the config bound here.
+    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> SheetParsers();
+
+    void InstallBindings(platform::di::Container& container) override;
+
+private:
+    Configs::DailyOperationsConfig _config;
+};
+
+}  // namespace brevok::App::DailyOperations
