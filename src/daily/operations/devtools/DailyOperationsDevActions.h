@@ -17,10 +17,10 @@ namespace brevok::App::DailyOperations::Configs {
 class DailyOperationsAvailableStateProvider;
 class DailyOperationsConfigProvider;
 }  // namespace brevok::App::DailyOperations::Configs
-namespace brevok::App::DailyOperations::Queries {
+namespace brevok::App::DailyOperations {
 class DailyOperationsProgressService;
 class DailyOperationsStateQueryService;
-}  // namespace brevok::App::DailyOperations::Queries
+}  // namespace brevok::App::DailyOperations
 
 namespace brevok::App::DailyOperations::DevTools {
 
@@ -28,13 +28,13 @@ class DailyOperationsDevActions final {
 public:
     using Inject = platform::di::Inject<const Configs::DailyOperationsConfigProvider&,
                                         Configs::DailyOperationsAvailableStateProvider&,
-                                        Queries::DailyOperationsStateQueryService&,
-                                        Queries::DailyOperationsProgressService&,
+                                        DailyOperationsStateQueryService&,
+                                        DailyOperationsProgressService&,
                                         Gameplay::DailyOperationsGameplayLauncher&>;
     DailyOperationsDevActions(const Configs::DailyOperationsConfigProvider& config,
                               Configs::DailyOperationsAvailableStateProvider& available,
-                              Queries::DailyOperationsStateQueryService& queries,
-                              Queries::DailyOperationsProgressService& progress,
+                              DailyOperationsStateQueryService& queries,
+                              DailyOperationsProgressService& progress,
                               Gameplay::DailyOperationsGameplayLauncher& launcher)
         : _config(config), _available(available), _queries(queries), _progress(progress), _launcher(launcher) {}
     DailyOperationsDevActions(const DailyOperationsDevActions&) = delete;
@@ -55,8 +55,8 @@ public:
 private:
     const Configs::DailyOperationsConfigProvider& _config;
     Configs::DailyOperationsAvailableStateProvider& _available;
-    Queries::DailyOperationsStateQueryService& _queries;
-    Queries::DailyOperationsProgressService& _progress;
+    DailyOperationsStateQueryService& _queries;
+    DailyOperationsProgressService& _progress;
     Gameplay::DailyOperationsGameplayLauncher& _launcher;
 };
 

@@ -3,7 +3,7 @@
 // A new launch replaces it. Read by the mode providers, the analytics and the results. Main thread.
 #pragma once
 
-#include "daily/operations/gameplay/DailyOperationsBattleSetupData.h"
+#include "daily/operations/queries/DailyOperationsBattleSetupData.h"
 #include "platform/di/Inject.h"
 
 namespace brevok::App::DailyOperations::Gameplay {

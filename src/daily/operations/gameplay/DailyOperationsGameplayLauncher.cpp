@@ -3,8 +3,7 @@
 #include "battle/objectives/CombatObjectives.h"
 #include "battle/start/GameStarterService.h"
 #include "battle_rules/modifiers/BattleModifierService.h"
-#include "daily/operations/data/DailyOperationsCurrentRuntimeDataController.h"
-#include "daily/operations/gameplay/DailyOperationsBattleSetupData.h"
+#include "daily/operations/queries/DailyOperationsBattleSetupData.h"
 #include "daily/operations/gameplay/DailyOperationsLevelSystem.h"
 #include "daily/operations/gameplay/DailyOperationsMenuPopupRequestState.h"
 #include "daily/operations/queries/DailyOperationsStateQueryService.h"
@@ -14,8 +13,6 @@ namespace brevok::App::DailyOperations::Gameplay {
 
 void DailyOperationsGameplayLauncher::StartMission(int missionNumber) {
     DailyOperationsBattleSetupData setup = _stateQueryService.CreateBattleSetupData(missionNumber);
-    // The setup was made after the day check, so the held day is today.
-    setup.LaunchLocalDate = _runtimeDataController.CurrentRuntimeData().LastGeneratedLocalDate();
     _objectiveRuntimeContext.SetObjectiveType(setup.ObjectiveType);
     _battleModifierService.SetSelectedModifier(setup.ModifierType);
     // An override set in the battle rules wins; the held battle carries what is really played.

@@ -3,8 +3,7 @@
 // override set in the battle rules wins), hands the setup to the level system, asks the menu to
 // reopen the daily-operations popup afterwards and starts the battle as the campaign does. A mission
 // absent from today's data throws before anything is counted; an unsupported modifier throws after
-// the count, before the level system is touched. The held battle remembers the day it was launched
-// on. Main thread.
+// the count, before the level system is touched. Main thread.
 #pragma once
 
 #include "platform/di/Inject.h"
@@ -17,12 +16,10 @@ class BattleModifierService;
 }
 }  // namespace brevok::Gameplays
 
-namespace brevok::App::DailyOperations::Queries {
+namespace brevok::App::DailyOperations {
 class DailyOperationsStateQueryService;
 }
-namespace brevok::App::DailyOperations::Data {
-class DailyOperationsCurrentRuntimeDataController;
-}
+
 
 namespace brevok::App::DailyOperations::Gameplay {
 
@@ -31,25 +28,22 @@ class DailyOperationsMenuPopupRequestState;
 
 class DailyOperationsGameplayLauncher final {
 public:
-    using Inject = platform::di::Inject<Queries::DailyOperationsStateQueryService&, DailyOperationsLevelSystem&,
+    using Inject = platform::di::Inject<DailyOperationsStateQueryService&, DailyOperationsLevelSystem&,
                                         Gameplays::CombatObjectiveRuntimeContext&,
                                         Gameplays::BattleModifiers::BattleModifierService&,
-                                        Gameplays::GameStarterService&, DailyOperationsMenuPopupRequestState&,
-                                        const Data::DailyOperationsCurrentRuntimeDataController&>;
-    DailyOperationsGameplayLauncher(Queries::DailyOperationsStateQueryService& stateQuery,
+                                        Gameplays::GameStarterService&, DailyOperationsMenuPopupRequestState&>;
+    DailyOperationsGameplayLauncher(DailyOperationsStateQueryService& stateQuery,
                                     DailyOperationsLevelSystem& levelSystem,
                                     Gameplays::CombatObjectiveRuntimeContext& objectives,
                                     Gameplays::BattleModifiers::BattleModifierService& modifiers,
                                     Gameplays::GameStarterService& gameStarter,
-                                    DailyOperationsMenuPopupRequestState& popupRequest,
-                                    const Data::DailyOperationsCurrentRuntimeDataController& runtimeData)
+                                    DailyOperationsMenuPopupRequestState& popupRequest)
         : _stateQueryService(stateQuery),
           _levelSystem(levelSystem),
           _objectiveRuntimeContext(objectives),
           _battleModifierService(modifiers),
           _gameStarterService(gameStarter),
-          _menuPopupRequestState(popupRequest),
-          _runtimeDataController(runtimeData) {}
+          _menuPopupRequestState(popupRequest) {}
     DailyOperationsGameplayLauncher(const DailyOperationsGameplayLauncher&) = delete;
     DailyOperationsGameplayLauncher& operator=(const DailyOperationsGameplayLauncher&) = delete;
 
@@ -57,13 +51,12 @@ public:
     void StartMission(int missionNumber);
 
 private:
-    Queries::DailyOperationsStateQueryService& _stateQueryService;
+    DailyOperationsStateQueryService& _stateQueryService;
     DailyOperationsLevelSystem& _levelSystem;
     Gameplays::CombatObjectiveRuntimeContext& _objectiveRuntimeContext;
     Gameplays::BattleModifiers::BattleModifierService& _battleModifierService;
     Gameplays::GameStarterService& _gameStarterService;
     DailyOperationsMenuPopupRequestState& _menuPopupRequestState;
-    const Data::DailyOperationsCurrentRuntimeDataController& _runtimeDataController;
 };
 
 }  // namespace brevok::App::DailyOperations::Gameplay

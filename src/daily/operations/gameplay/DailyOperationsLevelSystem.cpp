@@ -6,7 +6,7 @@
 #include "battle/levels/LevelConfig.h"
 #include "battle/levels/LevelsContainer.h"
 #include "daily/operations/gameplay/DailyOperationsBattleContext.h"
-#include "daily/operations/gameplay/DailyOperationsBattleSetupData.h"
+#include "daily/operations/queries/DailyOperationsBattleSetupData.h"
 
 namespace brevok::App::DailyOperations::Gameplay {
 

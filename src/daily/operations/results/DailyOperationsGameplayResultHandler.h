@@ -20,15 +20,10 @@ namespace BattleModifiers {
 class BattleModifierService;
 }
 }  // namespace brevok::Gameplays
-namespace Dravik::AppInfo {
-class IDateTimeProvider;
-}
-namespace brevok::App::DailyOperations::Queries {
+namespace brevok::App::DailyOperations {
 class DailyOperationsProgressService;
 }
-namespace brevok::App::DailyOperations::Data {
-class DailyOperationsCurrentRuntimeDataController;
-}
+
 
 namespace brevok::App::DailyOperations::Gameplay {
 
@@ -40,26 +35,20 @@ public:
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<Gameplays::GameplayCompleteHandler&, Gameplays::GameplayController&,
                                         Gameplays::EndGameEventDispatcher&, DailyOperationsBattleContext&,
-                                        Queries::DailyOperationsProgressService&,
-                                        Gameplays::BattleModifiers::BattleModifierService&,
-                                        Data::DailyOperationsCurrentRuntimeDataController&,
-                                        Dravik::AppInfo::IDateTimeProvider&>;
+                                        DailyOperationsProgressService&,
+                                        Gameplays::BattleModifiers::BattleModifierService&>;
     DailyOperationsGameplayResultHandler(Gameplays::GameplayCompleteHandler& complete,
                                          Gameplays::GameplayController& gameplay,
                                          Gameplays::EndGameEventDispatcher& endGame,
                                          DailyOperationsBattleContext& context,
-                                         Queries::DailyOperationsProgressService& progress,
-                                         Gameplays::BattleModifiers::BattleModifierService& modifiers,
-                                         Data::DailyOperationsCurrentRuntimeDataController& runtimeData,
-                                         Dravik::AppInfo::IDateTimeProvider& dateTime)
+                                         DailyOperationsProgressService& progress,
+                                         Gameplays::BattleModifiers::BattleModifierService& modifiers)
         : _gameplayCompleteHandler(complete),
           _gameplayController(gameplay),
           _endGameEventDispatcher(endGame),
           _battleContext(context),
           _progressService(progress),
-          _battleModifierService(modifiers),
-          _runtimeDataController(runtimeData),
-          _dateTimeProvider(dateTime) {}
+          _battleModifierService(modifiers) {}
     DailyOperationsGameplayResultHandler(const DailyOperationsGameplayResultHandler&) = delete;
     DailyOperationsGameplayResultHandler& operator=(const DailyOperationsGameplayResultHandler&) = delete;
 
@@ -72,18 +61,14 @@ public:
     void OnEndGameScreenReadyToClose();
 
 private:
-    // The held mission's completion, only on the day it was launched.
-    void CompleteHeldMission();
     void ClearBattleState();
 
     Gameplays::GameplayCompleteHandler& _gameplayCompleteHandler;
     Gameplays::GameplayController& _gameplayController;
     Gameplays::EndGameEventDispatcher& _endGameEventDispatcher;
     DailyOperationsBattleContext& _battleContext;
-    Queries::DailyOperationsProgressService& _progressService;
+    DailyOperationsProgressService& _progressService;
     Gameplays::BattleModifiers::BattleModifierService& _battleModifierService;
-    Data::DailyOperationsCurrentRuntimeDataController& _runtimeDataController;
-    Dravik::AppInfo::IDateTimeProvider& _dateTimeProvider;
     platform::SubscriptionBag _subscriptions;
 };
 

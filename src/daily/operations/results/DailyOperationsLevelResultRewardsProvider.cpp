@@ -1,6 +1,6 @@
 #include "daily/operations/results/DailyOperationsLevelResultRewardsProvider.h"
 
-#include <exception>
+#include <string>
 
 #include "daily/operations/gameplay/DailyOperationsBattleContext.h"
 #include "daily/operations/queries/DailyOperationsStateQueryService.h"
@@ -12,16 +12,15 @@ namespace brevok::App::DailyOperations::Gameplay {
 std::vector<project::Rewards::RewardEntityData> DailyOperationsLevelResultRewardsProvider::GetWinRewards() {
     const DailyOperationsBattleSetupData& setup = _battleContext.CurrentSetupRef();
     const std::string& rewardsId = setup.WasMissionCompleted ? setup.ReplayRewardsId : setup.WinRewardsId;
-    try {
-        return _rewardsEntitiesProvider.ParseRewards(_stateQueryService.GetRewardsDataById(rewardsId),
-                                                     setup.GeneratedFromAbsoluteLevelNum);
-    } catch (const std::exception& error) {
-        // The sheet's load has reported the missing set; this win pays nothing.
+    project::Rewards::RewardDataList rewards;
+    if (!_stateQueryService.TryGetRewardsDataById(rewardsId, rewards)) {
+        // The sheet's load has reported the missing set already; this win pays nothing.
         platform::Log::Error("DailyOperationsLevelResultRewardsProvider", "GetWinRewards",
-                             std::string(error.what()) + "; mission " + std::to_string(setup.MissionNumber) +
-                                 " pays nothing");
+                             "win rewards with id " + rewardsId + " was not found; mission " +
+                                 std::to_string(setup.MissionNumber) + " pays nothing");
         return {};
     }
+    return _rewardsEntitiesProvider.ParseRewards(rewards, setup.GeneratedFromAbsoluteLevelNum);
 }
 
 }  // namespace brevok::App::DailyOperations::Gameplay

@@ -12,7 +12,7 @@
 namespace brevok::Menu {
 class IMenuRewards;
 }
-namespace brevok::App::DailyOperations::Queries {
+namespace brevok::App::DailyOperations {
 class DailyOperationsStateQueryService;
 }
 
@@ -23,10 +23,10 @@ class DailyOperationsBattleContext;
 class DailyOperationsLevelResultRewardsProvider final : public Gameplays::ILevelResultRewardsProvider {
 public:
     using Interfaces = platform::di::Interfaces<Gameplays::ILevelResultRewardsProvider>;
-    using Inject = platform::di::Inject<DailyOperationsBattleContext&, Queries::DailyOperationsStateQueryService&,
+    using Inject = platform::di::Inject<DailyOperationsBattleContext&, DailyOperationsStateQueryService&,
                                         Menu::IMenuRewards&>;
     DailyOperationsLevelResultRewardsProvider(DailyOperationsBattleContext& context,
-                                              Queries::DailyOperationsStateQueryService& stateQuery,
+                                              DailyOperationsStateQueryService& stateQuery,
                                               Menu::IMenuRewards& rewards)
         : _battleContext(context), _stateQueryService(stateQuery), _rewardsEntitiesProvider(rewards) {}
 
@@ -35,7 +35,7 @@ public:
 
 private:
     DailyOperationsBattleContext& _battleContext;
-    Queries::DailyOperationsStateQueryService& _stateQueryService;
+    DailyOperationsStateQueryService& _stateQueryService;
     Menu::IMenuRewards& _rewardsEntitiesProvider;
 };
 
