@@ -94,6 +94,7 @@
 #include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
 #include "composition/core_upgrades/PerksBindings.h"
 #include "composition/core_upgrades/PerksScreenBindings.h"
+#include "composition/daily/DailyOperationsBindings.h"
 #include "composition/devtools/DevToolModules.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
@@ -369,6 +370,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : RegionRushSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : DailyOperationsSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -472,6 +476,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     RegisterPvpComponents(app.Registry(), app.Injectors());
     RegisterQuestsComponents(app.Registry(), app.Injectors());
     RegisterRegionRushComponents(app.Registry(), app.Injectors());
+    RegisterDailyOperationsComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons, devPanel = run.devPanel,
                                 runSeed = run.seed](platform::di::Container& container) {
@@ -542,9 +547,11 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
         InstallQuests(container, assets.Root(), devPanel);
         InstallPvpQuestsUnlock(container);
+        InstallDailyOperations(container, assets.Root(), devPanel, battleDevButtons);
     });
     for (const char* scene :
-         {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene", "PVPGameplayScene"}) {
+         {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene", "PVPGameplayScene",
+          "DailyOperationGameplayScene"}) {
         app.Project().AddSceneInstaller(scene, [](platform::di::Container& container) {
             app::SceneContextInstaller().InstallBindings(container);
         });
@@ -561,6 +568,10 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     // Each PvP battle gets its drawn result rewards and result controllers with its mode scene.
     app.Project().AddSceneInstaller("PVPGameplayScene",
                                     [](platform::di::Container& container) { InstallPvpGameplayScene(container); });
+    // Each daily-operations battle gets the mode's result rewards and result controllers.
+    app.Project().AddSceneInstaller("DailyOperationGameplayScene", [](platform::di::Container& container) {
+        InstallDailyOperationsGameplayScene(container);
+    });
 }
 
 platform::Game ComposeGame(std::string appVersion) {

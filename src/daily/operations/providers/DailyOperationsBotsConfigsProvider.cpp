@@ -11,7 +11,7 @@ namespace brevok::App::DailyOperations::Gameplay {
 
 namespace {
 
-// maxCount slots, the i-th filled from the i-th generated id; slots past the ids stay empty.
+// maxCount slots, the i-th filled from the i-th generated id; slots without an id stay empty.
 template <class T, class Provider>
 std::vector<const T*> FillSlots(const Provider& provider, const std::string& groupId, int maxCount,
                                 const T* (Provider::*get)(std::string_view) const) {
@@ -19,7 +19,9 @@ std::vector<const T*> FillSlots(const Provider& provider, const std::string& gro
     std::vector<const T*> result(static_cast<std::size_t>(count), nullptr);
     const std::vector<std::string> ids = provider.GenerateIds(groupId, count);
     for (std::size_t i = 0; i < ids.size() && i < result.size(); ++i) {
-        result[i] = (provider.*get)(ids[i]);
+        if (!ids[i].empty()) {
+            result[i] = (provider.*get)(ids[i]);
+        }
     }
     return result;
 }

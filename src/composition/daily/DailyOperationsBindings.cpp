@@ -1,0 +1,73 @@
+#include "composition/daily/DailyOperationsBindings.h"
+
+#include "daily/operations/DailyOperationsModelInstaller.h"
+#include "daily/operations/analytics/DailyOperationsGameplayAnalytics.h"
+#include "daily/operations/analytics/DailyOperationsGameplayAnalyticsHandler.h"
+#include "daily/operations/devtools/DailyOperationsDevActions.h"
+#include "daily/operations/devtools/DailyOperationsDevTool.h"
+#include "daily/operations/devtools/UIDailyOperationsDevButton.h"
+#include "daily/operations/gameplay/DailyOperationsBattleContext.h"
+#include "daily/operations/gameplay/DailyOperationsGameplayLauncher.h"
+#include "daily/operations/gameplay/DailyOperationsLevelSystem.h"
+#include "daily/operations/gameplay/DailyOperationsMenuPopupRequestState.h"
+#include "daily/operations/providers/DailyOperationsBotSkinLevelResolver.h"
+#include "daily/operations/providers/DailyOperationsBotSkinsDataProvider.h"
+#include "daily/operations/providers/DailyOperationsBotsConfigsProvider.h"
+#include "daily/operations/providers/DailyOperationsLevelSkinsModeProvider.h"
+#include "daily/operations/providers/DailyOperationsUpgradesModeProvider.h"
+#include "daily/operations/results/DailyOperationsGameplayResultHandler.h"
+#include "daily/operations/results/DailyOperationsGameplaySceneInstaller.h"
+#include "platform/devpanel/BaseDevToolHandler.h"
+#include "platform/di/ComponentInjectors.h"
+#include "platform/di/Container.h"
+
+namespace project {
+namespace {
+
+namespace Daily = brevok::App::DailyOperations;
+
+}  // namespace
+
+void InstallDailyOperations(platform::di::Container& container, const std::filesystem::path& assetsRoot, bool devPanel,
+                            bool devButtons) {
+    using namespace Daily;
+    DailyOperationsModelInstaller::FromAssets(assetsRoot).InstallBindings(container);
+
+    container.Bind<Gameplay::DailyOperationsBattleContext>().AsSingle();
+    container.Bind<Gameplay::DailyOperationsMenuPopupRequestState>().AsSingle();
+    container.BindInterfacesAndSelfTo<Gameplay::DailyOperationsLevelSystem>().AsSingle();
+    container.Bind<Gameplay::DailyOperationsGameplayLauncher>().AsSingle();
+    container.BindInterfacesTo<Gameplay::DailyOperationsGameplayResultHandler>().AsSingle().NonLazy();
+
+    container.BindInterfacesTo<Gameplay::DailyOperationsBotsConfigsProvider>().AsSingle();
+    container.Bind<Gameplay::DailyOperationsBotSkinLevelResolver>().AsSingle();
+    container.Bind<Gameplay::DailyOperationsBotSkinsDataProvider>().AsSingle();
+    container.BindInterfacesTo<Gameplay::DailyOperationsLevelSkinsModeProvider>().AsSingle();
+    container.BindInterfacesTo<Gameplay::DailyOperationsUpgradesModeProvider>().AsSingle();
+
+    container.Bind<Analytics::DailyOperationsGameplayAnalytics>().AsSingle();
+    container.BindInterfacesTo<Analytics::DailyOperationsGameplayAnalyticsHandler>().AsSingle().NonLazy();
+
+    container.Bind<DevTools::DailyOperationsDevActions>().AsSingle();
+    if (devPanel) {
+        container.Bind<platform::BaseDevToolHandler>().To<DevTools::DailyOperationsDevTool>().AsSingle();
+    }
+    if (devButtons) {
+        container.Bind<DevTools::DailyOperationsDevButtons>().AsSingle();
+    }
+}
+
+void InstallDailyOperationsGameplayScene(platform::di::Container& container) {
+    brevok::DailyOperations::Gameplay::DailyOperationsGameplaySceneInstaller().InstallBindings(container);
+}
+
+std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> DailyOperationsSheetParsers() {
+    return Daily::DailyOperationsModelInstaller::SheetParsers();
+}
+
+void RegisterDailyOperationsComponents(platform::ComponentRegistry& registry,
+                                       platform::di::ComponentInjectors& injectors) {
+    Daily::DevTools::UIDailyOperationsDevButton::Register(registry, injectors);
+}
+
+}  // namespace project
