@@ -6,26 +6,20 @@
 #include "battle/levels/LevelConfig.h"
 #include "battle/levels/LevelsContainer.h"
 #include "daily/operations/gameplay/DailyOperationsBattleContext.h"
+#include "daily/operations/generation/DailyOperationsLevelResolver.h"
 #include "daily/operations/queries/DailyOperationsBattleSetupData.h"
 
 namespace brevok::App::DailyOperations::Gameplay {
 
 Gameplays::LevelStageConfig DailyOperationsLevelSystem::ResolveStageConfig(const Gameplays::LevelConfig* level,
                                                                            int stageIndex, bool& isLinearStage) {
-    isLinearStage = false;
-    if (level != nullptr && stageIndex >= 0) {
-        // The looped list is indexed the same way, not after the linear stages.
-        if (stageIndex < level->GetStagesCount(true)) {
-            isLinearStage = true;
-            return level->GetStageConfig(stageIndex, true);
-        }
-        if (stageIndex < level->GetStagesCount(false)) {
-            return level->GetStageConfig(stageIndex, false);
-        }
+    const Gameplays::LevelStageConfig* stage = nullptr;
+    if (!DailyOperationsLevelResolver::TryResolveStageConfig(level, stageIndex, isLinearStage, stage)) {
+        throw std::logic_error(
+            "DailyOperationsLevelResolver->ResolveStageConfig: invalid stage selection levelId=" +
+            (level != nullptr ? level->Id() : std::string()) + " stageIndex=" + std::to_string(stageIndex));
     }
-    throw std::logic_error("DailyOperationsLevelResolver->ResolveStageConfig: invalid stage selection levelId=" +
-                           (level != nullptr ? level->Id() : std::string()) +
-                           " stageIndex=" + std::to_string(stageIndex));
+    return *stage;
 }
 
 void DailyOperationsLevelSystem::LoadLevel(const DailyOperationsBattleSetupData& setup) {

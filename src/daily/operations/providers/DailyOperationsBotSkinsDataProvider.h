@@ -24,6 +24,9 @@ public:
                                         DailyOperationsBotSkinLevelResolver& resolver)
         : BotsSkinsDataProvider(levels, registry, groups, upgrades), _battleContext(context), _botSkinLevelResolver(resolver) {}
 
+    using BotsSkinsDataProvider::FillColorSkins;
+    using BotsSkinsDataProvider::FillSkins;
+
     // The held mission's groups; levelNumber is ignored for the day's generation level.
     void FillSkins(Bots::PlayerSkinsDictionary& skins, std::span<const app::PlayerType> bots,
                    int levelNumber) override;
