@@ -9,6 +9,7 @@
 #include "daily/operations/config/DailyOperationsAvailableStateProvider.h"
 #include "daily/operations/config/DailyOperationsConfigProvider.h"
 #include "daily/operations/gameplay/DailyOperationsGameplayLauncher.h"
+#include "daily/operations/generation/DailyOperationsGeneratorController.h"
 #include "daily/operations/queries/DailyOperationsProgressService.h"
 #include "daily/operations/queries/DailyOperationsStateQueryService.h"
 #include "platform/core/Log.h"

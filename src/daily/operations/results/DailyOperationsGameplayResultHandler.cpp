@@ -8,6 +8,7 @@
 #include "battle/state/EndGameEventDispatcher.h"
 #include "battle_rules/modifiers/BattleModifierService.h"
 #include "daily/operations/gameplay/DailyOperationsBattleContext.h"
+#include "daily/operations/generation/DailyOperationsGeneratorController.h"
 #include "daily/operations/queries/DailyOperationsProgressService.h"
 #include "platform/core/Log.h"
 
