@@ -110,8 +110,8 @@ public:
     friend bool operator==(const DailyOperationsRuntimeData&, const DailyOperationsRuntimeData&) = default;
 
 private:
+    // Saved only as its text, "_lastGeneratedLocalDateSerialized".
     app::DateTime _lastGeneratedLocalDate;
-    std::string _lastGeneratedLocalDateSerialized;
 };
 
 void to_json(nlohmann::json& json, const DailyOperationsLevelSelection& data);

@@ -20,6 +20,8 @@ class DailyOperationsCurrentRuntimeDataController;
 
 namespace brevok::App::DailyOperations {
 
+using Gameplays::BattleModifiers::EBattleModifierType;
+
 class DailyOperationsGeneratorController;
 
 class DailyOperationsProgressService final {

@@ -1,0 +1,91 @@
+#include "daily/operations/DailyOperationsModelInstaller.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/balance/ShippedBalanceSheets.h"
+#include "app/info/IDateTimeProvider.h"
+#include "app/remote_configs/RemoteConfigStorageManagers.h"
+#include "battle/levels/LevelsContainer.h"
+#include "battle/progress/GameplayDataController.h"
+#include "daily/operations/config/DailyOperationsAvailableStateProvider.h"
+#include "daily/operations/config/DailyOperationsConfigProvider.h"
+#include "daily/operations/config/DailyOperationsRemoteConfig.h"
+#include "daily/operations/data/DailyOperationsCurrentRuntimeDataController.h"
+#include "daily/operations/data/DailyOperationsPrefsProvider.h"
+#include "daily/operations/data/DailyOperationsRuntimeDataSaveLoadProvider.h"
+#include "daily/operations/data/DailyOperationsSystem.h"
+#include "daily/operations/generation/DailyOperationsGeneratorController.h"
+#include "daily/operations/generation/DailyOperationsLevelResolver.h"
+#include "daily/operations/generation/DailyOperationsPlayerSkinsSnapshotFactory.h"
+#include "daily/operations/queries/DailyOperationsProgressService.h"
+#include "daily/operations/queries/DailyOperationsStateQueryService.h"
+#include "daily/operations/roll/DailyOperationsModifierRollService.h"
+#include "daily/operations/sheet/DailyOperationsSheetParsingProcessor.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "platform/store/Json.h"
+#include "skins/skin_system/PlayerSkinsUpgradesController.h"
+#include "skins/skin_system/SkinSystem.h"
+
+namespace brevok::App::DailyOperations {
+
+Configs::DailyOperationsConfig DailyOperationsModelInstaller::LoadConfig(const std::filesystem::path& assetsRoot) {
+    const std::string source = (assetsRoot / "configs" / "daily_operations.json").string();
+    std::ifstream file(source, std::ios::binary);
+    std::string reason = "the file cannot be read";
+    nlohmann::json json;
+    if (file) {
+        std::ostringstream text;
+        text << file.rdbuf();
+        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) && json.is_object()) {
+            return Configs::DailyOperationsConfig::Load(json, source);
+        }
+        if (reason.empty()) {
+            reason = "it is not a JSON object";
+        }
+    }
+    platform::Log::Error("DailyOperationsModelInstaller", "LoadConfig", source + ": " + reason + "; defaults used");
+    return Configs::DailyOperationsConfig::Load(nlohmann::json::object(), source);
+}
+
+DailyOperationsModelInstaller DailyOperationsModelInstaller::FromAssets(const std::filesystem::path& assetsRoot) {
+    return DailyOperationsModelInstaller(LoadConfig(assetsRoot));
+}
+
+std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> DailyOperationsModelInstaller::SheetParsers() {
+    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
+    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
+    if (Quenby::BalanceSheets::TryFindShippedSheet("daily_operations", sheet)) {
+        parsers.push_back(std::make_shared<Sheets::DailyOperationsCsvSheetParser>(sheet));
+    } else {
+        platform::Log::Error("DailyOperationsModelInstaller", "SheetParsers",
+                             "the build lists no \"daily_operations\" sheet");
+    }
+    return parsers;
+}
+
+void DailyOperationsModelInstaller::InstallBindings(platform::di::Container& container) {
+    container.Bind<Configs::DailyOperationsConfig>()
+        .FromFactory([config = _config](platform::di::Container&) {
+            return std::make_unique<Configs::DailyOperationsConfig>(config);
+        })
+        .AsSingle();
+    container.Bind<Configs::DailyOperationsRemoteConfig>().AsSingle();
+    container.Bind<Configs::DailyOperationsConfigProvider>().AsSingle();
+    container.BindInterfacesAndSelfTo<Configs::DailyOperationsAvailableStateProvider>().AsSingle().NonLazy();
+
+    container.Bind<Data::DailyOperationsPrefsProvider>().AsSingle();
+    container.Bind<Data::DailyOperationsRuntimeDataSaveLoadProvider>().AsSingle();
+    container.Bind<Data::DailyOperationsCurrentRuntimeDataController>().AsSingle();
+    container.BindInterfacesAndSelfTo<Data::DailyOperationsSystem>().AsSingle().NonLazy();
+
+    container.Bind<DailyOperationsLevelResolver>().AsSingle();
+    container.BindInterfacesAndSelfTo<DailyOperationsPlayerSkinsSnapshotFactory>().AsSingle();
+    container.Bind<DailyOperationsModifierRollService>().AsSingle();
+    container.Bind<DailyOperationsGeneratorController>().AsSingle();
+    container.Bind<DailyOperationsProgressService>().AsSingle();
+    container.Bind<DailyOperationsStateQueryService>().AsSingle();
+}
+
+}  // namespace brevok::App::DailyOperations
