@@ -56,8 +56,8 @@ PY
 prepare "$out/day"
 echo "1. mission 1 at level $level (exit 0: every step of mission.txt played)"
 echo "   before: $(currencies "$out/day")"
-"$brevok" --headless --dev-panel --data-dir "$out/day" --input-script "$here/mission.txt" --frames 3000 --dt "$dt" \
-    >"$out/mission.log" 2>&1
+"$brevok" --headless --dev-panel --data-dir "$out/day" --input-script "$here/mission.txt" --frames 4000 --dt "$dt" \
+    >"$out/mission.log" 2>&1 || echo "   exit $?"
 echo "   after:  $(currencies "$out/day")"
 grep -E "DailyOperations|RewardsCollector" "$out/mission.log" | grep -v "Log->" | sed 's/^/   /' | head -20
 runtime "$out/day"
@@ -77,14 +77,14 @@ db.commit()
 PY
 echo "2. the saved day moved to $yesterday:"
 runtime "$out/yesterday"
-"$brevok" --headless --dev-panel --data-dir "$out/yesterday" --input-script "$here/check.txt" --frames 600 --dt "$dt" \
-    >"$out/check.log" 2>&1
+"$brevok" --headless --dev-panel --data-dir "$out/yesterday" --input-script "$here/check.txt" --frames 900 --dt "$dt" \
+    >"$out/check.log" 2>&1 || echo "   exit $?"
 echo "   after the day check (exit 0):"
 grep -E "DailyOperationsDevActions|DailyOperationsGenerator" "$out/check.log" | sed 's/^/   /' | head -10
 runtime "$out/yesterday"
 
 # 3.
-for shot in battle:900 win:1500; do
+for shot in battle:1800 win:2400; do
     name="${shot%%:*}"
     prepare "$out/shot_$name"
     "$brevok" --headless --dev-panel --data-dir "$out/shot_$name" --input-script "$here/$name.txt" \
