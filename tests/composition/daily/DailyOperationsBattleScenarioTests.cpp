@@ -33,8 +33,9 @@ constexpr const char* Continue = "MenuCanvas/WINScreen/continue/button";
 class DailyOperationsBattleScenarioTest : public harness::FingerScenarioTest {
 protected:
     void SetUp() override {
-        // Past the first level, which the campaign may start on its own.
-        Start(harness::ComposedGame::Settings{5, FrameSeconds, 6, {}});
+        // Past the first level, which the campaign may start on its own, and below the pre-battle
+        // bonuses' level, so a started battle runs at once.
+        Start(harness::ComposedGame::Settings{5, FrameSeconds, 3, {}});
         for (const char* path : {"GdprCanvas/GDPRWindow/panel/accept", "ConsentFormCanvas/ConsentForm/panel/accept_all"}) {
             ASSERT_TRUE(TapWhenShown(path)) << path;
         }
@@ -143,7 +144,7 @@ TEST_F(DailyOperationsBattleScenarioTest, ABattleWhoseDayWentByMarksNothingAndSt
     WinAndContinue();
 
     EXPECT_DOUBLE_EQ(Soft() - before, SoftOf(setup.WinRewardsId));
-    Get<DailyOperationsStateQueryService>().GetCurrentStateSnapshot();
+    (void)Get<DailyOperationsStateQueryService>().GetCurrentStateSnapshot();
     EXPECT_FALSE(Day().LastGeneratedLocalDate() == date);
     EXPECT_FALSE(Day().IsMissionCompleted(1));
 }
