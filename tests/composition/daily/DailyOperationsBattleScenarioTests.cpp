@@ -39,6 +39,8 @@ protected:
         for (const char* path : {"GdprCanvas/GDPRWindow/panel/accept", "ConsentFormCanvas/ConsentForm/panel/accept_all"}) {
             ASSERT_TRUE(TapWhenShown(path)) << path;
         }
+        // The sheets are applied by then, the day's operations among them.
+        ASSERT_TRUE(StepUntil([this] { return Ready("MenuCanvas/MainMenu/play"); }, 60.0));
     }
 
     template <class T>
