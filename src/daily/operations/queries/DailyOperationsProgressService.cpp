@@ -18,8 +18,10 @@ constexpr const char* ClassName = "DailyOperationsProgressService";
 }  // namespace
 
 Data::DailyOperationsRuntimeData DailyOperationsProgressService::GetRuntimeData() {
-    (void)_generatorController.EnsureCurrentDayAndReturnGenerated(_dateTime.Now());
-    if (!_runtimeDataController.HasCurrentRuntimeData()) {
+    const app::DateTime now = _dateTime.Now();
+    (void)_generatorController.EnsureCurrentDayAndReturnGenerated(now);
+    // A day that could not be generated leaves an older one held; it must not be changed for today.
+    if (!_generatorController.HasCurrentDayData(now)) {
         throw std::logic_error("DailyOperationsProgressService->GetRuntimeData: runtime data is missing");
     }
     return _runtimeDataController.CurrentRuntimeData();

@@ -17,8 +17,10 @@ namespace brevok::App::DailyOperations {
 using Gameplays::BattleModifiers::EBattleModifierType;
 
 void DailyOperationsStateQueryService::EnsureHasRuntimeData() {
-    (void)_generatorController.EnsureCurrentDayAndReturnGenerated(_dateTime.Now());
-    if (!_runtimeDataController.HasCurrentRuntimeData()) {
+    const app::DateTime now = _dateTime.Now();
+    (void)_generatorController.EnsureCurrentDayAndReturnGenerated(now);
+    // A day that could not be generated leaves an older one held; it must not answer for today.
+    if (!_generatorController.HasCurrentDayData(now)) {
         throw std::logic_error("DailyOperationsStateQueryService->EnsureHasRuntimeData: runtime data is missing");
     }
 }
