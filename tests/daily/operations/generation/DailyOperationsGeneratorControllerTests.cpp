@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "daily/operations/support/DailyOperationsRig.h"
+#include "support/AllocationCounter.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -114,6 +115,23 @@ TEST_F(DailyOperationsGeneratorControllerTest, SameDateGeneratesOnceAndSavesAtOn
     EXPECT_EQ(rig.Saved()["CurrentRuntimeData"]["_lastGeneratedLocalDateSerialized"], "2025-03-07 00:00:00Z");
     EXPECT_EQ(SavedHistory(), rig.runtimeData.UsedModifierTypesHistory());
     EXPECT_EQ(SavedHistory().size(), 1u);
+}
+
+TEST_F(DailyOperationsGeneratorControllerTest, DayCheckOfAHeldValidDayAllocatesNothing) {
+    if (!testing_support::AllocationCounter::Supported()) {
+        GTEST_SKIP() << "needs the sanitizers' allocation hooks";
+    }
+    ASSERT_TRUE(rig.generator.EnsureCurrentDayAndReturnGenerated(rig.clock.now));
+    int generated = 0;
+
+    const std::size_t allocations = testing_support::CountAllocations([&] {
+        for (int i = 0; i < 100; ++i) {
+            generated += rig.generator.EnsureCurrentDayAndReturnGenerated(rig.clock.now) ? 1 : 0;
+        }
+    });
+
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(generated, 0);
 }
 
 TEST_F(DailyOperationsGeneratorControllerTest, NewCycleOfThePoolSkipsYesterdaysModifierAndSavesOnlyTheNewOne) {
