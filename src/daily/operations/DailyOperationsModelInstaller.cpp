@@ -39,21 +39,24 @@ bool ReadObject(const std::string& source, nlohmann::json& json) {
     if (file) {
         std::ostringstream text;
         text << file.rdbuf();
-        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) && json.is_object()) {
+        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) &&
+            json.is_object()) {
             return true;
         }
         if (reason.empty()) {
             reason = "it is not a JSON object";
         }
     }
-    platform::Log::Error("DailyOperationsModelInstaller", "LoadConfig", source + ": " + reason + "; defaults used");
+    platform::Log::Error("DailyOperationsModelInstaller", "LoadConfig",
+                         source + ": " + reason + "; defaults used");
     json = nlohmann::json::object();
     return false;
 }
 
 }  // namespace
 
-Configs::DailyOperationsConfig DailyOperationsModelInstaller::LoadConfig(const std::filesystem::path& assetsRoot) {
+Configs::DailyOperationsConfig DailyOperationsModelInstaller::LoadConfig(
+    const std::filesystem::path& assetsRoot) {
     const std::string source = (assetsRoot / "configs" / "daily_operations.json").string();
     nlohmann::json json;
     (void)ReadObject(source, json);
@@ -68,11 +71,13 @@ Configs::DailyOperationsRewardGiftBoxesConfig DailyOperationsModelInstaller::Loa
     return Configs::DailyOperationsRewardGiftBoxesConfig::Load(json, source);
 }
 
-DailyOperationsModelInstaller DailyOperationsModelInstaller::FromAssets(const std::filesystem::path& assetsRoot) {
+DailyOperationsModelInstaller DailyOperationsModelInstaller::FromAssets(
+    const std::filesystem::path& assetsRoot) {
     return DailyOperationsModelInstaller(LoadConfig(assetsRoot), LoadGiftBoxes(assetsRoot));
 }
 
-std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> DailyOperationsModelInstaller::SheetParsers() {
+std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+DailyOperationsModelInstaller::SheetParsers() {
     std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
     Quenby::BalanceSheets::CsvSheetParserConfig sheet;
     if (Quenby::BalanceSheets::TryFindShippedSheet("daily_operations", sheet)) {

@@ -1,8 +1,8 @@
 // Binds the model of daily operations: the config (configs/daily_operations.json, filled by the
-// "daily_operations" sheet), the gift boxes (configs/daily_operations_gift_boxes.json), the remote switch, the gate and availability, the saved day with its
-// controller and system, the level resolver, skin snapshot, modifier roll, generator, progress and
-// query services. Needs from the container: IDateTimeProvider, GameplayDataController,
-// LevelsContainer, RemoteConfigStorageManagers*, ISettingsStore, SkinSystem,
+// "daily_operations" sheet), the gift boxes (configs/daily_operations_gift_boxes.json), the remote switch,
+// the gate and availability, the saved day with its controller and system, the level resolver, skin snapshot,
+// modifier roll, generator, progress and query services. Needs from the container: IDateTimeProvider,
+// GameplayDataController, LevelsContainer, RemoteConfigStorageManagers*, ISettingsStore, SkinSystem,
 // PlayerSkinsUpgradesController, IBotSkinsUpgradesConfig, and BattleModifiersConfig for the sheet.
 #pragma once
 
@@ -32,7 +32,8 @@ public:
     [[nodiscard]] static Configs::DailyOperationsRewardGiftBoxesConfig LoadGiftBoxes(
         const std::filesystem::path& assetsRoot);
     // The "daily_operations" sheet's parser, which fills the config bound here.
-    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> SheetParsers();
+    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+    SheetParsers();
 
     void InstallBindings(platform::di::Container& container) override;
 

@@ -12,13 +12,15 @@ namespace brevok::App::DailyOperations::Configs {
 namespace {
 
 [[noreturn]] void Fail(const char* text, int missionNumber) {
-    throw std::logic_error(fmt::format("DailyOperationsRewardGiftBoxesConfig->GetGiftBoxDataByMissionNumber: {}",
-                                       fmt::format(fmt::runtime(text), missionNumber)));
+    throw std::logic_error(
+        fmt::format("DailyOperationsRewardGiftBoxesConfig->GetGiftBoxDataByMissionNumber: {}",
+                    fmt::format(fmt::runtime(text), missionNumber)));
 }
 
 }  // namespace
 
-const GiftBoxData& DailyOperationsRewardGiftBoxesConfig::GetGiftBoxDataByMissionNumber(int missionNumber) const {
+const GiftBoxData& DailyOperationsRewardGiftBoxesConfig::GetGiftBoxDataByMissionNumber(
+    int missionNumber) const {
     if (missionNumber < 1 || missionNumber > static_cast<int>(_giftBoxesData.size())) {
         Fail("gift box config is missing for mission {}", missionNumber);
     }
@@ -54,7 +56,8 @@ DailyOperationsRewardGiftBoxesConfig DailyOperationsRewardGiftBoxesConfig::Load(
         const nlohmann::json& glow = item.Child("glowRect");
         if (glow.is_array() && glow.size() == 4 &&
             std::all_of(glow.begin(), glow.end(), [](const nlohmann::json& v) { return v.is_number(); })) {
-            box.GlowRect = {{glow[0].get<float>(), glow[1].get<float>()}, {glow[2].get<float>(), glow[3].get<float>()}};
+            box.GlowRect = {{glow[0].get<float>(), glow[1].get<float>()},
+                            {glow[2].get<float>(), glow[3].get<float>()}};
         } else if (!glow.is_null()) {
             item.Warn("'glowRect' is not [x, y, width, height]; default kept");
         }

@@ -26,14 +26,18 @@ class DailyOperationsGeneratorController;
 
 class DailyOperationsProgressService final {
 public:
-    using Inject = platform::di::Inject<const Configs::DailyOperationsConfig&, DailyOperationsGeneratorController&,
-                                        Data::DailyOperationsCurrentRuntimeDataController&,
-                                        const Dravik::AppInfo::IDateTimeProvider&>;
+    using Inject =
+        platform::di::Inject<const Configs::DailyOperationsConfig&, DailyOperationsGeneratorController&,
+                             Data::DailyOperationsCurrentRuntimeDataController&,
+                             const Dravik::AppInfo::IDateTimeProvider&>;
     DailyOperationsProgressService(const Configs::DailyOperationsConfig& config,
                                    DailyOperationsGeneratorController& generator,
                                    Data::DailyOperationsCurrentRuntimeDataController& runtimeData,
                                    const Dravik::AppInfo::IDateTimeProvider& dateTime)
-        : _config(config), _generatorController(generator), _runtimeDataController(runtimeData), _dateTime(dateTime) {}
+        : _config(config),
+          _generatorController(generator),
+          _runtimeDataController(runtimeData),
+          _dateTime(dateTime) {}
     DailyOperationsProgressService(const DailyOperationsProgressService&) = delete;
     DailyOperationsProgressService& operator=(const DailyOperationsProgressService&) = delete;
 

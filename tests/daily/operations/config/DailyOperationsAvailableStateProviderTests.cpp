@@ -57,7 +57,8 @@ protected:
     void TearDown() override { provider.Dispose(); }
 };
 
-TEST_F(DailyOperationsAvailableStateProviderTest, AvailableOnlyAfterACheckPreparedTheDayAndRaisedOnChangesOnly) {
+TEST_F(DailyOperationsAvailableStateProviderTest,
+       AvailableOnlyAfterACheckPreparedTheDayAndRaisedOnChangesOnly) {
     EXPECT_FALSE(provider.IsAvailableState()) << "the gate is open, but no check has reported";
 
     provider.SyncStateAfterGenerationCheck(true);
@@ -91,10 +92,12 @@ TEST(DailyOperationsConfig, BotSkinMultiplierByKindAndWinRewardsKeptWhenEqualIgn
     Configs::DailyOperationsWinRewardsConfig rewards;
     rewards.SetBalance({{"Mission_1", SoftRewards(100)}});
     const Configs::WinRewardsData* before = &rewards.WinRewards().front();
-    const project::Rewards::BaseRewardData* reward = rewards.WinRewards().front().Rewards.Rewards().front().get();
+    const project::Rewards::BaseRewardData* reward =
+        rewards.WinRewards().front().Rewards.Rewards().front().get();
     rewards.SetBalance({{"MISSION_1", SoftRewards(100)}});
     EXPECT_EQ(&rewards.WinRewards().front(), before);
-    EXPECT_EQ(rewards.WinRewards().front().Rewards.Rewards().front().get(), reward) << "the present sets are kept";
+    EXPECT_EQ(rewards.WinRewards().front().Rewards.Rewards().front().get(), reward)
+        << "the present sets are kept";
     rewards.SetBalance({{"mission_1", SoftRewards(120)}});
     EXPECT_EQ(rewards.WinRewards().front().Rewards.Rewards().front()->RewardAmount(), 120);
     EXPECT_TRUE(Configs::DailyOperationsWinRewardsConfig::IsSameBalanceData({}, {}));

@@ -12,8 +12,8 @@ namespace Configs = brevok::App::DailyOperations::Configs;
 
 TEST(DailyOperationsRewardGiftBoxesConfig, MissionNumberFindsItsBoxOrNamesWhatIsWrong) {
     const Configs::DailyOperationsRewardGiftBoxesConfig config({{true, "closed.png", "open.png", {}},
-                                                               {false, "closed.png", "open.png", {}},
-                                                               {true, "closed.png", "", {}}});
+                                                                {false, "closed.png", "open.png", {}},
+                                                                {true, "closed.png", "", {}}});
     struct Case {
         int missionNumber;
         const char* error;
@@ -31,14 +31,16 @@ TEST(DailyOperationsRewardGiftBoxesConfig, MissionNumberFindsItsBoxOrNamesWhatIs
             ADD_FAILURE() << "mission " << c.missionNumber << ": no failure";
         } catch (const std::logic_error& failure) {
             EXPECT_EQ(std::string(failure.what()),
-                      std::string("DailyOperationsRewardGiftBoxesConfig->GetGiftBoxDataByMissionNumber: ") + c.error);
+                      std::string("DailyOperationsRewardGiftBoxesConfig->GetGiftBoxDataByMissionNumber: ") +
+                          c.error);
         }
     }
 }
 
 TEST(DailyOperationsRewardGiftBoxesConfig, ShippedBoxesCoverEveryShippedMissionNumber) {
     testing_support::LogCapture log;
-    const auto config = brevok::App::DailyOperations::DailyOperationsModelInstaller::LoadGiftBoxes(BREVOK_SOURCE_DIR "/assets");
+    const auto config = brevok::App::DailyOperations::DailyOperationsModelInstaller::LoadGiftBoxes(
+        BREVOK_SOURCE_DIR "/assets");
 
     for (int mission = 1; mission <= 5; ++mission) {
         const Configs::GiftBoxData& box = config.GetGiftBoxDataByMissionNumber(mission);

@@ -47,8 +47,8 @@ TEST_F(DailyOperationsCurrentRuntimeDataControllerTest, SavedDayRoundTripsInItsJ
     EXPECT_TRUE(saved["HasCurrentRuntimeData"].get<bool>());
     const nlohmann::json& data = saved["CurrentRuntimeData"];
     for (const char* key : {"CurrentOperationId", "CurrentModifierType", "CurrentDayModifierRollNumber",
-                            "CurrentDayLevelCount", "GeneratedFromAbsoluteLevelNum", "PlayerSkinsSnapshot", "Missions",
-                            "_lastGeneratedLocalDateSerialized"}) {
+                            "CurrentDayLevelCount", "GeneratedFromAbsoluteLevelNum", "PlayerSkinsSnapshot",
+                            "Missions", "_lastGeneratedLocalDateSerialized"}) {
         EXPECT_TRUE(data.contains(key)) << key;
     }
     EXPECT_TRUE(data["CurrentModifierType"].is_number_integer());
@@ -70,11 +70,16 @@ TEST_F(DailyOperationsCurrentRuntimeDataControllerTest, BrokenOrRejectedRecordsS
         bool keyReset;
     };
     const Case cases[] = {
-        {"broken JSON", "{\"HasCurrentRuntimeData\": tru", "DailyOperationsPrefsProvider->TryLoadData: daily_operations.runtime", true},
-        {"wrong field type", "{\"HasCurrentRuntimeData\": \"yes\"}", "DailyOperationsPrefsProvider->TryLoadData", true},
-        {"operation id 0", zeroOperation.dump(), "DailyOperationsCurrentRuntimeDataController->Load: invalid runtime data", false},
-        {"snapshot without fighter", noSkins.dump(), "DailyOperationsCurrentRuntimeDataController->Load: invalid runtime data", false},
-        {"no mission list", noMissions.dump(), "DailyOperationsCurrentRuntimeDataController->Load: invalid runtime data", false},
+        {"broken JSON", "{\"HasCurrentRuntimeData\": tru",
+         "DailyOperationsPrefsProvider->TryLoadData: daily_operations.runtime", true},
+        {"wrong field type", "{\"HasCurrentRuntimeData\": \"yes\"}",
+         "DailyOperationsPrefsProvider->TryLoadData", true},
+        {"operation id 0", zeroOperation.dump(),
+         "DailyOperationsCurrentRuntimeDataController->Load: invalid runtime data", false},
+        {"snapshot without fighter", noSkins.dump(),
+         "DailyOperationsCurrentRuntimeDataController->Load: invalid runtime data", false},
+        {"no mission list", noMissions.dump(),
+         "DailyOperationsCurrentRuntimeDataController->Load: invalid runtime data", false},
     };
     for (const Case& c : cases) {
         DailyOperationsRig fresh;
@@ -90,12 +95,14 @@ TEST_F(DailyOperationsCurrentRuntimeDataControllerTest, BrokenOrRejectedRecordsS
         EXPECT_EQ(events, 0) << c.name;
         EXPECT_EQ(log.Count(platform::LogLevel::Error, c.error), 1) << c.name;
         if (c.keyReset) {
-            EXPECT_EQ(fresh.Saved(), (nlohmann::json{{"HasCurrentRuntimeData", false},
-                                                     {"CurrentRuntimeData", Data::DailyOperationsRuntimeData{}},
-                                                     {"UsedModifierTypesHistory", nlohmann::json::array()}}))
+            EXPECT_EQ(fresh.Saved(),
+                      (nlohmann::json{{"HasCurrentRuntimeData", false},
+                                      {"CurrentRuntimeData", Data::DailyOperationsRuntimeData{}},
+                                      {"UsedModifierTypesHistory", nlohmann::json::array()}}))
                 << c.name;
         } else {
-            EXPECT_EQ(fresh.store.GetString(Keys::runtime), c.text) << c.name << ": kept until the next write";
+            EXPECT_EQ(fresh.store.GetString(Keys::runtime), c.text)
+                << c.name << ": kept until the next write";
         }
     }
 }
@@ -127,11 +134,13 @@ TEST_F(DailyOperationsCurrentRuntimeDataControllerTest, ChangesWithoutADayWriteN
 
     EXPECT_TRUE(updates.empty());
     EXPECT_FALSE(rig.store.HasKey(Keys::runtime));
-    EXPECT_TRUE(log.Has(platform::LogLevel::Error,
-                        "DailyOperationsCurrentRuntimeDataController->UpdateCurrentRuntimeData: no runtime data"));
+    EXPECT_TRUE(
+        log.Has(platform::LogLevel::Error,
+                "DailyOperationsCurrentRuntimeDataController->UpdateCurrentRuntimeData: no runtime data"));
 }
 
-TEST_F(DailyOperationsCurrentRuntimeDataControllerTest, OnlyANewDayIsAnnouncedAsNewAndHistoryKeepsDuplicates) {
+TEST_F(DailyOperationsCurrentRuntimeDataControllerTest,
+       OnlyANewDayIsAnnouncedAsNewAndHistoryKeepsDuplicates) {
     ASSERT_TRUE(rig.generator.EnsureCurrentDayAndReturnGenerated(rig.clock.now));
     rig.runtimeData.AddUsedModifierType(rig.runtimeData.UsedModifierTypesHistory().front(), true);
     rig.runtimeData.UpdateCurrentRuntimeData(rig.runtimeData.CurrentRuntimeData(), true);
@@ -154,7 +163,8 @@ TEST(DailyOperationsSystem, LoadsOnlyWhileTheModeIsOn) {
 
         EXPECT_TRUE(system.IsInitialized());
         EXPECT_EQ(initialized, 1);
-        EXPECT_EQ(rig.store.HasKey(Keys::runtime), enabled) << "a load writes the empty record of a fresh install";
+        EXPECT_EQ(rig.store.HasKey(Keys::runtime), enabled)
+            << "a load writes the empty record of a fresh install";
     }
 }
 

@@ -14,7 +14,9 @@ class DailyOperationsGeneratorControllerTest : public ::testing::Test {
 protected:
     DailyOperationsRig rig;
 
-    [[nodiscard]] const Data::DailyOperationsRuntimeData& Day() const { return rig.runtimeData.CurrentRuntimeData(); }
+    [[nodiscard]] const Data::DailyOperationsRuntimeData& Day() const {
+        return rig.runtimeData.CurrentRuntimeData();
+    }
     [[nodiscard]] std::vector<EBattleModifierType> SavedHistory() const {
         std::vector<EBattleModifierType> history;
         const nlohmann::json saved = rig.Saved();
@@ -30,8 +32,9 @@ TEST_F(DailyOperationsGeneratorControllerTest, OperationIsPickedByDayOfMonthOnly
     struct Case {
         int year, month, day, operationId;
     };
-    for (const Case& c : {Case{2025, 1, 1, 11}, Case{2025, 1, 4, 11}, Case{2024, 2, 7, 11}, Case{2025, 7, 31, 11},
-                          Case{2025, 3, 2, 22}, Case{2025, 3, 3, 33}, Case{2025, 12, 30, 33}}) {
+    for (const Case& c :
+         {Case{2025, 1, 1, 11}, Case{2025, 1, 4, 11}, Case{2024, 2, 7, 11}, Case{2025, 7, 31, 11},
+          Case{2025, 3, 2, 22}, Case{2025, 3, 3, 33}, Case{2025, 12, 30, 33}}) {
         EXPECT_EQ(rig.generator.GetOperationByDayOfMonth(app::DateTime::FromParts(c.year, c.month, c.day)).Id,
                   c.operationId)
             << c.year << "-" << c.month << "-" << c.day;
@@ -65,16 +68,18 @@ TEST_F(DailyOperationsGeneratorControllerTest, StageNumbersResolveLinearThenLoop
     };
     testing_support::LogCapture log;
     // level_c holds one linear and two looped stages.
-    for (const Case& c : {Case{"level_a", 0, false, false}, Case{"level_a", 1, true, true},
-                          Case{"level_c", 2, true, false}, Case{"level_c", 3, false, false},
-                          Case{"level_b", 2, true, true}}) {
+    for (const Case& c :
+         {Case{"level_a", 0, false, false}, Case{"level_a", 1, true, true}, Case{"level_c", 2, true, false},
+          Case{"level_c", 3, false, false}, Case{"level_b", 2, true, true}}) {
         rig.config.LevelsConfig().SetBalance({{c.level, c.stageNumber, "any"}});
         Data::DailyOperationsLevelSelection selection;
-        const bool created = rig.resolver.TryCreateSelection(rig.clock.now, 1, 1, ECombatObjectiveType::SKIRMISH, selection);
+        const bool created =
+            rig.resolver.TryCreateSelection(rig.clock.now, 1, 1, ECombatObjectiveType::SKIRMISH, selection);
         bool isLinear = false;
         const brevok::Gameplays::LevelStageConfig* stage = nullptr;
-        const bool resolved = brevok::App::DailyOperations::DailyOperationsLevelResolver::TryResolveStageConfig(
-            rig.levels.Find(c.level), c.stageNumber - 1, isLinear, stage);
+        const bool resolved =
+            brevok::App::DailyOperations::DailyOperationsLevelResolver::TryResolveStageConfig(
+                rig.levels.Find(c.level), c.stageNumber - 1, isLinear, stage);
 
         EXPECT_EQ(created, c.resolves) << c.level << " stage " << c.stageNumber;
         EXPECT_EQ(resolved, c.resolves) << c.level << " stage " << c.stageNumber;
@@ -93,10 +98,13 @@ TEST_F(DailyOperationsGeneratorControllerTest, ObjectiveGroupsMatchIgnoringLette
         bool matches;
     };
     testing_support::LogCapture log;
-    for (const Case& c : {Case{"ANY", ECombatObjectiveType::CAPITAL, true}, Case{"fronts", ECombatObjectiveType::DOMINATION, true},
-                          Case{"FRONTS", ECombatObjectiveType::SKIRMISH, false}, Case{"", ECombatObjectiveType::SKIRMISH, false},
+    for (const Case& c : {Case{"ANY", ECombatObjectiveType::CAPITAL, true},
+                          Case{"fronts", ECombatObjectiveType::DOMINATION, true},
+                          Case{"FRONTS", ECombatObjectiveType::SKIRMISH, false},
+                          Case{"", ECombatObjectiveType::SKIRMISH, false},
                           Case{"missing", ECombatObjectiveType::SKIRMISH, false}}) {
-        EXPECT_EQ(rig.resolver.CanUseLevelForObjective({"level_a", 1, c.groupId}, c.objective), c.matches) << c.groupId;
+        EXPECT_EQ(rig.resolver.CanUseLevelForObjective({"level_a", 1, c.groupId}, c.objective), c.matches)
+            << c.groupId;
     }
     EXPECT_TRUE(log.AnyWarningContains("objective group was not found objectiveGroupId=missing"));
 }
@@ -134,7 +142,8 @@ TEST_F(DailyOperationsGeneratorControllerTest, DayCheckOfAHeldValidDayAllocatesN
     EXPECT_EQ(generated, 0);
 }
 
-TEST_F(DailyOperationsGeneratorControllerTest, NewCycleOfThePoolSkipsYesterdaysModifierAndSavesOnlyTheNewOne) {
+TEST_F(DailyOperationsGeneratorControllerTest,
+       NewCycleOfThePoolSkipsYesterdaysModifierAndSavesOnlyTheNewOne) {
     ASSERT_TRUE(rig.generator.EnsureCurrentDayAndReturnGenerated(app::DateTime::FromParts(2025, 3, 6)));
     Data::DailyOperationsRuntimeData yesterday = Day();
     yesterday.CurrentModifierType = EBattleModifierType::BOMBS;
@@ -148,14 +157,17 @@ TEST_F(DailyOperationsGeneratorControllerTest, NewCycleOfThePoolSkipsYesterdaysM
         DailyOperationsRig other;
         other.runtimeData.SetCurrentRuntimeData(yesterday, false);
         other.runtimeData.SetUsedModifierTypesHistory(
-            {EBattleModifierType::CARNAGE, EBattleModifierType::FOG_OF_WAR, EBattleModifierType::BOMBS}, false);
-        ASSERT_TRUE(other.generator.EnsureCurrentDayAndReturnGenerated(app::DateTime::FromParts(2025, 3, day)));
+            {EBattleModifierType::CARNAGE, EBattleModifierType::FOG_OF_WAR, EBattleModifierType::BOMBS},
+            false);
+        ASSERT_TRUE(
+            other.generator.EnsureCurrentDayAndReturnGenerated(app::DateTime::FromParts(2025, 3, day)));
         const auto& today = other.runtimeData.CurrentRuntimeData();
         ASSERT_NE(today.CurrentModifierType, EBattleModifierType::BOMBS) << "day " << day;
         ASSERT_EQ(today.CurrentDayModifierRollNumber, 1);
         ASSERT_FALSE(today.Missions[0].IsCompleted);
         ASSERT_EQ(today.CurrentDayLevelCount, 0);
-        ASSERT_EQ(other.runtimeData.UsedModifierTypesHistory(), std::vector<EBattleModifierType>{today.CurrentModifierType});
+        ASSERT_EQ(other.runtimeData.UsedModifierTypesHistory(),
+                  std::vector<EBattleModifierType>{today.CurrentModifierType});
     }
     ASSERT_TRUE(rig.generator.EnsureCurrentDayAndReturnGenerated(rig.clock.now));
     EXPECT_EQ(SavedHistory(), std::vector<EBattleModifierType>{Day().CurrentModifierType});
@@ -171,7 +183,8 @@ TEST_F(DailyOperationsGeneratorControllerTest, PoolOfOneGivesItEveryDayAndEveryR
     EXPECT_EQ(SavedHistory(), std::vector<EBattleModifierType>{EBattleModifierType::STEALTH});
 }
 
-TEST_F(DailyOperationsGeneratorControllerTest, RerollsChangeTheModifierWithRisingRollNumbersAlikeOnEveryDevice) {
+TEST_F(DailyOperationsGeneratorControllerTest,
+       RerollsChangeTheModifierWithRisingRollNumbersAlikeOnEveryDevice) {
     DailyOperationsRig other;
     ASSERT_TRUE(rig.generator.EnsureCurrentDayAndReturnGenerated(rig.clock.now));
     ASSERT_TRUE(other.generator.EnsureCurrentDayAndReturnGenerated(other.clock.now));
@@ -202,8 +215,8 @@ TEST_F(DailyOperationsGeneratorControllerTest, ADayThatNoLongerFitsTheConfigIsRe
     ASSERT_TRUE(rig.generator.EnsureCurrentDayAndReturnGenerated(rig.clock.now));
     (void)rig.generator.RerollModifierForCurrentDay(true);
     ASSERT_TRUE(rig.progress.TrySetMissionCompleted(1, true));
-    rig.config.OperationsConfig().SetBalance(
-        {{3, {Mission(1, ECombatObjectiveType::SKIRMISH)}}, {4, {Mission(1, ECombatObjectiveType::SKIRMISH)}}});
+    rig.config.OperationsConfig().SetBalance({{3, {Mission(1, ECombatObjectiveType::SKIRMISH)}},
+                                              {4, {Mission(1, ECombatObjectiveType::SKIRMISH)}}});
     testing_support::LogCapture log;
 
     EXPECT_TRUE(rig.generator.EnsureCurrentDayAndReturnGenerated(rig.clock.now));
@@ -227,9 +240,11 @@ TEST_F(DailyOperationsGeneratorControllerTest, StoredMissionsAreCheckedAgainstTh
          "mission number was not found in operation missionNumber=9"},
         {"duplicate", [](Data::DailyOperationsRuntimeData& d) { d.Missions[1].MissionNumber = 1; },
          "duplicate mission number missionNumber=1"},
-        {"level gone", [](Data::DailyOperationsRuntimeData& d) { d.Missions[0].LevelSelection.LevelId = "gone"; },
+        {"level gone",
+         [](Data::DailyOperationsRuntimeData& d) { d.Missions[0].LevelSelection.LevelId = "gone"; },
          "invalid mission level selection missionNumber=1"},
-        {"stage gone", [](Data::DailyOperationsRuntimeData& d) { d.Missions[0].LevelSelection.StageIndex = 7; },
+        {"stage gone",
+         [](Data::DailyOperationsRuntimeData& d) { d.Missions[0].LevelSelection.StageIndex = 7; },
          "invalid mission level selection missionNumber=1"},
     };
     for (const Case& c : cases) {
@@ -254,11 +269,13 @@ TEST_F(DailyOperationsGeneratorControllerTest, MissionsWithoutALevelAreSkippedAn
 
     EXPECT_TRUE(rig.generator.HasCurrentDayData(rig.clock.now));
     EXPECT_FALSE(rig.generator.HasCurrentDayMissions(rig.clock.now));
-    EXPECT_TRUE(log.AnyWarningContains("mission was skipped operationId=1 missionNumber=2 objective=DOMINATION"));
+    EXPECT_TRUE(
+        log.AnyWarningContains("mission was skipped operationId=1 missionNumber=2 objective=DOMINATION"));
     EXPECT_TRUE(log.AnyWarningContains("no valid missions were generated operationId=1"));
 }
 
-TEST_F(DailyOperationsGeneratorControllerTest, EmptyOperationsOrModifiersLeaveTheDayUnavailableWithoutAFailure) {
+TEST_F(DailyOperationsGeneratorControllerTest,
+       EmptyOperationsOrModifiersLeaveTheDayUnavailableWithoutAFailure) {
     struct Case {
         const char* name;
         void (*empty)(Configs::DailyOperationsConfig&);
@@ -268,7 +285,8 @@ TEST_F(DailyOperationsGeneratorControllerTest, EmptyOperationsOrModifiersLeaveTh
         {"operations", [](Configs::DailyOperationsConfig& c) { c.OperationsConfig().SetBalance({}); },
          "operations config is empty; daily operations are unavailable on 2025-03-08 00:00:00Z"},
         {"modifiers", [](Configs::DailyOperationsConfig& c) { c.ModifiersConfig().SetBalance({}); },
-         "there are no available modifiers in config; daily operations are unavailable on 2025-03-08 00:00:00Z"},
+         "there are no available modifiers in config; daily operations are unavailable on 2025-03-08 "
+         "00:00:00Z"},
     };
     for (const Case& c : cases) {
         DailyOperationsRig day;
@@ -283,7 +301,8 @@ TEST_F(DailyOperationsGeneratorControllerTest, EmptyOperationsOrModifiersLeaveTh
         EXPECT_THROW((void)day.queries.GetCurrentStateSnapshot(), std::logic_error) << c.name;
         EXPECT_EQ(log.Count(platform::LogLevel::Error, c.error), 1) << c.name;
         // Yesterday's day stays saved untouched.
-        EXPECT_EQ(day.Saved()["CurrentRuntimeData"]["_lastGeneratedLocalDateSerialized"], "2025-03-07 00:00:00Z");
+        EXPECT_EQ(day.Saved()["CurrentRuntimeData"]["_lastGeneratedLocalDateSerialized"],
+                  "2025-03-07 00:00:00Z");
     }
 }
 
@@ -293,9 +312,10 @@ TEST(DailyOperationsPlayerSkinsSnapshotFactory, LevelIsTheUpgradeLevelOverTheRar
         float modifier;
         int expected;
     };
-    for (const Case& c : {Case{7, 2.0f, 3}, Case{9, 1.5f, 6}, Case{1, 1.0f, 1}, Case{5, 0.5f, 10}, Case{4, 3.0f, 1}}) {
-        EXPECT_EQ(brevok::App::DailyOperations::DailyOperationsPlayerSkinsSnapshotFactory::NormalizedLevel(c.level,
-                                                                                                          c.modifier),
+    for (const Case& c :
+         {Case{7, 2.0f, 3}, Case{9, 1.5f, 6}, Case{1, 1.0f, 1}, Case{5, 0.5f, 10}, Case{4, 3.0f, 1}}) {
+        EXPECT_EQ(brevok::App::DailyOperations::DailyOperationsPlayerSkinsSnapshotFactory::NormalizedLevel(
+                      c.level, c.modifier),
                   c.expected)
             << c.level << " / " << c.modifier;
     }

@@ -25,8 +25,9 @@ TEST_F(DailyOperationsStateQueryServiceTest, FirstQuestionMakesTheDayAndTheDayEn
     EXPECT_EQ(snapshot.GeneratedDate, app::DateTime::FromParts(2025, 3, 7));
     EXPECT_EQ(snapshot.OperationId, 1);
     EXPECT_EQ(snapshot.GeneratedFromAbsoluteLevelNum, 12);
-    EXPECT_EQ(snapshot.Missions, (std::vector<brevok::App::DailyOperations::Queries::DailyOperationsMissionStateData>{
-                                     {1, false}, {2, false}}));
+    EXPECT_EQ(snapshot.Missions,
+              (std::vector<brevok::App::DailyOperations::Queries::DailyOperationsMissionStateData>{
+                  {1, false}, {2, false}}));
     rig.clock.now = app::DateTime::FromParts(2025, 3, 8, 0, 0, 1);
     EXPECT_EQ(rig.queries.GetCurrentDayEndTime(), app::DateTime::FromParts(2025, 3, 9));
 }
@@ -40,13 +41,15 @@ TEST_F(DailyOperationsStateQueryServiceTest, DisabledModifiersShowNoneWhileTheRo
     EXPECT_EQ(snapshot.ModifierType, EBattleModifierType::NONE);
     EXPECT_EQ(setup.ModifierType, EBattleModifierType::NONE);
     EXPECT_NE(rig.runtimeData.CurrentRuntimeData().CurrentModifierType, EBattleModifierType::NONE);
-    EXPECT_EQ(rig.runtimeData.UsedModifierTypesHistory().front(), rig.runtimeData.CurrentRuntimeData().CurrentModifierType);
+    EXPECT_EQ(rig.runtimeData.UsedModifierTypesHistory().front(),
+              rig.runtimeData.CurrentRuntimeData().CurrentModifierType);
 }
 
 TEST_F(DailyOperationsStateQueryServiceTest, BattleSetupCountsEveryLaunchAndCarriesTheMissionAndTheDay) {
-    rig.config.OperationsConfig().SetBalance({{1,
-                                               {Mission(1, ECombatObjectiveType::SKIRMISH), Mission(2, ECombatObjectiveType::DOMINATION),
-                                                Mission(3, ECombatObjectiveType::CAPITAL)}}});
+    rig.config.OperationsConfig().SetBalance(
+        {{1,
+          {Mission(1, ECombatObjectiveType::SKIRMISH), Mission(2, ECombatObjectiveType::DOMINATION),
+           Mission(3, ECombatObjectiveType::CAPITAL)}}});
     // Mission 3 finds no level and is skipped, so mission 2 is the last one.
     rig.config.LevelsConfig().SetBalance({{"level_a", 1, "fronts"}});
     rig.config.ObjectiveGroupsConfig().SetBalance(
@@ -71,7 +74,8 @@ TEST_F(DailyOperationsStateQueryServiceTest, BattleSetupCountsEveryLaunchAndCarr
     EXPECT_EQ(rig.Saved()["CurrentRuntimeData"]["CurrentDayLevelCount"], 2);
     EXPECT_THROW((void)rig.queries.CreateBattleSetupData(3), std::logic_error) << "skipped at generation";
     EXPECT_THROW((void)rig.queries.CreateBattleSetupData(7), std::logic_error) << "not configured";
-    EXPECT_EQ(rig.runtimeData.CurrentRuntimeData().CurrentDayLevelCount, 2) << "a refused launch counts nothing";
+    EXPECT_EQ(rig.runtimeData.CurrentRuntimeData().CurrentDayLevelCount, 2)
+        << "a refused launch counts nothing";
 }
 
 TEST_F(DailyOperationsStateQueryServiceTest, RewardSetsMatchIgnoringLetterCaseAndAMissingOneIsReported) {
@@ -87,7 +91,9 @@ TEST_F(DailyOperationsStateQueryServiceTest, RewardSetsMatchIgnoringLetterCaseAn
         (void)rig.queries.GetRewardsDataById("gone");
         FAIL() << "no failure";
     } catch (const std::logic_error& failure) {
-        EXPECT_STREQ(failure.what(), "DailyOperationsStateQueryService->GetRewardsDataById: win rewards with id gone was not found");
+        EXPECT_STREQ(
+            failure.what(),
+            "DailyOperationsStateQueryService->GetRewardsDataById: win rewards with id gone was not found");
     }
 }
 
@@ -108,16 +114,21 @@ TEST_F(DailyOperationsStateQueryServiceTest, CompletionGoesToTheLaunchDayOnlyWhi
 
     // Midnight passes during the battle.
     rig.clock.now = app::DateTime::FromParts(2025, 3, 8, 0, 0, 30);
-    EXPECT_FALSE(rig.progress.TrySetMissionCompletedOnDay(setup.GeneratedLocalDate, setup.MissionNumber, true));
+    EXPECT_FALSE(
+        rig.progress.TrySetMissionCompletedOnDay(setup.GeneratedLocalDate, setup.MissionNumber, true));
 
-    EXPECT_EQ(rig.runtimeData.CurrentRuntimeData().LastGeneratedLocalDate(), app::DateTime::FromParts(2025, 3, 8));
-    EXPECT_FALSE(rig.runtimeData.CurrentRuntimeData().Missions[0].IsCompleted) << "the new day's mission 1 stays open";
-    EXPECT_TRUE(log.AnyWarningContains("the battle's day 2025-03-07 00:00:00Z is over; mission 1 is not marked completed"));
+    EXPECT_EQ(rig.runtimeData.CurrentRuntimeData().LastGeneratedLocalDate(),
+              app::DateTime::FromParts(2025, 3, 8));
+    EXPECT_FALSE(rig.runtimeData.CurrentRuntimeData().Missions[0].IsCompleted)
+        << "the new day's mission 1 stays open";
+    EXPECT_TRUE(log.AnyWarningContains(
+        "the battle's day 2025-03-07 00:00:00Z is over; mission 1 is not marked completed"));
 
     const auto today = rig.queries.CreateBattleSetupData(1);
     EXPECT_TRUE(rig.progress.TrySetMissionCompletedOnDay(today.GeneratedLocalDate, 1, true));
     EXPECT_TRUE(rig.runtimeData.CurrentRuntimeData().Missions[0].IsCompleted);
-    EXPECT_FALSE(rig.progress.TrySetMissionCompletedOnDay(today.GeneratedLocalDate, 9, true)) << "absent: no throw";
+    EXPECT_FALSE(rig.progress.TrySetMissionCompletedOnDay(today.GeneratedLocalDate, 9, true))
+        << "absent: no throw";
 }
 
 TEST_F(DailyOperationsStateQueryServiceTest, RerollReportsTheRolledModifierAndWhetherItChanged) {

@@ -20,14 +20,16 @@ TEST_F(DailyOperationsModifierRollServiceTest, OneCandidateLeftIsRolledWhateverT
     for (int day = 1; day <= 28; ++day) {
         for (int rollNumber = 1; rollNumber <= 3; ++rollNumber) {
             EBattleModifierType modifier = EBattleModifierType::NONE;
-            ASSERT_TRUE(rig.roll.TryRollModifier(app::DateTime::FromParts(2025, 2, day), used, rollNumber, modifier));
+            ASSERT_TRUE(
+                rig.roll.TryRollModifier(app::DateTime::FromParts(2025, 2, day), used, rollNumber, modifier));
             ASSERT_EQ(modifier, EBattleModifierType::BOMBS);
         }
     }
 }
 
 TEST_F(DailyOperationsModifierRollServiceTest, EveryModifierUsedRollsNothingAndUnavailableRowsNeverRoll) {
-    rig.config.ModifiersConfig().SetBalance({{EBattleModifierType::CARNAGE, true}, {EBattleModifierType::STEALTH, false}});
+    rig.config.ModifiersConfig().SetBalance(
+        {{EBattleModifierType::CARNAGE, true}, {EBattleModifierType::STEALTH, false}});
     const EBattleModifierType used[] = {EBattleModifierType::CARNAGE};
     EBattleModifierType modifier = EBattleModifierType::BOMBS;
 
@@ -44,9 +46,10 @@ TEST_F(DailyOperationsModifierRollServiceTest, EmptyPoolIsAFailureNamingTheConfi
         (void)rig.roll.TryRollModifier(rig.clock.now, {}, 1, modifier);
         FAIL() << "no failure";
     } catch (const std::logic_error& failure) {
-        EXPECT_STREQ(failure.what(),
-                     "DailyOperationsModifierRollService->GetAvailableModifiers: there are no available modifiers in "
-                     "config");
+        EXPECT_STREQ(
+            failure.what(),
+            "DailyOperationsModifierRollService->GetAvailableModifiers: there are no available modifiers in "
+            "config");
     }
 }
 

@@ -15,7 +15,8 @@ TEST(SubtractiveRandom, FirstRawValueOfEachSeedMatchesTheReferenceSequence) {
         int seed;
         int firstRaw;
     };
-    for (const Case& c : {Case{0, 1559595546}, Case{1, 534011718}, Case{42, 1434747710}, Case{20250308, 527357520}}) {
+    for (const Case& c :
+         {Case{0, 1559595546}, Case{1, 534011718}, Case{42, 1434747710}, Case{20250308, 527357520}}) {
         SubtractiveRandom random(c.seed);
         EXPECT_EQ(random.NextRaw(), c.firstRaw) << "seed " << c.seed;
     }

@@ -88,16 +88,17 @@ TEST(DailyOperationsSheet, ShippedPagesGiveEveryModifierAndObjectiveAMissionOnCa
         for (const auto& operation : rig.config.OperationsConfig().Operations()) {
             for (const auto& mission : operation.Missions) {
                 Data::DailyOperationsLevelSelection selection;
-                ASSERT_TRUE(resolver.TryCreateSelection(date, operation.Id, mission.MissionNumber, mission.ObjectiveType,
-                                                        selection))
+                ASSERT_TRUE(resolver.TryCreateSelection(date, operation.Id, mission.MissionNumber,
+                                                        mission.ObjectiveType, selection))
                     << "operation " << operation.Id << " mission " << mission.MissionNumber;
                 objectives.insert(mission.ObjectiveType);
             }
         }
     }
-    EXPECT_EQ(objectives, (std::set<ECombatObjectiveType>{ECombatObjectiveType::SKIRMISH, ECombatObjectiveType::BATTLE_ROYAL,
-                                                          ECombatObjectiveType::GOLD_RUSH, ECombatObjectiveType::DOMINATION,
-                                                          ECombatObjectiveType::CAPITAL}));
+    EXPECT_EQ(objectives, (std::set<ECombatObjectiveType>{
+                              ECombatObjectiveType::SKIRMISH, ECombatObjectiveType::BATTLE_ROYAL,
+                              ECombatObjectiveType::GOLD_RUSH, ECombatObjectiveType::DOMINATION,
+                              ECombatObjectiveType::CAPITAL}));
     EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();
 }
 
@@ -105,13 +106,14 @@ TEST(DailyOperationsSheet, PagesConvertInRowOrderWithTheFirstConfigsRowOnly) {
     SheetFolder folder;
     folder.Write("configs", "id,available_from_level,modifiers_disable\nfirst,7,true\nsecond,3,false\n");
     folder.Write("levels", "id,stage_index,objective_group_id\nlevel_20,1,any\nlevel_20,2,Fronts\n");
-    folder.Write("operations",
-                 "id,elements[0].mission_number,elements[0].objective_id,elements[0].neutral.upgrades[0].type,"
-                 "elements[0].neutral.upgrades[0].value,elements[0].bots.max_count,elements[0].bots.skins.Building,"
-                 "elements[0].bots.skins.Color,elements[0].bots.upgrades[0].type,elements[0].bots.upgrades[0].value,"
-                 "elements[0].bot_skin_level_multipliers.Leader,elements[0].win_rewards.rewards_id,"
-                 "elements[0].win_rewards.replay_reward_id\n"
-                 "5,1,GOLD_RUSH,Spawn,0.5,3,bot_buildings,bot_colors,Limit,1.25,2.5,mission_1_win,mission_replay\n");
+    folder.Write(
+        "operations",
+        "id,elements[0].mission_number,elements[0].objective_id,elements[0].neutral.upgrades[0].type,"
+        "elements[0].neutral.upgrades[0].value,elements[0].bots.max_count,elements[0].bots.skins.Building,"
+        "elements[0].bots.skins.Color,elements[0].bots.upgrades[0].type,elements[0].bots.upgrades[0].value,"
+        "elements[0].bot_skin_level_multipliers.Leader,elements[0].win_rewards.rewards_id,"
+        "elements[0].win_rewards.replay_reward_id\n"
+        "5,1,GOLD_RUSH,Spawn,0.5,3,bot_buildings,bot_colors,Limit,1.25,2.5,mission_1_win,mission_replay\n");
     Configs::DailyOperationsConfig config;
 
     Process(folder.Path(), config);
@@ -149,8 +151,10 @@ TEST(DailyOperationsSheet, BadPagesAreFoundAtLoadAndLogged) {
     const Case cases[] = {
         {"empty operations", "operations", "id\n", "ParseOperations: operations sheet is not valid"},
         {"empty modifiers", "modifiers", "id,is_available\n", "ParseModifiers: modifiers sheet is not valid"},
-        {"empty levels", "levels", "id,stage_index,objective_group_id\n", "ParseLevels: levels sheet is not valid"},
-        {"empty groups", "objective_groups", "id\n", "ParseObjectiveGroups: objective_groups sheet is not valid"},
+        {"empty levels", "levels", "id,stage_index,objective_group_id\n",
+         "ParseLevels: levels sheet is not valid"},
+        {"empty groups", "objective_groups", "id\n",
+         "ParseObjectiveGroups: objective_groups sheet is not valid"},
         {"empty configs", "configs", "id\n", "TryParseConfigs: configs sheet is not valid"},
         {"empty rewards", "win_rewards", "id\n",
          "operation 1 mission 1: reward set 'mission_1_win' was not found; its win pays nothing"},
@@ -185,7 +189,8 @@ TEST(DailyOperationsSheet, PoolModifierWithoutABattleConfigIsLeftOutOfTheRoll) {
 
     Process(ShippedPages, config, BattleModifiersConfig(kinds));
 
-    EXPECT_TRUE(log.AnyWarningContains("modifier BOMBS has no battle modifier config; it is left out of the roll"));
+    EXPECT_TRUE(
+        log.AnyWarningContains("modifier BOMBS has no battle modifier config; it is left out of the roll"));
     EXPECT_EQ(config.ModifiersConfig().Modifiers().size(), 11u);
     for (const auto& row : config.ModifiersConfig().Modifiers()) {
         EXPECT_NE(row.ModifierType, EBattleModifierType::BOMBS);

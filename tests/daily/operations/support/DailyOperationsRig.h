@@ -49,7 +49,8 @@ public:
     mutable int reads = 0;
 };
 
-class FakeSnapshotFactory final : public brevok::App::DailyOperations::IDailyOperationsPlayerSkinsSnapshotFactory {
+class FakeSnapshotFactory final
+    : public brevok::App::DailyOperations::IDailyOperationsPlayerSkinsSnapshotFactory {
 public:
     [[nodiscard]] std::vector<Data::DailyOperationSkinLevelData> Create() override {
         using Quenby::SkinSystem::SkinType;
@@ -59,15 +60,16 @@ public:
 
 // A level with stages linear stages and looped looped stages.
 inline brevok::Gameplays::LevelConfig MakeLevel(const std::string& id, int linear, int looped = 0) {
-    return brevok::Gameplays::LevelConfig(id, "levels/test/" + id,
-                                          std::vector<brevok::Gameplays::LevelStageConfig>(static_cast<std::size_t>(linear)),
-                                          std::vector<brevok::Gameplays::LevelStageConfig>(static_cast<std::size_t>(looped)));
+    return brevok::Gameplays::LevelConfig(
+        id, "levels/test/" + id,
+        std::vector<brevok::Gameplays::LevelStageConfig>(static_cast<std::size_t>(linear)),
+        std::vector<brevok::Gameplays::LevelStageConfig>(static_cast<std::size_t>(looped)));
 }
 
 inline project::Rewards::RewardsCollectionData SoftRewards(int amount) {
     return project::Rewards::RewardsCollectionData(
-        {std::make_shared<project::Rewards::IdAmountRewardData<project::Rewards::ERewardType::CURRENCY>>("Soft",
-                                                                                                        amount)});
+        {std::make_shared<project::Rewards::IdAmountRewardData<project::Rewards::ERewardType::CURRENCY>>(
+            "Soft", amount)});
 }
 
 inline Configs::MissionData Mission(int number, ECombatObjectiveType objective, std::string winId = "win",
@@ -84,7 +86,8 @@ inline Configs::MissionData Mission(int number, ECombatObjectiveType objective, 
 struct DailyOperationsRig {
     DailyOperationsRig() {
         config.SetBalance(10, false);
-        config.LevelsConfig().SetBalance({{"level_a", 1, "any"}, {"level_b", 1, "any"}, {"level_c", 2, "any"}});
+        config.LevelsConfig().SetBalance(
+            {{"level_a", 1, "any"}, {"level_b", 1, "any"}, {"level_c", 2, "any"}});
         config.ModifiersConfig().SetBalance({{EBattleModifierType::CARNAGE, true},
                                              {EBattleModifierType::FOG_OF_WAR, true},
                                              {EBattleModifierType::BOMBS, true}});
@@ -105,8 +108,8 @@ struct DailyOperationsRig {
     ManualDateTimeProvider clock;
     FakeRemoteConfig remote;
     brevok::Gameplays::GameplayDataController gameplayData{AtLevel12(store)};
-    brevok::Gameplays::LevelsContainer levels{
-        std::vector<brevok::Gameplays::LevelConfig>{MakeLevel("level_a", 1), MakeLevel("level_b", 2), MakeLevel("level_c", 1, 2)}};
+    brevok::Gameplays::LevelsContainer levels{std::vector<brevok::Gameplays::LevelConfig>{
+        MakeLevel("level_a", 1), MakeLevel("level_b", 2), MakeLevel("level_c", 1, 2)}};
     Configs::DailyOperationsConfigProvider configProvider{config, remote, gameplayData};
     Data::DailyOperationsPrefsProvider prefs{store};
     Data::DailyOperationsRuntimeDataSaveLoadProvider saveLoad{prefs};
@@ -114,11 +117,12 @@ struct DailyOperationsRig {
     brevok::App::DailyOperations::DailyOperationsLevelResolver resolver{config, levels};
     FakeSnapshotFactory snapshots;
     brevok::App::DailyOperations::DailyOperationsModifierRollService roll{config, clock};
-    brevok::App::DailyOperations::DailyOperationsGeneratorController generator{config,    gameplayData, resolver,
-                                                                            snapshots, roll,         runtimeData};
-    brevok::App::DailyOperations::DailyOperationsProgressService progress{config, generator, runtimeData, clock};
-    brevok::App::DailyOperations::DailyOperationsStateQueryService queries{config,   configProvider, generator,
-                                                                        progress, runtimeData,    clock};
+    brevok::App::DailyOperations::DailyOperationsGeneratorController generator{
+        config, gameplayData, resolver, snapshots, roll, runtimeData};
+    brevok::App::DailyOperations::DailyOperationsProgressService progress{config, generator, runtimeData,
+                                                                          clock};
+    brevok::App::DailyOperations::DailyOperationsStateQueryService queries{
+        config, configProvider, generator, progress, runtimeData, clock};
 
     // The saved record as JSON.
     [[nodiscard]] nlohmann::json Saved() const {
