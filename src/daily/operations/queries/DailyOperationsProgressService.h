@@ -41,7 +41,8 @@ public:
     DailyOperationsProgressService(const DailyOperationsProgressService&) = delete;
     DailyOperationsProgressService& operator=(const DailyOperationsProgressService&) = delete;
 
-    // Counts one launch today and returns the new count. Without a day it throws std::logic_error
+    // Counts one launch today and returns the new count. Without a day for today (one that could not
+    // be generated) it throws std::logic_error
     // "DailyOperationsProgressService->GetRuntimeData: runtime data is missing" (as every operation
     // here but TrySetMissionCompletedOnDay).
     int RegisterLevelLaunch(bool autoSave);

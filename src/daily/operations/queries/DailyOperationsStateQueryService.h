@@ -1,7 +1,8 @@
 // What the menu and the launcher ask about the day of daily operations: the snapshot, the operation
 // and its missions, the reward sets, the end of the day, and the battle setup of a mission (which
 // counts a launch). Every question but GetEffectiveModifierType, GetMissionData and the reward
-// look-ups first makes sure the held day is today's; without a day it throws std::logic_error
+// look-ups first makes sure the held day is today's; when today has no day (it could not be
+// generated, an older one may still be held) it throws std::logic_error
 // "DailyOperationsStateQueryService->EnsureHasRuntimeData: runtime data is missing". Main thread.
 #pragma once
 
