@@ -42,9 +42,10 @@ TEST_F(DailyOperationsGeneratorControllerTest, OperationIsPickedByDayOfMonthOnly
 }
 
 TEST_F(DailyOperationsGeneratorControllerTest, LevelSearchStartsAtTheSpreadCandidateAndWraps) {
-    // Four candidates, operation 2, mission 1, 9 February (day 40): start (2 + 1 + 40) mod 4 = 3.
+    // Four candidates, operation 2, mission 1, 9 February (day 40): start (2 + 1 + 40) mod 4 = 3, then
+    // 0, 1 and 2; only the last one's level exists.
     rig.config.LevelsConfig().SetBalance(
-        {{"gone_0", 1, "any"}, {"level_a", 1, "any"}, {"level_b", 1, "any"}, {"gone_3", 1, "any"}});
+        {{"gone_0", 1, "any"}, {"gone_1", 1, "any"}, {"level_a", 1, "any"}, {"gone_3", 1, "any"}});
     testing_support::LogCapture log;
     Data::DailyOperationsLevelSelection selection;
 
@@ -52,11 +53,12 @@ TEST_F(DailyOperationsGeneratorControllerTest, LevelSearchStartsAtTheSpreadCandi
                                                 ECombatObjectiveType::SKIRMISH, selection));
 
     EXPECT_EQ(brevok::App::DailyOperations::DailyOperationsLevelResolver::StartIndex(2, 1, 40, 4), 3);
-    EXPECT_EQ(selection, (Data::DailyOperationsLevelSelection{"level_a", 0, 1}));
+    EXPECT_EQ(selection, (Data::DailyOperationsLevelSelection{"level_a", 0, 2}));
     const std::vector<std::string> warnings = log.Warnings();
-    ASSERT_EQ(warnings.size(), 2u);
+    ASSERT_EQ(warnings.size(), 3u);
     EXPECT_NE(warnings[0].find("levelId=gone_3 stageIndex=1"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[1].find("levelId=gone_0 stageIndex=1"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[2].find("levelId=gone_1 stageIndex=1"), std::string::npos) << warnings[2];
 }
 
 TEST_F(DailyOperationsGeneratorControllerTest, StageNumbersResolveLinearThenLoopedAtTheSameIndex) {
