@@ -30,30 +30,54 @@
 
 namespace brevok::App::DailyOperations {
 
-Configs::DailyOperationsConfig DailyOperationsModelInstaller::LoadConfig(const std::filesystem::path& assetsRoot) {
-    const std::string source = (assetsRoot / "configs" / "daily_operations.json").string();
+namespace {
+
+// The JSON object of the file; false (logged) when it does not read.
+bool ReadObject(const std::string& source, nlohmann::json& json) {
     std::ifstream file(source, std::ios::binary);
     std::string reason = "the file cannot be read";
-    nlohmann::json json;
     if (file) {
         std::ostringstream text;
         text << file.rdbuf();
-        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) && json.is_object()) {
-            return Configs::DailyOperationsConfig::Load(json, source);
+        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) &&
+            json.is_object()) {
+            return true;
         }
         if (reason.empty()) {
             reason = "it is not a JSON object";
         }
     }
-    platform::Log::Error("DailyOperationsModelInstaller", "LoadConfig", source + ": " + reason + "; defaults used");
-    return Configs::DailyOperationsConfig::Load(nlohmann::json::object(), source);
+    platform::Log::Error("DailyOperationsModelInstaller", "LoadConfig",
+                         source + ": " + reason + "; defaults used");
+    json = nlohmann::json::object();
+    return false;
 }
 
-DailyOperationsModelInstaller DailyOperationsModelInstaller::FromAssets(const std::filesystem::path& assetsRoot) {
-    return DailyOperationsModelInstaller(LoadConfig(assetsRoot));
+}  // namespace
+
+Configs::DailyOperationsConfig DailyOperationsModelInstaller::LoadConfig(
+    const std::filesystem::path& assetsRoot) {
+    const std::string source = (assetsRoot / "configs" / "daily_operations.json").string();
+    nlohmann::json json;
+    (void)ReadObject(source, json);
+    return Configs::DailyOperationsConfig::Load(json, source);
 }
 
-std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> DailyOperationsModelInstaller::SheetParsers() {
+Configs::DailyOperationsRewardGiftBoxesConfig DailyOperationsModelInstaller::LoadGiftBoxes(
+    const std::filesystem::path& assetsRoot) {
+    const std::string source = (assetsRoot / "configs" / "daily_operations_gift_boxes.json").string();
+    nlohmann::json json;
+    (void)ReadObject(source, json);
+    return Configs::DailyOperationsRewardGiftBoxesConfig::Load(json, source);
+}
+
+DailyOperationsModelInstaller DailyOperationsModelInstaller::FromAssets(
+    const std::filesystem::path& assetsRoot) {
+    return DailyOperationsModelInstaller(LoadConfig(assetsRoot), LoadGiftBoxes(assetsRoot));
+}
+
+std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+DailyOperationsModelInstaller::SheetParsers() {
     std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
     Quenby::BalanceSheets::CsvSheetParserConfig sheet;
     if (Quenby::BalanceSheets::TryFindShippedSheet("daily_operations", sheet)) {
@@ -69,6 +93,11 @@ void DailyOperationsModelInstaller::InstallBindings(platform::di::Container& con
     container.Bind<Configs::DailyOperationsConfig>()
         .FromFactory([config = _config](platform::di::Container&) {
             return std::make_unique<Configs::DailyOperationsConfig>(config);
+        })
+        .AsSingle();
+    container.Bind<Configs::DailyOperationsRewardGiftBoxesConfig>()
+        .FromFactory([giftBoxes = _giftBoxes](platform::di::Container&) {
+            return std::make_unique<Configs::DailyOperationsRewardGiftBoxesConfig>(giftBoxes);
         })
         .AsSingle();
     container.Bind<Configs::DailyOperationsRemoteConfig>().AsSingle();

@@ -17,7 +17,9 @@ void DailyOperationsAvailableStateProvider::Dispose() {
     _levelNumChanged = 0;
 }
 
-int DailyOperationsAvailableStateProvider::AvailableFromLevel() const { return _configProvider.AvailableFromLevel(); }
+int DailyOperationsAvailableStateProvider::AvailableFromLevel() const {
+    return _configProvider.AvailableFromLevel();
+}
 
 void DailyOperationsAvailableStateProvider::SyncStateAfterGenerationCheck(bool hasRuntimeDataPrepared) {
     _hasRuntimeDataPrepared = hasRuntimeDataPrepared;

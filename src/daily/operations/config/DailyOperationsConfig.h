@@ -166,10 +166,16 @@ public:
     [[nodiscard]] const DailyOperationsObjectiveGroupsConfig& ObjectiveGroupsConfig() const {
         return _objectiveGroupsConfig;
     }
-    [[nodiscard]] DailyOperationsObjectiveGroupsConfig& ObjectiveGroupsConfig() { return _objectiveGroupsConfig; }
-    [[nodiscard]] const DailyOperationsOperationsConfig& OperationsConfig() const { return _operationsConfig; }
+    [[nodiscard]] DailyOperationsObjectiveGroupsConfig& ObjectiveGroupsConfig() {
+        return _objectiveGroupsConfig;
+    }
+    [[nodiscard]] const DailyOperationsOperationsConfig& OperationsConfig() const {
+        return _operationsConfig;
+    }
     [[nodiscard]] DailyOperationsOperationsConfig& OperationsConfig() { return _operationsConfig; }
-    [[nodiscard]] const DailyOperationsWinRewardsConfig& WinRewardsConfig() const { return _winRewardsConfig; }
+    [[nodiscard]] const DailyOperationsWinRewardsConfig& WinRewardsConfig() const {
+        return _winRewardsConfig;
+    }
     [[nodiscard]] DailyOperationsWinRewardsConfig& WinRewardsConfig() { return _winRewardsConfig; }
 
     // Replaces both balance values at once.

@@ -13,12 +13,16 @@ bool DailyOperationsConfigProvider::IsEnabled() const {
     return _remoteConfig.IsEnabled(_config.IsEnabled());
 }
 
-int DailyOperationsConfigProvider::AvailableFromLevel() const { return _config.AvailableFromLevel(); }
+int DailyOperationsConfigProvider::AvailableFromLevel() const {
+    return _config.AvailableFromLevel();
+}
 
 bool DailyOperationsConfigProvider::CanUseOnCurrentLevel() const {
     return IsEnabled() && _gameplayDataController.AbsoluteLevelNum() >= AvailableFromLevel();
 }
 
-bool DailyOperationsConfigProvider::IsModifiersDisabled() const { return _config.IsModifiersDisabled(); }
+bool DailyOperationsConfigProvider::IsModifiersDisabled() const {
+    return _config.IsModifiersDisabled();
+}
 
 }  // namespace brevok::App::DailyOperations::Configs

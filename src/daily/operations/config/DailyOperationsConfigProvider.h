@@ -18,7 +18,8 @@ class DailyOperationsConfigProvider final {
 public:
     using Inject = platform::di::Inject<const DailyOperationsConfig&, const DailyOperationsRemoteConfig&,
                                         const Gameplays::GameplayDataController&>;
-    DailyOperationsConfigProvider(const DailyOperationsConfig& config, const DailyOperationsRemoteConfig& remote,
+    DailyOperationsConfigProvider(const DailyOperationsConfig& config,
+                                  const DailyOperationsRemoteConfig& remote,
                                   const Gameplays::GameplayDataController& gameplayData)
         : _config(config), _remoteConfig(remote), _gameplayDataController(gameplayData) {}
     DailyOperationsConfigProvider(const DailyOperationsConfigProvider&) = delete;

@@ -65,8 +65,8 @@ void DailyOperationsCurrentRuntimeDataController::ClearCurrentRuntimeData(bool a
     DataUpdated.Invoke(false);
 }
 
-void DailyOperationsCurrentRuntimeDataController::SetUsedModifierTypesHistory(std::vector<EBattleModifierType> history,
-                                                                              bool autoSave) {
+void DailyOperationsCurrentRuntimeDataController::SetUsedModifierTypesHistory(
+    std::vector<EBattleModifierType> history, bool autoSave) {
     _usedModifierTypesHistory = std::move(history);
     if (autoSave) {
         Save();

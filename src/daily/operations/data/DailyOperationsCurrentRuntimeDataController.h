@@ -21,8 +21,8 @@ public:
     explicit DailyOperationsCurrentRuntimeDataController(DailyOperationsRuntimeDataSaveLoadProvider& saveLoad)
         : _saveLoadProvider(saveLoad) {}
     DailyOperationsCurrentRuntimeDataController(const DailyOperationsCurrentRuntimeDataController&) = delete;
-    DailyOperationsCurrentRuntimeDataController& operator=(const DailyOperationsCurrentRuntimeDataController&) =
-        delete;
+    DailyOperationsCurrentRuntimeDataController& operator=(
+        const DailyOperationsCurrentRuntimeDataController&) = delete;
 
     [[nodiscard]] bool HasCurrentRuntimeData() const { return _hasCurrentRuntimeData; }
     // The held day (empty without data); copy it to change it and hand the copy back.

@@ -64,7 +64,8 @@ public:
         std::string reason;
         T loaded{};
         if (!TryParse(_store.GetString(key), loaded, reason)) {
-            platform::Log::Error("DailyOperationsPrefsProvider", "TryLoadData", std::string(key) + " " + reason);
+            platform::Log::Error("DailyOperationsPrefsProvider", "TryLoadData",
+                                 std::string(key) + " " + reason);
             _store.DeleteKey(key);
             return false;
         }

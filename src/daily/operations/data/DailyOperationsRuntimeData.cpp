@@ -63,10 +63,10 @@ const DailyOperationSkinLevelData& DailyOperationsPlayerSkinsSnapshot::GetSkinDa
                            SkinTypeName(skinType) + " was not found");
 }
 
-DailyOperationsRuntimeData::DailyOperationsRuntimeData(const app::DateTime& date, int operationId,
-                                                       EBattleModifierType modifier, int rollNumber, int levelCount,
-                                                       int levelNumber, DailyOperationsPlayerSkinsSnapshot snapshot,
-                                                       std::vector<DailyOperationsMissionRuntimeData> missions)
+DailyOperationsRuntimeData::DailyOperationsRuntimeData(
+    const app::DateTime& date, int operationId, EBattleModifierType modifier, int rollNumber, int levelCount,
+    int levelNumber, DailyOperationsPlayerSkinsSnapshot snapshot,
+    std::vector<DailyOperationsMissionRuntimeData> missions)
     : CurrentOperationId(operationId),
       CurrentModifierType(modifier),
       CurrentDayModifierRollNumber(rollNumber),
@@ -140,7 +140,8 @@ bool DailyOperationsRuntimeData::TrySetMissionCompleted(int missionNumber) {
 }
 
 void to_json(nlohmann::json& json, const DailyOperationsLevelSelection& data) {
-    json = {{"LevelId", data.LevelId}, {"StageIndex", data.StageIndex}, {"LocationIndex", data.LocationIndex}};
+    json = {
+        {"LevelId", data.LevelId}, {"StageIndex", data.StageIndex}, {"LocationIndex", data.LocationIndex}};
 }
 
 void from_json(const nlohmann::json& json, DailyOperationsLevelSelection& data) {
@@ -203,12 +204,14 @@ void from_json(const nlohmann::json& json, DailyOperationsRuntimeData& data) {
     data.CurrentDayModifierRollNumber = json.value("CurrentDayModifierRollNumber", 0);
     data.CurrentDayLevelCount = json.value("CurrentDayLevelCount", 0);
     data.GeneratedFromAbsoluteLevelNum = json.value("GeneratedFromAbsoluteLevelNum", 0);
-    data.PlayerSkinsSnapshot = json.contains("PlayerSkinsSnapshot") && json.at("PlayerSkinsSnapshot").is_object()
-                                   ? json.at("PlayerSkinsSnapshot").get<DailyOperationsPlayerSkinsSnapshot>()
-                                   : DailyOperationsPlayerSkinsSnapshot{{}, false};
+    data.PlayerSkinsSnapshot =
+        json.contains("PlayerSkinsSnapshot") && json.at("PlayerSkinsSnapshot").is_object()
+            ? json.at("PlayerSkinsSnapshot").get<DailyOperationsPlayerSkinsSnapshot>()
+            : DailyOperationsPlayerSkinsSnapshot{{}, false};
     data.HasMissions = json.contains("Missions") && !json.at("Missions").is_null();
-    data.Missions = data.HasMissions ? json.at("Missions").get<std::vector<DailyOperationsMissionRuntimeData>>()
-                                     : std::vector<DailyOperationsMissionRuntimeData>{};
+    data.Missions = data.HasMissions
+                        ? json.at("Missions").get<std::vector<DailyOperationsMissionRuntimeData>>()
+                        : std::vector<DailyOperationsMissionRuntimeData>{};
     // A date text that does not parse reads as the minimum date, so the next day check regenerates.
     app::DateTime date = app::DateTime::MinValue();
     (void)app::DateTimeExtensions::TryParseFromSerializableString(

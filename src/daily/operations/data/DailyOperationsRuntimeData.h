@@ -30,7 +30,8 @@ struct DailyOperationsLevelSelection {
     // The row of the level pool it was chosen from.
     int LocationIndex = 0;
 
-    friend bool operator==(const DailyOperationsLevelSelection&, const DailyOperationsLevelSelection&) = default;
+    friend bool operator==(const DailyOperationsLevelSelection&,
+                           const DailyOperationsLevelSelection&) = default;
 };
 
 struct DailyOperationsMissionRuntimeData {

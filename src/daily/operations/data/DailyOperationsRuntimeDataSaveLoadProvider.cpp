@@ -29,16 +29,18 @@ void from_json(const nlohmann::json& json, DailyOperationsRuntimeDataSaveLoadPro
     }
 }
 
-void DailyOperationsRuntimeDataSaveLoadProvider::Save(const DailyOperationsRuntimeData& runtimeData,
-                                                      const std::vector<EBattleModifierType>& usedModifierTypesHistory,
-                                                      bool autoSave) {
+void DailyOperationsRuntimeDataSaveLoadProvider::Save(
+    const DailyOperationsRuntimeData& runtimeData,
+    const std::vector<EBattleModifierType>& usedModifierTypesHistory, bool autoSave) {
     _prefs.SaveRuntime(SaveData{true, runtimeData, usedModifierTypesHistory}, autoSave);
 }
 
-void DailyOperationsRuntimeDataSaveLoadProvider::Clear(bool autoSave) { _prefs.SaveRuntime(SaveData{}, autoSave); }
+void DailyOperationsRuntimeDataSaveLoadProvider::Clear(bool autoSave) {
+    _prefs.SaveRuntime(SaveData{}, autoSave);
+}
 
-bool DailyOperationsRuntimeDataSaveLoadProvider::TryLoad(DailyOperationsRuntimeData& runtimeData,
-                                                         std::vector<EBattleModifierType>& usedModifiersHistory) {
+bool DailyOperationsRuntimeDataSaveLoadProvider::TryLoad(
+    DailyOperationsRuntimeData& runtimeData, std::vector<EBattleModifierType>& usedModifiersHistory) {
     SaveData data;
     if (_prefs.TryLoadRuntime(data) && data.HasCurrentRuntimeData) {
         runtimeData = std::move(data.CurrentRuntimeData);

@@ -23,7 +23,8 @@ public:
     };
 
     using Inject = platform::di::Inject<DailyOperationsPrefsProvider&>;
-    explicit DailyOperationsRuntimeDataSaveLoadProvider(DailyOperationsPrefsProvider& prefs) : _prefs(prefs) {}
+    explicit DailyOperationsRuntimeDataSaveLoadProvider(DailyOperationsPrefsProvider& prefs)
+        : _prefs(prefs) {}
     DailyOperationsRuntimeDataSaveLoadProvider(const DailyOperationsRuntimeDataSaveLoadProvider&) = delete;
     DailyOperationsRuntimeDataSaveLoadProvider& operator=(const DailyOperationsRuntimeDataSaveLoadProvider&) =
         delete;

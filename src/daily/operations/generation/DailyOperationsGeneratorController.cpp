@@ -72,11 +72,13 @@ bool DailyOperationsGeneratorController::CanGenerate(const app::DateTime& localD
     return false;
 }
 
-bool DailyOperationsGeneratorController::IsRuntimeDataValid(const Data::DailyOperationsRuntimeData& data) const {
+bool DailyOperationsGeneratorController::IsRuntimeDataValid(
+    const Data::DailyOperationsRuntimeData& data) const {
     if (data.CurrentOperationId <= 0 || !data.PlayerSkinsSnapshot.IsValid() || !data.HasMissions) {
         return false;
     }
-    const Configs::OperationData* operation = _config.OperationsConfig().FindOperation(data.CurrentOperationId);
+    const Configs::OperationData* operation =
+        _config.OperationsConfig().FindOperation(data.CurrentOperationId);
     if (operation == nullptr) {
         return false;
     }
@@ -91,8 +93,9 @@ bool DailyOperationsGeneratorController::IsRuntimeDataValid(const Data::DailyOpe
             }
         }
         if (!configured) {
-            platform::Log::Warning(ClassName, "IsRuntimeDataValid",
-                                   fmt::format("mission number was not found in operation missionNumber={}", number));
+            platform::Log::Warning(
+                ClassName, "IsRuntimeDataValid",
+                fmt::format("mission number was not found in operation missionNumber={}", number));
             return false;
         }
         // A day holds a handful of missions: a scan of those before beats a set that would allocate.
@@ -117,7 +120,8 @@ const Configs::OperationData& DailyOperationsGeneratorController::GetOperationBy
     const app::DateTime& localDate) const {
     const std::vector<Configs::OperationData>& operations = _config.OperationsConfig().Operations();
     if (operations.empty()) {
-        throw std::logic_error("DailyOperationsGeneratorController->GetOperationByDayOfMonth: operations config is empty");
+        throw std::logic_error(
+            "DailyOperationsGeneratorController->GetOperationByDayOfMonth: operations config is empty");
     }
     return operations[static_cast<std::size_t>(localDate.Day() - 1) % operations.size()];
 }
@@ -151,29 +155,29 @@ void DailyOperationsGeneratorController::GenerateForDate(const app::DateTime& lo
 }
 
 std::vector<Data::DailyOperationsMissionRuntimeData> DailyOperationsGeneratorController::CreateMissions(
-    const app::DateTime& localDate, int operationId, const std::vector<Configs::MissionData>& missions) const {
+    const app::DateTime& localDate, int operationId,
+    const std::vector<Configs::MissionData>& missions) const {
     std::vector<Data::DailyOperationsMissionRuntimeData> created;
     for (const Configs::MissionData& mission : missions) {
         Data::DailyOperationsLevelSelection selection;
-        if (_levelResolver.TryCreateSelection(localDate, operationId, mission.MissionNumber, mission.ObjectiveType,
-                                              selection)) {
+        if (_levelResolver.TryCreateSelection(localDate, operationId, mission.MissionNumber,
+                                              mission.ObjectiveType, selection)) {
             created.push_back({mission.MissionNumber, false, std::move(selection)});
             continue;
         }
-        platform::Log::Warning(ClassName, "CreateMissions",
-                               fmt::format("mission was skipped operationId={} missionNumber={} objective={}",
-                                           operationId, mission.MissionNumber,
-                                           Gameplays::CombatObjectiveTypeName(mission.ObjectiveType)));
+        platform::Log::Warning(
+            ClassName, "CreateMissions",
+            fmt::format("mission was skipped operationId={} missionNumber={} objective={}", operationId,
+                        mission.MissionNumber, Gameplays::CombatObjectiveTypeName(mission.ObjectiveType)));
     }
     return created;
 }
 
-EBattleModifierType DailyOperationsGeneratorController::RollModifierUsingCommonPool(const app::DateTime& localDate,
-                                                                                    EBattleModifierType lastModifierType,
-                                                                                    int rollNumber) {
+EBattleModifierType DailyOperationsGeneratorController::RollModifierUsingCommonPool(
+    const app::DateTime& localDate, EBattleModifierType lastModifierType, int rollNumber) {
     EBattleModifierType modifier = EBattleModifierType::NONE;
-    if (_modifierRollService.TryRollModifier(localDate, _runtimeDataController.UsedModifierTypesHistory(), rollNumber,
-                                             modifier)) {
+    if (_modifierRollService.TryRollModifier(localDate, _runtimeDataController.UsedModifierTypesHistory(),
+                                             rollNumber, modifier)) {
         return modifier;
     }
     // Every available modifier was used: a new cycle starts, without the last one when it can.
@@ -190,7 +194,8 @@ EBattleModifierType DailyOperationsGeneratorController::RollModifierUsingCommonP
 
 EBattleModifierType DailyOperationsGeneratorController::RerollModifierForCurrentDay(bool autoSave) {
     if (!_runtimeDataController.HasCurrentRuntimeData()) {
-        throw std::logic_error("DailyOperationsGeneratorController->RerollModifierForCurrentDay: runtime data is missing");
+        throw std::logic_error(
+            "DailyOperationsGeneratorController->RerollModifierForCurrentDay: runtime data is missing");
     }
     Data::DailyOperationsRuntimeData data = _runtimeDataController.CurrentRuntimeData();
     const int rollNumber = data.CurrentDayModifierRollNumber + 1;

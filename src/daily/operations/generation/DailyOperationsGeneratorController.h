@@ -38,10 +38,11 @@ class IDailyOperationsPlayerSkinsSnapshotFactory;
 
 class DailyOperationsGeneratorController final {
 public:
-    using Inject = platform::di::Inject<const Configs::DailyOperationsConfig&, const Gameplays::GameplayDataController&,
-                                        const DailyOperationsLevelResolver&, IDailyOperationsPlayerSkinsSnapshotFactory&,
-                                        const DailyOperationsModifierRollService&,
-                                        Data::DailyOperationsCurrentRuntimeDataController&>;
+    using Inject =
+        platform::di::Inject<const Configs::DailyOperationsConfig&, const Gameplays::GameplayDataController&,
+                             const DailyOperationsLevelResolver&, IDailyOperationsPlayerSkinsSnapshotFactory&,
+                             const DailyOperationsModifierRollService&,
+                             Data::DailyOperationsCurrentRuntimeDataController&>;
     DailyOperationsGeneratorController(const Configs::DailyOperationsConfig& config,
                                        const Gameplays::GameplayDataController& gameplayData,
                                        const DailyOperationsLevelResolver& levelResolver,
@@ -76,13 +77,15 @@ public:
     // The operation of the day of month: index (day - 1) mod the number of operations. An empty list
     // throws std::logic_error "DailyOperationsGeneratorController->GetOperationByDayOfMonth:
     // operations config is empty".
-    [[nodiscard]] const Configs::OperationData& GetOperationByDayOfMonth(const app::DateTime& localDate) const;
+    [[nodiscard]] const Configs::OperationData& GetOperationByDayOfMonth(
+        const app::DateTime& localDate) const;
     // Generates and stores the date (throws as GetOperationByDayOfMonth and the roll do).
     void GenerateForDate(const app::DateTime& localDate, bool autoSave);
 
 private:
     [[nodiscard]] std::vector<Data::DailyOperationsMissionRuntimeData> CreateMissions(
-        const app::DateTime& localDate, int operationId, const std::vector<Configs::MissionData>& missions) const;
+        const app::DateTime& localDate, int operationId,
+        const std::vector<Configs::MissionData>& missions) const;
     EBattleModifierType RollModifierUsingCommonPool(const app::DateTime& localDate,
                                                     EBattleModifierType lastModifierType, int rollNumber);
     // Whether the configuration can generate a day; the first failure of a date is logged.

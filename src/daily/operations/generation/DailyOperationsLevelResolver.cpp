@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* ClassName = "DailyOperationsLevelResolver";
 
-std::string_view ObjectiveName(Gameplays::ECombatObjectiveType type) { return Gameplays::CombatObjectiveTypeName(type); }
+std::string_view ObjectiveName(Gameplays::ECombatObjectiveType type) {
+    return Gameplays::CombatObjectiveTypeName(type);
+}
 
 }  // namespace
 
@@ -31,13 +33,15 @@ std::vector<DailyOperationsLevelResolver::LevelCandidate> DailyOperationsLevelRe
 }
 
 bool DailyOperationsLevelResolver::TryCreateSelection(const app::DateTime& localDate, int operationId,
-                                                      int missionNumber, Gameplays::ECombatObjectiveType objectiveType,
+                                                      int missionNumber,
+                                                      Gameplays::ECombatObjectiveType objectiveType,
                                                       Data::DailyOperationsLevelSelection& selection) const {
     selection = {};
     const std::vector<LevelCandidate> candidates = GetCandidates(objectiveType);
     if (candidates.empty()) {
-        platform::Log::Warning(ClassName, "TryCreateSelection",
-                               fmt::format("no matching levels for objective={}", ObjectiveName(objectiveType)));
+        platform::Log::Warning(
+            ClassName, "TryCreateSelection",
+            fmt::format("no matching levels for objective={}", ObjectiveName(objectiveType)));
         return false;
     }
     const int count = static_cast<int>(candidates.size());
@@ -48,9 +52,10 @@ bool DailyOperationsLevelResolver::TryCreateSelection(const app::DateTime& local
             return true;
         }
     }
-    platform::Log::Warning(ClassName, "TryCreateSelection",
-                           fmt::format("all matching levels are invalid operationId={} missionNumber={} objective={}",
-                                       operationId, missionNumber, ObjectiveName(objectiveType)));
+    platform::Log::Warning(
+        ClassName, "TryCreateSelection",
+        fmt::format("all matching levels are invalid operationId={} missionNumber={} objective={}",
+                    operationId, missionNumber, ObjectiveName(objectiveType)));
     selection = {};
     return false;
 }
@@ -58,22 +63,24 @@ bool DailyOperationsLevelResolver::TryCreateSelection(const app::DateTime& local
 bool DailyOperationsLevelResolver::TryValidateSelection(std::string_view levelId, int stageIndex) const {
     const Gameplays::LevelConfig* level = _levelsContainer.Find(levelId);
     if (level == nullptr) {
-        platform::Log::Warning(ClassName, "TryValidateSelection",
-                               fmt::format("level was not found levelId={} stageIndex={}", levelId, stageIndex));
+        platform::Log::Warning(
+            ClassName, "TryValidateSelection",
+            fmt::format("level was not found levelId={} stageIndex={}", levelId, stageIndex));
         return false;
     }
     bool isLinear = false;
     const Gameplays::LevelStageConfig* stage = nullptr;
     if (!TryResolveStageConfig(level, stageIndex, isLinear, stage)) {
-        platform::Log::Warning(ClassName, "TryValidateSelection",
-                               fmt::format("invalid stage selection levelId={} stageIndex={}", levelId, stageIndex));
+        platform::Log::Warning(
+            ClassName, "TryValidateSelection",
+            fmt::format("invalid stage selection levelId={} stageIndex={}", levelId, stageIndex));
         return false;
     }
     return true;
 }
 
-bool DailyOperationsLevelResolver::CanUseLevelForObjective(const Configs::LevelData& row,
-                                                           Gameplays::ECombatObjectiveType objectiveType) const {
+bool DailyOperationsLevelResolver::CanUseLevelForObjective(
+    const Configs::LevelData& row, Gameplays::ECombatObjectiveType objectiveType) const {
     if (row.ObjectiveGroupId.empty()) {
         return false;
     }
@@ -91,8 +98,8 @@ bool DailyOperationsLevelResolver::CanUseLevelForObjective(const Configs::LevelD
     return false;
 }
 
-bool DailyOperationsLevelResolver::TryResolveStageConfig(const Gameplays::LevelConfig* levelConfig, int stageIndex,
-                                                         bool& isLinearStage,
+bool DailyOperationsLevelResolver::TryResolveStageConfig(const Gameplays::LevelConfig* levelConfig,
+                                                         int stageIndex, bool& isLinearStage,
                                                          const Gameplays::LevelStageConfig*& stageConfig) {
     isLinearStage = false;
     stageConfig = nullptr;
@@ -123,20 +130,21 @@ int DailyOperationsLevelResolver::StartIndex(int operationId, int missionNumber,
     return start < 0 ? start + count : start;
 }
 
-bool DailyOperationsLevelResolver::TryCreateSelectionFromLevelData(const Configs::LevelData& row, int locationIndex,
-                                                                   Data::DailyOperationsLevelSelection& selection) const {
+bool DailyOperationsLevelResolver::TryCreateSelectionFromLevelData(
+    const Configs::LevelData& row, int locationIndex, Data::DailyOperationsLevelSelection& selection) const {
     const Gameplays::LevelConfig* level = _levelsContainer.Find(row.LevelId);
     if (level == nullptr) {
-        platform::Log::Warning(ClassName, "TryCreateSelectionFromLevelData",
-                               fmt::format("level was not found levelId={} stageIndex={}", row.LevelId, row.StageIndex));
+        platform::Log::Warning(
+            ClassName, "TryCreateSelectionFromLevelData",
+            fmt::format("level was not found levelId={} stageIndex={}", row.LevelId, row.StageIndex));
         return false;
     }
     bool isLinear = false;
     const Gameplays::LevelStageConfig* stage = nullptr;
     if (!TryResolveStageConfig(level, row.StageIndex - 1, isLinear, stage)) {
-        platform::Log::Warning(ClassName, "TryCreateSelectionFromLevelData",
-                               fmt::format("invalid stage selection levelId={} stageIndex={}", row.LevelId,
-                                           row.StageIndex));
+        platform::Log::Warning(
+            ClassName, "TryCreateSelectionFromLevelData",
+            fmt::format("invalid stage selection levelId={} stageIndex={}", row.LevelId, row.StageIndex));
         return false;
     }
     selection = {row.LevelId, row.StageIndex - 1, locationIndex};

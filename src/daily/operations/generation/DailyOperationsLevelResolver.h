@@ -30,7 +30,8 @@ public:
         int LocationIndex = 0;
     };
 
-    using Inject = platform::di::Inject<const Configs::DailyOperationsConfig&, const Gameplays::LevelsContainer&>;
+    using Inject =
+        platform::di::Inject<const Configs::DailyOperationsConfig&, const Gameplays::LevelsContainer&>;
     DailyOperationsLevelResolver(const Configs::DailyOperationsConfig& config,
                                  const Gameplays::LevelsContainer& levels)
         : _config(config), _levelsContainer(levels) {}
@@ -44,7 +45,8 @@ public:
     // The level exists and its stage of the 0-based index resolves; false (logged) otherwise.
     [[nodiscard]] bool TryValidateSelection(std::string_view levelId, int stageIndex) const;
     // The candidates of an objective in pool order, each with its row index.
-    [[nodiscard]] std::vector<LevelCandidate> GetCandidates(Gameplays::ECombatObjectiveType objectiveType) const;
+    [[nodiscard]] std::vector<LevelCandidate> GetCandidates(
+        Gameplays::ECombatObjectiveType objectiveType) const;
     // The row's group allows the objective: "any" (letter case ignored) allows all, an empty id none,
     // else the first group of that id (letter case ignored); an unknown group is logged and allows none.
     [[nodiscard]] bool CanUseLevelForObjective(const Configs::LevelData& row,

@@ -27,7 +27,8 @@ int DailyOperationsPlayerSkinsSnapshotFactory::NormalizedLevel(int upgradeLevel,
     if (!(rarityModifier > 0.0f)) {
         return upgradeLevel;
     }
-    return static_cast<int>(std::floor(static_cast<double>(upgradeLevel) / static_cast<double>(rarityModifier)));
+    return static_cast<int>(
+        std::floor(static_cast<double>(upgradeLevel) / static_cast<double>(rarityModifier)));
 }
 
 }  // namespace brevok::App::DailyOperations

@@ -28,12 +28,15 @@ public:
 class DailyOperationsPlayerSkinsSnapshotFactory final : public IDailyOperationsPlayerSkinsSnapshotFactory {
 public:
     using Interfaces = platform::di::Interfaces<IDailyOperationsPlayerSkinsSnapshotFactory>;
-    using Inject = platform::di::Inject<Quenby::SkinSystem::SkinSystem&, Skins::PlayerSkinsUpgradesController&,
-                                        const Skins::IBotSkinsUpgradesConfig&>;
+    using Inject =
+        platform::di::Inject<Quenby::SkinSystem::SkinSystem&, Skins::PlayerSkinsUpgradesController&,
+                             const Skins::IBotSkinsUpgradesConfig&>;
     DailyOperationsPlayerSkinsSnapshotFactory(Quenby::SkinSystem::SkinSystem& skins,
                                               Skins::PlayerSkinsUpgradesController& upgrades,
                                               const Skins::IBotSkinsUpgradesConfig& botSkinsUpgrades)
-        : _skinSystem(skins), _playerSkinsUpgradesController(upgrades), _botSkinsUpgradesConfig(botSkinsUpgrades) {}
+        : _skinSystem(skins),
+          _playerSkinsUpgradesController(upgrades),
+          _botSkinsUpgradesConfig(botSkinsUpgrades) {}
 
     // A kind without a selected skin gets level 0.
     [[nodiscard]] std::vector<Data::DailyOperationSkinLevelData> Create() override;

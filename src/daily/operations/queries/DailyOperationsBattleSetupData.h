@@ -22,7 +22,8 @@ struct DailyOperationsBattleSetupData {
     int LevelCount = 0;
     bool WasMissionCompleted = false;
     bool IsLastMission = false;
-    Gameplays::BattleModifiers::EBattleModifierType ModifierType = Gameplays::BattleModifiers::EBattleModifierType::NONE;
+    Gameplays::BattleModifiers::EBattleModifierType ModifierType =
+        Gameplays::BattleModifiers::EBattleModifierType::NONE;
     Gameplays::ECombatObjectiveType ObjectiveType = Gameplays::ECombatObjectiveType::NONE;
     Gameplays::NeutralStageData Neutral;
     Gameplays::BotsStageData Bots;

@@ -18,8 +18,10 @@ constexpr const char* ClassName = "DailyOperationsProgressService";
 }  // namespace
 
 Data::DailyOperationsRuntimeData DailyOperationsProgressService::GetRuntimeData() {
-    (void)_generatorController.EnsureCurrentDayAndReturnGenerated(_dateTime.Now());
-    if (!_runtimeDataController.HasCurrentRuntimeData()) {
+    const app::DateTime now = _dateTime.Now();
+    (void)_generatorController.EnsureCurrentDayAndReturnGenerated(now);
+    // A day that could not be generated leaves an older one held; it must not be changed for today.
+    if (!_generatorController.HasCurrentDayData(now)) {
         throw std::logic_error("DailyOperationsProgressService->GetRuntimeData: runtime data is missing");
     }
     return _runtimeDataController.CurrentRuntimeData();
@@ -41,23 +43,25 @@ bool DailyOperationsProgressService::TrySetMissionCompleted(int missionNumber, b
     return true;
 }
 
-bool DailyOperationsProgressService::TrySetMissionCompletedOnDay(const app::DateTime& launchDate, int missionNumber,
-                                                                 bool autoSave) {
+bool DailyOperationsProgressService::TrySetMissionCompletedOnDay(const app::DateTime& launchDate,
+                                                                 int missionNumber, bool autoSave) {
     const std::string day = app::DateTimeExtensions::ToSerializableString(Data::DatePart(launchDate));
     try {
         (void)_generatorController.EnsureCurrentDayAndReturnGenerated(_dateTime.Now());
         if (!_runtimeDataController.HasCurrentRuntimeData() ||
             !_runtimeDataController.CurrentRuntimeData().IsGeneratedForDate(launchDate)) {
             // The date changed during the battle: the new day's mission of that number is another one.
-            platform::Log::Warning(ClassName, "TrySetMissionCompletedOnDay",
-                                   fmt::format("the battle's day {} is over; mission {} is not marked completed", day,
-                                               missionNumber));
+            platform::Log::Warning(
+                ClassName, "TrySetMissionCompletedOnDay",
+                fmt::format("the battle's day {} is over; mission {} is not marked completed", day,
+                            missionNumber));
             return false;
         }
         Data::DailyOperationsRuntimeData data = _runtimeDataController.CurrentRuntimeData();
         if (data.FindMission(missionNumber) == nullptr) {
-            platform::Log::Warning(ClassName, "TrySetMissionCompletedOnDay",
-                                   fmt::format("the day {} holds no mission {}; nothing is marked", day, missionNumber));
+            platform::Log::Warning(
+                ClassName, "TrySetMissionCompletedOnDay",
+                fmt::format("the day {} holds no mission {}; nothing is marked", day, missionNumber));
             return false;
         }
         if (!data.TrySetMissionCompleted(missionNumber)) {
@@ -75,7 +79,8 @@ bool DailyOperationsProgressService::IsMissionCompleted(int missionNumber) {
     return GetRuntimeData().IsMissionCompleted(missionNumber);
 }
 
-bool DailyOperationsProgressService::TryRerollCurrentModifier(EBattleModifierType& modifierType, bool autoSave) {
+bool DailyOperationsProgressService::TryRerollCurrentModifier(EBattleModifierType& modifierType,
+                                                              bool autoSave) {
     const EBattleModifierType previous = GetRuntimeData().CurrentModifierType;
     modifierType = _generatorController.RerollModifierForCurrentDay(autoSave);
     return modifierType != previous;

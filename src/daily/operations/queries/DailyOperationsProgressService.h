@@ -26,18 +26,23 @@ class DailyOperationsGeneratorController;
 
 class DailyOperationsProgressService final {
 public:
-    using Inject = platform::di::Inject<const Configs::DailyOperationsConfig&, DailyOperationsGeneratorController&,
-                                        Data::DailyOperationsCurrentRuntimeDataController&,
-                                        const Dravik::AppInfo::IDateTimeProvider&>;
+    using Inject =
+        platform::di::Inject<const Configs::DailyOperationsConfig&, DailyOperationsGeneratorController&,
+                             Data::DailyOperationsCurrentRuntimeDataController&,
+                             const Dravik::AppInfo::IDateTimeProvider&>;
     DailyOperationsProgressService(const Configs::DailyOperationsConfig& config,
                                    DailyOperationsGeneratorController& generator,
                                    Data::DailyOperationsCurrentRuntimeDataController& runtimeData,
                                    const Dravik::AppInfo::IDateTimeProvider& dateTime)
-        : _config(config), _generatorController(generator), _runtimeDataController(runtimeData), _dateTime(dateTime) {}
+        : _config(config),
+          _generatorController(generator),
+          _runtimeDataController(runtimeData),
+          _dateTime(dateTime) {}
     DailyOperationsProgressService(const DailyOperationsProgressService&) = delete;
     DailyOperationsProgressService& operator=(const DailyOperationsProgressService&) = delete;
 
-    // Counts one launch today and returns the new count. Without a day it throws std::logic_error
+    // Counts one launch today and returns the new count. Without a day for today (one that could not
+    // be generated) it throws std::logic_error
     // "DailyOperationsProgressService->GetRuntimeData: runtime data is missing" (as every operation
     // here but TrySetMissionCompletedOnDay).
     int RegisterLevelLaunch(bool autoSave);

@@ -17,9 +17,12 @@ namespace brevok::App::DailyOperations {
 using Gameplays::BattleModifiers::EBattleModifierType;
 
 void DailyOperationsStateQueryService::EnsureHasRuntimeData() {
-    (void)_generatorController.EnsureCurrentDayAndReturnGenerated(_dateTime.Now());
-    if (!_runtimeDataController.HasCurrentRuntimeData()) {
-        throw std::logic_error("DailyOperationsStateQueryService->EnsureHasRuntimeData: runtime data is missing");
+    const app::DateTime now = _dateTime.Now();
+    (void)_generatorController.EnsureCurrentDayAndReturnGenerated(now);
+    // A day that could not be generated leaves an older one held; it must not answer for today.
+    if (!_generatorController.HasCurrentDayData(now)) {
+        throw std::logic_error(
+            "DailyOperationsStateQueryService->EnsureHasRuntimeData: runtime data is missing");
     }
 }
 
@@ -47,14 +50,14 @@ const Configs::OperationData& DailyOperationsStateQueryService::GetCurrentOperat
     const int id = _runtimeDataController.CurrentRuntimeData().CurrentOperationId;
     const Configs::OperationData* operation = _config.OperationsConfig().FindOperation(id);
     if (operation == nullptr) {
-        throw std::logic_error(
-            fmt::format("DailyOperationsStateQueryService->GetCurrentOperationData: operation {} was not found", id));
+        throw std::logic_error(fmt::format(
+            "DailyOperationsStateQueryService->GetCurrentOperationData: operation {} was not found", id));
     }
     return *operation;
 }
 
-const Configs::MissionData& DailyOperationsStateQueryService::GetMissionData(const Configs::OperationData& operationData,
-                                                                             int missionNumber) {
+const Configs::MissionData& DailyOperationsStateQueryService::GetMissionData(
+    const Configs::OperationData& operationData, int missionNumber) {
     for (const Configs::MissionData& mission : operationData.Missions) {
         if (mission.MissionNumber == missionNumber) {
             return mission;
@@ -78,14 +81,15 @@ const project::Rewards::RewardDataList& DailyOperationsStateQueryService::GetRew
     return rewards->Rewards.Rewards();
 }
 
-bool DailyOperationsStateQueryService::TryGetRewardsDataById(std::string_view rewardsId,
-                                                             project::Rewards::RewardDataList& rewards) const {
+bool DailyOperationsStateQueryService::TryGetRewardsDataById(
+    std::string_view rewardsId, project::Rewards::RewardDataList& rewards) const {
     const Configs::WinRewardsData* found = _config.WinRewardsConfig().FindRewards(rewardsId);
     rewards = found != nullptr ? found->Rewards.Rewards() : project::Rewards::RewardDataList{};
     return found != nullptr;
 }
 
-const project::Rewards::RewardDataList& DailyOperationsStateQueryService::GetMissionRewardsData(int missionNumber) {
+const project::Rewards::RewardDataList& DailyOperationsStateQueryService::GetMissionRewardsData(
+    int missionNumber) {
     return GetRewardsDataById(GetCurrentMissionData(missionNumber).WinRewardsId);
 }
 
@@ -102,14 +106,17 @@ app::DateTime DailyOperationsStateQueryService::GetCurrentDayEndTime() {
     return end;
 }
 
-EBattleModifierType DailyOperationsStateQueryService::GetEffectiveModifierType(EBattleModifierType modifierType) const {
+EBattleModifierType DailyOperationsStateQueryService::GetEffectiveModifierType(
+    EBattleModifierType modifierType) const {
     return _configProvider.IsModifiersDisabled() ? EBattleModifierType::NONE : modifierType;
 }
 
-Gameplay::DailyOperationsBattleSetupData DailyOperationsStateQueryService::CreateBattleSetupData(int missionNumber) {
+Gameplay::DailyOperationsBattleSetupData DailyOperationsStateQueryService::CreateBattleSetupData(
+    int missionNumber) {
     EnsureHasRuntimeData();
     const Data::DailyOperationsRuntimeData data = _runtimeDataController.CurrentRuntimeData();
-    const Configs::OperationData* operation = _config.OperationsConfig().FindOperation(data.CurrentOperationId);
+    const Configs::OperationData* operation =
+        _config.OperationsConfig().FindOperation(data.CurrentOperationId);
     if (operation == nullptr) {
         throw std::logic_error(fmt::format(
             "DailyOperationsStateQueryService->GetCurrentOperationData: operation {} was not found",
@@ -118,9 +125,10 @@ Gameplay::DailyOperationsBattleSetupData DailyOperationsStateQueryService::Creat
     const Configs::MissionData& mission = GetMissionData(*operation, missionNumber);
     Data::DailyOperationsMissionRuntimeData stored;
     if (!data.TryGetMissionData(missionNumber, stored)) {
-        throw std::logic_error(fmt::format(
-            "DailyOperationsStateQueryService->CreateBattleSetupData: mission is unavailable missionNumber={}",
-            missionNumber));
+        throw std::logic_error(
+            fmt::format("DailyOperationsStateQueryService->CreateBattleSetupData: mission is unavailable "
+                        "missionNumber={}",
+                        missionNumber));
     }
     Gameplay::DailyOperationsBattleSetupData setup;
     setup.LevelCount = _progressService.RegisterLevelLaunch(true);

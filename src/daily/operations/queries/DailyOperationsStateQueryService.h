@@ -1,7 +1,8 @@
 // What the menu and the launcher ask about the day of daily operations: the snapshot, the operation
 // and its missions, the reward sets, the end of the day, and the battle setup of a mission (which
 // counts a launch). Every question but GetEffectiveModifierType, GetMissionData and the reward
-// look-ups first makes sure the held day is today's; without a day it throws std::logic_error
+// look-ups first makes sure the held day is today's; when today has no day (it could not be
+// generated, an older one may still be held) it throws std::logic_error
 // "DailyOperationsStateQueryService->EnsureHasRuntimeData: runtime data is missing". Main thread.
 #pragma once
 
@@ -35,10 +36,10 @@ class DailyOperationsProgressService;
 
 class DailyOperationsStateQueryService final {
 public:
-    using Inject = platform::di::Inject<const Configs::DailyOperationsConfig&, const Configs::DailyOperationsConfigProvider&,
-                                        DailyOperationsGeneratorController&, DailyOperationsProgressService&,
-                                        const Data::DailyOperationsCurrentRuntimeDataController&,
-                                        const Dravik::AppInfo::IDateTimeProvider&>;
+    using Inject = platform::di::Inject<
+        const Configs::DailyOperationsConfig&, const Configs::DailyOperationsConfigProvider&,
+        DailyOperationsGeneratorController&, DailyOperationsProgressService&,
+        const Data::DailyOperationsCurrentRuntimeDataController&, const Dravik::AppInfo::IDateTimeProvider&>;
     DailyOperationsStateQueryService(const Configs::DailyOperationsConfig& config,
                                      const Configs::DailyOperationsConfigProvider& configProvider,
                                      DailyOperationsGeneratorController& generator,
@@ -61,12 +62,13 @@ public:
     [[nodiscard]] const Configs::OperationData& GetCurrentOperationData();
     // The operation's first mission of the number; none throws std::logic_error
     // "DailyOperationsStateQueryService->GetCurrentMissionData: mission {n} was not found".
-    [[nodiscard]] static const Configs::MissionData& GetMissionData(const Configs::OperationData& operationData,
-                                                                    int missionNumber);
+    [[nodiscard]] static const Configs::MissionData& GetMissionData(
+        const Configs::OperationData& operationData, int missionNumber);
     [[nodiscard]] const Configs::MissionData& GetCurrentMissionData(int missionNumber);
     // The first set whose id equals rewardsId ignoring letter case; none throws std::logic_error
     // "DailyOperationsStateQueryService->GetRewardsDataById: win rewards with id {id} was not found".
-    [[nodiscard]] const project::Rewards::RewardDataList& GetRewardsDataById(std::string_view rewardsId) const;
+    [[nodiscard]] const project::Rewards::RewardDataList& GetRewardsDataById(
+        std::string_view rewardsId) const;
     // As GetRewardsDataById without throwing: false when no set has the id.
     [[nodiscard]] bool TryGetRewardsDataById(std::string_view rewardsId,
                                              project::Rewards::RewardDataList& rewards) const;

@@ -13,13 +13,15 @@ struct DailyOperationsMissionStateData {
     int MissionNumber = 0;
     bool IsCompleted = false;
 
-    friend bool operator==(const DailyOperationsMissionStateData&, const DailyOperationsMissionStateData&) = default;
+    friend bool operator==(const DailyOperationsMissionStateData&,
+                           const DailyOperationsMissionStateData&) = default;
 };
 
 struct DailyOperationsStateSnapshot {
     app::DateTime GeneratedDate;
     int OperationId = 0;
-    Gameplays::BattleModifiers::EBattleModifierType ModifierType = Gameplays::BattleModifiers::EBattleModifierType::NONE;
+    Gameplays::BattleModifiers::EBattleModifierType ModifierType =
+        Gameplays::BattleModifiers::EBattleModifierType::NONE;
     int GeneratedFromAbsoluteLevelNum = 0;
     std::vector<DailyOperationsMissionStateData> Missions;
 };

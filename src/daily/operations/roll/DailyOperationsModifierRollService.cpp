@@ -18,7 +18,8 @@ std::vector<EBattleModifierType> DailyOperationsModifierRollService::GetAvailabl
     }
     if (available.empty()) {
         throw std::logic_error(
-            "DailyOperationsModifierRollService->GetAvailableModifiers: there are no available modifiers in config");
+            "DailyOperationsModifierRollService->GetAvailableModifiers: there are no available modifiers in "
+            "config");
     }
     return available;
 }
@@ -31,7 +32,8 @@ bool DailyOperationsModifierRollService::HasAvailableModifiers() const {
 
 bool DailyOperationsModifierRollService::TryRollModifier(const app::DateTime& localDate,
                                                          std::span<const EBattleModifierType> usedModifiers,
-                                                         int currentDayRollNumber, EBattleModifierType& modifier) const {
+                                                         int currentDayRollNumber,
+                                                         EBattleModifierType& modifier) const {
     std::vector<EBattleModifierType> candidates;
     for (const EBattleModifierType type : GetAvailableModifiers()) {
         if (std::find(usedModifiers.begin(), usedModifiers.end(), type) == usedModifiers.end()) {

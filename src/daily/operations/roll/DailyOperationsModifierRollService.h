@@ -24,7 +24,8 @@ using Gameplays::BattleModifiers::EBattleModifierType;
 
 class DailyOperationsModifierRollService final {
 public:
-    using Inject = platform::di::Inject<const Configs::DailyOperationsConfig&, const Dravik::AppInfo::IDateTimeProvider&>;
+    using Inject = platform::di::Inject<const Configs::DailyOperationsConfig&,
+                                        const Dravik::AppInfo::IDateTimeProvider&>;
     DailyOperationsModifierRollService(const Configs::DailyOperationsConfig& config,
                                        const Dravik::AppInfo::IDateTimeProvider& dateTime)
         : _config(config), _dateTimeProvider(dateTime) {}
@@ -38,7 +39,8 @@ public:
     // Whether the pool holds at least one available modifier.
     [[nodiscard]] bool HasAvailableModifiers() const;
     // One draw among the available modifiers not in usedModifiers; false and NONE when none is left.
-    [[nodiscard]] bool TryRollModifier(const app::DateTime& localDate, std::span<const EBattleModifierType> usedModifiers,
+    [[nodiscard]] bool TryRollModifier(const app::DateTime& localDate,
+                                       std::span<const EBattleModifierType> usedModifiers,
                                        int currentDayRollNumber, EBattleModifierType& modifier) const;
     // The seed of a draw: rollNumber + year * 10000 + month * 100 + day of the date source.
     [[nodiscard]] static int Seed(const app::DateTime& date, int rollNumber);

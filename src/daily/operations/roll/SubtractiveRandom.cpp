@@ -16,7 +16,8 @@ std::int32_t WrappingSub(std::int32_t a, std::int32_t b) {
 }  // namespace
 
 SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
-    const std::int32_t subtraction = seed == std::numeric_limits<std::int32_t>::min() ? Modulus : std::abs(seed);
+    const std::int32_t subtraction =
+        seed == std::numeric_limits<std::int32_t>::min() ? Modulus : std::abs(seed);
     std::int32_t mj = WrappingSub(Seed, subtraction);
     _table[55] = mj;
     std::int32_t mk = 1;
@@ -25,7 +26,8 @@ SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
         _table[ii] = mk;
         mk = WrappingSub(mj, mk);
         if (mk < 0) {
-            mk = static_cast<std::int32_t>(static_cast<std::uint32_t>(mk) + static_cast<std::uint32_t>(Modulus));
+            mk = static_cast<std::int32_t>(static_cast<std::uint32_t>(mk) +
+                                           static_cast<std::uint32_t>(Modulus));
         }
         mj = _table[ii];
     }
@@ -54,7 +56,8 @@ std::int32_t SubtractiveRandom::NextRaw() {
         --value;
     }
     if (value < 0) {
-        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(Modulus));
+        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
+                                          static_cast<std::uint32_t>(Modulus));
     }
     _table[_p] = value;
     return value;

@@ -43,7 +43,8 @@ struct DailyOperationsLevelsSheet {
 
 struct DailyOperationsModifiersSheet {
     struct Row {
-        Gameplays::BattleModifiers::EBattleModifierType Id = Gameplays::BattleModifiers::EBattleModifierType::NONE;
+        Gameplays::BattleModifiers::EBattleModifierType Id =
+            Gameplays::BattleModifiers::EBattleModifierType::NONE;
         bool is_available = false;
     };
     std::vector<Row> Rows;

@@ -16,7 +16,8 @@ constexpr const char* ClassName = "BaseDailyOperationsSheetParsingProcessor";
 using Gameplays::BattleModifiers::BattleModifierTypeExtensions;
 using Gameplays::BattleModifiers::EBattleModifierType;
 
-std::vector<Gameplays::UpgradeValueData> UpgradeValues(const std::vector<Gameplays::UpgradeSheetData>& upgrades) {
+std::vector<Gameplays::UpgradeValueData> UpgradeValues(
+    const std::vector<Gameplays::UpgradeSheetData>& upgrades) {
     std::vector<Gameplays::UpgradeValueData> values;
     values.reserve(upgrades.size());
     for (const Gameplays::UpgradeSheetData& upgrade : upgrades) {
@@ -44,12 +45,14 @@ bool HasBattleConfig(const Gameplays::BattleModifiers::BattleModifiersConfig& ba
         return true;
     }
     const auto& configs = battleModifiers.Modifiers();
-    return std::any_of(configs.begin(), configs.end(),
-                       [type](const auto& config) { return config != nullptr && config->ModifierType() == type; });
+    return std::any_of(configs.begin(), configs.end(), [type](const auto& config) {
+        return config != nullptr && config->ModifierType() == type;
+    });
 }
 
 std::vector<Configs::ModifierData> ParseModifiers(
-    const DailyOperationsModifiersSheet& sheet, const Gameplays::BattleModifiers::BattleModifiersConfig& battleModifiers) {
+    const DailyOperationsModifiersSheet& sheet,
+    const Gameplays::BattleModifiers::BattleModifiersConfig& battleModifiers) {
     std::vector<Configs::ModifierData> modifiers;
     if (sheet.Rows.empty()) {
         platform::Log::Warning(ClassName, "ParseModifiers", "modifiers sheet is not valid");
@@ -57,9 +60,10 @@ std::vector<Configs::ModifierData> ParseModifiers(
     }
     for (const DailyOperationsModifiersSheet::Row& row : sheet.Rows) {
         if (!HasBattleConfig(battleModifiers, row.Id)) {
-            platform::Log::Warning(ClassName, "ParseModifiers",
-                                   fmt::format("modifier {} has no battle modifier config; it is left out of the roll",
-                                               BattleModifierTypeExtensions::Name(row.Id)));
+            platform::Log::Warning(
+                ClassName, "ParseModifiers",
+                fmt::format("modifier {} has no battle modifier config; it is left out of the roll",
+                            BattleModifierTypeExtensions::Name(row.Id)));
             continue;
         }
         modifiers.push_back({row.Id, row.is_available});
@@ -67,7 +71,8 @@ std::vector<Configs::ModifierData> ParseModifiers(
     return modifiers;
 }
 
-std::vector<Configs::ObjectiveGroupData> ParseObjectiveGroups(const DailyOperationsObjectiveGroupsSheet& sheet) {
+std::vector<Configs::ObjectiveGroupData> ParseObjectiveGroups(
+    const DailyOperationsObjectiveGroupsSheet& sheet) {
     std::vector<Configs::ObjectiveGroupData> groups;
     if (sheet.Rows.empty()) {
         platform::Log::Warning(ClassName, "ParseObjectiveGroups", "objective_groups sheet is not valid");
@@ -130,12 +135,14 @@ std::vector<Configs::WinRewardsData> ParseWinRewards(const DailyOperationsWinRew
         project::Rewards::RewardDataList rewards;
         for (const DailyOperationsWinRewardsSheet::Elem& element : row.elements) {
             try {
-                if (auto reward = project::Rewards::RewardsSheetDataConverter::CreateRewardData(element.reward)) {
+                if (auto reward =
+                        project::Rewards::RewardsSheetDataConverter::CreateRewardData(element.reward)) {
                     rewards.push_back(std::move(reward));
                 }
             } catch (const std::invalid_argument& failure) {
-                platform::Log::Warning(ClassName, "ParseWinRewards",
-                                       fmt::format("win_rewards row '{}': {}; reward left out", row.Id, failure.what()));
+                platform::Log::Warning(
+                    ClassName, "ParseWinRewards",
+                    fmt::format("win_rewards row '{}': {}; reward left out", row.Id, failure.what()));
             }
         }
         sets.push_back({row.Id, project::Rewards::RewardsCollectionData(std::move(rewards))});
@@ -152,8 +159,9 @@ void ReportMissingRewardSets(const Configs::DailyOperationsConfig& config) {
                 if (sets.FindRewards(*id) == nullptr) {
                     platform::Log::Warning(
                         ClassName, "TryProcess",
-                        fmt::format("operation {} mission {}: reward set '{}' was not found; its win pays nothing",
-                                    operation.Id, mission.MissionNumber, *id));
+                        fmt::format(
+                            "operation {} mission {}: reward set '{}' was not found; its win pays nothing",
+                            operation.Id, mission.MissionNumber, *id));
                 }
             }
         }
@@ -162,7 +170,8 @@ void ReportMissingRewardSets(const Configs::DailyOperationsConfig& config) {
 
 }  // namespace
 
-platform::Task<bool> BaseDailyOperationsSheetParsingProcessor::TryProcess(DailyOperationsSheetContainer& container) {
+platform::Task<bool> BaseDailyOperationsSheetParsingProcessor::TryProcess(
+    DailyOperationsSheetContainer& container) {
     Process(container);
     co_return true;
 }
@@ -170,7 +179,8 @@ platform::Task<bool> BaseDailyOperationsSheetParsingProcessor::TryProcess(DailyO
 void BaseDailyOperationsSheetParsingProcessor::Process(const DailyOperationsSheetContainer& container) {
     Configs::DailyOperationsConfig& config = GetConfig();
     std::vector<Configs::LevelData> levels = ParseLevels(container.levels);
-    std::vector<Configs::ModifierData> modifiers = ParseModifiers(container.modifiers, GetBattleModifiersConfig());
+    std::vector<Configs::ModifierData> modifiers =
+        ParseModifiers(container.modifiers, GetBattleModifiersConfig());
     std::vector<Configs::ObjectiveGroupData> groups = ParseObjectiveGroups(container.objective_groups);
     std::vector<Configs::OperationData> operations = ParseOperations(container.operations);
     std::vector<Configs::WinRewardsData> winRewards = ParseWinRewards(container.win_rewards);

@@ -23,15 +23,17 @@ public:
 
 protected:
     [[nodiscard]] virtual Configs::DailyOperationsConfig& GetConfig() = 0;
-    [[nodiscard]] virtual const Gameplays::BattleModifiers::BattleModifiersConfig& GetBattleModifiersConfig() = 0;
+    [[nodiscard]] virtual const Gameplays::BattleModifiers::BattleModifiersConfig&
+    GetBattleModifiersConfig() = 0;
 };
 
 class DailyOperationsCsvSheetParsingProcessor final : public BaseDailyOperationsSheetParsingProcessor {
 public:
     using Inject = platform::di::Inject<Configs::DailyOperationsConfig&,
                                         const Gameplays::BattleModifiers::BattleModifiersConfig&>;
-    DailyOperationsCsvSheetParsingProcessor(Configs::DailyOperationsConfig& config,
-                                            const Gameplays::BattleModifiers::BattleModifiersConfig& modifiers)
+    DailyOperationsCsvSheetParsingProcessor(
+        Configs::DailyOperationsConfig& config,
+        const Gameplays::BattleModifiers::BattleModifiersConfig& modifiers)
         : _config(config), _battleModifiers(modifiers) {}
 
 protected:
