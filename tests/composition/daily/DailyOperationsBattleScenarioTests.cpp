@@ -61,6 +61,8 @@ protected:
         ASSERT_TRUE(TapWhenShown(Continue));
         auto& context = Get<Gameplay::DailyOperationsBattleContext>();
         ASSERT_TRUE(StepUntil([&context] { return !context.HasCurrentBattle(); }, 30.0));
+        // Back in the main menu, where missions are launched from.
+        ASSERT_TRUE(StepUntil([this] { return Ready("MenuCanvas/MainMenu/play"); }, 30.0));
     }
 
     // The soft of a reward set as the win screen pays it for the day's level.
