@@ -35,7 +35,9 @@ constexpr int LevelRows = 100;
 
 class FixedDate final : public Dravik::AppInfo::IDateTimeProvider {
 public:
-    [[nodiscard]] app::DateTime Now() const override { return app::DateTime::FromParts(2025, 3, 7, 12, 0, 0); }
+    [[nodiscard]] app::DateTime Now() const override {
+        return app::DateTime::FromParts(2025, 3, 7, 12, 0, 0);
+    }
 };
 
 class Skins final : public IDailyOperationsPlayerSkinsSnapshotFactory {
@@ -61,7 +63,8 @@ Configs::DailyOperationsConfig Config() {
         rows.push_back({"level_" + std::to_string(i), 1 + i % 3, "any"});
     }
     config.LevelsConfig().SetBalance(std::move(rows));
-    config.ModifiersConfig().SetBalance({{EBattleModifierType::CARNAGE, true}, {EBattleModifierType::BOMBS, true}});
+    config.ModifiersConfig().SetBalance(
+        {{EBattleModifierType::CARNAGE, true}, {EBattleModifierType::BOMBS, true}});
     Configs::OperationData operation;
     operation.Id = 1;
     for (int n = 1; n <= Missions; ++n) {
@@ -76,9 +79,7 @@ Configs::DailyOperationsConfig Config() {
 
 // A held day of today, generated as the game does.
 struct HeldDay {
-    HeldDay() {
-        generator.EnsureCurrentDayAndReturnGenerated(date.Now());
-    }
+    HeldDay() { generator.EnsureCurrentDayAndReturnGenerated(date.Now()); }
 
     platform::InMemorySettingsStore store;
     FixedDate date;

@@ -18,13 +18,10 @@
 #include "bots/configs/BotsPresetsProvider.h"
 #include "bots/skins/BotSkinsUpgradesConfig.h"
 #include "daily/operations/DailyOperationsModelInstaller.h"
-#include "daily/operations/config/DailyOperationsAvailableStateProvider.h"
-#include "daily/operations/config/DailyOperationsConfigProvider.h"
-#include "daily/operations/generation/DailyOperationsGeneratorController.h"
-#include "daily/operations/queries/DailyOperationsProgressService.h"
-#include "daily/operations/queries/DailyOperationsStateQueryService.h"
 #include "daily/operations/analytics/DailyOperationsGameplayAnalytics.h"
 #include "daily/operations/analytics/DailyOperationsGameplayAnalyticsHandler.h"
+#include "daily/operations/config/DailyOperationsAvailableStateProvider.h"
+#include "daily/operations/config/DailyOperationsConfigProvider.h"
 #include "daily/operations/devtools/DailyOperationsDevActions.h"
 #include "daily/operations/devtools/DailyOperationsDevTool.h"
 #include "daily/operations/devtools/UIDailyOperationsDevButton.h"
@@ -32,11 +29,14 @@
 #include "daily/operations/gameplay/DailyOperationsGameplayLauncher.h"
 #include "daily/operations/gameplay/DailyOperationsLevelSystem.h"
 #include "daily/operations/gameplay/DailyOperationsMenuPopupRequestState.h"
+#include "daily/operations/generation/DailyOperationsGeneratorController.h"
 #include "daily/operations/providers/DailyOperationsBotSkinLevelResolver.h"
 #include "daily/operations/providers/DailyOperationsBotSkinsDataProvider.h"
 #include "daily/operations/providers/DailyOperationsBotsConfigsProvider.h"
 #include "daily/operations/providers/DailyOperationsLevelSkinsModeProvider.h"
 #include "daily/operations/providers/DailyOperationsUpgradesModeProvider.h"
+#include "daily/operations/queries/DailyOperationsProgressService.h"
+#include "daily/operations/queries/DailyOperationsStateQueryService.h"
 #include "daily/operations/results/DailyOperationsGameplayResultHandler.h"
 #include "daily/operations/results/DailyOperationsGameplaySceneInstaller.h"
 #include "platform/devpanel/BaseDevToolHandler.h"
@@ -56,8 +56,8 @@ namespace Daily = brevok::App::DailyOperations;
 
 }  // namespace
 
-void InstallDailyOperations(platform::di::Container& container, const std::filesystem::path& assetsRoot, bool devPanel,
-                            bool devButtons) {
+void InstallDailyOperations(platform::di::Container& container, const std::filesystem::path& assetsRoot,
+                            bool devPanel, bool devButtons) {
     using namespace Daily;
     DailyOperationsModelInstaller::FromAssets(assetsRoot).InstallBindings(container);
 

@@ -25,14 +25,15 @@ class BaseCsvSheetParser;
 namespace project {
 
 // devButtons: the main menu's daily_ops buttons work (runs no hand plays); devPanel: the page.
-void InstallDailyOperations(platform::di::Container& container, const std::filesystem::path& assetsRoot, bool devPanel,
-                            bool devButtons);
+void InstallDailyOperations(platform::di::Container& container, const std::filesystem::path& assetsRoot,
+                            bool devPanel, bool devButtons);
 
 // The daily-operations battle scene's container.
 void InstallDailyOperationsGameplayScene(platform::di::Container& container);
 
 // The "daily_operations" balance sheet's parser.
-[[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> DailyOperationsSheetParsers();
+[[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+DailyOperationsSheetParsers();
 
 void RegisterDailyOperationsComponents(platform::ComponentRegistry& registry,
                                        platform::di::ComponentInjectors& injectors);

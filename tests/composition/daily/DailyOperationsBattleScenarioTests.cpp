@@ -36,7 +36,8 @@ protected:
         // Past the first level, which the campaign may start on its own, and below the pre-battle
         // bonuses' level, so a started battle runs at once.
         Start(harness::ComposedGame::Settings{5, FrameSeconds, 3, {}});
-        for (const char* path : {"GdprCanvas/GDPRWindow/panel/accept", "ConsentFormCanvas/ConsentForm/panel/accept_all"}) {
+        for (const char* path :
+             {"GdprCanvas/GDPRWindow/panel/accept", "ConsentFormCanvas/ConsentForm/panel/accept_all"}) {
             ASSERT_TRUE(TapWhenShown(path)) << path;
         }
         // The sheets are applied by then, the day's operations among them.
@@ -83,9 +84,7 @@ protected:
         return soft;
     }
 
-    double Soft() {
-        return Get<Quenby::Currencies::CurrencyManager>().GetCurrency("Soft")->Amount();
-    }
+    double Soft() { return Get<Quenby::Currencies::CurrencyManager>().GetCurrency("Soft")->Amount(); }
 
     const Data::DailyOperationsRuntimeData& Day() {
         return Get<Data::DailyOperationsCurrentRuntimeDataController>().CurrentRuntimeData();
@@ -94,7 +93,8 @@ protected:
 
 TEST_F(DailyOperationsBattleScenarioTest, TheFirstWinMarksTheMissionAndPaysItsWinSet) {
     Launch(1);
-    const Gameplay::DailyOperationsBattleSetupData setup = Get<Gameplay::DailyOperationsBattleContext>().CurrentSetup();
+    const Gameplay::DailyOperationsBattleSetupData setup =
+        Get<Gameplay::DailyOperationsBattleContext>().CurrentSetup();
     EXPECT_EQ(Get<brevok::Gameplays::BattleModifiers::BattleModifierService>().CurrentModifierType(),
               setup.ModifierType);
     const double before = Soft();
@@ -114,7 +114,8 @@ TEST_F(DailyOperationsBattleScenarioTest, AReplayWinPaysTheReplaySetAndChangesNo
     WinAndContinue();
     const auto missionsBefore = Day().Missions;
     Launch(1);
-    const Gameplay::DailyOperationsBattleSetupData replay = Get<Gameplay::DailyOperationsBattleContext>().CurrentSetup();
+    const Gameplay::DailyOperationsBattleSetupData replay =
+        Get<Gameplay::DailyOperationsBattleContext>().CurrentSetup();
     ASSERT_TRUE(replay.WasMissionCompleted);
     int updates = 0;
     auto& runtime = Get<Data::DailyOperationsCurrentRuntimeDataController>();

@@ -18,7 +18,8 @@ using brevok::App::DailyOperations::Analytics::DailyOperationsLevelAnalyticsEven
 using brevok::Gameplays::StopType;
 
 TEST(DailyOperationsGameplayAnalyticsHandlerTest, BattleTimeIsRoundedToWholeSecondsHalvesToEven) {
-    const std::vector<std::pair<double, int>> cases{{12.5, 12}, {13.5, 14}, {12.49, 12}, {12.51, 13}, {0.5, 0}};
+    const std::vector<std::pair<double, int>> cases{
+        {12.5, 12}, {13.5, 14}, {12.49, 12}, {12.51, 13}, {0.5, 0}};
     for (const auto& [seconds, expected] : cases) {
         EXPECT_EQ(DailyOperationsGameplayAnalyticsHandler::RoundTime(seconds), expected) << seconds;
     }
@@ -37,8 +38,9 @@ TEST(DailyOperationsGameplayAnalyticsHandlerTest, TheDailyBlockNamesTheModifierA
     const auto id = [](auto name) { return DailyOperationsGameplayAnalyticsHandler::ToAnalyticsId(name); };
     EXPECT_EQ(id(BattleModifierTypeExtensions::Name(EBattleModifierType::FOG_OF_WAR)), "fog_of_war");
     EXPECT_EQ(id(BattleModifierTypeExtensions::Name(EBattleModifierType::NONE)), "none");
-    EXPECT_EQ(id(brevok::Gameplays::CombatObjectiveTypeName(brevok::Gameplays::ECombatObjectiveType::DOMINATION)),
-              "domination");
+    EXPECT_EQ(
+        id(brevok::Gameplays::CombatObjectiveTypeName(brevok::Gameplays::ECombatObjectiveType::DOMINATION)),
+        "domination");
 
     Dravik::Analytics::AnalyticsParameters parameters;
     DailyOperationsLevelAnalyticsEventData("fog_of_war", "domination").GetData(parameters);

@@ -56,7 +56,8 @@ TEST(DailyOperationsBotSkinLevelResolverTest, ScalesTheSnapshotLevelByTheMission
                                        c.kind == SkinType::Fighter ? c.snapshotLevel : 99,
                                        c.kind == SkinType::Leader ? c.snapshotLevel : 99);
 
-        EXPECT_EQ(resolver.Resolve({"bot_skin", c.kind, ERarityType::EPIC}, snapshot, multipliers), c.expected)
+        EXPECT_EQ(resolver.Resolve({"bot_skin", c.kind, ERarityType::EPIC}, snapshot, multipliers),
+                  c.expected)
             << c.name;
     }
 }
@@ -81,15 +82,18 @@ protected:
         _context.SetCurrentBattle(setup);
     }
 
-    brevok::Skins::Upgrades::UpgradesConfigs _configs = brevok::Skins::Upgrades::UpgradesConfigs::CreateDefault();
+    brevok::Skins::Upgrades::UpgradesConfigs _configs =
+        brevok::Skins::Upgrades::UpgradesConfigs::CreateDefault();
     Gameplay::DailyOperationsBattleContext _context;
     Gameplay::DailyOperationsUpgradesModeProvider _provider{_context, _configs};
 };
 
 TEST_F(DailyOperationsUpgradesModeProviderTest, LevelsComeFromTheDaysGenerationLevel) {
     for (const app::EUpgradeType type : {app::EUpgradeType::Spawn, app::EUpgradeType::Speed}) {
-        EXPECT_EQ(_provider.GetUpgradeLevel(app::PlayerType::Neutral, type), _configs.GetNeutralUpgradeLevel(type, 7));
-        EXPECT_EQ(_provider.GetUpgradeLevel(app::PlayerType::Third, type), _configs.GetBotUpgradeLevel(type, 7));
+        EXPECT_EQ(_provider.GetUpgradeLevel(app::PlayerType::Neutral, type),
+                  _configs.GetNeutralUpgradeLevel(type, 7));
+        EXPECT_EQ(_provider.GetUpgradeLevel(app::PlayerType::Third, type),
+                  _configs.GetBotUpgradeLevel(type, 7));
     }
 }
 
@@ -106,13 +110,15 @@ TEST_F(DailyOperationsUpgradesModeProviderTest, ValuesAreScaledByTheMissionsFact
         {app::PlayerType::Second, app::EUpgradeType::Spawn, 1.0f},
     };
     for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(_provider.GetUpgradeValue(c.owner, c.type, 3), _configs.GetUpgradeValue(c.type, 3) * c.factor)
+        EXPECT_FLOAT_EQ(_provider.GetUpgradeValue(c.owner, c.type, 3),
+                        _configs.GetUpgradeValue(c.type, 3) * c.factor)
             << static_cast<int>(c.owner) << " " << static_cast<int>(c.type);
     }
 }
 
 TEST_F(DailyOperationsUpgradesModeProviderTest, ThePlayerIsNeverAnsweredHere) {
-    EXPECT_THROW((void)_provider.GetUpgradeLevel(app::PlayerType::Player, app::EUpgradeType::Spawn), std::logic_error);
+    EXPECT_THROW((void)_provider.GetUpgradeLevel(app::PlayerType::Player, app::EUpgradeType::Spawn),
+                 std::logic_error);
     EXPECT_THROW((void)_provider.GetUpgradeValue(app::PlayerType::Player, app::EUpgradeType::Spawn, 1),
                  std::logic_error);
 }
@@ -131,7 +137,8 @@ TEST(DailyOperationsBotsConfigsProviderTest, EverySlotIsDrawnFromTheMissionsGrou
     presets._botPresets.push_back(preset);
     brevok::Bots::BotBehavioursGroupsConfig behaviourGroups;
     brevok::Bots::BotPresetsGroupsConfig presetGroups;
-    behaviourGroups.SetBalance({{"mission_behaviours", brevok::Bots::EGroupItemSelectionMode::SEQUENTIAL, {"b2", "b1"}}});
+    behaviourGroups.SetBalance(
+        {{"mission_behaviours", brevok::Bots::EGroupItemSelectionMode::SEQUENTIAL, {"b2", "b1"}}});
     presetGroups.SetBalance({{"empty", brevok::Bots::EGroupItemSelectionMode::SEQUENTIAL, {}}});
     brevok::Bots::BotsBehavioursProvider behavioursProvider(behaviours, behaviourGroups);
     brevok::Bots::BotsPresetsProvider presetsProvider(presets, presetGroups);

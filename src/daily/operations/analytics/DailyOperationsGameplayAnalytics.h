@@ -19,7 +19,8 @@ public:
     static constexpr const char* level_start = "level_start";
     static constexpr const char* level_finish = "level_finish";
 
-    using Inject = platform::di::Inject<Dravik::Analytics::Analytic&, Dravik::Analytics::AnalyticsEventsDataSaver&>;
+    using Inject =
+        platform::di::Inject<Dravik::Analytics::Analytic&, Dravik::Analytics::AnalyticsEventsDataSaver&>;
     DailyOperationsGameplayAnalytics(Dravik::Analytics::Analytic& analytic,
                                      Dravik::Analytics::AnalyticsEventsDataSaver& saver)
         : _analytic(analytic), _saver(saver) {}

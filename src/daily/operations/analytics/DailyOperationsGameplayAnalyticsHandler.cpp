@@ -81,12 +81,14 @@ bool DailyOperationsGameplayAnalyticsHandler::IsDailyOperations() const {
     return _levelController.GameMode() == Gameplays::EGameMode::DAILY_OPERATIONS;
 }
 
-void DailyOperationsGameplayAnalyticsHandler::SendLevelFinishEvent(const RewardsMap& rewards, bool useMultiplier) {
+void DailyOperationsGameplayAnalyticsHandler::SendLevelFinishEvent(const RewardsMap& rewards,
+                                                                   bool useMultiplier) {
     SaveResources(&rewards, useMultiplier);
     _analytics.SendLevelFinishEvent();
 }
 
-void DailyOperationsGameplayAnalyticsHandler::SendLevelRewardsEvent(const RewardsMap& rewards, bool useMultiplier) {
+void DailyOperationsGameplayAnalyticsHandler::SendLevelRewardsEvent(const RewardsMap& rewards,
+                                                                    bool useMultiplier) {
     SaveResources(&rewards, useMultiplier);
     _battleAnalytics.SendLevelRewardsEvent();
 }
@@ -99,12 +101,13 @@ void DailyOperationsGameplayAnalyticsHandler::OnGamePreStarted() {
     const Gameplay::DailyOperationsBattleSetupData& setup = _battleContext.CurrentSetupRef();
     Dravik::Analytics::AnalyticsEventsDataSaver& saver = _analytics.Saver();
     saver.TrySaveEventData(LevelCommonAnalyticsEventData::PREFS_KEY,
-                           std::make_shared<LevelCommonAnalyticsEventData>(setup.MissionNumber, setup.LevelCount,
-                                                                           default_level_loop),
+                           std::make_shared<LevelCommonAnalyticsEventData>(
+                               setup.MissionNumber, setup.LevelCount, default_level_loop),
                            false);
     const Gameplays::LevelInfo* level = _levelController.CurrentLevel();
-    const std::string name = level != nullptr ? level->Name() + "_" + std::to_string(level->CurrentStageIndex())
-                                              : std::string("_0");
+    const std::string name = level != nullptr
+                                 ? level->Name() + "_" + std::to_string(level->CurrentStageIndex())
+                                 : std::string("_0");
     saver.TrySaveEventData(LevelAnalyticsEventData::PREFS_KEY,
                            std::make_shared<LevelAnalyticsEventData>(name, default_level_try,
                                                                      Gameplays::EGameMode::DAILY_OPERATIONS),
@@ -141,7 +144,8 @@ void DailyOperationsGameplayAnalyticsHandler::OnGameStopped(StopType stop) {
 
 void DailyOperationsGameplayAnalyticsHandler::SaveResult(StopType stop) {
     const int time = RoundTime(_clock.Time() - _startLevelTimestamp);
-    const int abilityUses = _leaderAbilityService != nullptr ? _leaderAbilityService->PlayerLeaderAbilityUsedCount() : 0;
+    const int abilityUses =
+        _leaderAbilityService != nullptr ? _leaderAbilityService->PlayerLeaderAbilityUsedCount() : 0;
     _analytics.Saver().TrySaveEventData(
         LevelResultAnalyticsEventData::PREFS_KEY,
         std::make_shared<LevelResultAnalyticsEventData>(stop, GetLevelProgression(stop), time,

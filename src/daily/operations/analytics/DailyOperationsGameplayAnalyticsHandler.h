@@ -37,9 +37,10 @@ namespace brevok::App::DailyOperations::Analytics {
 
 class DailyOperationsGameplayAnalytics;
 
-class DailyOperationsGameplayAnalyticsHandler final : public Gameplays::Analytics::IGameplayAnalyticsModeHandler,
-                                                      public platform::di::IInitializable,
-                                                      public platform::di::IDisposable {
+class DailyOperationsGameplayAnalyticsHandler final
+    : public Gameplays::Analytics::IGameplayAnalyticsModeHandler,
+      public platform::di::IInitializable,
+      public platform::di::IDisposable {
 public:
     static constexpr const char* reinforcement = "reinforcement";
     static constexpr int default_level_try = 1;
@@ -50,26 +51,27 @@ public:
     using Inject =
         platform::di::Inject<Gameplays::GameplayStateController&, Gameplays::ILevelController&,
                              Gameplay::DailyOperationsBattleContext&, Gameplays::IFightersReinforcement&,
-                             Gameplays::Analytics::LevelLoadoutAnalyticsDataSaver&, DailyOperationsGameplayAnalytics&,
-                             Gameplays::Analytics::GameplayAnalytics&, platform::Clock&, Gameplays::Analytics::ILeaderAbilityUsage*,
+                             Gameplays::Analytics::LevelLoadoutAnalyticsDataSaver&,
+                             DailyOperationsGameplayAnalytics&, Gameplays::Analytics::GameplayAnalytics&,
+                             platform::Clock&, Gameplays::Analytics::ILeaderAbilityUsage*,
                              Gameplays::Analytics::IStartBonusesAnalytics*>;
-    DailyOperationsGameplayAnalyticsHandler(Gameplays::GameplayStateController& state,
-                                            Gameplays::ILevelController& levels,
-                                            Gameplay::DailyOperationsBattleContext& context,
-                                            Gameplays::IFightersReinforcement& reinforcement,
-                                            Gameplays::Analytics::LevelLoadoutAnalyticsDataSaver& loadoutSaver,
-                                            DailyOperationsGameplayAnalytics& analytics,
-                                            Gameplays::Analytics::GameplayAnalytics& battleAnalytics,
-                                            platform::Clock& clock,
-                                            Gameplays::Analytics::ILeaderAbilityUsage* leaderAbilities = nullptr,
-                                            Gameplays::Analytics::IStartBonusesAnalytics* startBonuses = nullptr);
+    DailyOperationsGameplayAnalyticsHandler(
+        Gameplays::GameplayStateController& state, Gameplays::ILevelController& levels,
+        Gameplay::DailyOperationsBattleContext& context, Gameplays::IFightersReinforcement& reinforcement,
+        Gameplays::Analytics::LevelLoadoutAnalyticsDataSaver& loadoutSaver,
+        DailyOperationsGameplayAnalytics& analytics, Gameplays::Analytics::GameplayAnalytics& battleAnalytics,
+        platform::Clock& clock, Gameplays::Analytics::ILeaderAbilityUsage* leaderAbilities = nullptr,
+        Gameplays::Analytics::IStartBonusesAnalytics* startBonuses = nullptr);
     DailyOperationsGameplayAnalyticsHandler(const DailyOperationsGameplayAnalyticsHandler&) = delete;
-    DailyOperationsGameplayAnalyticsHandler& operator=(const DailyOperationsGameplayAnalyticsHandler&) = delete;
+    DailyOperationsGameplayAnalyticsHandler& operator=(const DailyOperationsGameplayAnalyticsHandler&) =
+        delete;
 
     void Initialize() override;
     void Dispose() override;
 
-    [[nodiscard]] Gameplays::EGameMode ProviderKey() const override { return Gameplays::EGameMode::DAILY_OPERATIONS; }
+    [[nodiscard]] Gameplays::EGameMode ProviderKey() const override {
+        return Gameplays::EGameMode::DAILY_OPERATIONS;
+    }
     // Saves the resources block, then sends "level_finish".
     void SendLevelFinishEvent(const Gameplays::Analytics::RewardsMap& rewards, bool useMultiplier) override;
     // Saves the resources block, then sends the battle core's result-window event.

@@ -29,8 +29,9 @@ bool DailyOperationsDevActions::IsOpen(const char* action) const {
         return false;
     }
     if (!_config.CanUseOnCurrentLevel()) {
-        platform::Log::Warning("DailyOperationsDevActions", action,
-                               fmt::format("daily operations open at level {}", _config.AvailableFromLevel()));
+        platform::Log::Warning(
+            "DailyOperationsDevActions", action,
+            fmt::format("daily operations open at level {}", _config.AvailableFromLevel()));
         return false;
     }
     return true;
@@ -43,10 +44,11 @@ bool DailyOperationsDevActions::Check() {
     try {
         const auto snapshot = _queries.GetCurrentStateSnapshot();
         _available.SyncStateAfterGenerationCheck(!snapshot.Missions.empty());
-        platform::Log::Info("DailyOperationsDevActions", "Check",
-                            fmt::format("operation {} with {} missions under {}; available {}", snapshot.OperationId,
-                                        snapshot.Missions.size(), BattleModifierTypeExtensions::Name(snapshot.ModifierType),
-                                        _available.IsAvailableState()));
+        platform::Log::Info(
+            "DailyOperationsDevActions", "Check",
+            fmt::format("operation {} with {} missions under {}; available {}", snapshot.OperationId,
+                        snapshot.Missions.size(), BattleModifierTypeExtensions::Name(snapshot.ModifierType),
+                        _available.IsAvailableState()));
         return !snapshot.Missions.empty();
     } catch (const std::exception& error) {
         _available.SyncStateAfterGenerationCheck(false);
@@ -95,9 +97,10 @@ bool DailyOperationsDevActions::Reroll() {
     try {
         EBattleModifierType modifier = EBattleModifierType::NONE;
         const bool changed = _progress.TryRerollCurrentModifier(modifier, true);
-        platform::Log::Info("DailyOperationsDevActions", "Reroll",
-                            fmt::format("the day's modifier is {}{}", BattleModifierTypeExtensions::Name(modifier),
-                                        changed ? "" : " (unchanged)"));
+        platform::Log::Info(
+            "DailyOperationsDevActions", "Reroll",
+            fmt::format("the day's modifier is {}{}", BattleModifierTypeExtensions::Name(modifier),
+                        changed ? "" : " (unchanged)"));
         return true;
     } catch (const std::exception& error) {
         platform::Log::Error("DailyOperationsDevActions", "Reroll", error.what());

@@ -28,15 +28,18 @@ class DailyOperationsDevActions final {
 public:
     using Inject = platform::di::Inject<const Configs::DailyOperationsConfigProvider&,
                                         Configs::DailyOperationsAvailableStateProvider&,
-                                        DailyOperationsStateQueryService&,
-                                        DailyOperationsProgressService&,
+                                        DailyOperationsStateQueryService&, DailyOperationsProgressService&,
                                         Gameplay::DailyOperationsGameplayLauncher&>;
     DailyOperationsDevActions(const Configs::DailyOperationsConfigProvider& config,
                               Configs::DailyOperationsAvailableStateProvider& available,
                               DailyOperationsStateQueryService& queries,
                               DailyOperationsProgressService& progress,
                               Gameplay::DailyOperationsGameplayLauncher& launcher)
-        : _config(config), _available(available), _queries(queries), _progress(progress), _launcher(launcher) {}
+        : _config(config),
+          _available(available),
+          _queries(queries),
+          _progress(progress),
+          _launcher(launcher) {}
     DailyOperationsDevActions(const DailyOperationsDevActions&) = delete;
     DailyOperationsDevActions& operator=(const DailyOperationsDevActions&) = delete;
 

@@ -14,7 +14,8 @@ void UIDailyOperationsDevButton::Register(platform::ComponentRegistry& registry,
         .Field("missionNumber", &UIDailyOperationsDevButton::_missionNumber);
 }
 
-void UIDailyOperationsDevButton::Construct(DailyOperationsDevActions& actions, DailyOperationsDevButtons* enabled) {
+void UIDailyOperationsDevButton::Construct(DailyOperationsDevActions& actions,
+                                           DailyOperationsDevButtons* enabled) {
     if (enabled == nullptr) {
         GetGameObject().SetActive(false);
         return;

@@ -3,9 +3,9 @@
 #include "battle/objectives/CombatObjectives.h"
 #include "battle/start/GameStarterService.h"
 #include "battle_rules/modifiers/BattleModifierService.h"
-#include "daily/operations/queries/DailyOperationsBattleSetupData.h"
 #include "daily/operations/gameplay/DailyOperationsLevelSystem.h"
 #include "daily/operations/gameplay/DailyOperationsMenuPopupRequestState.h"
+#include "daily/operations/queries/DailyOperationsBattleSetupData.h"
 #include "daily/operations/queries/DailyOperationsStateQueryService.h"
 #include "platform/core/Log.h"
 
@@ -20,12 +20,13 @@ void DailyOperationsGameplayLauncher::StartMission(int missionNumber) {
     setup.ModifierType = _battleModifierService.CurrentModifierType();
     _levelSystem.LoadLevel(setup);
     _menuPopupRequestState.RequestAutoOpen();
-    platform::Log::Info("DailyOperationsGameplayLauncher", "StartMission",
-                        "mission " + std::to_string(missionNumber) + " of operation " +
-                            std::to_string(setup.OperationId) + " on " + setup.LevelSelection.LevelId + " stage " +
-                            std::to_string(setup.LevelSelection.StageIndex) + ", objective " +
-                            std::string(Gameplays::CombatObjectiveTypeName(setup.ObjectiveType)) + ", modifier " +
-                            Gameplays::BattleModifiers::BattleModifierTypeExtensions::Name(setup.ModifierType));
+    platform::Log::Info(
+        "DailyOperationsGameplayLauncher", "StartMission",
+        "mission " + std::to_string(missionNumber) + " of operation " + std::to_string(setup.OperationId) +
+            " on " + setup.LevelSelection.LevelId + " stage " +
+            std::to_string(setup.LevelSelection.StageIndex) + ", objective " +
+            std::string(Gameplays::CombatObjectiveTypeName(setup.ObjectiveType)) + ", modifier " +
+            Gameplays::BattleModifiers::BattleModifierTypeExtensions::Name(setup.ModifierType));
     _gameStarterService.StartLevel();
 }
 

@@ -20,7 +20,6 @@ namespace brevok::App::DailyOperations {
 class DailyOperationsStateQueryService;
 }
 
-
 namespace brevok::App::DailyOperations::Gameplay {
 
 class DailyOperationsLevelSystem;
@@ -28,10 +27,11 @@ class DailyOperationsMenuPopupRequestState;
 
 class DailyOperationsGameplayLauncher final {
 public:
-    using Inject = platform::di::Inject<DailyOperationsStateQueryService&, DailyOperationsLevelSystem&,
-                                        Gameplays::CombatObjectiveRuntimeContext&,
-                                        Gameplays::BattleModifiers::BattleModifierService&,
-                                        Gameplays::GameStarterService&, DailyOperationsMenuPopupRequestState&>;
+    using Inject =
+        platform::di::Inject<DailyOperationsStateQueryService&, DailyOperationsLevelSystem&,
+                             Gameplays::CombatObjectiveRuntimeContext&,
+                             Gameplays::BattleModifiers::BattleModifierService&,
+                             Gameplays::GameStarterService&, DailyOperationsMenuPopupRequestState&>;
     DailyOperationsGameplayLauncher(DailyOperationsStateQueryService& stateQuery,
                                     DailyOperationsLevelSystem& levelSystem,
                                     Gameplays::CombatObjectiveRuntimeContext& objectives,

@@ -11,8 +11,8 @@
 
 namespace brevok::App::DailyOperations::Gameplay {
 
-Gameplays::LevelStageConfig DailyOperationsLevelSystem::ResolveStageConfig(const Gameplays::LevelConfig* level,
-                                                                           int stageIndex, bool& isLinearStage) {
+Gameplays::LevelStageConfig DailyOperationsLevelSystem::ResolveStageConfig(
+    const Gameplays::LevelConfig* level, int stageIndex, bool& isLinearStage) {
     const Gameplays::LevelStageConfig* stage = nullptr;
     if (!DailyOperationsLevelResolver::TryResolveStageConfig(level, stageIndex, isLinearStage, stage)) {
         throw std::logic_error(
@@ -32,8 +32,8 @@ void DailyOperationsLevelSystem::LoadLevel(const DailyOperationsBattleSetupData&
     _locationIndex = setup.LevelSelection.LocationIndex;
     _stageIndex = setup.LevelSelection.StageIndex;
     // The difficulty and reward id are the level's; the bots' and the neutrals' strength the mission's.
-    _levelStageConfig = Gameplays::LevelStageConfig(stage.StageDifficulty(), setup.Neutral.Upgrades.Upgrades(),
-                                                    setup.Bots, stage.WinRewardsId());
+    _levelStageConfig = Gameplays::LevelStageConfig(
+        stage.StageDifficulty(), setup.Neutral.Upgrades.Upgrades(), setup.Bots, stage.WinRewardsId());
     LevelChanged.Invoke(*level);
 }
 

@@ -9,9 +9,9 @@
 
 namespace brevok::App::DailyOperations::Gameplay {
 
-int DailyOperationsBotSkinLevelResolver::Resolve(const Bots::BotSkin& botSkin,
-                                                 const Data::DailyOperationsPlayerSkinsSnapshot& snapshot,
-                                                 const Configs::DailyOperationsBotSkinLevelMultipliers& multipliers) const {
+int DailyOperationsBotSkinLevelResolver::Resolve(
+    const Bots::BotSkin& botSkin, const Data::DailyOperationsPlayerSkinsSnapshot& snapshot,
+    const Configs::DailyOperationsBotSkinLevelMultipliers& multipliers) const {
     const auto kind = static_cast<Quenby::SkinSystem::SkinType>(botSkin.Type);
     const int snapshotLevel = snapshot.GetSkinData(kind).Level;
     const float multiplier = multipliers.GetMultiplier(kind);

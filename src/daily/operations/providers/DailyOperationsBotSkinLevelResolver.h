@@ -24,7 +24,8 @@ public:
     explicit DailyOperationsBotSkinLevelResolver(Bots::BotSkinsUpgradesConfig& config)
         : _botSkinsUpgradesConfig(config) {}
 
-    [[nodiscard]] int Resolve(const Bots::BotSkin& botSkin, const Data::DailyOperationsPlayerSkinsSnapshot& snapshot,
+    [[nodiscard]] int Resolve(const Bots::BotSkin& botSkin,
+                              const Data::DailyOperationsPlayerSkinsSnapshot& snapshot,
                               const Configs::DailyOperationsBotSkinLevelMultipliers& multipliers) const;
 
 private:

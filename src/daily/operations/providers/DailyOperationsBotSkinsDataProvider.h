@@ -18,11 +18,14 @@ public:
     using Inject = platform::di::Inject<Bots::IBotsLevelStageSource&, Bots::IBotSkinsRegistry&,
                                         Bots::BotSkinsGroupsConfig&, Bots::BotSkinsUpgradesConfig&,
                                         DailyOperationsBattleContext&, DailyOperationsBotSkinLevelResolver&>;
-    DailyOperationsBotSkinsDataProvider(Bots::IBotsLevelStageSource& levels, Bots::IBotSkinsRegistry& registry,
-                                        Bots::BotSkinsGroupsConfig& groups, Bots::BotSkinsUpgradesConfig& upgrades,
+    DailyOperationsBotSkinsDataProvider(Bots::IBotsLevelStageSource& levels,
+                                        Bots::IBotSkinsRegistry& registry, Bots::BotSkinsGroupsConfig& groups,
+                                        Bots::BotSkinsUpgradesConfig& upgrades,
                                         DailyOperationsBattleContext& context,
                                         DailyOperationsBotSkinLevelResolver& resolver)
-        : BotsSkinsDataProvider(levels, registry, groups, upgrades), _battleContext(context), _botSkinLevelResolver(resolver) {}
+        : BotsSkinsDataProvider(levels, registry, groups, upgrades),
+          _battleContext(context),
+          _botSkinLevelResolver(resolver) {}
 
     using BotsSkinsDataProvider::FillColorSkins;
     using BotsSkinsDataProvider::FillSkins;

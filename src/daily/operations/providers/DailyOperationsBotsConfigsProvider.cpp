@@ -28,15 +28,17 @@ std::vector<const T*> FillSlots(const Provider& provider, const std::string& gro
 
 }  // namespace
 
-std::vector<const Bots::BotBehaviourConfig*> DailyOperationsBotsConfigsProvider::GetBotsBehaviours(int maxCount) {
+std::vector<const Bots::BotBehaviourConfig*> DailyOperationsBotsConfigsProvider::GetBotsBehaviours(
+    int maxCount) {
     return FillSlots<Bots::BotBehaviourConfig>(_botsBehavioursProvider,
-                                               _battleContext.CurrentSetupRef().Bots.BehaviourGroupId, maxCount,
-                                               &Bots::BotsBehavioursProvider::GetBotBehaviour);
+                                               _battleContext.CurrentSetupRef().Bots.BehaviourGroupId,
+                                               maxCount, &Bots::BotsBehavioursProvider::GetBotBehaviour);
 }
 
 std::vector<const Bots::BaseBotPreset*> DailyOperationsBotsConfigsProvider::GetBotsPresets(int maxCount) {
-    return FillSlots<Bots::BaseBotPreset>(_botsPresetsProvider, _battleContext.CurrentSetupRef().Bots.PresetGroupId,
-                                          maxCount, &Bots::BotsPresetsProvider::GetBotPreset);
+    return FillSlots<Bots::BaseBotPreset>(_botsPresetsProvider,
+                                          _battleContext.CurrentSetupRef().Bots.PresetGroupId, maxCount,
+                                          &Bots::BotsPresetsProvider::GetBotPreset);
 }
 
 }  // namespace brevok::App::DailyOperations::Gameplay

@@ -18,14 +18,17 @@ class DailyOperationsBattleContext;
 class DailyOperationsBotsConfigsProvider final : public Bots::BaseBotsConfigsProvider {
 public:
     using Interfaces = platform::di::Interfaces<Bots::IBotsConfigsProvider>;
-    using Inject =
-        platform::di::Inject<DailyOperationsBattleContext&, Bots::BotsBehavioursProvider&, Bots::BotsPresetsProvider&>;
-    DailyOperationsBotsConfigsProvider(DailyOperationsBattleContext& context, Bots::BotsBehavioursProvider& behaviours,
+    using Inject = platform::di::Inject<DailyOperationsBattleContext&, Bots::BotsBehavioursProvider&,
+                                        Bots::BotsPresetsProvider&>;
+    DailyOperationsBotsConfigsProvider(DailyOperationsBattleContext& context,
+                                       Bots::BotsBehavioursProvider& behaviours,
                                        Bots::BotsPresetsProvider& presets)
         : _battleContext(context), _botsBehavioursProvider(behaviours), _botsPresetsProvider(presets) {}
 
     [[nodiscard]] bool IsActive() const override { return true; }
-    [[nodiscard]] Gameplays::EGameMode ProviderKey() const override { return Gameplays::EGameMode::DAILY_OPERATIONS; }
+    [[nodiscard]] Gameplays::EGameMode ProviderKey() const override {
+        return Gameplays::EGameMode::DAILY_OPERATIONS;
+    }
     [[nodiscard]] std::vector<const Bots::BotBehaviourConfig*> GetBotsBehaviours(int maxCount) override;
     [[nodiscard]] std::vector<const Bots::BaseBotPreset*> GetBotsPresets(int maxCount) override;
 

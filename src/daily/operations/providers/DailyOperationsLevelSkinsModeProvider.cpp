@@ -32,7 +32,8 @@ void DailyOperationsLevelSkinsModeProvider::FillNeutralSkins(Skins::PlayerSkinsD
 }
 
 void DailyOperationsLevelSkinsModeProvider::FillBotsSkins(Skins::PlayerSkinsDictionary& skins,
-                                                          std::span<const app::PlayerType> bots, int levelNumber) {
+                                                          std::span<const app::PlayerType> bots,
+                                                          int levelNumber) {
     Bots::PlayerSkinsDictionary drawn;
     if (auto player = skins.find(app::PlayerType::Player); player != skins.end()) {
         const Skins::PlayerSkinsModel& model = player->second;
@@ -59,12 +60,14 @@ void DailyOperationsLevelSkinsModeProvider::FillColorSkins(Skins::PlayerColorSki
     _neutralSkinsDataProvider.FillNeutralColorSkin(colors, style);
     Bots::BotColorSkinsDictionary drawn;
     if (auto player = colors.find(app::PlayerType::Player); player != colors.end()) {
-        drawn[app::PlayerType::Player] = {player->second.ColorSkin, Bots::SkinType::Color, Bots::ERarityType::COMMON};
+        drawn[app::PlayerType::Player] = {player->second.ColorSkin, Bots::SkinType::Color,
+                                          Bots::ERarityType::COMMON};
     }
     _botsSkinsDataProvider.FillColorSkins(drawn, bots);
     for (app::PlayerType bot : bots) {
         if (auto it = drawn.find(bot); it != drawn.end()) {
-            colors[bot] = _skinsConfig.CreateColorModel(Find<Skins::ColorSkin>(_skinSystem, it->second.Id), style);
+            colors[bot] =
+                _skinsConfig.CreateColorModel(Find<Skins::ColorSkin>(_skinSystem, it->second.Id), style);
         }
     }
 }

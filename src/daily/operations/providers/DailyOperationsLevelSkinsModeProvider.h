@@ -22,14 +22,20 @@ class DailyOperationsBotSkinsDataProvider;
 class DailyOperationsLevelSkinsModeProvider final : public Skins::ILevelSkinsModeProvider {
 public:
     using Interfaces = platform::di::Interfaces<Skins::ILevelSkinsModeProvider>;
-    using Inject = platform::di::Inject<DailyOperationsBotSkinsDataProvider&, Skins::NeutralSkinsDataProvider&,
-                                        Quenby::SkinSystem::SkinSystem&, Skins::SkinsConfig&>;
+    using Inject =
+        platform::di::Inject<DailyOperationsBotSkinsDataProvider&, Skins::NeutralSkinsDataProvider&,
+                             Quenby::SkinSystem::SkinSystem&, Skins::SkinsConfig&>;
     DailyOperationsLevelSkinsModeProvider(DailyOperationsBotSkinsDataProvider& bots,
                                           Skins::NeutralSkinsDataProvider& neutral,
                                           Quenby::SkinSystem::SkinSystem& skins, Skins::SkinsConfig& config)
-        : _botsSkinsDataProvider(bots), _neutralSkinsDataProvider(neutral), _skinSystem(skins), _skinsConfig(config) {}
+        : _botsSkinsDataProvider(bots),
+          _neutralSkinsDataProvider(neutral),
+          _skinSystem(skins),
+          _skinsConfig(config) {}
 
-    [[nodiscard]] Gameplays::EGameMode ProviderKey() const override { return Gameplays::EGameMode::DAILY_OPERATIONS; }
+    [[nodiscard]] Gameplays::EGameMode ProviderKey() const override {
+        return Gameplays::EGameMode::DAILY_OPERATIONS;
+    }
     void FillNeutralSkins(Skins::PlayerSkinsDictionary& skins) override;
     void FillBotsSkins(Skins::PlayerSkinsDictionary& skins, std::span<const app::PlayerType> bots,
                        int levelNumber) override;

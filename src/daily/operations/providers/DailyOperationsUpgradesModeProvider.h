@@ -20,7 +20,9 @@ public:
                                         Skins::Upgrades::UpgradesConfigs& configs)
         : _battleContext(context), _upgradesConfigs(configs) {}
 
-    [[nodiscard]] Gameplays::EGameMode ProviderKey() const override { return Gameplays::EGameMode::DAILY_OPERATIONS; }
+    [[nodiscard]] Gameplays::EGameMode ProviderKey() const override {
+        return Gameplays::EGameMode::DAILY_OPERATIONS;
+    }
     [[nodiscard]] int GetUpgradeLevel(app::PlayerType owner, app::EUpgradeType type) override;
     [[nodiscard]] float GetUpgradeValue(app::PlayerType owner, app::EUpgradeType type, int level) override;
 

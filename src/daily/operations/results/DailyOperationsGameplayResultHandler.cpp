@@ -17,8 +17,10 @@ namespace brevok::App::DailyOperations::Gameplay {
 void DailyOperationsGameplayResultHandler::Initialize() {
     _subscriptions.Add(_gameplayCompleteHandler.WinRequested,
                        [this](Gameplays::EGameMode mode) { OnWinRequested(mode); });
-    _subscriptions.Add(_gameplayController.GameFinished, [this](Gameplays::StopType stop) { OnGameFinished(stop); });
-    _subscriptions.Add(_endGameEventDispatcher.EndGameScreenReadyToClose, [this] { OnEndGameScreenReadyToClose(); });
+    _subscriptions.Add(_gameplayController.GameFinished,
+                       [this](Gameplays::StopType stop) { OnGameFinished(stop); });
+    _subscriptions.Add(_endGameEventDispatcher.EndGameScreenReadyToClose,
+                       [this] { OnEndGameScreenReadyToClose(); });
 }
 
 void DailyOperationsGameplayResultHandler::Dispose() {

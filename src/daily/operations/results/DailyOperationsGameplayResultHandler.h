@@ -24,7 +24,6 @@ namespace brevok::App::DailyOperations {
 class DailyOperationsProgressService;
 }
 
-
 namespace brevok::App::DailyOperations::Gameplay {
 
 class DailyOperationsBattleContext;

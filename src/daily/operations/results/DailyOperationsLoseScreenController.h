@@ -9,10 +9,9 @@ namespace brevok::App::DailyOperations::Gameplay {
 class DailyOperationsLoseScreenController final : public Menu::BaseLoseScreenController {
 public:
     using Interfaces = platform::di::Interfaces<Menu::ILoseScreenController, platform::di::IInitializable>;
-    using Inject = platform::di::Inject<Menu::IMenuWallet&, Gameplays::EndGameEventDispatcher&,
-                                        Gameplays::EventUIDispatcher&,
-                                        Gameplays::Analytics::GameplayAnalyticsModeRouter&,
-                                        Gameplays::ILevelResultRewardsProvider&>;
+    using Inject = platform::di::Inject<
+        Menu::IMenuWallet&, Gameplays::EndGameEventDispatcher&, Gameplays::EventUIDispatcher&,
+        Gameplays::Analytics::GameplayAnalyticsModeRouter&, Gameplays::ILevelResultRewardsProvider&>;
     using BaseLoseScreenController::BaseLoseScreenController;
 };
 

@@ -24,7 +24,8 @@ using project::Rewards::RewardEntityData;
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -38,8 +39,8 @@ Gameplays::Analytics::RewardsMap ToMap(const std::vector<RewardEntityData>& rewa
 }
 
 std::string NotFound(ERewardType type, std::string_view id) {
-    return "Reward not found for type " + project::Rewards::RewardTypeExtensions::MemberName(type) + " and id " +
-           std::string(id);
+    return "Reward not found for type " + project::Rewards::RewardTypeExtensions::MemberName(type) +
+           " and id " + std::string(id);
 }
 
 }  // namespace
@@ -52,8 +53,8 @@ Menu::WinScreenRewardsData DailyOperationsWinScreenController::GetRewardsData(in
     const DailyOperationsBattleSetupData& setup = _dailyOperationsBattleContext.CurrentSetupRef();
     Menu::WinScreenRewardsData data;
     data.Progress = {setup.MissionNumber, setup.IsLastMission};
-    data.Multiply = {levelNumber, _metaConfig.GetLevelWinRewardMultiplier(levelNumber), daily_operation_win_multiply,
-                     daily_operation_win_multiply};
+    data.Multiply = {levelNumber, _metaConfig.GetLevelWinRewardMultiplier(levelNumber),
+                     daily_operation_win_multiply, daily_operation_win_multiply};
     data.Rewards = _rewards;
     data.ResourceType = daily_operation_win;
     data.ResourceId = daily_operation_win;
@@ -63,7 +64,8 @@ Menu::WinScreenRewardsData DailyOperationsWinScreenController::GetRewardsData(in
 }
 
 void DailyOperationsWinScreenController::ShowStarted() {
-    _currentRewardsData = GetRewardsData(_dailyOperationsBattleContext.CurrentSetupRef().GeneratedFromAbsoluteLevelNum);
+    _currentRewardsData =
+        GetRewardsData(_dailyOperationsBattleContext.CurrentSetupRef().GeneratedFromAbsoluteLevelNum);
     _useMultiplier = false;
     _isLastStageOnLevel = _currentRewardsData.Progress.IsLastStageOnLevel;
     _rewardsCollector.CollectRewards(_currentRewardsData.Rewards, daily_operation_win, daily_operation_win, 1,
@@ -89,20 +91,24 @@ bool DailyOperationsWinScreenController::ShowMultiplyContainer() const {
     // An offer whose product cannot be paid is not made.
     int multiplied = 0;
     return Menu::WinScreenRewardsData::MultiplyData::TryMultiply(
-        GetLevelReward(ERewardType::CURRENCY, Soft), _currentRewardsData.Multiply.RewardMultiplier, multiplied);
+        GetLevelReward(ERewardType::CURRENCY, Soft), _currentRewardsData.Multiply.RewardMultiplier,
+        multiplied);
 }
 
-int DailyOperationsWinScreenController::GetLevelReward(ERewardType rewardType, std::string_view currencyId) const {
+int DailyOperationsWinScreenController::GetLevelReward(ERewardType rewardType,
+                                                       std::string_view currencyId) const {
     for (const RewardEntityData& reward : _currentRewardsData.Rewards) {
         if (reward.RewardType == rewardType && EqualsIgnoreCase(reward.RewardId, currencyId)) {
             return reward.RewardAmount;
         }
     }
-    platform::Log::Warning("DailyOperationsWinScreenController", "GetLevelReward", NotFound(rewardType, currencyId));
+    platform::Log::Warning("DailyOperationsWinScreenController", "GetLevelReward",
+                           NotFound(rewardType, currencyId));
     return 0;
 }
 
-void DailyOperationsWinScreenController::ApplyMultipliedReward(ERewardType rewardType, std::string_view currencyId,
+void DailyOperationsWinScreenController::ApplyMultipliedReward(ERewardType rewardType,
+                                                               std::string_view currencyId,
                                                                app::ECostType /*costType*/, int /*cost*/) {
     const int base = GetLevelReward(rewardType, currencyId);
     const int multiplier = _currentRewardsData.Multiply.RewardMultiplier;
@@ -116,7 +122,8 @@ void DailyOperationsWinScreenController::ApplyMultipliedReward(ERewardType rewar
     _useMultiplier = true;
     auto found = std::find_if(_currentRewardsData.Rewards.begin(), _currentRewardsData.Rewards.end(),
                               [&](const RewardEntityData& reward) {
-                                  return reward.RewardType == rewardType && EqualsIgnoreCase(reward.RewardId, currencyId);
+                                  return reward.RewardType == rewardType &&
+                                         EqualsIgnoreCase(reward.RewardId, currencyId);
                               });
     if (found != _currentRewardsData.Rewards.end()) {
         *found = RewardEntityData{rewardType, found->RewardId, multiplied, nullptr};

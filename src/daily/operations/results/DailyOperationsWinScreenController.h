@@ -40,8 +40,8 @@ public:
     using Interfaces = platform::di::Interfaces<Menu::IWinScreenController, platform::di::IInitializable>;
     using Inject = platform::di::Inject<Menu::IMenuRewards&, Menu::UIRemoteConfigs&, Menu::IMenuRewardedAds&,
                                         Gameplays::Analytics::GameplayAnalyticsModeRouter&,
-                                        DailyOperationsBattleContext&, Gameplays::ILevelResultRewardsProvider&,
-                                        Gameplays::MetaConfig&>;
+                                        DailyOperationsBattleContext&,
+                                        Gameplays::ILevelResultRewardsProvider&, Gameplays::MetaConfig&>;
     DailyOperationsWinScreenController(Menu::IMenuRewards& rewards, Menu::UIRemoteConfigs& remoteConfigs,
                                        Menu::IMenuRewardedAds& ads,
                                        Gameplays::Analytics::GameplayAnalyticsModeRouter& analytics,
@@ -60,13 +60,16 @@ public:
 
     void Initialize() override;
 
-    [[nodiscard]] const std::vector<project::Rewards::RewardEntityData>& CurrentLevelRewards() const override {
+    [[nodiscard]] const std::vector<project::Rewards::RewardEntityData>& CurrentLevelRewards()
+        const override {
         return _currentRewardsData.Rewards;
     }
     [[nodiscard]] bool IsLastStageOnLevel() const override { return _isLastStageOnLevel; }
     void ShowStarted() override;
     void HideStarted() override;
-    [[nodiscard]] int GetRewardMultiplier() const override { return _currentRewardsData.Multiply.RewardMultiplier; }
+    [[nodiscard]] int GetRewardMultiplier() const override {
+        return _currentRewardsData.Multiply.RewardMultiplier;
+    }
     void ApplyMultipliedReward(project::Rewards::ERewardType rewardType, std::string_view currencyId,
                                app::ECostType costType, int cost) override;
     [[nodiscard]] int GetLevelReward(project::Rewards::ERewardType rewardType,
