@@ -12,6 +12,7 @@
 #include "battle/levels/LevelsConfigs.h"
 #include "battle/levels/LevelsContainer.h"
 #include "battle/levels/LevelsFunnelController.h"
+#include "battle/progress/IDailyOperationsLevelSystem.h"
 #include "battle/progress/IPvpLevelsSystem.h"
 #include "battle/support/BattleTestContext.h"
 #include "support/LogCapture.h"
@@ -97,6 +98,39 @@ TEST_F(LevelControllerTest, APvpLevelLoadsInModePvpAtItsFirstStageAndTheCampaign
     EXPECT_EQ(pvpMode, EGameMode::PVP);
     EXPECT_EQ(controller.GameMode(), EGameMode::MAIN_SAGA);
     EXPECT_EQ(changed, (std::vector<std::string>{"pvp_three stage 0", "five stage 0"}));
+    controller.Dispose();
+}
+
+class FakeDailyLevels final : public IDailyOperationsLevelSystem {
+public:
+    [[nodiscard]] int StageIndex() const override { return 2; }
+    [[nodiscard]] int MaxBotsCount() const override { return 1; }
+};
+
+TEST_F(LevelControllerTest, ADailyOperationsLevelLoadsInItsModeAtItsStageAndTheCampaignTakesItsModeBack) {
+    _controller->Dispose();
+    FakeDailyLevels daily;
+    LevelController controller(_levelSystem, _context.Resolve<LevelTemplateFactory>(),
+                               _context.Resolve<platform::Assets>(), _context.Test().Stepper().Loop(), nullptr,
+                               &daily);
+    controller.Initialize();
+    std::vector<std::string> changed;
+    controller.LevelChanged.Subscribe([&](const std::string& id, LevelInfo& level) {
+        changed.push_back(id + " stage " + std::to_string(level.CurrentStageIndex()));
+    });
+    const LevelConfig mission = Level("daily_three", "levels/test/three_stages", 3, 1);
+
+    daily.LevelChanged.Invoke(mission);
+    const EGameMode requested = controller.GameMode();
+    _context.Step(3);
+    const EGameMode dailyMode = controller.GameMode();
+    _levelSystem.LoadLevel(1);
+    _context.Step(3);
+
+    EXPECT_EQ(requested, EGameMode::DAILY_OPERATIONS);
+    EXPECT_EQ(dailyMode, EGameMode::DAILY_OPERATIONS);
+    EXPECT_EQ(controller.GameMode(), EGameMode::MAIN_SAGA);
+    EXPECT_EQ(changed, (std::vector<std::string>{"daily_three stage 2", "five stage 0"}));
     controller.Dispose();
 }
 
