@@ -34,7 +34,50 @@ IdleEarningRewardData LoadReward(const nlohmann::json& json, const std::string& 
     return reward;
 }
 
+void AddBand(IdleEarningRewardsByLevelData band, std::string_view source,
+             std::vector<IdleEarningRewardsByLevelData>& bands) {
+    std::erase_if(band.Rewards, [&](const IdleEarningRewardData& reward) {
+        if (IdleEarningRewardsConfigs::IsSupportedRewardType(reward.RewardType)) {
+            return false;
+        }
+        platform::Log::Error("IdleEarningRewardsConfigs", "Load",
+                             std::string(source) + ": band of level " + std::to_string(band.Level) +
+                                 ": reward '" + reward.Id + "' of unsupported type " +
+                                 RewardTypeExtensions::MemberName(reward.RewardType) + " dropped");
+        return true;
+    });
+    bands.push_back(std::move(band));
+}
+
 }  // namespace
+
+bool IdleEarningRewardsConfigs::IsSupportedRewardType(ERewardType type) {
+    return type == ERewardType::CURRENCY || type == ERewardType::CURRENCY_BY_LEVEL ||
+           type == ERewardType::SKINS_BOOSTER;
+}
+
+std::vector<IdleEarningRewardsByLevelData> IdleEarningRewardsConfigs::DropUnsupportedRewards(
+    std::vector<IdleEarningRewardsByLevelData> bands, std::string_view source) {
+    std::vector<IdleEarningRewardsByLevelData> kept;
+    kept.reserve(bands.size());
+    for (auto& band : bands) {
+        AddBand(std::move(band), source, kept);
+    }
+    return kept;
+}
+
+const std::vector<IdleEarningRewardData>& IdleEarningRewardsConfigs::GetRewardsForLevel(int level) const {
+    static const std::vector<IdleEarningRewardData> none;
+    if (_idleEarningRewards.empty()) {
+        return none;
+    }
+    for (auto band = _idleEarningRewards.rbegin(); band != _idleEarningRewards.rend(); ++band) {
+        if (band->Level <= level) {
+            return band->Rewards;
+        }
+    }
+    return _idleEarningRewards.back().Rewards;
+}
 
 bool DayTimeData::TryParse(std::string_view text, int& seconds) {
     int hours = 0;
@@ -104,7 +147,7 @@ IdleEarningRewardsConfigs IdleEarningRewardsConfigs::Load(const nlohmann::json& 
                         LoadReward(rewards[j], bandSource + ".rewards[" + std::to_string(j) + "]"));
                 }
             }
-            config._idleEarningRewards.push_back(std::move(band));
+            AddBand(std::move(band), bandSource, config._idleEarningRewards);
         }
     }
     {

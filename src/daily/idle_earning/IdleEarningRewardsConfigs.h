@@ -68,6 +68,11 @@ class IdleEarningRewardsConfigs {
 public:
     // Reads the asset record; missing keys keep their defaults, bad values are logged with source.
     [[nodiscard]] static IdleEarningRewardsConfigs Load(const nlohmann::json& json, std::string_view source);
+    // The reward types an idle row can pay: CURRENCY, CURRENCY_BY_LEVEL and SKINS_BOOSTER.
+    [[nodiscard]] static bool IsSupportedRewardType(project::Rewards::ERewardType type);
+    // The bands with every row of an unsupported type logged (with source) and removed.
+    [[nodiscard]] static std::vector<IdleEarningRewardsByLevelData> DropUnsupportedRewards(
+        std::vector<IdleEarningRewardsByLevelData> bands, std::string_view source);
 
     [[nodiscard]] const IdleEarningRemoteConfigData& RemoteConfigData() const { return _remoteConfigData; }
     [[nodiscard]] const DayTimeData& ResetInstantRewardTime() const { return _resetInstantRewardTime; }
@@ -78,6 +83,9 @@ public:
         return _idleEarningRewards;
     }
     [[nodiscard]] const project::Rewards::LocalizationData& LocalizationData() const { return _localizationData; }
+    // The rows of the last band whose Level is at most level; below every band, the last band's;
+    // none without bands.
+    [[nodiscard]] const std::vector<IdleEarningRewardData>& GetRewardsForLevel(int level) const;
 
     void SetRewardsData(std::vector<IdleEarningRewardsByLevelData> bands) { _idleEarningRewards = std::move(bands); }
     void SetIdleRewardConfig(const IdleRewardConfigData& data) { _idleRewardConfig = data; }
