@@ -24,7 +24,10 @@ void InstantRewardsResetTimer::StartTimer() {
 }
 
 void InstantRewardsResetTimer::StopTimer() {
-    _routines.StopRoutine(_routine);
+    // An empty handle asks nothing of the runner, which may be gone when the timer goes.
+    if (_routine) {
+        _routines.StopRoutine(_routine);
+    }
     _routine = {};
 }
 
