@@ -6,7 +6,8 @@
 namespace project {
 
 void InstallRoamingBonusConfigs(platform::di::Container& container, const std::filesystem::path& assetsRoot) {
-    brevok::RoamingBonus::RoamingBonusConfigsAssetInstaller::FromAssets(assetsRoot).InstallBindings(container);
+    brevok::RoamingBonus::RoamingBonusConfigsAssetInstaller::FromAssets(assetsRoot)
+        .InstallBindings(container);
 }
 
 std::shared_ptr<brevok::Menu::BaseMainMenuModuleInstaller> MakeRoamingBonusMainMenuModule(bool devPanel) {
@@ -17,7 +18,8 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> RoamingB
     return brevok::RoamingBonus::RoamingBonusConfigsAssetInstaller::SheetParsers();
 }
 
-void RegisterRoamingBonusComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterRoamingBonusComponents(platform::ComponentRegistry& registry,
+                                    platform::di::ComponentInjectors& injectors) {
     brevok::RoamingBonus::RegisterRoamingBonusComponents(registry, injectors);
 }
 

@@ -27,11 +27,14 @@ namespace project {
 
 void InstallRoamingBonusConfigs(platform::di::Container& container, const std::filesystem::path& assetsRoot);
 
-[[nodiscard]] std::shared_ptr<brevok::Menu::BaseMainMenuModuleInstaller> MakeRoamingBonusMainMenuModule(bool devPanel);
+[[nodiscard]] std::shared_ptr<brevok::Menu::BaseMainMenuModuleInstaller> MakeRoamingBonusMainMenuModule(
+    bool devPanel);
 
 // The "roaming_bonus" balance sheet's parser.
-[[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> RoamingBonusSheetParsers();
+[[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+RoamingBonusSheetParsers();
 
-void RegisterRoamingBonusComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterRoamingBonusComponents(platform::ComponentRegistry& registry,
+                                    platform::di::ComponentInjectors& injectors);
 
 }  // namespace project

@@ -36,9 +36,9 @@
 #include "menu/shell/PopupDISpawnService.h"
 #include "platform/devpanel/BaseDevToolHandler.h"
 #include "platform/devpanel/DevToolController.h"
+#include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
 #include "services/analytics/events/MetaProgressionAnalytics.h"
-#include "platform/di/Container.h"
 
 namespace brevok::RoamingBonus {
 
@@ -67,7 +67,8 @@ void RoamingBonusAssetInstaller::InstallBindings(platform::di::Container& contai
     }
 }
 
-void RegisterRoamingBonusComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterRoamingBonusComponents(platform::ComponentRegistry& registry,
+                                    platform::di::ComponentInjectors& injectors) {
     UI::UIRoamingBonusView::Register(registry, injectors);
     UI::UIRoamingBonusAnimatedEntity::Register(registry, injectors);
     UI::UIRoamingBonusDroneController::Register(registry, injectors);

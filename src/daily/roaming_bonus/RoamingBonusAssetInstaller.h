@@ -27,6 +27,7 @@ private:
 };
 
 // The drone's view, entity, drone mover and popup parts, for templates.
-void RegisterRoamingBonusComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterRoamingBonusComponents(platform::ComponentRegistry& registry,
+                                    platform::di::ComponentInjectors& injectors);
 
 }  // namespace brevok::RoamingBonus

@@ -17,12 +17,15 @@ namespace {
 
 template <class T>
 void BindShared(platform::di::Container& container, const T& value) {
-    container.Bind<T>().FromFactory([value](platform::di::Container&) { return std::make_unique<T>(value); }).AsSingle();
+    container.Bind<T>()
+        .FromFactory([value](platform::di::Container&) { return std::make_unique<T>(value); })
+        .AsSingle();
 }
 
 }  // namespace
 
-RoamingBonusConfigsAsset RoamingBonusConfigsAssetInstaller::LoadConfig(const std::filesystem::path& assetsRoot) {
+RoamingBonusConfigsAsset RoamingBonusConfigsAssetInstaller::LoadConfig(
+    const std::filesystem::path& assetsRoot) {
     const std::string source = (assetsRoot / ConfigPath).string();
     std::ifstream file(source, std::ios::binary);
     std::string reason = "the file cannot be read";
@@ -30,22 +33,26 @@ RoamingBonusConfigsAsset RoamingBonusConfigsAssetInstaller::LoadConfig(const std
     if (file) {
         std::ostringstream text;
         text << file.rdbuf();
-        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) && json.is_object()) {
+        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) &&
+            json.is_object()) {
             return RoamingBonusConfigsAsset::Load(json, source);
         }
         if (reason.empty()) {
             reason = "it is not a JSON object";
         }
     }
-    platform::Log::Error("RoamingBonusConfigsAssetInstaller", "LoadConfig", source + ": " + reason + "; defaults used");
+    platform::Log::Error("RoamingBonusConfigsAssetInstaller", "LoadConfig",
+                         source + ": " + reason + "; defaults used");
     return RoamingBonusConfigsAsset{};
 }
 
-RoamingBonusConfigsAssetInstaller RoamingBonusConfigsAssetInstaller::FromAssets(const std::filesystem::path& assetsRoot) {
+RoamingBonusConfigsAssetInstaller RoamingBonusConfigsAssetInstaller::FromAssets(
+    const std::filesystem::path& assetsRoot) {
     return RoamingBonusConfigsAssetInstaller(LoadConfig(assetsRoot));
 }
 
-std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> RoamingBonusConfigsAssetInstaller::SheetParsers() {
+std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+RoamingBonusConfigsAssetInstaller::SheetParsers() {
     std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
     Quenby::BalanceSheets::CsvSheetParserConfig sheet;
     if (Quenby::BalanceSheets::TryFindShippedSheet("roaming_bonus", sheet)) {

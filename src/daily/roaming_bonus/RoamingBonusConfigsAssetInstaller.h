@@ -22,10 +22,12 @@ public:
     static constexpr const char* ConfigPath = "configs/roaming_bonus.json";
 
     explicit RoamingBonusConfigsAssetInstaller(RoamingBonusConfigsAsset asset) : _asset(std::move(asset)) {}
-    [[nodiscard]] static RoamingBonusConfigsAssetInstaller FromAssets(const std::filesystem::path& assetsRoot);
+    [[nodiscard]] static RoamingBonusConfigsAssetInstaller FromAssets(
+        const std::filesystem::path& assetsRoot);
     [[nodiscard]] static RoamingBonusConfigsAsset LoadConfig(const std::filesystem::path& assetsRoot);
     // The "roaming_bonus" sheet's parser, which fills the configs bound here.
-    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> SheetParsers();
+    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+    SheetParsers();
     void InstallBindings(platform::di::Container& container) override;
 
 private:

@@ -45,7 +45,9 @@ public:
         }
         out = value.get<T>();
     }
-    void Warn(const std::string& text) const { platform::Log::Warning(ClassName, "Load", _place + " " + text); }
+    void Warn(const std::string& text) const {
+        platform::Log::Warning(ClassName, "Load", _place + " " + text);
+    }
 
 private:
     const nlohmann::json& _json;
@@ -64,8 +66,9 @@ bool TryReadCostType(const std::string& name, app::ECostType& type) {
 
 }  // namespace
 
-void RoamingBonusCommonDataConfig::Setup(int availableFromLevel, int minCooldownSeconds, int maxCooldownSeconds,
-                                         float moveTimeSeconds, int dailyMaxShowCount) {
+void RoamingBonusCommonDataConfig::Setup(int availableFromLevel, int minCooldownSeconds,
+                                         int maxCooldownSeconds, float moveTimeSeconds,
+                                         int dailyMaxShowCount) {
     _availableFromLevel = availableFromLevel;
     _minCooldownSeconds = minCooldownSeconds;
     _maxCooldownSeconds = maxCooldownSeconds;
@@ -104,7 +107,8 @@ RoamingBonusConfigsAsset RoamingBonusConfigsAsset::Load(const nlohmann::json& js
         remote.Read("IsEnabled", asset.Remote.IsEnabled);
     }
     std::vector<RoamingBonusRewardGroupData> groups;
-    const nlohmann::json& groupsJson = json.contains("rewardGroups") ? json["rewardGroups"] : nlohmann::json::array();
+    const nlohmann::json& groupsJson =
+        json.contains("rewardGroups") ? json["rewardGroups"] : nlohmann::json::array();
     for (std::size_t i = 0; groupsJson.is_array() && i < groupsJson.size(); ++i) {
         const std::string place = file + " rewardGroups[" + std::to_string(i) + "]";
         Reader group(groupsJson[i], place);
@@ -119,9 +123,9 @@ RoamingBonusConfigsAsset RoamingBonusConfigsAsset::Load(const nlohmann::json& js
             continue;
         }
         std::vector<RoamingBonusRewardData> rewards;
-        const nlohmann::json& rewardsJson =
-            groupsJson[i].is_object() && groupsJson[i].contains("Rewards") ? groupsJson[i]["Rewards"]
-                                                                           : nlohmann::json::array();
+        const nlohmann::json& rewardsJson = groupsJson[i].is_object() && groupsJson[i].contains("Rewards")
+                                                ? groupsJson[i]["Rewards"]
+                                                : nlohmann::json::array();
         for (std::size_t r = 0; rewardsJson.is_array() && r < rewardsJson.size(); ++r) {
             Reader reward(rewardsJson[r], place + " Rewards[" + std::to_string(r) + "]");
             reward.Known({"RewardType", "RewardId", "RewardAmount"});

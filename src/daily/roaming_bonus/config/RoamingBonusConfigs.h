@@ -69,7 +69,9 @@ struct RoamingBonusRewardGroupData {
 
 class RoamingBonusRewardGroupDataConfig {
 public:
-    [[nodiscard]] const std::vector<RoamingBonusRewardGroupData>& RewardGroups() const { return _rewardGroups; }
+    [[nodiscard]] const std::vector<RoamingBonusRewardGroupData>& RewardGroups() const {
+        return _rewardGroups;
+    }
     void Setup(std::vector<RoamingBonusRewardGroupData> groups) { _rewardGroups = std::move(groups); }
 
 private:

@@ -6,7 +6,8 @@
 
 namespace brevok::RoamingBonus {
 
-RoamingBonusRemoteConfig::RoamingBonusRemoteConfig(Quenby::RemoteConfigs::RemoteConfigStorageManagers* storages)
+RoamingBonusRemoteConfig::RoamingBonusRemoteConfig(
+    Quenby::RemoteConfigs::RemoteConfigStorageManagers* storages)
     : _storage(storages != nullptr ? storages->Find(StorageId) : nullptr) {}
 
 bool RoamingBonusRemoteConfig::IsEnabled(bool defaultValue) const {

@@ -33,7 +33,8 @@ private:
 class RoamingBonusRemoteConfigsWrapper {
 public:
     using Inject = platform::di::Inject<const RoamingBonusRemoteConfigData&, const RoamingBonusRemoteConfig&>;
-    RoamingBonusRemoteConfigsWrapper(const RoamingBonusRemoteConfigData& data, const RoamingBonusRemoteConfig& remote)
+    RoamingBonusRemoteConfigsWrapper(const RoamingBonusRemoteConfigData& data,
+                                     const RoamingBonusRemoteConfig& remote)
         : _data(data), _remote(remote) {}
 
     [[nodiscard]] bool IsEnabled() const;

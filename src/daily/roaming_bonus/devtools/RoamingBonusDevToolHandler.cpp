@@ -49,7 +49,8 @@ void RoamingBonusDevToolHandler::DrawGUI(platform::IDevToolGui& gui) {
         _activator.TryDeactivate();
     }
     gui.EndHorizontal();
-    gui.Label("Can be shown by conditions: " + std::string(_eligibility.IsEligibleToShow() ? "True" : "False"));
+    gui.Label("Can be shown by conditions: " +
+              std::string(_eligibility.IsEligibleToShow() ? "True" : "False"));
     if (gui.Button("Show Event")) {
         ShowEvent();
     }

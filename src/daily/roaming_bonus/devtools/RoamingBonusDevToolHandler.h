@@ -18,17 +18,20 @@ class RoamingBonusDefinitionSelector;
 class RoamingBonusDisplayController;
 class RoamingBonusEligibility;
 
-class RoamingBonusDevToolHandler final : public platform::BaseDevToolHandler, public platform::di::IDisposable {
+class RoamingBonusDevToolHandler final : public platform::BaseDevToolHandler,
+                                         public platform::di::IDisposable {
 public:
     static constexpr const char* Tab = "EVENTS";
     static constexpr const char* Title = "Roaming Bonus";
 
     using Interfaces = platform::di::Interfaces<platform::di::IDisposable>;
-    using Inject = platform::di::Inject<platform::DevToolController*, RoamingBonusActivator&, const RoamingBonusEligibility&,
-                                        RoamingBonusDefinitionSelector&, RoamingBonusDisplayController&,
-                                        IRoamingBonusPopupController&, RoamingBonusClearController&>;
+    using Inject = platform::di::Inject<platform::DevToolController*, RoamingBonusActivator&,
+                                        const RoamingBonusEligibility&, RoamingBonusDefinitionSelector&,
+                                        RoamingBonusDisplayController&, IRoamingBonusPopupController&,
+                                        RoamingBonusClearController&>;
     RoamingBonusDevToolHandler(platform::DevToolController* controller, RoamingBonusActivator& activator,
-                               const RoamingBonusEligibility& eligibility, RoamingBonusDefinitionSelector& selector,
+                               const RoamingBonusEligibility& eligibility,
+                               RoamingBonusDefinitionSelector& selector,
                                RoamingBonusDisplayController& display, IRoamingBonusPopupController& popup,
                                RoamingBonusClearController& clear);
 

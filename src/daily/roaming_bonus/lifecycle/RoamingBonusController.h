@@ -27,8 +27,8 @@ public:
                                         BottomMenu::BottomMenuTabsController&, const RoamingBonusEligibility&,
                                         RoamingBonusLifecycle&>;
     RoamingBonusController(UI::UIRoamingBonusViewProvider& menu, Gameplays::GameplayStateController& gameplay,
-                           BottomMenu::BottomMenuTabsController& tabs, const RoamingBonusEligibility& eligibility,
-                           RoamingBonusLifecycle& lifecycle)
+                           BottomMenu::BottomMenuTabsController& tabs,
+                           const RoamingBonusEligibility& eligibility, RoamingBonusLifecycle& lifecycle)
         : _menu(menu), _gameplay(gameplay), _tabs(tabs), _eligibility(eligibility), _lifecycle(lifecycle) {}
     ~RoamingBonusController() { Unsubscribe(); }
     RoamingBonusController(const RoamingBonusController&) = delete;

@@ -17,10 +17,13 @@ class RoamingBonusDailyShowTracker;
 
 class RoamingBonusEligibility {
 public:
-    using Inject = platform::di::Inject<const Gameplays::GameplayStateController&, const Gameplays::ILevelProvider&,
-                                        const RoamingBonusDailyShowTracker&, const RoamingBonusCommonDataConfig&>;
-    RoamingBonusEligibility(const Gameplays::GameplayStateController& gameplay, const Gameplays::ILevelProvider& level,
-                            const RoamingBonusDailyShowTracker& tracker, const RoamingBonusCommonDataConfig& config)
+    using Inject =
+        platform::di::Inject<const Gameplays::GameplayStateController&, const Gameplays::ILevelProvider&,
+                             const RoamingBonusDailyShowTracker&, const RoamingBonusCommonDataConfig&>;
+    RoamingBonusEligibility(const Gameplays::GameplayStateController& gameplay,
+                            const Gameplays::ILevelProvider& level,
+                            const RoamingBonusDailyShowTracker& tracker,
+                            const RoamingBonusCommonDataConfig& config)
         : _gameplay(gameplay), _level(level), _tracker(tracker), _config(config) {}
 
     [[nodiscard]] bool IsEligibleToShow() const;

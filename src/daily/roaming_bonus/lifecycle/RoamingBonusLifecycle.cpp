@@ -10,9 +10,11 @@
 
 namespace brevok::RoamingBonus {
 
-RoamingBonusLifecycle::RoamingBonusLifecycle(const RoamingBonusEligibility& eligibility, RoamingBonusTimeService& time,
+RoamingBonusLifecycle::RoamingBonusLifecycle(const RoamingBonusEligibility& eligibility,
+                                             RoamingBonusTimeService& time,
                                              RoamingBonusDefinitionSelector& selector,
-                                             RoamingBonusDisplayController& display, RoamingBonusAnalytics& analytics,
+                                             RoamingBonusDisplayController& display,
+                                             RoamingBonusAnalytics& analytics,
                                              RoamingBonusSoundController& sound)
     : _eligibility(eligibility),
       _time(time),

@@ -21,15 +21,17 @@ void BaseRoamingBonusParserProcessor::Process(const RoamingBonusSheetContainer& 
                                "the configs page has no row; the drone keeps its asset's values");
     } else {
         const RoamingBonusSheetContainer::ConfigRow& row = container.configs.front();
-        GetRoamingBonusCommonDataConfig().Setup(row.available_from_level, static_cast<int>(row.cooldown_time.min),
+        GetRoamingBonusCommonDataConfig().Setup(row.available_from_level,
+                                                static_cast<int>(row.cooldown_time.min),
                                                 static_cast<int>(row.cooldown_time.max),
                                                 static_cast<float>(row.moving_time), row.daily_max_count);
     }
     std::vector<RoamingBonusRewardGroupData> groups;
     for (const RoamingBonusSheetContainer::RewardRow& row : container.rewards) {
         if (row.cost.type != app::ECostType::FREE && row.cost.type != app::ECostType::ADS) {
-            platform::Log::Warning(ClassName, "TryProcess",
-                                   "rewards row '" + row.Id + "' refused: its cost type is neither FREE nor ADS");
+            platform::Log::Warning(
+                ClassName, "TryProcess",
+                "rewards row '" + row.Id + "' refused: its cost type is neither FREE nor ADS");
             continue;
         }
         std::vector<RoamingBonusRewardData> rewards;

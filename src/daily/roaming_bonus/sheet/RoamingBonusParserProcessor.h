@@ -28,7 +28,8 @@ protected:
 class RoamingBonusCsvParserProcessor final : public BaseRoamingBonusParserProcessor {
 public:
     using Inject = platform::di::Inject<RoamingBonusCommonDataConfig&, RoamingBonusRewardGroupDataConfig&>;
-    RoamingBonusCsvParserProcessor(RoamingBonusCommonDataConfig& common, RoamingBonusRewardGroupDataConfig& groups)
+    RoamingBonusCsvParserProcessor(RoamingBonusCommonDataConfig& common,
+                                   RoamingBonusRewardGroupDataConfig& groups)
         : _common(common), _groups(groups) {}
 
 protected:
@@ -41,7 +42,8 @@ private:
 };
 
 class RoamingBonusCsvSheetParser final
-    : public Quenby::BalanceSheets::CsvSheetParser<RoamingBonusSheetContainer, RoamingBonusCsvParserProcessor> {
+    : public Quenby::BalanceSheets::CsvSheetParser<RoamingBonusSheetContainer,
+                                                   RoamingBonusCsvParserProcessor> {
 public:
     explicit RoamingBonusCsvSheetParser(Quenby::BalanceSheets::CsvSheetParserConfig config)
         : CsvSheetParser("RoamingBonusCsvSheetParser", std::move(config)) {}

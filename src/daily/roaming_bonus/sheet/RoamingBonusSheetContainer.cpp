@@ -21,7 +21,9 @@ RoamingBonusSheetContainer::RoamingBonusSheetContainer(Quenby::BalanceSheets::IS
     platform::CsvBinder<Elem> element;
     element.Nested("reward", &Elem::reward, project::Rewards::RewardSheetData::Binder());
     platform::CsvBinder<RewardRow> reward;
-    reward.Column("id", &RewardRow::Id).Nested("cost", &RewardRow::cost, cost).List("elements", &RewardRow::elements, element);
+    reward.Column("id", &RewardRow::Id)
+        .Nested("cost", &RewardRow::cost, cost)
+        .List("elements", &RewardRow::elements, element);
     // Rows of a cost type the popup cannot offer are refused one by one, with their key, by the processor.
     AddSheet("rewards", rewards, reward);
 }

@@ -16,8 +16,8 @@ app::DateTime RoamingBonusAnalytics::GetLastStartShowTime() const {
 void RoamingBonusAnalytics::TrackMetaProgressionEvent(std::string_view action) {
     const std::int64_t seconds =
         (_dateTime.Now().Ticks() - GetLastStartShowTime().Ticks()) / app::DateTime::TicksPerSecond;
-    const int time = static_cast<int>(std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(),
-                                                              std::numeric_limits<int>::max()));
+    const int time = static_cast<int>(
+        std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     _analytics.TrackEvent(Id, Id, _tracker.DailyShownCount(), action, time, 0);
 }
 

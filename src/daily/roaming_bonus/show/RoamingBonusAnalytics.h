@@ -23,8 +23,9 @@ class RoamingBonusAnalytics {
 public:
     static constexpr std::string_view Id = "rmo";
 
-    using Inject = platform::di::Inject<Dravik::Analytics::MetaProgressionAnalytics&, const RoamingBonusDailyShowTracker&,
-                                        const RoamingBonusTimeService&, const Dravik::AppInfo::IDateTimeProvider&>;
+    using Inject = platform::di::Inject<Dravik::Analytics::MetaProgressionAnalytics&,
+                                        const RoamingBonusDailyShowTracker&, const RoamingBonusTimeService&,
+                                        const Dravik::AppInfo::IDateTimeProvider&>;
     RoamingBonusAnalytics(Dravik::Analytics::MetaProgressionAnalytics& analytics,
                           const RoamingBonusDailyShowTracker& tracker, const RoamingBonusTimeService& time,
                           const Dravik::AppInfo::IDateTimeProvider& dateTime)

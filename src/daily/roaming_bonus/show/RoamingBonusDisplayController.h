@@ -23,8 +23,9 @@ public:
     static constexpr std::string_view ResourceIdPrefix = "rmo/";
     static constexpr std::string_view Placement = "rmo_screen";
 
-    using Inject = platform::di::Inject<RoamingBonusTimeService&, RoamingBonusDailyShowTracker&, RoamingBonusPresenter&,
-                                        RoamingBonusRewardsController&, RoamingBonusAnalytics&>;
+    using Inject =
+        platform::di::Inject<RoamingBonusTimeService&, RoamingBonusDailyShowTracker&, RoamingBonusPresenter&,
+                             RoamingBonusRewardsController&, RoamingBonusAnalytics&>;
     RoamingBonusDisplayController(RoamingBonusTimeService& time, RoamingBonusDailyShowTracker& tracker,
                                   RoamingBonusPresenter& presenter, RoamingBonusRewardsController& rewards,
                                   RoamingBonusAnalytics& analytics)

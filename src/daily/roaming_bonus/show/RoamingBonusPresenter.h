@@ -18,8 +18,9 @@ struct RoamingBonusVisualConfigs;
 
 class RoamingBonusPresenter {
 public:
-    using Inject = platform::di::Inject<IRoamingBonusDroneView&, IRoamingBonusPopupController&, RoamingBonusAnalytics&,
-                                        RoamingBonusSoundController&, const RoamingBonusVisualConfigs&>;
+    using Inject =
+        platform::di::Inject<IRoamingBonusDroneView&, IRoamingBonusPopupController&, RoamingBonusAnalytics&,
+                             RoamingBonusSoundController&, const RoamingBonusVisualConfigs&>;
     RoamingBonusPresenter(IRoamingBonusDroneView& view, IRoamingBonusPopupController& popup,
                           RoamingBonusAnalytics& analytics, RoamingBonusSoundController& sound,
                           const RoamingBonusVisualConfigs& visuals)

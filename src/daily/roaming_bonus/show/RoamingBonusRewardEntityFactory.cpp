@@ -5,9 +5,11 @@
 
 namespace brevok::RoamingBonus {
 
-project::Rewards::RewardEntityData RoamingBonusRewardEntityFactory::Create(const RoamingBonusRewardData& data) const {
+project::Rewards::RewardEntityData RoamingBonusRewardEntityFactory::Create(
+    const RoamingBonusRewardData& data) const {
     project::Rewards::RewardEntityData entity;
-    if (!_rewards.TryParseReward(data.RewardType, data.RewardId, static_cast<int>(data.RewardAmount), entity)) {
+    if (!_rewards.TryParseReward(data.RewardType, data.RewardId, static_cast<int>(data.RewardAmount),
+                                 entity)) {
         entity = {};
     }
     return entity;

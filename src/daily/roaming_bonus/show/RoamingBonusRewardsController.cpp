@@ -20,11 +20,11 @@ std::vector<project::Rewards::RewardEntityData> RoamingBonusRewardsController::C
     return entities;
 }
 
-platform::Task<void> RoamingBonusRewardsController::ShowAndIssueRewards(const RoamingBonusDefinition& definition,
-                                                                        std::string resourceType,
-                                                                        std::string resourceId,
-                                                                        std::string placement) {
-    std::vector<project::Rewards::RewardEntityData> entities = CreateRewardEntities(definition.RewardDataCollection());
+platform::Task<void> RoamingBonusRewardsController::ShowAndIssueRewards(
+    const RoamingBonusDefinition& definition, std::string resourceType, std::string resourceId,
+    std::string placement) {
+    std::vector<project::Rewards::RewardEntityData> entities =
+        CreateRewardEntities(definition.RewardDataCollection());
     // The collector refuses a whole list for one empty record; the empty ones are already logged.
     std::erase_if(entities, [](const project::Rewards::RewardEntityData& entity) {
         return entity.RewardType == project::Rewards::ERewardType::NONE;

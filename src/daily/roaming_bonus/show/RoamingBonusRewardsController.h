@@ -26,18 +26,21 @@ struct RoamingBonusRewardData;
 
 class RoamingBonusRewardsController {
 public:
-    using Inject = platform::di::Inject<const RoamingBonusRewardEntityFactory&, project::Rewards::RewardsCollector&,
-                                        project::Rewards::IRewardsViewController&, RoamingBonusAnalytics&>;
+    using Inject =
+        platform::di::Inject<const RoamingBonusRewardEntityFactory&, project::Rewards::RewardsCollector&,
+                             project::Rewards::IRewardsViewController&, RoamingBonusAnalytics&>;
     RoamingBonusRewardsController(const RoamingBonusRewardEntityFactory& factory,
                                   project::Rewards::RewardsCollector& collector,
-                                  project::Rewards::IRewardsViewController& view, RoamingBonusAnalytics& analytics)
+                                  project::Rewards::IRewardsViewController& view,
+                                  RoamingBonusAnalytics& analytics)
         : _factory(factory), _collector(collector), _view(view), _analytics(analytics) {}
     RoamingBonusRewardsController(const RoamingBonusRewardsController&) = delete;
     RoamingBonusRewardsController& operator=(const RoamingBonusRewardsController&) = delete;
 
     // Ends when the rewards popup starts hiding (at once when nothing was granted).
-    platform::Task<void> ShowAndIssueRewards(const RoamingBonusDefinition& definition, std::string resourceType,
-                                             std::string resourceId, std::string placement);
+    platform::Task<void> ShowAndIssueRewards(const RoamingBonusDefinition& definition,
+                                             std::string resourceType, std::string resourceId,
+                                             std::string placement);
     // One record per reward, in order; an empty record where one does not convert.
     [[nodiscard]] std::vector<project::Rewards::RewardEntityData> CreateRewardEntities(
         std::span<const RoamingBonusRewardData> rewards) const;

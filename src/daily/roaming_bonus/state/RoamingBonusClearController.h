@@ -12,8 +12,8 @@ class RoamingBonusClearController {
 public:
     using Inject = platform::di::Inject<RoamingBonusDefinitionSelector&, RoamingBonusDailyShowTracker&,
                                         RoamingBonusTimeService&>;
-    RoamingBonusClearController(RoamingBonusDefinitionSelector& selector, RoamingBonusDailyShowTracker& tracker,
-                                RoamingBonusTimeService& time)
+    RoamingBonusClearController(RoamingBonusDefinitionSelector& selector,
+                                RoamingBonusDailyShowTracker& tracker, RoamingBonusTimeService& time)
         : _selector(selector), _tracker(tracker), _time(time) {}
 
     void Clear() {

@@ -17,14 +17,16 @@ class IDateTimeProvider;
 
 namespace brevok::RoamingBonus {
 
-class RoamingBonusDailyShowTracker final : public platform::di::IInitializable, public platform::di::ITickable {
+class RoamingBonusDailyShowTracker final : public platform::di::IInitializable,
+                                           public platform::di::ITickable {
 public:
     static constexpr std::string_view LastShownDateKey = "last_shown_date";
     static constexpr std::string_view DailyShownCountKey = "daily_shown_count";
 
     using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::ITickable>;
     using Inject = platform::di::Inject<platform::ISettingsStore&, const Dravik::AppInfo::IDateTimeProvider&>;
-    RoamingBonusDailyShowTracker(platform::ISettingsStore& store, const Dravik::AppInfo::IDateTimeProvider& dateTime);
+    RoamingBonusDailyShowTracker(platform::ISettingsStore& store,
+                                 const Dravik::AppInfo::IDateTimeProvider& dateTime);
     RoamingBonusDailyShowTracker(const RoamingBonusDailyShowTracker&) = delete;
     RoamingBonusDailyShowTracker& operator=(const RoamingBonusDailyShowTracker&) = delete;
 

@@ -6,8 +6,8 @@
 
 namespace brevok::RoamingBonus {
 
-RoamingBonusDefinitionSelector::RoamingBonusDefinitionSelector(const RoamingBonusDefinitionsController& definitions,
-                                                               platform::ISettingsStore& store)
+RoamingBonusDefinitionSelector::RoamingBonusDefinitionSelector(
+    const RoamingBonusDefinitionsController& definitions, platform::ISettingsStore& store)
     : _definitions(definitions), _store(store) {
     _refillCount = RoamingBonusSaveLoad::LoadInt(_store, RefillCountKey);
     for (const std::string& id : RoamingBonusSaveLoad::LoadList(_store, IdsToShowKey)) {

@@ -22,12 +22,15 @@ public:
     static constexpr std::string_view IdsToShowKey = "ids_to_show";
 
     using Inject = platform::di::Inject<const RoamingBonusDefinitionsController&, platform::ISettingsStore&>;
-    RoamingBonusDefinitionSelector(const RoamingBonusDefinitionsController& definitions, platform::ISettingsStore& store);
+    RoamingBonusDefinitionSelector(const RoamingBonusDefinitionsController& definitions,
+                                   platform::ISettingsStore& store);
     RoamingBonusDefinitionSelector(const RoamingBonusDefinitionSelector&) = delete;
     RoamingBonusDefinitionSelector& operator=(const RoamingBonusDefinitionSelector&) = delete;
 
     // The queued definitions, next first.
-    [[nodiscard]] const std::vector<const RoamingBonusDefinition*>& DefinitionsToShow() const { return _queue; }
+    [[nodiscard]] const std::vector<const RoamingBonusDefinition*>& DefinitionsToShow() const {
+        return _queue;
+    }
     // Removes and returns the next definition, refilling before and after as needed, and saves;
     // none when no group is configured.
     std::optional<RoamingBonusDefinition> Take();

@@ -2,8 +2,8 @@
 
 namespace brevok::RoamingBonus {
 
-RoamingBonusDefinitionsController::RoamingBonusDefinitionsController(const RoamingBonusRewardGroupDataConfig& config,
-                                                                     const RoamingBonusDefinitionFactory& factory) {
+RoamingBonusDefinitionsController::RoamingBonusDefinitionsController(
+    const RoamingBonusRewardGroupDataConfig& config, const RoamingBonusDefinitionFactory& factory) {
     for (const RoamingBonusRewardGroupData& group : config.RewardGroups()) {
         _definitions.push_back(factory.Create(group));
         _byId[group.Id] = _definitions.size() - 1;

@@ -15,13 +15,16 @@ namespace brevok::RoamingBonus {
 
 class RoamingBonusDefinitionsController {
 public:
-    using Inject = platform::di::Inject<const RoamingBonusRewardGroupDataConfig&, const RoamingBonusDefinitionFactory&>;
+    using Inject =
+        platform::di::Inject<const RoamingBonusRewardGroupDataConfig&, const RoamingBonusDefinitionFactory&>;
     RoamingBonusDefinitionsController(const RoamingBonusRewardGroupDataConfig& config,
                                       const RoamingBonusDefinitionFactory& factory);
     RoamingBonusDefinitionsController(const RoamingBonusDefinitionsController&) = delete;
     RoamingBonusDefinitionsController& operator=(const RoamingBonusDefinitionsController&) = delete;
 
-    [[nodiscard]] const std::vector<RoamingBonusDefinition>& RoamingBonusDefinitions() const { return _definitions; }
+    [[nodiscard]] const std::vector<RoamingBonusDefinition>& RoamingBonusDefinitions() const {
+        return _definitions;
+    }
     // True and the definition of id; false (out unchanged) for an unknown id.
     [[nodiscard]] bool TryGetWithId(std::string_view id, const RoamingBonusDefinition*& definition) const;
 

@@ -26,7 +26,8 @@ void RoamingBonusSaveLoad::SaveDateTime(platform::ISettingsStore& store, std::st
     store.SetString(GetPrefsKey(key), app::DateTimeExtensions::ToSerializableString(value));
 }
 
-app::DateTime RoamingBonusSaveLoad::LoadDateTime(const platform::ISettingsStore& store, std::string_view key) {
+app::DateTime RoamingBonusSaveLoad::LoadDateTime(const platform::ISettingsStore& store,
+                                                 std::string_view key) {
     return app::DateTimeExtensions::ParseFromSerializableString(store.GetString(GetPrefsKey(key), ""),
                                                                 app::DateTime::MinValue());
 }

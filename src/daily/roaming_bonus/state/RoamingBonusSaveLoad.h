@@ -24,9 +24,12 @@ public:
     [[nodiscard]] static std::string GetPrefsKey(std::string_view key);
     static void SaveInt(platform::ISettingsStore& store, std::string_view key, int value);
     [[nodiscard]] static int LoadInt(const platform::ISettingsStore& store, std::string_view key);
-    static void SaveDateTime(platform::ISettingsStore& store, std::string_view key, const app::DateTime& value);
-    [[nodiscard]] static app::DateTime LoadDateTime(const platform::ISettingsStore& store, std::string_view key);
-    static void SaveList(platform::ISettingsStore& store, std::string_view key, const std::vector<std::string>& list);
+    static void SaveDateTime(platform::ISettingsStore& store, std::string_view key,
+                             const app::DateTime& value);
+    [[nodiscard]] static app::DateTime LoadDateTime(const platform::ISettingsStore& store,
+                                                    std::string_view key);
+    static void SaveList(platform::ISettingsStore& store, std::string_view key,
+                         const std::vector<std::string>& list);
     [[nodiscard]] static std::vector<std::string> LoadList(const platform::ISettingsStore& store,
                                                            std::string_view key);
 };

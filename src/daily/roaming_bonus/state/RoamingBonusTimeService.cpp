@@ -16,8 +16,9 @@ namespace brevok::RoamingBonus {
 namespace {
 
 app::DateTime AddSeconds(const app::DateTime& moment, double seconds) {
-    const double ticks = std::clamp(static_cast<double>(moment.Ticks()) + seconds * app::DateTime::TicksPerSecond,
-                                    0.0, static_cast<double>(app::DateTime::MaxTicks));
+    const double ticks =
+        std::clamp(static_cast<double>(moment.Ticks()) + seconds * app::DateTime::TicksPerSecond, 0.0,
+                   static_cast<double>(app::DateTime::MaxTicks));
     return app::DateTime(static_cast<std::int64_t>(ticks), moment.Kind());
 }
 
@@ -60,7 +61,8 @@ platform::Task<void> RoamingBonusTimeService::WaitForCooldown(platform::Cancella
     const app::DateTime now = _dateTime.Now();
     if (now < next) {
         const std::int64_t milliseconds = (next.Ticks() - now.Ticks()) / app::DateTime::TicksPerMillisecond;
-        co_await platform::Delay(static_cast<double>(milliseconds) / 1000.0, platform::DelayType::Scaled, token);
+        co_await platform::Delay(static_cast<double>(milliseconds) / 1000.0, platform::DelayType::Scaled,
+                                 token);
         if (token.IsCancellationRequested()) {
             throw platform::OperationCanceledError();
         }

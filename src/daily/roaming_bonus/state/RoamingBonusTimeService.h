@@ -30,7 +30,8 @@ public:
 
     using Inject = platform::di::Inject<platform::ISettingsStore&, const Dravik::AppInfo::IDateTimeProvider&,
                                         const RoamingBonusCommonDataConfig&>;
-    RoamingBonusTimeService(platform::ISettingsStore& store, const Dravik::AppInfo::IDateTimeProvider& dateTime,
+    RoamingBonusTimeService(platform::ISettingsStore& store,
+                            const Dravik::AppInfo::IDateTimeProvider& dateTime,
                             const RoamingBonusCommonDataConfig& config);
     RoamingBonusTimeService(const RoamingBonusTimeService&) = delete;
     RoamingBonusTimeService& operator=(const RoamingBonusTimeService&) = delete;

@@ -59,8 +59,8 @@ platform::Task<bool> UIRoamingBonusAnimatedEntity::Show(platform::CancellationTo
     return _result.Task();
 }
 
-platform::Task<void> UIRoamingBonusAnimatedEntity::WaitForCompleteAnimationByDuration(float seconds,
-                                                                                      platform::CancellationToken token) {
+platform::Task<void> UIRoamingBonusAnimatedEntity::WaitForCompleteAnimationByDuration(
+    float seconds, platform::CancellationToken token) {
     co_await platform::Delay(seconds, platform::DelayType::Scaled, token);
     Complete(false);
 }

@@ -105,7 +105,8 @@ void UIRoamingBonusCollectButtonsController::OnShowFinished() {
         platform::UiTween::Fade(*_tweens, *group, 1.0f, _animationDuration).SetDelay(delay);
     }
     if (platform::RectTransform* container = _buttonsContainer.Get()) {
-        platform::UiTween::AnchorPos(*_tweens, *container, {container->AnchoredPosition().x, 0.0f}, _animationDuration)
+        platform::UiTween::AnchorPos(*_tweens, *container, {container->AnchoredPosition().x, 0.0f},
+                                     _animationDuration)
             .SetDelay(delay)
             .SetEase(platform::Ease::OutBack);
     }

@@ -61,20 +61,24 @@ float UIRoamingBonusDroneController::GetDurationFromDistance(glm::vec2 from, glm
 
 void UIRoamingBonusDroneController::RefillRandomizedPoints() {
     _points = app::RandomExtensions::Shuffle(_waypoints);
-    std::erase_if(_points, [](const platform::Ref<platform::RectTransform>& point) { return point.Get() == nullptr; });
+    std::erase_if(_points,
+                  [](const platform::Ref<platform::RectTransform>& point) { return point.Get() == nullptr; });
 }
 
-platform::Task<void> UIRoamingBonusDroneController::StartInfinityMovementAsync(platform::CancellationToken token) {
+platform::Task<void> UIRoamingBonusDroneController::StartInfinityMovementAsync(
+    platform::CancellationToken token) {
     while (!token.IsCancellationRequested()) {
         _isMoving = true;
-        platform::CancellationTokenSource leg = platform::CancellationTokenSource::CreateLinkedTokenSource({token});
+        platform::CancellationTokenSource leg =
+            platform::CancellationTokenSource::CreateLinkedTokenSource({token});
         const glm::vec2 target = _points.front().Get()->AnchoredPosition();
         const float duration = GetDurationFromDistance(_drone.Get()->AnchoredPosition(), target);
         TrackDirectionAsync(target, leg.Token()).Forget();
         MoveToNextPointAsync(target, duration, leg.Token()).Forget();
         // The stop animation starts that long before the drone arrives.
         if (duration - _timeToStartStopMovement > 0.0f) {
-            co_await platform::Delay(duration - _timeToStartStopMovement, platform::DelayType::Scaled, leg.Token());
+            co_await platform::Delay(duration - _timeToStartStopMovement, platform::DelayType::Scaled,
+                                     leg.Token());
         }
         _isMoving = false;
         co_await platform::Delay(_timeToStartStopMovement, platform::DelayType::Scaled, leg.Token());
@@ -92,8 +96,8 @@ platform::Task<void> UIRoamingBonusDroneController::StartInfinityMovementAsync(p
 
 platform::Task<void> UIRoamingBonusDroneController::MoveToNextPointAsync(glm::vec2 target, float duration,
                                                                          platform::CancellationToken token) {
-    platform::Tween move =
-        platform::UiTween::AnchorPos(*_tweens, *_drone.Get(), target, duration).SetEase(platform::Ease::Linear);
+    platform::Tween move = platform::UiTween::AnchorPos(*_tweens, *_drone.Get(), target, duration)
+                               .SetEase(platform::Ease::Linear);
     platform::CancellationRegistration stop = token.Register([move]() mutable { move.Kill(); });
     co_await platform::Delay(duration, platform::DelayType::Scaled, token);
 }

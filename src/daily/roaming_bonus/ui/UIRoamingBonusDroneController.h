@@ -47,7 +47,8 @@ protected:
 
 private:
     platform::Task<void> StartInfinityMovementAsync(platform::CancellationToken token);
-    platform::Task<void> MoveToNextPointAsync(glm::vec2 target, float duration, platform::CancellationToken token);
+    platform::Task<void> MoveToNextPointAsync(glm::vec2 target, float duration,
+                                              platform::CancellationToken token);
     platform::Task<void> TrackDirectionAsync(glm::vec2 target, platform::CancellationToken token);
     void RefillRandomizedPoints();
     void ApplyDirection();

@@ -32,15 +32,18 @@ void UIRoamingBonusPopup::ForEachWidget(Hook hook) {
 void UIRoamingBonusPopup::Awake() {
     _popup = platform::Ref<platform::Popup>(GetGameObject().GetComponent<platform::Popup>());
     if (platform::Popup* popup = _popup.Get()) {
-        popup->ShowStarted.Subscribe([this] { ForEachWidget([](UIKit::BaseUIWidget& w) { w.OnShowStarted(); }); });
-        popup->ShowFinished.Subscribe([this] { ForEachWidget([](UIKit::BaseUIWidget& w) { w.OnShowFinished(); }); });
+        popup->ShowStarted.Subscribe(
+            [this] { ForEachWidget([](UIKit::BaseUIWidget& w) { w.OnShowStarted(); }); });
+        popup->ShowFinished.Subscribe(
+            [this] { ForEachWidget([](UIKit::BaseUIWidget& w) { w.OnShowFinished(); }); });
         popup->HideStarted.Subscribe([this] {
             Unsubscribe();
             // Hidden from outside (the back button): not collected.
             Finish(false);
             ForEachWidget([](UIKit::BaseUIWidget& w) { w.OnHideStarted(); });
         });
-        popup->HideFinished.Subscribe([this] { ForEachWidget([](UIKit::BaseUIWidget& w) { w.OnHideFinished(); }); });
+        popup->HideFinished.Subscribe(
+            [this] { ForEachWidget([](UIKit::BaseUIWidget& w) { w.OnHideFinished(); }); });
     }
     if (UIRoamingBonusCollectButtonsController* buttons = _collectButtons.Get()) {
         _issued = buttons->RewardIssuedCompletedEvent.Subscribe([this] { Finish(true); });
@@ -75,7 +78,8 @@ void UIRoamingBonusPopup::OnDestroy() {
     Finish(false);
 }
 
-void UIRoamingBonusPopup::Show(const RoamingBonusDefinition& definition, std::function<void(bool)> completed) {
+void UIRoamingBonusPopup::Show(const RoamingBonusDefinition& definition,
+                               std::function<void(bool)> completed) {
     if (UIRoamingBonusCollectButtonsController* buttons = _collectButtons.Get()) {
         buttons->Setup(definition.CostType());
     }

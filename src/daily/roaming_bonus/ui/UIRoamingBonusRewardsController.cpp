@@ -46,8 +46,9 @@ void UIRoamingBonusRewardsController::SpawnReward(const RoamingBonusRewardData& 
 }
 
 std::string UIRoamingBonusRewardsController::GetIcon(const project::Rewards::RewardEntityData& reward) const {
-    return _icons != nullptr ? _icons->GetRewardIconSprite(reward.RewardType, reward.RewardId, reward.RewardAmount)
-                             : std::string();
+    return _icons != nullptr
+               ? _icons->GetRewardIconSprite(reward.RewardType, reward.RewardId, reward.RewardAmount)
+               : std::string();
 }
 
 }  // namespace brevok::RoamingBonus::UI

@@ -34,7 +34,8 @@ class UIRoamingBonusRewardsController final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
     void Construct(platform::UiSystem& ui, platform::di::Container& container,
-                   const RoamingBonusRewardEntityFactory& factory, const project::Rewards::RewardsIconsProvider& icons);
+                   const RoamingBonusRewardEntityFactory& factory,
+                   const project::Rewards::RewardsIconsProvider& icons);
 
     void SetRewards(std::span<const RoamingBonusRewardData> rewards);
     void SpawnReward(const RoamingBonusRewardData& reward);

@@ -20,7 +20,8 @@ platform::Task<bool> UIRoamingBonusViewProvider::PlayAnimation(const RoamingBonu
     return _view->PlayAnimation(visual.UIEntity, std::move(token));
 }
 
-void UIRoamingBonusView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIRoamingBonusView::Register(platform::ComponentRegistry& registry,
+                                  platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIRoamingBonusView>(registry, "UIRoamingBonusView");
 }
 
@@ -78,7 +79,8 @@ UIRoamingBonusAnimatedEntity* UIRoamingBonusView::SpawnEntity(const std::string&
     return entity;
 }
 
-platform::Task<bool> UIRoamingBonusView::PlayAnimation(std::string entityTemplate, platform::CancellationToken token) {
+platform::Task<bool> UIRoamingBonusView::PlayAnimation(std::string entityTemplate,
+                                                       platform::CancellationToken token) {
     UIRoamingBonusAnimatedEntity* entity = SpawnEntity(entityTemplate);
     if (entity == nullptr) {
         co_return false;

@@ -32,7 +32,8 @@ public:
     static constexpr const char* EntityName = "drone";
 
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(UIRoamingBonusViewProvider& provider, platform::UiSystem& ui, platform::di::Container& container);
+    void Construct(UIRoamingBonusViewProvider& provider, platform::UiSystem& ui,
+                   platform::di::Container& container);
 
     // Flies one drone of the template; true when tapped, false when it left, was canceled or could
     // not be made.
