@@ -3,7 +3,8 @@
 # run makes the data folder, the player is set to the drone's first level (5) with sqlite3, then
 # roaming.txt taps consent, the drone (MenuCanvas/MainMenu/roaming_bonus/drone/body), the popup's
 # free collect and the rewards popup's close. Prints the drone's saved keys, Soft before and after,
-# and the drone's "meta_progression" actions.
+# the drone's "meta_progression" actions and the grant's currency event. 1200 frames (about 20 s)
+# end the run before the next cooldown (60 s at the least) could bring a second show.
 # Usage: shots-66/roaming.sh [BREVOK] (default build/test/brevok); writes into shots-66/out/roaming/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -15,9 +16,9 @@ key() { sqlite3 "$out/data/settings.db" "select value from settings where key = 
 
 run --data-dir "$out/data" --frames 120 >"$out/first.log" 2>&1
 sqlite3 "$out/data/settings.db" "delete from settings where key = 'absolute-level-num';
-  insert into settings(key, type, value) values ('absolute-level-num', 'int', '5');"
+  insert into settings(key, type, value) values ('absolute-level-num', 0, 5);"
 soft_before=$(key Currency_Soft)
-run --data-dir "$out/data" --input-script "$here/roaming.txt" --frames 6000 >"$out/roaming.log" 2>&1
+run --data-dir "$out/data" --input-script "$here/roaming.txt" --frames 1200 >"$out/roaming.log" 2>&1
 echo "roaming run: exit 0 (every step of roaming.txt played)"
 grep -E "RoamingBonus" "$out/roaming.log" | sed 's/^/   /' || true
 echo "   Currency_Soft: $soft_before -> $(key Currency_Soft)"
@@ -32,6 +33,6 @@ for line in open(sys.argv[1]):
     p = e.get("params", {})
     if e.get("name") == "meta_progression" and p.get("id") == "rmo":
         print(f'     {p["action"]}: progress {p["progress"]} time {p["time"]}')
-    if e.get("name") in ("item_receive", "currency_earn") and "rmo" in json.dumps(p):
-        print(f'     {e["name"]}: {json.dumps(p, sort_keys=True)}')
+    if str(p.get("item_id", "")).startswith("rmo/"):
+        print(f'     {e["name"]}: {p.get("value")} for {p["item_id"]} at {p.get("screen_id")}')
 PY
