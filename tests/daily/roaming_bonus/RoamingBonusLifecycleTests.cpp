@@ -144,9 +144,14 @@ TEST(RoamingBonusLifecycleTest, ABattleStartedMidFlightDatesTheEndSoTheNextCoold
     rig.Lifecycle().Deactivate();
     rig.Wait(0.5);
 
-    const app::DateTime now = rig.economy->dateTime.now;
-    EXPECT_EQ(rig.Saved("last_shown_time"), app::DateTimeExtensions::ToSerializableString(now));
-    EXPECT_EQ(rig.Get<RoamingBonusTimeService>().GetStartTimePoint(), now);
+    const auto& time = rig.Get<RoamingBonusTimeService>();
+    EXPECT_EQ(rig.Saved("last_shown_time"),
+              app::DateTimeExtensions::ToSerializableString(time.LastShownTime()));
+    // The flight was cut at 10:00:03 and its show ended in the next frame.
+    EXPECT_GE(time.LastShownTime(), testing::Local(10, 0, 3));
+    EXPECT_LT(time.LastShownTime(), testing::Local(10, 0, 4));
+    // Ended before its time on screen was up: the cooldown counts from the end.
+    EXPECT_EQ(time.GetStartTimePoint(), time.LastShownTime());
     EXPECT_EQ(rig.drone.flights, 1);
     // No show starts while the battle runs.
     EXPECT_FALSE(rig.Get<RoamingBonusEligibility>().IsEligibleToShow());
@@ -157,7 +162,7 @@ TEST(RoamingBonusLifecycleTest, TheGrantCarriesTheGroupAndSkipsARewardThatDoesNo
     (void)rig.Get<RoamingBonusDefinitionSelector>().Take();
     (void)rig.Get<RoamingBonusDefinitionSelector>().Take();
     rig.Lifecycle().TryActivate();
-    const double soft = rig.Amount("Soft");
+    const double hard = rig.Amount("Hard");
 
     rig.Wait(1.0);
     rig.drone.Tap();
@@ -166,7 +171,7 @@ TEST(RoamingBonusLifecycleTest, TheGrantCarriesTheGroupAndSkipsARewardThatDoesNo
     rig.Wait(1.0);
 
     ASSERT_EQ(rig.popup.opened, (std::vector<std::string>{"C"}));
-    EXPECT_DOUBLE_EQ(rig.Amount("Soft") - soft, 10.0);
+    EXPECT_DOUBLE_EQ(rig.Amount("Hard") - hard, 2.0);
     ASSERT_EQ(rig.economy->rewardsView.shown.size(), 1u);
     bool carried = false;
     for (const auto& event : rig.economy->analytics.wrapper.sent) {
@@ -185,7 +190,7 @@ TEST(RoamingBonusLifecycleTest, ADayChangeWhileRunningResetsTheCountInItsFirstFr
     ASSERT_EQ(rig.Get<RoamingBonusDailyShowTracker>().DailyShownCount(), 1);
 
     rig.economy->dateTime.now = testing::Local(0, 0, 1, 6);
-    rig.stepper.Step();
+    rig.Get<RoamingBonusDailyShowTracker>().Tick();
 
     EXPECT_EQ(rig.Get<RoamingBonusDailyShowTracker>().DailyShownCount(), 0);
     EXPECT_EQ(rig.Saved("last_shown_date"), "2026-03-06 00:00:00Z");

@@ -1,5 +1,5 @@
 // The drone's services over the skins' economy rig and a commit-tracking store, on a manual local
-// clock and a frame stepper: three FREE groups A (Soft 150), B (Hard 5) and C (Soft 10 and an
+// clock and a frame stepper: three FREE groups A (Soft 150), B (Hard 5) and C (Hard 2 and an
 // unknown currency), cooldown 60-120 s, 12 s on screen, 3 shows a day from level 5. The drone view
 // and the popup are doubles the test drives: a drone is tapped or leaves when told (a canceled flight
 // leaves at once), a popup collects or closes when told. Restart builds the services again over the
@@ -100,7 +100,7 @@ public:
         app::RandomExtensions::Seed(11);
         common.Setup(5, 60, 120, 12.0f, 3);
         groups.Setup({Group("A", {Reward("Soft", 150)}), Group("B", {Reward("Hard", 5)}),
-                      Group("C", {Reward("Soft", 10), Reward("Nowhere", 3)})});
+                      Group("C", {Reward("Hard", 2), Reward("Nowhere", 3)})});
         visuals.Items = {RoamingBonusVisualConfig{"ui/roaming_bonus/drone"}};
         economy = std::make_unique<skins_testing::GameEconomyRig>(store);
         economy->level.level = 5;
@@ -160,10 +160,10 @@ public:
     }
     RoamingBonusLifecycle& Lifecycle() { return Get<RoamingBonusLifecycle>(); }
 
-    // Local time moves with the frames, in steps of half a second.
+    // Local time moves with the frames, in frames of a tenth of a second.
     void Wait(double seconds) {
-        for (double left = seconds; left > 1e-9; left -= 0.5) {
-            const double step = std::min(0.5, left);
+        for (double left = seconds; left > 1e-9; left -= 0.1) {
+            const double step = std::min(0.1, left);
             app::DateTime later;
             if (economy->dateTime.now.TryAddTicks(
                     static_cast<std::int64_t>(step * app::DateTime::TicksPerSecond), later)) {
