@@ -90,6 +90,7 @@
 #include "composition/battle/CombatObjectivesBindings.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
 #include "composition/core_upgrades/CoreUpgradesBindings.h"
+#include "composition/daily/RoamingBonusBindings.h"
 #include "composition/core_upgrades/CoreUpgradesCardBindings.h"
 #include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
 #include "composition/core_upgrades/PerksBindings.h"
@@ -373,6 +374,10 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : IdleEarningSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : RoamingBonusSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
+        InstallRoamingBonusConfigs(container, assetsRoot);
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -480,6 +485,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     RegisterQuestsComponents(app.Registry(), app.Injectors());
     RegisterRegionRushComponents(app.Registry(), app.Injectors());
     RegisterIdleEarningComponents(app.Registry(), app.Injectors());
+    RegisterRoamingBonusComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons, devPanel = run.devPanel,
                                 runSeed = run.seed](platform::di::Container& container) {
@@ -496,7 +502,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
                 brevok::Bonuses::Tutorials::SelectBonusTutorialStarterConfigs::Load(
                     bonusTutorials, "configs/bonus_tutorials"))},
             {std::make_shared<brevok::RegionProgress::RegionProgressSystemAssetInstaller>(),
-             MakeRegionRushMainMenuModule(devPanel), MakeIdleEarningMainMenuModule()})
+             MakeRegionRushMainMenuModule(devPanel), MakeIdleEarningMainMenuModule(),
+             MakeRoamingBonusMainMenuModule(devPanel)})
             .InstallBindings(container);
         brevok::Gameplays::CombatObjectivesVisualConfig objectivesVisual;
         if (auto asset = assets.Load("configs/combat_objectives_visual")) {
