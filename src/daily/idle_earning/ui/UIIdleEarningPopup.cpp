@@ -81,6 +81,7 @@ void UIIdleEarningPopup::UpdatePopup(const std::vector<project::Rewards::RewardE
 
 void UIIdleEarningPopup::SetupAnalyticsData(const std::string& placement) {
     if (auto* analytics = _analytics.Get()) {
+        analytics->ChangeViewId(POPUP_NAME);
         analytics->ChangeViewPlacement(placement);
     }
 }

@@ -26,7 +26,8 @@ void UIInstantEarningPopup::Register(platform::ComponentRegistry& registry,
         .Field("hoursText", &UIInstantEarningPopup::_hoursText)
         .Field("remainingText", &UIInstantEarningPopup::_remainingText)
         .Field("rewardFactory", &UIInstantEarningPopup::_rewardFactory)
-        .Field("rewardsGrid", &UIInstantEarningPopup::_rewardsGrid);
+        .Field("rewardsGrid", &UIInstantEarningPopup::_rewardsGrid)
+        .Field("refillGroup", &UIInstantEarningPopup::_refillGroup);
 }
 
 void UIInstantEarningPopup::Construct(IdleEarningRewardsService& rewards,
@@ -70,6 +71,9 @@ void UIInstantEarningPopup::OnDestroy() {
 void UIInstantEarningPopup::Show(const std::vector<project::Rewards::RewardEntityData>& rewards,
                                  std::function<void()> shown, std::function<void()> hidden) {
     _hidden = std::move(hidden);
+    if (auto* analytics = _analytics.Get()) {
+        analytics->ChangeViewId(POPUP_NAME);
+    }
     Fill(rewards);
     if (auto* buy = _buyButton.Get()) {
         buy->UpdateData({"idle_earning/instant_reward", "idle_earning", "idle_earning"});
@@ -127,6 +131,11 @@ void UIInstantEarningPopup::RefreshButtonsAndTexts() {
     }
     if (platform::Text* hours = _hoursText.Get(); hours != nullptr && _rewards != nullptr) {
         hours->SetParameter("HOURS", FormatRewardHours(_rewards->GetInstantRewardTime()));
+    }
+    // A full stock has no refill to wait for.
+    const bool waiting = _reset != nullptr && _reset->IsTimerActive();
+    if (platform::GameObject* refill = _refillGroup.Get()) {
+        refill->SetActive(waiting);
     }
 }
 

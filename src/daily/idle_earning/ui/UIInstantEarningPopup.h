@@ -2,7 +2,7 @@
 // stands for, the claims left and the time of the next refill, with the reward-by-ad buy button
 // (one skip currency when the player has one, else a rewarded ad) or, with no claim left, the
 // disabled button. Fields: buyButton, disabledButton, refillTimer, notifiers, hoursText,
-// remainingText, rewardFactory, rewardsGrid.
+// remainingText, rewardFactory, rewardsGrid, refillGroup (shown while a refill is awaited).
 #pragma once
 
 #include <functional>
@@ -76,6 +76,7 @@ private:
     platform::Ref<platform::Text> _remainingText;
     platform::Ref<UIIdleEarningRewardFactory> _rewardFactory;
     platform::Ref<platform::GameObject> _rewardsGrid;
+    platform::Ref<platform::GameObject> _refillGroup;
 
     IdleEarningRewardsService* _rewards = nullptr;
     IdleEarningFreeInstantRewardCounterService* _freeCounter = nullptr;
