@@ -89,7 +89,8 @@ bash "$here/roaming.sh" "$brevok"
 
 # 5.
 d="$out/idle/shots"
-prepare "$d" "3 days ago"
+# Below the cap, so the popup's counter runs.
+prepare "$d" "95 minutes ago"
 cp -r "$d" "$d.instant"
 run --data-dir "$d" --input-script "$here/consent.txt" --frames 600 --screenshot "$out/idle_popup.png" >"$d.log" 2>&1
 run --data-dir "$d.instant" --input-script "$here/instant.txt" --frames 600 --screenshot "$out/instant_popup.png" >"$d.instant.log" 2>&1

@@ -12,6 +12,8 @@
 #include "composition/core_upgrades/CoreUpgradesCardBindings.h"
 #include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
 #include "composition/core_upgrades/PerksScreenBindings.h"
+#include "composition/daily/IdleEarningBindings.h"
+#include "composition/daily/RoamingBonusBindings.h"
 #include "composition/pvp/RegionRushBindings.h"
 #include "composition/quests/QuestsBindings.h"
 #include "composition/skins/BoosterStoreBindings.h"
@@ -32,6 +34,7 @@
 #include "monetization/purchases/ui/PurchasesUiComponents.h"
 #include "offers/ui/OfferUIComponents.h"
 #include "skins/debug/UISkinsDevButton.h"
+#include "services/analytics/events/UIFlowAnalyticsComponents.h"
 #include "skins/inventory/ui/InventoryUiComponents.h"
 #include "skins/store/UIDailySlotSkinRewardWidget.h"
 #include "support/LogCapture.h"
@@ -68,10 +71,14 @@ protected:
         project::RegisterPerksScreenComponents(_registry, _injectors);
         project::RegisterQuestsComponents(_registry, _injectors);
         project::RegisterRegionRushComponents(_registry, _injectors);
+        Dravik::Analytics::RegisterUIFlowAnalyticsComponents(_registry, _injectors);
+        project::RegisterIdleEarningComponents(_registry, _injectors);
+        project::RegisterRoamingBonusComponents(_registry, _injectors);
     }
 };
 
-// Every menu, rewards, quests, inventory, store, core upgrades, perks and region rush template builds
+// Every menu, rewards, quests, inventory, store, core upgrades, perks, region rush, idle earning and
+// roaming bonus template builds
 // without a problem, every menu config reads without one, and the flow graph loads; a renamed node or
 // a mistyped field shows up here.
 TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
@@ -83,7 +90,8 @@ TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
         if (key.rfind("ui/menu/", 0) != 0 && key.rfind("ui/rewards/", 0) != 0 &&
             key.rfind("ui/quests/", 0) != 0 && key.rfind("ui/inventory/", 0) != 0 &&
             key.rfind("ui/store/", 0) != 0 && key.rfind("ui/core_upgrades/", 0) != 0 &&
-            key.rfind("ui/perks/", 0) != 0 && key.rfind("ui/region_rush/", 0) != 0) {
+            key.rfind("ui/perks/", 0) != 0 && key.rfind("ui/region_rush/", 0) != 0 &&
+            key.rfind("ui/idle_earning/", 0) != 0 && key.rfind("ui/roaming_bonus/", 0) != 0) {
             continue;
         }
         // The card body is only ever a nested part of the typed cards, whose root brings the presenter.
