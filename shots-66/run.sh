@@ -10,7 +10,8 @@
 #  3. idle.txt killed (SIGKILL) right after the first commit of "idle.earning.last_claim_time" (the
 #     claim's one commit), then a restart: the reward once with the new claim time;
 #  4. the roaming bonus (roaming.sh);
-#  5. screenshots in out/: idle_popup.png, instant_popup.png, drone.png, drone_popup.png.
+#  5. screenshots in out/: idle_popup.png (its counter running), instant_popup.png, idle_button.png (the
+#     menu's button, run 2's folder), idle_ahead.png (run 2's popup), drone.png, drone_popup.png.
 # Usage: shots-66/run.sh [BREVOK] (default build/test/brevok); writes into shots-66/out/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -94,6 +95,7 @@ prepare "$d" "95 minutes ago"
 cp -r "$d" "$d.instant"
 run --data-dir "$d" --input-script "$here/consent.txt" --frames 600 --screenshot "$out/idle_popup.png" >"$d.log" 2>&1
 run --data-dir "$d.instant" --input-script "$here/instant.txt" --frames 600 --screenshot "$out/instant_popup.png" >"$d.instant.log" 2>&1
+run --data-dir "$out/idle/ahead" --input-script "$here/menu.txt" --frames 330 --screenshot "$out/idle_button.png" >"$d.button.log" 2>&1
 d="$out/roaming/shots"
 rm -rf "$d" && mkdir -p "$d"
 run --data-dir "$d/data" --frames 120 >"$d/first.log" 2>&1
