@@ -11,7 +11,8 @@
 #     claim's one commit), then a restart: the reward once with the new claim time;
 #  4. the roaming bonus (roaming.sh);
 #  5. screenshots in out/: idle_popup.png (its counter running), instant_popup.png, idle_button.png (the
-#     menu's button, run 2's folder), idle_ahead.png (run 2's popup), drone.png, drone_popup.png.
+#     menu's button, run 2's folder), idle_ahead.png (run 2's popup); roaming.sh adds
+#     roaming/drone.png and roaming/popup.png.
 # Usage: shots-66/run.sh [BREVOK] (default build/test/brevok); writes into shots-66/out/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -96,12 +97,4 @@ cp -r "$d" "$d.instant"
 run --data-dir "$d" --input-script "$here/consent.txt" --frames 600 --screenshot "$out/idle_popup.png" >"$d.log" 2>&1
 run --data-dir "$d.instant" --input-script "$here/instant.txt" --frames 600 --screenshot "$out/instant_popup.png" >"$d.instant.log" 2>&1
 run --data-dir "$out/idle/ahead" --input-script "$here/menu.txt" --frames 330 --screenshot "$out/idle_button.png" >"$d.button.log" 2>&1
-d="$out/roaming/shots"
-rm -rf "$d" && mkdir -p "$d"
-run --data-dir "$d/data" --frames 120 >"$d/first.log" 2>&1
-sqlite3 "$d/data/settings.db" "delete from settings where key = 'absolute-level-num';
-  insert into settings(key, type, value) values ('absolute-level-num', 0, 5);"
-cp -r "$d/data" "$d/popup"
-run --data-dir "$d/data" --input-script "$here/consent.txt" --frames "${DRONE_FRAMES:-420}" --screenshot "$out/drone.png" >"$d/drone.log" 2>&1
-run --data-dir "$d/popup" --input-script "$here/drone_popup.txt" --frames 700 --screenshot "$out/drone_popup.png" >"$d/popup.log" 2>&1
-echo "5. screenshots: $(cd "$out" && ls *.png | tr '\n' ' ')"
+echo "5. screenshots: $(cd "$out" && ls *.png roaming/*.png | tr '\n' ' ')"
