@@ -18,7 +18,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 brevok="${1:-$here/../build/test/brevok}"
 out="$here/out"
-rm -rf "$out/idle" && mkdir -p "$out/idle"
+rm -rf "$out/idle" "$out"/*.png && mkdir -p "$out/idle"
 run() { "$brevok" --headless --dev-panel --seed 7 --dt 0.0166 "$@"; }
 key() { sqlite3 "$1/settings.db" "select value from settings where key = '$2'"; }
 # A data folder at level 9 with the last claim at the given offset from now ("3 days ago").
