@@ -23,7 +23,8 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> IdleEarn
     return IdleEarning::IdleEarningConfigsAssetInstaller::SheetParsers();
 }
 
-void RegisterIdleEarningComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterIdleEarningComponents(platform::ComponentRegistry& registry,
+                                   platform::di::ComponentInjectors& injectors) {
     IdleEarning::RegisterIdleEarningComponents(registry, injectors);
 }
 

@@ -29,8 +29,10 @@ void InstallIdleEarningSeams(platform::di::Container& container, const std::file
 
 [[nodiscard]] std::shared_ptr<brevok::Menu::BaseMainMenuModuleInstaller> MakeIdleEarningMainMenuModule();
 
-[[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> IdleEarningSheetParsers();
+[[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+IdleEarningSheetParsers();
 
-void RegisterIdleEarningComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterIdleEarningComponents(platform::ComponentRegistry& registry,
+                                   platform::di::ComponentInjectors& injectors);
 
 }  // namespace project

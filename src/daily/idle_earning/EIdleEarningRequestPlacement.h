@@ -5,7 +5,13 @@
 
 namespace brevok::IdleEarning {
 
-enum class EIdleEarningRequestPlacement { NONE = 0, CLICK = 10, TRIGGERED = 20, AUTOSTART = 30, DEVTOOL = 40 };
+enum class EIdleEarningRequestPlacement {
+    NONE = 0,
+    CLICK = 10,
+    TRIGGERED = 20,
+    AUTOSTART = 30,
+    DEVTOOL = 40
+};
 
 [[nodiscard]] constexpr std::string_view PlacementName(EIdleEarningRequestPlacement placement) {
     switch (placement) {

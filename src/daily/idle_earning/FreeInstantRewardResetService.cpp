@@ -12,7 +12,8 @@ namespace brevok::IdleEarning {
 IdleEarningFreeInstantRewardResetDataProvider::IdleEarningFreeInstantRewardResetDataProvider(
     platform::ISettingsStore& store, const Dravik::AppInfo::IDateTimeProvider& dateTime)
     : _store(store), _dateTime(dateTime) {
-    _timeOut = app::DateTimeExtensions::ParseFromSerializableString(_store.GetString(TimeOutKey, ""), app::DateTime());
+    _timeOut = app::DateTimeExtensions::ParseFromSerializableString(_store.GetString(TimeOutKey, ""),
+                                                                    app::DateTime());
 }
 
 void IdleEarningFreeInstantRewardResetDataProvider::SaveDateTime(const app::DateTime& time) {
@@ -27,7 +28,8 @@ void IdleEarningFreeInstantRewardResetDataProvider::SetTimeOutFromNow() {
 FreeInstantRewardResetService::FreeInstantRewardResetService(
     IdleEarningInstantRewardCurrencyController& currency, IdleEarningFreeInstantRewardCounterService& counter,
     IdleEarningFreeInstantRewardResetDataProvider& data, const IdleEarningRewardsConfigs& configs,
-    const Dravik::AppInfo::IDateTimeProvider& dateTime, app::IRoutinesRunner& routines, platform::ISettingsStore& store)
+    const Dravik::AppInfo::IDateTimeProvider& dateTime, app::IRoutinesRunner& routines,
+    platform::ISettingsStore& store)
     : _currency(currency),
       _counter(counter),
       _data(data),
@@ -68,7 +70,8 @@ app::DateTime FreeInstantRewardResetService::NextRefillTime(const app::DateTime&
     const app::DateTime midnight =
         app::DateTime::FromParts(now.Year(), now.Month(), now.Day(), 0, 0, 0, 0, now.Kind());
     app::DateTime today = midnight;
-    (void)midnight.TryAddTicks(static_cast<std::int64_t>(secondsOfDay) * app::DateTime::TicksPerSecond, today);
+    (void)midnight.TryAddTicks(static_cast<std::int64_t>(secondsOfDay) * app::DateTime::TicksPerSecond,
+                               today);
     if (!(today < now)) {
         return today;
     }

@@ -43,19 +43,19 @@ private:
     app::DateTime _timeOut;
 };
 
-class FreeInstantRewardResetService final : public platform::di::IInitializable, public platform::di::IDisposable {
+class FreeInstantRewardResetService final : public platform::di::IInitializable,
+                                            public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<IdleEarningInstantRewardCurrencyController&,
-                                        IdleEarningFreeInstantRewardCounterService&,
-                                        IdleEarningFreeInstantRewardResetDataProvider&, const IdleEarningRewardsConfigs&,
-                                        const Dravik::AppInfo::IDateTimeProvider&, app::IRoutinesRunner&,
-                                        platform::ISettingsStore&>;
+    using Inject = platform::di::Inject<
+        IdleEarningInstantRewardCurrencyController&, IdleEarningFreeInstantRewardCounterService&,
+        IdleEarningFreeInstantRewardResetDataProvider&, const IdleEarningRewardsConfigs&,
+        const Dravik::AppInfo::IDateTimeProvider&, app::IRoutinesRunner&, platform::ISettingsStore&>;
     FreeInstantRewardResetService(IdleEarningInstantRewardCurrencyController& currency,
                                   IdleEarningFreeInstantRewardCounterService& counter,
                                   IdleEarningFreeInstantRewardResetDataProvider& data,
                                   const IdleEarningRewardsConfigs& configs,
-                                  const Dravik::AppInfo::IDateTimeProvider& dateTime, app::IRoutinesRunner& routines,
-                                  platform::ISettingsStore& store);
+                                  const Dravik::AppInfo::IDateTimeProvider& dateTime,
+                                  app::IRoutinesRunner& routines, platform::ISettingsStore& store);
     FreeInstantRewardResetService(const FreeInstantRewardResetService&) = delete;
     FreeInstantRewardResetService& operator=(const FreeInstantRewardResetService&) = delete;
 
@@ -64,7 +64,9 @@ public:
 
     [[nodiscard]] app::DateTime TimeOut() const { return _data.TimeOut(); }
     [[nodiscard]] bool IsTimerActive() const { return _timer.IsTimerActive(); }
-    void SetMaxFreeInstantRewardsAvailableState(bool isFull) { FreeInstantRewardsAvailableStateChanged.Invoke(isFull); }
+    void SetMaxFreeInstantRewardsAvailableState(bool isFull) {
+        FreeInstantRewardsAvailableStateChanged.Invoke(isFull);
+    }
     // One tick of the refill countdown (the routine's step).
     void CheckTimer() { _timer.Check(); }
 

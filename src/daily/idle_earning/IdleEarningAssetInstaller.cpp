@@ -5,19 +5,10 @@
 
 #include "app/balance/ShippedBalanceSheets.h"
 #include "app/info/IDateTimeProvider.h"
-#include "app/remote_configs/RemoteConfigStorageManagers.h"
-#include "battle/progress/ILevelProvider.h"
-#include "economy/currencies/CurrencyManager.h"
-#include "economy/rewards/RewardSeams.h"
-#include "economy/rewards/RewardsCollector.h"
-#include "economy/rewards/RewardsEntitiesProvider.h"
-#include "menu/shell/PopupDISpawnService.h"
-#include "platform/store/ISettingsStore.h"
-#include "services/analytics/core/Analytic.h"
-#include "services/analytics/events/CollectorAnalytics.h"
-#include "services/analytics/events/MetaProgressionAnalytics.h"
 #include "app/project/IRoutinesRunner.h"
 #include "app/project/ProjectRoutinesRunner.h"
+#include "app/remote_configs/RemoteConfigStorageManagers.h"
+#include "battle/progress/ILevelProvider.h"
 #include "daily/idle_earning/FreeInstantRewardResetService.h"
 #include "daily/idle_earning/IdleEarningAvailableStateProvider.h"
 #include "daily/idle_earning/IdleEarningConfigWrapper.h"
@@ -40,13 +31,23 @@
 #include "daily/idle_earning/ui/UIIdleEarningWidgets.h"
 #include "daily/idle_earning/ui/UIIdleTimeCounterWidget.h"
 #include "daily/idle_earning/ui/UIInstantEarningPopup.h"
+#include "economy/currencies/CurrencyManager.h"
+#include "economy/rewards/RewardSeams.h"
+#include "economy/rewards/RewardsCollector.h"
+#include "economy/rewards/RewardsEntitiesProvider.h"
+#include "menu/shell/PopupDISpawnService.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/store/ISettingsStore.h"
 #include "platform/store/Json.h"
+#include "services/analytics/core/Analytic.h"
+#include "services/analytics/events/CollectorAnalytics.h"
+#include "services/analytics/events/MetaProgressionAnalytics.h"
 
 namespace brevok::IdleEarning {
 
-IdleEarningConfigsAssetInstaller IdleEarningConfigsAssetInstaller::FromAssets(const std::filesystem::path& assetsRoot) {
+IdleEarningConfigsAssetInstaller IdleEarningConfigsAssetInstaller::FromAssets(
+    const std::filesystem::path& assetsRoot) {
     const std::string source = (assetsRoot / "configs" / "idle_earning.json").string();
     std::ifstream file(source, std::ios::binary);
     std::string reason = "the file cannot be read";
@@ -54,18 +55,22 @@ IdleEarningConfigsAssetInstaller IdleEarningConfigsAssetInstaller::FromAssets(co
     if (file) {
         std::ostringstream text;
         text << file.rdbuf();
-        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) && json.is_object()) {
+        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) &&
+            json.is_object()) {
             return IdleEarningConfigsAssetInstaller(IdleEarningRewardsConfigs::Load(json, source));
         }
         if (reason.empty()) {
             reason = "it is not a JSON object";
         }
     }
-    platform::Log::Error("IdleEarningConfigsAssetInstaller", "FromAssets", source + ": " + reason + "; defaults used");
-    return IdleEarningConfigsAssetInstaller(IdleEarningRewardsConfigs::Load(nlohmann::json::object(), source));
+    platform::Log::Error("IdleEarningConfigsAssetInstaller", "FromAssets",
+                         source + ": " + reason + "; defaults used");
+    return IdleEarningConfigsAssetInstaller(
+        IdleEarningRewardsConfigs::Load(nlohmann::json::object(), source));
 }
 
-std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> IdleEarningConfigsAssetInstaller::SheetParsers() {
+std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+IdleEarningConfigsAssetInstaller::SheetParsers() {
     std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
     Quenby::BalanceSheets::CsvSheetParserConfig sheet;
     if (Quenby::BalanceSheets::TryFindShippedSheet("idle_earning", sheet)) {
@@ -112,7 +117,8 @@ void IdleEarningAssetInstaller::InstallBindings(platform::di::Container& contain
     container.BindInterfacesAndSelfTo<IdleEarningShowWindowProvider>().AsSingle().NonLazy();
 }
 
-void RegisterIdleEarningComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterIdleEarningComponents(platform::ComponentRegistry& registry,
+                                   platform::di::ComponentInjectors& injectors) {
     UIIdleEarningOpenButton::Register(registry, injectors);
     UIIdleEarningNotifierWidget::Register(registry, injectors);
     UIIdleEarningRateItem::Register(registry, injectors);

@@ -26,12 +26,14 @@ namespace brevok::IdleEarning {
 
 class IdleEarningConfigsAssetInstaller final {
 public:
-    explicit IdleEarningConfigsAssetInstaller(IdleEarningRewardsConfigs configs) : _configs(std::move(configs)) {}
+    explicit IdleEarningConfigsAssetInstaller(IdleEarningRewardsConfigs configs)
+        : _configs(std::move(configs)) {}
     // The asset from configs/idle_earning.json under assetsRoot; a missing or broken file is logged
     // and the built-in defaults are used.
     [[nodiscard]] static IdleEarningConfigsAssetInstaller FromAssets(const std::filesystem::path& assetsRoot);
     // The "idle_earning" balance sheet's parser; none (logged) when the build lists no such sheet.
-    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> SheetParsers();
+    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+    SheetParsers();
 
     void InstallBindings(platform::di::Container& container);
 
@@ -45,6 +47,7 @@ public:
 };
 
 // Registers the idle earning components of the templates.
-void RegisterIdleEarningComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterIdleEarningComponents(platform::ComponentRegistry& registry,
+                                   platform::di::ComponentInjectors& injectors);
 
 }  // namespace brevok::IdleEarning

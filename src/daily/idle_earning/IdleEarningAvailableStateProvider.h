@@ -18,7 +18,8 @@ class IdleEarningAvailableStateProvider final : public platform::di::IInitializa
                                                 public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<const IdleEarningConfigWrapper&, Gameplays::ILevelProvider&>;
-    IdleEarningAvailableStateProvider(const IdleEarningConfigWrapper& config, Gameplays::ILevelProvider& level)
+    IdleEarningAvailableStateProvider(const IdleEarningConfigWrapper& config,
+                                      Gameplays::ILevelProvider& level)
         : _config(config), _level(level) {}
     IdleEarningAvailableStateProvider(const IdleEarningAvailableStateProvider&) = delete;
     IdleEarningAvailableStateProvider& operator=(const IdleEarningAvailableStateProvider&) = delete;

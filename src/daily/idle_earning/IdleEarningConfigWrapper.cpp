@@ -11,8 +11,9 @@ IdleEarningRemoteConfig::IdleEarningRemoteConfig(RemoteConfigs::RemoteConfigStor
     : _storage(storages != nullptr ? storages->Find(StorageId) : nullptr) {}
 
 bool IdleEarningRemoteConfig::IsEnabled(bool defaultValue) const {
-    return _storage != nullptr ? RemoteConfigs::RemoteConfigsExtensions::GetBool(*_storage, EnabledKey, defaultValue)
-                               : defaultValue;
+    return _storage != nullptr
+               ? RemoteConfigs::RemoteConfigsExtensions::GetBool(*_storage, EnabledKey, defaultValue)
+               : defaultValue;
 }
 
 int IdleEarningRemoteConfig::ActivateFromLevel(int defaultValue) const {
@@ -28,7 +29,8 @@ bool IdleEarningConfigWrapper::IsEnabled() const {
 
 int IdleEarningConfigWrapper::ActivateFromLevel() const {
     const IdleEarningRemoteConfigData& local = _configs.RemoteConfigData();
-    return local.IgnoreRemoteConfig ? local.ActivateFromLevel : _remote.ActivateFromLevel(local.ActivateFromLevel);
+    return local.IgnoreRemoteConfig ? local.ActivateFromLevel
+                                    : _remote.ActivateFromLevel(local.ActivateFromLevel);
 }
 
 }  // namespace brevok::IdleEarning

@@ -22,12 +22,14 @@ class IdleEarningFreeInstantRewardCounterService final : public platform::di::II
 public:
     static constexpr std::string_view UsedCountKey = "idle.earning.free_reward_used_count";
 
-    using Inject = platform::di::Inject<IdleEarningInstantRewardCurrencyController&, platform::ISettingsStore&>;
+    using Inject =
+        platform::di::Inject<IdleEarningInstantRewardCurrencyController&, platform::ISettingsStore&>;
     IdleEarningFreeInstantRewardCounterService(IdleEarningInstantRewardCurrencyController& currency,
                                                platform::ISettingsStore& store)
         : _currency(currency), _store(store) {}
     IdleEarningFreeInstantRewardCounterService(const IdleEarningFreeInstantRewardCounterService&) = delete;
-    IdleEarningFreeInstantRewardCounterService& operator=(const IdleEarningFreeInstantRewardCounterService&) = delete;
+    IdleEarningFreeInstantRewardCounterService& operator=(const IdleEarningFreeInstantRewardCounterService&) =
+        delete;
 
     void Initialize() override;
     void Dispose() override;

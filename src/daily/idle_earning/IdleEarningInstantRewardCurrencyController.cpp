@@ -16,8 +16,9 @@ IdleEarningInstantRewardCurrencyController::IdleEarningInstantRewardCurrencyCont
 
 void IdleEarningInstantRewardCurrencyController::Initialize() {
     if (_currency != nullptr) {
-        _changed = _currency->Changed.Subscribe(
-            [this](Quenby::Currencies::Currency&, double amount) { AmountChanged.Invoke(static_cast<int>(amount)); });
+        _changed = _currency->Changed.Subscribe([this](Quenby::Currencies::Currency&, double amount) {
+            AmountChanged.Invoke(static_cast<int>(amount));
+        });
     }
 }
 
@@ -50,8 +51,9 @@ bool IdleEarningInstantRewardCurrencyController::TrySpend(int amount) {
 
 bool IdleEarningInstantRewardCurrencyController::TryEarn(int amount, bool clamp) {
     if (amount < 1) {
-        platform::Log::Warning("IdleEarningInstantRewardCurrencyController", "TryEarn",
-                               "Attempted to earn a non-positive amount of counts: " + std::to_string(amount));
+        platform::Log::Warning(
+            "IdleEarningInstantRewardCurrencyController", "TryEarn",
+            "Attempted to earn a non-positive amount of counts: " + std::to_string(amount));
         return false;
     }
     if (_currency == nullptr) {

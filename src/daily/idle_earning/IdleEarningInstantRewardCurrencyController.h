@@ -22,11 +22,13 @@ class IdleEarningInstantRewardCurrencyController final : public platform::di::II
 public:
     static constexpr std::string_view CurrencyId = "IdleEarning_InstantReward";
 
-    using Inject = platform::di::Inject<Quenby::Currencies::CurrencyManager&, const IdleEarningRewardsConfigs&>;
+    using Inject =
+        platform::di::Inject<Quenby::Currencies::CurrencyManager&, const IdleEarningRewardsConfigs&>;
     IdleEarningInstantRewardCurrencyController(Quenby::Currencies::CurrencyManager& currencies,
                                                const IdleEarningRewardsConfigs& configs);
     IdleEarningInstantRewardCurrencyController(const IdleEarningInstantRewardCurrencyController&) = delete;
-    IdleEarningInstantRewardCurrencyController& operator=(const IdleEarningInstantRewardCurrencyController&) = delete;
+    IdleEarningInstantRewardCurrencyController& operator=(const IdleEarningInstantRewardCurrencyController&) =
+        delete;
 
     void Initialize() override;
     void Dispose() override;

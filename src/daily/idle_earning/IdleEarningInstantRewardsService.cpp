@@ -7,7 +7,8 @@
 
 namespace brevok::IdleEarning {
 
-bool IdleEarningInstantRewardsService::TryClaimInstantReward(app::ECostType costType, std::function<void()> completed) {
+bool IdleEarningInstantRewardsService::TryClaimInstantReward(app::ECostType costType,
+                                                             std::function<void()> completed) {
     std::vector<project::Rewards::RewardEntityData> rewards = GetInstantRewards();
     // Checked before the spend, so a refused grant never costs a count.
     if (!IdleEarningRewardsCollector::CanCollect(rewards) || !_currency.TrySpend(1)) {
@@ -26,7 +27,8 @@ std::vector<project::Rewards::RewardEntityData> IdleEarningInstantRewardsService
     return _factory.GetRewardEntities(GetRewardsForCurrentLevel(), GetInstantRewardTime() * 60);
 }
 
-const std::vector<IdleEarningRewardData>& IdleEarningInstantRewardsService::GetRewardsForCurrentLevel() const {
+const std::vector<IdleEarningRewardData>& IdleEarningInstantRewardsService::GetRewardsForCurrentLevel()
+    const {
     return _configs.GetRewardsForLevel(_level.AbsoluteLevelNum());
 }
 

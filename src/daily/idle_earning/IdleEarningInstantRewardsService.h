@@ -26,8 +26,10 @@ public:
     using Inject = platform::di::Inject<const IdleEarningRewardsConfigs&, const Gameplays::ILevelProvider&,
                                         IdleEarningRewardsFactory&, IdleEarningRewardsCollector&,
                                         IdleEarningInstantRewardCurrencyController&>;
-    IdleEarningInstantRewardsService(const IdleEarningRewardsConfigs& configs, const Gameplays::ILevelProvider& level,
-                                     IdleEarningRewardsFactory& factory, IdleEarningRewardsCollector& collector,
+    IdleEarningInstantRewardsService(const IdleEarningRewardsConfigs& configs,
+                                     const Gameplays::ILevelProvider& level,
+                                     IdleEarningRewardsFactory& factory,
+                                     IdleEarningRewardsCollector& collector,
                                      IdleEarningInstantRewardCurrencyController& currency)
         : _configs(configs), _level(level), _factory(factory), _collector(collector), _currency(currency) {}
     IdleEarningInstantRewardsService(const IdleEarningInstantRewardsService&) = delete;
@@ -39,7 +41,9 @@ public:
     [[nodiscard]] std::vector<project::Rewards::RewardEntityData> GetInstantRewards() const;
     [[nodiscard]] const std::vector<IdleEarningRewardData>& GetRewardsForCurrentLevel() const;
     [[nodiscard]] int GetInstantRewardTime() const { return _configs.InstantRewardConfig().RewardTime; }
-    [[nodiscard]] bool ShouldShowDoubleRewardsButton() const { return _configs.InstantRewardConfig().HasDoubleReward; }
+    [[nodiscard]] bool ShouldShowDoubleRewardsButton() const {
+        return _configs.InstantRewardConfig().HasDoubleReward;
+    }
 
 private:
     const IdleEarningRewardsConfigs& _configs;

@@ -6,7 +6,8 @@
 namespace brevok::IdleEarning {
 
 void IdleEarningMiniShopSource::Initialize() {
-    _changed = _available.AvailableStateChanged.Subscribe([this](bool available) { AvailableStateChanged.Invoke(available); });
+    _changed = _available.AvailableStateChanged.Subscribe(
+        [this](bool available) { AvailableStateChanged.Invoke(available); });
 }
 
 void IdleEarningMiniShopSource::Dispose() {

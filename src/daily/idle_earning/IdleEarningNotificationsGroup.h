@@ -12,19 +12,20 @@ class IdleEarningAvailableStateProvider;
 class IdleEarningRewardsConfigs;
 class IdleTimeCounter;
 
-class IdleEarningNotificationsGroupConfig final : public Dravik::Notifications::BaseGameNotificationGroupConfig {};
+class IdleEarningNotificationsGroupConfig final
+    : public Dravik::Notifications::BaseGameNotificationGroupConfig {};
 
 class IdleEarningNotificationsGroup final
     : public Dravik::Notifications::BaseGameNotificationsGroup<IdleEarningNotificationsGroupConfig> {
 public:
     using Interfaces = platform::di::Interfaces<Dravik::Notifications::IGameNotificationsGroup>;
-    using Inject = platform::di::Inject<std::shared_ptr<IdleEarningNotificationsGroupConfig>, platform::Localization&,
-                                        const IdleEarningAvailableStateProvider&, const IdleTimeCounter&,
-                                        const IdleEarningRewardsConfigs&>;
+    using Inject = platform::di::Inject<std::shared_ptr<IdleEarningNotificationsGroupConfig>,
+                                        platform::Localization&, const IdleEarningAvailableStateProvider&,
+                                        const IdleTimeCounter&, const IdleEarningRewardsConfigs&>;
     IdleEarningNotificationsGroup(std::shared_ptr<IdleEarningNotificationsGroupConfig> config,
                                   platform::Localization& localization,
-                                  const IdleEarningAvailableStateProvider& available, const IdleTimeCounter& counter,
-                                  const IdleEarningRewardsConfigs& configs)
+                                  const IdleEarningAvailableStateProvider& available,
+                                  const IdleTimeCounter& counter, const IdleEarningRewardsConfigs& configs)
         : BaseGameNotificationsGroup(std::move(config), localization),
           _available(available),
           _counter(counter),

@@ -15,8 +15,8 @@ void IdleRewardActionAnalyticsEventData::GetData(Analytics::AnalyticsParameters&
 
 void IdleEarningProgressionAnalytics::TrackActionEvent(std::string_view action) {
     const IdleRewardActionAnalyticsEventData data{std::string(action)};
-    _analytic.TrackEvent("idle_reward_action", Analytics::EAnalytic::REGIONAL_ANALYTICS | Analytics::EAnalytic::CLOUD,
-                         &data, true);
+    _analytic.TrackEvent("idle_reward_action",
+                         Analytics::EAnalytic::REGIONAL_ANALYTICS | Analytics::EAnalytic::CLOUD, &data, true);
 }
 
 void IdleEarningProgressionAnalytics::TrackIdleRewardClaim(int idleSeconds, int maxIdleMinutes) {

@@ -26,7 +26,8 @@ private:
 
 class IdleEarningProgressionAnalytics final {
 public:
-    using Inject = platform::di::Inject<Dravik::Analytics::Analytic&, Dravik::Analytics::MetaProgressionAnalytics&>;
+    using Inject =
+        platform::di::Inject<Dravik::Analytics::Analytic&, Dravik::Analytics::MetaProgressionAnalytics&>;
     IdleEarningProgressionAnalytics(Dravik::Analytics::Analytic& analytic,
                                     Dravik::Analytics::MetaProgressionAnalytics& meta)
         : _analytic(analytic), _meta(meta) {}

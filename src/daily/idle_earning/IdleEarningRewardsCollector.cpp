@@ -23,7 +23,8 @@ void IdleEarningRewardsCollector::ShowRewardsView(std::vector<project::Rewards::
                                                   std::function<void()> completed) {
     project::Rewards::DoubleRewardsData doubleOffer;
     if (withDouble && (type == ECollectType::IDLE || type == ECollectType::INSTANT)) {
-        const ECollectType doubleType = type == ECollectType::IDLE ? ECollectType::IDLE_DOUBLE : ECollectType::INSTANT_DOUBLE;
+        const ECollectType doubleType =
+            type == ECollectType::IDLE ? ECollectType::IDLE_DOUBLE : ECollectType::INSTANT_DOUBLE;
         doubleOffer.IsEnabled = true;
         doubleOffer.ResourceType = "idle_earning";
         doubleOffer.ResourceId = "idle_earning";

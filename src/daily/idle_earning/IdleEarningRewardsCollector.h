@@ -28,10 +28,12 @@ namespace brevok::IdleEarning {
 
 class IdleEarningRewardsCollector final {
 public:
-    using Inject = platform::di::Inject<project::Rewards::RewardsCollector&, Dravik::Analytics::CollectorAnalytics&,
-                                        platform::ISettingsStore&, project::Rewards::IRewardsViewController&>;
+    using Inject =
+        platform::di::Inject<project::Rewards::RewardsCollector&, Dravik::Analytics::CollectorAnalytics&,
+                             platform::ISettingsStore&, project::Rewards::IRewardsViewController&>;
     IdleEarningRewardsCollector(project::Rewards::RewardsCollector& collector,
-                                Dravik::Analytics::CollectorAnalytics& analytics, platform::ISettingsStore& store,
+                                Dravik::Analytics::CollectorAnalytics& analytics,
+                                platform::ISettingsStore& store,
                                 project::Rewards::IRewardsViewController& view)
         : _collector(collector), _analytics(analytics), _store(store), _view(view) {}
 
@@ -43,8 +45,9 @@ public:
                         app::ECostType costType);
     // Opens the rewards popup after a claim of type (IDLE or INSTANT); with withDouble its offer
     // grants the same rewards once more as the claim's double type. completed runs when it hides.
-    void ShowRewardsView(std::vector<project::Rewards::RewardEntityData> rewards, ECollectType type, bool withDouble,
-                         const project::Rewards::LocalizationData& localization, std::function<void()> completed);
+    void ShowRewardsView(std::vector<project::Rewards::RewardEntityData> rewards, ECollectType type,
+                         bool withDouble, const project::Rewards::LocalizationData& localization,
+                         std::function<void()> completed);
 
 private:
     project::Rewards::RewardsCollector& _collector;

@@ -84,8 +84,8 @@ bool DayTimeData::TryParse(std::string_view text, int& seconds) {
     int minutes = 0;
     int secs = 0;
     if (text.size() != 8 || text[2] != ':' || text[5] != ':' || !ParseTwoDigits(text.substr(0, 2), hours) ||
-        !ParseTwoDigits(text.substr(3, 2), minutes) || !ParseTwoDigits(text.substr(6, 2), secs) || hours > 23 ||
-        minutes > 59 || secs > 59) {
+        !ParseTwoDigits(text.substr(3, 2), minutes) || !ParseTwoDigits(text.substr(6, 2), secs) ||
+        hours > 23 || minutes > 59 || secs > 59) {
         return false;
     }
     seconds = hours * 3600 + minutes * 60 + secs;
@@ -102,7 +102,8 @@ int DayTimeData::GetTriggerTime() const {
     return TryParse(TriggerTime, seconds) ? seconds : 0;
 }
 
-IdleEarningRewardsConfigs IdleEarningRewardsConfigs::Load(const nlohmann::json& json, std::string_view source) {
+IdleEarningRewardsConfigs IdleEarningRewardsConfigs::Load(const nlohmann::json& json,
+                                                          std::string_view source) {
     IdleEarningRewardsConfigs config;
     const std::string where(source);
     platform::JsonRecordReader reader(json, where, "IdleEarningRewardsConfigs");

@@ -82,12 +82,16 @@ public:
     [[nodiscard]] const std::vector<IdleEarningRewardsByLevelData>& IdleEarningRewards() const {
         return _idleEarningRewards;
     }
-    [[nodiscard]] const project::Rewards::LocalizationData& LocalizationData() const { return _localizationData; }
+    [[nodiscard]] const project::Rewards::LocalizationData& LocalizationData() const {
+        return _localizationData;
+    }
     // The rows of the last band whose Level is at most level; below every band, the last band's;
     // none without bands.
     [[nodiscard]] const std::vector<IdleEarningRewardData>& GetRewardsForLevel(int level) const;
 
-    void SetRewardsData(std::vector<IdleEarningRewardsByLevelData> bands) { _idleEarningRewards = std::move(bands); }
+    void SetRewardsData(std::vector<IdleEarningRewardsByLevelData> bands) {
+        _idleEarningRewards = std::move(bands);
+    }
     void SetIdleRewardConfig(const IdleRewardConfigData& data) { _idleRewardConfig = data; }
     void SetInstantRewardConfig(const InstantRewardConfigData& data) { _instantRewardConfig = data; }
     void SetResetInstantRewardTime(DayTimeData time) { _resetInstantRewardTime = std::move(time); }

@@ -30,8 +30,8 @@ RewardEntityData IdleEarningRewardsFactory::CreateRewardData(const IdleEarningRe
     return reward;
 }
 
-std::vector<RewardEntityData> IdleEarningRewardsFactory::GetRewardEntities(std::span<const IdleEarningRewardData> rows,
-                                                                           int seconds) {
+std::vector<RewardEntityData> IdleEarningRewardsFactory::GetRewardEntities(
+    std::span<const IdleEarningRewardData> rows, int seconds) {
     std::vector<RewardEntityData> rewards;
     for (const IdleEarningRewardData& row : rows) {
         RewardEntityData reward = CreateRewardData(row, seconds);

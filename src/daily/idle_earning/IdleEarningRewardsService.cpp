@@ -13,8 +13,9 @@ namespace brevok::IdleEarning {
 using project::Rewards::RewardEntityData;
 
 IdleEarningRewardsService::IdleEarningRewardsService(const IdleEarningRewardsConfigs& configs,
-                                                     const Gameplays::ILevelProvider& level, IdleTimeCounter& counter,
-                                                     IdleMinuteEmitter& minutes, IdleEarningRewardsFactory& factory,
+                                                     const Gameplays::ILevelProvider& level,
+                                                     IdleTimeCounter& counter, IdleMinuteEmitter& minutes,
+                                                     IdleEarningRewardsFactory& factory,
                                                      IdleEarningRewardsCollector& collector,
                                                      IdleEarningInstantRewardsService& instant,
                                                      IdleEarningProgressionAnalytics& analytics)
@@ -79,14 +80,16 @@ bool IdleEarningRewardsService::TryClaimIdleReward(app::ECostType costType, std:
     // The reset joins the grant's commit.
     _counter.ResetIdleUncommitted();
     (void)_collector.CollectRewards(rewards, ECollectType::IDLE, costType);
-    _collector.ShowRewardsView(std::move(rewards), ECollectType::IDLE, _configs.IdleRewardConfig().HasDoubleReward,
-                               _configs.LocalizationData(), std::move(completed));
+    _collector.ShowRewardsView(std::move(rewards), ECollectType::IDLE,
+                               _configs.IdleRewardConfig().HasDoubleReward, _configs.LocalizationData(),
+                               std::move(completed));
     _analytics.TrackIdleRewardClaim(seconds, GetMaxIdleTime());
     RewardClaimed.Invoke(false, seconds);
     return true;
 }
 
-bool IdleEarningRewardsService::TryClaimInstantReward(app::ECostType costType, std::function<void()> completed) {
+bool IdleEarningRewardsService::TryClaimInstantReward(app::ECostType costType,
+                                                      std::function<void()> completed) {
     const int minutes = GetInstantRewardTime();
     if (!_instant.TryClaimInstantReward(costType, std::move(completed))) {
         return false;

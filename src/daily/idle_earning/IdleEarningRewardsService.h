@@ -28,15 +28,18 @@ class IdleEarningRewardsFactory;
 class IdleMinuteEmitter;
 class IdleTimeCounter;
 
-class IdleEarningRewardsService final : public platform::di::IInitializable, public platform::di::IDisposable {
+class IdleEarningRewardsService final : public platform::di::IInitializable,
+                                        public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<const IdleEarningRewardsConfigs&, const Gameplays::ILevelProvider&,
                                         IdleTimeCounter&, IdleMinuteEmitter&, IdleEarningRewardsFactory&,
                                         IdleEarningRewardsCollector&, IdleEarningInstantRewardsService&,
                                         IdleEarningProgressionAnalytics&>;
-    IdleEarningRewardsService(const IdleEarningRewardsConfigs& configs, const Gameplays::ILevelProvider& level,
-                              IdleTimeCounter& counter, IdleMinuteEmitter& minutes, IdleEarningRewardsFactory& factory,
-                              IdleEarningRewardsCollector& collector, IdleEarningInstantRewardsService& instant,
+    IdleEarningRewardsService(const IdleEarningRewardsConfigs& configs,
+                              const Gameplays::ILevelProvider& level, IdleTimeCounter& counter,
+                              IdleMinuteEmitter& minutes, IdleEarningRewardsFactory& factory,
+                              IdleEarningRewardsCollector& collector,
+                              IdleEarningInstantRewardsService& instant,
                               IdleEarningProgressionAnalytics& analytics);
     IdleEarningRewardsService(const IdleEarningRewardsService&) = delete;
     IdleEarningRewardsService& operator=(const IdleEarningRewardsService&) = delete;

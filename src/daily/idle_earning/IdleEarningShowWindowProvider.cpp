@@ -8,17 +8,21 @@
 
 namespace brevok::IdleEarning {
 
-IdleEarningShowWindowProvider::IdleEarningShowWindowProvider(const IdleEarningAvailableStateProvider& available,
-                                                             const IdleEarningRewardsService& rewards,
-                                                             IdleEarningViewController& view,
-                                                             platform::ISettingsStore& store)
-    : _available(available), _rewards(rewards), _view(view), _store(store), _id(Menu::WindowOrderIds::IdleEarning) {}
+IdleEarningShowWindowProvider::IdleEarningShowWindowProvider(
+    const IdleEarningAvailableStateProvider& available, const IdleEarningRewardsService& rewards,
+    IdleEarningViewController& view, platform::ISettingsStore& store)
+    : _available(available),
+      _rewards(rewards),
+      _view(view),
+      _store(store),
+      _id(Menu::WindowOrderIds::IdleEarning) {}
 
 bool IdleEarningShowWindowProvider::WasShownOnLevel() const {
     return _store.GetInt(WasShownOnLevelKey, 0) != 0;
 }
 
-bool IdleEarningShowWindowProvider::IsReadyToShow(bool ignoreSession, EIdleEarningRequestPlacement& placement) const {
+bool IdleEarningShowWindowProvider::IsReadyToShow(bool ignoreSession,
+                                                  EIdleEarningRequestPlacement& placement) const {
     placement = EIdleEarningRequestPlacement::NONE;
     if (!_available.IsAvailableState() || !_rewards.CanClaimIdleReward()) {
         return false;

@@ -25,8 +25,9 @@ public:
     static constexpr std::string_view WasShownOnLevelKey = "idle.earning.was_shown_on_level";
 
     using Interfaces = platform::di::Interfaces<Menu::IOrderedShowWindow>;
-    using Inject = platform::di::Inject<const IdleEarningAvailableStateProvider&, const IdleEarningRewardsService&,
-                                        IdleEarningViewController&, platform::ISettingsStore&>;
+    using Inject =
+        platform::di::Inject<const IdleEarningAvailableStateProvider&, const IdleEarningRewardsService&,
+                             IdleEarningViewController&, platform::ISettingsStore&>;
     IdleEarningShowWindowProvider(const IdleEarningAvailableStateProvider& available,
                                   const IdleEarningRewardsService& rewards, IdleEarningViewController& view,
                                   platform::ISettingsStore& store);

@@ -30,8 +30,9 @@ void IdleEarningViewController::ShowIdleEarningPopup(EIdleEarningRequestPlacemen
     }
     _idlePopup = platform::Ref<UIIdleEarningPopup>(popup);
     Subscribe();
-    popup->Show(_rewards.GetIdleRewards(), std::string(PlacementName(placement)), [this] { PopupShown.Invoke(); },
-                std::move(completed));
+    popup->Show(
+        _rewards.GetIdleRewards(), std::string(PlacementName(placement)), [this] { PopupShown.Invoke(); },
+        std::move(completed));
 }
 
 void IdleEarningViewController::ShowInstantEarningPopup() {
@@ -65,7 +66,8 @@ void IdleEarningViewController::Subscribe() {
         }
     });
     if (UIIdleEarningPopup* popup = _idlePopup.Get()) {
-        _instantRequested = popup->InstantEarningPopupRequested.Subscribe([this] { ShowInstantEarningPopup(); });
+        _instantRequested =
+            popup->InstantEarningPopupRequested.Subscribe([this] { ShowInstantEarningPopup(); });
     }
 }
 

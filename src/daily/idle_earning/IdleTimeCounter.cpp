@@ -8,16 +8,19 @@
 
 namespace brevok::IdleEarning {
 
-IdleTimeCounter::IdleTimeCounter(platform::ISettingsStore& store, const Dravik::AppInfo::IDateTimeProvider& dateTime,
-                                 const IdleEarningRewardsConfigs& configs, IdleEarningAvailableStateProvider& available)
+IdleTimeCounter::IdleTimeCounter(platform::ISettingsStore& store,
+                                 const Dravik::AppInfo::IDateTimeProvider& dateTime,
+                                 const IdleEarningRewardsConfigs& configs,
+                                 IdleEarningAvailableStateProvider& available)
     : _store(store), _dateTime(dateTime), _configs(configs), _available(available) {
-    _lastClaimTime =
-        app::DateTimeExtensions::ParseFromSerializableString(_store.GetString(LastClaimTimeKey, ""), app::DateTime());
+    _lastClaimTime = app::DateTimeExtensions::ParseFromSerializableString(
+        _store.GetString(LastClaimTimeKey, ""), app::DateTime());
 }
 
 void IdleTimeCounter::Initialize() {
     _capSeconds = static_cast<double>(_configs.IdleRewardConfig().MaxIdleTime()) * 60.0;
-    _availableChanged = _available.AvailableStateChanged.Subscribe([this](bool available) { OnAvailable(available); });
+    _availableChanged =
+        _available.AvailableStateChanged.Subscribe([this](bool available) { OnAvailable(available); });
     // The provider may have made its first evaluation before this subscription.
     OnAvailable(_available.IsAvailableState());
 }
@@ -67,8 +70,8 @@ void IdleTimeCounter::OnAvailable(bool available) {
     }
     const app::DateTime now = _dateTime.Now();
     app::DateTime first = now;
-    const std::int64_t back =
-        static_cast<std::int64_t>(_configs.IdleRewardConfig().FirstRewardTime) * 60 * app::DateTime::TicksPerSecond;
+    const std::int64_t back = static_cast<std::int64_t>(_configs.IdleRewardConfig().FirstRewardTime) * 60 *
+                              app::DateTime::TicksPerSecond;
     if (!now.TryAddTicks(-back, first)) {
         first = app::DateTime();
     }

@@ -17,8 +17,8 @@ namespace brevok::IdleEarning {
 
 class InstantRewardsResetTimer final {
 public:
-    InstantRewardsResetTimer(app::IRoutinesRunner& routines, const Dravik::AppInfo::IDateTimeProvider& dateTime,
-                             double tickSeconds)
+    InstantRewardsResetTimer(app::IRoutinesRunner& routines,
+                             const Dravik::AppInfo::IDateTimeProvider& dateTime, double tickSeconds)
         : _routines(routines), _dateTime(dateTime), _tickSeconds(tickSeconds) {}
     ~InstantRewardsResetTimer() { StopTimer(); }
     InstantRewardsResetTimer(const InstantRewardsResetTimer&) = delete;

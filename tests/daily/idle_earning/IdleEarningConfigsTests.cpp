@@ -48,7 +48,8 @@ TEST(BaseIdleEarningParsingProcessor, AnEmptyPageKeepsTheAssetsValuesAndTheOther
     configs.SetIdleRewardConfig({{30, 720}, 60, true});
     NullSheetLogger logger;
     IdleEarningSheetContainer sheet(logger);
-    sheet.rewards.push_back({1, {{{ERewardType::CURRENCY, "Soft", 90.0f, true}}, {{ERewardType::SKIN, "knight", 1.0f, true}}}});
+    sheet.rewards.push_back(
+        {1, {{{ERewardType::CURRENCY, "Soft", 90.0f, true}}, {{ERewardType::SKIN, "knight", 1.0f, true}}}});
     sheet.instant_reward.push_back({"instant", 5, 90, true});
 
     TestProcessor(configs).Process(sheet);

@@ -98,7 +98,8 @@ TEST(IdleEarningInstantRewardsService, NoCountLeftRefusesAndOnlyRunsTheCallback)
     rig.store.SetString("Currency_IdleEarning_InstantReward", "0");
     rig.Start();
     int completed = 0;
-    EXPECT_FALSE(rig.Get<IdleEarningRewardsService>().TryClaimInstantReward(app::ECostType::ADS, [&] { ++completed; }));
+    EXPECT_FALSE(rig.Get<IdleEarningRewardsService>().TryClaimInstantReward(app::ECostType::ADS,
+                                                                            [&] { ++completed; }));
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(rig.Soft(), 100.0);
     EXPECT_TRUE(rig.economy.rewardsView.shown.empty());

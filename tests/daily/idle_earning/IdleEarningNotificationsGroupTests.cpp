@@ -26,8 +26,8 @@ TEST(IdleEarningNotificationsGroup, SlotsOpenOnlyAfterTheStorageHasFilled) {
         rig.store.SetString(IdleTimeCounter::LastClaimTimeKey, "2026-03-05 10:00:00Z");
         rig.Start();
         platform::Localization localization;
-        const IdleEarningNotificationsGroup group(std::make_shared<IdleEarningNotificationsGroupConfig>(), localization,
-                                                  rig.Get<IdleEarningAvailableStateProvider>(),
+        const IdleEarningNotificationsGroup group(std::make_shared<IdleEarningNotificationsGroupConfig>(),
+                                                  localization, rig.Get<IdleEarningAvailableStateProvider>(),
                                                   rig.Get<IdleTimeCounter>(), rig.configs);
         EXPECT_EQ(group.IsCanBeScheduled(c.slot), c.allowed) << c.slot.Hour() << ":" << c.slot.Second();
     }

@@ -19,8 +19,9 @@ app::DateTime SecondsBefore(const app::DateTime& now, int seconds) {
 }
 
 void SaveLastClaim(IdleEarningRig& rig, int secondsAgo) {
-    rig.store.SetString(IdleTimeCounter::LastClaimTimeKey,
-                        app::DateTimeExtensions::ToSerializableString(SecondsBefore(rig.economy.dateTime.now, secondsAgo)));
+    rig.store.SetString(
+        IdleTimeCounter::LastClaimTimeKey,
+        app::DateTimeExtensions::ToSerializableString(SecondsBefore(rig.economy.dateTime.now, secondsAgo)));
 }
 
 TEST(IdleEarningRewardsFactory, AmountIsTheHourlyRateCutTowardZero) {
@@ -35,7 +36,8 @@ TEST(IdleEarningRewardsFactory, AmountIsTheHourlyRateCutTowardZero) {
     auto& factory = rig.Get<IdleEarningRewardsFactory>();
     for (const Case& c : cases) {
         const IdleEarningRewardData row{ERewardType::CURRENCY, "Soft", c.rate, true};
-        EXPECT_EQ(factory.CreateRewardData(row, c.seconds).RewardAmount, c.amount) << c.rate << " at " << c.seconds;
+        EXPECT_EQ(factory.CreateRewardData(row, c.seconds).RewardAmount, c.amount)
+            << c.rate << " at " << c.seconds;
     }
     // A zero amount is left out of the band's rewards.
     const std::vector<IdleEarningRewardData> rows{{ERewardType::CURRENCY, "Soft", 120.0f, true}};

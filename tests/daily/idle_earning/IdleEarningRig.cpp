@@ -1,5 +1,6 @@
 #include "daily/idle_earning/IdleEarningRig.h"
 
+#include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "daily/idle_earning/FreeInstantRewardResetService.h"
 #include "daily/idle_earning/IdleEarningAvailableStateProvider.h"
 #include "daily/idle_earning/IdleEarningConfigWrapper.h"
@@ -12,10 +13,9 @@
 #include "daily/idle_earning/IdleEarningRewardsService.h"
 #include "daily/idle_earning/IdleMinuteEmitter.h"
 #include "daily/idle_earning/IdleTimeCounter.h"
-#include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "economy/currencies/CurrencyConfig.h"
-#include "economy/rewards/RewardsEntitiesProvider.h"
 #include "economy/currencies/CurrencyManager.h"
+#include "economy/rewards/RewardsEntitiesProvider.h"
 #include "services/analytics/events/MetaProgressionAnalytics.h"
 
 namespace idle_testing {
@@ -68,7 +68,10 @@ platform::di::Container& IdleEarningRig::Start() {
 }
 
 double IdleEarningRig::Soft() const {
-    return const_cast<IdleEarningRig*>(this)->economy.Get<Quenby::Currencies::CurrencyManager>().GetCurrency("Soft")->Amount();
+    return const_cast<IdleEarningRig*>(this)
+        ->economy.Get<Quenby::Currencies::CurrencyManager>()
+        .GetCurrency("Soft")
+        ->Amount();
 }
 
 }  // namespace idle_testing

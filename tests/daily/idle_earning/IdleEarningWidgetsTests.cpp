@@ -58,7 +58,8 @@ TEST(IdleTimeCount, CountsUpByWholeSecondsAndStopsAtTheCap) {
 }
 
 TEST(UIInstantEarningPopup, HoursShowAtMostOneDecimal) {
-    const std::pair<int, const char*> cases[] = {{90, "1.5"}, {120, "2"}, {60, "1"}, {30, "0.5"}, {100, "1.7"}};
+    const std::pair<int, const char*> cases[] = {
+        {90, "1.5"}, {120, "2"}, {60, "1"}, {30, "0.5"}, {100, "1.7"}};
     for (const auto& [minutes, text] : cases) {
         EXPECT_EQ(UIInstantEarningPopup::FormatRewardHours(minutes), text) << minutes;
     }
@@ -78,7 +79,8 @@ TEST(UIIdleEarningRewardFactory, TitlesByRewardType) {
                           {ERewardType::SKIN, 1, false, ""}};
     for (const Case& c : cases) {
         std::string title;
-        EXPECT_EQ(UIIdleEarningRewardFactory::TryGetTitle({c.type, "id", c.amount, nullptr}, title), c.hasItem);
+        EXPECT_EQ(UIIdleEarningRewardFactory::TryGetTitle({c.type, "id", c.amount, nullptr}, title),
+                  c.hasItem);
         if (c.hasItem) {
             EXPECT_EQ(title, c.title);
         }

@@ -28,13 +28,15 @@ void BaseIdleEarningParsingProcessor::Process(const IdleEarningSheetContainer& c
             }
             bands.push_back(std::move(band));
         }
-        configs.SetRewardsData(IdleEarningRewardsConfigs::DropUnsupportedRewards(std::move(bands), "sheet rewards"));
+        configs.SetRewardsData(
+            IdleEarningRewardsConfigs::DropUnsupportedRewards(std::move(bands), "sheet rewards"));
     }
     if (container.idle_reward.empty()) {
         platform::Log::Warning(ClassName, "ParseIdleRewardSheet", "Idle reward sheet is not valid");
     } else {
         const auto& row = container.idle_reward.front();
-        configs.SetIdleRewardConfig({{row.idle_time.min, row.idle_time.max}, row.first_reward_time, row.double_reward});
+        configs.SetIdleRewardConfig(
+            {{row.idle_time.min, row.idle_time.max}, row.first_reward_time, row.double_reward});
     }
     if (container.instant_reward.empty()) {
         platform::Log::Warning(ClassName, "ParseInstantRewardSheet", "Instant reward sheet is not valid");

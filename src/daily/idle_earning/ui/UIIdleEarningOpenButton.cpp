@@ -15,8 +15,8 @@
 
 namespace brevok::IdleEarning {
 
-CaptionMarquee CaptionMarquee::Compute(float captionWidth, float containerWidth, float scrollSpeed, float pauseFactor,
-                                       float minPause, float maxPause) {
+CaptionMarquee CaptionMarquee::Compute(float captionWidth, float containerWidth, float scrollSpeed,
+                                       float pauseFactor, float minPause, float maxPause) {
     CaptionMarquee marquee;
     marquee.HalfTravel = captionWidth / 2.0f + containerWidth / 2.0f;
     marquee.Duration = scrollSpeed > 0.0f ? 2.0f * marquee.HalfTravel / scrollSpeed : 0.0f;
@@ -51,16 +51,16 @@ void UIIdleEarningOpenButton::Register(platform::ComponentRegistry& registry,
         .Field("maxPause", &UIIdleEarningOpenButton::_maxPause);
 }
 
-void UIIdleEarningOpenButton::Construct(IdleEarningAvailableStateProvider& available, IdleEarningViewController& view,
-                                        IdleEarningRewardsService& rewards, platform::Clock& clock) {
+void UIIdleEarningOpenButton::Construct(IdleEarningAvailableStateProvider& available,
+                                        IdleEarningViewController& view, IdleEarningRewardsService& rewards,
+                                        platform::Clock& clock) {
     _available = &available;
     _view = &view;
     _rewards = &rewards;
     _clock = &clock;
     _isInjected = true;
-    _availableChanged = _available->AvailableStateChanged.Subscribe([this](bool isAvailable) {
-        ChangeActiveState(isAvailable, false);
-    });
+    _availableChanged = _available->AvailableStateChanged.Subscribe(
+        [this](bool isAvailable) { ChangeActiveState(isAvailable, false); });
     if (_isEnabled) {
         EnableWork();
     }
@@ -122,8 +122,8 @@ void UIIdleEarningOpenButton::StartCaption() {
     if (text == nullptr || caption == nullptr || container == nullptr || text->DisplayedText().empty()) {
         return;
     }
-    _marquee = CaptionMarquee::Compute(text->Measure().x, container->Size().x, _scrollSpeed, _pauseFactor, _minPause,
-                                       _maxPause);
+    _marquee = CaptionMarquee::Compute(text->Measure().x, container->Size().x, _scrollSpeed, _pauseFactor,
+                                       _minPause, _maxPause);
     _captionTime = 0.0;
     caption->SetAnchoredPosition({_marquee.HalfTravel, caption->AnchoredPosition().y});
     _captionRunning = true;

@@ -4,9 +4,9 @@
 // pauseFactor, minPause, maxPause.
 #pragma once
 
+#include "menu/ui_kit/UIBaseSecondaryButton.h"
 #include "platform/core/Event.h"
 #include "platform/di/ComponentInjectors.h"
-#include "menu/ui_kit/UIBaseSecondaryButton.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {

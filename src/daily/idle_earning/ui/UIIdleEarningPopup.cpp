@@ -14,7 +14,8 @@
 
 namespace brevok::IdleEarning {
 
-void UIIdleEarningPopup::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIIdleEarningPopup::Register(platform::ComponentRegistry& registry,
+                                  platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIIdleEarningPopup>(registry, POPUP_NAME)
         .Field("rateItems", &UIIdleEarningPopup::_rateItems)
         .Field("maxIdleTime", &UIIdleEarningPopup::_maxIdleTime)
@@ -30,7 +31,8 @@ void UIIdleEarningPopup::Register(platform::ComponentRegistry& registry, platfor
         .Field("rewardFactory", &UIIdleEarningPopup::_rewardFactory);
 }
 
-void UIIdleEarningPopup::Construct(IdleEarningRewardsService& rewards, IdleEarningFreeInstantRewardCounterService& counter) {
+void UIIdleEarningPopup::Construct(IdleEarningRewardsService& rewards,
+                                   IdleEarningFreeInstantRewardCounterService& counter) {
     _rewards = &rewards;
     _freeCounter = &counter;
 }
@@ -61,8 +63,9 @@ void UIIdleEarningPopup::OnDestroy() {
     }
 }
 
-void UIIdleEarningPopup::Show(const std::vector<project::Rewards::RewardEntityData>& rewards, std::string placement,
-                              std::function<void()> shown, std::function<void()> hidden) {
+void UIIdleEarningPopup::Show(const std::vector<project::Rewards::RewardEntityData>& rewards,
+                              std::string placement, std::function<void()> shown,
+                              std::function<void()> hidden) {
     _hidden = std::move(hidden);
     SetupAnalyticsData(placement);
     if (UIMaxIdleTimeWidget* max = _maxIdleTime.Get(); max != nullptr && _rewards != nullptr) {
@@ -133,9 +136,9 @@ void UIIdleEarningPopup::Fill(const std::vector<project::Rewards::RewardEntityDa
     }
     if (Store::UILocalizedTimerWidget* timer = _claimTimer.Get()) {
         app::DateTime claimable = _rewards->GetLastClaimTime();
-        (void)claimable.TryAddTicks(static_cast<std::int64_t>(_rewards->GetMinIdleTime()) * 60 *
-                                        app::DateTime::TicksPerSecond,
-                                    claimable);
+        (void)claimable.TryAddTicks(
+            static_cast<std::int64_t>(_rewards->GetMinIdleTime()) * 60 * app::DateTime::TicksPerSecond,
+            claimable);
         timer->SetData(claimable);
         timer->GetGameObject().SetActive(!canClaim);
     }

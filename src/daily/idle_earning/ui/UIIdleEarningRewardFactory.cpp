@@ -20,8 +20,8 @@ void UIIdleEarningRewardItem::Register(platform::ComponentRegistry& registry,
         .Field("title", &UIIdleEarningRewardItem::_title);
 }
 
-void UIIdleEarningRewardItem::Setup(const project::Rewards::RewardEntityData& reward, const std::string& title,
-                                    const std::string& icon) {
+void UIIdleEarningRewardItem::Setup(const project::Rewards::RewardEntityData& reward,
+                                    const std::string& title, const std::string& icon) {
     _reward = reward;
     SetTitle(title);
     SetIconSprite(icon);
@@ -59,13 +59,15 @@ void UIIdleEarningRewardFactory::Construct(platform::di::Container& container, p
         _content = platform::Ref<platform::GameObject>(&GetGameObject());
     }
     _pool = std::make_unique<platform::ObjectPool>(
-        GetGameObject().GetScene(), [this](std::string_view key, platform::GameObject* parent) -> platform::GameObject* {
+        GetGameObject().GetScene(),
+        [this](std::string_view key, platform::GameObject* parent) -> platform::GameObject* {
             platform::GameObject* under = parent != nullptr ? parent : _content.Get();
             return under != nullptr ? _ui->Instantiate(key, *under, _container) : nullptr;
         });
 }
 
-bool UIIdleEarningRewardFactory::TryGetTitle(const project::Rewards::RewardEntityData& reward, std::string& title) {
+bool UIIdleEarningRewardFactory::TryGetTitle(const project::Rewards::RewardEntityData& reward,
+                                             std::string& title) {
     switch (reward.RewardType) {
         case ERewardType::CURRENCY:
         case ERewardType::CURRENCY_BY_LEVEL:
@@ -90,8 +92,8 @@ bool UIIdleEarningRewardFactory::TryCreate(const project::Rewards::RewardEntityD
         return false;
     }
     platform::GameObject* parent = _content.Get();
-    item = _pool->Spawn<UIIdleEarningRewardItem>(_itemTemplate,
-                                                 platform::RectTransform::Of(*parent).WorldRect().Center(), parent);
+    item = _pool->Spawn<UIIdleEarningRewardItem>(
+        _itemTemplate, platform::RectTransform::Of(*parent).WorldRect().Center(), parent);
     if (item == nullptr) {
         return false;
     }

@@ -33,7 +33,8 @@ class UIIdleEarningRewardItem final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
     [[nodiscard]] const project::Rewards::RewardEntityData& Reward() const { return _reward; }
-    void Setup(const project::Rewards::RewardEntityData& reward, const std::string& title, const std::string& icon);
+    void Setup(const project::Rewards::RewardEntityData& reward, const std::string& title,
+               const std::string& icon);
     // An empty title hides the title object.
     void SetTitle(const std::string& title);
     void SetIconSprite(const std::string& icon);
@@ -53,7 +54,8 @@ public:
                    project::Rewards::RewardsIconsProvider& icons);
 
     // The item's title text for the reward; false for a type without an item.
-    [[nodiscard]] static bool TryGetTitle(const project::Rewards::RewardEntityData& reward, std::string& title);
+    [[nodiscard]] static bool TryGetTitle(const project::Rewards::RewardEntityData& reward,
+                                          std::string& title);
     bool TryCreate(const project::Rewards::RewardEntityData& reward, UIIdleEarningRewardItem*& item);
     // Every item back to the pool; the list is emptied.
     void Despawn(std::vector<UIIdleEarningRewardItem*>& items);

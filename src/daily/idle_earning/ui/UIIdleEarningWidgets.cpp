@@ -73,7 +73,8 @@ void IdleEarningRateItemsWidget::UpdateContent() {
 }
 
 float IdleEarningRateItemsWidget::GetRateValue(const IdleEarningRewardData& row) const {
-    if (row.RewardType == project::Rewards::ERewardType::CURRENCY_BY_LEVEL && _rates != nullptr && _level != nullptr) {
+    if (row.RewardType == project::Rewards::ERewardType::CURRENCY_BY_LEVEL && _rates != nullptr &&
+        _level != nullptr) {
         return static_cast<float>(_rates->GetRewardWithFactor(row.Id, _level->AbsoluteLevelNum(), row.Rate));
     }
     return row.Rate;
@@ -87,8 +88,10 @@ void IdleEarningRateItemsWidget::DisableItems() {
     }
 }
 
-void UIMaxIdleTimeWidget::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIMaxIdleTimeWidget>(registry, "UIMaxIdleTimeWidget").Field("text", &UIMaxIdleTimeWidget::_text);
+void UIMaxIdleTimeWidget::Register(platform::ComponentRegistry& registry,
+                                   platform::di::ComponentInjectors& injectors) {
+    injectors.Register<UIMaxIdleTimeWidget>(registry, "UIMaxIdleTimeWidget")
+        .Field("text", &UIMaxIdleTimeWidget::_text);
 }
 
 void UIMaxIdleTimeWidget::UpdateMaxIdleTime(int maxIdleMinutes) {

@@ -19,7 +19,8 @@ bool IdleTimeCount::Advance(const app::DateTime& now, int& shown) {
     if (!_running) {
         return false;
     }
-    const std::int64_t elapsed = std::max<std::int64_t>(0, (now.Ticks() - _start.Ticks()) / app::DateTime::TicksPerSecond);
+    const std::int64_t elapsed =
+        std::max<std::int64_t>(0, (now.Ticks() - _start.Ticks()) / app::DateTime::TicksPerSecond);
     const int value = static_cast<int>(std::clamp<std::int64_t>(_startSeconds + elapsed, 0, _maxSeconds));
     if (value >= _maxSeconds) {
         _running = false;

@@ -84,7 +84,8 @@ void UIInstantEarningPopup::Show(const std::vector<project::Rewards::RewardEntit
     }
 }
 
-void UIInstantEarningPopup::UpdateOnRewardClaimed(const std::vector<project::Rewards::RewardEntityData>& rewards) {
+void UIInstantEarningPopup::UpdateOnRewardClaimed(
+    const std::vector<project::Rewards::RewardEntityData>& rewards) {
     Fill(rewards);
 }
 
@@ -164,7 +165,8 @@ void UIInstantEarningPopup::OnShowStarted() {
         });
     }
     if (_reset != nullptr) {
-        _stockChanged = _reset->FreeInstantRewardsAvailableStateChanged.Subscribe([this](bool) { RefreshButtonsAndTexts(); });
+        _stockChanged = _reset->FreeInstantRewardsAvailableStateChanged.Subscribe(
+            [this](bool) { RefreshButtonsAndTexts(); });
     }
 }
 
