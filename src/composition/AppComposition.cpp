@@ -90,11 +90,13 @@
 #include "composition/battle/CombatObjectivesBindings.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
 #include "composition/core_upgrades/CoreUpgradesBindings.h"
+#include "composition/daily/RoamingBonusBindings.h"
 #include "composition/core_upgrades/CoreUpgradesCardBindings.h"
 #include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
 #include "composition/core_upgrades/PerksBindings.h"
 #include "composition/core_upgrades/PerksScreenBindings.h"
 #include "composition/daily/DailyOperationsBindings.h"
+#include "composition/daily/IdleEarningBindings.h"
 #include "composition/devtools/DevToolModules.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
@@ -373,6 +375,13 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : DailyOperationsSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : IdleEarningSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
+        for (auto& parser : RoamingBonusSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
+        InstallRoamingBonusConfigs(container, assetsRoot);
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -387,6 +396,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         [assetsRoot = app.GetAssets().Root(), runSeed = run.seed](platform::di::Container& container) {
             InstallRegionRushSeams(container, assetsRoot, runSeed);
         });
+    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root()](platform::di::Container& container) {
+        InstallIdleEarningSeams(container, assetsRoot);
+    });
     AddNotifications(app, {MakeGameNotificationsModule(app.GetAssets().Root(), app.RunOptions().seed)});
     // The battle builds on the app's and the devices' bindings, so it joins after them.
     // Bots take their searches' results on fixed frames when the run is repeatable.
@@ -477,6 +489,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     RegisterQuestsComponents(app.Registry(), app.Injectors());
     RegisterRegionRushComponents(app.Registry(), app.Injectors());
     RegisterDailyOperationsComponents(app.Registry(), app.Injectors());
+    RegisterIdleEarningComponents(app.Registry(), app.Injectors());
+    RegisterRoamingBonusComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons, devPanel = run.devPanel,
                                 runSeed = run.seed](platform::di::Container& container) {
@@ -493,7 +507,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
                 brevok::Bonuses::Tutorials::SelectBonusTutorialStarterConfigs::Load(
                     bonusTutorials, "configs/bonus_tutorials"))},
             {std::make_shared<brevok::RegionProgress::RegionProgressSystemAssetInstaller>(),
-             MakeRegionRushMainMenuModule(devPanel)})
+             MakeRegionRushMainMenuModule(devPanel), MakeIdleEarningMainMenuModule(),
+             MakeRoamingBonusMainMenuModule(devPanel)})
             .InstallBindings(container);
         brevok::Gameplays::CombatObjectivesVisualConfig objectivesVisual;
         if (auto asset = assets.Load("configs/combat_objectives_visual")) {

@@ -47,6 +47,7 @@ sfx skipits_use synth 0.3 sine 600-1800 fade 0 0.3 0.1
 seq upgrade "C5 0.08" "E5 0.08" "G5 0.08" "C6 0.25"
 sfx lootbox synth 0.5 pinknoise fade 0.01 0.5 0.4 lowpass 1500 synth 0.5 sine amod 200-800
 sfx wheel_tick synth 0.02 square 2500 fade 0 0.02 0.015
+sfx drone synth 12 square 95 square 97 tremolo 18 50 lowpass 900 fade 0.3 12 0.5
 seq collect_stars "G5 0.06" "D6 0.06" "G6 0.2"
 seq ask_for_help "A4 0.12" "E5 0.2"
 seq ask_for_help_negative "E4 0.12" "A3 0.25"

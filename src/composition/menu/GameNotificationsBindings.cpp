@@ -5,6 +5,10 @@
 
 #include "app/balance/ShippedBalanceSheets.h"
 #include "composition/menu/NotificationsConsentAdapter.h"
+#include "daily/idle_earning/IdleEarningAvailableStateProvider.h"
+#include "daily/idle_earning/IdleEarningNotificationsGroup.h"
+#include "daily/idle_earning/IdleEarningRewardsConfigs.h"
+#include "daily/idle_earning/IdleTimeCounter.h"
 #include "economy/store/notifications/FreeStoreItemsNotificationsGroup.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -84,6 +88,7 @@ std::unique_ptr<Notifications::BaseNotificationsModuleInstaller> MakeGameNotific
     AddGroup<Notifications::QuestsNotificationsGroupInstaller>(groups, folder, "quests");
     AddGroup<brevok::Skins::SkinsUpgradesNotificationsGroupInstaller>(groups, folder, "skins_upgrades");
     AddGroup<Notifications::RegionRushNotificationsGroupInstaller>(groups, folder, "region_rush");
+    AddGroup<brevok::IdleEarning::IdleEarningNotificationsGroupInstaller>(groups, folder, "idle_earning");
     return std::make_unique<GameNotificationsBindingsModule>(
         Notifications::GameNotificationsModuleInstaller(std::move(schedule), std::move(groups), runSeed));
 }

@@ -65,7 +65,9 @@ TEST(EconomyFirstStartScenarioTest, TheCurrenciesDefaultsAreSavedAfterAFirstStar
         ASSERT_TRUE(settings.contains(key)) << key << "\n" << output;
         EXPECT_EQ(std::stod(settings.at(key)), std::stod(value)) << key;
     }
-    EXPECT_FALSE(settings.contains("Currency_IdleEarning_InstantReward"));
+    // The instant claims' stock, filled at the first start.
+    ASSERT_TRUE(settings.contains("Currency_IdleEarning_InstantReward")) << output;
+    EXPECT_EQ(std::stod(settings.at("Currency_IdleEarning_InstantReward")), 3.0);
     EXPECT_TRUE(settings.contains("current_skin"));
     EXPECT_TRUE(settings.contains("store.extra_items.state"));
     for (const char* config :

@@ -13,6 +13,8 @@
 #include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
 #include "composition/core_upgrades/PerksScreenBindings.h"
 #include "composition/daily/DailyOperationsBindings.h"
+#include "composition/daily/IdleEarningBindings.h"
+#include "composition/daily/RoamingBonusBindings.h"
 #include "composition/pvp/RegionRushBindings.h"
 #include "composition/quests/QuestsBindings.h"
 #include "composition/skins/BoosterStoreBindings.h"
@@ -32,6 +34,7 @@
 #include "menu/ui_kit/PaletteConfig.h"
 #include "monetization/purchases/ui/PurchasesUiComponents.h"
 #include "offers/ui/OfferUIComponents.h"
+#include "services/analytics/events/UIFlowAnalyticsComponents.h"
 #include "skins/debug/UISkinsDevButton.h"
 #include "skins/inventory/ui/InventoryUiComponents.h"
 #include "skins/store/UIDailySlotSkinRewardWidget.h"
@@ -70,12 +73,15 @@ protected:
         project::RegisterQuestsComponents(_registry, _injectors);
         project::RegisterRegionRushComponents(_registry, _injectors);
         project::RegisterDailyOperationsComponents(_registry, _injectors);
+        Dravik::Analytics::RegisterUIFlowAnalyticsComponents(_registry, _injectors);
+        project::RegisterIdleEarningComponents(_registry, _injectors);
+        project::RegisterRoamingBonusComponents(_registry, _injectors);
     }
 };
 
-// Every menu, rewards, quests, inventory, store, core upgrades, perks, region rush and daily template
-// builds without a problem, every menu config reads without one, and the flow graph loads; a renamed
-// node or a mistyped field shows up here.
+// Every menu, rewards, quests, inventory, store, core upgrades, perks, region rush and daily
+// feature template builds without a problem, every menu config reads without one, and the flow
+// graph loads; a renamed node or a mistyped field shows up here.
 TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     testing_support::LogCapture log;
     nlohmann::json manifest;
@@ -86,7 +92,8 @@ TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
             key.rfind("ui/quests/", 0) != 0 && key.rfind("ui/inventory/", 0) != 0 &&
             key.rfind("ui/store/", 0) != 0 && key.rfind("ui/core_upgrades/", 0) != 0 &&
             key.rfind("ui/perks/", 0) != 0 && key.rfind("ui/region_rush/", 0) != 0 &&
-            key.rfind("ui/daily/", 0) != 0) {
+            key.rfind("ui/daily/", 0) != 0 && key.rfind("ui/idle_earning/", 0) != 0 &&
+            key.rfind("ui/roaming_bonus/", 0) != 0) {
             continue;
         }
         // The card body is only ever a nested part of the typed cards, whose root brings the presenter.
