@@ -9,7 +9,7 @@
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
 
-namespace brevok::LuckyWheel {
+namespace brevok::App::LuckyWheel {
 
 class LuckyWheelAvailableStateProvider;
 class LuckyWheelConfigWrapper;
@@ -23,9 +23,9 @@ class LuckyWheelMiniShopFeature final : public MiniShop::IMiniShopLuckyWheel,
 public:
     using Interfaces = platform::di::Interfaces<MiniShop::IMiniShopLuckyWheel, platform::di::IInitializable,
                                                 platform::di::IDisposable>;
-    using Inject = platform::di::Inject<LuckyWheelAvailableStateProvider&, LuckyWheelConfigWrapper&,
+    using Inject = platform::di::Inject<LuckyWheelAvailableStateProvider&, const LuckyWheelConfigWrapper&,
                                         LuckyWheelService&>;
-    LuckyWheelMiniShopFeature(LuckyWheelAvailableStateProvider& availability, LuckyWheelConfigWrapper& config,
+    LuckyWheelMiniShopFeature(LuckyWheelAvailableStateProvider& availability, const LuckyWheelConfigWrapper& config,
                               LuckyWheelService& service)
         : _availability(availability), _config(config), _service(service) {}
     LuckyWheelMiniShopFeature(const LuckyWheelMiniShopFeature&) = delete;
@@ -40,7 +40,7 @@ public:
 
 private:
     LuckyWheelAvailableStateProvider& _availability;
-    LuckyWheelConfigWrapper& _config;
+    const LuckyWheelConfigWrapper& _config;
     LuckyWheelService& _service;
     platform::SubscriptionId _availableChanged = 0;
 };
@@ -73,4 +73,4 @@ private:
     platform::SubscriptionId _timerLaunched = 0;
 };
 
-}  // namespace brevok::LuckyWheel
+}  // namespace brevok::App::LuckyWheel

@@ -10,7 +10,7 @@ namespace platform {
 class ISettingsStore;
 }
 
-namespace brevok::LuckyWheel {
+namespace brevok::App::LuckyWheel {
 
 class LuckyWheelShowDataProvider final {
 public:
@@ -29,4 +29,4 @@ private:
     platform::ISettingsStore& _store;
 };
 
-}  // namespace brevok::LuckyWheel
+}  // namespace brevok::App::LuckyWheel

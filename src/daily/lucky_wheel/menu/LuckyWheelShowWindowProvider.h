@@ -12,7 +12,7 @@
 #include "menu/shell/IOrderedShowWindow.h"
 #include "platform/di/Inject.h"
 
-namespace brevok::LuckyWheel {
+namespace brevok::App::LuckyWheel {
 
 class LuckyWheelAvailableStateProvider;
 class LuckyWheelService;
@@ -52,4 +52,4 @@ private:
     bool _needShowOnLaunch = true;
 };
 
-}  // namespace brevok::LuckyWheel
+}  // namespace brevok::App::LuckyWheel

@@ -16,13 +16,13 @@ class Button;
 class GameObject;
 }  // namespace platform
 namespace app {
-struct DateTime;
+class DateTime;
 }
 namespace brevok::Store {
 class UILocalizedTimerWidget;
 }
 
-namespace brevok::LuckyWheel {
+namespace brevok::App::LuckyWheel {
 
 class LuckyWheelAvailableStateProvider;
 class LuckyWheelService;
@@ -75,4 +75,4 @@ private:
 };
 
 }  // namespace UI
-}  // namespace brevok::LuckyWheel
+}  // namespace brevok::App::LuckyWheel

@@ -5,7 +5,7 @@
 
 #include "battle/rewards/RewardEntityData.h"
 
-namespace brevok::LuckyWheel {
+namespace brevok::App::LuckyWheel {
 
 class LuckyWheelRewardConfig;
 
@@ -14,4 +14,4 @@ struct LuckyWheelSectorRewards {
     std::vector<project::Rewards::RewardEntityData> Rewards;
 };
 
-}  // namespace brevok::LuckyWheel
+}  // namespace brevok::App::LuckyWheel

@@ -8,9 +8,9 @@ class ComponentInjectors;
 }
 }  // namespace platform
 
-namespace brevok::LuckyWheel::UI {
+namespace brevok::App::LuckyWheel::UI {
 
 void RegisterLuckyWheelUiComponents(platform::ComponentRegistry& registry,
                                     platform::di::ComponentInjectors& injectors);
 
-}  // namespace brevok::LuckyWheel::UI
+}  // namespace brevok::App::LuckyWheel::UI

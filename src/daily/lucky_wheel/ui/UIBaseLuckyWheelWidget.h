@@ -7,7 +7,7 @@
 #include "daily/lucky_wheel/ui/LuckyWheelSectorRewards.h"
 #include "platform/scene/Component.h"
 
-namespace brevok::LuckyWheel::UI {
+namespace brevok::App::LuckyWheel::UI {
 
 class UIBaseLuckyWheelWidget : public platform::Component {
 public:
@@ -21,4 +21,4 @@ public:
     virtual void OnRewardClaimed(int) {}
 };
 
-}  // namespace brevok::LuckyWheel::UI
+}  // namespace brevok::App::LuckyWheel::UI

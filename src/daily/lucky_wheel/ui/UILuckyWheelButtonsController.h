@@ -1,15 +1,14 @@
-// The wheel popup's three buttons. A spin tap, while the buttons are active and no spin runs,
-// takes the free claim when one waits (cost type FREE, else WHEEL_TICKET) and, with tickets enough
-// for a spin, raises SpinRequested; with too few it opens the tickets shop instead and no spin
-// starts. Nothing is claimed or spent by a tap that cannot start a spin, and the tickets themselves
-// are spent by the spin it starts. The get-tickets tap opens the tickets shop (while active); the
-// skip tap raises SkipSpinRequested at any time.
+// The wheel popup's three buttons. A spin tap counts only while the buttons are active and no spin
+// runs: that is checked before anything is claimed or spent. Then the spin transaction takes the
+// free claim when one waits and pays, picks and grants one spin in one commit, and SpinRequested
+// carries the result to the popup; with too few tickets it opens the tickets shop instead and no
+// spin starts. The get-tickets tap opens the tickets shop (while active); the skip tap raises
+// SkipSpinRequested at any time.
 // Template fields: spinButton, getTicketsButton, skipButton, popup.
 #pragma once
 
 #include <functional>
 
-#include "app/types/ECostType.h"
 #include "platform/core/Event.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/scene/Component.h"
@@ -20,21 +19,20 @@ namespace platform {
 class Button;
 }
 
-namespace brevok::LuckyWheel {
+namespace brevok::App::LuckyWheel {
+class LuckyWheelSpinTransaction;
 class LuckyWheelTicketsShopService;
-class WheelSpinsCurrencyController;
-class WheelTicketsDailyService;
-}  // namespace brevok::LuckyWheel
+struct LuckyWheelSpinResult;
+}  // namespace brevok::App::LuckyWheel
 
-namespace brevok::LuckyWheel::UI {
+namespace brevok::App::LuckyWheel::UI {
 
 class UILuckyWheelPopup;
 
 class UILuckyWheelButtonsController final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(WheelSpinsCurrencyController& currency, WheelTicketsDailyService& tickets,
-                   LuckyWheelTicketsShopService& ticketsShop);
+    void Construct(LuckyWheelSpinTransaction& spinTransaction, LuckyWheelTicketsShopService& ticketsShop);
 
     void SetActive(bool active) { _isButtonsActive = active; }
     [[nodiscard]] bool IsActive() const { return _isButtonsActive; }
@@ -44,8 +42,8 @@ public:
     void OnGetTicketsClicked();
     void OnSkipClicked();
 
-    // The cost type the spin is paid with.
-    platform::Event<app::ECostType> SpinRequested;
+    // The spin just paid and granted (its sector, position, cost type and rewards).
+    platform::Event<const LuckyWheelSpinResult&> SpinRequested;
     platform::Event<> SkipSpinRequested;
 
 protected:
@@ -59,8 +57,7 @@ private:
     platform::Ref<platform::Button> _getTicketsButton;
     platform::Ref<platform::Button> _skipButton;
     platform::Ref<UILuckyWheelPopup> _popup;
-    WheelSpinsCurrencyController* _currency = nullptr;
-    WheelTicketsDailyService* _tickets = nullptr;
+    LuckyWheelSpinTransaction* _spinTransaction = nullptr;
     LuckyWheelTicketsShopService* _ticketsShop = nullptr;
     bool _isButtonsActive = false;
     platform::SubscriptionId _spinClicked = 0;
@@ -68,4 +65,4 @@ private:
     platform::SubscriptionId _skipClicked = 0;
 };
 
-}  // namespace brevok::LuckyWheel::UI
+}  // namespace brevok::App::LuckyWheel::UI

@@ -31,7 +31,7 @@ namespace project::Rewards {
 class RewardsIconsProvider;
 }
 
-namespace brevok::LuckyWheel::UI {
+namespace brevok::App::LuckyWheel::UI {
 
 class UILuckyWheelRewardsSpawner;
 
@@ -97,4 +97,4 @@ private:
     std::vector<platform::Ref<UILuckyWheelItemWidget>> _wheelItemWidgets;
 };
 
-}  // namespace brevok::LuckyWheel::UI
+}  // namespace brevok::App::LuckyWheel::UI

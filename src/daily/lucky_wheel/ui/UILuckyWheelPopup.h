@@ -2,10 +2,9 @@
 // spin animation down to the won sector, the won rewards in the rewards popup, and its widgets kept
 // in step through the seven notifications of UIBaseLuckyWheelWidget.
 //
-// A spin is picked and paid for before anything turns: the pick, the tickets' spend, the pity count
-// and the grant are one commit of the settings store, so a spin that is cut short (hidden, killed)
-// never loses its reward, and one that failed to pay shows nothing. One spin runs at a time; a
-// request while one runs does nothing. A day change during a spin waits until the spin has ended.
+// A spin comes to the popup already paid for and granted (the buttons' spin transaction), so a spin
+// cut short (hidden, killed) never loses its reward. One spin runs at a time; a request while one
+// runs does nothing. A day change during a spin waits until the spin has ended.
 // Hiding, disabling or destroying the popup cancels the animation and its pauses.
 // Template fields: spinAnimationWidget, wheelWidgets, buttonsController, analyticsHandler.
 #pragma once
@@ -17,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/types/ECostType.h"
+#include "daily/lucky_wheel/service/ILuckyWheelPopup.h"
 #include "daily/lucky_wheel/ui/LuckyWheelSectorRewards.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
@@ -36,34 +35,34 @@ namespace Dravik::Analytics {
 class UIContainerAnalyticsHandler;
 }
 
-namespace brevok::LuckyWheel {
+namespace brevok::App::LuckyWheel {
 class LuckyWheelRewardConfig;
 class LuckyWheelRewardsService;
 struct LuckyWheelSpinAnimationConfig;
-}  // namespace brevok::LuckyWheel
+struct LuckyWheelSpinResult;
+}  // namespace brevok::App::LuckyWheel
 
-namespace brevok::LuckyWheel::UI {
+namespace brevok::App::LuckyWheel::UI {
 
 class UIBaseLuckyWheelWidget;
 class UILuckyWheelButtonsController;
 class UILuckyWheelSpinAnimationWidget;
 
-class UILuckyWheelPopup final : public platform::Component {
+class UILuckyWheelPopup final : public platform::Component, public ILuckyWheelPopup {
 public:
-    static constexpr std::string_view POPUP_NAME = "UILuckyWheelPopup";
-    // The placement every grant of the popup carries.
-    static constexpr std::string_view SPIN_PLACEMENT = "roulette_v1";
-
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
     void Construct(LuckyWheelRewardsService& rewardsService, project::Rewards::RewardsEntitiesProvider& entities,
                    const LuckyWheelSpinAnimationConfig& spinAnimationConfig);
 
+    // The template's parts, found by field; null when missing.
+    [[nodiscard]] UILuckyWheelButtonsController* ButtonsController() const { return _buttonsController.Get(); }
+    [[nodiscard]] UILuckyWheelSpinAnimationWidget* SpinAnimationWidget() const { return _spinAnimationWidget.Get(); }
+
     // Lays out sectors (wheel order), sets the analytics placement and shows the popup; onHidden
     // runs once the popup has finished hiding.
-    void Show(std::span<const LuckyWheelRewardConfig* const> sectors, std::string_view placement,
-              std::function<void()> onHidden);
+    void Show(LuckyWheelSectors sectors, std::string_view placement, std::function<void()> onHidden) override;
     // New sectors: applied at once when no spin runs, else kept until the spin ends (the latest wins).
-    void UpdatePopup(std::span<const LuckyWheelRewardConfig* const> sectors);
+    void UpdatePopup(LuckyWheelSectors sectors) override;
     void SetupAnalyticsData(std::string_view placement);
 
     // True from a spin request until its flow has ended.
@@ -80,16 +79,18 @@ private:
     void OnShowFinished();
     void OnHideStarted();
     void OnHideFinished();
-    void OnSpinRequested(app::ECostType costType);
+    void OnSpinRequested(const LuckyWheelSpinResult& spin);
     void OnSkipSpinRequested();
     void StopSpin();
-    void BuildRewardConfigs(std::span<const LuckyWheelRewardConfig* const> sectors);
+    void BuildRewardConfigs(const LuckyWheelSectors& sectors);
     void ApplyPopupPendingUpdate();
     void SubscribeButtons();
     void UnsubscribeButtons();
     void SetButtonsActive(bool active);
-    platform::Task<void> RunSpinningWithReward(app::ECostType costType, std::function<void()> completed);
-    platform::Task<void> SpinFlow(app::ECostType costType, platform::CancellationToken token);
+    platform::Task<void> RunSpinningWithReward(int position, std::vector<project::Rewards::RewardEntityData> rewards,
+                                               std::function<void()> completed);
+    platform::Task<void> SpinFlow(int position, std::vector<project::Rewards::RewardEntityData> rewards,
+                                  platform::CancellationToken token);
 
     template <class Notify>
     void NotifyWidgets(Notify&& notify);
@@ -105,12 +106,11 @@ private:
     const LuckyWheelSpinAnimationConfig* _spinAnimationConfig = nullptr;
 
     std::vector<LuckyWheelSectorRewards> _rewardConfigs;
-    std::optional<std::vector<const LuckyWheelRewardConfig*>> _pendingRewardConfigs;
+    std::optional<LuckyWheelSectors> _pendingRewardConfigs;
     bool _isWheelProcessing = false;
     std::function<void()> _onHiddenCallback;
     std::optional<platform::CancellationTokenSource> _spinCTS;
     platform::CancellationTokenSource _lifetime;
-    platform::Task<void> _spinTask;
 
     platform::SubscriptionId _showStarted = 0;
     platform::SubscriptionId _showFinished = 0;
@@ -121,4 +121,4 @@ private:
     bool _buttonsSubscribed = false;
 };
 
-}  // namespace brevok::LuckyWheel::UI
+}  // namespace brevok::App::LuckyWheel::UI

@@ -17,7 +17,7 @@ class Container;
 }
 }  // namespace platform
 
-namespace brevok::LuckyWheel::UI {
+namespace brevok::App::LuckyWheel::UI {
 
 class UILuckyWheelRewardItemWidget;
 
@@ -39,4 +39,4 @@ private:
     std::unique_ptr<platform::ObjectPool> _pool;
 };
 
-}  // namespace brevok::LuckyWheel::UI
+}  // namespace brevok::App::LuckyWheel::UI

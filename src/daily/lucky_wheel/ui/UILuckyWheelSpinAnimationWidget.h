@@ -25,11 +25,11 @@ namespace Dravik::Vibrations {
 class VibrationsController;
 }
 
-namespace brevok::LuckyWheel {
+namespace brevok::App::LuckyWheel {
 struct LuckyWheelSpinAnimationConfig;
 }
 
-namespace brevok::LuckyWheel::UI {
+namespace brevok::App::LuckyWheel::UI {
 
 // The main turn of one spin, worked out from where the wheel stands.
 struct LuckyWheelSpinPlan {
@@ -97,4 +97,4 @@ private:
     float _lastAngle = 0.0f;
 };
 
-}  // namespace brevok::LuckyWheel::UI
+}  // namespace brevok::App::LuckyWheel::UI

@@ -12,8 +12,9 @@
 //   fillDuration, textLocalize, spinsLeftLocalizedString, nextSpinLocalizedString, highlightObjects.
 // - UILuckyWheelHoopWidget: the jackpot hoop turned onto the first jackpot sector. Template fields:
 //   wheelItemRectTransforms, wheelHoopRectTransform.
-// - UILuckyWheelFxWidget: the glow's animation speed while the popup shows. Template fields:
-//   fxGlowAnimator, glowAnimationSpeed.
+// - UILuckyWheelFxWidget: the glow behind the wheel turns at glowAnimationSpeed times its own pace
+//   while the popup shows, at its remembered speed otherwise. Template fields: fxGlow,
+//   degreesPerSecond, glowAnimationSpeed.
 #pragma once
 
 #include <string>
@@ -28,7 +29,6 @@
 #include "platform/tween/Tween.h"
 
 namespace platform {
-class Animator;
 class Button;
 class CanvasGroup;
 class GameObject;
@@ -37,7 +37,7 @@ class Text;
 class TweenManager;
 }  // namespace platform
 namespace app {
-struct DateTime;
+class DateTime;
 }
 namespace brevok::Menu {
 class UIHideByBackButton;
@@ -45,15 +45,15 @@ class UIHideByBackButton;
 namespace brevok::Store {
 class UILocalizedTimerWidget;
 }
-namespace brevok::LuckyWheel {
+namespace brevok::App::LuckyWheel {
 class LuckyWheelPityService;
 struct LuckyWheelSpinAnimationConfig;
 class WheelSpinsCurrencyController;
 class WheelSpinsFreeResetService;
 class WheelTicketsDailyService;
-}  // namespace brevok::LuckyWheel
+}  // namespace brevok::App::LuckyWheel
 
-namespace brevok::LuckyWheel::UI {
+namespace brevok::App::LuckyWheel::UI {
 
 class UILuckyWheelSwitchButtonsWidget final : public UIBaseLuckyWheelWidget {
 public:
@@ -170,16 +170,20 @@ class UILuckyWheelFxWidget final : public UIBaseLuckyWheelWidget {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
-    void OnShowStarted() override;
-    void OnHideStarted() override;
+    void OnShowStarted() override { _speed = _glowAnimationSpeed; }
+    void OnHideStarted() override { _speed = _savedAnimationSpeed; }
+    [[nodiscard]] float Speed() const { return _speed; }
 
 protected:
-    void Awake() override;
+    void Awake() override { _savedAnimationSpeed = _speed; }
+    void Update() override;
 
 private:
-    platform::Ref<platform::Animator> _fxGlowAnimator;
+    platform::Ref<platform::GameObject> _fxGlow;
+    float _degreesPerSecond = 20.0f;
     float _glowAnimationSpeed = 1.0f;
     float _savedAnimationSpeed = 1.0f;
+    float _speed = 1.0f;
 };
 
-}  // namespace brevok::LuckyWheel::UI
+}  // namespace brevok::App::LuckyWheel::UI
