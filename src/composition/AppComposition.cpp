@@ -97,6 +97,7 @@
 #include "composition/devtools/DevToolModules.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
+#include "composition/daily/LuckyWheelBindings.h"
 #include "composition/economy/MiniShopBindings.h"
 #include "composition/economy/StoreBindings.h"
 #include "composition/menu/GameNotificationsBindings.h"
@@ -369,6 +370,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : RegionRushSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : LuckyWheelSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -383,6 +387,10 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         [assetsRoot = app.GetAssets().Root(), runSeed = run.seed](platform::di::Container& container) {
             InstallRegionRushSeams(container, assetsRoot, runSeed);
         });
+    // The lucky wheel answers the mini shop's questions too.
+    app.Project().AddInstaller([assetsRoot = app.GetAssets().Root()](platform::di::Container& container) {
+        InstallLuckyWheelSeams(container, assetsRoot);
+    });
     AddNotifications(app, {MakeGameNotificationsModule(app.GetAssets().Root(), app.RunOptions().seed)});
     // The battle builds on the app's and the devices' bindings, so it joins after them.
     // Bots take their searches' results on fixed frames when the run is repeatable.
@@ -472,6 +480,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     RegisterPvpComponents(app.Registry(), app.Injectors());
     RegisterQuestsComponents(app.Registry(), app.Injectors());
     RegisterRegionRushComponents(app.Registry(), app.Injectors());
+    RegisterLuckyWheelComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons, devPanel = run.devPanel,
                                 runSeed = run.seed](platform::di::Container& container) {
@@ -488,7 +497,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
                 brevok::Bonuses::Tutorials::SelectBonusTutorialStarterConfigs::Load(
                     bonusTutorials, "configs/bonus_tutorials"))},
             {std::make_shared<brevok::RegionProgress::RegionProgressSystemAssetInstaller>(),
-             MakeRegionRushMainMenuModule(devPanel)})
+             MakeRegionRushMainMenuModule(devPanel), MakeLuckyWheelMainMenuModule()})
             .InstallBindings(container);
         brevok::Gameplays::CombatObjectivesVisualConfig objectivesVisual;
         if (auto asset = assets.Load("configs/combat_objectives_visual")) {
