@@ -2,7 +2,6 @@
 // Main thread only.
 #pragma once
 
-#include "platform/async/Task.h"
 #include "platform/core/Event.h"
 #include "platform/di/Inject.h"
 
@@ -25,10 +24,7 @@ public:
     platform::Event<> TicketsShopRequested;
 
 private:
-    platform::Task<void> ShowAsync();
-
     MiniShop::IMiniShopPopupController& _miniShop;
-    platform::Task<void> _running;
 };
 
 }  // namespace brevok::App::LuckyWheel

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/project/SceneRoutinesRunner.h"
 #include "app/time/DateTime.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
@@ -13,10 +14,6 @@
 
 namespace Dravik::AppInfo {
 class IDateTimeProvider;
-}
-
-namespace app {
-class IRoutinesRunner;
 }
 
 namespace brevok::App::LuckyWheel {
@@ -29,7 +26,7 @@ class WheelTicketsDailyService;
 class WheelSpinsFreeResetService final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<const WheelSpinsCurrencyConfig&, WheelSpinsFreeResetDataProvider&,
-                                        app::IRoutinesRunner&, WheelTicketsDailyService&,
+                                        app::SceneRoutinesRunner&, WheelTicketsDailyService&,
                                         const Dravik::AppInfo::IDateTimeProvider&>;
     WheelSpinsFreeResetService(const WheelSpinsCurrencyConfig& config, WheelSpinsFreeResetDataProvider& data,
                                app::IRoutinesRunner& runner, WheelTicketsDailyService& tickets,
@@ -46,7 +43,7 @@ public:
     [[nodiscard]] app::DateTime TimeOut() const;
     // Today at the reset time of day, or yesterday's when now is before it.
     [[nodiscard]] app::DateTime GetLastResetTime() const;
-    // The next reset moment after now: today's when it is not past, else tomorrow's.
+    // The next reset moment for now: today's when it is not past, else tomorrow's.
     [[nodiscard]] app::DateTime GetNextResetTime() const;
 
     // The next reset moment, raised when a new day's timer starts.
@@ -71,6 +68,7 @@ private:
     WheelTicketsDailyService& _tickets;
     const Dravik::AppInfo::IDateTimeProvider& _clock;
     std::unique_ptr<WheelSpinsResetTimer> _timer;
+    std::unique_ptr<WheelSpinsResetTimer> _retiredTimer;
     platform::SubscriptionId _expired = 0;
 };
 
