@@ -5,6 +5,11 @@
 
 #include "app/balance/ShippedBalanceSheets.h"
 #include "composition/menu/NotificationsConsentAdapter.h"
+#include "daily/lucky_wheel/config/LuckyWheelAvailableStateProvider.h"
+#include "daily/lucky_wheel/notifications/LuckyWheelNotificationsGroup.h"
+#include "daily/lucky_wheel/tickets/WheelSpinsCurrencyController.h"
+#include "daily/lucky_wheel/tickets/WheelSpinsFreeResetService.h"
+#include "daily/lucky_wheel/tickets/WheelTicketsDailyService.h"
 #include "economy/store/notifications/FreeStoreItemsNotificationsGroup.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -84,6 +89,7 @@ std::unique_ptr<Notifications::BaseNotificationsModuleInstaller> MakeGameNotific
     AddGroup<Notifications::QuestsNotificationsGroupInstaller>(groups, folder, "quests");
     AddGroup<brevok::Skins::SkinsUpgradesNotificationsGroupInstaller>(groups, folder, "skins_upgrades");
     AddGroup<Notifications::RegionRushNotificationsGroupInstaller>(groups, folder, "region_rush");
+    AddGroup<brevok::App::LuckyWheel::LuckyWheelNotificationsGroupInstaller>(groups, folder, "lucky_wheel");
     return std::make_unique<GameNotificationsBindingsModule>(
         Notifications::GameNotificationsModuleInstaller(std::move(schedule), std::move(groups), runSeed));
 }

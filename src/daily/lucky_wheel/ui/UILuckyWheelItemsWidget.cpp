@@ -1,5 +1,7 @@
 #include "daily/lucky_wheel/ui/UILuckyWheelItemsWidget.h"
 
+#include <algorithm>
+
 #include "daily/lucky_wheel/rewards/LuckyWheelRewardsConfig.h"
 #include "daily/lucky_wheel/ui/UILuckyWheelRewardsSpawner.h"
 #include "economy/rewards/ui/RewardsIconsProvider.h"
@@ -39,7 +41,14 @@ void UILuckyWheelRewardItemWidget::SetData(const project::Rewards::RewardEntityD
         _shownAmount = reward.RewardAmount;
     }
     if (platform::Image* icon = _icon.Get()) {
-        icon->SetSpriteName(iconSprite);
+        const auto cached = std::find_if(_sprites.begin(), _sprites.end(),
+                                         [&iconSprite](const auto& entry) { return entry.first == iconSprite; });
+        if (cached != _sprites.end()) {
+            icon->SetSprite(cached->second);
+        } else {
+            icon->SetSpriteName(iconSprite);
+            _sprites.emplace_back(iconSprite, icon->GetSprite());
+        }
     }
 }
 
@@ -90,7 +99,7 @@ void UILuckyWheelItemWidget::Register(platform::ComponentRegistry& registry,
 void UILuckyWheelItemWidget::Construct(UILuckyWheelRewardsSpawner& spawner,
                                        project::Rewards::RewardsIconsProvider& icons) {
     _spawner = &spawner;
-    _icons = &icons;
+    _iconsProvider = &icons;
 }
 
 void UILuckyWheelItemWidget::OnDestroy() {
@@ -123,10 +132,21 @@ void UILuckyWheelItemWidget::SetData(std::span<const project::Rewards::RewardEnt
         if (entry == nullptr) {
             continue;
         }
-        entry->SetData(reward, _icons != nullptr ? _icons->GetRewardIconSprite(reward.RewardType, reward.RewardId)
-                                                 : std::string());
+        entry->SetData(reward, IconFor(reward));
         _rewardItemWidgets.push_back(entry);
     }
+}
+
+const std::string& UILuckyWheelItemWidget::IconFor(const project::Rewards::RewardEntityData& reward) {
+    for (const CachedIcon& cached : _icons) {
+        if (cached.type == reward.RewardType && cached.id == reward.RewardId) {
+            return cached.icon;
+        }
+    }
+    _icons.push_back({reward.RewardType, reward.RewardId,
+                      _iconsProvider != nullptr ? _iconsProvider->GetRewardIconSprite(reward.RewardType, reward.RewardId)
+                                                : std::string()});
+    return _icons.back().icon;
 }
 
 void UILuckyWheelItemWidget::Highlight() {

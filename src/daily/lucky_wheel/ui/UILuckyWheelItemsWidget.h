@@ -10,6 +10,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -19,6 +20,7 @@
 #include "platform/di/ComponentInjectors.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
+#include "platform/render/Sprite.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
@@ -57,6 +59,8 @@ private:
     platform::TweenManager* _tweens = nullptr;
     platform::Tween _glowTween;
     int _shownAmount = -1;
+    // The icons this entry has shown, resolved once each, so a pooled entry's refill allocates nothing.
+    std::vector<std::pair<std::string, platform::Sprite>> _sprites;
 };
 
 class UILuckyWheelItemWidget final : public platform::Component {
@@ -74,13 +78,22 @@ protected:
 
 private:
     void Clear();
+    // The icon of a reward's type and id, looked up once per sector.
+    [[nodiscard]] const std::string& IconFor(const project::Rewards::RewardEntityData& reward);
+
+    struct CachedIcon {
+        project::Rewards::ERewardType type;
+        std::string id;
+        std::string icon;
+    };
 
     std::string _rewardItemWidgetTemplate;
     platform::Ref<platform::GameObject> _rewardsContainer;
     std::vector<platform::Ref<platform::GameObject>> _jackpotElements;
     UILuckyWheelRewardsSpawner* _spawner = nullptr;
-    project::Rewards::RewardsIconsProvider* _icons = nullptr;
+    project::Rewards::RewardsIconsProvider* _iconsProvider = nullptr;
     std::vector<UILuckyWheelRewardItemWidget*> _rewardItemWidgets;
+    std::vector<CachedIcon> _icons;
 };
 
 class UILuckyWheelItemsWidget final : public UIBaseLuckyWheelWidget {

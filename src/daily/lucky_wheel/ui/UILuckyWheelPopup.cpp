@@ -64,6 +64,8 @@ void UILuckyWheelPopup::Show(LuckyWheelSectors sectors, std::string_view placeme
     _isWheelProcessing = false;
     BuildRewardConfigs(sectors);
     SetupAnalyticsData(placement);
+    // A spawned popup waits inactive; it wakes (and subscribes to its popup) when activated.
+    GetGameObject().SetActive(true);
     if (platform::Popup* popup = _uiPopup.Get()) {
         popup->Show();
     }

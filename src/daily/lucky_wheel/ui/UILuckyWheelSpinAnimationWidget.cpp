@@ -109,8 +109,11 @@ void UILuckyWheelSpinAnimationWidget::StopAnimation() {
     _isSpinning = false;
     // Earlier swings still running add up with the last one, so all of them go.
     if (_tweens != nullptr) {
-        _tweens->Kill(platform::TweenTag(this));
+        for (float& offset : _bounceOffsets) {
+            _tweens->Kill(platform::TweenTag(&offset));
+        }
     }
+    _bounceOffsets.fill(0.0f);
     _arrowBounceTween = {};
     if (platform::GameObject* arrow = _arrowTransform.Get()) {
         arrow->GetTransform().SetLocalRotation(0.0f);
@@ -184,21 +187,37 @@ void UILuckyWheelSpinAnimationWidget::BounceArrow(float timeScale) {
     if (swing == 0.0f) {
         return;
     }
+    // Each swing moves its own share of the pointer's angle, out and back to 0, and the pointer shows
+    // their sum: overlapping swings add up and the pointer comes back to rest at 0.
+    const std::size_t slot = _nextBounce++ % _bounceOffsets.size();
+    float* offset = &_bounceOffsets[slot];
+    _tweens->Kill(platform::TweenTag(offset));
+    auto get = [offset] { return *offset; };
+    auto set = [this, offset](float value) {
+        *offset = value;
+        ApplyArrowRotation();
+    };
     platform::Sequence bounce = _tweens->NewSequence();
-    bounce.Append(platform::UiTween::Rotate(*_tweens, transform, swing, _config->_arrowOutDuration)
-                      .SetRelative(true)
-                      .SetEase(platform::Ease::OutCubic));
+    bounce.Append(_tweens->To(get, set, swing, _config->_arrowOutDuration).SetEase(platform::Ease::OutCubic));
     bounce.AppendCallback([this] {
         Dravik::Audio::AudioWrapper::PlaySoundAndForget(TickSound, 1.0f);
         if (_vibrations != nullptr) {
             _vibrations->Vibrate(static_cast<Dravik::Vibrations::EVibrationId>(_arrowVibrationId));
         }
     });
-    bounce.Append(platform::UiTween::Rotate(*_tweens, transform, -swing, _config->_arrowBackDuration)
-                      .SetRelative(true)
-                      .SetEase(platform::Ease::OutSine));
-    bounce.SetId(this);
+    bounce.Append(_tweens->To(get, set, 0.0f, _config->_arrowBackDuration).SetEase(platform::Ease::OutSine));
+    bounce.SetId(platform::TweenTag(offset));
     _arrowBounceTween = bounce;
+}
+
+void UILuckyWheelSpinAnimationWidget::ApplyArrowRotation() {
+    float sum = 0.0f;
+    for (const float offset : _bounceOffsets) {
+        sum += offset;
+    }
+    if (platform::GameObject* arrow = _arrowTransform.Get()) {
+        arrow->GetTransform().SetLocalRotation(sum);
+    }
 }
 
 float UILuckyWheelSpinAnimationWidget::WheelRotation() const {

@@ -8,6 +8,9 @@
 // Template fields: wheelTransform, arrowTransform, arrowVibrationId.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/di/ComponentInjectors.h"
@@ -69,6 +72,7 @@ protected:
 private:
     void TrackBorders(float timeScale);
     void BounceArrow(float timeScale);
+    void ApplyArrowRotation();
     [[nodiscard]] float WheelRotation() const;
     void SetWheelRotation(float degrees);
 
@@ -90,6 +94,9 @@ private:
     float _timeScaleTarget = 1.0f;
     float _timeScaleElapsed = -1.0f;
     platform::Sequence _arrowBounceTween;
+    // The shares of the pointer's angle of the swings still running.
+    std::array<float, 8> _bounceOffsets{};
+    std::size_t _nextBounce = 0;
     int _currentRewardsCount = 0;
     float _anglePerReward = 0.0f;
     float _addedRotation = 0.0f;

@@ -8,6 +8,8 @@
 #include "daily/lucky_wheel/config/LuckyWheelSpinAnimationConfig.h"
 #include "daily/lucky_wheel/ui/UILuckyWheelSpinAnimationWidget.h"
 #include "platform/async/CancellationTokenSource.h"
+#include "platform/async/OperationCanceledError.h"
+#include "platform/async/Task.h"
 #include "platform/core/Random.h"
 #include "platform/di/Container.h"
 #include "platform/scene/GameObject.h"
@@ -15,6 +17,8 @@
 #include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
 #include "services/vibrations/VibrationsConfig.h"
+#include "platform/haptics/IHapticsDevice.h"
+#include "services/vibrations/IVibrationsWrapper.h"
 #include "services/vibrations/VibrationsController.h"
 #include "services/vibrations/VibrationsData.h"
 #include "support/HeadlessUi.h"
@@ -32,7 +36,7 @@ class UILuckyWheelSpinAnimationWidgetTest : public ::testing::Test, protected te
 protected:
     UILuckyWheelSpinAnimationWidgetTest() : HeadlessUi("lucky_wheel") {
         UILuckyWheelSpinAnimationWidget::Register(_registry, _injectors);
-        _container.BindInstance<const LuckyWheelSpinAnimationConfig>(_config);
+        _container.BindInstance(_config);
         _container.BindInstance(_vibrations);
         _container.BindInstance(_tweens);
         _template = platform::Template::Parse(R"({"name": "spin", "components": [{"type": "RectTransform"},
@@ -97,13 +101,14 @@ TEST_F(UILuckyWheelSpinAnimationWidgetTest, MainTurnIsMoreThanTheWholeTurnsAndOv
         float start;
         int turns;
         float overshoot;
+        // (turns + 1) x 360 + 270 - start (a turn more when that is below one turn), plus the overshoot.
+        float mainTurn;
     };
-    for (const Case& c : {Case{0.0f, 3, 0.0f}, Case{100.0f, 4, 0.2f}, Case{271.0f, 5, 0.5f}, Case{-30.0f, 0, 0.1f}}) {
+    for (const Case& c : {Case{0.0f, 3, 0.0f, 1710.0f}, Case{100.0f, 4, 0.2f, 1979.0f}, Case{271.0f, 5, 0.5f, 2181.5f},
+                          Case{-30.0f, 0, 0.1f, 664.5f}}) {
         const LuckyWheelSpinPlan plan = LuckyWheelSpinPlan::Make(2, 8, c.start, c.turns, c.overshoot);
 
-        // (turns + 1) whole turns plus the way from the start to 270, then the overshoot and back.
-        const float toTarget = std::fmod(270.0f - Normalized(c.start) + 360.0f, 360.0f);
-        EXPECT_NEAR(plan.MainTurn, (c.turns + 1) * 360.0f + toTarget + 45.0f * c.overshoot, 0.01f);
+        EXPECT_NEAR(plan.MainTurn, c.mainTurn, 0.01f);
         EXPECT_GT(plan.MainTurn, c.turns * 360.0f);
         EXPECT_NEAR(plan.ReturnTurn, -45.0f * c.overshoot, 0.001f);
         EXPECT_NEAR(Normalized(c.start + plan.MainTurn + plan.ReturnTurn), 270.0f, 0.01f);
@@ -140,7 +145,7 @@ TEST_F(UILuckyWheelSpinAnimationWidgetTest, PointerNeverSwingsBelowItsLowestAngl
 
     const float lowest = Spin(0, 8);
 
-    EXPECT_LT(lowest, -1.0f);
+    EXPECT_LT(lowest, -1.0f) << "the pointer never swung";
     EXPECT_GE(lowest, -12.0f - 0.01f);
     EXPECT_NEAR(Arrow().LocalRotation(), 0.0f, 0.5f);
 }
