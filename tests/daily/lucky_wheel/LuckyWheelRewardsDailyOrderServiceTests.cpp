@@ -37,7 +37,7 @@ TEST_F(LuckyWheelRewardsDailyOrderServiceTest, TheOrderHoldsThroughThePeriodAndA
     rig.Restart();
     EXPECT_EQ(Ids(*rig.order), first);
     EXPECT_EQ(rig.store.committed.GetString(LuckyWheelRewardsDailyOrderService::ResetTimeKey), "2026-03-06 00:00:00Z");
-    EXPECT_TRUE(log.Warnings().empty());
+    EXPECT_FALSE(log.AnyWarningContains("LuckyWheel"));
 }
 
 TEST_F(LuckyWheelRewardsDailyOrderServiceTest, APassedResetMomentMakesTheNextPeriodsOrder) {

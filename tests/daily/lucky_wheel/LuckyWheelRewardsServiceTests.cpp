@@ -10,13 +10,6 @@
 namespace lucky_wheel_testing {
 namespace {
 
-// Eight sectors, the jackpot "s7" never drawn by chance.
-LuckyWheelRewardsConfig JackpotOnlyByPity(int pitySpinsCount) {
-    LuckyWheelRewardsConfig config = EightSectors(pitySpinsCount);
-    config.RewardConfigs().back().SetBalance(0, true, config.RewardConfigs().back().RewardsData().Rewards());
-    return config;
-}
-
 class LuckyWheelRewardsServiceTest : public ::testing::Test {
 protected:
     // Picks and grants one spin; whether it was reported as guaranteed.
@@ -38,7 +31,7 @@ protected:
 };
 
 TEST_F(LuckyWheelRewardsServiceTest, TheLastSpinOfAPityCycleIsAGuaranteedJackpot) {
-    rig.rewardsConfig = JackpotOnlyByPity(10);
+    rig.rewardsConfig = EightSectors(10);
     rig.Build();
     for (int i = 0; i < 9; ++i) {
         const LuckyWheelRewardConfig* won = nullptr;
@@ -71,7 +64,7 @@ TEST_F(LuckyWheelRewardsServiceTest, AllWeightsZeroPickTheFirstPosition) {
 }
 
 TEST_F(LuckyWheelRewardsServiceTest, AForcedSectorWinsEverySpinWhileItIsConfigured) {
-    rig.rewardsConfig = JackpotOnlyByPity(10);
+    rig.rewardsConfig = EightSectors(10);
     rig.Build();
     Spin();
     Spin();

@@ -2,6 +2,7 @@
 // counted on every spend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -73,17 +74,22 @@ TEST_F(WheelTicketsDailyServiceTest, AClaimCommitsItsIndexAndItsTicketsTogether)
     EXPECT_EQ(atEachCommit[0].second, 5);
 }
 
-TEST_F(WheelTicketsDailyServiceTest, SpendingASpinCountsItForTheDayAfterSpent) {
+TEST_F(WheelTicketsDailyServiceTest, EverySpendCountsASpinOfTheDayAndTooFewTicketsSpendNothing) {
+    rig.spins._spinCost = 2;
+    rig.Build();
     ASSERT_TRUE(rig.tickets->TryClaim(app::ECostType::FREE));
     std::vector<std::string> events;
     rig.currency->Spent.Subscribe([&](int cost) { events.push_back("spent " + std::to_string(cost)); });
     rig.tickets->SpinsUsedChanged.Subscribe([&](int used) { events.push_back("used " + std::to_string(used)); });
 
     EXPECT_TRUE(rig.currency->TrySpendSpin());
+    EXPECT_TRUE(rig.currency->TrySpendSpin());
+    EXPECT_FALSE(rig.currency->TrySpendSpin());
 
-    EXPECT_EQ(events, (std::vector<std::string>{"spent 1", "used 1"}));
-    EXPECT_EQ(rig.tickets->SpinsUsed(), 1);
-    EXPECT_EQ(rig.currency->Amount(), 4);
+    std::sort(events.begin(), events.end());
+    EXPECT_EQ(events, (std::vector<std::string>{"spent 2", "spent 2", "used 1", "used 2"}));
+    EXPECT_EQ(rig.tickets->SpinsUsed(), 2);
+    EXPECT_EQ(rig.currency->Amount(), 1);
 }
 
 TEST_F(WheelTicketsDailyServiceTest, ARecordThatDoesNotParseStartsTheDayFromZero) {

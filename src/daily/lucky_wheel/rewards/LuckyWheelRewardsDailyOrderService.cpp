@@ -85,7 +85,8 @@ const std::vector<const LuckyWheelRewardConfig*>& LuckyWheelRewardsDailyOrderSer
 
 void LuckyWheelRewardsDailyOrderService::KeepCurrent() {
     const app::DateTime resetTime = WheelSpinsFreeResetService::NextResetMoment(_clock.Now(), _spins);
-    if (resetTime != _lastResetTime || _cachedDailyOrderedRewards.empty()) {
+    // The first query compares with the minimum date-time, which no reset moment equals.
+    if (resetTime != _lastResetTime) {
         LoadOrGenerate(resetTime);
     }
 }

@@ -16,7 +16,8 @@ LuckyWheelRewardConfig SoftSector(std::string id, int weight, int amount, bool i
 LuckyWheelRewardsConfig EightSectors(int pitySpinsCount, int count) {
     std::vector<LuckyWheelRewardConfig> sectors;
     for (int i = 0; i < count; ++i) {
-        sectors.push_back(SoftSector("s" + std::to_string(i), 1, 10, i == count - 1));
+        const bool isJackpot = i == count - 1;
+        sectors.push_back(SoftSector("s" + std::to_string(i), isJackpot ? 0 : 1, 10, isJackpot));
     }
     return {std::move(sectors), pitySpinsCount, 3};
 }
@@ -97,6 +98,9 @@ void LuckyWheelRig::Build() {
 }
 
 void LuckyWheelRig::Restart() {
+    if (economy != nullptr) {
+        startTime = economy->dateTime.now;
+    }
     Dispose();
     Release();
     // Only what was committed survives the kill; every key the wheel and its rewards write is text.

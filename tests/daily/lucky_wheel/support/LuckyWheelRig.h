@@ -39,7 +39,8 @@ using namespace brevok::App::LuckyWheel;
 
 // A sector granting amount Soft.
 LuckyWheelRewardConfig SoftSector(std::string id, int weight, int amount, bool isJackpot = false);
-// count sectors "s0".."s<count-1>", weight 1, granting 10 Soft each; the last one is the jackpot.
+// count sectors "s0".."s<count-1>" granting 10 Soft each, weight 1 but the last: the jackpot, of
+// weight 0, so only the pity cycle or a forced id lands on it.
 LuckyWheelRewardsConfig EightSectors(int pitySpinsCount = 10, int count = 8);
 
 class LuckyWheelRig {
