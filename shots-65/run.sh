@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the lucky wheel's runs (headless, --seed 7, --dt 0.0166). Every run starts from a data
 # folder made by a short first run (the consent windows up, nothing tapped) and then set to the
-# wheel's activation level 3, with no tickets; the shipped claim steps start with a FREE step.
+# wheel's activation level (8, the shipped remote default of "meta_daily_spins_activate_from_level")
+# with no tickets; the shipped claim steps start with a FREE step.
 #  1. spin.txt: consent; the queue opens the wheel as "triggered"; spin (the free claim pays it),
 #     skip, the rewards popup's close, the wheel's close. Prints the wheel's keys, the tickets, the
 #     balances before and after, and "roulette_action" in order;
@@ -52,7 +53,8 @@ balances() {
 }
 
 run --data-dir "$out/base" --frames 30 >"$out/base.log" 2>&1
-sqlite3 "$out/base/settings.db" "insert or replace into settings values('absolute-level-num', 0, 3)"
+sqlite3 "$out/base/settings.db" "insert or replace into settings values('absolute-level-num', 0, 8);
+    update settings set value = '0' where key = 'Currency_Wheel_Spin'"
 echo "base: level $(key "$out/base" absolute-level-num), $(balances "$out/base")"
 echo "   shipped claim steps: $(python3 -c "import json;print(json.load(open('$here/../assets/configs/lucky_wheel/wheel_spins_currency.json'))['claim_steps'])")"
 
@@ -91,7 +93,7 @@ won=$(frame_of "$out/spin" spin 4.95)
 fresh "$out/shot_won"
 run --data-dir "$out/shot_won" --input-script "$here/spin_only.txt" --frames "$won" --screenshot "$out/wheel_won_sector.png" \
     >"$out/shot_won.log" 2>&1
-badge=$(frame_of "$out/spin" open 3.0)
+badge=$(frame_of "$out/spin" open 5.0)
 fresh "$out/shot_badge"
 run --data-dir "$out/shot_badge" --input-script "$here/close.txt" --frames "$badge" --screenshot "$out/menu_wheel_button_badge.png" \
     >"$out/shot_badge.log" 2>&1

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/project/SceneRoutinesRunner.h"
+#include "app/project/ProjectRoutinesRunner.h"
 #include "app/time/DateTime.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
@@ -26,7 +26,7 @@ class WheelTicketsDailyService;
 class WheelSpinsFreeResetService final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<const WheelSpinsCurrencyConfig&, WheelSpinsFreeResetDataProvider&,
-                                        app::SceneRoutinesRunner&, WheelTicketsDailyService&,
+                                        app::ProjectRoutinesRunner&, WheelTicketsDailyService&,
                                         const Dravik::AppInfo::IDateTimeProvider&>;
     WheelSpinsFreeResetService(const WheelSpinsCurrencyConfig& config, WheelSpinsFreeResetDataProvider& data,
                                app::IRoutinesRunner& runner, WheelTicketsDailyService& tickets,
