@@ -55,6 +55,18 @@ TEST_F(WheelSpinsFreeResetServiceTest, AFirstStartResetsAndTimesTheNextMidnight)
     EXPECT_EQ(rig.reset->GetLastResetTime(), At(5, 0));
 }
 
+TEST_F(WheelSpinsFreeResetServiceTest, AStartAtTheResetMomentResetsOnceAndTimesTheNextDay) {
+    StartAt(At(5, 15));
+    UseTheDay();
+    rig.economy->dateTime.now = At(6, 0);
+
+    rig.Restart();
+
+    EXPECT_EQ(rig.tickets->SpinsUsed(), 0);
+    EXPECT_EQ(rig.reset->TimeOut(), At(7, 0));
+    EXPECT_TRUE(rig.tickets->CanClaimFree());
+}
+
 TEST_F(WheelSpinsFreeResetServiceTest, TheResetFallsWithinASecondOfItsMoment) {
     StartAt(At(5, 23, 59, 59, 500));
     UseTheDay();
