@@ -1,12 +1,13 @@
 // The wheel's daily reset: at the configured local time of day the claims and the day's spins
 // start again. The next reset moment is saved; a start after it resets at once, and a saved moment
 // more than a day ahead (the clock was set back) is replaced by the next reset moment, so the day
-// never waits longer than one period. Main thread only.
+// never waits longer than one period. Its timer runs on the app's routines runner, beside the
+// services that live as long as the app. Main thread only.
 #pragma once
 
 #include <memory>
 
-#include "app/project/SceneRoutinesRunner.h"
+#include "app/project/ProjectRoutinesRunner.h"
 #include "app/time/DateTime.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
@@ -26,7 +27,7 @@ class WheelTicketsDailyService;
 class WheelSpinsFreeResetService final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<const WheelSpinsCurrencyConfig&, WheelSpinsFreeResetDataProvider&,
-                                        app::SceneRoutinesRunner&, WheelTicketsDailyService&,
+                                        app::ProjectRoutinesRunner&, WheelTicketsDailyService&,
                                         const Dravik::AppInfo::IDateTimeProvider&>;
     WheelSpinsFreeResetService(const WheelSpinsCurrencyConfig& config, WheelSpinsFreeResetDataProvider& data,
                                app::IRoutinesRunner& runner, WheelTicketsDailyService& tickets,
