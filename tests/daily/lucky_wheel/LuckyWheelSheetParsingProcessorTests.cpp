@@ -46,8 +46,9 @@ TEST_F(LuckyWheelSheetParsingProcessorTest, RowsOfConfiguredSectorsSetTheirBalan
     EXPECT_EQ(changed.RewardsData().Rewards()[0]->RewardAmount(), 777);
     EXPECT_EQ(config.GetReward("s3")->Weight(), 1);
     EXPECT_FALSE(config.ContainsReward("unknown"));
-    EXPECT_TRUE(log.AnyWarningContains(
-        "BaseLuckyWheelSheetParsingProcessor->ParseDailyRewards: Reward config not found for reward id: unknown"));
+    EXPECT_TRUE(
+        log.AnyWarningContains("BaseLuckyWheelSheetParsingProcessor->ParseDailyRewards: Reward config not "
+                               "found for reward id: unknown"));
 }
 
 TEST_F(LuckyWheelSheetParsingProcessorTest, AnEmptyPageChangesNothing) {

@@ -51,7 +51,8 @@ TEST_F(WheelSpinsFreeResetServiceTest, AFirstStartResetsAndTimesTheNextMidnight)
     StartAt(At(5, 15));
 
     EXPECT_EQ(rig.reset->TimeOut(), At(6, 0));
-    EXPECT_EQ(rig.store.committed.GetString(WheelSpinsFreeResetDataProvider::SaveKey), "2026-03-06 00:00:00Z");
+    EXPECT_EQ(rig.store.committed.GetString(WheelSpinsFreeResetDataProvider::SaveKey),
+              "2026-03-06 00:00:00Z");
     EXPECT_EQ(rig.reset->GetLastResetTime(), At(5, 0));
 }
 

@@ -24,7 +24,8 @@ class WheelSpinsFreeResetDataProvider;
 class WheelSpinsResetTimer;
 class WheelTicketsDailyService;
 
-class WheelSpinsFreeResetService final : public platform::di::IInitializable, public platform::di::IDisposable {
+class WheelSpinsFreeResetService final : public platform::di::IInitializable,
+                                         public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<const WheelSpinsCurrencyConfig&, WheelSpinsFreeResetDataProvider&,
                                         app::ProjectRoutinesRunner&, WheelTicketsDailyService&,
@@ -52,10 +53,11 @@ public:
     platform::Event<> DailyResetHappened;
 
     // Today's (or, with dayOffset, another day's) date at the reset time of day.
-    [[nodiscard]] static app::DateTime ResetMomentOn(const app::DateTime& day, const WheelSpinsCurrencyConfig& config,
-                                                     int dayOffset);
+    [[nodiscard]] static app::DateTime ResetMomentOn(const app::DateTime& day,
+                                                     const WheelSpinsCurrencyConfig& config, int dayOffset);
     // The next reset moment for now: today's, or tomorrow's when today's is earlier than now.
-    [[nodiscard]] static app::DateTime NextResetMoment(const app::DateTime& now, const WheelSpinsCurrencyConfig& config);
+    [[nodiscard]] static app::DateTime NextResetMoment(const app::DateTime& now,
+                                                       const WheelSpinsCurrencyConfig& config);
 
 private:
     void Reset();
