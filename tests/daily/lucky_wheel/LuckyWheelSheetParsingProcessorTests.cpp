@@ -86,7 +86,8 @@ TEST(ShippedLuckyWheelContentTest, TheContentLoadsWholeAndTheSheetAgreesWithIt) 
     }
     EXPECT_EQ(configs._rewardsConfig.RewardConfigs()[7].RewardsData().Rewards(), rewardsBefore);
     EXPECT_TRUE(configs._wheelSpinsCurrencyConfig.ClaimSteps().front().IsFree());
-    EXPECT_EQ(configs._config.RemoteConfigData().ActivateFromLevel(), 3);
+    // The local level agrees with the shipped remote default.
+    EXPECT_EQ(configs._config.RemoteConfigData().ActivateFromLevel(), 8);
 }
 
 }  // namespace
