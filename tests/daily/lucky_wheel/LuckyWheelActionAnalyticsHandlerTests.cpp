@@ -42,7 +42,8 @@ class LuckyWheelActionAnalyticsHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         rig.Build();
-        tutorial = std::make_unique<LuckyWheelSpinTutorialStarter>(rig.tutorialConfig, tutorials, *rig.currency);
+        tutorial =
+            std::make_unique<LuckyWheelSpinTutorialStarter>(rig.tutorialConfig, tutorials, *rig.currency);
         service = std::make_unique<LuckyWheelService>(*rig.order, popups, *rig.reset, *tutorial);
         handler = std::make_unique<LuckyWheelActionAnalyticsHandler>(
             *service, shop, *rig.rewards, *rig.pity, *rig.currency, *rig.tickets, buttons,
@@ -75,7 +76,8 @@ TEST_F(LuckyWheelActionAnalyticsHandlerTest, AnOpenSpinsAndCloseReportTheSession
     LuckyWheelSpinResult result;
     ASSERT_EQ(rig.transaction->TrySpin(result), ELuckyWheelSpinOutcome::SPUN);
     ASSERT_EQ(rig.transaction->TrySpin(result), ELuckyWheelSpinOutcome::SPUN);
-    rig.economy->dateTime.now = app::DateTime(rig.economy->dateTime.now.Ticks() + 759 * app::DateTime::TicksPerMillisecond * 100);
+    rig.economy->dateTime.now =
+        app::DateTime(rig.economy->dateTime.now.Ticks() + 759 * app::DateTime::TicksPerMillisecond * 100);
     service->PopupClosed.Invoke();
 
     const std::vector<economy_testing::SentEvent> actions = Actions();

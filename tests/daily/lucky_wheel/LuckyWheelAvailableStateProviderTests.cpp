@@ -14,7 +14,8 @@ namespace brevok::App::LuckyWheel {
 namespace {
 
 struct Gate {
-    Gate(LuckyWheelRemoteConfigData local, std::optional<bool> remoteEnabled, std::optional<int> remoteLevel) {
+    Gate(LuckyWheelRemoteConfigData local, std::optional<bool> remoteEnabled,
+         std::optional<int> remoteLevel) {
         config._remoteConfigData = local;
         meta.Id = "meta";
         if (remoteEnabled) {

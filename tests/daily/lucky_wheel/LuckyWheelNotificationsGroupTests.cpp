@@ -43,8 +43,9 @@ TEST(LuckyWheelNotificationsGroupTest, ASlotIsPlannedOnlyWhenSomethingWaits) {
         LuckyWheelAvailableStateProvider availability(gameplay, wrapper);
         availability.Initialize();
         platform::Localization localization;
-        LuckyWheelNotificationsGroup group(std::make_shared<LuckyWheelNotificationsGroupConfig>(), localization,
-                                           *rig.currency, *rig.tickets, *rig.reset, availability);
+        LuckyWheelNotificationsGroup group(std::make_shared<LuckyWheelNotificationsGroupConfig>(),
+                                           localization, *rig.currency, *rig.tickets, *rig.reset,
+                                           availability);
         const app::DateTime slot = c.afterReset ? app::DateTime::FromParts(2026, 3, 6, 9, 0, 0)
                                                 : app::DateTime::FromParts(2026, 3, 5, 20, 0, 0);
 

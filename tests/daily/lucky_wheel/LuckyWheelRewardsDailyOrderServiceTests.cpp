@@ -36,7 +36,8 @@ TEST_F(LuckyWheelRewardsDailyOrderServiceTest, TheOrderHoldsThroughThePeriodAndA
     EXPECT_EQ(Ids(*rig.order), first);
     rig.Restart();
     EXPECT_EQ(Ids(*rig.order), first);
-    EXPECT_EQ(rig.store.committed.GetString(LuckyWheelRewardsDailyOrderService::ResetTimeKey), "2026-03-06 00:00:00Z");
+    EXPECT_EQ(rig.store.committed.GetString(LuckyWheelRewardsDailyOrderService::ResetTimeKey),
+              "2026-03-06 00:00:00Z");
     EXPECT_FALSE(log.AnyWarningContains("LuckyWheel"));
 }
 
@@ -46,7 +47,8 @@ TEST_F(LuckyWheelRewardsDailyOrderServiceTest, APassedResetMomentMakesTheNextPer
     rig.economy->dateTime.now = app::DateTime::FromParts(2026, 3, 6, 0, 0, 1);
     (void)rig.order->GetRewardsCount();
 
-    EXPECT_EQ(rig.store.committed.GetString(LuckyWheelRewardsDailyOrderService::ResetTimeKey), "2026-03-07 00:00:00Z");
+    EXPECT_EQ(rig.store.committed.GetString(LuckyWheelRewardsDailyOrderService::ResetTimeKey),
+              "2026-03-07 00:00:00Z");
     EXPECT_EQ(rig.order->LastResetTime(), app::DateTime::FromParts(2026, 3, 7, 0, 0, 0));
 }
 
@@ -56,10 +58,16 @@ TEST_F(LuckyWheelRewardsDailyOrderServiceTest, ChangedSectorsReshuffleTheSameDay
         std::function<void(LuckyWheelRewardsConfig&)> apply;
         const char* warning;
     } cases[] = {
-        {"renamed", [](LuckyWheelRewardsConfig& c) { c = EightSectors(10, 7); c.RewardConfigs().push_back(SoftSector("renamed", 1, 10)); },
+        {"renamed",
+         [](LuckyWheelRewardsConfig& c) {
+             c = EightSectors(10, 7);
+             c.RewardConfigs().push_back(SoftSector("renamed", 1, 10));
+         },
          "Saved reward ID not found in current config: s7"},
-        {"removed", [](LuckyWheelRewardsConfig& c) { c = EightSectors(10, 7); }, "Reward count mismatch. Saved: 8, Current config: 7"},
-        {"added", [](LuckyWheelRewardsConfig& c) { c = EightSectors(10, 9); }, "Reward count mismatch. Saved: 8, Current config: 9"},
+        {"removed", [](LuckyWheelRewardsConfig& c) { c = EightSectors(10, 7); },
+         "Reward count mismatch. Saved: 8, Current config: 7"},
+        {"added", [](LuckyWheelRewardsConfig& c) { c = EightSectors(10, 9); },
+         "Reward count mismatch. Saved: 8, Current config: 9"},
     };
     for (const auto& c : cases) {
         rig.rewardsConfig = EightSectors();
@@ -72,7 +80,8 @@ TEST_F(LuckyWheelRewardsDailyOrderServiceTest, ChangedSectorsReshuffleTheSameDay
         const std::vector<std::string> ids = Ids(*rig.order);
         EXPECT_EQ(ids.size(), rig.rewardsConfig.RewardConfigs().size()) << c.change;
         EXPECT_TRUE(log.AnyWarningContains(c.warning)) << c.change;
-        EXPECT_TRUE(log.AnyWarningContains("Saved rewards order contains invalid IDs. Regenerating daily order."))
+        EXPECT_TRUE(
+            log.AnyWarningContains("Saved rewards order contains invalid IDs. Regenerating daily order."))
             << c.change;
     }
 }

@@ -15,8 +15,9 @@ protected:
     // Picks and grants one spin; whether it was reported as guaranteed.
     bool Spin(const LuckyWheelRewardConfig** won = nullptr) {
         bool guaranteed = false;
-        const platform::SubscriptionId id = rig.rewards->SpinRewardIssued.Subscribe(
-            [&](const LuckyWheelRewardConfig&, app::ECostType, bool isGuaranteed) { guaranteed = isGuaranteed; });
+        const platform::SubscriptionId id =
+            rig.rewards->SpinRewardIssued.Subscribe([&](const LuckyWheelRewardConfig&, app::ECostType,
+                                                        bool isGuaranteed) { guaranteed = isGuaranteed; });
         const LuckyWheelPick pick = rig.rewards->GetRandomReward();
         rig.rewards->IssueReward(*pick.Sector, app::ECostType::WHEEL_TICKET, "roulette_v1");
         rig.rewards->SpinRewardIssued.Unsubscribe(id);
@@ -46,7 +47,8 @@ TEST_F(LuckyWheelRewardsServiceTest, TheLastSpinOfAPityCycleIsAGuaranteedJackpot
 
     EXPECT_TRUE(won->IsJackpot());
     EXPECT_EQ(rig.pityData->SpinsWithoutJackpot(), 0);
-    EXPECT_EQ(rig.store.committed.GetString(LuckyWheelPityDataProvider::SaveKey), R"({"SpinsWithoutJackpot":0})");
+    EXPECT_EQ(rig.store.committed.GetString(LuckyWheelPityDataProvider::SaveKey),
+              R"({"SpinsWithoutJackpot":0})");
     EXPECT_EQ(rig.Soft(), 100 + 10 * 10);
 }
 
@@ -94,7 +96,9 @@ TEST_F(LuckyWheelRewardsServiceTest, WithoutAJackpotThePityCounterRunsPastItsCyc
 
     EXPECT_EQ(rig.pity->SpinsLeft(), -2);
     EXPECT_GT(rig.pity->Progress(), 1.0f);
-    EXPECT_EQ(log.Count(platform::LogLevel::Info, "LuckyWheelRewardsService->GetRandomReward: Pity guaranteed jackpot"), 3);
+    EXPECT_EQ(log.Count(platform::LogLevel::Info,
+                        "LuckyWheelRewardsService->GetRandomReward: Pity guaranteed jackpot"),
+              3);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace {
 
 class FakeWheelPopup final : public platform::Component, public ILuckyWheelPopup {
 public:
-    void Show(LuckyWheelSectors sectors, std::string_view placement, std::function<void()> onHidden) override {
+    void Show(LuckyWheelSectors sectors, std::string_view placement,
+              std::function<void()> onHidden) override {
         shown = std::move(sectors);
         shownPlacement = std::string(placement);
         hidden = std::move(onHidden);
@@ -61,10 +62,12 @@ protected:
         rig.startTime = app::DateTime::FromParts(2026, 3, 5, 23, 59, 59, 500);
         rig.Build();
         popups = std::make_unique<WheelPopups>(*rig.scene);
-        tutorial = std::make_unique<LuckyWheelSpinTutorialStarter>(rig.tutorialConfig, tutorials, *rig.currency);
+        tutorial =
+            std::make_unique<LuckyWheelSpinTutorialStarter>(rig.tutorialConfig, tutorials, *rig.currency);
         service = std::make_unique<LuckyWheelService>(*rig.order, *popups, *rig.reset, *tutorial);
         service->Initialize();
-        service->PopupShown.Subscribe([this](const std::string& placement) { events.push_back("shown " + placement); });
+        service->PopupShown.Subscribe(
+            [this](const std::string& placement) { events.push_back("shown " + placement); });
         service->PopupClosed.Subscribe([this] { events.push_back("closed"); });
     }
     void TearDown() override { service->Dispose(); }
@@ -81,8 +84,10 @@ protected:
 };
 
 TEST_F(LuckyWheelServiceTest, OnePopupAtATimeAndTheCompletionAfterItCloses) {
-    service->ShowLuckyWheelPopup(ELuckyWheelRequestPlacement::TRIGGERED, [this] { events.push_back("queue done"); });
-    service->ShowLuckyWheelPopup(ELuckyWheelRequestPlacement::CLICK, [this] { events.push_back("shop done"); });
+    service->ShowLuckyWheelPopup(ELuckyWheelRequestPlacement::TRIGGERED,
+                                 [this] { events.push_back("queue done"); });
+    service->ShowLuckyWheelPopup(ELuckyWheelRequestPlacement::CLICK,
+                                 [this] { events.push_back("shop done"); });
 
     ASSERT_NE(popups->last, nullptr);
     EXPECT_EQ(popups->names, std::vector<std::string>{"UILuckyWheelPopup"});
@@ -91,7 +96,8 @@ TEST_F(LuckyWheelServiceTest, OnePopupAtATimeAndTheCompletionAfterItCloses) {
     popups->last->hidden();
     service->ShowLuckyWheelPopup(ELuckyWheelRequestPlacement::CLICK);
 
-    EXPECT_EQ(events, (std::vector<std::string>{"shown triggered", "shop done", "closed", "queue done", "shown click"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"shown triggered", "shop done", "closed", "queue done",
+                                                "shown click"}));
     EXPECT_EQ(popups->names.size(), 2u);
 }
 
@@ -115,7 +121,8 @@ TEST_F(LuckyWheelServiceTest, APopupThatCannotBeMadeEndsTheRequestAtOnce) {
     EXPECT_TRUE(done);
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(service->IsPopupOpen());
-    EXPECT_TRUE(log.AnyWarningContains("LuckyWheelService->ShowLuckyWheelPopup: UILuckyWheelPopup could not be made"));
+    EXPECT_TRUE(log.AnyWarningContains(
+        "LuckyWheelService->ShowLuckyWheelPopup: UILuckyWheelPopup could not be made"));
 }
 
 }  // namespace

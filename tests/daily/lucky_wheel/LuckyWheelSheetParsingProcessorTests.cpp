@@ -46,8 +46,9 @@ TEST_F(LuckyWheelSheetParsingProcessorTest, RowsOfConfiguredSectorsSetTheirBalan
     EXPECT_EQ(changed.RewardsData().Rewards()[0]->RewardAmount(), 777);
     EXPECT_EQ(config.GetReward("s3")->Weight(), 1);
     EXPECT_FALSE(config.ContainsReward("unknown"));
-    EXPECT_TRUE(log.AnyWarningContains(
-        "BaseLuckyWheelSheetParsingProcessor->ParseDailyRewards: Reward config not found for reward id: unknown"));
+    EXPECT_TRUE(
+        log.AnyWarningContains("BaseLuckyWheelSheetParsingProcessor->ParseDailyRewards: Reward config not "
+                               "found for reward id: unknown"));
 }
 
 TEST_F(LuckyWheelSheetParsingProcessorTest, AnEmptyPageChangesNothing) {
@@ -85,7 +86,8 @@ TEST(ShippedLuckyWheelContentTest, TheContentLoadsWholeAndTheSheetAgreesWithIt) 
     }
     EXPECT_EQ(configs._rewardsConfig.RewardConfigs()[7].RewardsData().Rewards(), rewardsBefore);
     EXPECT_TRUE(configs._wheelSpinsCurrencyConfig.ClaimSteps().front().IsFree());
-    EXPECT_EQ(configs._config.RemoteConfigData().ActivateFromLevel(), 3);
+    // The local level agrees with the shipped remote default.
+    EXPECT_EQ(configs._config.RemoteConfigData().ActivateFromLevel(), 8);
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST_F(LuckyWheelSpinTransactionTest, SpendPityCountAndRewardLandInOneCommit) {
     ASSERT_EQ(rig.transaction->TrySpin(result), ELuckyWheelSpinOutcome::SPUN);
 
     // Every commit of the spin holds either none of it or all of it.
-    const std::tuple<int, double, std::string, std::string> after{
-        4, 110.0, R"({"SpinsWithoutJackpot":1})", R"({"ClaimedIndex":1,"SpinsUsed":1})"};
+    const std::tuple<int, double, std::string, std::string> after{4, 110.0, R"({"SpinsWithoutJackpot":1})",
+                                                                  R"({"ClaimedIndex":1,"SpinsUsed":1})"};
     ASSERT_FALSE(commits.empty());
     for (const auto& commit : commits) {
         EXPECT_TRUE(commit == before || commit == after);
@@ -94,7 +94,9 @@ TEST_F(LuckyWheelSpinTransactionTest, ARestartAfterTheSpinFindsItPaidAndGranted)
 
 TEST_F(LuckyWheelSpinTransactionTest, ASectorThatCannotPayTakesNoTickets) {
     std::vector<LuckyWheelRewardConfig> sectors{
-        {"broken", 1, false,
+        {"broken",
+         1,
+         false,
          {std::make_shared<project::Rewards::SkinsBoosterRewardData>("blue_booster", 0)}}};
     rig.rewardsConfig = LuckyWheelRewardsConfig(std::move(sectors), 10, 3);
     rig.Build();

@@ -51,8 +51,21 @@ TEST_F(WheelSpinsFreeResetServiceTest, AFirstStartResetsAndTimesTheNextMidnight)
     StartAt(At(5, 15));
 
     EXPECT_EQ(rig.reset->TimeOut(), At(6, 0));
-    EXPECT_EQ(rig.store.committed.GetString(WheelSpinsFreeResetDataProvider::SaveKey), "2026-03-06 00:00:00Z");
+    EXPECT_EQ(rig.store.committed.GetString(WheelSpinsFreeResetDataProvider::SaveKey),
+              "2026-03-06 00:00:00Z");
     EXPECT_EQ(rig.reset->GetLastResetTime(), At(5, 0));
+}
+
+TEST_F(WheelSpinsFreeResetServiceTest, AStartAtTheResetMomentResetsOnceAndTimesTheNextDay) {
+    StartAt(At(5, 15));
+    UseTheDay();
+    rig.economy->dateTime.now = At(6, 0);
+
+    rig.Restart();
+
+    EXPECT_EQ(rig.tickets->SpinsUsed(), 0);
+    EXPECT_EQ(rig.reset->TimeOut(), At(7, 0));
+    EXPECT_TRUE(rig.tickets->CanClaimFree());
 }
 
 TEST_F(WheelSpinsFreeResetServiceTest, TheResetFallsWithinASecondOfItsMoment) {

@@ -80,7 +80,8 @@ TEST_F(WheelTicketsDailyServiceTest, EverySpendCountsASpinOfTheDayAndTooFewTicke
     ASSERT_TRUE(rig.tickets->TryClaim(app::ECostType::FREE));
     std::vector<std::string> events;
     rig.currency->Spent.Subscribe([&](int cost) { events.push_back("spent " + std::to_string(cost)); });
-    rig.tickets->SpinsUsedChanged.Subscribe([&](int used) { events.push_back("used " + std::to_string(used)); });
+    rig.tickets->SpinsUsedChanged.Subscribe(
+        [&](int used) { events.push_back("used " + std::to_string(used)); });
 
     EXPECT_TRUE(rig.currency->TrySpendSpin());
     EXPECT_TRUE(rig.currency->TrySpendSpin());

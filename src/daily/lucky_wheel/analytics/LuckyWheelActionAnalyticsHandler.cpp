@@ -47,11 +47,11 @@ void LuckyWheelActionAnalyticsHandler::Initialize() {
             LuckyWheelAnalytics::TrackGetTickets(_analytic, Snapshot(), "counter");
         }
     });
-    _subscriptions.Add(_rewards.SpinRewardIssued,
-                       [this](const LuckyWheelRewardConfig& sector, app::ECostType costType, bool isGuaranteed) {
-                           ++_sessionSpins;
-                           LuckyWheelAnalytics::TrackSpin(_analytic, Snapshot(), costType, sector, isGuaranteed);
-                       });
+    _subscriptions.Add(_rewards.SpinRewardIssued, [this](const LuckyWheelRewardConfig& sector,
+                                                         app::ECostType costType, bool isGuaranteed) {
+        ++_sessionSpins;
+        LuckyWheelAnalytics::TrackSpin(_analytic, Snapshot(), costType, sector, isGuaranteed);
+    });
     _subscriptions.Add(_tickets.TicketsClaimed, [this](app::ECostType costType, int amount, int claimNumber) {
         LuckyWheelAnalytics::TrackClaim(_analytic, Snapshot(), costType, amount, claimNumber);
     });

@@ -26,15 +26,18 @@ class LuckyWheelTicketsShopService;
 class WheelSpinsCurrencyController;
 class WheelTicketsDailyService;
 
-class LuckyWheelActionAnalyticsHandler final : public platform::di::IInitializable, public platform::di::IDisposable {
+class LuckyWheelActionAnalyticsHandler final : public platform::di::IInitializable,
+                                               public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<LuckyWheelService&, LuckyWheelTicketsShopService&, LuckyWheelRewardsService&,
-                                        LuckyWheelPityService&, WheelSpinsCurrencyController&,
-                                        WheelTicketsDailyService&, Quenby::Currencies::CurrencyButtonClickService&,
-                                        Dravik::Analytics::Analytic&, const Dravik::AppInfo::IDateTimeProvider&>;
+    using Inject =
+        platform::di::Inject<LuckyWheelService&, LuckyWheelTicketsShopService&, LuckyWheelRewardsService&,
+                             LuckyWheelPityService&, WheelSpinsCurrencyController&, WheelTicketsDailyService&,
+                             Quenby::Currencies::CurrencyButtonClickService&, Dravik::Analytics::Analytic&,
+                             const Dravik::AppInfo::IDateTimeProvider&>;
     LuckyWheelActionAnalyticsHandler(LuckyWheelService& service, LuckyWheelTicketsShopService& ticketsShop,
                                      LuckyWheelRewardsService& rewards, LuckyWheelPityService& pity,
-                                     WheelSpinsCurrencyController& currency, WheelTicketsDailyService& tickets,
+                                     WheelSpinsCurrencyController& currency,
+                                     WheelTicketsDailyService& tickets,
                                      Quenby::Currencies::CurrencyButtonClickService& currencyButtons,
                                      Dravik::Analytics::Analytic& analytic,
                                      const Dravik::AppInfo::IDateTimeProvider& clock);

@@ -6,30 +6,32 @@
 
 namespace brevok::App::LuckyWheel {
 
-void LuckyWheelAnalytics::TrackOpen(Dravik::Analytics::Analytic& analytic, const LuckyWheelAnalyticsState& state,
-                                    std::string_view placement) {
+void LuckyWheelAnalytics::TrackOpen(Dravik::Analytics::Analytic& analytic,
+                                    const LuckyWheelAnalyticsState& state, std::string_view placement) {
     Dravik::Analytics::AnalyticsParameters params;
     params.Set("placement", placement);
     TrackAction(analytic, "open", state, std::move(params));
 }
 
-void LuckyWheelAnalytics::TrackClose(Dravik::Analytics::Analytic& analytic, const LuckyWheelAnalyticsState& state,
-                                     int durationSeconds, int sessionSpins) {
+void LuckyWheelAnalytics::TrackClose(Dravik::Analytics::Analytic& analytic,
+                                     const LuckyWheelAnalyticsState& state, int durationSeconds,
+                                     int sessionSpins) {
     Dravik::Analytics::AnalyticsParameters params;
     params.Set("duration", durationSeconds);
     params.Set("session_spins", sessionSpins);
     TrackAction(analytic, "close", state, std::move(params));
 }
 
-void LuckyWheelAnalytics::TrackGetTickets(Dravik::Analytics::Analytic& analytic, const LuckyWheelAnalyticsState& state,
-                                          std::string_view placement) {
+void LuckyWheelAnalytics::TrackGetTickets(Dravik::Analytics::Analytic& analytic,
+                                          const LuckyWheelAnalyticsState& state, std::string_view placement) {
     Dravik::Analytics::AnalyticsParameters params;
     params.Set("placement", placement);
     TrackAction(analytic, "get_tickets", state, std::move(params));
 }
 
-void LuckyWheelAnalytics::TrackSpin(Dravik::Analytics::Analytic& analytic, const LuckyWheelAnalyticsState& state,
-                                    app::ECostType costType, const LuckyWheelRewardConfig& sector, bool isGuaranteed) {
+void LuckyWheelAnalytics::TrackSpin(Dravik::Analytics::Analytic& analytic,
+                                    const LuckyWheelAnalyticsState& state, app::ECostType costType,
+                                    const LuckyWheelRewardConfig& sector, bool isGuaranteed) {
     Dravik::Analytics::AnalyticsParameters params;
     params.Set("cost_type", ToKey(costType));
     params.Set("slot_id", sector.Id());
@@ -38,8 +40,9 @@ void LuckyWheelAnalytics::TrackSpin(Dravik::Analytics::Analytic& analytic, const
     TrackAction(analytic, "spin", state, std::move(params));
 }
 
-void LuckyWheelAnalytics::TrackClaim(Dravik::Analytics::Analytic& analytic, const LuckyWheelAnalyticsState& state,
-                                     app::ECostType costType, int amount, int claimNumber) {
+void LuckyWheelAnalytics::TrackClaim(Dravik::Analytics::Analytic& analytic,
+                                     const LuckyWheelAnalyticsState& state, app::ECostType costType,
+                                     int amount, int claimNumber) {
     Dravik::Analytics::AnalyticsParameters params;
     params.Set("cost_type", ToKey(costType));
     params.Set("amount", amount);
@@ -57,8 +60,9 @@ void LuckyWheelAnalytics::TrackAction(Dravik::Analytics::Analytic& analytic, std
     data.PitySpinsLeft = state.PitySpinsLeft;
     data.SpinsToday = state.SpinsToday;
     data.ActionParams = std::move(params);
-    analytic.TrackEvent(EventName, Dravik::Analytics::EAnalytic::REGIONAL_ANALYTICS | Dravik::Analytics::EAnalytic::CLOUD,
-                        &data, true);
+    analytic.TrackEvent(
+        EventName, Dravik::Analytics::EAnalytic::REGIONAL_ANALYTICS | Dravik::Analytics::EAnalytic::CLOUD,
+        &data, true);
 }
 
 std::string LuckyWheelAnalytics::ToKey(app::ECostType costType) {

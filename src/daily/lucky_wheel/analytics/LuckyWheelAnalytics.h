@@ -39,7 +39,8 @@ public:
     static void TrackClaim(Dravik::Analytics::Analytic& analytic, const LuckyWheelAnalyticsState& state,
                            app::ECostType costType, int amount, int claimNumber);
     static void TrackAction(Dravik::Analytics::Analytic& analytic, std::string_view action,
-                            const LuckyWheelAnalyticsState& state, Dravik::Analytics::AnalyticsParameters params);
+                            const LuckyWheelAnalyticsState& state,
+                            Dravik::Analytics::AnalyticsParameters params);
     // The cost type's member name in lower case ("free", "ads", "wheel_ticket").
     [[nodiscard]] static std::string ToKey(app::ECostType costType);
 };

@@ -4,8 +4,8 @@
 
 namespace brevok::App::LuckyWheel {
 
-LuckyWheelAvailableStateProvider::LuckyWheelAvailableStateProvider(Gameplays::GameplayDataController& gameplayData,
-                                                                   const LuckyWheelConfigWrapper& config)
+LuckyWheelAvailableStateProvider::LuckyWheelAvailableStateProvider(
+    Gameplays::GameplayDataController& gameplayData, const LuckyWheelConfigWrapper& config)
     : _gameplayData(gameplayData), _config(config) {}
 
 void LuckyWheelAvailableStateProvider::Initialize() {

@@ -37,7 +37,8 @@ bool LuckyWheelConfigWrapper::IsEnabled() const {
 
 int LuckyWheelConfigWrapper::ActivateFromLevel() const {
     const LuckyWheelRemoteConfigData& local = _config.RemoteConfigData();
-    return local.IgnoreRemoteConfig() ? local.ActivateFromLevel() : _remote.ActivateFromLevel(local.ActivateFromLevel());
+    return local.IgnoreRemoteConfig() ? local.ActivateFromLevel()
+                                      : _remote.ActivateFromLevel(local.ActivateFromLevel());
 }
 
 }  // namespace brevok::App::LuckyWheel

@@ -22,7 +22,7 @@ void ReadPair(platform::JsonRecordReader& reader, const char* key, std::pair<T, 
 }  // namespace
 
 LuckyWheelSpinAnimationConfig LuckyWheelSpinAnimationConfig::Load(const nlohmann::json& json,
-                                                                   const std::string& source) {
+                                                                  const std::string& source) {
     LuckyWheelSpinAnimationConfig config;
     platform::JsonRecordReader reader(json, source, "LuckyWheelSpinAnimationConfig");
     ReadPair(reader, "full_rotations_range", config._fullRotationsRange);

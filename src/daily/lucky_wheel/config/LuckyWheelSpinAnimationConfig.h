@@ -29,7 +29,8 @@ struct LuckyWheelSpinAnimationConfig {
     float _arrowMaxDeflection = -40.0f;
 
     // Keys are the field names without the leading underscore ("full_rotations_range": [min, max]).
-    [[nodiscard]] static LuckyWheelSpinAnimationConfig Load(const nlohmann::json& json, const std::string& source);
+    [[nodiscard]] static LuckyWheelSpinAnimationConfig Load(const nlohmann::json& json,
+                                                            const std::string& source);
 };
 
 }  // namespace brevok::App::LuckyWheel

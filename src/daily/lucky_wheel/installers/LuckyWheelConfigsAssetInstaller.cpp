@@ -14,7 +14,8 @@ namespace brevok::App::LuckyWheel {
 
 namespace {
 
-nlohmann::json ReadConfigFile(const std::filesystem::path& assetsRoot, const char* name, std::string& source) {
+nlohmann::json ReadConfigFile(const std::filesystem::path& assetsRoot, const char* name,
+                              std::string& source) {
     source = (assetsRoot / "configs" / "lucky_wheel" / name).string();
     std::ifstream file(source, std::ios::binary);
     std::string reason = "the file cannot be read";
@@ -22,14 +23,16 @@ nlohmann::json ReadConfigFile(const std::filesystem::path& assetsRoot, const cha
     if (file) {
         std::ostringstream text;
         text << file.rdbuf();
-        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) && json.is_object()) {
+        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) &&
+            json.is_object()) {
             return json;
         }
         if (reason.empty()) {
             reason = "it is not a JSON object";
         }
     }
-    platform::Log::Error("LuckyWheelConfigsAssetInstaller", "LoadConfigs", source + ": " + reason + "; defaults used");
+    platform::Log::Error("LuckyWheelConfigsAssetInstaller", "LoadConfigs",
+                         source + ": " + reason + "; defaults used");
     return nlohmann::json::object();
 }
 
@@ -64,17 +67,21 @@ LuckyWheelConfigs LuckyWheelConfigsAssetInstaller::LoadConfigs(const std::filesy
     LuckyWheelConfigs configs;
     configs._config = LoadConfig<LuckyWheelConfig>(assetsRoot, "lucky_wheel.json");
     configs._rewardsConfig = LoadConfig<LuckyWheelRewardsConfig>(assetsRoot, "rewards.json");
-    configs._wheelSpinsCurrencyConfig = LoadConfig<WheelSpinsCurrencyConfig>(assetsRoot, "wheel_spins_currency.json");
-    configs._spinAnimationConfig = LoadConfig<LuckyWheelSpinAnimationConfig>(assetsRoot, "spin_animation.json");
+    configs._wheelSpinsCurrencyConfig =
+        LoadConfig<WheelSpinsCurrencyConfig>(assetsRoot, "wheel_spins_currency.json");
+    configs._spinAnimationConfig =
+        LoadConfig<LuckyWheelSpinAnimationConfig>(assetsRoot, "spin_animation.json");
     configs._tutorialConfig = LoadTutorialConfig(assetsRoot);
     return configs;
 }
 
-LuckyWheelConfigsAssetInstaller LuckyWheelConfigsAssetInstaller::FromAssets(const std::filesystem::path& assetsRoot) {
+LuckyWheelConfigsAssetInstaller LuckyWheelConfigsAssetInstaller::FromAssets(
+    const std::filesystem::path& assetsRoot) {
     return LuckyWheelConfigsAssetInstaller(LoadConfigs(assetsRoot));
 }
 
-std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> LuckyWheelConfigsAssetInstaller::SheetParsers() {
+std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+LuckyWheelConfigsAssetInstaller::SheetParsers() {
     std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
     Quenby::BalanceSheets::CsvSheetParserConfig sheet;
     if (Quenby::BalanceSheets::TryFindShippedSheet("lucky_wheel", sheet)) {

@@ -35,7 +35,8 @@ public:
     [[nodiscard]] static LuckyWheelConfigsAssetInstaller FromAssets(const std::filesystem::path& assetsRoot);
     [[nodiscard]] static LuckyWheelConfigs LoadConfigs(const std::filesystem::path& assetsRoot);
     // The "daily_rewards" sheet's parser, which fills the sectors bound here.
-    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> SheetParsers();
+    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+    SheetParsers();
 
     // Binds LuckyWheelConfig, LuckyWheelRewardsConfig, WheelSpinsCurrencyConfig,
     // LuckyWheelSpinAnimationConfig and the spin tutorial's starter config, in that order.

@@ -16,15 +16,17 @@ class WheelSpinsCurrencyController;
 class WheelSpinsFreeResetService;
 class WheelTicketsDailyService;
 
-class LuckyWheelNotificationsGroupConfig final : public Dravik::Notifications::BaseGameNotificationGroupConfig {};
+class LuckyWheelNotificationsGroupConfig final
+    : public Dravik::Notifications::BaseGameNotificationGroupConfig {};
 
 class LuckyWheelNotificationsGroup final
     : public Dravik::Notifications::BaseGameNotificationsGroup<LuckyWheelNotificationsGroupConfig> {
 public:
     using Interfaces = platform::di::Interfaces<Dravik::Notifications::IGameNotificationsGroup>;
-    using Inject = platform::di::Inject<std::shared_ptr<LuckyWheelNotificationsGroupConfig>, platform::Localization&,
-                                        WheelSpinsCurrencyController&, WheelTicketsDailyService&,
-                                        WheelSpinsFreeResetService&, LuckyWheelAvailableStateProvider&>;
+    using Inject =
+        platform::di::Inject<std::shared_ptr<LuckyWheelNotificationsGroupConfig>, platform::Localization&,
+                             WheelSpinsCurrencyController&, WheelTicketsDailyService&,
+                             WheelSpinsFreeResetService&, LuckyWheelAvailableStateProvider&>;
     LuckyWheelNotificationsGroup(std::shared_ptr<LuckyWheelNotificationsGroupConfig> config,
                                  platform::Localization& localization, WheelSpinsCurrencyController& currency,
                                  WheelTicketsDailyService& tickets, WheelSpinsFreeResetService& reset,

@@ -43,7 +43,8 @@ project::Rewards::RewardDataList LoadRewards(const nlohmann::json& list, const s
 
 }  // namespace
 
-void LuckyWheelRewardConfig::SetBalance(int weight, bool isJackpot, project::Rewards::RewardDataList rewards) {
+void LuckyWheelRewardConfig::SetBalance(int weight, bool isJackpot,
+                                        project::Rewards::RewardDataList rewards) {
     _weight = weight;
     _isJackpot = isJackpot;
     _rewardsData.SetBalance(std::move(rewards));

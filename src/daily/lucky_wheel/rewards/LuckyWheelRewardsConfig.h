@@ -17,7 +17,8 @@ namespace brevok::App::LuckyWheel {
 class LuckyWheelRewardConfig {
 public:
     LuckyWheelRewardConfig() = default;
-    LuckyWheelRewardConfig(std::string id, int weight, bool isJackpot, project::Rewards::RewardDataList rewards)
+    LuckyWheelRewardConfig(std::string id, int weight, bool isJackpot,
+                           project::Rewards::RewardDataList rewards)
         : _id(std::move(id)), _weight(weight), _isJackpot(isJackpot), _rewardsData(std::move(rewards)) {}
 
     [[nodiscard]] const std::string& Id() const { return _id; }
@@ -39,7 +40,8 @@ private:
 class LuckyWheelRewardsConfig {
 public:
     LuckyWheelRewardsConfig() = default;
-    LuckyWheelRewardsConfig(std::vector<LuckyWheelRewardConfig> sectors, int pitySpinsCount, int pityHighlightSpinsLeft)
+    LuckyWheelRewardsConfig(std::vector<LuckyWheelRewardConfig> sectors, int pitySpinsCount,
+                            int pityHighlightSpinsLeft)
         : _rewardConfigs(std::move(sectors)),
           _pitySpinsCount(pitySpinsCount),
           _pityHighlightSpinsLeft(pityHighlightSpinsLeft) {}

@@ -47,9 +47,9 @@ bool LuckyWheelRewardsOrderValidator::ValidateRewardIds(const std::vector<std::s
 }
 
 LuckyWheelRewardsDailyOrderService::LuckyWheelRewardsDailyOrderService(
-    const LuckyWheelRewardsConfig& rewards, const WheelSpinsCurrencyConfig& spins, platform::ISettingsStore& store,
-    const Dravik::AppInfo::IDateTimeProvider& clock, const ILuckyWheelRewardOrderValidator* validator,
-    platform::Random* random)
+    const LuckyWheelRewardsConfig& rewards, const WheelSpinsCurrencyConfig& spins,
+    platform::ISettingsStore& store, const Dravik::AppInfo::IDateTimeProvider& clock,
+    const ILuckyWheelRewardOrderValidator* validator, platform::Random* random)
     : _rewards(rewards),
       _spins(spins),
       _store(store),
@@ -67,7 +67,8 @@ int LuckyWheelRewardsDailyOrderService::GetRewardsCount() {
 
 const LuckyWheelRewardConfig& LuckyWheelRewardsDailyOrderService::GetRewardByOrderIndex(int position) {
     KeepCurrent();
-    assert(!_cachedDailyOrderedRewards.empty() && "LuckyWheelRewardsDailyOrderService: the wheel has no sector");
+    assert(!_cachedDailyOrderedRewards.empty() &&
+           "LuckyWheelRewardsDailyOrderService: the wheel has no sector");
     const int count = static_cast<int>(_cachedDailyOrderedRewards.size());
     if (position < 0 || position >= count) {
         platform::Log::Warning(Owner, "GetRewardByOrderIndex",

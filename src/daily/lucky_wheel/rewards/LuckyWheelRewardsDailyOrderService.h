@@ -52,8 +52,8 @@ public:
                                         platform::ISettingsStore&, const Dravik::AppInfo::IDateTimeProvider&>;
     // Loads or makes the order for the current period. Without a validator the standard one is
     // used; without a generator the app's list shuffle generator is.
-    LuckyWheelRewardsDailyOrderService(const LuckyWheelRewardsConfig& rewards, const WheelSpinsCurrencyConfig& spins,
-                                       platform::ISettingsStore& store,
+    LuckyWheelRewardsDailyOrderService(const LuckyWheelRewardsConfig& rewards,
+                                       const WheelSpinsCurrencyConfig& spins, platform::ISettingsStore& store,
                                        const Dravik::AppInfo::IDateTimeProvider& clock,
                                        const ILuckyWheelRewardOrderValidator* validator = nullptr,
                                        platform::Random* random = nullptr);

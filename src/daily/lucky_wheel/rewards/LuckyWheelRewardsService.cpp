@@ -63,7 +63,8 @@ std::vector<project::Rewards::RewardEntityData> LuckyWheelRewardsService::IssueR
     return rewards;
 }
 
-platform::Task<void> LuckyWheelRewardsService::ShowReward(std::vector<project::Rewards::RewardEntityData> rewards) {
+platform::Task<void> LuckyWheelRewardsService::ShowReward(
+    std::vector<project::Rewards::RewardEntityData> rewards) {
     return _view.Show(std::move(rewards));
 }
 

@@ -54,7 +54,8 @@ public:
     // Counts the spin in the pity cycle, raises SpinRewardIssued and grants the sector's rewards
     // (committing the store); the granted records. ok is false when the collector refused the list.
     std::vector<project::Rewards::RewardEntityData> IssueReward(const LuckyWheelRewardConfig& sector,
-                                                                app::ECostType costType, std::string_view placement,
+                                                                app::ECostType costType,
+                                                                std::string_view placement,
                                                                 bool* ok = nullptr);
     // The rewards popup; ends when it starts to hide.
     platform::Task<void> ShowReward(std::vector<project::Rewards::RewardEntityData> rewards);

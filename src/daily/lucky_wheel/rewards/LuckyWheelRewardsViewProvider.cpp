@@ -26,7 +26,8 @@ bool LuckyWheelRewardsViewProvider::TryParseReward(const project::Rewards::BaseR
     return _entities.TryParseReward(data, reward);
 }
 
-platform::Task<void> LuckyWheelRewardsViewProvider::Show(std::vector<project::Rewards::RewardEntityData> rewards) {
+platform::Task<void> LuckyWheelRewardsViewProvider::Show(
+    std::vector<project::Rewards::RewardEntityData> rewards) {
     platform::TaskCompletionSource<void> hideStarted;
     platform::Task<void> task = hideStarted.Task();
     _view.Show(rewards, {}, {}, {}, [hideStarted]() mutable { hideStarted.TrySetResult(); });

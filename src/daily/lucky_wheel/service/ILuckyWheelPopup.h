@@ -18,7 +18,8 @@ public:
 
     virtual ~ILuckyWheelPopup() = default;
     // Shows the sectors in wheel order for placement (its text); onHidden runs once the popup has hidden.
-    virtual void Show(LuckyWheelSectors sectors, std::string_view placement, std::function<void()> onHidden) = 0;
+    virtual void Show(LuckyWheelSectors sectors, std::string_view placement,
+                      std::function<void()> onHidden) = 0;
     // A new layout: applied at once without a running spin, else after it.
     virtual void UpdatePopup(LuckyWheelSectors sectors) = 0;
 };

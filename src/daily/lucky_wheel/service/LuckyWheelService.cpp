@@ -9,8 +9,10 @@
 
 namespace brevok::App::LuckyWheel {
 
-LuckyWheelService::LuckyWheelService(LuckyWheelRewardsDailyOrderService& order, Menu::IGamePopupDiSpawnService& popups,
-                                     WheelSpinsFreeResetService& reset, LuckyWheelSpinTutorialStarter& tutorial)
+LuckyWheelService::LuckyWheelService(LuckyWheelRewardsDailyOrderService& order,
+                                     Menu::IGamePopupDiSpawnService& popups,
+                                     WheelSpinsFreeResetService& reset,
+                                     LuckyWheelSpinTutorialStarter& tutorial)
     : _order(order), _popups(popups), _reset(reset), _tutorial(tutorial) {}
 
 void LuckyWheelService::Initialize() {
@@ -36,7 +38,8 @@ LuckyWheelSectors LuckyWheelService::CollectSectors() const {
     return sectors;
 }
 
-void LuckyWheelService::ShowLuckyWheelPopup(ELuckyWheelRequestPlacement placement, std::function<void()> completed) {
+void LuckyWheelService::ShowLuckyWheelPopup(ELuckyWheelRequestPlacement placement,
+                                            std::function<void()> completed) {
     if (IsPopupOpen()) {
         if (completed) {
             completed();
@@ -44,7 +47,8 @@ void LuckyWheelService::ShowLuckyWheelPopup(ELuckyWheelRequestPlacement placemen
         return;
     }
     platform::Popup* popup = _popups.SpawnPopup(ILuckyWheelPopup::POPUP_NAME, true);
-    ILuckyWheelPopup* view = popup != nullptr ? popup->GetGameObject().GetComponent<ILuckyWheelPopup>() : nullptr;
+    ILuckyWheelPopup* view =
+        popup != nullptr ? popup->GetGameObject().GetComponent<ILuckyWheelPopup>() : nullptr;
     if (view == nullptr) {
         platform::Log::Error("LuckyWheelService", "ShowLuckyWheelPopup",
                              std::string(ILuckyWheelPopup::POPUP_NAME) + " could not be made");

@@ -15,10 +15,11 @@ class LuckyWheelSpinTutorialStarter final
       public Dravik::Tutorials::IUIMenuTutorialStarter {
 public:
     using Interfaces = platform::di::Interfaces<Dravik::Tutorials::IUIMenuTutorialStarter>;
-    using Inject = platform::di::Inject<const LuckyWheelSpinTutorialStarterConfig&, Dravik::Tutorials::TutorialSystem&,
-                                        WheelSpinsCurrencyController&>;
+    using Inject = platform::di::Inject<const LuckyWheelSpinTutorialStarterConfig&,
+                                        Dravik::Tutorials::TutorialSystem&, WheelSpinsCurrencyController&>;
     LuckyWheelSpinTutorialStarter(const LuckyWheelSpinTutorialStarterConfig& config,
-                                  Dravik::Tutorials::TutorialSystem& tutorials, WheelSpinsCurrencyController& currency)
+                                  Dravik::Tutorials::TutorialSystem& tutorials,
+                                  WheelSpinsCurrencyController& currency)
         : BaseTutorialStarter(config, tutorials), _currency(currency) {}
 
     [[nodiscard]] const std::string& StarterId() const override { return BaseTutorialStarter::StarterId(); }

@@ -29,7 +29,8 @@ void BaseLuckyWheelSheetParsingProcessor::ParseRewards(const LuckyWheelSheetCont
         project::Rewards::RewardDataList rewards;
         for (const LuckyWheelSheetContainer::Elem& element : row.elements) {
             try {
-                if (auto reward = project::Rewards::RewardsSheetDataConverter::CreateRewardData(element.reward)) {
+                if (auto reward =
+                        project::Rewards::RewardsSheetDataConverter::CreateRewardData(element.reward)) {
                     rewards.push_back(std::move(reward));
                 }
             } catch (const std::invalid_argument& failure) {

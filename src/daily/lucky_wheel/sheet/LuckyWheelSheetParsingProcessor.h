@@ -36,7 +36,8 @@ private:
 };
 
 class LuckyWheelCsvSheetParser final
-    : public Quenby::BalanceSheets::CsvSheetParser<LuckyWheelSheetContainer, LuckyWheelCsvSheetParsingProcessor> {
+    : public Quenby::BalanceSheets::CsvSheetParser<LuckyWheelSheetContainer,
+                                                   LuckyWheelCsvSheetParsingProcessor> {
 public:
     explicit LuckyWheelCsvSheetParser(Quenby::BalanceSheets::CsvSheetParserConfig config)
         : CsvSheetParser("LuckyWheelCsvSheetParser", std::move(config)) {}

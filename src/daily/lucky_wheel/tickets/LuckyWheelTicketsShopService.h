@@ -14,7 +14,8 @@ namespace brevok::App::LuckyWheel {
 class LuckyWheelTicketsShopService final {
 public:
     using Inject = platform::di::Inject<MiniShop::IMiniShopPopupController&>;
-    explicit LuckyWheelTicketsShopService(MiniShop::IMiniShopPopupController& miniShop) : _miniShop(miniShop) {}
+    explicit LuckyWheelTicketsShopService(MiniShop::IMiniShopPopupController& miniShop)
+        : _miniShop(miniShop) {}
     LuckyWheelTicketsShopService(const LuckyWheelTicketsShopService&) = delete;
     LuckyWheelTicketsShopService& operator=(const LuckyWheelTicketsShopService&) = delete;
 

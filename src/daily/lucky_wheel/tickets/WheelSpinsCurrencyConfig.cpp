@@ -30,9 +30,10 @@ bool TryParseTimeOfDay(const std::string& text, std::chrono::seconds& out) {
 }
 
 bool TryParseCostType(const std::string& name, app::ECostType& out) {
-    for (app::ECostType type : {app::ECostType::NONE, app::ECostType::SOFT, app::ECostType::REAL, app::ECostType::ADS,
-                                app::ECostType::FREE, app::ECostType::HARD, app::ECostType::SKIPIT,
-                                app::ECostType::SUPPLY, app::ECostType::WHEEL_TICKET}) {
+    for (app::ECostType type :
+         {app::ECostType::NONE, app::ECostType::SOFT, app::ECostType::REAL, app::ECostType::ADS,
+          app::ECostType::FREE, app::ECostType::HARD, app::ECostType::SKIPIT, app::ECostType::SUPPLY,
+          app::ECostType::WHEEL_TICKET}) {
         if (app::CostTypeExtensions::MemberName(type) == name) {
             out = type;
             return true;
@@ -60,7 +61,8 @@ bool WheelTicketsClaimStepData::IsFree() const {
     return (static_cast<int>(_costType) & static_cast<int>(app::ECostType::FREE)) != 0;
 }
 
-WheelSpinsCurrencyConfig WheelSpinsCurrencyConfig::Load(const nlohmann::json& json, const std::string& source) {
+WheelSpinsCurrencyConfig WheelSpinsCurrencyConfig::Load(const nlohmann::json& json,
+                                                        const std::string& source) {
     WheelSpinsCurrencyConfig config;
     platform::JsonRecordReader reader(json, source, "WheelSpinsCurrencyConfig");
     reader.Read("reset_spins_time", config._resetSpinsTime._triggerTime);
@@ -89,8 +91,8 @@ WheelSpinsCurrencyConfig WheelSpinsCurrencyConfig::Load(const nlohmann::json& js
             stepReader.Read("cost_type", costType);
             stepReader.Read("tickets_amount", data._ticketsAmount);
             if (!TryParseCostType(costType, data._costType) || data._ticketsAmount < 0) {
-                stepReader.Warn("cost type \"" + costType + "\" or tickets " + std::to_string(data._ticketsAmount) +
-                                " is not valid; skipped");
+                stepReader.Warn("cost type \"" + costType + "\" or tickets " +
+                                std::to_string(data._ticketsAmount) + " is not valid; skipped");
                 continue;
             }
             config._claimSteps.push_back(data);

@@ -18,11 +18,13 @@ class CurrencyManager;
 
 namespace brevok::App::LuckyWheel {
 
-class WheelSpinsCurrencyController final : public platform::di::IInitializable, public platform::di::IDisposable {
+class WheelSpinsCurrencyController final : public platform::di::IInitializable,
+                                           public platform::di::IDisposable {
 public:
     static constexpr std::string_view CurrencyId = "Wheel_Spin";
 
-    using Inject = platform::di::Inject<Quenby::Currencies::CurrencyManager&, const WheelSpinsCurrencyConfig&>;
+    using Inject =
+        platform::di::Inject<Quenby::Currencies::CurrencyManager&, const WheelSpinsCurrencyConfig&>;
     // Takes the currency from the manager; a missing currency is a content mistake (asserted).
     WheelSpinsCurrencyController(Quenby::Currencies::CurrencyManager& currencies,
                                  const WheelSpinsCurrencyConfig& config);

@@ -6,7 +6,8 @@
 namespace brevok::App::LuckyWheel {
 
 app::DateTime WheelSpinsFreeResetDataProvider::TimeOut() const {
-    return app::DateTimeExtensions::ParseFromSerializableString(_store.GetString(SaveKey), app::DateTime::MinValue());
+    return app::DateTimeExtensions::ParseFromSerializableString(_store.GetString(SaveKey),
+                                                                app::DateTime::MinValue());
 }
 
 void WheelSpinsFreeResetDataProvider::SetTimeOut(const app::DateTime& timeOut) {

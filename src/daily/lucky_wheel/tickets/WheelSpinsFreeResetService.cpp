@@ -10,7 +10,8 @@ namespace brevok::App::LuckyWheel {
 
 WheelSpinsFreeResetService::WheelSpinsFreeResetService(const WheelSpinsCurrencyConfig& config,
                                                        WheelSpinsFreeResetDataProvider& data,
-                                                       app::IRoutinesRunner& runner, WheelTicketsDailyService& tickets,
+                                                       app::IRoutinesRunner& runner,
+                                                       WheelTicketsDailyService& tickets,
                                                        const Dravik::AppInfo::IDateTimeProvider& clock)
     : _config(config), _data(data), _runner(runner), _tickets(tickets), _clock(clock) {}
 
@@ -42,7 +43,8 @@ app::DateTime WheelSpinsFreeResetService::TimeOut() const {
     return _data.TimeOut();
 }
 
-app::DateTime WheelSpinsFreeResetService::ResetMomentOn(const app::DateTime& day, const WheelSpinsCurrencyConfig& config,
+app::DateTime WheelSpinsFreeResetService::ResetMomentOn(const app::DateTime& day,
+                                                        const WheelSpinsCurrencyConfig& config,
                                                         int dayOffset) {
     const std::int64_t midnight = day.Ticks() - day.Ticks() % app::DateTime::TicksPerDay;
     std::int64_t ticks = midnight + static_cast<std::int64_t>(dayOffset) * app::DateTime::TicksPerDay +
@@ -55,7 +57,8 @@ app::DateTime WheelSpinsFreeResetService::ResetMomentOn(const app::DateTime& day
     return app::DateTime(ticks, day.Kind());
 }
 
-app::DateTime WheelSpinsFreeResetService::NextResetMoment(const app::DateTime& now, const WheelSpinsCurrencyConfig& config) {
+app::DateTime WheelSpinsFreeResetService::NextResetMoment(const app::DateTime& now,
+                                                          const WheelSpinsCurrencyConfig& config) {
     const app::DateTime today = ResetMomentOn(now, config, 0);
     return today < now ? ResetMomentOn(now, config, 1) : today;
 }

@@ -1,7 +1,8 @@
 // The wheel's daily reset: at the configured local time of day the claims and the day's spins
 // start again. The next reset moment is saved; a start after it resets at once, and a saved moment
 // more than a day ahead (the clock was set back) is replaced by the next reset moment, so the day
-// never waits longer than one period. Main thread only.
+// never waits longer than one period. Its timer runs on the app's routines runner, beside the
+// services that live as long as the app. Main thread only.
 #pragma once
 
 #include <memory>
@@ -23,7 +24,8 @@ class WheelSpinsFreeResetDataProvider;
 class WheelSpinsResetTimer;
 class WheelTicketsDailyService;
 
-class WheelSpinsFreeResetService final : public platform::di::IInitializable, public platform::di::IDisposable {
+class WheelSpinsFreeResetService final : public platform::di::IInitializable,
+                                         public platform::di::IDisposable {
 public:
     using Inject = platform::di::Inject<const WheelSpinsCurrencyConfig&, WheelSpinsFreeResetDataProvider&,
                                         app::ProjectRoutinesRunner&, WheelTicketsDailyService&,
@@ -51,10 +53,11 @@ public:
     platform::Event<> DailyResetHappened;
 
     // Today's (or, with dayOffset, another day's) date at the reset time of day.
-    [[nodiscard]] static app::DateTime ResetMomentOn(const app::DateTime& day, const WheelSpinsCurrencyConfig& config,
-                                                     int dayOffset);
+    [[nodiscard]] static app::DateTime ResetMomentOn(const app::DateTime& day,
+                                                     const WheelSpinsCurrencyConfig& config, int dayOffset);
     // The next reset moment for now: today's, or tomorrow's when today's is earlier than now.
-    [[nodiscard]] static app::DateTime NextResetMoment(const app::DateTime& now, const WheelSpinsCurrencyConfig& config);
+    [[nodiscard]] static app::DateTime NextResetMoment(const app::DateTime& now,
+                                                       const WheelSpinsCurrencyConfig& config);
 
 private:
     void Reset();

@@ -6,7 +6,8 @@
 
 namespace brevok::App::LuckyWheel {
 
-WheelSpinsResetTimer::WheelSpinsResetTimer(app::IRoutinesRunner& runner, const Dravik::AppInfo::IDateTimeProvider& clock,
+WheelSpinsResetTimer::WheelSpinsResetTimer(app::IRoutinesRunner& runner,
+                                           const Dravik::AppInfo::IDateTimeProvider& clock,
                                            float tickDelaySeconds)
     : _runner(runner), _clock(clock), _tickDelaySeconds(tickDelaySeconds) {}
 

@@ -17,7 +17,8 @@ int ReadCount(const nlohmann::json& record, const char* key) {
 
 }  // namespace
 
-WheelTicketsDailyDataProvider::WheelTicketsDailyDataProvider(platform::ISettingsStore& store) : _store(store) {
+WheelTicketsDailyDataProvider::WheelTicketsDailyDataProvider(platform::ISettingsStore& store)
+    : _store(store) {
     const std::string text = _store.GetString(SaveKey);
     if (text.empty()) {
         return;

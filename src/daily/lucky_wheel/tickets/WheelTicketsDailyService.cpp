@@ -23,12 +23,15 @@ std::string LowerName(app::ECostType type) {
 
 }  // namespace
 
-WheelTicketsDailyService::WheelTicketsDailyService(const WheelSpinsCurrencyConfig& config,
-                                                   WheelSpinsCurrencyController& currency,
-                                                   WheelTicketsDailyDataProvider& data,
-                                                   Quenby::Currencies::CurrenciesAnalyticsBridge& currenciesAnalytics,
-                                                   platform::ISettingsStore& store)
-    : _config(config), _currency(currency), _data(data), _currenciesAnalytics(currenciesAnalytics), _store(store) {}
+WheelTicketsDailyService::WheelTicketsDailyService(
+    const WheelSpinsCurrencyConfig& config, WheelSpinsCurrencyController& currency,
+    WheelTicketsDailyDataProvider& data, Quenby::Currencies::CurrenciesAnalyticsBridge& currenciesAnalytics,
+    platform::ISettingsStore& store)
+    : _config(config),
+      _currency(currency),
+      _data(data),
+      _currenciesAnalytics(currenciesAnalytics),
+      _store(store) {}
 
 void WheelTicketsDailyService::Initialize() {
     _spent = _currency.Spent.Subscribe([this](int tickets) { OnSpinSpent(tickets); });

@@ -28,9 +28,10 @@ public:
     static constexpr std::string_view ClaimResourceType = "daily_claim";
     static constexpr std::string_view ClaimPlacement = "roulette_v1";
 
-    using Inject = platform::di::Inject<const WheelSpinsCurrencyConfig&, WheelSpinsCurrencyController&,
-                                        WheelTicketsDailyDataProvider&,
-                                        Quenby::Currencies::CurrenciesAnalyticsBridge&, platform::ISettingsStore&>;
+    using Inject =
+        platform::di::Inject<const WheelSpinsCurrencyConfig&, WheelSpinsCurrencyController&,
+                             WheelTicketsDailyDataProvider&, Quenby::Currencies::CurrenciesAnalyticsBridge&,
+                             platform::ISettingsStore&>;
     WheelTicketsDailyService(const WheelSpinsCurrencyConfig& config, WheelSpinsCurrencyController& currency,
                              WheelTicketsDailyDataProvider& data,
                              Quenby::Currencies::CurrenciesAnalyticsBridge& currenciesAnalytics,

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/currencies/CurrenciesAnalyticsBridge.h"
 #include "economy/currencies/CurrencySavesStorage.h"
 #include "economy/rewards/RewardsEntitiesProvider.h"
-#include "economy/currencies/CurrenciesAnalyticsBridge.h"
 
 namespace lucky_wheel_testing {
 
 LuckyWheelRewardConfig SoftSector(std::string id, int weight, int amount, bool isJackpot) {
     return {std::move(id), weight, isJackpot,
-            project::Rewards::RewardDataList{std::make_shared<project::Rewards::CurrencyRewardData>("Soft", amount)}};
+            project::Rewards::RewardDataList{
+                std::make_shared<project::Rewards::CurrencyRewardData>("Soft", amount)}};
 }
 
 LuckyWheelRewardsConfig EightSectors(int pitySpinsCount, int count) {
@@ -81,15 +82,16 @@ void LuckyWheelRig::Build() {
     tickets = std::make_unique<WheelTicketsDailyService>(
         spins, *currency, *dailyData, economy->Get<Quenby::Currencies::CurrenciesAnalyticsBridge>(), store);
     resetData = std::make_unique<WheelSpinsFreeResetDataProvider>(store);
-    reset = std::make_unique<WheelSpinsFreeResetService>(spins, *resetData, *runner, *tickets, economy->dateTime);
-    order = std::make_unique<LuckyWheelRewardsDailyOrderService>(rewardsConfig, spins, store, economy->dateTime,
-                                                                 nullptr, &random);
+    reset =
+        std::make_unique<WheelSpinsFreeResetService>(spins, *resetData, *runner, *tickets, economy->dateTime);
+    order = std::make_unique<LuckyWheelRewardsDailyOrderService>(rewardsConfig, spins, store,
+                                                                 economy->dateTime, nullptr, &random);
     pityData = std::make_unique<LuckyWheelPityDataProvider>(store);
     pity = std::make_unique<LuckyWheelPityService>(rewardsConfig, *pityData, store);
-    view = std::make_unique<LuckyWheelRewardsViewProvider>(economy->rewardsView,
-                                                           economy->Get<project::Rewards::RewardsEntitiesProvider>());
-    rewards = std::make_unique<LuckyWheelRewardsService>(*order, *view, economy->Get<project::Rewards::RewardsCollector>(),
-                                                         *pity, &random);
+    view = std::make_unique<LuckyWheelRewardsViewProvider>(
+        economy->rewardsView, economy->Get<project::Rewards::RewardsEntitiesProvider>());
+    rewards = std::make_unique<LuckyWheelRewardsService>(
+        *order, *view, economy->Get<project::Rewards::RewardsCollector>(), *pity, &random);
     transaction = std::make_unique<LuckyWheelSpinTransaction>(*currency, *tickets, *rewards, *view, store);
     currency->Initialize();
     tickets->Initialize();
@@ -105,9 +107,10 @@ void LuckyWheelRig::Restart() {
     Release();
     // Only what was committed survives the kill; every key the wheel and its rewards write is text.
     std::vector<std::pair<std::string, std::string>> kept;
-    for (const char* key : {"lucky.wheel.tickets_daily_data", "lucky.wheel.spins_free_timeout_time",
-                            "lucky.wheel_daily_order_reset_time", "lucky.wheel_daily.order_json",
-                            "lucky.wheel.pity_data", "Currency_Wheel_Spin", "Currency_Soft", "Currency_Hard"}) {
+    for (const char* key :
+         {"lucky.wheel.tickets_daily_data", "lucky.wheel.spins_free_timeout_time",
+          "lucky.wheel_daily_order_reset_time", "lucky.wheel_daily.order_json", "lucky.wheel.pity_data",
+          "Currency_Wheel_Spin", "Currency_Soft", "Currency_Hard"}) {
         if (store.committed.HasKey(key)) {
             kept.emplace_back(key, store.committed.GetString(key));
         }
@@ -121,11 +124,13 @@ void LuckyWheelRig::Restart() {
 }
 
 int LuckyWheelRig::Soft() {
-    return static_cast<int>(economy->Get<Quenby::Currencies::CurrencyManager>().GetCurrency("Soft")->Amount());
+    return static_cast<int>(
+        economy->Get<Quenby::Currencies::CurrencyManager>().GetCurrency("Soft")->Amount());
 }
 
 int LuckyWheelRig::CommittedTickets() const {
-    return static_cast<int>(Quenby::Currencies::CurrencySavesStorage::ReadSaved(store.committed, "Currency_Wheel_Spin", 0.0));
+    return static_cast<int>(
+        Quenby::Currencies::CurrencySavesStorage::ReadSaved(store.committed, "Currency_Wheel_Spin", 0.0));
 }
 
 double LuckyWheelRig::CommittedSoft() const {
@@ -134,7 +139,8 @@ double LuckyWheelRig::CommittedSoft() const {
 
 void LuckyWheelRig::Advance(double seconds) {
     app::DateTime later;
-    ASSERT_TRUE(economy->dateTime.now.TryAddTicks(static_cast<std::int64_t>(seconds * app::DateTime::TicksPerSecond), later));
+    ASSERT_TRUE(economy->dateTime.now.TryAddTicks(
+        static_cast<std::int64_t>(seconds * app::DateTime::TicksPerSecond), later));
     economy->dateTime.now = later;
     stepper.StepSeconds(std::min(seconds, 3.0), 0.25);
 }
