@@ -2,7 +2,8 @@
 // order) alternate, each re-lay filling every sector with its rewards' entries under the shipped
 // reward-entry template. "reference" is what one writes without a pool: the sector's old entries
 // destroyed and new ones instantiated from the template. "ours" is UILuckyWheelItemsWidget over
-// UILuckyWheelRewardsSpawner: entries go back to the pool and come out again. Both report heap
+// UILuckyWheelRewardsSpawner: entries go back to the pool and come out again. Each re-lay is one
+// frame (the layout and the drawing of the new entries included). Both report heap
 // allocations per re-lay after a warm-up of twenty re-lays (the pool then holds enough, and each
 // entry has shown each icon once).
 #include <benchmark/benchmark.h>
@@ -85,7 +86,10 @@ struct LuckyWheelBench : testing_support::HeadlessUi {
     }
     ~LuckyWheelBench() { platform::DestroyImmediate(_canvas.GetGameObject()); }
 
-    void OursRelay(long index) { widget->OnRewardsSet(days[static_cast<std::size_t>(index % 2)]); }
+    void OursRelay(long index) {
+        widget->OnRewardsSet(days[static_cast<std::size_t>(index % 2)]);
+        _stepper.Loop().Step(1.0 / 60.0);
+    }
 
     void ReferenceRelay(long index) {
         const auto& day = days[static_cast<std::size_t>(index % 2)];
@@ -103,6 +107,7 @@ struct LuckyWheelBench : testing_support::HeadlessUi {
                 entries.push_back(entry);
             }
         }
+        _stepper.Loop().Step(1.0 / 60.0);
     }
 
     NoSkinIcons skinIcons;
