@@ -9,8 +9,9 @@
 #  2. the same run killed (SIGKILL) right after the commit that writes "lucky.wheel.pity_data" (the
 #     spin's one commit, while the wheel turns), and killed right after the claim's commit, each
 #     followed by a restart: the store holds the tickets spent and the reward granted, or neither;
-#  3. screenshots: the wheel before a spin, mid-spin, with the won sector highlighted, and the
-#     menu's wheel button with its badge (the wheel closed unspun, its free claim waiting).
+#  3. screenshots: the wheel before a spin, mid-spin, with the won sector highlighted, the menu's
+#     wheel button with its badge (the wheel closed unspun, its free claim waiting), and the mini
+#     shop the get-tickets button opens after the free spin (the day's next step, paid by an ad).
 # Usage: shots-65/run.sh [BREVOK] (default build/test/brevok); writes into shots-65/out/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -97,4 +98,7 @@ badge=$(frame_of "$out/spin" open 5.0)
 fresh "$out/shot_badge"
 run --data-dir "$out/shot_badge" --input-script "$here/close.txt" --frames "$badge" --screenshot "$out/menu_wheel_button_badge.png" \
     >"$out/shot_badge.log" 2>&1
+fresh "$out/shot_shop"
+run --data-dir "$out/shot_shop" --input-script "$here/tickets_shop.txt" --frames 900 --screenshot "$out/minishop_wheel_tickets.png" \
+    >"$out/shot_shop.log" 2>&1
 echo "3. screenshots: $(cd "$out" && ls *.png | tr '\n' ' ') (frames $open, $mid, $won, $badge)"
