@@ -51,7 +51,7 @@ TEST_F(GameNotificationsCompositionTest, LeavingTheGamePlansTheShippedGroupsInTh
         ids.push_back(group->Id());
     }
     std::ranges::sort(ids);
-    EXPECT_EQ(ids, (std::vector<std::string>{"free_store_items", "quests", "region_rush", "simple",
+    EXPECT_EQ(ids, (std::vector<std::string>{"free_store_items", "lucky_wheel", "quests", "region_rush", "simple",
                                              "skins_upgrades"}));
 
     auto& frame = container.Resolve<Notifications::NotificationsController>();
@@ -97,7 +97,7 @@ TEST_F(GameNotificationsCompositionTest, TheGroupsSheetChangesTheConfigTheBoundG
     auto processor = container.Instantiate<Notifications::GroupsNotificationsSheetParsingProcessor>();
     EXPECT_TRUE(testing_support::ValueOf(processor->TryProcess(sheet)));
 
-    EXPECT_EQ(container.ResolveAll<Notifications::BaseGameNotificationGroupConfig>().size(), 5u);
+    EXPECT_EQ(container.ResolveAll<Notifications::BaseGameNotificationGroupConfig>().size(), 6u);
     EXPECT_FALSE((*quests)->HasCondition());
     EXPECT_TRUE((*quests)->CanBeScheduledInOneDay());
     EXPECT_EQ((*quests)->GetAllNotificationsData().at(0).title, "Your army is waiting");

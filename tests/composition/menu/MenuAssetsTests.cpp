@@ -32,6 +32,7 @@
 #include "menu/ui_kit/PaletteConfig.h"
 #include "monetization/purchases/ui/PurchasesUiComponents.h"
 #include "offers/ui/OfferUIComponents.h"
+#include "services/analytics/events/UIFlowAnalyticsComponents.h"
 #include "skins/debug/UISkinsDevButton.h"
 #include "skins/inventory/ui/InventoryUiComponents.h"
 #include "skins/store/UIDailySlotSkinRewardWidget.h"
@@ -70,6 +71,7 @@ protected:
         project::RegisterQuestsComponents(_registry, _injectors);
         project::RegisterRegionRushComponents(_registry, _injectors);
         project::RegisterLuckyWheelComponents(_registry, _injectors);
+        Dravik::Analytics::RegisterUIFlowAnalyticsComponents(_registry, _injectors);
     }
 };
 
