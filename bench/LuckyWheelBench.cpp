@@ -60,25 +60,31 @@ struct LuckyWheelBench : testing_support::HeadlessUi {
         std::string paths;
         for (int i = 0; i < Sectors; ++i) {
             const std::string name = "item" + std::to_string(i);
-            items += std::string(i == 0 ? "" : ",") + R"({"name": ")" + name +
-                     R"(", "components": [{"type": "RectTransform"}, {"type": "UILuckyWheelItemWidget", "fields": {
+            items +=
+                std::string(i == 0 ? "" : ",") + R"({"name": ")" + name +
+                R"(", "components": [{"type": "RectTransform"}, {"type": "UILuckyWheelItemWidget", "fields": {
                          "rewardItemWidgetTemplate": "ui/lucky_wheel/reward_item", "rewardsContainer": ")" +
-                     name + R"(/rewards"}}], "children": [{"name": "rewards", "components": [{"type": "RectTransform"}]}]})";
+                name +
+                R"(/rewards"}}], "children": [{"name": "rewards", "components": [{"type": "RectTransform"}]}]})";
             paths += std::string(i == 0 ? "" : ",") + "\"" + name + "\"";
         }
-        wheelTemplate = platform::Template::Parse(R"({"name": "wheel", "components": [{"type": "RectTransform"},
-            {"type": "UILuckyWheelItemsWidget", "fields": {"wheelItemWidgets": [)" + paths + R"(]}}],
+        wheelTemplate =
+            platform::Template::Parse(R"({"name": "wheel", "components": [{"type": "RectTransform"},
+            {"type": "UILuckyWheelItemsWidget", "fields": {"wheelItemWidgets": [)" +
+                                          paths + R"(]}}],
             "children": [)" + items + "]}",
-                                                  "bench/lucky_wheel");
+                                      "bench/lucky_wheel");
         platform::Templates templates(_registry);
-        wheel = templates.Instantiate(*wheelTemplate, _scene, &_canvas.GetGameObject(),
-                                      [this](platform::Component& component) { _injectors.Inject(component, container); });
+        wheel = templates.Instantiate(
+            *wheelTemplate, _scene, &_canvas.GetGameObject(),
+            [this](platform::Component& component) { _injectors.Inject(component, container); });
         widget = wheel->GetComponent<LuckyWheel::UI::UILuckyWheelItemsWidget>();
         // Two days: the same sectors (one to three rewards each), the second day in reverse order.
         for (int i = 0; i < Sectors; ++i) {
             LuckyWheel::LuckyWheelSectorRewards sector;
             for (int r = 0; r <= i % 3; ++r) {
-                sector.Rewards.push_back({project::Rewards::ERewardType::CURRENCY, r == 0 ? "Soft" : "Hard", 10 * (i + 1) + r, nullptr});
+                sector.Rewards.push_back({project::Rewards::ERewardType::CURRENCY, r == 0 ? "Soft" : "Hard",
+                                          10 * (i + 1) + r, nullptr});
             }
             days[0].push_back(sector);
         }
@@ -101,7 +107,8 @@ struct LuckyWheelBench : testing_support::HeadlessUi {
             }
             entries.clear();
             for (const auto& reward : day[static_cast<std::size_t>(i)].Rewards) {
-                platform::GameObject* entry = _ui.Instantiate("ui/lucky_wheel/reward_item", *rewards, &container);
+                platform::GameObject* entry =
+                    _ui.Instantiate("ui/lucky_wheel/reward_item", *rewards, &container);
                 entry->GetComponent<LuckyWheel::UI::UILuckyWheelRewardItemWidget>()->SetData(
                     reward, icons.GetRewardIconSprite(reward.RewardType, reward.RewardId));
                 entries.push_back(entry);
@@ -140,7 +147,9 @@ void BM_LuckyWheelRelayReference(benchmark::State& state) {
     LuckyWheelBench bench;
     RunRelays(state, [&](long index) { bench.ReferenceRelay(index); });
 }
-BENCHMARK(BM_LuckyWheelRelayReference)->Name("LuckyWheel/RelayOnDayChange/8/reference")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LuckyWheelRelayReference)
+    ->Name("LuckyWheel/RelayOnDayChange/8/reference")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_LuckyWheelRelayOurs(benchmark::State& state) {
     LuckyWheelBench bench;

@@ -14,12 +14,12 @@
 #include "daily/lucky_wheel/tickets/WheelSpinsCurrencyController.h"
 #include "daily/lucky_wheel/tickets/WheelSpinsFreeResetService.h"
 #include "daily/lucky_wheel/tickets/WheelTicketsDailyService.h"
-#include "platform/store/ISettingsStore.h"
-#include "platform/ui/UiSystem.h"
 #include "daily/lucky_wheel/ui/LuckyWheelUiComponents.h"
 #include "daily/lucky_wheel/ui/UILuckyWheelRewardsSpawner.h"
 #include "menu/shell/ModuleInstallers.h"
 #include "platform/di/Container.h"
+#include "platform/store/ISettingsStore.h"
+#include "platform/ui/UiSystem.h"
 
 namespace project {
 namespace {
@@ -35,7 +35,9 @@ public:
         BindUnlessBound<LuckyWheel::LuckyWheelShowDataProvider>(container);
         BindUnlessBound<LuckyWheel::LuckyWheelSpinTransaction>(container);
         if (!container.HasBinding(typeid(LuckyWheel::LuckyWheelShowWindowProvider))) {
-            container.BindInterfacesAndSelfTo<LuckyWheel::LuckyWheelShowWindowProvider>().AsSingle().NonLazy();
+            container.BindInterfacesAndSelfTo<LuckyWheel::LuckyWheelShowWindowProvider>()
+                .AsSingle()
+                .NonLazy();
         }
     }
 

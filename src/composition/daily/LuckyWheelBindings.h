@@ -30,7 +30,8 @@ void InstallLuckyWheelSeams(platform::di::Container& container, const std::files
 
 [[nodiscard]] std::shared_ptr<brevok::Menu::BaseMainMenuModuleInstaller> MakeLuckyWheelMainMenuModule();
 
-[[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> LuckyWheelSheetParsers();
+[[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+LuckyWheelSheetParsers();
 
 void RegisterLuckyWheelComponents(platform::ComponentRegistry& registry,
                                   platform::di::ComponentInjectors& injectors);

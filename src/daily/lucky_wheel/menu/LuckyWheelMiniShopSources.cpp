@@ -9,8 +9,8 @@
 namespace brevok::App::LuckyWheel {
 
 void LuckyWheelMiniShopFeature::Initialize() {
-    _availableChanged =
-        _availability.AvailableStateChanged.Subscribe([this](bool available) { AvailableStateChanged.Invoke(available); });
+    _availableChanged = _availability.AvailableStateChanged.Subscribe(
+        [this](bool available) { AvailableStateChanged.Invoke(available); });
 }
 
 void LuckyWheelMiniShopFeature::Dispose() {

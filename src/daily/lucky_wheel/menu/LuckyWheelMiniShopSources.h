@@ -25,8 +25,8 @@ public:
                                                 platform::di::IDisposable>;
     using Inject = platform::di::Inject<LuckyWheelAvailableStateProvider&, const LuckyWheelConfigWrapper&,
                                         LuckyWheelService&>;
-    LuckyWheelMiniShopFeature(LuckyWheelAvailableStateProvider& availability, const LuckyWheelConfigWrapper& config,
-                              LuckyWheelService& service)
+    LuckyWheelMiniShopFeature(LuckyWheelAvailableStateProvider& availability,
+                              const LuckyWheelConfigWrapper& config, LuckyWheelService& service)
         : _availability(availability), _config(config), _service(service) {}
     LuckyWheelMiniShopFeature(const LuckyWheelMiniShopFeature&) = delete;
     LuckyWheelMiniShopFeature& operator=(const LuckyWheelMiniShopFeature&) = delete;

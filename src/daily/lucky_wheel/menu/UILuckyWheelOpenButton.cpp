@@ -22,8 +22,9 @@ void UILuckyWheelOpenButton::Register(platform::ComponentRegistry& registry,
         .Field("freeTextObject", &UILuckyWheelOpenButton::_freeTextObject);
 }
 
-void UILuckyWheelOpenButton::Construct(LuckyWheelAvailableStateProvider& availability, LuckyWheelService& service,
-                                       WheelSpinsFreeResetService& freeReset, WheelSpinsCurrencyController& currency,
+void UILuckyWheelOpenButton::Construct(LuckyWheelAvailableStateProvider& availability,
+                                       LuckyWheelService& service, WheelSpinsFreeResetService& freeReset,
+                                       WheelSpinsCurrencyController& currency,
                                        WheelTicketsDailyService& tickets) {
     _availability = &availability;
     _service = &service;

@@ -36,13 +36,15 @@ void UILuckyWheelRewardItemWidget::OnDestroy() {
 void UILuckyWheelRewardItemWidget::SetData(const project::Rewards::RewardEntityData& reward,
                                            const std::string& iconSprite) {
     // A pooled entry often shows the same amount again; the text is only rebuilt when it changes.
-    if (platform::Text* amount = _amountText.Get(); amount != nullptr && _shownAmount != reward.RewardAmount) {
+    if (platform::Text* amount = _amountText.Get();
+        amount != nullptr && _shownAmount != reward.RewardAmount) {
         amount->SetText(std::to_string(reward.RewardAmount));
         _shownAmount = reward.RewardAmount;
     }
     if (platform::Image* icon = _icon.Get()) {
-        const auto cached = std::find_if(_sprites.begin(), _sprites.end(),
-                                         [&iconSprite](const auto& entry) { return entry.first == iconSprite; });
+        const auto cached = std::find_if(_sprites.begin(), _sprites.end(), [&iconSprite](const auto& entry) {
+            return entry.first == iconSprite;
+        });
         if (cached != _sprites.end()) {
             icon->SetSprite(cached->second);
         } else {
@@ -64,8 +66,9 @@ void UILuckyWheelRewardItemWidget::Highlight() {
         glow->GetTransform().SetLocalScale(_originalGlowScale);
         return;
     }
-    _glowTween = platform::UiTween::Scale(*_tweens, glow->GetTransform(), _originalGlowScale, _glowAnimationDuration)
-                     .SetEase(platform::Ease::OutBack);
+    _glowTween =
+        platform::UiTween::Scale(*_tweens, glow->GetTransform(), _originalGlowScale, _glowAnimationDuration)
+            .SetEase(platform::Ease::OutBack);
 }
 
 void UILuckyWheelRewardItemWidget::ResetHighlight(bool immediate) {
@@ -79,13 +82,14 @@ void UILuckyWheelRewardItemWidget::ResetHighlight(bool immediate) {
         return;
     }
     platform::Ref<platform::GameObject> glowRef(glow);
-    _glowTween = platform::UiTween::Scale(*_tweens, glow->GetTransform(), {0.0f, 0.0f}, _glowAnimationDuration)
-                     .SetEase(platform::Ease::InBack)
-                     .OnComplete([glowRef] {
-                         if (platform::GameObject* target = glowRef.Get()) {
-                             target->SetActive(false);
-                         }
-                     });
+    _glowTween =
+        platform::UiTween::Scale(*_tweens, glow->GetTransform(), {0.0f, 0.0f}, _glowAnimationDuration)
+            .SetEase(platform::Ease::InBack)
+            .OnComplete([glowRef] {
+                if (platform::GameObject* target = glowRef.Get()) {
+                    target->SetActive(false);
+                }
+            });
 }
 
 void UILuckyWheelItemWidget::Register(platform::ComponentRegistry& registry,
@@ -116,7 +120,8 @@ void UILuckyWheelItemWidget::Clear() {
     _rewardItemWidgets.clear();
 }
 
-void UILuckyWheelItemWidget::SetData(std::span<const project::Rewards::RewardEntityData> rewards, bool isJackpot) {
+void UILuckyWheelItemWidget::SetData(std::span<const project::Rewards::RewardEntityData> rewards,
+                                     bool isJackpot) {
     Clear();
     for (auto& element : _jackpotElements) {
         if (platform::GameObject* object = element.Get()) {
@@ -144,8 +149,9 @@ const std::string& UILuckyWheelItemWidget::IconFor(const project::Rewards::Rewar
         }
     }
     _icons.push_back({reward.RewardType, reward.RewardId,
-                      _iconsProvider != nullptr ? _iconsProvider->GetRewardIconSprite(reward.RewardType, reward.RewardId)
-                                                : std::string()});
+                      _iconsProvider != nullptr
+                          ? _iconsProvider->GetRewardIconSprite(reward.RewardType, reward.RewardId)
+                          : std::string()});
     return _icons.back().icon;
 }
 

@@ -18,9 +18,9 @@
 #include "battle/rewards/RewardEntityData.h"
 #include "daily/lucky_wheel/ui/UIBaseLuckyWheelWidget.h"
 #include "platform/di/ComponentInjectors.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
-#include "platform/render/Sprite.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
@@ -71,7 +71,9 @@ public:
     void SetData(std::span<const project::Rewards::RewardEntityData> rewards, bool isJackpot);
     void Highlight();
     void ResetHighlight(bool immediate);
-    [[nodiscard]] std::span<UILuckyWheelRewardItemWidget* const> Entries() const { return _rewardItemWidgets; }
+    [[nodiscard]] std::span<UILuckyWheelRewardItemWidget* const> Entries() const {
+        return _rewardItemWidgets;
+    }
 
 protected:
     void OnDestroy() override;

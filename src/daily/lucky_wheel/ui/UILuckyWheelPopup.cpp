@@ -59,7 +59,8 @@ void UILuckyWheelPopup::OnDestroy() {
     _lifetime.Cancel();
 }
 
-void UILuckyWheelPopup::Show(LuckyWheelSectors sectors, std::string_view placement, std::function<void()> onHidden) {
+void UILuckyWheelPopup::Show(LuckyWheelSectors sectors, std::string_view placement,
+                             std::function<void()> onHidden) {
     _onHiddenCallback = std::move(onHidden);
     _isWheelProcessing = false;
     BuildRewardConfigs(sectors);
@@ -158,7 +159,8 @@ void UILuckyWheelPopup::SubscribeButtons() {
         return;
     }
     _buttonsSubscribed = true;
-    _spinRequested = buttons->SpinRequested.Subscribe([this](const LuckyWheelSpinResult& spin) { OnSpinRequested(spin); });
+    _spinRequested =
+        buttons->SpinRequested.Subscribe([this](const LuckyWheelSpinResult& spin) { OnSpinRequested(spin); });
     _skipRequested = buttons->SkipSpinRequested.Subscribe([this] { OnSkipSpinRequested(); });
 }
 
@@ -203,9 +205,8 @@ void UILuckyWheelPopup::StopSpin() {
     }
 }
 
-platform::Task<void> UILuckyWheelPopup::RunSpinningWithReward(int position,
-                                                              std::vector<project::Rewards::RewardEntityData> rewards,
-                                                              std::function<void()> completed) {
+platform::Task<void> UILuckyWheelPopup::RunSpinningWithReward(
+    int position, std::vector<project::Rewards::RewardEntityData> rewards, std::function<void()> completed) {
     if (_isWheelProcessing) {
         co_return;
     }
@@ -231,7 +232,8 @@ platform::Task<void> UILuckyWheelPopup::RunSpinningWithReward(int position,
     }
 }
 
-platform::Task<void> UILuckyWheelPopup::SpinFlow(int position, std::vector<project::Rewards::RewardEntityData> rewards,
+platform::Task<void> UILuckyWheelPopup::SpinFlow(int position,
+                                                 std::vector<project::Rewards::RewardEntityData> rewards,
                                                  platform::CancellationToken token) {
     const std::weak_ptr<const void> life = LifeToken();
     NotifyWidgets([](UIBaseLuckyWheelWidget& widget) { widget.OnSpinAnimationStarted(); });
@@ -242,7 +244,8 @@ platform::Task<void> UILuckyWheelPopup::SpinFlow(int position, std::vector<proje
         co_return;
     }
     NotifyWidgets([position](UIBaseLuckyWheelWidget& widget) { widget.OnSpinAnimationCompleted(position); });
-    const double delay = _spinAnimationConfig != nullptr ? _spinAnimationConfig->_delayBeforeOpenRewardsPopup : 0.0;
+    const double delay =
+        _spinAnimationConfig != nullptr ? _spinAnimationConfig->_delayBeforeOpenRewardsPopup : 0.0;
     co_await platform::Delay(delay, platform::DelayType::Scaled, token);
     if (_luckyWheelRewardsService != nullptr) {
         // An open rewards popup is awaited until it starts hiding, even when the spin is cancelled.

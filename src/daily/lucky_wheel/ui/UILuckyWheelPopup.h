@@ -51,12 +51,17 @@ class UILuckyWheelSpinAnimationWidget;
 class UILuckyWheelPopup final : public platform::Component, public ILuckyWheelPopup {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(LuckyWheelRewardsService& rewardsService, project::Rewards::RewardsEntitiesProvider& entities,
+    void Construct(LuckyWheelRewardsService& rewardsService,
+                   project::Rewards::RewardsEntitiesProvider& entities,
                    const LuckyWheelSpinAnimationConfig& spinAnimationConfig);
 
     // The template's parts, found by field; null when missing.
-    [[nodiscard]] UILuckyWheelButtonsController* ButtonsController() const { return _buttonsController.Get(); }
-    [[nodiscard]] UILuckyWheelSpinAnimationWidget* SpinAnimationWidget() const { return _spinAnimationWidget.Get(); }
+    [[nodiscard]] UILuckyWheelButtonsController* ButtonsController() const {
+        return _buttonsController.Get();
+    }
+    [[nodiscard]] UILuckyWheelSpinAnimationWidget* SpinAnimationWidget() const {
+        return _spinAnimationWidget.Get();
+    }
 
     // Lays out sectors (wheel order), sets the analytics placement and shows the popup; onHidden
     // runs once the popup has finished hiding.
@@ -87,7 +92,8 @@ private:
     void SubscribeButtons();
     void UnsubscribeButtons();
     void SetButtonsActive(bool active);
-    platform::Task<void> RunSpinningWithReward(int position, std::vector<project::Rewards::RewardEntityData> rewards,
+    platform::Task<void> RunSpinningWithReward(int position,
+                                               std::vector<project::Rewards::RewardEntityData> rewards,
                                                std::function<void()> completed);
     platform::Task<void> SpinFlow(int position, std::vector<project::Rewards::RewardEntityData> rewards,
                                   platform::CancellationToken token);

@@ -7,16 +7,18 @@
 
 namespace brevok::App::LuckyWheel::UI {
 
-UILuckyWheelRewardsSpawner::UILuckyWheelRewardsSpawner(platform::UiSystem& ui, platform::di::Container& container)
+UILuckyWheelRewardsSpawner::UILuckyWheelRewardsSpawner(platform::UiSystem& ui,
+                                                       platform::di::Container& container)
     : _ui(ui), _container(container) {}
 
 UILuckyWheelRewardsSpawner::~UILuckyWheelRewardsSpawner() = default;
 
 UILuckyWheelRewardItemWidget* UILuckyWheelRewardsSpawner::Spawn(std::string_view templateKey,
-                                                                 platform::GameObject& parent) {
+                                                                platform::GameObject& parent) {
     if (_pool == nullptr) {
         _pool = std::make_unique<platform::ObjectPool>(
-            parent.GetScene(), [this](std::string_view key, platform::GameObject* under) -> platform::GameObject* {
+            parent.GetScene(),
+            [this](std::string_view key, platform::GameObject* under) -> platform::GameObject* {
                 return under != nullptr ? _ui.Instantiate(key, *under, &_container) : nullptr;
             });
     }

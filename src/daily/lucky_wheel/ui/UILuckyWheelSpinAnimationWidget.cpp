@@ -65,16 +65,18 @@ void UILuckyWheelSpinAnimationWidget::Construct(const LuckyWheelSpinAnimationCon
     _tweens = &tweens;
 }
 
-platform::Task<void> UILuckyWheelSpinAnimationWidget::TryPlayAnimationAsync(int winningPosition, int count,
-                                                                            platform::CancellationToken token) {
+platform::Task<void> UILuckyWheelSpinAnimationWidget::TryPlayAnimationAsync(
+    int winningPosition, int count, platform::CancellationToken token) {
     if (_config == nullptr) {
         co_return;
     }
     platform::Random& random = _random != nullptr ? *_random : platform::Random::ForThisThread();
     _currentRewardsCount = std::max(1, count);
-    const int turns = random.Range(_config->_fullRotationsRange.first, _config->_fullRotationsRange.second + 1);
+    const int turns =
+        random.Range(_config->_fullRotationsRange.first, _config->_fullRotationsRange.second + 1);
     _startRotation = Normalized(WheelRotation());
-    const float overshoot = random.Range(_config->_sectorOvershootFactor.first, _config->_sectorOvershootFactor.second);
+    const float overshoot =
+        random.Range(_config->_sectorOvershootFactor.first, _config->_sectorOvershootFactor.second);
     _plan = LuckyWheelSpinPlan::Make(winningPosition, _currentRewardsCount, _startRotation, turns, overshoot);
     _anglePerReward = _plan.AnglePerSector;
     _addedRotation = 0.0f;
@@ -88,7 +90,8 @@ platform::Task<void> UILuckyWheelSpinAnimationWidget::TryPlayAnimationAsync(int 
     _isSpinning = true;
     try {
         co_await platform::WaitUntil([this] { return !_isSpinning; }, token);
-        co_await platform::Delay(_config->_delayAfterSpinAnimationCompleted, platform::DelayType::Scaled, token);
+        co_await platform::Delay(_config->_delayAfterSpinAnimationCompleted, platform::DelayType::Scaled,
+                                 token);
     } catch (const platform::OperationCanceledError&) {
         // The wheel stops where it stands.
         _isSpinning = false;
@@ -140,7 +143,8 @@ void UILuckyWheelSpinAnimationWidget::Update() {
     _elapsed += frameTime * _timeScale;
     if (before < mainDuration || mainDuration == 0.0f) {
         const float t = mainDuration > 0.0f ? std::min(1.0f, _elapsed / mainDuration) : 1.0f;
-        SetWheelRotation(_startRotation + _plan.MainTurn * platform::EaseValue(platform::Ease::InOutCubic, t));
+        SetWheelRotation(_startRotation +
+                         _plan.MainTurn * platform::EaseValue(platform::Ease::InOutCubic, t));
         TrackBorders(_timeScale);
         if (t < 1.0f) {
             return;
@@ -181,8 +185,9 @@ void UILuckyWheelSpinAnimationWidget::BounceArrow(float timeScale) {
         current -= 360.0f;
     }
     const float t = std::clamp(timeScale - 0.5f, 0.0f, 1.0f);
-    const float amplitude = static_cast<float>(_config->_arrowAmplitudeRange.first) +
-                            static_cast<float>(_config->_arrowAmplitudeRange.second - _config->_arrowAmplitudeRange.first) * t;
+    const float amplitude =
+        static_cast<float>(_config->_arrowAmplitudeRange.first) +
+        static_cast<float>(_config->_arrowAmplitudeRange.second - _config->_arrowAmplitudeRange.first) * t;
     const float swing = std::clamp(_config->_arrowMaxDeflection - current, -amplitude, 0.0f);
     if (swing == 0.0f) {
         return;

@@ -49,12 +49,13 @@ struct LuckyWheelSpinPlan {
 class UILuckyWheelSpinAnimationWidget final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(const LuckyWheelSpinAnimationConfig& config, Dravik::Vibrations::VibrationsController& vibrations,
-                   platform::TweenManager& tweens);
+    void Construct(const LuckyWheelSpinAnimationConfig& config,
+                   Dravik::Vibrations::VibrationsController& vibrations, platform::TweenManager& tweens);
 
     // Spins to winningPosition of count sectors, then waits the after-stop pause; cancelling the
     // token stops the wheel where it stands.
-    platform::Task<void> TryPlayAnimationAsync(int winningPosition, int count, platform::CancellationToken token);
+    platform::Task<void> TryPlayAnimationAsync(int winningPosition, int count,
+                                               platform::CancellationToken token);
     // Speeds the running spin up to the configured time scale over 0.3 s; nothing when none runs.
     void SkipAnimation();
     // Stops the spin and the pointer's swings and sets the pointer back to 0.

@@ -66,7 +66,8 @@ void UILuckyWheelSwitchButtonsWidget::Register(platform::ComponentRegistry& regi
 
 void UILuckyWheelSwitchButtonsWidget::Construct(WheelSpinsCurrencyController& currency,
                                                 WheelTicketsDailyService& tickets,
-                                                WheelSpinsFreeResetService& freeReset, platform::TweenManager& tweens) {
+                                                WheelSpinsFreeResetService& freeReset,
+                                                platform::TweenManager& tweens) {
     _currency = &currency;
     _tickets = &tickets;
     _freeReset = &freeReset;
@@ -100,7 +101,8 @@ void UILuckyWheelSwitchButtonsWidget::OnShowStarted() {
     if (platform::Text* price = _spinPriceText.Get(); price != nullptr && _currency != nullptr) {
         price->SetText(std::to_string(_currency->SpinCost()));
     }
-    if (Store::UILocalizedTimerWidget* timer = _freeSpinTimerWidget.Get(); timer != nullptr && _freeReset != nullptr) {
+    if (Store::UILocalizedTimerWidget* timer = _freeSpinTimerWidget.Get();
+        timer != nullptr && _freeReset != nullptr) {
         timer->SetData(_freeReset->TimeOut());
     }
     SwitchButtons();
@@ -208,7 +210,8 @@ void UILuckyWheelLightsWidget::Register(platform::ComponentRegistry& registry,
         .Field("lightTransforms", &UILuckyWheelLightsWidget::_lightTransforms);
 }
 
-void UILuckyWheelLightsWidget::Construct(const LuckyWheelSpinAnimationConfig& config, platform::TweenManager& tweens) {
+void UILuckyWheelLightsWidget::Construct(const LuckyWheelSpinAnimationConfig& config,
+                                         platform::TweenManager& tweens) {
     _animationDuration = config._lightsAnimationDuration;
     _maxScale = config._lightMaxScale;
     _nextLightStartFactor = config._nextLightStartFactor;
@@ -229,7 +232,8 @@ void UILuckyWheelLightsWidget::Awake() {
             group->SetAlpha(0.0f);
         }
         _lightCanvasGroups.emplace_back(group);
-        _originalScales.push_back(object != nullptr ? object->GetTransform().LocalScale() : glm::vec2{1.0f, 1.0f});
+        _originalScales.push_back(object != nullptr ? object->GetTransform().LocalScale()
+                                                    : glm::vec2{1.0f, 1.0f});
     }
 }
 
@@ -264,7 +268,8 @@ void UILuckyWheelLightsWidget::StartChase() {
 
 void UILuckyWheelLightsWidget::Blink(std::size_t light) {
     platform::GameObject* object = light < _lightTransforms.size() ? _lightTransforms[light].Get() : nullptr;
-    platform::CanvasGroup* group = light < _lightCanvasGroups.size() ? _lightCanvasGroups[light].Get() : nullptr;
+    platform::CanvasGroup* group =
+        light < _lightCanvasGroups.size() ? _lightCanvasGroups[light].Get() : nullptr;
     if (object == nullptr || group == nullptr || _tweens == nullptr) {
         return;
     }
@@ -335,9 +340,10 @@ void UILuckyWheelHoopWidget::Register(platform::ComponentRegistry& registry,
 }
 
 void UILuckyWheelHoopWidget::OnRewardsSet(std::span<const LuckyWheelSectorRewards> rewards) {
-    const auto jackpot = std::find_if(rewards.begin(), rewards.end(), [](const LuckyWheelSectorRewards& entry) {
-        return entry.Sector != nullptr && entry.Sector->IsJackpot();
-    });
+    const auto jackpot =
+        std::find_if(rewards.begin(), rewards.end(), [](const LuckyWheelSectorRewards& entry) {
+            return entry.Sector != nullptr && entry.Sector->IsJackpot();
+        });
     if (jackpot == rewards.end()) {
         return;
     }

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "daily/lucky_wheel/ui/LuckyWheelUiComponents.h"
+#include "economy/currencies/CurrenciesAnalyticsBridge.h"
 #include "economy/rewards/RewardsCollector.h"
 #include "economy/rewards/RewardsEntitiesProvider.h"
 #include "economy/rewards/ui/RewardsIconsProvider.h"
-#include "economy/currencies/CurrenciesAnalyticsBridge.h"
 #include "platform/di/ObjectContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
@@ -22,10 +22,12 @@ std::string PopupTemplate() {
     std::string paths;
     for (int i = 0; i < 8; ++i) {
         const std::string name = "item" + std::to_string(i);
-        items += std::string(i == 0 ? "" : ",") + R"({"name": ")" + name +
-                 R"(", "components": [{"type": "RectTransform"}, {"type": "UILuckyWheelItemWidget", "fields": {
+        items +=
+            std::string(i == 0 ? "" : ",") + R"({"name": ")" + name +
+            R"(", "components": [{"type": "RectTransform"}, {"type": "UILuckyWheelItemWidget", "fields": {
                      "rewardItemWidgetTemplate": "ui/lucky_wheel/reward_item", "rewardsContainer": "wheel/turn/)" +
-                 name + R"(/rewards"}}], "children": [{"name": "rewards", "components": [{"type": "RectTransform"}]}]})";
+            name +
+            R"(/rewards"}}], "children": [{"name": "rewards", "components": [{"type": "RectTransform"}]}]})";
         paths += std::string(i == 0 ? "" : ",") + "\"wheel/turn/" + name + "\"";
     }
     return R"({"name": "wheel_popup", "components": [{"type": "RectTransform"},
@@ -68,16 +70,18 @@ LuckyWheelUiRig::LuckyWheelUiRig() : HeadlessUi("main_menu") {
         [] {
             std::vector<LuckyWheelRewardConfig> sectors;
             for (int i = 0; i < 8; ++i) {
-                sectors.emplace_back("s" + std::to_string(i), 1, i == 7,
-                                     project::Rewards::RewardDataList{
-                                         std::make_shared<project::Rewards::CurrencyRewardData>("Soft", 10 + i)});
+                sectors.emplace_back(
+                    "s" + std::to_string(i), 1, i == 7,
+                    project::Rewards::RewardDataList{
+                        std::make_shared<project::Rewards::CurrencyRewardData>("Soft", 10 + i)});
             }
             return sectors;
         }(),
         10, 3);
-    wheelConfig = LuckyWheelConfig::Load(nlohmann::json::parse(R"({"ignore_remote_config": true, "is_enabled": true,
+    wheelConfig =
+        LuckyWheelConfig::Load(nlohmann::json::parse(R"({"ignore_remote_config": true, "is_enabled": true,
                                                                    "activate_from_level": 3})"),
-                                         "rig");
+                               "rig");
     popupTemplate = platform::Template::Parse(PopupTemplate(), "test/lucky_wheel_popup");
     objects.scene = &_scene;
     objects.assets = &_assets;
@@ -112,8 +116,10 @@ void LuckyWheelUiRig::Build() {
     economy = std::make_unique<skins_testing::GameEconomyRig>(store);
     economy->Start();
     runner = std::make_unique<app::SceneRoutinesRunner>(_scene);
-    wheelCurrencies = std::make_unique<Quenby::Currencies::CurrenciesConfigs>(Quenby::Currencies::CurrenciesConfigs::Load(
-        nlohmann::ordered_json::parse(R"({"currencies": [{"type": "Wheel_Spin", "default_amount": 0}]})"), "wheel rig"));
+    wheelCurrencies =
+        std::make_unique<Quenby::Currencies::CurrenciesConfigs>(Quenby::Currencies::CurrenciesConfigs::Load(
+            nlohmann::ordered_json::parse(R"({"currencies": [{"type": "Wheel_Spin", "default_amount": 0}]})"),
+            "wheel rig"));
     wheelFactory = std::make_unique<Quenby::Currencies::CurrenciesFactory>(*wheelCurrencies, store);
     wheelManager = std::make_unique<Quenby::Currencies::CurrencyManager>(*wheelCurrencies, *wheelFactory);
     currency = std::make_unique<WheelSpinsCurrencyController>(*wheelManager, spins);
@@ -121,15 +127,16 @@ void LuckyWheelUiRig::Build() {
     tickets = std::make_unique<WheelTicketsDailyService>(
         spins, *currency, *dailyData, economy->Get<Quenby::Currencies::CurrenciesAnalyticsBridge>(), store);
     resetData = std::make_unique<WheelSpinsFreeResetDataProvider>(store);
-    reset = std::make_unique<WheelSpinsFreeResetService>(spins, *resetData, *runner, *tickets, economy->dateTime);
-    order = std::make_unique<LuckyWheelRewardsDailyOrderService>(rewardsConfig, spins, store, economy->dateTime,
-                                                                 nullptr, &random);
+    reset =
+        std::make_unique<WheelSpinsFreeResetService>(spins, *resetData, *runner, *tickets, economy->dateTime);
+    order = std::make_unique<LuckyWheelRewardsDailyOrderService>(rewardsConfig, spins, store,
+                                                                 economy->dateTime, nullptr, &random);
     pityData = std::make_unique<LuckyWheelPityDataProvider>(store);
     pity = std::make_unique<LuckyWheelPityService>(rewardsConfig, *pityData, store);
-    view = std::make_unique<LuckyWheelRewardsViewProvider>(economy->rewardsView,
-                                                           economy->Get<project::Rewards::RewardsEntitiesProvider>());
-    rewards = std::make_unique<LuckyWheelRewardsService>(*order, *view,
-                                                         economy->Get<project::Rewards::RewardsCollector>(), *pity, &random);
+    view = std::make_unique<LuckyWheelRewardsViewProvider>(
+        economy->rewardsView, economy->Get<project::Rewards::RewardsEntitiesProvider>());
+    rewards = std::make_unique<LuckyWheelRewardsService>(
+        *order, *view, economy->Get<project::Rewards::RewardsCollector>(), *pity, &random);
     transaction = std::make_unique<LuckyWheelSpinTransaction>(*currency, *tickets, *rewards, *view, store);
     ticketsShop = std::make_unique<LuckyWheelTicketsShopService>(miniShop);
     tutorials = std::make_unique<Dravik::Tutorials::TutorialSystem>(tutorialsConfigs, tutorialSteps, store);
@@ -142,7 +149,8 @@ void LuckyWheelUiRig::Build() {
     wrapper = std::make_unique<LuckyWheelConfigWrapper>(*remote, wheelConfig);
     availability = std::make_unique<LuckyWheelAvailableStateProvider>(*level, *wrapper);
     showData = std::make_unique<LuckyWheelShowDataProvider>(store);
-    window = std::make_unique<LuckyWheelShowWindowProvider>(*availability, *service, *showData, *currency, *tickets);
+    window = std::make_unique<LuckyWheelShowWindowProvider>(*availability, *service, *showData, *currency,
+                                                            *tickets);
 
     auto& c = *container;
     c.BindInstance(*rewards);

@@ -24,7 +24,8 @@ struct WindowCase {
     const char* second;
 };
 
-class LuckyWheelShowWindowProviderTest : public LuckyWheelUiRig, public ::testing::WithParamInterface<WindowCase> {};
+class LuckyWheelShowWindowProviderTest : public LuckyWheelUiRig,
+                                         public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(LuckyWheelShowWindowProviderTest, QueueRunsShowTheWheelOnceForTheLevelAndOnceForTheRun) {
     const WindowCase& c = GetParam();
@@ -62,15 +63,14 @@ TEST_P(LuckyWheelShowWindowProviderTest, QueueRunsShowTheWheelOnceForTheLevelAnd
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, LuckyWheelShowWindowProviderTest,
-    ::testing::Values(
-        WindowCase{"ReachingTheActivationLevel", 3, false, 0, false, "triggered", ""},
-        WindowCase{"ReachingItWithTicketsToo", 3, false, 2, true, "triggered", ""},
-        WindowCase{"AlreadyShownForTheLevel", 3, true, 0, false, "autostart", ""},
-        WindowCase{"StartWithTickets", 5, true, 1, true, "autostart", ""},
-        WindowCase{"StartWithAFreeClaim", 5, true, 0, false, "autostart", ""},
-        WindowCase{"NothingWaits", 5, true, 0, true, "", ""},
-        WindowCase{"ActivationLevelBehindThePlayer", 5, false, 0, false, "autostart", ""},
-        WindowCase{"BeforeTheActivationLevel", 2, false, 3, false, "", ""}),
+    ::testing::Values(WindowCase{"ReachingTheActivationLevel", 3, false, 0, false, "triggered", ""},
+                      WindowCase{"ReachingItWithTicketsToo", 3, false, 2, true, "triggered", ""},
+                      WindowCase{"AlreadyShownForTheLevel", 3, true, 0, false, "autostart", ""},
+                      WindowCase{"StartWithTickets", 5, true, 1, true, "autostart", ""},
+                      WindowCase{"StartWithAFreeClaim", 5, true, 0, false, "autostart", ""},
+                      WindowCase{"NothingWaits", 5, true, 0, true, "", ""},
+                      WindowCase{"ActivationLevelBehindThePlayer", 5, false, 0, false, "autostart", ""},
+                      WindowCase{"BeforeTheActivationLevel", 2, false, 3, false, "", ""}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 class LuckyWheelShowWindowTest : public LuckyWheelUiRig {};

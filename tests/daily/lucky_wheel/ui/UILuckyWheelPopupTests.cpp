@@ -26,7 +26,8 @@ struct SpinTapCase {
     int claimedIndex;
 };
 
-class UILuckyWheelPopupSpinTapTest : public LuckyWheelUiRig, public ::testing::WithParamInterface<SpinTapCase> {};
+class UILuckyWheelPopupSpinTapTest : public LuckyWheelUiRig,
+                                     public ::testing::WithParamInterface<SpinTapCase> {};
 
 TEST_P(UILuckyWheelPopupSpinTapTest, OneSpinAndOneSpendWhateverTheTapsDuringIt) {
     const SpinTapCase& c = GetParam();
@@ -37,7 +38,8 @@ TEST_P(UILuckyWheelPopupSpinTapTest, OneSpinAndOneSpendWhateverTheTapsDuringIt) 
     currency->Earn(c.ticketsBefore);
     Open();
     std::vector<app::ECostType> spins;
-    Buttons().SpinRequested.Subscribe([&](const LuckyWheelSpinResult& spin) { spins.push_back(spin.CostType); });
+    Buttons().SpinRequested.Subscribe(
+        [&](const LuckyWheelSpinResult& spin) { spins.push_back(spin.CostType); });
 
     // Two taps in one frame, then one during the spin with the buttons wrongly left active.
     Buttons().OnSpinClicked();
@@ -109,7 +111,9 @@ TEST_F(UILuckyWheelPopupTest, HidingDuringASpinKeepsTheGrantAndEndsTheFlow) {
     EXPECT_TRUE(hidden);
     EXPECT_EQ(Tickets(), 0);
     EXPECT_EQ(tickets->SpinsUsed(), 1);
-    EXPECT_EQ(Quenby::Currencies::CurrencySavesStorage::ReadSaved(store.committed, "Currency_Wheel_Spin", -1.0), 0.0);
+    EXPECT_EQ(
+        Quenby::Currencies::CurrencySavesStorage::ReadSaved(store.committed, "Currency_Wheel_Spin", -1.0),
+        0.0);
     EXPECT_GT(Soft(), softBefore);
     // The rewards popup never opened: the spin's flow ended with the hide.
     EXPECT_TRUE(economy->rewardsView.shown.empty());

@@ -12,13 +12,13 @@
 #include "platform/async/Task.h"
 #include "platform/core/Random.h"
 #include "platform/di/Container.h"
+#include "platform/haptics/IHapticsDevice.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/Transform.h"
-#include "services/vibrations/VibrationsConfig.h"
-#include "platform/haptics/IHapticsDevice.h"
 #include "services/vibrations/IVibrationsWrapper.h"
+#include "services/vibrations/VibrationsConfig.h"
 #include "services/vibrations/VibrationsController.h"
 #include "services/vibrations/VibrationsData.h"
 #include "support/HeadlessUi.h"
@@ -45,9 +45,9 @@ protected:
                        {"name": "arrow", "components": [{"type": "RectTransform"}]}]})",
                                               "test/spin");
         platform::Templates templates(_registry);
-        _root = templates.Instantiate(*_template, _scene, &_canvas.GetGameObject(), [this](platform::Component& component) {
-            _injectors.Inject(component, _container);
-        });
+        _root = templates.Instantiate(
+            *_template, _scene, &_canvas.GetGameObject(),
+            [this](platform::Component& component) { _injectors.Inject(component, _container); });
         _widget = _root->GetComponent<UILuckyWheelSpinAnimationWidget>();
         _widget->SetRandom(_random);
     }
@@ -77,7 +77,8 @@ protected:
     testing_support::InMemorySettingsStore _store;
     Dravik::Vibrations::VibrationsData _vibrationsData{_store, false};
     Dravik::Vibrations::VibrationsConfig _vibrationsConfig;
-    Dravik::Vibrations::VibrationsController _vibrations{_vibrationsData, _vibrationsConfig, nullptr, nullptr};
+    Dravik::Vibrations::VibrationsController _vibrations{_vibrationsData, _vibrationsConfig, nullptr,
+                                                         nullptr};
     platform::Random _random{7};
     platform::CancellationTokenSource _source;
     platform::di::Container _container;
@@ -104,8 +105,8 @@ TEST_F(UILuckyWheelSpinAnimationWidgetTest, MainTurnIsMoreThanTheWholeTurnsAndOv
         // (turns + 1) x 360 + 270 - start (a turn more when that is below one turn), plus the overshoot.
         float mainTurn;
     };
-    for (const Case& c : {Case{0.0f, 3, 0.0f, 1710.0f}, Case{100.0f, 4, 0.2f, 1979.0f}, Case{271.0f, 5, 0.5f, 2181.5f},
-                          Case{-30.0f, 0, 0.1f, 664.5f}}) {
+    for (const Case& c : {Case{0.0f, 3, 0.0f, 1710.0f}, Case{100.0f, 4, 0.2f, 1979.0f},
+                          Case{271.0f, 5, 0.5f, 2181.5f}, Case{-30.0f, 0, 0.1f, 664.5f}}) {
         const LuckyWheelSpinPlan plan = LuckyWheelSpinPlan::Make(2, 8, c.start, c.turns, c.overshoot);
 
         EXPECT_NEAR(plan.MainTurn, c.mainTurn, 0.01f);
