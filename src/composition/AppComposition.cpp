@@ -100,6 +100,7 @@
 #include "composition/devtools/DevToolModules.h"
 #include "composition/economy/EconomyInstaller.h"
 #include "composition/economy/PendingEconomySeams.h"
+#include "composition/daily/LuckyWheelBindings.h"
 #include "composition/economy/MiniShopBindings.h"
 #include "composition/economy/StoreBindings.h"
 #include "composition/menu/GameNotificationsBindings.h"
@@ -382,6 +383,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             parsers.All.push_back(std::move(parser));
         }
         InstallRoamingBonusConfigs(container, assetsRoot);
+        for (auto& parser : LuckyWheelSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
@@ -398,6 +402,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         });
     app.Project().AddInstaller([assetsRoot = app.GetAssets().Root()](platform::di::Container& container) {
         InstallIdleEarningSeams(container, assetsRoot);
+        InstallLuckyWheelSeams(container, assetsRoot);
     });
     AddNotifications(app, {MakeGameNotificationsModule(app.GetAssets().Root(), app.RunOptions().seed)});
     // The battle builds on the app's and the devices' bindings, so it joins after them.
@@ -491,6 +496,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     RegisterDailyOperationsComponents(app.Registry(), app.Injectors());
     RegisterIdleEarningComponents(app.Registry(), app.Injectors());
     RegisterRoamingBonusComponents(app.Registry(), app.Injectors());
+    RegisterLuckyWheelComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons, devPanel = run.devPanel,
                                 runSeed = run.seed](platform::di::Container& container) {
@@ -508,7 +514,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
                     bonusTutorials, "configs/bonus_tutorials"))},
             {std::make_shared<brevok::RegionProgress::RegionProgressSystemAssetInstaller>(),
              MakeRegionRushMainMenuModule(devPanel), MakeIdleEarningMainMenuModule(),
-             MakeRoamingBonusMainMenuModule(devPanel)})
+             MakeRoamingBonusMainMenuModule(devPanel), MakeLuckyWheelMainMenuModule()})
             .InstallBindings(container);
         brevok::Gameplays::CombatObjectivesVisualConfig objectivesVisual;
         if (auto asset = assets.Load("configs/combat_objectives_visual")) {

@@ -9,6 +9,11 @@
 #include "daily/idle_earning/IdleEarningNotificationsGroup.h"
 #include "daily/idle_earning/IdleEarningRewardsConfigs.h"
 #include "daily/idle_earning/IdleTimeCounter.h"
+#include "daily/lucky_wheel/config/LuckyWheelAvailableStateProvider.h"
+#include "daily/lucky_wheel/notifications/LuckyWheelNotificationsGroup.h"
+#include "daily/lucky_wheel/tickets/WheelSpinsCurrencyController.h"
+#include "daily/lucky_wheel/tickets/WheelSpinsFreeResetService.h"
+#include "daily/lucky_wheel/tickets/WheelTicketsDailyService.h"
 #include "economy/store/notifications/FreeStoreItemsNotificationsGroup.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -89,6 +94,7 @@ std::unique_ptr<Notifications::BaseNotificationsModuleInstaller> MakeGameNotific
     AddGroup<brevok::Skins::SkinsUpgradesNotificationsGroupInstaller>(groups, folder, "skins_upgrades");
     AddGroup<Notifications::RegionRushNotificationsGroupInstaller>(groups, folder, "region_rush");
     AddGroup<brevok::IdleEarning::IdleEarningNotificationsGroupInstaller>(groups, folder, "idle_earning");
+    AddGroup<brevok::App::LuckyWheel::LuckyWheelNotificationsGroupInstaller>(groups, folder, "lucky_wheel");
     return std::make_unique<GameNotificationsBindingsModule>(
         Notifications::GameNotificationsModuleInstaller(std::move(schedule), std::move(groups), runSeed));
 }

@@ -1,6 +1,9 @@
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
@@ -10,6 +13,33 @@
 
 namespace platform {
 namespace {
+
+// A copy of a list of owned pointers, kept inline while it is short, so waking or sleeping a small
+// tree (a pooled entry, a widget) leaves the heap alone.
+template <class T>
+class PointerSnapshot {
+public:
+    explicit PointerSnapshot(const std::vector<std::unique_ptr<T>>& owners) : _size(owners.size()) {
+        T** out = _inline.data();
+        if (_size > _inline.size()) {
+            _heap.resize(_size);
+            out = _heap.data();
+        }
+        for (std::size_t i = 0; i < _size; ++i) {
+            out[i] = owners[i].get();
+        }
+    }
+    PointerSnapshot(const PointerSnapshot&) = delete;
+    PointerSnapshot& operator=(const PointerSnapshot&) = delete;
+
+    [[nodiscard]] T* const* begin() const { return _size > _inline.size() ? _heap.data() : _inline.data(); }
+    [[nodiscard]] T* const* end() const { return begin() + _size; }
+
+private:
+    std::array<T*, 16> _inline{};
+    std::vector<T*> _heap;
+    std::size_t _size = 0;
+};
 
 // Splits "a/b/c"; false for an empty path or an empty name in it.
 bool SplitPath(std::string_view path, std::vector<std::string_view>& names) {
@@ -70,11 +100,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::WakeTree() {
     // Snapshots: a hook may add, remove or move components and children.
-    std::vector<Component*> components;
-    components.reserve(_components.size());
-    for (auto& component : _components) {
-        components.push_back(component.get());
-    }
+    const PointerSnapshot<Component> components(_components);
     for (Component* component : components) {
         if (!IsLive()) {
             return;
@@ -83,11 +109,7 @@ void GameObject::WakeTree() {
             component->Wake();
         }
     }
-    std::vector<GameObject*> children;
-    children.reserve(_children.size());
-    for (auto& child : _children) {
-        children.push_back(child.get());
-    }
+    const PointerSnapshot<GameObject> children(_children);
     for (GameObject* child : children) {
         if (!IsLive()) {
             return;
@@ -99,22 +121,14 @@ void GameObject::WakeTree() {
 }
 
 void GameObject::SleepTree() {
-    std::vector<Component*> components;
-    components.reserve(_components.size());
-    for (auto& component : _components) {
-        components.push_back(component.get());
-    }
+    const PointerSnapshot<Component> components(_components);
     for (Component* component : components) {
         if (IsLive()) {
             return;
         }
         component->Sleep();
     }
-    std::vector<GameObject*> children;
-    children.reserve(_children.size());
-    for (auto& child : _children) {
-        children.push_back(child.get());
-    }
+    const PointerSnapshot<GameObject> children(_children);
     for (GameObject* child : children) {
         if (IsLive()) {
             return;

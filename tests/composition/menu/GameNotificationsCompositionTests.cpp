@@ -51,7 +51,7 @@ TEST_F(GameNotificationsCompositionTest, LeavingTheGamePlansTheShippedGroupsInTh
         ids.push_back(group->Id());
     }
     std::ranges::sort(ids);
-    EXPECT_EQ(ids, (std::vector<std::string>{"free_store_items", "idle_earning", "quests", "region_rush", "simple",
+    EXPECT_EQ(ids, (std::vector<std::string>{"free_store_items", "idle_earning", "lucky_wheel", "quests", "region_rush", "simple",
                                              "skins_upgrades"}));
 
     auto& frame = container.Resolve<Notifications::NotificationsController>();

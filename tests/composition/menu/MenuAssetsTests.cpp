@@ -14,6 +14,7 @@
 #include "composition/core_upgrades/PerksScreenBindings.h"
 #include "composition/daily/DailyOperationsBindings.h"
 #include "composition/daily/IdleEarningBindings.h"
+#include "composition/daily/LuckyWheelBindings.h"
 #include "composition/daily/RoamingBonusBindings.h"
 #include "composition/pvp/RegionRushBindings.h"
 #include "composition/quests/QuestsBindings.h"
@@ -76,6 +77,7 @@ protected:
         Dravik::Analytics::RegisterUIFlowAnalyticsComponents(_registry, _injectors);
         project::RegisterIdleEarningComponents(_registry, _injectors);
         project::RegisterRoamingBonusComponents(_registry, _injectors);
+        project::RegisterLuckyWheelComponents(_registry, _injectors);
     }
 };
 
@@ -93,7 +95,7 @@ TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
             key.rfind("ui/store/", 0) != 0 && key.rfind("ui/core_upgrades/", 0) != 0 &&
             key.rfind("ui/perks/", 0) != 0 && key.rfind("ui/region_rush/", 0) != 0 &&
             key.rfind("ui/daily/", 0) != 0 && key.rfind("ui/idle_earning/", 0) != 0 &&
-            key.rfind("ui/roaming_bonus/", 0) != 0) {
+            key.rfind("ui/roaming_bonus/", 0) != 0 && key.rfind("ui/lucky_wheel/", 0) != 0) {
             continue;
         }
         // The card body is only ever a nested part of the typed cards, whose root brings the presenter.

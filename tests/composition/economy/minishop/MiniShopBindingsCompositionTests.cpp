@@ -17,7 +17,7 @@ TEST(MiniShopBindingsCompositionTest, TheShippedGameInstallsTheMiniShopAndTheInv
     auto& currency = container.Resolve<brevok::MiniShop::IMiniShopPopupController>();
     EXPECT_NE(dynamic_cast<brevok::MiniShop::MiniShopPopupController*>(&currency), nullptr);
     EXPECT_TRUE(currency.IsAvailableForCurrency("soft"));
-    EXPECT_FALSE(currency.IsAvailableForCurrency("Wheel_Spin")) << "no shipped source serves it";
+    EXPECT_TRUE(currency.IsAvailableForCurrency("Wheel_Spin")) << "the wheel's daily ticket claims serve it";
 
     auto& inventory = container.Resolve<brevok::Inventory::IInventoryMiniShopPopups>();
     EXPECT_TRUE(inventory.IsShardPopupAvailable());
