@@ -1,8 +1,7 @@
 // Owns the screen snapshot and carries the player's actions to the battle-pass services. The
 // snapshot is rebuilt on every change of points, claims (not the season-end grant: the season
 // change that follows rebuilds), premium, season and availability, and delivered through
-// SnapshotChanged. A build that fails (a reward the economy cannot convert) is logged and leaves the
-// unavailable snapshot, so the menu goes on.
+// SnapshotChanged. The first snapshot is built in the constructor.
 #pragma once
 
 #include <string>
@@ -65,8 +64,6 @@ public:
     platform::Event<const BattlePassScreenSnapshotPtr&, const std::string&> ScreenOpened;
 
 private:
-    [[nodiscard]] BattlePassScreenSnapshotPtr Build() const;
-
     BattlePassPointsService& _pointsService;
     BattlePassRewardsService& _rewardsService;
     BattlePassPremiumActivationService& _premiumActivationService;
