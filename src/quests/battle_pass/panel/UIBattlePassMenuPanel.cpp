@@ -11,7 +11,7 @@
 #include "quests/battle_pass/panel/BattlePassQuestStarsContext.h"
 #include "quests/battle_pass/progress/BattlePassProgressProvider.h"
 #include "quests/battle_pass/progress/BattlePassStateService.h"
-#include "quests/battle_pass/screen/BattlePassPopupService.h"
+#include "quests/battle_pass/season/BattlePassPopupService.h"
 #include "quests/battle_pass/screen/BattlePassScreenController.h"
 #include "quests/battle_pass/ui/UIBattlePassWidgets.h"
 

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/di/Container.h"
+#include "platform/di/ObjectContext.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -123,9 +124,10 @@ bool UIBattlePassQuestStarsPlayer::IsAnyPopupOpen() const {
     if (root == nullptr) {
         return false;
     }
-    for (const platform::GameObject* child : root->Children()) {
-        const auto* popup = child->GetComponent<platform::Popup>();
-        if (popup != nullptr && child->ActiveInHierarchy() && popup->Enabled() && !popup->IsHidden()) {
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        const platform::GameObject* child = root->GetChild(i);
+        const auto* popup = child != nullptr ? child->GetComponent<platform::Popup>() : nullptr;
+        if (popup != nullptr && child->ActiveInHierarchy() && popup->IsEnabled() && !popup->IsHidden()) {
             return true;
         }
     }

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Popup.h"
 #include "platform/ui/Text.h"
-#include "quests/battle_pass/screen/BattlePassPopupService.h"
+#include "quests/battle_pass/season/BattlePassPopupService.h"
 #include "quests/battle_pass/screen/BattlePassScreenController.h"
 
 namespace brevok::BattlePass {

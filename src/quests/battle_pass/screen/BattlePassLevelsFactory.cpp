@@ -1,5 +1,7 @@
 #include "quests/battle_pass/screen/BattlePassLevelsFactory.h"
 
+#include <algorithm>
+
 #include "quests/battle_pass/claims/BattlePassRewardEntityFactory.h"
 #include "quests/battle_pass/claims/BattlePassRewardsProvider.h"
 #include "quests/battle_pass/season/BattlePassCurrentSeasonProvider.h"
@@ -23,7 +25,7 @@ std::vector<BattlePassLevelData> BattlePassLevelsFactory::Create(int maxLevel) c
 
 BattlePassRewardData BattlePassLevelsFactory::CreateRewardData(int level, EBattlePassTrack track) const {
     return BattlePassRewardData{level, track, _rewardsProvider.GetRewardState(level, track),
-                                _rewardEntityFactory.Create(_currentSeasonProvider.GetLevelReward(level, track))};
+                                _rewardEntityFactory.Create(*_currentSeasonProvider.GetLevelReward(level, track))};
 }
 
 }  // namespace brevok::BattlePass

@@ -54,7 +54,10 @@ void BattlePassScreenController::RefreshSnapshot() {
 void BattlePassScreenController::OnScreenOpened(std::string_view placement) {
     RefreshSnapshot();
     const BattlePassScreenSnapshotPtr snapshot = _snapshot;
-    ScreenOpened.Invoke(snapshot, std::string(placement));
+    const std::string where(placement);
+    ScreenOpened.Invoke(snapshot, where);
+    ScreenOpenedForAnalytics.Invoke(snapshot->IsAvailable, snapshot->ReachedLevel, snapshot->IsPremiumActivated,
+                                    where);
 }
 
 void BattlePassScreenController::ClaimAllRewards() {

@@ -10,7 +10,8 @@
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/di/Inject.h"
-#include "quests/battle_pass/model/EBattlePassTrack.h"
+#include "quests/battle_pass/analytics/IBattlePassScreenEvents.h"
+#include "quests/battle_pass/model/BattlePassEnums.h"
 #include "quests/battle_pass/screen/BattlePassScreenSnapshot.h"
 
 namespace brevok::BattlePass {
@@ -24,9 +25,12 @@ class BattlePassRewardsService;
 class BattlePassScreenSnapshotFactory;
 class BattlePassStateService;
 
-class BattlePassScreenController final : public platform::di::IInitializable, public platform::di::IDisposable {
+class BattlePassScreenController final : public platform::di::IInitializable,
+                                         public platform::di::IDisposable,
+                                         public IBattlePassScreenEvents {
 public:
-    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
+    using Interfaces =
+        platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable, IBattlePassScreenEvents>;
     using Inject = platform::di::Inject<BattlePassPointsService&, BattlePassRewardsService&,
                                         BattlePassPremiumActivationService&, BattlePassPremiumPurchaseService&,
                                         BattlePassStateService&, BattlePassAvailabilityService&,
@@ -49,7 +53,7 @@ public:
 
     // Builds a new snapshot, stores it and raises SnapshotChanged.
     void RefreshSnapshot();
-    // Refreshes, then raises ScreenOpened with the new snapshot.
+    // Refreshes, then raises ScreenOpened (and the analytics' ScreenOpenedForAnalytics) with the new snapshot.
     void OnScreenOpened(std::string_view placement);
 
     void ClaimAllRewards();

@@ -10,8 +10,7 @@
 
 #include "app/time/DateTime.h"
 #include "battle/rewards/RewardEntityData.h"
-#include "quests/battle_pass/claims/EBattlePassRewardState.h"
-#include "quests/battle_pass/model/EBattlePassTrack.h"
+#include "quests/battle_pass/model/BattlePassEnums.h"
 #include "quests/battle_pass/progress/BattlePassProgressSegment.h"
 
 namespace brevok::BattlePass {

@@ -1,12 +1,11 @@
 #include "quests/battle_pass/screen/BattlePassScreenSnapshotFactory.h"
 
-#include <stdexcept>
-
 #include "monetization/purchases/PurchaseRecords.h"
 #include "platform/core/Log.h"
 #include "quests/battle_pass/claims/BattlePassRewardEntityFactory.h"
 #include "quests/battle_pass/claims/BattlePassRewardsProvider.h"
 #include "quests/battle_pass/model/BattlePassCatalogConfig.h"
+#include "quests/battle_pass/model/BattlePassSeason.h"
 #include "quests/battle_pass/premium/BattlePassPremiumProductProvider.h"
 #include "quests/battle_pass/progress/BattlePassProgressProvider.h"
 #include "quests/battle_pass/progress/BattlePassStateService.h"
@@ -72,7 +71,7 @@ BattlePassEndlessRewardData BattlePassScreenSnapshotFactory::CreateEndlessReward
     const BattlePassProgressSegment& segment, bool isMaxLevel, bool canClaim) const {
     const BattlePassEndlessRewardDefinition& endless = _currentSeasonProvider.GetEndlessReward();
     BattlePassEndlessRewardData data;
-    data.Reward = _rewardEntityFactory.Create(endless.Reward());
+    data.Reward = _rewardEntityFactory.Create(*endless.Reward());
     data.ProgressSegment = isMaxLevel ? segment : BattlePassProgressSegment{0, endless.RequiredPoints()};
     data.IsUnlocked = isMaxLevel;
     data.CanClaim = canClaim;
@@ -80,18 +79,19 @@ BattlePassEndlessRewardData BattlePassScreenSnapshotFactory::CreateEndlessReward
 }
 
 std::string BattlePassScreenSnapshotFactory::PremiumPrice() const {
-    try {
-        return _premiumProductProvider.GetProduct().LocalizedPriceText;
-    } catch (const std::exception& error) {
-        // The store may not have delivered its products yet: the price stays empty and the premium
-        // button inert until a later snapshot finds it.
-        const std::string productId = _currentSeasonProvider.GetPremiumProductId();
-        if (_missingProductLogged != productId) {
-            _missingProductLogged = productId;
-            platform::Log::Warning("BattlePassScreenSnapshotFactory", "Create", error.what());
-        }
-        return {};
+    Quenby::Purchases::ProductData product;
+    if (_premiumProductProvider.TryGetProduct(product)) {
+        return product.LocalizedPriceText;
     }
+    // The facade may not know the product (yet): the price stays empty and the premium button inert
+    // until a later snapshot finds it.
+    const std::string productId = _currentSeasonProvider.GetPremiumProductId();
+    if (_missingProductLogged != productId) {
+        _missingProductLogged = productId;
+        platform::Log::Warning("BattlePassScreenSnapshotFactory", "Create",
+                               "Battle Pass premium product is not configured: " + productId);
+    }
+    return {};
 }
 
 }  // namespace brevok::BattlePass

@@ -14,6 +14,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "quests/battle_pass/screen/BattlePassScreenSnapshot.h"
+#include "quests/battle_pass/season/IBattlePassPopup.h"
 
 namespace platform {
 class Button;
@@ -32,20 +33,17 @@ class BattlePassScreenController;
 class UIBattlePassGlobalProgressbar;
 class UIBattlePassScrollView;
 
-class UIBattlePassPopup final : public platform::Component {
+class UIBattlePassPopup final : public platform::Component, public IBattlePassPopup {
 public:
     static constexpr std::string_view PopupName = "UIBattlePassPopup";
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
     void Construct(BattlePassScreenController& screen, BattlePassPopupSeasonChangeWatcher& watcher);
 
     // Stores the placement and shows the popup.
-    void Show(std::string_view placement);
+    void Show(std::string_view placement) override;
     // Hides the popup.
-    void Close();
+    void Close() override;
     [[nodiscard]] const std::string& Placement() const { return _placement; }
-
-    // Once, when the popup has hidden or is destroyed.
-    platform::Event<> Closed;
 
 protected:
     void Awake() override;

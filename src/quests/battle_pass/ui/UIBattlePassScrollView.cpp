@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/rewards/ui/RewardsIconsProvider.h"
 #include "platform/core/Log.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiSystem.h"
+#include "quests/battle_pass/screen/BattlePassScreenController.h"
 #include "quests/battle_pass/ui/UIBattlePassLevelCell.h"
 
 namespace brevok::BattlePass {
