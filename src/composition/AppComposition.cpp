@@ -110,6 +110,7 @@
 #include "composition/pvp/PvpBindings.h"
 #include "composition/pvp/RegionRushBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
+#include "composition/quests/BattlePassBindings.h"
 #include "composition/quests/QuestsBindings.h"
 #include "composition/skins/BoostersBindings.h"
 #include "composition/skins/InventoryBindings.h"
@@ -363,6 +364,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : QuestsSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : BattlePassSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         for (auto& parser : PvpSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
@@ -371,6 +375,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
+        InstallBattlePassConfigs(container, assetsRoot);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
         InstallStartup(container, sdkConfigs, ads, assetsRoot);
         app::GridPhysicsInstaller().InstallBindings(container);
@@ -471,6 +476,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::OfferSystem::UI::RegisterOfferUIComponents(app.Registry(), app.Injectors());
     RegisterPvpComponents(app.Registry(), app.Injectors());
     RegisterQuestsComponents(app.Registry(), app.Injectors());
+    RegisterBattlePassComponents(app.Registry(), app.Injectors());
     RegisterRegionRushComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons, devPanel = run.devPanel,
@@ -488,7 +494,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
                 brevok::Bonuses::Tutorials::SelectBonusTutorialStarterConfigs::Load(
                     bonusTutorials, "configs/bonus_tutorials"))},
             {std::make_shared<brevok::RegionProgress::RegionProgressSystemAssetInstaller>(),
-             MakeRegionRushMainMenuModule(devPanel)})
+             MakeRegionRushMainMenuModule(devPanel), MakeBattlePassMainMenuModule()})
             .InstallBindings(container);
         brevok::Gameplays::CombatObjectivesVisualConfig objectivesVisual;
         if (auto asset = assets.Load("configs/combat_objectives_visual")) {

@@ -73,6 +73,8 @@ void UIBattlePassScrollView::BindCell(int index, platform::GameObject& cell) {
         return;
     }
     if (auto* row = cell.GetComponent<UIBattlePassLevelCell>()) {
+        // Rows are found by their level (input scripts, logs), whichever row shows it now.
+        cell.SetName("level_" + std::to_string(index + 1));
         row->UpdateContent(levels[static_cast<std::size_t>(index)]);
     }
 }
