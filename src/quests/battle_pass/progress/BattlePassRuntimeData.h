@@ -1,7 +1,7 @@
 // The saved record of the running season under "battle_pass.runtime": which definition and number,
 // its UTC bounds in ticks, the points, the premium flag and what was taken. Load reads the JSON
-// object of the nine members (the names below); any member missing or of the wrong type makes it
-// fail. A plain value.
+// object of the nine members (the names below); a member missing keeps its empty value, one of the
+// wrong type (or a text that is no JSON object) makes it fail. A plain value.
 #pragma once
 
 #include <cstdint>

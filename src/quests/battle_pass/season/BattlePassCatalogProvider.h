@@ -38,6 +38,16 @@ public:
     bool TryGetSeason(std::string_view configId, int seasonNumber, app::DateTime startUtc,
                       app::DateTime endUtc, BattlePassSeason& season) const;
 
+    // What TryGetSeason looks up, without copying: the definition, the chosen binding, its
+    // progression and endless reward; false when any is unknown.
+    struct Content {
+        const BattlePassSeasonDefinition* Definition = nullptr;
+        const BattlePassSeasonDefinition::ContentBinding* Binding = nullptr;
+        const BattlePassProgressionDefinition* Progression = nullptr;
+        const BattlePassEndlessRewardDefinition* EndlessReward = nullptr;
+    };
+    bool TryGetContent(std::string_view configId, int seasonNumber, Content& content) const;
+
 private:
     BattlePassCatalogConfig::Seasons_t _seasons;
     BattlePassCatalogConfig::Progressions_t _progressions;

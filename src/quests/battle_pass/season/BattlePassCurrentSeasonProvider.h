@@ -8,11 +8,11 @@
 
 #include "platform/di/Inject.h"
 #include "quests/battle_pass/model/BattlePassSeason.h"
+#include "quests/battle_pass/season/BattlePassCatalogProvider.h"
 
 namespace brevok::BattlePass {
 
 class BattlePassStateService;
-class BattlePassCatalogProvider;
 
 class BattlePassCurrentSeasonProvider {
 public:
@@ -37,6 +37,9 @@ public:
     [[nodiscard]] const project::Rewards::RewardDataPtr& GetLevelReward(int level, EBattlePassTrack track) const;
 
 private:
+    // The saved season's content; throws std::out_of_range when the catalogue lacks it.
+    [[nodiscard]] BattlePassCatalogProvider::Content Content() const;
+
     BattlePassStateService& _state;
     mutable std::string _reportedMissingId;
     const BattlePassCatalogProvider& _catalog;

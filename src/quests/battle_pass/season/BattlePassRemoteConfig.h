@@ -7,7 +7,8 @@
 
 namespace Quenby::RemoteConfigs {
 class RemoteConfigStorageManager;
-}
+class RemoteConfigStorageManagers;
+}  // namespace Quenby::RemoteConfigs
 
 namespace brevok::BattlePass {
 
@@ -16,10 +17,11 @@ public:
     static constexpr const char* EnabledKey = "event_battle_pass_enabled";
     static constexpr const char* PremiumValuePercentKey = "event_battle_pass_premium_value_percent";
 
-    using Inject =
-        platform::di::Inject<platform::di::Id<"events", Quenby::RemoteConfigs::RemoteConfigStorageManager&>>;
-    explicit BattlePassRemoteConfig(const Quenby::RemoteConfigs::RemoteConfigStorageManager& storage)
-        : _storage(storage) {}
+    static constexpr const char* StorageId = "events";
+
+    // Without the storage every value is its default.
+    using Inject = platform::di::Inject<Quenby::RemoteConfigs::RemoteConfigStorageManagers*>;
+    explicit BattlePassRemoteConfig(Quenby::RemoteConfigs::RemoteConfigStorageManagers* storages);
     BattlePassRemoteConfig(const BattlePassRemoteConfig&) = delete;
     BattlePassRemoteConfig& operator=(const BattlePassRemoteConfig&) = delete;
 
@@ -27,7 +29,7 @@ public:
     [[nodiscard]] int GetPremiumValuePercent(int defaultValue) const;
 
 private:
-    const Quenby::RemoteConfigs::RemoteConfigStorageManager& _storage;
+    const Quenby::RemoteConfigs::RemoteConfigStorageManager* _storage = nullptr;
 };
 
 }  // namespace brevok::BattlePass

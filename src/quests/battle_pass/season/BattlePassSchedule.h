@@ -20,6 +20,8 @@ public:
 
     // The parsed anchor as UTC; the earliest date-time when the text does not parse.
     [[nodiscard]] static app::DateTime GetAnchorUtc(const BattlePassSeasonDefinition& definition);
+    // The catalogue has a definition to make seasons from.
+    [[nodiscard]] bool HasActiveDefinition() const;
     // utcNow is at or after the active definition's anchor; false without one.
     [[nodiscard]] bool CanStartSeason(app::DateTime utcNow) const;
     // Days: start plus DurationDays days; UntilMonthEnd: the first day of the next month, 00:00 UTC.

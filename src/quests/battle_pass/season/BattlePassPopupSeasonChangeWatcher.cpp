@@ -1,0 +1,42 @@
+#include "quests/battle_pass/season/BattlePassPopupSeasonChangeWatcher.h"
+
+#include "app/info/IDateTimeProvider.h"
+#include "platform/async/FrameAwaitables.h"
+#include "platform/async/OperationCanceledError.h"
+#include "quests/battle_pass/progress/BattlePassStateService.h"
+#include "quests/battle_pass/season/BattlePassSeasonFlowService.h"
+
+namespace brevok::BattlePass {
+
+void BattlePassPopupSeasonChangeWatcher::Start() {
+    if (_visibilityCancellationTokenSource != nullptr) {
+        return;
+    }
+    _visibilityCancellationTokenSource = std::make_unique<platform::CancellationTokenSource>();
+    WatchAsync(_visibilityCancellationTokenSource->Token()).Forget();
+}
+
+void BattlePassPopupSeasonChangeWatcher::Stop() {
+    if (_visibilityCancellationTokenSource == nullptr) {
+        return;
+    }
+    _visibilityCancellationTokenSource->Cancel();
+    _visibilityCancellationTokenSource.reset();
+}
+
+platform::Task<void> BattlePassPopupSeasonChangeWatcher::WatchAsync(platform::CancellationToken token) {
+    try {
+        while (!token.IsCancellationRequested() && _state.HasSeason()) {
+            // The season end is compared with the clock on every frame, so a wall-clock change counts.
+            co_await platform::WaitUntil(
+                [this] { return _clock.Now().ToUniversalTime().Ticks() >= _state.SeasonEndUtcTicks(); }, token);
+            if (token.IsCancellationRequested()) {
+                break;
+            }
+            co_await _flow.RunAsync();
+        }
+    } catch (const platform::OperationCanceledError&) {
+    }
+}
+
+}  // namespace brevok::BattlePass
