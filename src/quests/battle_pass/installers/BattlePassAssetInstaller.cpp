@@ -53,6 +53,7 @@
 #include "quests/battle_pass/season/BattlePassSeasonChangeWindowQueueHandler.h"
 #include "quests/battle_pass/season/BattlePassSeasonFlowService.h"
 #include "quests/battle_pass/season/BattlePassSeasonStarter.h"
+#include "quests/battle_pass/season/BattlePassServicesInstaller.h"
 
 namespace brevok::BattlePass {
 
@@ -127,47 +128,22 @@ void BattlePassAssetInstaller::InstallBindings(platform::di::Container& containe
 }
 
 void BattlePassAssetInstaller::InstallServices(platform::di::Container& container) {
-    // Season.
-    container.Bind<BattlePassCatalogProvider>().AsSingle();
-    container.Bind<BattlePassSchedule>().AsSingle();
-    container.Bind<BattlePassRuntimeRepository>().AsSingle();
-    container.Bind<BattlePassStateService>().AsSingle();
-    container.Bind<BattlePassCurrentSeasonProvider>().AsSingle();
-    container.Bind<BattlePassRemoteConfig>().AsSingle();
-    container.BindInterfacesAndSelfTo<BattlePassAvailabilityService>().AsSingle();
-    container.Bind<BattlePassSeasonChangeService>().AsSingle();
-    container.BindInterfacesTo<BattlePassSeasonStarter>().AsSingle();
-    container.Bind<BattlePassSeasonFlowService>().AsSingle();
-    // Self only here: the parent's queue reaches it through its stand-in.
+    BattlePassServicesInstaller::InstallSeason(container);
+    // The parent's queue reaches the window through its stand-in, so it asks for the type itself; the
+    // window only forwards to the season flow, so a second one changes nothing.
     container.Bind<BattlePassSeasonChangeWindowQueueHandler>().AsSingle();
-    container.BindInterfacesAndSelfTo<BattlePassPopupSeasonChangeWatcher>().AsSingle();
-    // Progress.
-    container.Bind<BattlePassProgressProvider>().AsSingle();
-    container.Bind<BattlePassPointsService>().AsSingle();
-    container.Bind<BattlePassLevelPurchaseService>().AsSingle();
-    container.BindInterfacesAndSelfTo<BattlePassTrophyRoadPointsBridge>().AsSingle();
-    // Rewards.
-    container.Bind<BattlePassRewardsProvider>().AsSingle();
-    container.Bind<BattlePassRewardEntityFactory>().AsSingle();
-    container.Bind<BattlePassRewardClaimsFactory>().AsSingle();
-    container.Bind<BattlePassRewardsPresenter>().AsSingle();
-    container.Bind<BattlePassRewardsService>().AsSingle();
-    // Premium.
-    container.Bind<BattlePassPremiumProductProvider>().AsSingle();
-    container.BindInterfacesAndSelfTo<BattlePassPremiumPurchaseService>().AsSingle();
-    container.BindInterfacesAndSelfTo<BattlePassPremiumActivationService>().AsSingle();
+    BattlePassServicesInstaller::InstallProgress(container);
+    BattlePassServicesInstaller::InstallRewards(container);
+    BattlePassServicesInstaller::InstallPremium(container);
     // Presentation.
     container.Bind<BattlePassQuestStarsContext>().AsSingle();
     container.Bind<BattlePassLevelsFactory>().AsSingle();
     container.Bind<BattlePassScreenSnapshotFactory>().AsSingle();
     container.BindInterfacesAndSelfTo<BattlePassScreenController>().AsSingle();
     container.Bind<BattlePassPopupService>().AsSingle();
-    // Analytics.
-    container.Bind<BattlePassAnalytics>().AsSingle();
     // The offers bind theirs with the menu scene, which this container does not see; it only sends.
     container.Bind<OfferSystem::OfferSystemAnalytics>().AsSingle();
-    container.Bind<BattlePassAnalyticsStorage>().AsSingle();
-    container.BindInterfacesAndSelfTo<BattlePassAnalyticsHandler>().AsSingle();
+    BattlePassServicesInstaller::InstallAnalytics(container);
 }
 
 }  // namespace brevok::BattlePass

@@ -18,8 +18,8 @@ class BattlePassAssetInstaller final : public Menu::BaseMainMenuModuleInstaller 
 public:
     void InstallBindings(platform::di::Container& container) override;
 
-    // The battle pass's services, in this order: season, progress, rewards, premium, presentation,
-    // analytics.
+    // The battle pass's services, in this order: season, progress, rewards, premium, presentation
+    // (stars context, levels and snapshot factories, screen controller, popup service), analytics.
     static void InstallServices(platform::di::Container& container);
 };
 
