@@ -90,7 +90,7 @@ run --data-dir "$out/main" --input-script "$here/must_show.txt" --frames 6000 >"
 echo "1. the Must show (exit 0: every step of must_show.txt played)"
 grep -E "BattlePass|input script" "$out/main.log" | sed 's/^/   /' || true
 record "$out/main"
-echo "   Currency_Hard: $(key "$out/main" Currency_Hard) (10 at the start, 5 from dev rewards)"
+echo "   Currency_Hard: $(key "$out/main" Currency_Hard) (10 at the start, earned $(key "$out/main" Currency_Hard_total_earned), spent $(key "$out/main" Currency_Hard_total_spent))"
 echo "   battle_pass_analytics_unlock_sent: $(key "$out/main" battle_pass_analytics_unlock_sent)"
 echo "   daily trophy points: $(key "$out/main" daily_quest_trophy_road_points)"
 events "$out/main"
