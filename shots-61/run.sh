@@ -69,7 +69,7 @@ registry() {
 import json, sys
 text = sys.argv[1]
 records = json.loads(text) if text else []
-items = records.get("Records", records) if isinstance(records, dict) else records
+items = records.get("Items", []) if isinstance(records, dict) else records
 print(f'   purchase registry: {sum(1 for r in items if "battle_pass_premium" in json.dumps(r))} battle-pass premium record(s)')
 PY
 }

@@ -2,7 +2,7 @@
 
 #include "app/info/IDateTimeProvider.h"
 #include "battle/progress/ILevelProvider.h"
-#include "quests/battle_pass/progress/BattlePassStateService.h"
+#include "quests/battle_pass/season/BattlePassCurrentSeasonProvider.h"
 #include "quests/battle_pass/season/BattlePassAvailabilityService.h"
 #include "quests/battle_pass/season/BattlePassSeasonChangeService.h"
 #include "quests/library/systems/QuestSystemsController.h"
@@ -17,7 +17,7 @@ void BattlePassSeasonStarter::Initialize() {
 
 void BattlePassSeasonStarter::TryStartSeason() {
     const app::DateTime now = _clock.Now().ToUniversalTime();
-    if (_state.HasSeason() || !_availability.CanStartSeason(now)) {
+    if (_currentSeason.HasSeason() || !_availability.CanStartSeason(now)) {
         return;
     }
     BattlePassSeasonChangeResult ignored;

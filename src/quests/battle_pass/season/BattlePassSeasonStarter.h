@@ -1,5 +1,6 @@
 // Starts the first season quietly, as soon as the pass unlocks and the anchor has passed: at start,
-// on a level change and on a quest-collection change. The first season grants and shows nothing.
+// on a level change and on a quest-collection change. The first season grants and shows nothing; so
+// does the one that replaces a saved season the catalogue no longer holds.
 #pragma once
 
 #include "platform/core/Event.h"
@@ -18,20 +19,20 @@ class IDateTimeProvider;
 
 namespace brevok::BattlePass {
 
-class BattlePassStateService;
+class BattlePassCurrentSeasonProvider;
 class BattlePassAvailabilityService;
 class BattlePassSeasonChangeService;
 
 class BattlePassSeasonStarter final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<const BattlePassStateService&, const BattlePassAvailabilityService&,
+    using Inject = platform::di::Inject<const BattlePassCurrentSeasonProvider&, const BattlePassAvailabilityService&,
                                         BattlePassSeasonChangeService&, Gameplays::ILevelProvider&,
                                         Dravik::Quests::QuestSystemsController&, const Dravik::AppInfo::IDateTimeProvider&>;
-    BattlePassSeasonStarter(const BattlePassStateService& state, const BattlePassAvailabilityService& availability,
+    BattlePassSeasonStarter(const BattlePassCurrentSeasonProvider& currentSeason, const BattlePassAvailabilityService& availability,
                             BattlePassSeasonChangeService& change, Gameplays::ILevelProvider& level,
                             Dravik::Quests::QuestSystemsController& questSystems,
                             const Dravik::AppInfo::IDateTimeProvider& clock)
-        : _state(state), _availability(availability), _change(change), _level(level), _questSystems(questSystems),
+        : _currentSeason(currentSeason), _availability(availability), _change(change), _level(level), _questSystems(questSystems),
           _clock(clock) {}
     BattlePassSeasonStarter(const BattlePassSeasonStarter&) = delete;
     BattlePassSeasonStarter& operator=(const BattlePassSeasonStarter&) = delete;
@@ -39,11 +40,11 @@ public:
     void Initialize() override;
     void Dispose() override { _subscriptions.Clear(); }
 
-    // With no season and CanStartSeason now: changes the season, dropping the (empty) result.
+    // With no usable season (none, or one the catalogue lacks) and CanStartSeason now: changes the season, dropping the (empty) result.
     void TryStartSeason();
 
 private:
-    const BattlePassStateService& _state;
+    const BattlePassCurrentSeasonProvider& _currentSeason;
     const BattlePassAvailabilityService& _availability;
     BattlePassSeasonChangeService& _change;
     Gameplays::ILevelProvider& _level;
