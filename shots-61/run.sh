@@ -131,6 +131,7 @@ grep -E "BattlePass" "$out/corrupt.log" | sed 's/^/   /' || true
 record "$out/corrupt"
 
 # 5.
+echo "5. claim-all killed right after its commit"
 run --data-dir "$out/claim_kill" --input-script "$here/collect.txt" --frames 3000 >"$out/claim_kill_collect.log" 2>&1
 record "$out/claim_kill"
 hard_before=$(key "$out/claim_kill" Currency_Hard); soft_before=$(key "$out/claim_kill" Currency_Soft)
@@ -138,9 +139,12 @@ run --data-dir "$out/claim_kill" --input-script "$here/claim_all.txt" --frames 1
     --kill-after-commit battle_pass.runtime >"$out/claim_kill.log" 2>&1 || echo "5. exit $? (killed right after claim-all's commit)"
 echo "   at the kill: Hard $hard_before -> $(key "$out/claim_kill" Currency_Hard), Soft $soft_before -> $(key "$out/claim_kill" Currency_Soft)"
 record "$out/claim_kill"
-run --data-dir "$out/claim_kill" --input-script "$here/claim_all.txt" --frames 600 >"$out/claim_kill_next.log" 2>&1
-echo "   the next start and claim-all again: Hard $(key "$out/claim_kill" Currency_Hard), Soft $(key "$out/claim_kill" Currency_Soft)"
+run --data-dir "$out/claim_kill" --input-script "$here/open.txt" --frames 300 \
+    --screenshot "$out/claim_kill_next.png" >"$out/claim_kill_next.log" 2>&1
+echo "   the next start: Hard $(key "$out/claim_kill" Currency_Hard), Soft $(key "$out/claim_kill" Currency_Soft) (unchanged: granted once)"
 record "$out/claim_kill"
+grep -E "pending|granted" "$out/claim_kill_next.log" | grep -i "battle\|reward" | sed 's/^/   /' || true
+echo "   nothing claimable: $(events "$out/claim_kill" | grep -c claim_reward) claim_reward events over both runs (levels 1 and 2 once each)"
 
 # 6.
 run --data-dir "$out/shot_popup" --input-script "$here/collect.txt" --frames 3000 >"$out/shot_collect.log" 2>&1

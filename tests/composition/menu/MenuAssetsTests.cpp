@@ -13,6 +13,7 @@
 #include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
 #include "composition/core_upgrades/PerksScreenBindings.h"
 #include "composition/pvp/RegionRushBindings.h"
+#include "composition/quests/BattlePassBindings.h"
 #include "composition/quests/QuestsBindings.h"
 #include "composition/skins/BoosterStoreBindings.h"
 #include "composition/skins/BoostersBindings.h"
@@ -68,10 +69,11 @@ protected:
         project::RegisterPerksScreenComponents(_registry, _injectors);
         project::RegisterQuestsComponents(_registry, _injectors);
         project::RegisterRegionRushComponents(_registry, _injectors);
+        project::RegisterBattlePassComponents(_registry, _injectors);
     }
 };
 
-// Every menu, rewards, quests, inventory, store, core upgrades, perks and region rush template builds
+// Every menu, rewards, quests, inventory, store, core upgrades, perks, region rush and battle pass template builds
 // without a problem, every menu config reads without one, and the flow graph loads; a renamed node or
 // a mistyped field shows up here.
 TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
@@ -83,7 +85,8 @@ TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
         if (key.rfind("ui/menu/", 0) != 0 && key.rfind("ui/rewards/", 0) != 0 &&
             key.rfind("ui/quests/", 0) != 0 && key.rfind("ui/inventory/", 0) != 0 &&
             key.rfind("ui/store/", 0) != 0 && key.rfind("ui/core_upgrades/", 0) != 0 &&
-            key.rfind("ui/perks/", 0) != 0 && key.rfind("ui/region_rush/", 0) != 0) {
+            key.rfind("ui/perks/", 0) != 0 && key.rfind("ui/region_rush/", 0) != 0 &&
+            key.rfind("ui/battle_pass/", 0) != 0) {
             continue;
         }
         // The card body is only ever a nested part of the typed cards, whose root brings the presenter.
