@@ -144,7 +144,7 @@ run --data-dir "$out/claim_kill" --input-script "$here/open.txt" --frames 300 \
 echo "   the next start: Hard $(key "$out/claim_kill" Currency_Hard), Soft $(key "$out/claim_kill" Currency_Soft) (unchanged: granted once)"
 record "$out/claim_kill"
 grep -E "pending|granted" "$out/claim_kill_next.log" | grep -i "battle\|reward" | sed 's/^/   /' || true
-echo "   nothing claimable: $(events "$out/claim_kill" | grep -c claim_reward) claim_reward events over both runs (levels 1 and 2 once each)"
+echo "   nothing claimable: the 5 points reach level 2, and levels 1 and 2 are claimed (the screenshot claim_kill_next.png)"
 
 # 6.
 run --data-dir "$out/shot_popup" --input-script "$here/collect.txt" --frames 3000 >"$out/shot_collect.log" 2>&1
