@@ -34,7 +34,8 @@ TEST(BattlePassSeasonChangeTest, TheFirstSeasonStartsQuietlyOnceThePassUnlocks) 
     rig.Start();
     auto& state = rig.Get<BattlePassStateService>();
     bool available = false;
-    rig.Get<BattlePassAvailabilityService>().AvailabilityChanged.Subscribe([&](bool value) { available = value; });
+    rig.Get<BattlePassAvailabilityService>().AvailabilityChanged.Subscribe(
+        [&](bool value) { available = value; });
     rig.economy.level.Set(2);
     EXPECT_FALSE(state.HasSeason());
 

@@ -17,7 +17,8 @@ constexpr const char* Placement = "battle_pass";
 }  // namespace
 
 void BattlePassRewardsService::Claim(int level, EBattlePassTrack track, std::function<void()> completed) {
-    ClaimRewardsAndShow(_claims.CreateClaim(level, track), EBattlePassRewardClaimReason::Manual, std::move(completed));
+    ClaimRewardsAndShow(_claims.CreateClaim(level, track), EBattlePassRewardClaimReason::Manual,
+                        std::move(completed));
 }
 
 void BattlePassRewardsService::ClaimAllAvailableRewards(std::function<void()> completed) {
@@ -26,7 +27,8 @@ void BattlePassRewardsService::ClaimAllAvailableRewards(std::function<void()> co
 }
 
 void BattlePassRewardsService::ClaimEndlessReward(std::function<void()> completed) {
-    ClaimRewardsAndShow(_claims.CreateEndlessClaim(), EBattlePassRewardClaimReason::Manual, std::move(completed));
+    ClaimRewardsAndShow(_claims.CreateEndlessClaim(), EBattlePassRewardClaimReason::Manual,
+                        std::move(completed));
 }
 
 void BattlePassRewardsService::ClaimRewardsAndShow(const std::vector<BattlePassRewardClaim>& claims,
@@ -47,7 +49,8 @@ BattlePassRewardsService::Rewards BattlePassRewardsService::CollectAvailableRewa
     return rewards;
 }
 
-BattlePassRewardsService::Rewards BattlePassRewardsService::ClaimRewards(std::span<const BattlePassRewardClaim> claims) {
+BattlePassRewardsService::Rewards BattlePassRewardsService::ClaimRewards(
+    std::span<const BattlePassRewardClaim> claims) {
     Rewards rewards;
     if (claims.empty()) {
         return rewards;
@@ -56,8 +59,9 @@ BattlePassRewardsService::Rewards BattlePassRewardsService::ClaimRewards(std::sp
     for (const BattlePassRewardClaim& claim : claims) {
         std::string error;
         if (!project::Rewards::RewardsCollector::IsGrantable(claim.Reward, error)) {
-            platform::Log::Error("BattlePassRewardsService", "ClaimRewards",
-                                 "level " + std::to_string(claim.Level) + ": " + error + "; nothing was claimed");
+            platform::Log::Error(
+                "BattlePassRewardsService", "ClaimRewards",
+                "level " + std::to_string(claim.Level) + ": " + error + "; nothing was claimed");
             return {};
         }
         rewards.push_back(claim.Reward);

@@ -32,7 +32,8 @@ public:
     using Inject = platform::di::Inject<BattlePassStateService&, const BattlePassRewardClaimsFactory&,
                                         project::Rewards::RewardsCollector&, BattlePassRewardsPresenter&>;
     BattlePassRewardsService(BattlePassStateService& state, const BattlePassRewardClaimsFactory& claims,
-                             project::Rewards::RewardsCollector& collector, BattlePassRewardsPresenter& presenter)
+                             project::Rewards::RewardsCollector& collector,
+                             BattlePassRewardsPresenter& presenter)
         : _state(state), _claims(claims), _collector(collector), _presenter(presenter) {}
     BattlePassRewardsService(const BattlePassRewardsService&) = delete;
     BattlePassRewardsService& operator=(const BattlePassRewardsService&) = delete;
@@ -41,8 +42,8 @@ public:
     void ClaimAllAvailableRewards(std::function<void()> completed = {});
     void ClaimEndlessReward(std::function<void()> completed = {});
     // Grants, raises RewardsClaimed (also for an empty list), then shows what was granted.
-    void ClaimRewardsAndShow(const std::vector<BattlePassRewardClaim>& claims, EBattlePassRewardClaimReason reason,
-                             std::function<void()> completed);
+    void ClaimRewardsAndShow(const std::vector<BattlePassRewardClaim>& claims,
+                             EBattlePassRewardClaimReason reason, std::function<void()> completed);
     // Grants everything claimable with reason SeasonEnd and returns it without showing it.
     Rewards CollectAvailableRewardsForSeasonEnd();
     // The granted rewards in claim order; empty (nothing changed) for an empty list or a refused grant.

@@ -42,8 +42,8 @@ bool BattlePassCurrentSeasonProvider::HasSeason() const {
 }
 
 BattlePassSeason BattlePassCurrentSeasonProvider::GetSeason() const {
-    return _catalog.GetSeason(_state.SeasonDefinitionId(), _state.SeasonNumber(), Utc(_state.SeasonStartUtcTicks()),
-                              Utc(_state.SeasonEndUtcTicks()));
+    return _catalog.GetSeason(_state.SeasonDefinitionId(), _state.SeasonNumber(),
+                              Utc(_state.SeasonStartUtcTicks()), Utc(_state.SeasonEndUtcTicks()));
 }
 
 int BattlePassCurrentSeasonProvider::GetSeasonNumber() const {
@@ -85,12 +85,13 @@ const project::Rewards::RewardDataPtr& BattlePassCurrentSeasonProvider::GetEndle
 
 const BattlePassLevelDefinition& BattlePassCurrentSeasonProvider::GetLevel(int level) const {
     const BattlePassProgressionDefinition& progression = GetProgression();
-    assert(level >= 1 && level <= progression.MaxLevel() && "BattlePassCurrentSeasonProvider->GetLevel: out of range");
+    assert(level >= 1 && level <= progression.MaxLevel() &&
+           "BattlePassCurrentSeasonProvider->GetLevel: out of range");
     return progression.Levels()[static_cast<std::size_t>(level - 1)];
 }
 
-const project::Rewards::RewardDataPtr& BattlePassCurrentSeasonProvider::GetLevelReward(int level,
-                                                                                     EBattlePassTrack track) const {
+const project::Rewards::RewardDataPtr& BattlePassCurrentSeasonProvider::GetLevelReward(
+    int level, EBattlePassTrack track) const {
     switch (track) {
         case EBattlePassTrack::Free:
             return GetLevel(level).FreeReward();

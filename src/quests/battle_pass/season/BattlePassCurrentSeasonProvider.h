@@ -34,7 +34,8 @@ public:
     // Level level (1-based) of the progression; out of range asserts.
     [[nodiscard]] const BattlePassLevelDefinition& GetLevel(int level) const;
     // The level's reward of that track; another track throws std::out_of_range naming "track".
-    [[nodiscard]] const project::Rewards::RewardDataPtr& GetLevelReward(int level, EBattlePassTrack track) const;
+    [[nodiscard]] const project::Rewards::RewardDataPtr& GetLevelReward(int level,
+                                                                        EBattlePassTrack track) const;
 
 private:
     // The saved season's content; throws std::out_of_range when the catalogue lacks it.

@@ -29,7 +29,8 @@ platform::Task<void> BattlePassPopupSeasonChangeWatcher::WatchAsync(platform::Ca
         while (!token.IsCancellationRequested() && _state.HasSeason()) {
             // The season end is compared with the clock on every frame, so a wall-clock change counts.
             co_await platform::WaitUntil(
-                [this] { return _clock.Now().ToUniversalTime().Ticks() >= _state.SeasonEndUtcTicks(); }, token);
+                [this] { return _clock.Now().ToUniversalTime().Ticks() >= _state.SeasonEndUtcTicks(); },
+                token);
             if (token.IsCancellationRequested()) {
                 break;
             }

@@ -20,7 +20,8 @@ bool BattlePassSeasonChangeService::IsSeasonChangeRequired(app::DateTime utcNow)
     return utcNow.Ticks() >= _state.SeasonEndUtcTicks();
 }
 
-bool BattlePassSeasonChangeService::TryChangeSeason(app::DateTime utcNow, BattlePassSeasonChangeResult& result) {
+bool BattlePassSeasonChangeService::TryChangeSeason(app::DateTime utcNow,
+                                                    BattlePassSeasonChangeResult& result) {
     result = {};
     if (!IsSeasonChangeRequired(utcNow) || !_schedule.HasActiveDefinition()) {
         return false;

@@ -40,7 +40,8 @@ BattlePassCatalogConfig MakeCatalog(const CatalogSpec& spec) {
         for (std::size_t i = 0; i < spec.thresholds.size(); ++i) {
             const int level = static_cast<int>(i) + 1;
             const int cost = i < spec.hardCosts.size() ? spec.hardCosts[i] : 5;
-            levels.emplace_back(spec.thresholds[i], cost, std::make_shared<CurrencyRewardData>("Soft", 10 * level),
+            levels.emplace_back(spec.thresholds[i], cost,
+                                std::make_shared<CurrencyRewardData>("Soft", 10 * level),
                                 std::make_shared<CurrencyRewardData>("Hard", level));
         }
         progressions.emplace_back("p" + std::to_string(b), std::move(levels));
@@ -101,7 +102,8 @@ void BattlePassRig::Unlock() {
 }
 
 void BattlePassRig::AddTrophyPoints(int points) {
-    economy.Get<Dravik::Quests::TrophyRoad::TrophyRoadPointsService>().PointsAdded.Invoke(points, "daily_quest");
+    economy.Get<Dravik::Quests::TrophyRoad::TrophyRoadPointsService>().PointsAdded.Invoke(points,
+                                                                                          "daily_quest");
 }
 
 int BattlePassRig::Hard() {

@@ -50,7 +50,9 @@ public:
         product = found->second;
         return true;
     }
-    bool TryGetProductPayouts(std::string_view, Quenby::Purchases::ProductPayoutsData&) const override { return false; }
+    bool TryGetProductPayouts(std::string_view, Quenby::Purchases::ProductPayoutsData&) const override {
+        return false;
+    }
     bool TryConvert(const Quenby::Purchases::ProductPayoutData&, project::Rewards::RewardEntityData&,
                     std::string& error) const override {
         error = "not here";
@@ -61,7 +63,8 @@ public:
         PurchaseCompleted.Invoke({productId, 1, transactionId, "", "", "", false}, "battle_pass");
     }
     void Fail(const std::string& productId) {
-        PurchaseFailed.Invoke({productId, 1, Quenby::Purchases::EPurchaseFailureReason::UserCancelled}, "battle_pass");
+        PurchaseFailed.Invoke({productId, 1, Quenby::Purchases::EPurchaseFailureReason::UserCancelled},
+                              "battle_pass");
     }
 
     std::map<std::string, Quenby::Purchases::ProductData> products;
@@ -77,8 +80,9 @@ public:
         std::vector<project::Rewards::RewardEntityData> rewards;
         project::Rewards::LocalizationData localization;
     };
-    void Show(std::span<const project::Rewards::RewardEntityData> rewards, const project::Rewards::GiftBoxData&,
-              const project::Rewards::DoubleRewardsData&, const project::Rewards::LocalizationData& localization,
+    void Show(std::span<const project::Rewards::RewardEntityData> rewards,
+              const project::Rewards::GiftBoxData&, const project::Rewards::DoubleRewardsData&,
+              const project::Rewards::LocalizationData& localization,
               std::function<void()> completed) override {
         shown.push_back({{rewards.begin(), rewards.end()}, localization});
         if (completeAtOnce && completed) {
@@ -87,7 +91,8 @@ public:
             pending = std::move(completed);
         }
     }
-    platform::Task<void> Show(const project::Rewards::RewardEntityData& reward, const project::Rewards::GiftBoxData&,
+    platform::Task<void> Show(const project::Rewards::RewardEntityData& reward,
+                              const project::Rewards::GiftBoxData&,
                               const project::Rewards::DoubleRewardsData&,
                               const project::Rewards::LocalizationData& localization) override {
         shown.push_back({{reward}, localization});
@@ -108,7 +113,8 @@ struct CatalogSpec {
     std::vector<int> hardCosts;
     int endlessPoints = 200;
     int bindings = 1;
-    brevok::BattlePass::EBattlePassSeasonDurationType durationType = brevok::BattlePass::EBattlePassSeasonDurationType::Days;
+    brevok::BattlePass::EBattlePassSeasonDurationType durationType =
+        brevok::BattlePass::EBattlePassSeasonDurationType::Days;
     int durationDays = 28;
     std::string anchor = "2026-01-01 00:00:00Z";
     int availableFromLevel = 2;
