@@ -34,7 +34,13 @@ platform::Task<void> BattlePassPopupSeasonChangeWatcher::WatchAsync(platform::Ca
             if (token.IsCancellationRequested()) {
                 break;
             }
+            const std::int64_t endedAt = _state.SeasonEndUtcTicks();
             co_await _flow.RunAsync();
+            // A season that could not be replaced (the pass cannot start one now) is not waited on
+            // again, or the loop would run the flow on every step.
+            if (_state.SeasonEndUtcTicks() == endedAt) {
+                break;
+            }
         }
     } catch (const platform::OperationCanceledError&) {
     }
