@@ -170,6 +170,22 @@ TEST(BattlePassSeasonChangeTest, TheWatcherChangesTheSeasonAtItsEndWhileThePopup
     EXPECT_FALSE(watcher.IsRunning());
 }
 
+TEST(BattlePassSeasonChangeTest, TheWatcherStopsOnASeasonThatCannotBeReplacedNow) {
+    BattlePassRuntimeData saved;
+    saved.SeasonDefinitionId = "retired";
+    saved.SeasonNumber = 1;
+    testing_support::LogCapture quiet;
+    BattlePassRig rig({}, {{BattlePassRuntimeRepository::SaveKey, saved.Save()}});
+    rig.Start();
+    auto& watcher = rig.Get<BattlePassPopupSeasonChangeWatcher>();
+
+    watcher.Start();
+    rig.Step(3);
+
+    EXPECT_EQ(rig.Get<BattlePassStateService>().SeasonDefinitionId(), "retired");
+    watcher.Stop();
+}
+
 TEST(BattlePassSeasonChangeTest, ClosingWithoutAPopupEndsAtOnce) {
     BattlePassRig rig;
     rig.Start();
