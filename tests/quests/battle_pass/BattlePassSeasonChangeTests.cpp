@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/time/DateTimeExtensions.h"
@@ -98,9 +99,9 @@ TEST(BattlePassSeasonChangeTest, ASeasonEndWithNothingClaimableShowsNothing) {
     EXPECT_EQ(rig.Get<BattlePassStateService>().SeasonNumber(), 2);
 }
 
-// A kill while the season-end popup shows: the grant and the new season are both committed, so the
-// next start shows nothing again and grants nothing twice.
-TEST(BattlePassSeasonChangeTest, ASeasonChangeIsCommittedBeforeItsPopup) {
+// A kill right after the season-end grant (before or while its popup shows) restarts from the one
+// commit that held the rewards and the next season together: nothing is granted twice, nothing shows.
+TEST(BattlePassSeasonChangeTest, TheSeasonEndGrantAndTheNextSeasonAreOneCommit) {
     BattlePassRig rig;
     rig.Start();
     rig.Unlock();
@@ -108,18 +109,25 @@ TEST(BattlePassSeasonChangeTest, ASeasonChangeIsCommittedBeforeItsPopup) {
     rig.Get<BattlePassPointsService>().SetPoints(100);
     rig.utc.Set(2026, 4, 20);
     rig.popup.completeAtOnce = false;
-    Window(rig).RequestShowWindow([] {}, "main_menu");
-    rig.Step(2);
+    std::optional<battle_pass_tests::Committed> firstCommit;
+    rig.store.onSave = [&] {
+        if (!firstCommit) {
+            firstCommit = rig.store.committed;
+        }
+    };
     const int soft = rig.Soft();
     const int hard = rig.Hard();
+    Window(rig).RequestShowWindow([] {}, "main_menu");
+    rig.store.onSave = nullptr;
+    ASSERT_TRUE(firstCommit.has_value());
 
-    BattlePassRig restarted({}, rig.store.committed);
+    BattlePassRig restarted({}, *firstCommit);
     restarted.utc.Set(2026, 4, 20);
     restarted.Start();
     restarted.Unlock();
 
-    EXPECT_EQ(restarted.Soft(), soft);
-    EXPECT_EQ(restarted.Hard(), hard);
+    EXPECT_EQ(restarted.Soft(), soft + 10 + 20);
+    EXPECT_EQ(restarted.Hard(), hard + 1 + 2);
     EXPECT_EQ(restarted.Get<BattlePassStateService>().SeasonNumber(), 2);
     EXPECT_FALSE(Window(restarted).ShouldShowWindow("main_menu"));
 }

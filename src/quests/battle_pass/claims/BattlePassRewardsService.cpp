@@ -41,16 +41,17 @@ void BattlePassRewardsService::ClaimRewardsAndShow(const std::vector<BattlePassR
     _presenter.Show(rewards, std::move(completed));
 }
 
-BattlePassRewardsService::Rewards BattlePassRewardsService::CollectAvailableRewardsForSeasonEnd() {
+BattlePassRewardsService::Rewards BattlePassRewardsService::CollectAvailableRewardsForSeasonEnd(
+    const std::function<void()>& beforeCommit) {
     const std::vector<BattlePassRewardClaim> claims = _claims.CreateAllAvailableClaims();
-    Rewards rewards = ClaimRewards(claims);
+    Rewards rewards = ClaimRewards(claims, beforeCommit);
     static const std::vector<BattlePassRewardClaim> None;
     RewardsClaimed.Invoke(rewards.empty() ? None : claims, EBattlePassRewardClaimReason::SeasonEnd);
     return rewards;
 }
 
 BattlePassRewardsService::Rewards BattlePassRewardsService::ClaimRewards(
-    std::span<const BattlePassRewardClaim> claims) {
+    std::span<const BattlePassRewardClaim> claims, const std::function<void()>& beforeCommit) {
     Rewards rewards;
     if (claims.empty()) {
         return rewards;
@@ -71,6 +72,9 @@ BattlePassRewardsService::Rewards BattlePassRewardsService::ClaimRewards(
     // the level of the last claim.
     const BattlePassRuntimeData before = _state.Data();
     _state.WriteRewardsClaimed(claims);
+    if (beforeCommit) {
+        beforeCommit();
+    }
     if (!_collector.CollectRewards(rewards, ResourceType, ResourceId, claims.back().Level, Placement)) {
         _state.Restore(before);
         return {};

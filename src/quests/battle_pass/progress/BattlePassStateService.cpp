@@ -87,6 +87,10 @@ void BattlePassStateService::StartSeason(const BattlePassSeason& season) {
     SeasonChanged.Invoke();
 }
 
+void BattlePassStateService::WriteSeasonRecord(const BattlePassSeason& season) {
+    _repository.Write(BattlePassRuntimeData::FromSeason(season));
+}
+
 void BattlePassStateService::Reset() {
     _data = BattlePassRuntimeData::Empty();
     Save();
