@@ -29,7 +29,7 @@ bool BattlePassCurrentSeasonProvider::HasSeason() const {
         return false;
     }
     BattlePassCatalogProvider::Content content;
-    if (_catalog.TryGetContent(_state.SeasonDefinitionId(), _state.SeasonNumber(), content)) {
+    if (TryGetContent(content)) {
         return true;
     }
     if (_reportedMissingId != _state.SeasonDefinitionId()) {
@@ -70,9 +70,19 @@ const BattlePassEndlessRewardDefinition& BattlePassCurrentSeasonProvider::GetEnd
     return *Content().EndlessReward;
 }
 
+bool BattlePassCurrentSeasonProvider::TryGetContent(BattlePassCatalogProvider::Content& content) const {
+    if (_cachedId != _state.SeasonDefinitionId() || _cachedNumber != _state.SeasonNumber()) {
+        _cachedId = _state.SeasonDefinitionId();
+        _cachedNumber = _state.SeasonNumber();
+        _cachedFound = _catalog.TryGetContent(_cachedId, _cachedNumber, _cachedContent);
+    }
+    content = _cachedContent;
+    return _cachedFound;
+}
+
 BattlePassCatalogProvider::Content BattlePassCurrentSeasonProvider::Content() const {
     BattlePassCatalogProvider::Content content;
-    if (!_catalog.TryGetContent(_state.SeasonDefinitionId(), _state.SeasonNumber(), content)) {
+    if (!TryGetContent(content)) {
         throw std::out_of_range("BattlePassCurrentSeasonProvider: the saved season definition '" +
                                 _state.SeasonDefinitionId() + "' or its content is not in the catalogue");
     }

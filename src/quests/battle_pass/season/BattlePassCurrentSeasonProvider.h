@@ -40,9 +40,16 @@ public:
 private:
     // The saved season's content; throws std::out_of_range when the catalogue lacks it.
     [[nodiscard]] BattlePassCatalogProvider::Content Content() const;
+    // The catalogue's lookup for the saved definition and number, repeated only when either changed:
+    // the catalogue provider never changes, and a snapshot asks for every level.
+    bool TryGetContent(BattlePassCatalogProvider::Content& content) const;
 
     BattlePassStateService& _state;
     mutable std::string _reportedMissingId;
+    mutable std::string _cachedId;
+    mutable int _cachedNumber = 0;
+    mutable bool _cachedFound = false;
+    mutable BattlePassCatalogProvider::Content _cachedContent;
     const BattlePassCatalogProvider& _catalog;
 };
 
