@@ -50,6 +50,25 @@ TEST(BattlePassSeasonChangeTest, TheFirstSeasonStartsQuietlyOnceThePassUnlocks) 
     EXPECT_FALSE(Window(rig).ShouldShowWindow("main_menu"));
 }
 
+TEST(BattlePassSeasonChangeTest, TheRemoteSwitchGatesTheFirstSeasonAndTheAvailability) {
+    BattlePassRig rig;
+    rig.Start();
+    rig.SetRemoteEnabled(false);
+    rig.Unlock();
+    EXPECT_FALSE(rig.Get<BattlePassStateService>().HasSeason());
+
+    rig.SetRemoteEnabled(true);
+    EXPECT_FALSE(rig.Get<BattlePassStateService>().HasSeason()) << "a remote change alone starts nothing";
+    rig.economy.level.Set(3);
+    ASSERT_TRUE(rig.Get<BattlePassAvailabilityService>().IsAvailable());
+    rig.SetRemoteEnabled(false);
+    EXPECT_TRUE(rig.Get<BattlePassAvailabilityService>().IsAvailable());
+    rig.economy.level.Set(4);
+
+    EXPECT_FALSE(rig.Get<BattlePassAvailabilityService>().IsAvailable());
+    EXPECT_EQ(rig.Get<BattlePassStateService>().SeasonNumber(), 1);
+}
+
 TEST(BattlePassSeasonChangeTest, AnEndedSeasonGrantsWhatWasClaimableAndStartsTheNextAtZero) {
     BattlePassRig rig;
     rig.Start();

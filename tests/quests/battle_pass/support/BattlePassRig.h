@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/remote_configs/RemoteConfigStorageManagers.h"
+#include "app/remote_configs/RemoteConfigsStateProvider.h"
 #include "monetization/purchases/IPurchasesFacade.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "quests/battle_pass/analytics/IBattlePassScreenEvents.h"
@@ -140,6 +142,8 @@ public:
     // Trophy points as a collected quest adds them.
     void AddTrophyPoints(int points);
     void Step(int frames = 1) { stepper.Step(frames, 1.0 / 60.0); }
+    // Sets the remote switch of the pass in the storage "events".
+    void SetRemoteEnabled(bool enabled);
     [[nodiscard]] int Hard();
     [[nodiscard]] int Soft();
 
@@ -152,6 +156,8 @@ public:
     RecordingRewardsPopup popup;
     Dravik::Quests::QuestsCollectionConfigs collections;
     brevok::BattlePass::BattlePassCatalogConfig catalog;
+    Quenby::RemoteConfigs::RemoteConfigsStateProvider remoteStates;
+    std::unique_ptr<Quenby::RemoteConfigs::RemoteConfigStorageManagers> remote;
 
 private:
     std::unique_ptr<platform::di::Container> _pass;
