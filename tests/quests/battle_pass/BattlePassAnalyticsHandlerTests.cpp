@@ -50,7 +50,8 @@ TEST_F(BattlePassAnalyticsHandlerTest, TheUnlockIsSentOncePerDevice) {
     restarted.Start();
     restarted.Unlock();
 
-    EXPECT_EQ(Actions(rig), (std::vector<std::string>{"unlock/feature_unlock/1", "claim_reward/season_end/1"}));
+    EXPECT_EQ(Actions(rig),
+              (std::vector<std::string>{"unlock/feature_unlock/1", "claim_reward/season_end/1"}));
     EXPECT_EQ(rig.store.CommittedInt(BattlePassAnalyticsStorage::UnlockSentKey), 1);
     EXPECT_TRUE(Actions(restarted).empty());
 }
@@ -65,7 +66,8 @@ TEST_F(BattlePassAnalyticsHandlerTest, ABoughtLevelIsSentAsHardAndFurtherLevelsA
 
     ASSERT_TRUE(rig.Get<BattlePassLevelPurchaseService>().TryBuyNextLevel());
 
-    EXPECT_EQ(Actions(rig), (std::vector<std::string>{"unlock/feature_unlock/1", "level_up/hard/3", "level_up/points/4"}));
+    EXPECT_EQ(Actions(rig),
+              (std::vector<std::string>{"unlock/feature_unlock/1", "level_up/hard/3", "level_up/points/4"}));
     const auto events = rig.economy.analytics.wrapper.Named("battle_pass_action");
     EXPECT_EQ(events.back().parameters.at("points_total"), "330");
     EXPECT_EQ(events.back().parameters.at("season_num"), "1");
@@ -95,8 +97,9 @@ TEST_F(BattlePassAnalyticsHandlerTest, ClaimAllSendsOneEventPerReward) {
 
     rig.Get<BattlePassRewardsService>().ClaimAllAvailableRewards();
 
-    EXPECT_EQ(Actions(rig), (std::vector<std::string>{"unlock/feature_unlock/1", "claim_reward/claim_all/1",
-                                                      "claim_reward/claim_all/2", "claim_reward/claim_all/3"}));
+    EXPECT_EQ(Actions(rig),
+              (std::vector<std::string>{"unlock/feature_unlock/1", "claim_reward/claim_all/1",
+                                        "claim_reward/claim_all/2", "claim_reward/claim_all/3"}));
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ CatalogSpec ThreeLevels() {
 std::vector<std::string> Describe(const std::vector<BattlePassRewardClaim>& claims) {
     std::vector<std::string> described;
     for (const BattlePassRewardClaim& claim : claims) {
-        described.push_back(std::to_string(claim.Level) +
-                            (claim.IsEndless ? "e" : claim.Track == EBattlePassTrack::Free ? "f" : "p"));
+        described.push_back(std::to_string(claim.Level) + (claim.IsEndless                         ? "e"
+                                                           : claim.Track == EBattlePassTrack::Free ? "f"
+                                                                                                   : "p"));
     }
     return described;
 }
@@ -61,7 +62,8 @@ TEST_F(BattlePassClaimsTest, ClaimAllTakesLevelsFreeFirstThenTheEndlessRewards) 
     rig.Get<BattlePassRewardsService>().ClaimAllAvailableRewards();
 
     ASSERT_EQ(claimed.size(), 1u);
-    EXPECT_EQ(claimed[0].first, (std::vector<std::string>{"1f", "1p", "2f", "2p", "3f", "3p", "4e", "5e", "6e"}));
+    EXPECT_EQ(claimed[0].first,
+              (std::vector<std::string>{"1f", "1p", "2f", "2p", "3f", "3p", "4e", "5e", "6e"}));
     EXPECT_EQ(claimed[0].second, EBattlePassRewardClaimReason::ClaimAll);
     EXPECT_EQ(rig.Soft(), soft + 10 + 20 + 30 + 3 * 50);
     EXPECT_EQ(rig.Hard(), hard + 1 + 2 + 3);
@@ -103,8 +105,10 @@ TEST_F(BattlePassClaimsTest, ARewardRefusedHalfWayGrantsAndRecordsNothing) {
     rig.Get<BattlePassPointsService>().SetPoints(100);
     const int soft = rig.Soft();
     const int saves = rig.store.saves;
-    std::vector<BattlePassRewardClaim> claims = rig.Get<BattlePassRewardClaimsFactory>().CreateAllAvailableClaims();
-    claims.push_back({2, EBattlePassTrack::Premium, false, {ERewardType::SKINS_BOOSTER, "blue_booster", 0, nullptr}});
+    std::vector<BattlePassRewardClaim> claims =
+        rig.Get<BattlePassRewardClaimsFactory>().CreateAllAvailableClaims();
+    claims.push_back(
+        {2, EBattlePassTrack::Premium, false, {ERewardType::SKINS_BOOSTER, "blue_booster", 0, nullptr}});
     testing_support::LogCapture log;
 
     EXPECT_TRUE(rig.Get<BattlePassRewardsService>().ClaimRewards(claims).empty());

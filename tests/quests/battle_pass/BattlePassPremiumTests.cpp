@@ -46,7 +46,7 @@ TEST(BattlePassLevelPurchaseTest, BuyingAddsTheWholeSpanOfTheNextLevel) {
 
     EXPECT_EQ(rig.Get<BattlePassStateService>().Points(), 330);
     const std::vector<std::pair<int, EBattlePassLevelUpSource>> expected{{3, EBattlePassLevelUpSource::Buy},
-                                                                        {4, EBattlePassLevelUpSource::Earn}};
+                                                                         {4, EBattlePassLevelUpSource::Earn}};
     EXPECT_EQ(reached, expected);
     EXPECT_EQ(purchased, (std::vector<std::pair<int, int>>{{3, 6}}));
     EXPECT_EQ(rig.Hard(), 4);

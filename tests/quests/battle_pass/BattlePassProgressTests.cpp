@@ -29,7 +29,7 @@ TEST(BattlePassProgressTest, TheReachedLevelAndSegmentFollowThePoints) {
         int level;
         BattlePassProgressSegment segment;
     } cases[] = {
-        {0, 1, {0, 100}}, {99, 1, {99, 100}}, {100, 2, {0, 150}}, {180, 2, {80, 150}},
+        {0, 1, {0, 100}},     {99, 1, {99, 100}}, {100, 2, {0, 150}},   {180, 2, {80, 150}},
         {449, 3, {199, 200}}, {450, 4, {0, 200}}, {900, 4, {200, 200}},
     };
     for (const auto& c : cases) {
@@ -50,7 +50,8 @@ TEST(BattlePassProgressTest, WithoutASeasonNothingIsReached) {
     EXPECT_FALSE(rig.Get<BattlePassProgressProvider>().IsLevelReached(1));
     // The first start leaves the empty record committed.
     BattlePassRuntimeData saved;
-    EXPECT_TRUE(BattlePassRuntimeData::TryLoad(rig.store.CommittedString(BattlePassRuntimeRepository::SaveKey), saved));
+    EXPECT_TRUE(BattlePassRuntimeData::TryLoad(
+        rig.store.CommittedString(BattlePassRuntimeRepository::SaveKey), saved));
     EXPECT_EQ(saved, BattlePassRuntimeData::Empty());
 }
 
@@ -98,13 +99,14 @@ TEST(BattlePassProgressTest, PointsOverSeveralLevelsAnnounceEachInOrder) {
     auto& points = rig.Get<BattlePassPointsService>();
     std::vector<std::pair<int, EBattlePassLevelUpSource>> reached;
     int changes = 0;
-    points.LevelReached.Subscribe([&](int level, EBattlePassLevelUpSource source) { reached.emplace_back(level, source); });
+    points.LevelReached.Subscribe(
+        [&](int level, EBattlePassLevelUpSource source) { reached.emplace_back(level, source); });
     points.PointsChanged.Subscribe([&] { ++changes; });
 
     points.AddPoints(250);
 
     const std::vector<std::pair<int, EBattlePassLevelUpSource>> expected{{2, EBattlePassLevelUpSource::Earn},
-                                                                        {3, EBattlePassLevelUpSource::Earn}};
+                                                                         {3, EBattlePassLevelUpSource::Earn}};
     EXPECT_EQ(reached, expected);
     EXPECT_EQ(changes, 1);
 }
@@ -113,7 +115,8 @@ TEST(BattlePassProgressTest, TrophyPointsCountOnlyWhileThePassIsAvailable) {
     BattlePassRig rig;
     rig.Start();
     int announced = 0;
-    rig.Get<BattlePassTrophyRoadPointsBridge>().PointsAdded.Subscribe([&](int points) { announced += points; });
+    rig.Get<BattlePassTrophyRoadPointsBridge>().PointsAdded.Subscribe(
+        [&](int points) { announced += points; });
     rig.AddTrophyPoints(40);
     rig.Unlock();
 
@@ -133,7 +136,8 @@ TEST(BattlePassProgressTest, ARecordThatDoesNotParseStartsAfreshAndIsSaved) {
     EXPECT_EQ(log.Count(platform::LogLevel::Error, "battle_pass.runtime"), 1);
     EXPECT_FALSE(rig.Get<BattlePassStateService>().HasSeason());
     BattlePassRuntimeData saved;
-    EXPECT_TRUE(BattlePassRuntimeData::TryLoad(rig.store.CommittedString(BattlePassRuntimeRepository::SaveKey), saved));
+    EXPECT_TRUE(BattlePassRuntimeData::TryLoad(
+        rig.store.CommittedString(BattlePassRuntimeRepository::SaveKey), saved));
     rig.Unlock();
     EXPECT_EQ(rig.Get<BattlePassStateService>().SeasonNumber(), 1);
 }

@@ -63,7 +63,8 @@ TEST(BattlePassScheduleTest, TheFirstSeasonMayStartFromTheAnchorInstant) {
     const BattlePassCatalogProvider catalog(config);
     const BattlePassSchedule schedule(catalog);
 
-    EXPECT_FALSE(schedule.CanStartSeason(app::DateTime(Utc(2026, 3, 15, 10).Ticks() - 1, app::DateTimeKind::Utc)));
+    EXPECT_FALSE(
+        schedule.CanStartSeason(app::DateTime(Utc(2026, 3, 15, 10).Ticks() - 1, app::DateTimeKind::Utc)));
     EXPECT_TRUE(schedule.CanStartSeason(Utc(2026, 3, 15, 10)));
 }
 

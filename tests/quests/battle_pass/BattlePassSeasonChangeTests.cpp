@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/time/DateTimeExtensions.h"
@@ -34,7 +35,8 @@ TEST(BattlePassSeasonChangeTest, TheFirstSeasonStartsQuietlyOnceThePassUnlocks) 
     rig.Start();
     auto& state = rig.Get<BattlePassStateService>();
     bool available = false;
-    rig.Get<BattlePassAvailabilityService>().AvailabilityChanged.Subscribe([&](bool value) { available = value; });
+    rig.Get<BattlePassAvailabilityService>().AvailabilityChanged.Subscribe(
+        [&](bool value) { available = value; });
     rig.economy.level.Set(2);
     EXPECT_FALSE(state.HasSeason());
 
@@ -46,6 +48,25 @@ TEST(BattlePassSeasonChangeTest, TheFirstSeasonStartsQuietlyOnceThePassUnlocks) 
     EXPECT_TRUE(available);
     EXPECT_TRUE(rig.popup.shown.empty());
     EXPECT_FALSE(Window(rig).ShouldShowWindow("main_menu"));
+}
+
+TEST(BattlePassSeasonChangeTest, TheRemoteSwitchGatesTheFirstSeasonAndTheAvailability) {
+    BattlePassRig rig;
+    rig.Start();
+    rig.SetRemoteEnabled(false);
+    rig.Unlock();
+    EXPECT_FALSE(rig.Get<BattlePassStateService>().HasSeason());
+
+    rig.SetRemoteEnabled(true);
+    EXPECT_FALSE(rig.Get<BattlePassStateService>().HasSeason()) << "a remote change alone starts nothing";
+    rig.economy.level.Set(3);
+    ASSERT_TRUE(rig.Get<BattlePassAvailabilityService>().IsAvailable());
+    rig.SetRemoteEnabled(false);
+    EXPECT_TRUE(rig.Get<BattlePassAvailabilityService>().IsAvailable());
+    rig.economy.level.Set(4);
+
+    EXPECT_FALSE(rig.Get<BattlePassAvailabilityService>().IsAvailable());
+    EXPECT_EQ(rig.Get<BattlePassStateService>().SeasonNumber(), 1);
 }
 
 TEST(BattlePassSeasonChangeTest, AnEndedSeasonGrantsWhatWasClaimableAndStartsTheNextAtZero) {
@@ -97,9 +118,9 @@ TEST(BattlePassSeasonChangeTest, ASeasonEndWithNothingClaimableShowsNothing) {
     EXPECT_EQ(rig.Get<BattlePassStateService>().SeasonNumber(), 2);
 }
 
-// A kill while the season-end popup shows: the grant and the new season are both committed, so the
-// next start shows nothing again and grants nothing twice.
-TEST(BattlePassSeasonChangeTest, ASeasonChangeIsCommittedBeforeItsPopup) {
+// A kill right after the season-end grant (before or while its popup shows) restarts from the one
+// commit that held the rewards and the next season together: nothing is granted twice, nothing shows.
+TEST(BattlePassSeasonChangeTest, TheSeasonEndGrantAndTheNextSeasonAreOneCommit) {
     BattlePassRig rig;
     rig.Start();
     rig.Unlock();
@@ -107,18 +128,25 @@ TEST(BattlePassSeasonChangeTest, ASeasonChangeIsCommittedBeforeItsPopup) {
     rig.Get<BattlePassPointsService>().SetPoints(100);
     rig.utc.Set(2026, 4, 20);
     rig.popup.completeAtOnce = false;
-    Window(rig).RequestShowWindow([] {}, "main_menu");
-    rig.Step(2);
+    std::optional<battle_pass_tests::Committed> firstCommit;
+    rig.store.onSave = [&] {
+        if (!firstCommit) {
+            firstCommit = rig.store.committed;
+        }
+    };
     const int soft = rig.Soft();
     const int hard = rig.Hard();
+    Window(rig).RequestShowWindow([] {}, "main_menu");
+    rig.store.onSave = nullptr;
+    ASSERT_TRUE(firstCommit.has_value());
 
-    BattlePassRig restarted({}, rig.store.committed);
+    BattlePassRig restarted({}, *firstCommit);
     restarted.utc.Set(2026, 4, 20);
     restarted.Start();
     restarted.Unlock();
 
-    EXPECT_EQ(restarted.Soft(), soft);
-    EXPECT_EQ(restarted.Hard(), hard);
+    EXPECT_EQ(restarted.Soft(), soft + 10 + 20);
+    EXPECT_EQ(restarted.Hard(), hard + 1 + 2);
     EXPECT_EQ(restarted.Get<BattlePassStateService>().SeasonNumber(), 2);
     EXPECT_FALSE(Window(restarted).ShouldShowWindow("main_menu"));
 }
@@ -167,6 +195,22 @@ TEST(BattlePassSeasonChangeTest, TheWatcherChangesTheSeasonAtItsEndWhileThePopup
 
     EXPECT_EQ(rig.Get<BattlePassStateService>().SeasonNumber(), 2);
     EXPECT_FALSE(watcher.IsRunning());
+}
+
+TEST(BattlePassSeasonChangeTest, TheWatcherStopsOnASeasonThatCannotBeReplacedNow) {
+    BattlePassRuntimeData saved;
+    saved.SeasonDefinitionId = "retired";
+    saved.SeasonNumber = 1;
+    testing_support::LogCapture quiet;
+    BattlePassRig rig({}, {{BattlePassRuntimeRepository::SaveKey, saved.Save()}});
+    rig.Start();
+    auto& watcher = rig.Get<BattlePassPopupSeasonChangeWatcher>();
+
+    watcher.Start();
+    rig.Step(3);
+
+    EXPECT_EQ(rig.Get<BattlePassStateService>().SeasonDefinitionId(), "retired");
+    watcher.Stop();
 }
 
 TEST(BattlePassSeasonChangeTest, ClosingWithoutAPopupEndsAtOnce) {

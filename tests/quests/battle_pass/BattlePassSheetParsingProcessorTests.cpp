@@ -39,17 +39,18 @@ protected:
         BattlePassSheetContainer::ProgressionRow progression;
         progression.Id = "levels_a";
         for (int i = 0; i < 3; ++i) {
-            progression.elements.push_back({i,
-                                            {i * 100, 5},
-                                            {{ERewardType::CURRENCY, "Soft", 10 * (i + 1)},
-                                             {ERewardType::CURRENCY, "Hard", i + 1}}});
+            progression.elements.push_back(
+                {i,
+                 {i * 100, 5},
+                 {{ERewardType::CURRENCY, "Soft", 10 * (i + 1)}, {ERewardType::CURRENCY, "Hard", i + 1}}});
         }
         _sheet.seasons.push_back(progression);
         _sheet.endless_rewards.push_back({"endless_a", {200, 0}, {ERewardType::CURRENCY, "Soft", 50}});
     }
 
     bool Process(const BattlePassSheetContainer& sheet) {
-        BattlePassCsvSheetParsingProcessor processor(_catalog, _economy.Get<project::Rewards::RewardsEntitiesProvider>());
+        BattlePassCsvSheetParsingProcessor processor(
+            _catalog, _economy.Get<project::Rewards::RewardsEntitiesProvider>());
         return processor.Process(sheet);
     }
 
@@ -103,8 +104,10 @@ TEST_F(BattlePassSheetParsingProcessorTest, AFaultAnywhereRefusesTheWholeSheet) 
          "Battle Pass config 'bp' is invalid"},
         {"anchor without Z", [](auto& s) { s.configs[0].timing.anchor = "2026-01-01 00:00:00"; },
          "Battle Pass config 'bp' is invalid"},
-        {"blank product", [](auto& s) { s.configs[0].product_id = "  "; }, "Battle Pass config 'bp' is invalid"},
-        {"progression id in other case", [](auto& s) { s.configs[0].elements[0].seasons.season_id = "Levels_A"; },
+        {"blank product", [](auto& s) { s.configs[0].product_id = "  "; },
+         "Battle Pass config 'bp' is invalid"},
+        {"progression id in other case",
+         [](auto& s) { s.configs[0].elements[0].seasons.season_id = "Levels_A"; },
          "Battle Pass config 'bp' has invalid content at index 0"},
         {"blank title", [](auto& s) { s.configs[0].elements[1].seasons.title_loc = ""; },
          "Battle Pass config 'bp' has invalid content at index 1"},
@@ -114,7 +117,8 @@ TEST_F(BattlePassSheetParsingProcessorTest, AFaultAnywhereRefusesTheWholeSheet) 
          "Battle Pass sheet page 'seasons' has the id 'levels_a' twice"},
         {"duplicate season id", [](auto& s) { s.configs.push_back(s.configs[0]); },
          "Battle Pass sheet page 'configs' has the id 'bp' twice"},
-        {"reward the economy cannot make", [](auto& s) { s.seasons[0].elements[1].rewards.free.type = ERewardType::SKIN; },
+        {"reward the economy cannot make",
+         [](auto& s) { s.seasons[0].elements[1].rewards.free.type = ERewardType::SKIN; },
          "Battle Pass progression 'levels_a' has invalid reward at level 1"},
         {"currency the economy lacks", [](auto& s) { s.seasons[0].elements[2].rewards.premium.id = "Gems"; },
          "Battle Pass progression 'levels_a' has invalid reward at level 2"},
@@ -138,7 +142,8 @@ TEST_F(BattlePassSheetParsingProcessorTest, AFaultAnywhereRefusesTheWholeSheet) 
         }
 
         EXPECT_EQ(&_catalog.Progressions()[0], firstProgression);
-        EXPECT_TRUE(_catalog.HasSameBalance(_catalog.Seasons(), _catalog.Progressions(), _catalog.EndlessRewards()));
+        EXPECT_TRUE(
+            _catalog.HasSameBalance(_catalog.Seasons(), _catalog.Progressions(), _catalog.EndlessRewards()));
         EXPECT_EQ(_catalog.Progressions()[0].Levels()[0].RequiredPoints(), 0);
         EXPECT_EQ(_catalog.Seasons().size(), 1u);
     }

@@ -16,7 +16,8 @@ void BattlePassAnalytics::TrackOpen(int seasonNumber, int level, int pointsTotal
     TrackAction("open", seasonNumber, level, pointsTotal, isPremium, placement);
 }
 
-void BattlePassAnalytics::TrackLevelUpFromPoints(int seasonNumber, int level, int pointsTotal, bool isPremium) {
+void BattlePassAnalytics::TrackLevelUpFromPoints(int seasonNumber, int level, int pointsTotal,
+                                                 bool isPremium) {
     TrackAction("level_up", seasonNumber, level, pointsTotal, isPremium, "points");
 }
 
@@ -48,8 +49,9 @@ void BattlePassAnalytics::TrackAction(std::string_view action, int seasonNumber,
                                       bool isPremium, std::string_view source) {
     const Analytics::Events::BattlePassActionAnalyticsEventData record(
         std::string(action), seasonNumber, level, pointsTotal, isPremium, std::string(source));
-    _analytic.TrackEvent(EventName, Dravik::Analytics::EAnalytic::REGIONAL_ANALYTICS | Dravik::Analytics::EAnalytic::CLOUD,
-                         {&record});
+    _analytic.TrackEvent(
+        EventName, Dravik::Analytics::EAnalytic::REGIONAL_ANALYTICS | Dravik::Analytics::EAnalytic::CLOUD,
+        {&record});
 }
 
 }  // namespace brevok::BattlePass

@@ -22,7 +22,8 @@ void BattlePassAnalyticsHandler::Initialize() {
     _subscriptions.Add(_points.LevelReached, [this](int level, EBattlePassLevelUpSource source) {
         switch (source) {
             case EBattlePassLevelUpSource::Buy:
-                _analytics.TrackLevelUpFromHard(_state.SeasonNumber(), level, _state.Points(), _state.IsPremiumActivated());
+                _analytics.TrackLevelUpFromHard(_state.SeasonNumber(), level, _state.Points(),
+                                                _state.IsPremiumActivated());
                 return;
             case EBattlePassLevelUpSource::Earn:
                 _analytics.TrackLevelUpFromPoints(_state.SeasonNumber(), level, _state.Points(),
@@ -32,29 +33,30 @@ void BattlePassAnalyticsHandler::Initialize() {
         throw std::out_of_range("source");
     });
     _subscriptions.Add(_levelPurchase.LevelPurchased, [this](int, int cost) {
-        if (Quenby::Currencies::Currency* hard = _currencies.GetCurrency(BattlePassLevelPurchaseService::HardCurrencyId)) {
-            _currenciesAnalytics.TrackCurrencySpend(*hard, cost, "battle_pass", "battle_pass_level_skip", "battle_pass",
-                                                    "");
+        if (Quenby::Currencies::Currency* hard =
+                _currencies.GetCurrency(BattlePassLevelPurchaseService::HardCurrencyId)) {
+            _currenciesAnalytics.TrackCurrencySpend(*hard, cost, "battle_pass", "battle_pass_level_skip",
+                                                    "battle_pass", "");
         }
     });
-    _subscriptions.Add(_rewards.RewardsClaimed,
-                       [this](const std::vector<BattlePassRewardClaim>& claims, EBattlePassRewardClaimReason reason) {
-                           for (const BattlePassRewardClaim& claim : claims) {
-                               _analytics.TrackRewardClaimed(_state.SeasonNumber(), claim.Level, _state.Points(),
-                                                             _state.IsPremiumActivated(), reason);
-                           }
-                       });
-    _subscriptions.Add(_screen.ScreenOpenedForAnalytics,
-                       [this](bool isAvailable, int reachedLevel, bool isPremium, const std::string& placement) {
-                           if (!isAvailable) {
-                               return;
-                           }
-                           _analytics.TrackOpen(_state.SeasonNumber(), reachedLevel, _state.Points(), isPremium,
-                                                placement);
-                           if (!isPremium) {
-                               TrackOfferAction("show");
-                           }
-                       });
+    _subscriptions.Add(_rewards.RewardsClaimed, [this](const std::vector<BattlePassRewardClaim>& claims,
+                                                       EBattlePassRewardClaimReason reason) {
+        for (const BattlePassRewardClaim& claim : claims) {
+            _analytics.TrackRewardClaimed(_state.SeasonNumber(), claim.Level, _state.Points(),
+                                          _state.IsPremiumActivated(), reason);
+        }
+    });
+    _subscriptions.Add(
+        _screen.ScreenOpenedForAnalytics,
+        [this](bool isAvailable, int reachedLevel, bool isPremium, const std::string& placement) {
+            if (!isAvailable) {
+                return;
+            }
+            _analytics.TrackOpen(_state.SeasonNumber(), reachedLevel, _state.Points(), isPremium, placement);
+            if (!isPremium) {
+                TrackOfferAction("show");
+            }
+        });
     _subscriptions.Add(_availability.AvailabilityChanged, [this](bool) { TryTrackUnlock(); });
     _subscriptions.Add(_state.SeasonChanged, [this] { TryTrackUnlock(); });
     _subscriptions.Add(_premiumPurchase.PurchaseRequested, [this] { TrackOfferAction("click"); });

@@ -29,22 +29,24 @@ class BattlePassPointsService;
 class BattlePassProgressProvider;
 class BattlePassPremiumPurchaseService;
 
-class BattlePassAnalyticsHandler final : public platform::di::IInitializable, public platform::di::IDisposable {
+class BattlePassAnalyticsHandler final : public platform::di::IInitializable,
+                                         public platform::di::IDisposable {
 public:
     static constexpr const char* OfferId = "battle_pass_premium";
     static constexpr const char* OfferType = "battle_pass";
     static constexpr const char* OfferPlacement = "battle_pass";
 
     using Inject = platform::di::Inject<
-        BattlePassAnalytics&, BattlePassLevelPurchaseService&, BattlePassRewardsService&, IBattlePassScreenEvents&,
-        BattlePassAvailabilityService&, BattlePassAnalyticsStorage&, BattlePassStateService&, BattlePassPointsService&,
-        const BattlePassProgressProvider&, BattlePassPremiumPurchaseService&, Quenby::Currencies::CurrencyManager&,
+        BattlePassAnalytics&, BattlePassLevelPurchaseService&, BattlePassRewardsService&,
+        IBattlePassScreenEvents&, BattlePassAvailabilityService&, BattlePassAnalyticsStorage&,
+        BattlePassStateService&, BattlePassPointsService&, const BattlePassProgressProvider&,
+        BattlePassPremiumPurchaseService&, Quenby::Currencies::CurrencyManager&,
         Quenby::Currencies::CurrenciesAnalyticsBridge&, OfferSystem::OfferSystemAnalytics&>;
     BattlePassAnalyticsHandler(BattlePassAnalytics& analytics, BattlePassLevelPurchaseService& levelPurchase,
                                BattlePassRewardsService& rewards, IBattlePassScreenEvents& screen,
-                               BattlePassAvailabilityService& availability, BattlePassAnalyticsStorage& storage,
-                               BattlePassStateService& state, BattlePassPointsService& points,
-                               const BattlePassProgressProvider& progress,
+                               BattlePassAvailabilityService& availability,
+                               BattlePassAnalyticsStorage& storage, BattlePassStateService& state,
+                               BattlePassPointsService& points, const BattlePassProgressProvider& progress,
                                BattlePassPremiumPurchaseService& premiumPurchase,
                                Quenby::Currencies::CurrencyManager& currencies,
                                Quenby::Currencies::CurrenciesAnalyticsBridge& currenciesAnalytics,

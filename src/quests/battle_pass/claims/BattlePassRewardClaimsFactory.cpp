@@ -8,8 +8,8 @@
 
 namespace brevok::BattlePass {
 
-BattlePassRewardClaimsFactory::Claims BattlePassRewardClaimsFactory::CreateClaim(int level,
-                                                                                EBattlePassTrack track) const {
+BattlePassRewardClaimsFactory::Claims BattlePassRewardClaimsFactory::CreateClaim(
+    int level, EBattlePassTrack track) const {
     Claims claims;
     if (_rewards.IsRewardClaimable(level, track)) {
         claims.push_back(CreateLevelClaim(level, track));
@@ -50,7 +50,8 @@ BattlePassRewardClaimsFactory::Claims BattlePassRewardClaimsFactory::CreateAvail
     return claims;
 }
 
-BattlePassRewardClaim BattlePassRewardClaimsFactory::CreateLevelClaim(int level, EBattlePassTrack track) const {
+BattlePassRewardClaim BattlePassRewardClaimsFactory::CreateLevelClaim(int level,
+                                                                      EBattlePassTrack track) const {
     return {level, track, false, _entities.Create(*_currentSeason.GetLevelReward(level, track))};
 }
 
@@ -58,7 +59,8 @@ void BattlePassRewardClaimsFactory::AppendEndlessClaims(int count, Claims& claim
     if (count <= 0) {
         return;
     }
-    const project::Rewards::RewardEntityData reward = _entities.Create(*_currentSeason.GetEndlessRewardData());
+    const project::Rewards::RewardEntityData reward =
+        _entities.Create(*_currentSeason.GetEndlessRewardData());
     const int first = _progress.GetMaxLevel() + _state.ClaimedEndlessRewardsCount() + 1;
     for (int k = 0; k < count; ++k) {
         claims.push_back({first + k, EBattlePassTrack::Free, true, reward});

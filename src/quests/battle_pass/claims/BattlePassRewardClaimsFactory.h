@@ -21,14 +21,20 @@ class BattlePassRewardClaimsFactory {
 public:
     using Claims = std::vector<BattlePassRewardClaim>;
 
-    using Inject = platform::di::Inject<const BattlePassStateService&, const BattlePassProgressProvider&,
-                                        const BattlePassRewardsProvider&, const BattlePassCurrentSeasonProvider&,
-                                        const BattlePassRewardEntityFactory&>;
-    BattlePassRewardClaimsFactory(const BattlePassStateService& state, const BattlePassProgressProvider& progress,
+    using Inject =
+        platform::di::Inject<const BattlePassStateService&, const BattlePassProgressProvider&,
+                             const BattlePassRewardsProvider&, const BattlePassCurrentSeasonProvider&,
+                             const BattlePassRewardEntityFactory&>;
+    BattlePassRewardClaimsFactory(const BattlePassStateService& state,
+                                  const BattlePassProgressProvider& progress,
                                   const BattlePassRewardsProvider& rewards,
                                   const BattlePassCurrentSeasonProvider& currentSeason,
                                   const BattlePassRewardEntityFactory& entities)
-        : _state(state), _progress(progress), _rewards(rewards), _currentSeason(currentSeason), _entities(entities) {}
+        : _state(state),
+          _progress(progress),
+          _rewards(rewards),
+          _currentSeason(currentSeason),
+          _entities(entities) {}
     BattlePassRewardClaimsFactory(const BattlePassRewardClaimsFactory&) = delete;
     BattlePassRewardClaimsFactory& operator=(const BattlePassRewardClaimsFactory&) = delete;
 

@@ -12,8 +12,9 @@ project::Rewards::RewardEntityData BattlePassRewardEntityFactory::Create(
     const project::Rewards::BaseRewardData& rewardData) const {
     project::Rewards::RewardEntityData reward;
     if (!TryCreate(rewardData, reward)) {
-        throw std::logic_error(fmt::format("BattlePassRewardEntityFactory->Create: Failed to create reward {} with id {}",
-                                           rewardData.ClassName(), rewardData.RewardId()));
+        throw std::logic_error(
+            fmt::format("BattlePassRewardEntityFactory->Create: Failed to create reward {} with id {}",
+                        rewardData.ClassName(), rewardData.RewardId()));
     }
     return reward;
 }

@@ -16,11 +16,13 @@ namespace brevok::BattlePass {
 class BattlePassRewardEntityFactory {
 public:
     using Inject = platform::di::Inject<project::Rewards::RewardsEntitiesProvider&>;
-    explicit BattlePassRewardEntityFactory(project::Rewards::RewardsEntitiesProvider& rewards) : _rewards(rewards) {}
+    explicit BattlePassRewardEntityFactory(project::Rewards::RewardsEntitiesProvider& rewards)
+        : _rewards(rewards) {}
     BattlePassRewardEntityFactory(const BattlePassRewardEntityFactory&) = delete;
     BattlePassRewardEntityFactory& operator=(const BattlePassRewardEntityFactory&) = delete;
 
-    [[nodiscard]] project::Rewards::RewardEntityData Create(const project::Rewards::BaseRewardData& rewardData) const;
+    [[nodiscard]] project::Rewards::RewardEntityData Create(
+        const project::Rewards::BaseRewardData& rewardData) const;
     // Create's conversion without the throw.
     [[nodiscard]] bool TryCreate(const project::Rewards::BaseRewardData& rewardData,
                                  project::Rewards::RewardEntityData& reward) const;

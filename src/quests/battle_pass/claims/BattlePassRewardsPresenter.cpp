@@ -27,7 +27,8 @@ platform::Task<void> BattlePassRewardsPresenter::ShowSeasonEndAsync(BattlePassSe
     }
     project::Rewards::LocalizationData localization;
     localization.TitleLocalizedString = _config.SeasonEndRewardsLocalization().TitleLocalizedString;
-    localization.DescriptionLocalizedString = _config.SeasonEndRewardsLocalization().DescriptionLocalizedString;
+    localization.DescriptionLocalizedString =
+        _config.SeasonEndRewardsLocalization().DescriptionLocalizedString;
     localization.TitleParameters["VALUE"] = std::to_string(result.EndedSeasonNumber);
     platform::TaskCompletionSource<void> hidden;
     const std::vector<project::Rewards::RewardEntityData> combined = CombineRewards(result.Rewards);
@@ -42,7 +43,8 @@ std::vector<project::Rewards::RewardEntityData> BattlePassRewardsPresenter::Comb
     for (const project::Rewards::RewardEntityData& reward : rewards) {
         bool merged = false;
         for (project::Rewards::RewardEntityData& entry : combined) {
-            if (entry.RewardType == reward.RewardType && entry.RewardId == reward.RewardId && entry.Data == reward.Data) {
+            if (entry.RewardType == reward.RewardType && entry.RewardId == reward.RewardId &&
+                entry.Data == reward.Data) {
                 entry.RewardAmount += reward.RewardAmount;
                 merged = true;
                 break;

@@ -23,8 +23,10 @@ class BattlePassCatalogConfig;
 
 class BattlePassRewardsPresenter {
 public:
-    using Inject = platform::di::Inject<project::Rewards::IRewardsViewController&, const BattlePassCatalogConfig&>;
-    BattlePassRewardsPresenter(project::Rewards::IRewardsViewController& view, const BattlePassCatalogConfig& config)
+    using Inject =
+        platform::di::Inject<project::Rewards::IRewardsViewController&, const BattlePassCatalogConfig&>;
+    BattlePassRewardsPresenter(project::Rewards::IRewardsViewController& view,
+                               const BattlePassCatalogConfig& config)
         : _view(view), _config(config) {}
     BattlePassRewardsPresenter(const BattlePassRewardsPresenter&) = delete;
     BattlePassRewardsPresenter& operator=(const BattlePassRewardsPresenter&) = delete;

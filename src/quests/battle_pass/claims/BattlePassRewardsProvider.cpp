@@ -9,7 +9,8 @@ EBattlePassRewardState BattlePassRewardsProvider::GetRewardState(int level, EBat
     if (_state.IsLevelClaimed(level, track)) {
         return EBattlePassRewardState::Claimed;
     }
-    if (!_progress.IsLevelReached(level) || (track == EBattlePassTrack::Premium && !_state.IsPremiumActivated())) {
+    if (!_progress.IsLevelReached(level) ||
+        (track == EBattlePassTrack::Premium && !_state.IsPremiumActivated())) {
         return EBattlePassRewardState::Locked;
     }
     return EBattlePassRewardState::Claimable;
@@ -26,7 +27,8 @@ bool BattlePassRewardsProvider::IsEndlessRewardClaimable() const {
 bool BattlePassRewardsProvider::HasClaimableLevelRewards() const {
     const int reached = _progress.GetReachedLevel();
     for (int level = 1; level <= reached; ++level) {
-        if (IsRewardClaimable(level, EBattlePassTrack::Free) || IsRewardClaimable(level, EBattlePassTrack::Premium)) {
+        if (IsRewardClaimable(level, EBattlePassTrack::Free) ||
+            IsRewardClaimable(level, EBattlePassTrack::Premium)) {
             return true;
         }
     }

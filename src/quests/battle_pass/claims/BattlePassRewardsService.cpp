@@ -17,7 +17,8 @@ constexpr const char* Placement = "battle_pass";
 }  // namespace
 
 void BattlePassRewardsService::Claim(int level, EBattlePassTrack track, std::function<void()> completed) {
-    ClaimRewardsAndShow(_claims.CreateClaim(level, track), EBattlePassRewardClaimReason::Manual, std::move(completed));
+    ClaimRewardsAndShow(_claims.CreateClaim(level, track), EBattlePassRewardClaimReason::Manual,
+                        std::move(completed));
 }
 
 void BattlePassRewardsService::ClaimAllAvailableRewards(std::function<void()> completed) {
@@ -26,7 +27,8 @@ void BattlePassRewardsService::ClaimAllAvailableRewards(std::function<void()> co
 }
 
 void BattlePassRewardsService::ClaimEndlessReward(std::function<void()> completed) {
-    ClaimRewardsAndShow(_claims.CreateEndlessClaim(), EBattlePassRewardClaimReason::Manual, std::move(completed));
+    ClaimRewardsAndShow(_claims.CreateEndlessClaim(), EBattlePassRewardClaimReason::Manual,
+                        std::move(completed));
 }
 
 void BattlePassRewardsService::ClaimRewardsAndShow(const std::vector<BattlePassRewardClaim>& claims,
@@ -39,15 +41,17 @@ void BattlePassRewardsService::ClaimRewardsAndShow(const std::vector<BattlePassR
     _presenter.Show(rewards, std::move(completed));
 }
 
-BattlePassRewardsService::Rewards BattlePassRewardsService::CollectAvailableRewardsForSeasonEnd() {
+BattlePassRewardsService::Rewards BattlePassRewardsService::CollectAvailableRewardsForSeasonEnd(
+    const std::function<void()>& beforeCommit) {
     const std::vector<BattlePassRewardClaim> claims = _claims.CreateAllAvailableClaims();
-    Rewards rewards = ClaimRewards(claims);
+    Rewards rewards = ClaimRewards(claims, beforeCommit);
     static const std::vector<BattlePassRewardClaim> None;
     RewardsClaimed.Invoke(rewards.empty() ? None : claims, EBattlePassRewardClaimReason::SeasonEnd);
     return rewards;
 }
 
-BattlePassRewardsService::Rewards BattlePassRewardsService::ClaimRewards(std::span<const BattlePassRewardClaim> claims) {
+BattlePassRewardsService::Rewards BattlePassRewardsService::ClaimRewards(
+    std::span<const BattlePassRewardClaim> claims, const std::function<void()>& beforeCommit) {
     Rewards rewards;
     if (claims.empty()) {
         return rewards;
@@ -56,8 +60,9 @@ BattlePassRewardsService::Rewards BattlePassRewardsService::ClaimRewards(std::sp
     for (const BattlePassRewardClaim& claim : claims) {
         std::string error;
         if (!project::Rewards::RewardsCollector::IsGrantable(claim.Reward, error)) {
-            platform::Log::Error("BattlePassRewardsService", "ClaimRewards",
-                                 "level " + std::to_string(claim.Level) + ": " + error + "; nothing was claimed");
+            platform::Log::Error(
+                "BattlePassRewardsService", "ClaimRewards",
+                "level " + std::to_string(claim.Level) + ": " + error + "; nothing was claimed");
             return {};
         }
         rewards.push_back(claim.Reward);
@@ -67,6 +72,9 @@ BattlePassRewardsService::Rewards BattlePassRewardsService::ClaimRewards(std::sp
     // the level of the last claim.
     const BattlePassRuntimeData before = _state.Data();
     _state.WriteRewardsClaimed(claims);
+    if (beforeCommit) {
+        beforeCommit();
+    }
     if (!_collector.CollectRewards(rewards, ResourceType, ResourceId, claims.back().Level, Placement)) {
         _state.Restore(before);
         return {};

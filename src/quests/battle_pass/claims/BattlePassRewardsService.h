@@ -32,7 +32,8 @@ public:
     using Inject = platform::di::Inject<BattlePassStateService&, const BattlePassRewardClaimsFactory&,
                                         project::Rewards::RewardsCollector&, BattlePassRewardsPresenter&>;
     BattlePassRewardsService(BattlePassStateService& state, const BattlePassRewardClaimsFactory& claims,
-                             project::Rewards::RewardsCollector& collector, BattlePassRewardsPresenter& presenter)
+                             project::Rewards::RewardsCollector& collector,
+                             BattlePassRewardsPresenter& presenter)
         : _state(state), _claims(claims), _collector(collector), _presenter(presenter) {}
     BattlePassRewardsService(const BattlePassRewardsService&) = delete;
     BattlePassRewardsService& operator=(const BattlePassRewardsService&) = delete;
@@ -41,16 +42,22 @@ public:
     void ClaimAllAvailableRewards(std::function<void()> completed = {});
     void ClaimEndlessReward(std::function<void()> completed = {});
     // Grants, raises RewardsClaimed (also for an empty list), then shows what was granted.
-    void ClaimRewardsAndShow(const std::vector<BattlePassRewardClaim>& claims, EBattlePassRewardClaimReason reason,
-                             std::function<void()> completed);
+    void ClaimRewardsAndShow(const std::vector<BattlePassRewardClaim>& claims,
+                             EBattlePassRewardClaimReason reason, std::function<void()> completed);
     // Grants everything claimable with reason SeasonEnd and returns it without showing it.
-    Rewards CollectAvailableRewardsForSeasonEnd();
+    // beforeCommit (when given) runs after the claimed record is written and before the one commit of
+    // the grant, so what it writes to the store is committed with the rewards (the next season's
+    // record); with nothing to grant it is not called.
+    Rewards CollectAvailableRewardsForSeasonEnd(const std::function<void()>& beforeCommit = {});
     // The granted rewards in claim order; empty (nothing changed) for an empty list or a refused grant.
-    Rewards ClaimRewards(std::span<const BattlePassRewardClaim> claims);
+    Rewards ClaimRewards(std::span<const BattlePassRewardClaim> claims) { return ClaimRewards(claims, {}); }
 
     RewardsClaimedDelegate RewardsClaimed;
 
 private:
+    Rewards ClaimRewards(std::span<const BattlePassRewardClaim> claims,
+                         const std::function<void()>& beforeCommit);
+
     BattlePassStateService& _state;
     const BattlePassRewardClaimsFactory& _claims;
     project::Rewards::RewardsCollector& _collector;

@@ -12,9 +12,10 @@ bool SameReward(const project::Rewards::RewardDataPtr& a, const project::Rewards
 }
 
 bool SameSeason(const BattlePassSeasonDefinition& a, const BattlePassSeasonDefinition& b) {
-    return a.Id() == b.Id() && a.AnchorUtc() == b.AnchorUtc() && a.AvailableFromLevel() == b.AvailableFromLevel() &&
-           a.PremiumProductId() == b.PremiumProductId() && a.DurationType() == b.DurationType() &&
-           a.DurationDays() == b.DurationDays() && a.Contents() == b.Contents();
+    return a.Id() == b.Id() && a.AnchorUtc() == b.AnchorUtc() &&
+           a.AvailableFromLevel() == b.AvailableFromLevel() && a.PremiumProductId() == b.PremiumProductId() &&
+           a.DurationType() == b.DurationType() && a.DurationDays() == b.DurationDays() &&
+           a.Contents() == b.Contents();
 }
 
 bool SameProgression(const BattlePassProgressionDefinition& a, const BattlePassProgressionDefinition& b) {
@@ -25,7 +26,8 @@ bool SameProgression(const BattlePassProgressionDefinition& a, const BattlePassP
         const BattlePassLevelDefinition& x = a.Levels()[i];
         const BattlePassLevelDefinition& y = b.Levels()[i];
         if (x.RequiredPoints() != y.RequiredPoints() || x.HardCost() != y.HardCost() ||
-            !SameReward(x.FreeReward(), y.FreeReward()) || !SameReward(x.PremiumReward(), y.PremiumReward())) {
+            !SameReward(x.FreeReward(), y.FreeReward()) ||
+            !SameReward(x.PremiumReward(), y.PremiumReward())) {
             return false;
         }
     }
@@ -76,7 +78,8 @@ void BattlePassCatalogConfig::SetBalance(Seasons_t seasons, Progressions_t progr
 
 bool BattlePassCatalogConfig::HasSameBalance(const Seasons_t& seasons, const Progressions_t& progressions,
                                              const EndlessRewards_t& endlessRewards) const {
-    return SameList(_seasonConfigs, seasons, SameSeason) && SameList(_progressions, progressions, SameProgression) &&
+    return SameList(_seasonConfigs, seasons, SameSeason) &&
+           SameList(_progressions, progressions, SameProgression) &&
            SameList(_endlessRewards, endlessRewards, SameEndless);
 }
 

@@ -15,7 +15,8 @@ namespace brevok::BattlePass {
 
 class BattlePassRemoteConfigData {
 public:
-    explicit BattlePassRemoteConfigData(int premiumValuePercent = 0) : _premiumValuePercent(premiumValuePercent) {}
+    explicit BattlePassRemoteConfigData(int premiumValuePercent = 0)
+        : _premiumValuePercent(premiumValuePercent) {}
     // The premium value percentage shown on the premium button when the remote value is absent.
     [[nodiscard]] int PremiumValuePercent() const { return _premiumValuePercent; }
 

@@ -53,7 +53,8 @@ private:
 
 class BattlePassEndlessRewardDefinition {
 public:
-    BattlePassEndlessRewardDefinition(std::string id, int requiredPoints, project::Rewards::RewardDataPtr reward)
+    BattlePassEndlessRewardDefinition(std::string id, int requiredPoints,
+                                      project::Rewards::RewardDataPtr reward)
         : _id(std::move(id)), _requiredPoints(requiredPoints), _reward(std::move(reward)) {}
 
     [[nodiscard]] const std::string& Id() const { return _id; }
@@ -71,7 +72,8 @@ class BattlePassSeasonDefinition {
 public:
     class ContentBinding {
     public:
-        ContentBinding(std::string progressionId, std::string endlessRewardId, std::string titleLocalizationKey)
+        ContentBinding(std::string progressionId, std::string endlessRewardId,
+                       std::string titleLocalizationKey)
             : _progressionId(std::move(progressionId)),
               _endlessRewardId(std::move(endlessRewardId)),
               _titleLocalizationKey(std::move(titleLocalizationKey)) {}

@@ -18,7 +18,8 @@ bool BattlePassLevelPurchaseService::TryBuyNextLevel() {
     if (next > _progress.GetMaxLevel()) {
         return false;
     }
-    const int points = _currentSeason.GetLevel(next).RequiredPoints() - _currentSeason.GetLevel(reached).RequiredPoints();
+    const int points =
+        _currentSeason.GetLevel(next).RequiredPoints() - _currentSeason.GetLevel(reached).RequiredPoints();
     const int cost = _currentSeason.GetLevel(next).HardCost();
     Quenby::Currencies::Currency* hard = _currencies.GetCurrency(HardCurrencyId);
     if (hard == nullptr || !hard->IsEnough(cost)) {

@@ -25,10 +25,15 @@ public:
     using Inject = platform::di::Inject<BattlePassPointsService&, const BattlePassProgressProvider&,
                                         BattlePassStateService&, const BattlePassCurrentSeasonProvider&,
                                         Quenby::Currencies::CurrencyManager&>;
-    BattlePassLevelPurchaseService(BattlePassPointsService& points, const BattlePassProgressProvider& progress,
-                                   BattlePassStateService& state, const BattlePassCurrentSeasonProvider& currentSeason,
+    BattlePassLevelPurchaseService(BattlePassPointsService& points,
+                                   const BattlePassProgressProvider& progress, BattlePassStateService& state,
+                                   const BattlePassCurrentSeasonProvider& currentSeason,
                                    Quenby::Currencies::CurrencyManager& currencies)
-        : _points(points), _progress(progress), _state(state), _currentSeason(currentSeason), _currencies(currencies) {}
+        : _points(points),
+          _progress(progress),
+          _state(state),
+          _currentSeason(currentSeason),
+          _currencies(currencies) {}
     BattlePassLevelPurchaseService(const BattlePassLevelPurchaseService&) = delete;
     BattlePassLevelPurchaseService& operator=(const BattlePassLevelPurchaseService&) = delete;
 

@@ -25,10 +25,12 @@ BattlePassPremiumActivationService::BattlePassPremiumActivationService(
     if (!_store.HasKey(CountedTransactionsKey)) {
         return;
     }
-    const nlohmann::json json = nlohmann::json::parse(_store.GetString(CountedTransactionsKey), nullptr, false);
+    const nlohmann::json json =
+        nlohmann::json::parse(_store.GetString(CountedTransactionsKey), nullptr, false);
     if (json.is_discarded() || !json.is_array()) {
-        platform::Log::Error(ClassName, ClassName,
-                             std::string("the saved '") + CountedTransactionsKey + "' does not parse; it starts empty");
+        platform::Log::Error(
+            ClassName, ClassName,
+            std::string("the saved '") + CountedTransactionsKey + "' does not parse; it starts empty");
         return;
     }
     for (const nlohmann::json& id : json) {
@@ -75,7 +77,8 @@ void BattlePassPremiumActivationService::ActivateUncountedPremium() {
         _store.Save();
         return;
     }
-    platform::Log::Info(ClassName, "Initialize", "a paid premium not yet applied activates the running season's");
+    platform::Log::Info(ClassName, "Initialize",
+                        "a paid premium not yet applied activates the running season's");
     ActivatePremium();
 }
 

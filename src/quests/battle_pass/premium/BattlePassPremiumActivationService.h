@@ -32,9 +32,11 @@ class BattlePassPremiumActivationService final : public platform::di::IInitializ
 public:
     static constexpr const char* CountedTransactionsKey = "battle_pass.premium_transactions";
 
-    using Inject = platform::di::Inject<BattlePassStateService&, BattlePassPremiumPurchaseService&,
-                                        const IAPs::Registry::IAPPurchaseRegistry&, platform::ISettingsStore&>;
-    BattlePassPremiumActivationService(BattlePassStateService& state, BattlePassPremiumPurchaseService& purchase,
+    using Inject =
+        platform::di::Inject<BattlePassStateService&, BattlePassPremiumPurchaseService&,
+                             const IAPs::Registry::IAPPurchaseRegistry&, platform::ISettingsStore&>;
+    BattlePassPremiumActivationService(BattlePassStateService& state,
+                                       BattlePassPremiumPurchaseService& purchase,
                                        const IAPs::Registry::IAPPurchaseRegistry& registry,
                                        platform::ISettingsStore& store);
     BattlePassPremiumActivationService(const BattlePassPremiumActivationService&) = delete;

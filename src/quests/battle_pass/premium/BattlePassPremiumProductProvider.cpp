@@ -10,13 +10,15 @@ namespace brevok::BattlePass {
 Quenby::Purchases::ProductData BattlePassPremiumProductProvider::GetProduct() const {
     Quenby::Purchases::ProductData product;
     if (!TryGetProduct(product)) {
-        throw std::logic_error("Battle Pass premium product is not configured: " + _currentSeason.GetPremiumProductId());
+        throw std::logic_error("Battle Pass premium product is not configured: " +
+                               _currentSeason.GetPremiumProductId());
     }
     return product;
 }
 
 bool BattlePassPremiumProductProvider::TryGetProduct(Quenby::Purchases::ProductData& product) const {
-    return _currentSeason.HasSeason() && _purchases.TryGetProduct(_currentSeason.GetPremiumProductId(), product);
+    return _currentSeason.HasSeason() &&
+           _purchases.TryGetProduct(_currentSeason.GetPremiumProductId(), product);
 }
 
 }  // namespace brevok::BattlePass

@@ -14,7 +14,8 @@ class BattlePassCurrentSeasonProvider;
 
 class BattlePassPremiumProductProvider {
 public:
-    using Inject = platform::di::Inject<const BattlePassCurrentSeasonProvider&, Quenby::Purchases::IPurchasesFacade&>;
+    using Inject =
+        platform::di::Inject<const BattlePassCurrentSeasonProvider&, Quenby::Purchases::IPurchasesFacade&>;
     BattlePassPremiumProductProvider(const BattlePassCurrentSeasonProvider& currentSeason,
                                      Quenby::Purchases::IPurchasesFacade& purchases)
         : _currentSeason(currentSeason), _purchases(purchases) {}

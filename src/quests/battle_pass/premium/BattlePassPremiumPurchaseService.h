@@ -21,12 +21,14 @@ class BattlePassStateService;
 class BattlePassAvailabilityService;
 class BattlePassCurrentSeasonProvider;
 
-class BattlePassPremiumPurchaseService final : public platform::di::IInitializable, public platform::di::IDisposable {
+class BattlePassPremiumPurchaseService final : public platform::di::IInitializable,
+                                               public platform::di::IDisposable {
 public:
     static constexpr const char* Placement = "battle_pass";
 
-    using Inject = platform::di::Inject<const BattlePassStateService&, const BattlePassAvailabilityService&,
-                                        const BattlePassCurrentSeasonProvider&, Quenby::Purchases::IPurchasesFacade&>;
+    using Inject =
+        platform::di::Inject<const BattlePassStateService&, const BattlePassAvailabilityService&,
+                             const BattlePassCurrentSeasonProvider&, Quenby::Purchases::IPurchasesFacade&>;
     BattlePassPremiumPurchaseService(const BattlePassStateService& state,
                                      const BattlePassAvailabilityService& availability,
                                      const BattlePassCurrentSeasonProvider& currentSeason,

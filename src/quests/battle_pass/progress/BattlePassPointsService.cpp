@@ -14,7 +14,8 @@ void BattlePassPointsService::AddPoints(int amount, int purchasedLevel) {
 void BattlePassPointsService::AnnouncePointsAdded(int levelBefore, int purchasedLevel) {
     const int after = _progress.GetReachedLevel();
     for (int level = levelBefore + 1; level <= after; ++level) {
-        LevelReached.Invoke(level, level == purchasedLevel ? EBattlePassLevelUpSource::Buy : EBattlePassLevelUpSource::Earn);
+        LevelReached.Invoke(
+            level, level == purchasedLevel ? EBattlePassLevelUpSource::Buy : EBattlePassLevelUpSource::Earn);
     }
     PointsChanged.Invoke();
 }

@@ -50,7 +50,8 @@ int BattlePassProgressProvider::GetEndlessRewardRequiredPoints() const {
     return _currentSeason.GetEndlessReward().RequiredPoints();
 }
 
-int BattlePassProgressProvider::CalculateClaimableEndlessRewardsCount(int availablePoints, int requiredPoints) const {
+int BattlePassProgressProvider::CalculateClaimableEndlessRewardsCount(int availablePoints,
+                                                                      int requiredPoints) const {
     const int earned = requiredPoints == 0 ? 0 : availablePoints / requiredPoints;
     return earned - _state.ClaimedEndlessRewardsCount();
 }
@@ -75,7 +76,8 @@ BattlePassProgressSegment BattlePassProgressProvider::GetCurrentProgressSegment(
     return GetProgressSegment(_state.Points());
 }
 
-BattlePassProgressSegment BattlePassProgressProvider::GetLevelProgressSegment(int reachedLevel, int points) const {
+BattlePassProgressSegment BattlePassProgressProvider::GetLevelProgressSegment(int reachedLevel,
+                                                                              int points) const {
     const int base = _currentSeason.GetLevel(reachedLevel).RequiredPoints();
     const int next = _currentSeason.GetLevel(reachedLevel + 1).RequiredPoints();
     return {points - base, next - base};

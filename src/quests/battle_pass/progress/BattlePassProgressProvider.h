@@ -13,7 +13,8 @@ class BattlePassCurrentSeasonProvider;
 
 class BattlePassProgressProvider {
 public:
-    using Inject = platform::di::Inject<const BattlePassStateService&, const BattlePassCurrentSeasonProvider&>;
+    using Inject =
+        platform::di::Inject<const BattlePassStateService&, const BattlePassCurrentSeasonProvider&>;
     BattlePassProgressProvider(const BattlePassStateService& state,
                                const BattlePassCurrentSeasonProvider& currentSeason)
         : _state(state), _currentSeason(currentSeason) {}

@@ -65,7 +65,8 @@ bool BattlePassRuntimeData::TryLoad(std::string_view text, BattlePassRuntimeData
     const bool ok = ReadMember(json, "SeasonDefinitionId", read.SeasonDefinitionId) &&
                     ReadMember(json, "SeasonStartUtcTicks", read.SeasonStartUtcTicks) &&
                     ReadMember(json, "SeasonEndUtcTicks", read.SeasonEndUtcTicks) &&
-                    ReadMember(json, "SeasonNumber", read.SeasonNumber) && ReadMember(json, "Points", read.Points) &&
+                    ReadMember(json, "SeasonNumber", read.SeasonNumber) &&
+                    ReadMember(json, "Points", read.Points) &&
                     ReadMember(json, "IsPremiumActivated", read.IsPremiumActivated) &&
                     ReadMember(json, "ClaimedFreeTrackLevels", read.ClaimedFreeTrackLevels) &&
                     ReadMember(json, "ClaimedPremiumTrackLevels", read.ClaimedPremiumTrackLevels) &&

@@ -11,8 +11,9 @@ bool BattlePassRuntimeRepository::TryLoad(BattlePassRuntimeData& data) const {
         return false;
     }
     if (!BattlePassRuntimeData::TryLoad(_store.GetString(SaveKey), data)) {
-        platform::Log::Error("BattlePassRuntimeRepository", "TryLoad",
-                             std::string("the saved '") + SaveKey + "' does not parse; it starts from the empty record");
+        platform::Log::Error(
+            "BattlePassRuntimeRepository", "TryLoad",
+            std::string("the saved '") + SaveKey + "' does not parse; it starts from the empty record");
         data = BattlePassRuntimeData::Empty();
         return false;
     }

@@ -9,7 +9,8 @@
 
 namespace brevok::BattlePass {
 
-BattlePassStateService::BattlePassStateService(BattlePassRuntimeRepository& repository) : _repository(repository) {
+BattlePassStateService::BattlePassStateService(BattlePassRuntimeRepository& repository)
+    : _repository(repository) {
     if (!_repository.TryLoad(_data)) {
         _data = BattlePassRuntimeData::Empty();
         Save();
@@ -67,8 +68,8 @@ void BattlePassStateService::Apply(std::span<const BattlePassRewardClaim> claims
             ++_data.ClaimedEndlessRewardsCount;
             continue;
         }
-        std::vector<int>& levels =
-            claim.Track == EBattlePassTrack::Premium ? _data.ClaimedPremiumTrackLevels : _data.ClaimedFreeTrackLevels;
+        std::vector<int>& levels = claim.Track == EBattlePassTrack::Premium ? _data.ClaimedPremiumTrackLevels
+                                                                            : _data.ClaimedFreeTrackLevels;
         if (std::find(levels.begin(), levels.end(), claim.Level) == levels.end()) {
             levels.push_back(claim.Level);
         }
@@ -84,6 +85,10 @@ void BattlePassStateService::StartSeason(const BattlePassSeason& season) {
     _data = BattlePassRuntimeData::FromSeason(season);
     Save();
     SeasonChanged.Invoke();
+}
+
+void BattlePassStateService::WriteSeasonRecord(const BattlePassSeason& season) {
+    _repository.Write(BattlePassRuntimeData::FromSeason(season));
 }
 
 void BattlePassStateService::Reset() {

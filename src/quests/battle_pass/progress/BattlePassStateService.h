@@ -57,6 +57,9 @@ public:
     void Restore(const BattlePassRuntimeData& data);
     // The new season's fresh record; saved; SeasonChanged.
     void StartSeason(const BattlePassSeason& season);
+    // Writes the season's fresh record to the store without committing it or changing the record
+    // this service answers from; the StartSeason that follows makes it the running one.
+    void WriteSeasonRecord(const BattlePassSeason& season);
     // The empty record; saved; SeasonChanged.
     void Reset();
     void Save();

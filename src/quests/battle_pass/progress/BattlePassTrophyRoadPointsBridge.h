@@ -16,10 +16,11 @@ namespace brevok::BattlePass {
 class BattlePassPointsService;
 class BattlePassAvailabilityService;
 
-class BattlePassTrophyRoadPointsBridge final : public platform::di::IInitializable, public platform::di::IDisposable {
+class BattlePassTrophyRoadPointsBridge final : public platform::di::IInitializable,
+                                               public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<Dravik::Quests::TrophyRoad::TrophyRoadPointsService&, BattlePassPointsService&,
-                                        const BattlePassAvailabilityService&>;
+    using Inject = platform::di::Inject<Dravik::Quests::TrophyRoad::TrophyRoadPointsService&,
+                                        BattlePassPointsService&, const BattlePassAvailabilityService&>;
     BattlePassTrophyRoadPointsBridge(Dravik::Quests::TrophyRoad::TrophyRoadPointsService& trophyPoints,
                                      BattlePassPointsService& points,
                                      const BattlePassAvailabilityService& availability)

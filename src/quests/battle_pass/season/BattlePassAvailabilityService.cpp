@@ -15,7 +15,8 @@ BattlePassAvailabilityService::BattlePassAvailabilityService(
     const BattlePassSchedule& schedule, BattlePassStateService& state,
     const BattlePassCurrentSeasonProvider& currentSeason, const BattlePassCatalogProvider& catalog,
     Gameplays::ILevelProvider& level, Dravik::Quests::QuestSystemsController& questSystems,
-    const Dravik::Quests::QuestsCollectionIdContainer& collectionIds, const BattlePassRemoteConfig& remoteConfig)
+    const Dravik::Quests::QuestsCollectionIdContainer& collectionIds,
+    const BattlePassRemoteConfig& remoteConfig)
     : _schedule(schedule),
       _state(state),
       _currentSeason(currentSeason),
@@ -28,7 +29,8 @@ BattlePassAvailabilityService::BattlePassAvailabilityService(
 void BattlePassAvailabilityService::Initialize() {
     _subscriptions.Add(_state.SeasonChanged, [this] { Recompute(); });
     _subscriptions.Add(_level.LevelNumChanged, [this](int) { Recompute(); });
-    _subscriptions.Add(_questSystems.QuestSystemStateChanged, [this](const std::string&, bool) { Recompute(); });
+    _subscriptions.Add(_questSystems.QuestSystemStateChanged,
+                       [this](const std::string&, bool) { Recompute(); });
     Recompute();
 }
 
@@ -49,12 +51,14 @@ bool BattlePassAvailabilityService::IsUnlocked(int availableFromLevel) const {
 }
 
 bool BattlePassAvailabilityService::CanStartSeason(app::DateTime utcNow) const {
-    return _catalog.HasActiveDefinition() && IsUnlocked(_catalog.GetActiveDefinition().AvailableFromLevel()) &&
+    return _catalog.HasActiveDefinition() &&
+           IsUnlocked(_catalog.GetActiveDefinition().AvailableFromLevel()) &&
            _schedule.CanStartSeason(utcNow);
 }
 
 void BattlePassAvailabilityService::Recompute() {
-    const bool available = _currentSeason.HasSeason() && IsUnlocked(_currentSeason.GetSeason().AvailableFromLevel);
+    const bool available =
+        _currentSeason.HasSeason() && IsUnlocked(_currentSeason.GetSeason().AvailableFromLevel);
     if (available == _isAvailable) {
         return;
     }

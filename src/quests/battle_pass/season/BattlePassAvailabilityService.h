@@ -27,13 +27,13 @@ class BattlePassCurrentSeasonProvider;
 class BattlePassCatalogProvider;
 class BattlePassRemoteConfig;
 
-class BattlePassAvailabilityService final : public platform::di::IInitializable, public platform::di::IDisposable {
+class BattlePassAvailabilityService final : public platform::di::IInitializable,
+                                            public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<const BattlePassSchedule&, BattlePassStateService&,
-                                        const BattlePassCurrentSeasonProvider&, const BattlePassCatalogProvider&,
-                                        Gameplays::ILevelProvider&, Dravik::Quests::QuestSystemsController&,
-                                        const Dravik::Quests::QuestsCollectionIdContainer&,
-                                        const BattlePassRemoteConfig&>;
+    using Inject = platform::di::Inject<
+        const BattlePassSchedule&, BattlePassStateService&, const BattlePassCurrentSeasonProvider&,
+        const BattlePassCatalogProvider&, Gameplays::ILevelProvider&, Dravik::Quests::QuestSystemsController&,
+        const Dravik::Quests::QuestsCollectionIdContainer&, const BattlePassRemoteConfig&>;
     BattlePassAvailabilityService(const BattlePassSchedule& schedule, BattlePassStateService& state,
                                   const BattlePassCurrentSeasonProvider& currentSeason,
                                   const BattlePassCatalogProvider& catalog, Gameplays::ILevelProvider& level,

@@ -10,11 +10,12 @@ namespace brevok::BattlePass {
 namespace {
 
 template <class T>
-void Index(const std::vector<T>& items, const char* what, std::map<std::string, std::size_t, std::less<>>& index) {
+void Index(const std::vector<T>& items, const char* what,
+           std::map<std::string, std::size_t, std::less<>>& index) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!index.emplace(items[i].Id(), i).second) {
-            throw std::invalid_argument("BattlePassCatalogProvider: duplicate " + std::string(what) + " id '" +
-                                        items[i].Id() + "'");
+            throw std::invalid_argument("BattlePassCatalogProvider: duplicate " + std::string(what) +
+                                        " id '" + items[i].Id() + "'");
         }
     }
 }
@@ -29,7 +30,9 @@ const T* Find(const std::vector<T>& items, const std::map<std::string, std::size
 }  // namespace
 
 BattlePassCatalogProvider::BattlePassCatalogProvider(const BattlePassCatalogConfig& config)
-    : _seasons(config.Seasons()), _progressions(config.Progressions()), _endlessRewards(config.EndlessRewards()) {
+    : _seasons(config.Seasons()),
+      _progressions(config.Progressions()),
+      _endlessRewards(config.EndlessRewards()) {
     if (_seasons.empty()) {
         platform::Log::Error("BattlePassCatalogProvider", "BattlePassCatalogProvider",
                              "the catalogue holds no season definition; no season can start");
@@ -47,7 +50,8 @@ const BattlePassSeasonDefinition& BattlePassCatalogProvider::GetActiveDefinition
 const BattlePassSeasonDefinition& BattlePassCatalogProvider::GetDefinition(std::string_view configId) const {
     const BattlePassSeasonDefinition* definition = nullptr;
     if (!TryGetDefinition(configId, definition)) {
-        throw std::out_of_range("BattlePassCatalogProvider: no season definition '" + std::string(configId) + "'");
+        throw std::out_of_range("BattlePassCatalogProvider: no season definition '" + std::string(configId) +
+                                "'");
     }
     return *definition;
 }
@@ -68,7 +72,8 @@ BattlePassSeason BattlePassCatalogProvider::GetSeason(std::string_view configId,
     return season;
 }
 
-bool BattlePassCatalogProvider::TryGetContent(std::string_view configId, int seasonNumber, Content& content) const {
+bool BattlePassCatalogProvider::TryGetContent(std::string_view configId, int seasonNumber,
+                                              Content& content) const {
     content = {};
     const BattlePassSeasonDefinition* definition = nullptr;
     if (!TryGetDefinition(configId, definition) || definition->Contents().empty()) {
@@ -77,7 +82,8 @@ bool BattlePassCatalogProvider::TryGetContent(std::string_view configId, int sea
     const int count = static_cast<int>(definition->Contents().size());
     // Season numbers start at 1; a number below that still picks a binding.
     const int index = ((seasonNumber - 1) % count + count) % count;
-    const BattlePassSeasonDefinition::ContentBinding& binding = definition->Contents()[static_cast<std::size_t>(index)];
+    const BattlePassSeasonDefinition::ContentBinding& binding =
+        definition->Contents()[static_cast<std::size_t>(index)];
     const BattlePassProgressionDefinition* progression =
         Find(_progressions, _progressionsById, binding.ProgressionId());
     const BattlePassEndlessRewardDefinition* endless =
@@ -89,8 +95,9 @@ bool BattlePassCatalogProvider::TryGetContent(std::string_view configId, int sea
     return true;
 }
 
-bool BattlePassCatalogProvider::TryGetSeason(std::string_view configId, int seasonNumber, app::DateTime startUtc,
-                                             app::DateTime endUtc, BattlePassSeason& season) const {
+bool BattlePassCatalogProvider::TryGetSeason(std::string_view configId, int seasonNumber,
+                                             app::DateTime startUtc, app::DateTime endUtc,
+                                             BattlePassSeason& season) const {
     Content content;
     if (!TryGetContent(configId, seasonNumber, content)) {
         return false;

@@ -29,7 +29,7 @@ bool BattlePassCurrentSeasonProvider::HasSeason() const {
         return false;
     }
     BattlePassCatalogProvider::Content content;
-    if (_catalog.TryGetContent(_state.SeasonDefinitionId(), _state.SeasonNumber(), content)) {
+    if (TryGetContent(content)) {
         return true;
     }
     if (_reportedMissingId != _state.SeasonDefinitionId()) {
@@ -42,8 +42,8 @@ bool BattlePassCurrentSeasonProvider::HasSeason() const {
 }
 
 BattlePassSeason BattlePassCurrentSeasonProvider::GetSeason() const {
-    return _catalog.GetSeason(_state.SeasonDefinitionId(), _state.SeasonNumber(), Utc(_state.SeasonStartUtcTicks()),
-                              Utc(_state.SeasonEndUtcTicks()));
+    return _catalog.GetSeason(_state.SeasonDefinitionId(), _state.SeasonNumber(),
+                              Utc(_state.SeasonStartUtcTicks()), Utc(_state.SeasonEndUtcTicks()));
 }
 
 int BattlePassCurrentSeasonProvider::GetSeasonNumber() const {
@@ -70,9 +70,19 @@ const BattlePassEndlessRewardDefinition& BattlePassCurrentSeasonProvider::GetEnd
     return *Content().EndlessReward;
 }
 
+bool BattlePassCurrentSeasonProvider::TryGetContent(BattlePassCatalogProvider::Content& content) const {
+    if (_cachedId != _state.SeasonDefinitionId() || _cachedNumber != _state.SeasonNumber()) {
+        _cachedId = _state.SeasonDefinitionId();
+        _cachedNumber = _state.SeasonNumber();
+        _cachedFound = _catalog.TryGetContent(_cachedId, _cachedNumber, _cachedContent);
+    }
+    content = _cachedContent;
+    return _cachedFound;
+}
+
 BattlePassCatalogProvider::Content BattlePassCurrentSeasonProvider::Content() const {
     BattlePassCatalogProvider::Content content;
-    if (!_catalog.TryGetContent(_state.SeasonDefinitionId(), _state.SeasonNumber(), content)) {
+    if (!TryGetContent(content)) {
         throw std::out_of_range("BattlePassCurrentSeasonProvider: the saved season definition '" +
                                 _state.SeasonDefinitionId() + "' or its content is not in the catalogue");
     }
@@ -85,12 +95,13 @@ const project::Rewards::RewardDataPtr& BattlePassCurrentSeasonProvider::GetEndle
 
 const BattlePassLevelDefinition& BattlePassCurrentSeasonProvider::GetLevel(int level) const {
     const BattlePassProgressionDefinition& progression = GetProgression();
-    assert(level >= 1 && level <= progression.MaxLevel() && "BattlePassCurrentSeasonProvider->GetLevel: out of range");
+    assert(level >= 1 && level <= progression.MaxLevel() &&
+           "BattlePassCurrentSeasonProvider->GetLevel: out of range");
     return progression.Levels()[static_cast<std::size_t>(level - 1)];
 }
 
-const project::Rewards::RewardDataPtr& BattlePassCurrentSeasonProvider::GetLevelReward(int level,
-                                                                                     EBattlePassTrack track) const {
+const project::Rewards::RewardDataPtr& BattlePassCurrentSeasonProvider::GetLevelReward(
+    int level, EBattlePassTrack track) const {
     switch (track) {
         case EBattlePassTrack::Free:
             return GetLevel(level).FreeReward();

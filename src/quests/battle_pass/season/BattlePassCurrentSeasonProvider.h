@@ -34,14 +34,22 @@ public:
     // Level level (1-based) of the progression; out of range asserts.
     [[nodiscard]] const BattlePassLevelDefinition& GetLevel(int level) const;
     // The level's reward of that track; another track throws std::out_of_range naming "track".
-    [[nodiscard]] const project::Rewards::RewardDataPtr& GetLevelReward(int level, EBattlePassTrack track) const;
+    [[nodiscard]] const project::Rewards::RewardDataPtr& GetLevelReward(int level,
+                                                                        EBattlePassTrack track) const;
 
 private:
     // The saved season's content; throws std::out_of_range when the catalogue lacks it.
     [[nodiscard]] BattlePassCatalogProvider::Content Content() const;
+    // The catalogue's lookup for the saved definition and number, repeated only when either changed:
+    // the catalogue provider never changes, and a snapshot asks for every level.
+    bool TryGetContent(BattlePassCatalogProvider::Content& content) const;
 
     BattlePassStateService& _state;
     mutable std::string _reportedMissingId;
+    mutable std::string _cachedId;
+    mutable int _cachedNumber = 0;
+    mutable bool _cachedFound = false;
+    mutable BattlePassCatalogProvider::Content _cachedContent;
     const BattlePassCatalogProvider& _catalog;
 };
 

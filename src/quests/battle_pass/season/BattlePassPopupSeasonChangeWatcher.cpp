@@ -29,11 +29,18 @@ platform::Task<void> BattlePassPopupSeasonChangeWatcher::WatchAsync(platform::Ca
         while (!token.IsCancellationRequested() && _state.HasSeason()) {
             // The season end is compared with the clock on every frame, so a wall-clock change counts.
             co_await platform::WaitUntil(
-                [this] { return _clock.Now().ToUniversalTime().Ticks() >= _state.SeasonEndUtcTicks(); }, token);
+                [this] { return _clock.Now().ToUniversalTime().Ticks() >= _state.SeasonEndUtcTicks(); },
+                token);
             if (token.IsCancellationRequested()) {
                 break;
             }
+            const std::int64_t endedAt = _state.SeasonEndUtcTicks();
             co_await _flow.RunAsync();
+            // A season that could not be replaced (the pass cannot start one now) is not waited on
+            // again, or the loop would run the flow on every step.
+            if (_state.SeasonEndUtcTicks() == endedAt) {
+                break;
+            }
         }
     } catch (const platform::OperationCanceledError&) {
     }

@@ -10,7 +10,8 @@ BattlePassRemoteConfig::BattlePassRemoteConfig(Quenby::RemoteConfigs::RemoteConf
     : _storage(storages != nullptr ? storages->Find(StorageId) : nullptr) {}
 
 bool BattlePassRemoteConfig::IsEnabled() const {
-    return _storage == nullptr || Quenby::RemoteConfigs::RemoteConfigsExtensions::GetBool(*_storage, EnabledKey, true);
+    return _storage == nullptr ||
+           Quenby::RemoteConfigs::RemoteConfigsExtensions::GetBool(*_storage, EnabledKey, true);
 }
 
 int BattlePassRemoteConfig::GetPremiumValuePercent(int defaultValue) const {

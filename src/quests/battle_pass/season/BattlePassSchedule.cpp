@@ -28,8 +28,8 @@ app::DateTime BattlePassSchedule::GetSeasonEndUtc(const BattlePassSeasonDefiniti
     app::DateTime end;
     switch (definition.DurationType()) {
         case EBattlePassSeasonDurationType::Days:
-            if (!startUtc.TryAddTicks(static_cast<std::int64_t>(definition.DurationDays()) * app::DateTime::TicksPerDay,
-                                      end)) {
+            if (!startUtc.TryAddTicks(
+                    static_cast<std::int64_t>(definition.DurationDays()) * app::DateTime::TicksPerDay, end)) {
                 end = app::DateTime::MaxValue();
             }
             return app::DateTime(end.Ticks(), app::DateTimeKind::Utc);

@@ -20,25 +20,31 @@ bool BattlePassSeasonChangeService::IsSeasonChangeRequired(app::DateTime utcNow)
     return utcNow.Ticks() >= _state.SeasonEndUtcTicks();
 }
 
-bool BattlePassSeasonChangeService::TryChangeSeason(app::DateTime utcNow, BattlePassSeasonChangeResult& result) {
+bool BattlePassSeasonChangeService::TryChangeSeason(app::DateTime utcNow,
+                                                    BattlePassSeasonChangeResult& result) {
     result = {};
     if (!IsSeasonChangeRequired(utcNow) || !_schedule.HasActiveDefinition()) {
         return false;
     }
     _isSeasonChangeRequested = false;
     int endedNumber = 0;
-    std::vector<project::Rewards::RewardEntityData> rewards;
-    if (_currentSeason.HasSeason()) {
+    const bool hasUsableSeason = _currentSeason.HasSeason();
+    if (_state.HasSeason()) {
         endedNumber = _state.SeasonNumber();
-        rewards = _rewards.CollectAvailableRewardsForSeasonEnd();
+    }
+    const BattlePassSeason next = _schedule.CreateSeason(endedNumber + 1, utcNow);
+    std::vector<project::Rewards::RewardEntityData> rewards;
+    if (hasUsableSeason) {
+        // The grant commits the next season's record with it: a kill after it cannot grant again.
+        rewards =
+            _rewards.CollectAvailableRewardsForSeasonEnd([this, &next] { _state.WriteSeasonRecord(next); });
     } else if (_state.HasSeason()) {
         // Its content is unknown, so nothing of it can be granted; the numbers go on.
-        endedNumber = _state.SeasonNumber();
         platform::Log::Warning("BattlePassSeasonChangeService", "TryChangeSeason",
                                "season " + std::to_string(endedNumber) + " of the unknown definition '" +
                                    _state.SeasonDefinitionId() + "' ends without rewards");
     }
-    _state.StartSeason(_schedule.CreateSeason(endedNumber + 1, utcNow));
+    _state.StartSeason(next);
     result.EndedSeasonNumber = endedNumber;
     result.Rewards = std::move(rewards);
     return true;

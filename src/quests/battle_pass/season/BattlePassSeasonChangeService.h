@@ -18,12 +18,18 @@ class BattlePassAvailabilityService;
 
 class BattlePassSeasonChangeService {
 public:
-    using Inject = platform::di::Inject<const BattlePassSchedule&, BattlePassStateService&, BattlePassRewardsService&,
-                                        const BattlePassCurrentSeasonProvider&, const BattlePassAvailabilityService&>;
+    using Inject =
+        platform::di::Inject<const BattlePassSchedule&, BattlePassStateService&, BattlePassRewardsService&,
+                             const BattlePassCurrentSeasonProvider&, const BattlePassAvailabilityService&>;
     BattlePassSeasonChangeService(const BattlePassSchedule& schedule, BattlePassStateService& state,
-                                  BattlePassRewardsService& rewards, const BattlePassCurrentSeasonProvider& currentSeason,
+                                  BattlePassRewardsService& rewards,
+                                  const BattlePassCurrentSeasonProvider& currentSeason,
                                   const BattlePassAvailabilityService& availability)
-        : _schedule(schedule), _state(state), _rewards(rewards), _currentSeason(currentSeason), _availability(availability) {}
+        : _schedule(schedule),
+          _state(state),
+          _rewards(rewards),
+          _currentSeason(currentSeason),
+          _availability(availability) {}
     BattlePassSeasonChangeService(const BattlePassSeasonChangeService&) = delete;
     BattlePassSeasonChangeService& operator=(const BattlePassSeasonChangeService&) = delete;
 

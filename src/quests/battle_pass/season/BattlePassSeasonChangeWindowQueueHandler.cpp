@@ -25,7 +25,8 @@ bool BattlePassSeasonChangeWindowQueueHandler::ShouldShowWindow(std::string_view
     return _flow.ShouldRun();
 }
 
-void BattlePassSeasonChangeWindowQueueHandler::RequestShowWindow(std::function<void()> completed, std::string_view) {
+void BattlePassSeasonChangeWindowQueueHandler::RequestShowWindow(std::function<void()> completed,
+                                                                 std::string_view) {
     RunThenComplete(_flow, std::move(completed)).Forget();
 }
 

@@ -18,7 +18,8 @@ public:
     using Inject = platform::di::Inject<BattlePassSeasonFlowService&>;
     explicit BattlePassSeasonChangeWindowQueueHandler(BattlePassSeasonFlowService& flow) : _flow(flow) {}
     BattlePassSeasonChangeWindowQueueHandler(const BattlePassSeasonChangeWindowQueueHandler&) = delete;
-    BattlePassSeasonChangeWindowQueueHandler& operator=(const BattlePassSeasonChangeWindowQueueHandler&) = delete;
+    BattlePassSeasonChangeWindowQueueHandler& operator=(const BattlePassSeasonChangeWindowQueueHandler&) =
+        delete;
 
     [[nodiscard]] const std::string& WindowOrderId() const override { return _windowOrderId; }
     [[nodiscard]] bool BreakTheQueueOnShow() const override { return false; }

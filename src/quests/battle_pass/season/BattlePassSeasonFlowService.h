@@ -21,7 +21,8 @@ public:
     using Inject = platform::di::Inject<BattlePassSeasonChangeService&, const BattlePassAvailabilityService&,
                                         BattlePassRewardsPresenter&, BattlePassPopupService&,
                                         const Dravik::AppInfo::IDateTimeProvider&>;
-    BattlePassSeasonFlowService(BattlePassSeasonChangeService& change, const BattlePassAvailabilityService& availability,
+    BattlePassSeasonFlowService(BattlePassSeasonChangeService& change,
+                                const BattlePassAvailabilityService& availability,
                                 BattlePassRewardsPresenter& presenter, BattlePassPopupService& popup,
                                 const Dravik::AppInfo::IDateTimeProvider& clock)
         : _change(change), _availability(availability), _presenter(presenter), _popup(popup), _clock(clock) {}

@@ -2,8 +2,8 @@
 
 #include "app/info/IDateTimeProvider.h"
 #include "battle/progress/ILevelProvider.h"
-#include "quests/battle_pass/season/BattlePassCurrentSeasonProvider.h"
 #include "quests/battle_pass/season/BattlePassAvailabilityService.h"
+#include "quests/battle_pass/season/BattlePassCurrentSeasonProvider.h"
 #include "quests/battle_pass/season/BattlePassSeasonChangeService.h"
 #include "quests/library/systems/QuestSystemsController.h"
 
@@ -11,7 +11,8 @@ namespace brevok::BattlePass {
 
 void BattlePassSeasonStarter::Initialize() {
     _subscriptions.Add(_level.LevelNumChanged, [this](int) { TryStartSeason(); });
-    _subscriptions.Add(_questSystems.QuestSystemStateChanged, [this](const std::string&, bool) { TryStartSeason(); });
+    _subscriptions.Add(_questSystems.QuestSystemStateChanged,
+                       [this](const std::string&, bool) { TryStartSeason(); });
     TryStartSeason();
 }
 

@@ -25,14 +25,20 @@ class BattlePassSeasonChangeService;
 
 class BattlePassSeasonStarter final : public platform::di::IInitializable, public platform::di::IDisposable {
 public:
-    using Inject = platform::di::Inject<const BattlePassCurrentSeasonProvider&, const BattlePassAvailabilityService&,
-                                        BattlePassSeasonChangeService&, Gameplays::ILevelProvider&,
-                                        Dravik::Quests::QuestSystemsController&, const Dravik::AppInfo::IDateTimeProvider&>;
-    BattlePassSeasonStarter(const BattlePassCurrentSeasonProvider& currentSeason, const BattlePassAvailabilityService& availability,
+    using Inject = platform::di::Inject<const BattlePassCurrentSeasonProvider&,
+                                        const BattlePassAvailabilityService&, BattlePassSeasonChangeService&,
+                                        Gameplays::ILevelProvider&, Dravik::Quests::QuestSystemsController&,
+                                        const Dravik::AppInfo::IDateTimeProvider&>;
+    BattlePassSeasonStarter(const BattlePassCurrentSeasonProvider& currentSeason,
+                            const BattlePassAvailabilityService& availability,
                             BattlePassSeasonChangeService& change, Gameplays::ILevelProvider& level,
                             Dravik::Quests::QuestSystemsController& questSystems,
                             const Dravik::AppInfo::IDateTimeProvider& clock)
-        : _currentSeason(currentSeason), _availability(availability), _change(change), _level(level), _questSystems(questSystems),
+        : _currentSeason(currentSeason),
+          _availability(availability),
+          _change(change),
+          _level(level),
+          _questSystems(questSystems),
           _clock(clock) {}
     BattlePassSeasonStarter(const BattlePassSeasonStarter&) = delete;
     BattlePassSeasonStarter& operator=(const BattlePassSeasonStarter&) = delete;
@@ -40,7 +46,8 @@ public:
     void Initialize() override;
     void Dispose() override { _subscriptions.Clear(); }
 
-    // With no usable season (none, or one the catalogue lacks) and CanStartSeason now: changes the season, dropping the (empty) result.
+    // With no usable season (none, or one the catalogue lacks) and CanStartSeason now: changes the season,
+    // dropping the (empty) result.
     void TryStartSeason();
 
 private:

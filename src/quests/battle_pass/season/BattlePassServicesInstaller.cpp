@@ -14,10 +14,6 @@
 #include "offers/system/OfferSystemAnalytics.h"
 #include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
-#include "quests/library/model/QuestsCollectionIdContainer.h"
-#include "quests/library/systems/QuestSystemsController.h"
-#include "quests/trophy_road/points/TrophyRoadPointsService.h"
-#include "services/analytics/core/Analytic.h"
 #include "quests/battle_pass/analytics/BattlePassAnalytics.h"
 #include "quests/battle_pass/analytics/BattlePassAnalyticsHandler.h"
 #include "quests/battle_pass/analytics/BattlePassAnalyticsStorage.h"
@@ -47,6 +43,10 @@
 #include "quests/battle_pass/season/BattlePassSeasonChangeWindowQueueHandler.h"
 #include "quests/battle_pass/season/BattlePassSeasonFlowService.h"
 #include "quests/battle_pass/season/BattlePassSeasonStarter.h"
+#include "quests/library/model/QuestsCollectionIdContainer.h"
+#include "quests/library/systems/QuestSystemsController.h"
+#include "quests/trophy_road/points/TrophyRoadPointsService.h"
+#include "services/analytics/core/Analytic.h"
 
 namespace brevok::BattlePass {
 

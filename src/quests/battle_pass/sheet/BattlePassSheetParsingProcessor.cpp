@@ -42,7 +42,8 @@ platform::Task<bool> BaseBattlePassSheetParsingProcessor::TryProcess(Container& 
 
 bool BaseBattlePassSheetParsingProcessor::Process(const Container& container) {
     if (container.configs.empty() || container.seasons.empty() || container.endless_rewards.empty()) {
-        platform::Log::Warning("BaseBattlePassSheetParsingProcessor", "TryProcess", "Battle Pass sheets are not valid");
+        platform::Log::Warning("BaseBattlePassSheetParsingProcessor", "TryProcess",
+                               "Battle Pass sheets are not valid");
         return false;
     }
     BattlePassCatalogConfig::Progressions_t progressions = BuildProgressions(container);
@@ -69,8 +70,8 @@ project::Rewards::RewardDataPtr BaseBattlePassSheetParsingProcessor::CreateRewar
     }
     if (!IsConvertible(*reward)) {
         platform::Log::Error("BaseBattlePassSheetParsingProcessor", "CreateReward",
-                             fmt::format("reward {} with id '{}' cannot be shown or granted", reward->ClassName(),
-                                         reward->RewardId()));
+                             fmt::format("reward {} with id '{}' cannot be shown or granted",
+                                         reward->ClassName(), reward->RewardId()));
         return nullptr;
     }
     return reward;
@@ -89,17 +90,20 @@ BattlePassCatalogConfig::Progressions_t BaseBattlePassSheetParsingProcessor::Bui
         levels.reserve(row.elements.size());
         for (std::size_t i = 0; i < row.elements.size(); ++i) {
             const Container::LevelElement& element = row.elements[i];
-            const bool pointsOk =
-                i == 0 ? element.unlock.points == 0 : element.unlock.points > row.elements[i - 1].unlock.points;
+            const bool pointsOk = i == 0 ? element.unlock.points == 0
+                                         : element.unlock.points > row.elements[i - 1].unlock.points;
             if (element.level != static_cast<int>(i) || element.unlock.Hard < 0 || !pointsOk) {
-                Refuse(fmt::format("Battle Pass progression '{}' has invalid level {}", row.Id, element.level));
+                Refuse(
+                    fmt::format("Battle Pass progression '{}' has invalid level {}", row.Id, element.level));
             }
             project::Rewards::RewardDataPtr free = CreateReward(element.rewards.free);
             project::Rewards::RewardDataPtr premium = CreateReward(element.rewards.premium);
             if (free == nullptr || premium == nullptr) {
-                Refuse(fmt::format("Battle Pass progression '{}' has invalid reward at level {}", row.Id, element.level));
+                Refuse(fmt::format("Battle Pass progression '{}' has invalid reward at level {}", row.Id,
+                                   element.level));
             }
-            levels.emplace_back(element.unlock.points, element.unlock.Hard, std::move(free), std::move(premium));
+            levels.emplace_back(element.unlock.points, element.unlock.Hard, std::move(free),
+                                std::move(premium));
         }
         progressions.emplace_back(row.Id, std::move(levels));
     }
@@ -146,15 +150,15 @@ BattlePassCatalogConfig::Seasons_t BaseBattlePassSheetParsingProcessor::BuildSea
         contents.reserve(row.elements.size());
         for (std::size_t i = 0; i < row.elements.size(); ++i) {
             const Data::ContentBindingData& binding = row.elements[i].seasons;
-            if (!progressionIds.contains(binding.season_id) || !endlessIds.contains(binding.endless_reward_id) ||
-                IsBlank(binding.title_loc)) {
+            if (!progressionIds.contains(binding.season_id) ||
+                !endlessIds.contains(binding.endless_reward_id) || IsBlank(binding.title_loc)) {
                 Refuse(fmt::format("Battle Pass config '{}' has invalid content at index {}", row.Id, i));
             }
             contents.emplace_back(binding.season_id, binding.endless_reward_id, binding.title_loc);
         }
         const app::DateTime utc(anchor.Ticks(), app::DateTimeKind::Utc);
-        seasons.emplace_back(row.Id, app::DateTimeExtensions::ToSerializableString(utc), row.available_from_level,
-                             row.product_id,
+        seasons.emplace_back(row.Id, app::DateTimeExtensions::ToSerializableString(utc),
+                             row.available_from_level, row.product_id,
                              row.timing.duration != 0 ? EBattlePassSeasonDurationType::Days
                                                       : EBattlePassSeasonDurationType::UntilMonthEnd,
                              row.timing.duration, std::move(contents));

@@ -14,7 +14,6 @@
 #include "quests/battle_pass/model/BattlePassCatalogConfig.h"
 #include "quests/battle_pass/sheet/BattlePassSheetContainer.h"
 
-
 namespace brevok::BattlePass::BalanceSheets {
 
 class BaseBattlePassSheetParsingProcessor
@@ -30,11 +29,14 @@ protected:
     [[nodiscard]] virtual bool IsConvertible(const project::Rewards::BaseRewardData& reward) = 0;
 
 private:
-    BattlePassCatalogConfig::Progressions_t BuildProgressions(const Data::BattlePassSheetContainer& container);
-    BattlePassCatalogConfig::EndlessRewards_t BuildEndlessRewards(const Data::BattlePassSheetContainer& container);
-    BattlePassCatalogConfig::Seasons_t BuildSeasons(const Data::BattlePassSheetContainer& container,
-                                                   const BattlePassCatalogConfig::Progressions_t& progressions,
-                                                   const BattlePassCatalogConfig::EndlessRewards_t& endlessRewards);
+    BattlePassCatalogConfig::Progressions_t BuildProgressions(
+        const Data::BattlePassSheetContainer& container);
+    BattlePassCatalogConfig::EndlessRewards_t BuildEndlessRewards(
+        const Data::BattlePassSheetContainer& container);
+    BattlePassCatalogConfig::Seasons_t BuildSeasons(
+        const Data::BattlePassSheetContainer& container,
+        const BattlePassCatalogConfig::Progressions_t& progressions,
+        const BattlePassCatalogConfig::EndlessRewards_t& endlessRewards);
     // The cell's reward when it is made and convertible, else null.
     project::Rewards::RewardDataPtr CreateReward(const project::Rewards::RewardSheetData& cell);
 };
@@ -46,7 +48,8 @@ namespace brevok::BattlePass::BalanceSheets::CsvSheets {
 class BattlePassCsvSheetParsingProcessor final : public BaseBattlePassSheetParsingProcessor {
 public:
     using Inject = platform::di::Inject<BattlePassCatalogConfig&, project::Rewards::RewardsEntitiesProvider&>;
-    BattlePassCsvSheetParsingProcessor(BattlePassCatalogConfig& config, project::Rewards::RewardsEntitiesProvider& rewards)
+    BattlePassCsvSheetParsingProcessor(BattlePassCatalogConfig& config,
+                                       project::Rewards::RewardsEntitiesProvider& rewards)
         : _config(config), _rewards(rewards) {}
 
 protected:
@@ -59,7 +62,8 @@ private:
 };
 
 class BattlePassCsvSheetParser final
-    : public Quenby::BalanceSheets::CsvSheetParser<Data::BattlePassSheetContainer, BattlePassCsvSheetParsingProcessor> {
+    : public Quenby::BalanceSheets::CsvSheetParser<Data::BattlePassSheetContainer,
+                                                   BattlePassCsvSheetParsingProcessor> {
 public:
     explicit BattlePassCsvSheetParser(Quenby::BalanceSheets::CsvSheetParserConfig config)
         : CsvSheetParser("BattlePassCsvSheetParser", std::move(config)) {}

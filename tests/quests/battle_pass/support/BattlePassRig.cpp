@@ -40,7 +40,8 @@ BattlePassCatalogConfig MakeCatalog(const CatalogSpec& spec) {
         for (std::size_t i = 0; i < spec.thresholds.size(); ++i) {
             const int level = static_cast<int>(i) + 1;
             const int cost = i < spec.hardCosts.size() ? spec.hardCosts[i] : 5;
-            levels.emplace_back(spec.thresholds[i], cost, std::make_shared<CurrencyRewardData>("Soft", 10 * level),
+            levels.emplace_back(spec.thresholds[i], cost,
+                                std::make_shared<CurrencyRewardData>("Soft", 10 * level),
                                 std::make_shared<CurrencyRewardData>("Hard", level));
         }
         progressions.emplace_back("p" + std::to_string(b), std::move(levels));
@@ -59,6 +60,10 @@ BattlePassRig::BattlePassRig(const CatalogSpec& spec, const Committed& committed
     : collections({Dravik::Quests::QuestsCollectionConfig("daily_quest", nullptr, {}, {})}),
       catalog(MakeCatalog(spec)) {
     store.Restore(committed);
+    Quenby::RemoteConfigs::RemoteConfigsStorage events;
+    events.BoolElements.emplace_back("event_battle_pass_enabled", true);
+    const std::vector<Quenby::RemoteConfigs::RemoteConfigConsumerParams> consumers{{"events", events}};
+    remote = std::make_unique<Quenby::RemoteConfigs::RemoteConfigStorageManagers>(consumers, remoteStates);
     auto& parent = economy.Container();
     parent.Bind<Dravik::Quests::QuestsCollectionConfigs>().FromInstance(collections);
     parent.Bind<Dravik::Quests::QuestsCollectionIdContainer>().AsSingle();
@@ -69,6 +74,7 @@ BattlePassRig::BattlePassRig(const CatalogSpec& spec, const Committed& committed
     parent.Bind<brevok::IAPs::Registry::IAPPurchaseRegistry>().AsSingle();
     parent.Bind<brevok::OfferSystem::OfferSystemAnalytics>().AsSingle();
     parent.Bind<BattlePassCatalogConfig>().FromInstance(catalog);
+    parent.Bind<Quenby::RemoteConfigs::RemoteConfigStorageManagers>().FromInstance(*remote);
     parent.Bind<brevok::Menu::IGamePopupDiSpawnService>().FromFactory(
         [](platform::di::Container&) { return std::make_unique<NoPopups>(); });
 }
@@ -101,7 +107,14 @@ void BattlePassRig::Unlock() {
 }
 
 void BattlePassRig::AddTrophyPoints(int points) {
-    economy.Get<Dravik::Quests::TrophyRoad::TrophyRoadPointsService>().PointsAdded.Invoke(points, "daily_quest");
+    economy.Get<Dravik::Quests::TrophyRoad::TrophyRoadPointsService>().PointsAdded.Invoke(points,
+                                                                                          "daily_quest");
+}
+
+void BattlePassRig::SetRemoteEnabled(bool enabled) {
+    Quenby::RemoteConfigs::RemoteConfigsStorage values;
+    values.BoolElements.emplace_back("event_battle_pass_enabled", enabled);
+    remote->Find("events")->SetConfigs(Quenby::RemoteConfigs::EStoragesState::Default, values);
 }
 
 int BattlePassRig::Hard() {

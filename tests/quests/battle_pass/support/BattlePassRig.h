@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/remote_configs/RemoteConfigStorageManagers.h"
+#include "app/remote_configs/RemoteConfigsStateProvider.h"
 #include "monetization/purchases/IPurchasesFacade.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "quests/battle_pass/analytics/IBattlePassScreenEvents.h"
@@ -50,7 +52,9 @@ public:
         product = found->second;
         return true;
     }
-    bool TryGetProductPayouts(std::string_view, Quenby::Purchases::ProductPayoutsData&) const override { return false; }
+    bool TryGetProductPayouts(std::string_view, Quenby::Purchases::ProductPayoutsData&) const override {
+        return false;
+    }
     bool TryConvert(const Quenby::Purchases::ProductPayoutData&, project::Rewards::RewardEntityData&,
                     std::string& error) const override {
         error = "not here";
@@ -61,7 +65,8 @@ public:
         PurchaseCompleted.Invoke({productId, 1, transactionId, "", "", "", false}, "battle_pass");
     }
     void Fail(const std::string& productId) {
-        PurchaseFailed.Invoke({productId, 1, Quenby::Purchases::EPurchaseFailureReason::UserCancelled}, "battle_pass");
+        PurchaseFailed.Invoke({productId, 1, Quenby::Purchases::EPurchaseFailureReason::UserCancelled},
+                              "battle_pass");
     }
 
     std::map<std::string, Quenby::Purchases::ProductData> products;
@@ -77,8 +82,9 @@ public:
         std::vector<project::Rewards::RewardEntityData> rewards;
         project::Rewards::LocalizationData localization;
     };
-    void Show(std::span<const project::Rewards::RewardEntityData> rewards, const project::Rewards::GiftBoxData&,
-              const project::Rewards::DoubleRewardsData&, const project::Rewards::LocalizationData& localization,
+    void Show(std::span<const project::Rewards::RewardEntityData> rewards,
+              const project::Rewards::GiftBoxData&, const project::Rewards::DoubleRewardsData&,
+              const project::Rewards::LocalizationData& localization,
               std::function<void()> completed) override {
         shown.push_back({{rewards.begin(), rewards.end()}, localization});
         if (completeAtOnce && completed) {
@@ -87,7 +93,8 @@ public:
             pending = std::move(completed);
         }
     }
-    platform::Task<void> Show(const project::Rewards::RewardEntityData& reward, const project::Rewards::GiftBoxData&,
+    platform::Task<void> Show(const project::Rewards::RewardEntityData& reward,
+                              const project::Rewards::GiftBoxData&,
                               const project::Rewards::DoubleRewardsData&,
                               const project::Rewards::LocalizationData& localization) override {
         shown.push_back({{reward}, localization});
@@ -108,7 +115,8 @@ struct CatalogSpec {
     std::vector<int> hardCosts;
     int endlessPoints = 200;
     int bindings = 1;
-    brevok::BattlePass::EBattlePassSeasonDurationType durationType = brevok::BattlePass::EBattlePassSeasonDurationType::Days;
+    brevok::BattlePass::EBattlePassSeasonDurationType durationType =
+        brevok::BattlePass::EBattlePassSeasonDurationType::Days;
     int durationDays = 28;
     std::string anchor = "2026-01-01 00:00:00Z";
     int availableFromLevel = 2;
@@ -134,6 +142,8 @@ public:
     // Trophy points as a collected quest adds them.
     void AddTrophyPoints(int points);
     void Step(int frames = 1) { stepper.Step(frames, 1.0 / 60.0); }
+    // Sets the remote switch of the pass in the storage "events".
+    void SetRemoteEnabled(bool enabled);
     [[nodiscard]] int Hard();
     [[nodiscard]] int Soft();
 
@@ -146,6 +156,8 @@ public:
     RecordingRewardsPopup popup;
     Dravik::Quests::QuestsCollectionConfigs collections;
     brevok::BattlePass::BattlePassCatalogConfig catalog;
+    Quenby::RemoteConfigs::RemoteConfigsStateProvider remoteStates;
+    std::unique_ptr<Quenby::RemoteConfigs::RemoteConfigStorageManagers> remote;
 
 private:
     std::unique_ptr<platform::di::Container> _pass;
