@@ -1,5 +1,5 @@
 // Turns the running season's level table into the screen's level rows: for every level the free and
-// the premium reward with its state and its displayable record. A reward the economy cannot turn
+// the premium reward with its state (the rewards provider's rule) and its displayable record. A reward the economy cannot turn
 // into a displayable record fails the build with the entity factory's error.
 #pragma once
 
@@ -8,18 +8,23 @@
 #include "platform/di/Inject.h"
 #include "quests/battle_pass/screen/BattlePassScreenSnapshot.h"
 
+namespace project::Rewards {
+class BaseRewardData;
+}
+
 namespace brevok::BattlePass {
 
 class BattlePassCurrentSeasonProvider;
 class BattlePassRewardEntityFactory;
-class BattlePassRewardsProvider;
+class BattlePassProgressProvider;
+class BattlePassStateService;
 
 class BattlePassLevelsFactory final {
 public:
-    using Inject = platform::di::Inject<BattlePassRewardsProvider&, BattlePassCurrentSeasonProvider&,
-                                        BattlePassRewardEntityFactory&>;
-    BattlePassLevelsFactory(BattlePassRewardsProvider& rewards, BattlePassCurrentSeasonProvider& season,
-                            BattlePassRewardEntityFactory& entities);
+    using Inject = platform::di::Inject<BattlePassStateService&, BattlePassProgressProvider&,
+                                        BattlePassCurrentSeasonProvider&, BattlePassRewardEntityFactory&>;
+    BattlePassLevelsFactory(BattlePassStateService& state, BattlePassProgressProvider& progress,
+                            BattlePassCurrentSeasonProvider& season, BattlePassRewardEntityFactory& entities);
     BattlePassLevelsFactory(const BattlePassLevelsFactory&) = delete;
     BattlePassLevelsFactory& operator=(const BattlePassLevelsFactory&) = delete;
 
@@ -27,9 +32,19 @@ public:
     [[nodiscard]] std::vector<BattlePassLevelData> Create(int maxLevel) const;
 
 private:
-    [[nodiscard]] BattlePassRewardData CreateRewardData(int level, EBattlePassTrack track) const;
+    // What every level's reward state depends on, read once per build.
+    struct Inputs {
+        int ReachedLevel = 0;
+        bool IsPremiumActivated = false;
+        const std::vector<int>& ClaimedFree;
+        const std::vector<int>& ClaimedPremium;
+        [[nodiscard]] EBattlePassRewardState StateOf(int level, EBattlePassTrack track) const;
+    };
+    [[nodiscard]] BattlePassRewardData CreateRewardData(const Inputs& inputs, int level, EBattlePassTrack track,
+                                                        const project::Rewards::BaseRewardData& reward) const;
 
-    BattlePassRewardsProvider& _rewardsProvider;
+    BattlePassStateService& _stateService;
+    BattlePassProgressProvider& _progressProvider;
     BattlePassCurrentSeasonProvider& _currentSeasonProvider;
     BattlePassRewardEntityFactory& _rewardEntityFactory;
 };

@@ -1,5 +1,7 @@
 #include "quests/battle_pass/screen/BattlePassScreenSnapshotFactory.h"
 
+#include <algorithm>
+
 #include "monetization/purchases/PurchaseRecords.h"
 #include "platform/core/Log.h"
 #include "quests/battle_pass/claims/BattlePassRewardEntityFactory.h"
@@ -51,7 +53,13 @@ BattlePassScreenSnapshotPtr BattlePassScreenSnapshotFactory::Create() const {
     snapshot->ProgressSegment = _progressProvider.GetCurrentProgressSegment();
     const bool canClaimEndless = _rewardsProvider.IsEndlessRewardClaimable();
     snapshot->EndlessReward = CreateEndlessRewardData(snapshot->ProgressSegment, reached >= maxLevel, canClaimEndless);
-    snapshot->HasClaimableRewards = canClaimEndless || _rewardsProvider.HasClaimableLevelRewards();
+    // The levels just built hold every level reward's state, so they answer what HasClaimableLevelRewards would.
+    const auto claimable = [](const BattlePassLevelData& level) {
+        return level.FreeTrackReward.State == EBattlePassRewardState::Claimable ||
+               level.PremiumTrackReward.State == EBattlePassRewardState::Claimable;
+    };
+    snapshot->HasClaimableRewards =
+        canClaimEndless || std::any_of(snapshot->Levels->begin(), snapshot->Levels->end(), claimable);
     snapshot->SeasonNumber = season.Number;
     snapshot->EndUtc = season.EndUtc;
     snapshot->SeasonTitleLocalizationKey = season.TitleLocalizationKey;

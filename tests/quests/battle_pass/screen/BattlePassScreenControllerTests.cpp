@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         rig.Start();
         rig.Unlock();
-        _levels = std::make_unique<BattlePassLevelsFactory>(rig.Get<BattlePassRewardsProvider>(),
+        _levels = std::make_unique<BattlePassLevelsFactory>(rig.Get<BattlePassStateService>(), rig.Get<BattlePassProgressProvider>(),
                                                             rig.Get<BattlePassCurrentSeasonProvider>(),
                                                             rig.Get<BattlePassRewardEntityFactory>());
         _factory = std::make_unique<BattlePassScreenSnapshotFactory>(

@@ -44,7 +44,7 @@ protected:
 
     BattlePassScreenSnapshotFactory& Factory() {
         if (_factory == nullptr) {
-            _levels = std::make_unique<BattlePassLevelsFactory>(rig.Get<BattlePassRewardsProvider>(),
+            _levels = std::make_unique<BattlePassLevelsFactory>(rig.Get<BattlePassStateService>(), rig.Get<BattlePassProgressProvider>(),
                                                                 rig.Get<BattlePassCurrentSeasonProvider>(),
                                                                 rig.Get<BattlePassRewardEntityFactory>());
             _factory = std::make_unique<BattlePassScreenSnapshotFactory>(
