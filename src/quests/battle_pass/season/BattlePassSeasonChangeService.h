@@ -1,7 +1,8 @@
 // Decides and performs a season change: the first season when the pass can start, a later one once
 // the saved end has passed (by time alone), or whenever one was requested. A change grants what was
 // still claimable (with reason SeasonEnd) and starts the next season of the active definition at the
-// moment of the change, from zero. Main thread.
+// moment of the change, from zero; the grant and the next season's record are one commit. A saved
+// season the catalogue lacks ends without rewards, its number counted on. Main thread.
 #pragma once
 
 #include "app/time/DateTime.h"
