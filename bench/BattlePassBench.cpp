@@ -51,9 +51,9 @@ struct Pass {
         rig.Get<BattlePassRewardsService>().ClaimAllAvailableRewards();
         rig.Get<BattlePassPointsService>().SetPoints(levels / 2 * 100 + 50);
         rig.Get<BattlePassStateService>().ActivatePremium();
-        levelsFactory = std::make_unique<BattlePassLevelsFactory>(rig.Get<BattlePassStateService>(), rig.Get<BattlePassProgressProvider>(),
-                                                                  rig.Get<BattlePassCurrentSeasonProvider>(),
-                                                                  rig.Get<BattlePassRewardEntityFactory>());
+        levelsFactory = std::make_unique<BattlePassLevelsFactory>(
+            rig.Get<BattlePassStateService>(), rig.Get<BattlePassProgressProvider>(),
+            rig.Get<BattlePassCurrentSeasonProvider>(), rig.Get<BattlePassRewardEntityFactory>());
         factory = std::make_unique<BattlePassScreenSnapshotFactory>(
             rig.Get<BattlePassStateService>(), rig.Get<BattlePassProgressProvider>(),
             rig.Get<BattlePassRewardsProvider>(), rig.Get<BattlePassAvailabilityService>(), *levelsFactory,

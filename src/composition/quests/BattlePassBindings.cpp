@@ -19,9 +19,11 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> BattlePa
     std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
     Quenby::BalanceSheets::CsvSheetParserConfig sheet;
     if (Quenby::BalanceSheets::TryFindShippedSheet("battle_pass", sheet)) {
-        parsers.push_back(std::make_shared<brevok::BattlePass::BalanceSheets::CsvSheets::BattlePassCsvSheetParser>(sheet));
+        parsers.push_back(
+            std::make_shared<brevok::BattlePass::BalanceSheets::CsvSheets::BattlePassCsvSheetParser>(sheet));
     } else {
-        platform::Log::Error("BattlePassBindings", "BattlePassSheetParsers", "the build lists no \"battle_pass\" sheet");
+        platform::Log::Error("BattlePassBindings", "BattlePassSheetParsers",
+                             "the build lists no \"battle_pass\" sheet");
     }
     return parsers;
 }
@@ -30,7 +32,8 @@ std::shared_ptr<brevok::Menu::BaseMainMenuModuleInstaller> MakeBattlePassMainMen
     return std::make_shared<brevok::BattlePass::BattlePassAssetInstaller>();
 }
 
-void RegisterBattlePassComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterBattlePassComponents(platform::ComponentRegistry& registry,
+                                  platform::di::ComponentInjectors& injectors) {
     brevok::BattlePass::RegisterBattlePassUIComponents(registry, injectors);
 }
 

@@ -25,8 +25,10 @@ class BaseMainMenuModuleInstaller;
 namespace project {
 
 void InstallBattlePassConfigs(platform::di::Container& container, const std::filesystem::path& assetsRoot);
-[[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> BattlePassSheetParsers();
+[[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+BattlePassSheetParsers();
 [[nodiscard]] std::shared_ptr<brevok::Menu::BaseMainMenuModuleInstaller> MakeBattlePassMainMenuModule();
-void RegisterBattlePassComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterBattlePassComponents(platform::ComponentRegistry& registry,
+                                  platform::di::ComponentInjectors& injectors);
 
 }  // namespace project

@@ -13,15 +13,11 @@
 #include "menu/shell/IOrderedShowWindow.h"
 #include "menu/shell/PopupDISpawnService.h"
 #include "monetization/purchases/IPurchasesFacade.h"
-#include "offers/system/OfferSystemAnalytics.h"
 #include "monetization/purchases/registry/IAPPurchaseRegistry.h"
+#include "offers/system/OfferSystemAnalytics.h"
+#include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
 #include "quests/battle_pass/analytics/BattlePassAnalytics.h"
-#include "quests/library/model/QuestsCollectionIdContainer.h"
-#include "quests/library/systems/QuestSystemsController.h"
-#include "quests/trophy_road/points/TrophyRoadPointsService.h"
-#include "services/analytics/core/Analytic.h"
-#include "platform/di/Container.h"
 #include "quests/battle_pass/analytics/BattlePassAnalyticsHandler.h"
 #include "quests/battle_pass/analytics/BattlePassAnalyticsStorage.h"
 #include "quests/battle_pass/claims/BattlePassRewardClaimsFactory.h"
@@ -54,6 +50,10 @@
 #include "quests/battle_pass/season/BattlePassSeasonFlowService.h"
 #include "quests/battle_pass/season/BattlePassSeasonStarter.h"
 #include "quests/battle_pass/season/BattlePassServicesInstaller.h"
+#include "quests/library/model/QuestsCollectionIdContainer.h"
+#include "quests/library/systems/QuestSystemsController.h"
+#include "quests/trophy_road/points/TrophyRoadPointsService.h"
+#include "services/analytics/core/Analytic.h"
 
 namespace brevok::BattlePass {
 
@@ -104,7 +104,9 @@ public:
 
 private:
     [[nodiscard]] BattlePassSeasonChangeWindowQueueHandler& Window() {
-        return _parent.Resolve<BattlePassChildContainer>().Child().Resolve<BattlePassSeasonChangeWindowQueueHandler>();
+        return _parent.Resolve<BattlePassChildContainer>()
+            .Child()
+            .Resolve<BattlePassSeasonChangeWindowQueueHandler>();
     }
 
     platform::di::Container& _parent;

@@ -5,10 +5,12 @@
 
 namespace brevok::BattlePass {
 
-BattlePassConfigsAssetInstaller::BattlePassConfigsAssetInstaller(std::shared_ptr<BattlePassCatalogConfig> catalogConfig)
+BattlePassConfigsAssetInstaller::BattlePassConfigsAssetInstaller(
+    std::shared_ptr<BattlePassCatalogConfig> catalogConfig)
     : _catalogConfig(std::move(catalogConfig)) {}
 
-BattlePassConfigsAssetInstaller BattlePassConfigsAssetInstaller::FromAssets(const std::filesystem::path& assetsRoot) {
+BattlePassConfigsAssetInstaller BattlePassConfigsAssetInstaller::FromAssets(
+    const std::filesystem::path& assetsRoot) {
     return BattlePassConfigsAssetInstaller(
         std::make_shared<BattlePassCatalogConfig>(BattlePassCatalogConfig::FromAssets(assetsRoot)));
 }

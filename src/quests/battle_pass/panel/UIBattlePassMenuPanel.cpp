@@ -11,8 +11,8 @@
 #include "quests/battle_pass/panel/BattlePassQuestStarsContext.h"
 #include "quests/battle_pass/progress/BattlePassProgressProvider.h"
 #include "quests/battle_pass/progress/BattlePassStateService.h"
-#include "quests/battle_pass/season/BattlePassPopupService.h"
 #include "quests/battle_pass/screen/BattlePassScreenController.h"
+#include "quests/battle_pass/season/BattlePassPopupService.h"
 #include "quests/battle_pass/ui/UIBattlePassWidgets.h"
 
 namespace brevok::BattlePass {
@@ -21,7 +21,8 @@ void UIBattlePassMenuPanel::Register(platform::ComponentRegistry& registry,
                                      platform::di::ComponentInjectors& injectors) {
     auto registration = injectors.Register<UIBattlePassMenuPanel>(registry, "UIBattlePassMenuPanel");
     RegisterFields(registration);
-    registration.Field("button", &UIBattlePassMenuPanel::_uiButton).Field("widgets", &UIBattlePassMenuPanel::_widgets);
+    registration.Field("button", &UIBattlePassMenuPanel::_uiButton)
+        .Field("widgets", &UIBattlePassMenuPanel::_widgets);
 }
 
 void UIBattlePassMenuPanel::Construct(BattlePassPopupService& popups, BattlePassScreenController& screen) {
@@ -105,7 +106,8 @@ void UIBattlePassMenuProgressWidget::Register(platform::ComponentRegistry& regis
 }
 
 void UIBattlePassMenuProgressWidget::Construct(BattlePassQuestStarsContext& stars,
-                                               BattlePassProgressProvider& progress, BattlePassStateService& state) {
+                                               BattlePassProgressProvider& progress,
+                                               BattlePassStateService& state) {
     _questStarsContext = &stars;
     _progressProvider = &progress;
     _stateService = &state;
@@ -162,12 +164,13 @@ void UIBattlePassMenuProgressWidget::RedrawFromDisplayedPoints() {
          _progressProvider->GetProgressSegment(displayed));
 }
 
-void UIBattlePassMenuProgressWidget::Draw(int reachedLevel, int maxLevel, const BattlePassProgressSegment& segment) {
-    const float progress =
-        segment.RequiredPoints > 0
-            ? std::clamp(static_cast<float>(segment.CurrentPoints) / static_cast<float>(segment.RequiredPoints), 0.0f,
-                         1.0f)
-            : 0.0f;
+void UIBattlePassMenuProgressWidget::Draw(int reachedLevel, int maxLevel,
+                                          const BattlePassProgressSegment& segment) {
+    const float progress = segment.RequiredPoints > 0
+                               ? std::clamp(static_cast<float>(segment.CurrentPoints) /
+                                                static_cast<float>(segment.RequiredPoints),
+                                            0.0f, 1.0f)
+                               : 0.0f;
     if (platform::RectTransform* slider = _progressSlider.Get()) {
         slider->SetAnchorMax({progress, slider->AnchorMax().y});
     }

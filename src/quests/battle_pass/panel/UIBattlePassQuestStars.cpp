@@ -31,12 +31,11 @@ void UIBattlePassQuestStarsPlayer::Register(platform::ComponentRegistry& registr
 UIBattlePassQuestStarsPlayer::UIBattlePassQuestStarsPlayer() = default;
 UIBattlePassQuestStarsPlayer::~UIBattlePassQuestStarsPlayer() = default;
 
-void UIBattlePassQuestStarsPlayer::Construct(platform::di::Container& container, BattlePassQuestStarsContext& stars,
-                                             BattlePassTrophyRoadPointsBridge& bridge, BattlePassStateService& state,
-                                             BattlePassAvailabilityService& availability,
-                                             Quests::QuestPopupController& questPopup,
-                                             Menu::MainMenuVisibilityService& mainMenu,
-                                             platform::PopupService& popups) {
+void UIBattlePassQuestStarsPlayer::Construct(
+    platform::di::Container& container, BattlePassQuestStarsContext& stars,
+    BattlePassTrophyRoadPointsBridge& bridge, BattlePassStateService& state,
+    BattlePassAvailabilityService& availability, Quests::QuestPopupController& questPopup,
+    Menu::MainMenuVisibilityService& mainMenu, platform::PopupService& popups) {
     _container = &container;
     _questStarsContext = &stars;
     _pointsBridge = &bridge;
@@ -163,19 +162,22 @@ platform::ObjectPool& UIBattlePassQuestStarsPlayer::Pool() {
     if (_pool == nullptr) {
         _pool = std::make_unique<platform::ObjectPool>(
             GetScene(), [this](std::string_view key, platform::GameObject* parent) -> platform::GameObject* {
-                return _container != nullptr ? platform::di::InstantiateTemplate(*_container, key, parent) : nullptr;
+                return _container != nullptr ? platform::di::InstantiateTemplate(*_container, key, parent)
+                                             : nullptr;
             });
     }
     return *_pool;
 }
 
 void UIBattlePassQuestStarsPlayer::Play() {
-    platform::GameObject* parent = _effectsContainer.Get() != nullptr ? _effectsContainer.Get() : &GetGameObject();
+    platform::GameObject* parent =
+        _effectsContainer.Get() != nullptr ? _effectsContainer.Get() : &GetGameObject();
     const glm::vec2 start = _sourceIcon.Get()->GetTransform().Position();
     const glm::vec2 end = _targetIcon.Get()->GetTransform().Position();
     auto* effect = Pool().Spawn<Dravik::Quests::UIQuestFXEntity>(_effectTemplate, start, parent);
     if (effect == nullptr) {
-        platform::Log::Error("UIBattlePassQuestStarsPlayer", "Play", "no stars effect from '" + _effectTemplate + "'");
+        platform::Log::Error("UIBattlePassQuestStarsPlayer", "Play",
+                             "no stars effect from '" + _effectTemplate + "'");
         _questStarsContext->Clear();
         return;
     }

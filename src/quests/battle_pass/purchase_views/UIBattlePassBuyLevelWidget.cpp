@@ -19,7 +19,8 @@ namespace brevok::BattlePass {
 
 void UIBattlePassBuyLevelWidget::Register(platform::ComponentRegistry& registry,
                                           platform::di::ComponentInjectors& injectors) {
-    auto registration = injectors.Register<UIBattlePassBuyLevelWidget>(registry, "UIBattlePassBuyLevelWidget");
+    auto registration =
+        injectors.Register<UIBattlePassBuyLevelWidget>(registry, "UIBattlePassBuyLevelWidget");
     RegisterScrollFields(registration)
         .Field("button", &UIBattlePassBuyLevelWidget::_button)
         .Field("priceLabel", &UIBattlePassBuyLevelWidget::_priceLabel)
@@ -81,8 +82,8 @@ float UIBattlePassBuyLevelWidget::GetLineBottomWorldYPosition(int level) const {
 
 void UIBattlePassLockedContentFadeWidget::Register(platform::ComponentRegistry& registry,
                                                    platform::di::ComponentInjectors& injectors) {
-    auto registration =
-        injectors.Register<UIBattlePassLockedContentFadeWidget>(registry, "UIBattlePassLockedContentFadeWidget");
+    auto registration = injectors.Register<UIBattlePassLockedContentFadeWidget>(
+        registry, "UIBattlePassLockedContentFadeWidget");
     RegisterScrollFields(registration)
         .Field("buyLevelWidget", &UIBattlePassLockedContentFadeWidget::_buyLevelWidget)
         .Field("canvasGroup", &UIBattlePassLockedContentFadeWidget::_canvasGroup);

@@ -8,8 +8,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Popup.h"
 #include "platform/ui/Text.h"
-#include "quests/battle_pass/season/BattlePassPopupService.h"
 #include "quests/battle_pass/screen/BattlePassScreenController.h"
+#include "quests/battle_pass/season/BattlePassPopupService.h"
 
 namespace brevok::BattlePass {
 
@@ -100,11 +100,12 @@ void UIBattlePassLevelPurchasePopup::Subscribe() {
         return;
     }
     _subscribed = true;
-    _snapshotChanged = _screenController->SnapshotChanged.Subscribe([this](const BattlePassScreenSnapshotPtr& snapshot) {
-        if (snapshot == nullptr || !IsCurrentOffer(*snapshot)) {
-            Close();
-        }
-    });
+    _snapshotChanged =
+        _screenController->SnapshotChanged.Subscribe([this](const BattlePassScreenSnapshotPtr& snapshot) {
+            if (snapshot == nullptr || !IsCurrentOffer(*snapshot)) {
+                Close();
+            }
+        });
 }
 
 void UIBattlePassLevelPurchasePopup::Unsubscribe() {

@@ -40,7 +40,8 @@ class UIBattlePassLevelPurchasePopup final : public platform::Component {
 public:
     static constexpr std::string_view PopupName = "UIBattlePassLevelPurchasePopup";
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(BattlePassScreenController& screen, Quenby::Currencies::CurrencyButtonClickService& currency,
+    void Construct(BattlePassScreenController& screen,
+                   Quenby::Currencies::CurrencyButtonClickService& currency,
                    BattlePassPopupService& battlePassPopup, MiniShop::IMiniShopPopupController* miniShop);
 
     // Takes the controller's snapshot as the offer and shows the popup.

@@ -1,6 +1,6 @@
 // Turns the running season's level table into the screen's level rows: for every level the free and
-// the premium reward with its state (the rewards provider's rule) and its displayable record. A reward the economy cannot turn
-// into a displayable record fails the build with the entity factory's error.
+// the premium reward with its state (the rewards provider's rule) and its displayable record. A reward the
+// economy cannot turn into a displayable record fails the build with the entity factory's error.
 #pragma once
 
 #include <vector>
@@ -40,7 +40,8 @@ private:
         const std::vector<int>& ClaimedPremium;
         [[nodiscard]] EBattlePassRewardState StateOf(int level, EBattlePassTrack track) const;
     };
-    [[nodiscard]] BattlePassRewardData CreateRewardData(const Inputs& inputs, int level, EBattlePassTrack track,
+    [[nodiscard]] BattlePassRewardData CreateRewardData(const Inputs& inputs, int level,
+                                                        EBattlePassTrack track,
                                                         const project::Rewards::BaseRewardData& reward) const;
 
     BattlePassStateService& _stateService;

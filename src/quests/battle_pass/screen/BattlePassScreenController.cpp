@@ -33,11 +33,12 @@ void BattlePassScreenController::Initialize() {
     _subscriptions.Add(_stateService.SeasonChanged, [this] { RefreshSnapshot(); });
     _subscriptions.Add(_availabilityService.AvailabilityChanged, [this](bool) { RefreshSnapshot(); });
     // The season change that follows a season-end grant refreshes.
-    _subscriptions.Add(_rewardsService.RewardsClaimed, [this](const auto&, EBattlePassRewardClaimReason reason) {
-        if (reason != EBattlePassRewardClaimReason::SeasonEnd) {
-            RefreshSnapshot();
-        }
-    });
+    _subscriptions.Add(_rewardsService.RewardsClaimed,
+                       [this](const auto&, EBattlePassRewardClaimReason reason) {
+                           if (reason != EBattlePassRewardClaimReason::SeasonEnd) {
+                               RefreshSnapshot();
+                           }
+                       });
     RefreshSnapshot();
 }
 
@@ -56,8 +57,8 @@ void BattlePassScreenController::OnScreenOpened(std::string_view placement) {
     const BattlePassScreenSnapshotPtr snapshot = _snapshot;
     const std::string where(placement);
     ScreenOpened.Invoke(snapshot, where);
-    ScreenOpenedForAnalytics.Invoke(snapshot->IsAvailable, snapshot->ReachedLevel, snapshot->IsPremiumActivated,
-                                    where);
+    ScreenOpenedForAnalytics.Invoke(snapshot->IsAvailable, snapshot->ReachedLevel,
+                                    snapshot->IsPremiumActivated, where);
 }
 
 void BattlePassScreenController::ClaimAllRewards() {

@@ -29,16 +29,17 @@ class BattlePassScreenController final : public platform::di::IInitializable,
                                          public platform::di::IDisposable,
                                          public IBattlePassScreenEvents {
 public:
-    using Interfaces =
-        platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable, IBattlePassScreenEvents>;
-    using Inject = platform::di::Inject<BattlePassPointsService&, BattlePassRewardsService&,
-                                        BattlePassPremiumActivationService&, BattlePassPremiumPurchaseService&,
-                                        BattlePassStateService&, BattlePassAvailabilityService&,
-                                        BattlePassLevelPurchaseService&, BattlePassScreenSnapshotFactory&>;
+    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable,
+                                                IBattlePassScreenEvents>;
+    using Inject =
+        platform::di::Inject<BattlePassPointsService&, BattlePassRewardsService&,
+                             BattlePassPremiumActivationService&, BattlePassPremiumPurchaseService&,
+                             BattlePassStateService&, BattlePassAvailabilityService&,
+                             BattlePassLevelPurchaseService&, BattlePassScreenSnapshotFactory&>;
     BattlePassScreenController(BattlePassPointsService& points, BattlePassRewardsService& rewards,
                                BattlePassPremiumActivationService& premiumActivation,
-                               BattlePassPremiumPurchaseService& premiumPurchase, BattlePassStateService& state,
-                               BattlePassAvailabilityService& availability,
+                               BattlePassPremiumPurchaseService& premiumPurchase,
+                               BattlePassStateService& state, BattlePassAvailabilityService& availability,
                                BattlePassLevelPurchaseService& levelPurchase,
                                BattlePassScreenSnapshotFactory& snapshotFactory);
     BattlePassScreenController(const BattlePassScreenController&) = delete;
@@ -53,7 +54,8 @@ public:
 
     // Builds a new snapshot, stores it and raises SnapshotChanged.
     void RefreshSnapshot();
-    // Refreshes, then raises ScreenOpened (and the analytics' ScreenOpenedForAnalytics) with the new snapshot.
+    // Refreshes, then raises ScreenOpened (and the analytics' ScreenOpenedForAnalytics) with the new
+    // snapshot.
     void OnScreenOpened(std::string_view placement);
 
     void ClaimAllRewards();

@@ -22,7 +22,8 @@ BattlePassScreenSnapshotFactory::BattlePassScreenSnapshotFactory(
     BattlePassStateService& state, BattlePassProgressProvider& progress, BattlePassRewardsProvider& rewards,
     BattlePassAvailabilityService& availability, BattlePassLevelsFactory& levels,
     BattlePassCurrentSeasonProvider& season, BattlePassPremiumProductProvider& premiumProduct,
-    BattlePassRewardEntityFactory& entities, BattlePassCatalogConfig& catalog, BattlePassRemoteConfig& remoteConfig)
+    BattlePassRewardEntityFactory& entities, BattlePassCatalogConfig& catalog,
+    BattlePassRemoteConfig& remoteConfig)
     : _stateService(state),
       _progressProvider(progress),
       _rewardsProvider(rewards),
@@ -49,11 +50,14 @@ BattlePassScreenSnapshotPtr BattlePassScreenSnapshotFactory::Create() const {
     snapshot->ShouldShowBuyNextLevelButton = available && reached < maxLevel;
     snapshot->BuyNextLevelHardCost =
         snapshot->ShouldShowBuyNextLevelButton ? _currentSeasonProvider.GetLevel(reached + 1).HardCost() : 0;
-    snapshot->Levels = std::make_shared<const std::vector<BattlePassLevelData>>(_levelsFactory.Create(maxLevel));
+    snapshot->Levels =
+        std::make_shared<const std::vector<BattlePassLevelData>>(_levelsFactory.Create(maxLevel));
     snapshot->ProgressSegment = _progressProvider.GetCurrentProgressSegment();
     const bool canClaimEndless = _rewardsProvider.IsEndlessRewardClaimable();
-    snapshot->EndlessReward = CreateEndlessRewardData(snapshot->ProgressSegment, reached >= maxLevel, canClaimEndless);
-    // The levels just built hold every level reward's state, so they answer what HasClaimableLevelRewards would.
+    snapshot->EndlessReward =
+        CreateEndlessRewardData(snapshot->ProgressSegment, reached >= maxLevel, canClaimEndless);
+    // The levels just built hold every level reward's state, so they answer what HasClaimableLevelRewards
+    // would.
     const auto claimable = [](const BattlePassLevelData& level) {
         return level.FreeTrackReward.State == EBattlePassRewardState::Claimable ||
                level.PremiumTrackReward.State == EBattlePassRewardState::Claimable;

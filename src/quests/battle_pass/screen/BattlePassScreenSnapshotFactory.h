@@ -29,8 +29,8 @@ public:
                                         BattlePassCatalogConfig&, BattlePassRemoteConfig&>;
     BattlePassScreenSnapshotFactory(BattlePassStateService& state, BattlePassProgressProvider& progress,
                                     BattlePassRewardsProvider& rewards,
-                                    BattlePassAvailabilityService& availability, BattlePassLevelsFactory& levels,
-                                    BattlePassCurrentSeasonProvider& season,
+                                    BattlePassAvailabilityService& availability,
+                                    BattlePassLevelsFactory& levels, BattlePassCurrentSeasonProvider& season,
                                     BattlePassPremiumProductProvider& premiumProduct,
                                     BattlePassRewardEntityFactory& entities, BattlePassCatalogConfig& catalog,
                                     BattlePassRemoteConfig& remoteConfig);
@@ -42,8 +42,8 @@ public:
     // Not available, all zero, no levels, the earliest end.
     [[nodiscard]] static BattlePassScreenSnapshotPtr CreateUnavailableSnapshot();
     // The endless block: the given segment at the last level, an empty bar of the reward's points before.
-    [[nodiscard]] BattlePassEndlessRewardData CreateEndlessRewardData(const BattlePassProgressSegment& segment,
-                                                                      bool isMaxLevel, bool canClaim) const;
+    [[nodiscard]] BattlePassEndlessRewardData CreateEndlessRewardData(
+        const BattlePassProgressSegment& segment, bool isMaxLevel, bool canClaim) const;
 
 private:
     // The product's localized price; empty (logged once per product) when the facade lacks it.

@@ -27,7 +27,8 @@ public:
 
 protected:
     template <class T>
-    static platform::ComponentRegistration<T>& RegisterScrollFields(platform::ComponentRegistration<T>& registration) {
+    static platform::ComponentRegistration<T>& RegisterScrollFields(
+        platform::ComponentRegistration<T>& registration) {
         return registration.Field("scrollLayout", &BaseUIBattlePassScrollWidget::_scrollLayout);
     }
     virtual void OnContent(const BattlePassScreenSnapshot& snapshot) = 0;

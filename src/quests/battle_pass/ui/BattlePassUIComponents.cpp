@@ -14,7 +14,8 @@
 
 namespace brevok::BattlePass {
 
-void RegisterBattlePassUIComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterBattlePassUIComponents(platform::ComponentRegistry& registry,
+                                    platform::di::ComponentInjectors& injectors) {
     UIBattlePassPopup::Register(registry, injectors);
     UIBattlePassScrollView::Register(registry, injectors);
     UIBattlePassScrollLayout::Register(registry, injectors);

@@ -11,6 +11,7 @@ class ComponentInjectors;
 
 namespace brevok::BattlePass {
 
-void RegisterBattlePassUIComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterBattlePassUIComponents(platform::ComponentRegistry& registry,
+                                    platform::di::ComponentInjectors& injectors);
 
 }  // namespace brevok::BattlePass

@@ -124,7 +124,8 @@ void UIBattlePassProgressRail::SetContent(const BattlePassScreenSnapshot& snapsh
     }
     const UIBattlePassTrackHeadersWidget* headers = _trackHeaders.Get();
     const UIBattlePassEndlessRewardWidget* endless = _endlessContent.Get();
-    const float topWorld = headers != nullptr ? headers->GetTopWorldYPosition() : layout.GetTrackStartWorldPosition();
+    const float topWorld =
+        headers != nullptr ? headers->GetTopWorldYPosition() : layout.GetTrackStartWorldPosition();
     const float endWorld =
         endless != nullptr ? endless->GetProgressTargetWorldYPosition() : layout.GetTrackEndWorldPosition();
     const float top = ToLocalFromBottom(*parent, topWorld);
@@ -142,11 +143,11 @@ void UIBattlePassProgressRail::SetContent(const BattlePassScreenSnapshot& snapsh
     const float y0 = layout.GetLevelWorldYPosition(reached);
     const float y1 = reached < snapshot.MaxLevel ? layout.GetLevelWorldYPosition(reached + 1) : endWorld;
     const BattlePassProgressSegment& segment = snapshot.ProgressSegment;
-    const float progress =
-        segment.RequiredPoints > 0
-            ? std::clamp(static_cast<float>(segment.CurrentPoints) / static_cast<float>(segment.RequiredPoints), 0.0f,
-                         1.0f)
-            : 0.0f;
+    const float progress = segment.RequiredPoints > 0
+                               ? std::clamp(static_cast<float>(segment.CurrentPoints) /
+                                                static_cast<float>(segment.RequiredPoints),
+                                            0.0f, 1.0f)
+                               : 0.0f;
     const float fillY = y0 + progress * (y1 - y0);
     // The fill spans the rail from its top down to fillY.
     const float lower = std::clamp(ToLocalFromBottom(*rail, fillY), 0.0f, rail->GetRect().size.y);

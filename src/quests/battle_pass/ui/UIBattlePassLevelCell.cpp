@@ -66,7 +66,8 @@ void UIBattlePassTrackContent::UpdateContent(const BattlePassRewardData& reward)
     if (platform::Text* amount = _amountText.Get()) {
         amount->SetText(AmountText(reward.Reward));
     }
-    if (platform::Image* icon = _rewardIcon.Get(); icon != nullptr && _context.RewardsIconsProvider != nullptr) {
+    if (platform::Image* icon = _rewardIcon.Get();
+        icon != nullptr && _context.RewardsIconsProvider != nullptr) {
         icon->SetSpriteName(_context.RewardsIconsProvider->GetRewardIconSprite(reward.Reward));
     }
     const bool claimable = reward.State == EBattlePassRewardState::Claimable;

@@ -13,7 +13,8 @@
 
 namespace brevok::BattlePass {
 
-void UIBattlePassPopup::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIBattlePassPopup::Register(platform::ComponentRegistry& registry,
+                                 platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIBattlePassPopup>(registry, "UIBattlePassPopup")
         .Field("closeButton", &UIBattlePassPopup::_closeButton)
         .Field("scrollView", &UIBattlePassPopup::_scrollView)
@@ -21,7 +22,8 @@ void UIBattlePassPopup::Register(platform::ComponentRegistry& registry, platform
         .Field("widgets", &UIBattlePassPopup::_widgets);
 }
 
-void UIBattlePassPopup::Construct(BattlePassScreenController& screen, BattlePassPopupSeasonChangeWatcher& watcher) {
+void UIBattlePassPopup::Construct(BattlePassScreenController& screen,
+                                  BattlePassPopupSeasonChangeWatcher& watcher) {
     _screenController = &screen;
     _seasonChangeWatcher = &watcher;
 }
@@ -58,7 +60,8 @@ void UIBattlePassPopup::Show(std::string_view placement) {
 }
 
 void UIBattlePassPopup::Close() {
-    if (platform::Popup* popup = _uiPopup.Get(); popup != nullptr && !popup->IsHidden() && !popup->IsHiding()) {
+    if (platform::Popup* popup = _uiPopup.Get();
+        popup != nullptr && !popup->IsHidden() && !popup->IsHiding()) {
         popup->Hide();
     }
 }

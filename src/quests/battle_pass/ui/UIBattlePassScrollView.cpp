@@ -55,7 +55,8 @@ platform::RecyclingList* UIBattlePassScrollView::Initialize() {
     list.Setup(
         [this](platform::RectTransform& content) -> platform::GameObject* {
             platform::GameObject* cell =
-                _ui != nullptr ? _ui->Instantiate(_cellTemplate, content.GetGameObject(), _container) : nullptr;
+                _ui != nullptr ? _ui->Instantiate(_cellTemplate, content.GetGameObject(), _container)
+                               : nullptr;
             if (auto* row = cell != nullptr ? cell->GetComponent<UIBattlePassLevelCell>() : nullptr) {
                 row->Initialize(_context);
             }
@@ -99,7 +100,8 @@ void UIBattlePassScrollView::OnScreenOpened(const BattlePassScreenSnapshot& snap
         return;
     }
     // The list clamps at its ends: level 1 opens at the start, the last level at the end.
-    const int index = std::clamp(snapshot.ReachedLevel - 1, 0, static_cast<int>(snapshot.LevelList().size()) - 1);
+    const int index =
+        std::clamp(snapshot.ReachedLevel - 1, 0, static_cast<int>(snapshot.LevelList().size()) - 1);
     list->JumpTo(index, 0.5f);
     list->UpdateRows();
     _lastScrollerPosition = list->ScrollerPosition();
@@ -210,7 +212,8 @@ float UIBattlePassScrollLayout::GetLevelBottomWorldPosition(int level) const {
 
 glm::vec2 UIBattlePassScrollLayout::GetLevelBottomWorldPoint(int level) const {
     const UIBattlePassScrollView* view = _scrollView.Get();
-    return view != nullptr ? view->GetItemWorldPosition(level - 1, -view->CellSize() * 0.5f) : glm::vec2(0.0f);
+    return view != nullptr ? view->GetItemWorldPosition(level - 1, -view->CellSize() * 0.5f)
+                           : glm::vec2(0.0f);
 }
 
 float UIBattlePassScrollLayout::GetTrackStartWorldPosition() const {

@@ -43,8 +43,8 @@ struct BattlePassScrollContext {
 class UIBattlePassScrollView final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(platform::di::Container& container, platform::UiSystem& ui, BattlePassScreenController& screen,
-                   project::Rewards::RewardsIconsProvider& icons);
+    void Construct(platform::di::Container& container, platform::UiSystem& ui,
+                   BattlePassScreenController& screen, project::Rewards::RewardsIconsProvider& icons);
 
     // Shows the snapshot's levels; the rows on screen are bound at once.
     void SetContent(const BattlePassScreenSnapshotPtr& snapshot);

@@ -13,8 +13,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Localization.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "quests/battle_pass/screen/BattlePassScreenController.h"
@@ -87,8 +87,9 @@ void UIBattlePassProgressbarWidget::SetContent(const BattlePassScreenSnapshot& s
     const bool atLast = snapshot.IsAvailable && snapshot.ReachedLevel >= snapshot.MaxLevel;
     float progress = 0.0f;
     if (snapshot.IsAvailable && segment.RequiredPoints > 0) {
-        progress = std::clamp(
-            static_cast<float>(segment.CurrentPoints) / static_cast<float>(segment.RequiredPoints), 0.0f, 1.0f);
+        progress =
+            std::clamp(static_cast<float>(segment.CurrentPoints) / static_cast<float>(segment.RequiredPoints),
+                       0.0f, 1.0f);
     }
     if (platform::RectTransform* fill = _progressFillRectTransform.Get()) {
         fill->SetAnchorMax({progress, fill->AnchorMax().y});
@@ -101,7 +102,8 @@ void UIBattlePassProgressbarWidget::SetContent(const BattlePassScreenSnapshot& s
     if (platform::CanvasGroup* target = _targetLevelCanvasGroup.Get()) {
         target->SetAlpha(snapshot.IsAvailable && !atLast ? 1.0f : 0.0f);
     }
-    if (platform::Text* label = _targetLevelLabel.Get(); label != nullptr && snapshot.IsAvailable && !atLast) {
+    if (platform::Text* label = _targetLevelLabel.Get();
+        label != nullptr && snapshot.IsAvailable && !atLast) {
         label->SetText(std::to_string(snapshot.ReachedLevel + 1));
     }
     if (platform::CanvasGroup* bonus = _bonusCanvasGroup.Get()) {
@@ -161,7 +163,8 @@ void UIBattlePassTimerWidget::OnDisable() {
 
 void UIBattlePassTrackHeadersWidget::Register(platform::ComponentRegistry& registry,
                                               platform::di::ComponentInjectors& injectors) {
-    auto registration = injectors.Register<UIBattlePassTrackHeadersWidget>(registry, "UIBattlePassTrackHeadersWidget");
+    auto registration =
+        injectors.Register<UIBattlePassTrackHeadersWidget>(registry, "UIBattlePassTrackHeadersWidget");
     RegisterScrollFields(registration);
 }
 
@@ -201,7 +204,8 @@ void UIBattlePassEndlessRewardWidget::Register(platform::ComponentRegistry& regi
 }
 
 void UIBattlePassEndlessRewardWidget::Construct(BattlePassScreenController& screen,
-                                                project::Rewards::RewardsIconsProvider& icons, platform::UiSystem& ui) {
+                                                project::Rewards::RewardsIconsProvider& icons,
+                                                platform::UiSystem& ui) {
     _screenController = &screen;
     _ui = &ui;
     _icons = &icons;
@@ -234,10 +238,11 @@ void UIBattlePassEndlessRewardWidget::OnContent(const BattlePassScreenSnapshot& 
     }
     if (platform::Text* description = _description.Get()) {
         description->SetParameter("COUNT", std::to_string(endless.Reward.RewardAmount));
-        description->SetParameter(
-            "POINTS", Quenby::Purchases::UI::FormatNumberPattern("{0:N0}", endless.ProgressSegment.RequiredPoints));
+        description->SetParameter("POINTS", Quenby::Purchases::UI::FormatNumberPattern(
+                                                "{0:N0}", endless.ProgressSegment.RequiredPoints));
         std::string term = _rewardTitleTermFormat;
-        ReplaceAll(term, "{0}", project::Rewards::RewardTypeExtensions::MemberName(endless.Reward.RewardType));
+        ReplaceAll(term, "{0}",
+                   project::Rewards::RewardTypeExtensions::MemberName(endless.Reward.RewardType));
         ReplaceAll(term, "{1}", endless.Reward.RewardId);
         description->SetParameter("REWARD", _ui != nullptr ? _ui->GetLocalization().Translate(term) : term);
     }

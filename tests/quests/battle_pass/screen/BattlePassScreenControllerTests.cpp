@@ -32,9 +32,9 @@ protected:
     void SetUp() override {
         rig.Start();
         rig.Unlock();
-        _levels = std::make_unique<BattlePassLevelsFactory>(rig.Get<BattlePassStateService>(), rig.Get<BattlePassProgressProvider>(),
-                                                            rig.Get<BattlePassCurrentSeasonProvider>(),
-                                                            rig.Get<BattlePassRewardEntityFactory>());
+        _levels = std::make_unique<BattlePassLevelsFactory>(
+            rig.Get<BattlePassStateService>(), rig.Get<BattlePassProgressProvider>(),
+            rig.Get<BattlePassCurrentSeasonProvider>(), rig.Get<BattlePassRewardEntityFactory>());
         _factory = std::make_unique<BattlePassScreenSnapshotFactory>(
             rig.Get<BattlePassStateService>(), rig.Get<BattlePassProgressProvider>(),
             rig.Get<BattlePassRewardsProvider>(), rig.Get<BattlePassAvailabilityService>(), *_levels,
@@ -47,9 +47,8 @@ protected:
             rig.Get<BattlePassStateService>(), rig.Get<BattlePassAvailabilityService>(),
             rig.Get<BattlePassLevelPurchaseService>(), *_factory);
         controller->Initialize();
-        controller->SnapshotChanged.Subscribe([this](const BattlePassScreenSnapshotPtr& snapshot) {
-            snapshots.push_back(snapshot);
-        });
+        controller->SnapshotChanged.Subscribe(
+            [this](const BattlePassScreenSnapshotPtr& snapshot) { snapshots.push_back(snapshot); });
     }
     void TearDown() override { controller->Dispose(); }
 
@@ -92,13 +91,16 @@ TEST_F(BattlePassScreenControllerTest, ASeasonEndGrantLeavesTheRefreshToTheSeaso
 TEST_F(BattlePassScreenControllerTest, OpeningTheScreenRefreshesAndTellsTheAnalyticsWhatItShows) {
     rig.AddTrophyPoints(260);
     std::vector<std::string> opened;
-    controller->ScreenOpened.Subscribe([&](const BattlePassScreenSnapshotPtr& snapshot, const std::string& placement) {
-        opened.push_back(placement + ":" + std::to_string(snapshot->ReachedLevel));
-    });
+    controller->ScreenOpened.Subscribe(
+        [&](const BattlePassScreenSnapshotPtr& snapshot, const std::string& placement) {
+            opened.push_back(placement + ":" + std::to_string(snapshot->ReachedLevel));
+        });
     std::vector<std::string> analytics;
-    controller->ScreenOpenedForAnalytics.Subscribe([&](bool available, int level, bool premium, const std::string& placement) {
-        analytics.push_back(placement + ":" + std::to_string(available) + std::to_string(level) + std::to_string(premium));
-    });
+    controller->ScreenOpenedForAnalytics.Subscribe(
+        [&](bool available, int level, bool premium, const std::string& placement) {
+            analytics.push_back(placement + ":" + std::to_string(available) + std::to_string(level) +
+                                std::to_string(premium));
+        });
     const std::size_t before = snapshots.size();
 
     controller->OnScreenOpened("icon");

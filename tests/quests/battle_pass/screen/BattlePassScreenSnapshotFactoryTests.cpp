@@ -44,9 +44,9 @@ protected:
 
     BattlePassScreenSnapshotFactory& Factory() {
         if (_factory == nullptr) {
-            _levels = std::make_unique<BattlePassLevelsFactory>(rig.Get<BattlePassStateService>(), rig.Get<BattlePassProgressProvider>(),
-                                                                rig.Get<BattlePassCurrentSeasonProvider>(),
-                                                                rig.Get<BattlePassRewardEntityFactory>());
+            _levels = std::make_unique<BattlePassLevelsFactory>(
+                rig.Get<BattlePassStateService>(), rig.Get<BattlePassProgressProvider>(),
+                rig.Get<BattlePassCurrentSeasonProvider>(), rig.Get<BattlePassRewardEntityFactory>());
             _factory = std::make_unique<BattlePassScreenSnapshotFactory>(
                 rig.Get<BattlePassStateService>(), rig.Get<BattlePassProgressProvider>(),
                 rig.Get<BattlePassRewardsProvider>(), rig.Get<BattlePassAvailabilityService>(), *_levels,
@@ -88,10 +88,8 @@ TEST_F(BattlePassScreenSnapshotFactoryTest, PointsGiveTheReachedLevelItsSegmentA
         bool endlessUnlocked;
     };
     const Case cases[] = {
-        {0, 1, {0, 100}, true, 10, false},
-        {180, 2, {80, 150}, true, 20, false},
-        {449, 3, {199, 200}, true, 30, false},
-        {450, 4, {0, 200}, false, 0, true},
+        {0, 1, {0, 100}, true, 10, false},     {180, 2, {80, 150}, true, 20, false},
+        {449, 3, {199, 200}, true, 30, false}, {450, 4, {0, 200}, false, 0, true},
         {1000, 4, {200, 200}, false, 0, true},
     };
     rig.Unlock();
@@ -113,8 +111,8 @@ TEST_F(BattlePassScreenSnapshotFactoryTest, PointsGiveTheReachedLevelItsSegmentA
         for (int level = 1; level <= 4; ++level) {
             const BattlePassLevelData& row = snapshot->LevelList()[static_cast<std::size_t>(level - 1)];
             EXPECT_EQ(row.Level, level);
-            EXPECT_EQ(row.FreeTrackReward.State,
-                      level <= c.reached ? EBattlePassRewardState::Claimable : EBattlePassRewardState::Locked);
+            EXPECT_EQ(row.FreeTrackReward.State, level <= c.reached ? EBattlePassRewardState::Claimable
+                                                                    : EBattlePassRewardState::Locked);
             // Premium is off.
             EXPECT_EQ(row.PremiumTrackReward.State, EBattlePassRewardState::Locked);
         }
