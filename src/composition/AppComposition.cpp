@@ -114,6 +114,7 @@
 #include "composition/pvp/PvpBindings.h"
 #include "composition/pvp/RegionRushBindings.h"
 #include "composition/skins/UIInventoryRewardButton.h"
+#include "composition/quests/BattlePassBindings.h"
 #include "composition/quests/QuestsBindings.h"
 #include "composition/skins/BoostersBindings.h"
 #include "composition/skins/InventoryBindings.h"
@@ -367,6 +368,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : QuestsSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : BattlePassSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         for (auto& parser : PvpSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
@@ -388,6 +392,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
+        InstallBattlePassConfigs(container, assetsRoot);
         Loading::AppConfigsSceneAssetInstaller().InstallBindings(container);
         InstallStartup(container, sdkConfigs, ads, assetsRoot);
         app::GridPhysicsInstaller().InstallBindings(container);
@@ -492,6 +497,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::OfferSystem::UI::RegisterOfferUIComponents(app.Registry(), app.Injectors());
     RegisterPvpComponents(app.Registry(), app.Injectors());
     RegisterQuestsComponents(app.Registry(), app.Injectors());
+    RegisterBattlePassComponents(app.Registry(), app.Injectors());
     RegisterRegionRushComponents(app.Registry(), app.Injectors());
     RegisterDailyOperationsComponents(app.Registry(), app.Injectors());
     RegisterIdleEarningComponents(app.Registry(), app.Injectors());
@@ -514,7 +520,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
                     bonusTutorials, "configs/bonus_tutorials"))},
             {std::make_shared<brevok::RegionProgress::RegionProgressSystemAssetInstaller>(),
              MakeRegionRushMainMenuModule(devPanel), MakeIdleEarningMainMenuModule(),
-             MakeRoamingBonusMainMenuModule(devPanel), MakeLuckyWheelMainMenuModule()})
+             MakeRoamingBonusMainMenuModule(devPanel), MakeLuckyWheelMainMenuModule(),
+             MakeBattlePassMainMenuModule()})
             .InstallBindings(container);
         brevok::Gameplays::CombatObjectivesVisualConfig objectivesVisual;
         if (auto asset = assets.Load("configs/combat_objectives_visual")) {

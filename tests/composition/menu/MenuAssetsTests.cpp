@@ -17,6 +17,7 @@
 #include "composition/daily/LuckyWheelBindings.h"
 #include "composition/daily/RoamingBonusBindings.h"
 #include "composition/pvp/RegionRushBindings.h"
+#include "composition/quests/BattlePassBindings.h"
 #include "composition/quests/QuestsBindings.h"
 #include "composition/skins/BoosterStoreBindings.h"
 #include "composition/skins/BoostersBindings.h"
@@ -78,11 +79,12 @@ protected:
         project::RegisterIdleEarningComponents(_registry, _injectors);
         project::RegisterRoamingBonusComponents(_registry, _injectors);
         project::RegisterLuckyWheelComponents(_registry, _injectors);
+        project::RegisterBattlePassComponents(_registry, _injectors);
     }
 };
 
-// Every menu, rewards, quests, inventory, store, core upgrades, perks, region rush and daily
-// feature template builds without a problem, every menu config reads without one, and the flow
+// Every menu, rewards, quests, inventory, store, core upgrades, perks, region rush, battle pass and
+// daily feature template builds without a problem, every menu config reads without one, and the flow
 // graph loads; a renamed node or a mistyped field shows up here.
 TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     testing_support::LogCapture log;
@@ -95,7 +97,8 @@ TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
             key.rfind("ui/store/", 0) != 0 && key.rfind("ui/core_upgrades/", 0) != 0 &&
             key.rfind("ui/perks/", 0) != 0 && key.rfind("ui/region_rush/", 0) != 0 &&
             key.rfind("ui/daily/", 0) != 0 && key.rfind("ui/idle_earning/", 0) != 0 &&
-            key.rfind("ui/roaming_bonus/", 0) != 0 && key.rfind("ui/lucky_wheel/", 0) != 0) {
+            key.rfind("ui/roaming_bonus/", 0) != 0 && key.rfind("ui/lucky_wheel/", 0) != 0 &&
+            key.rfind("ui/battle_pass/", 0) != 0) {
             continue;
         }
         // The card body is only ever a nested part of the typed cards, whose root brings the presenter.
