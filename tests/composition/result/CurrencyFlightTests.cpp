@@ -142,6 +142,14 @@ TEST_F(CurrencyFlightTest, TheCounterWaitsForTheFirstCoinOfEveryFlightAndCountsU
         << "8 a flight, from its landing";
 }
 
+TEST_F(CurrencyFlightTest, AnEarnAndASpendInOneFrameCountToTheNewAmount) {
+    Soft().Earn(5.0f);
+    Soft().Spend(5.0f);
+    Run(1.0);
+
+    EXPECT_EQ(_counter->ShownText(), "100");
+}
+
 TEST_F(CurrencyFlightTest, NestedLocksOfTheControllerReleaseOnTheLastUnlock) {
     std::vector<bool> changes;
     _updater->CurrencyUpdaterLockStateChanged.Subscribe(

@@ -117,7 +117,9 @@ void UICurrencyUpdater::SetNumber(double value) {
 
 void UICurrencyUpdater::Count() {
     const double to = _currency->VirtualAmount();
-    if (CurrencyHelper::IsEqual(to, _shown)) {
+    // A count still running heads for its own target, not the number on screen: an earn and a spend
+    // in one frame end on the new amount.
+    if (CurrencyHelper::IsEqual(to, _sequence.IsActive() ? _countTo : _shown)) {
         return;
     }
     _sequence.Kill(true);
