@@ -47,9 +47,9 @@ constexpr float FirstCaptureWithin = 20.0f;
 // Later stages lift the idle player's skins to the bots' levels, and a V4 bot there goes for the
 // other bot first.
 constexpr float EveryLogicCapturesWithin = 60.0f;
-// Whether a V4 bot there takes a neutral first hangs on the draws (the bots' skins among them): under
-// seeds 1 and 11 it does not, under seeds 2 and 3 it does.
-constexpr unsigned EveryLogicSeed = 2;
+// Whether a V4 bot there takes a neutral first hangs on the draws (the bots' skins among them, and
+// what the menu drew before the battle, such as the roaming drone's route): under seed 3 it does.
+constexpr unsigned EveryLogicSeed = 3;
 
 std::string LogicOf(const Bots::Bot& bot) {
     const Bots::BaseBotPreset* preset = bot.Logic() != nullptr ? bot.Logic()->Preset() : nullptr;

@@ -97,7 +97,7 @@ TEST_F(GameNotificationsCompositionTest, TheGroupsSheetChangesTheConfigTheBoundG
     auto processor = container.Instantiate<Notifications::GroupsNotificationsSheetParsingProcessor>();
     EXPECT_TRUE(testing_support::ValueOf(processor->TryProcess(sheet)));
 
-    EXPECT_EQ(container.ResolveAll<Notifications::BaseGameNotificationGroupConfig>().size(), 6u);
+    EXPECT_EQ(container.ResolveAll<Notifications::BaseGameNotificationGroupConfig>().size(), 7u);
     EXPECT_FALSE((*quests)->HasCondition());
     EXPECT_TRUE((*quests)->CanBeScheduledInOneDay());
     EXPECT_EQ((*quests)->GetAllNotificationsData().at(0).title, "Your army is waiting");
