@@ -71,7 +71,7 @@ echo "2. the last claim two days ahead (exit 0: the button opened the popup; out
 report "$d" "$before" "$soft" "$hard"
 idle_events "$d"
 run --data-dir "$d" --input-script "$here/ahead_claim.txt" --frames 600 >"$d.claim.log" 2>&1 \
-    && echo "   the claim was tapped: WRONG" || echo "   ahead_claim.txt: $(grep -o "input script line 4.*" "$d.claim.log")"
+    && echo "   the claim was tapped: WRONG" || echo "   ahead_claim.txt: $(grep -o "input script line 6.*" "$d.claim.log")"
 report "$d" "$before" "$soft" "$hard"
 
 # 3.
