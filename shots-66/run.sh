@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Issue 66's runs, headless (--dt 0.0166, --seed 7), on the shipped defaults (idle earning opens at
+# The idle earning and roaming bonus runs, headless (--dt 0.0166, --seed 7), on the shipped defaults (idle earning opens at
 # level 9: 120 Soft and 0.5 Hard an hour, 30 to 720 minutes; the drone from level 5). Each idle run
 # makes its data folder with a first short run, then sets the player to level 9 and
 # "idle.earning.last_claim_time" with sqlite3:
