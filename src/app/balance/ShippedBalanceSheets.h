@@ -5,8 +5,11 @@
 // as the program.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/balance/BaseCsvSheetParser.h"
 
@@ -24,5 +27,22 @@ struct ShippedBalancePage {
 [[nodiscard]] std::span<const ShippedBalancePage> ShippedBalancePages();
 // The shipped description of sheet id; false when the build lists no such sheet.
 [[nodiscard]] bool TryFindShippedSheet(std::string_view id, CsvSheetParserConfig& sheet);
+// TryFindShippedSheet, logging an error for owner when the build lists no such sheet.
+[[nodiscard]] bool TryFindShippedSheetOrLog(std::string_view id, std::string_view owner,
+                                            CsvSheetParserConfig& sheet);
+
+// The parsers a feature hands the sheet pipeline: one Parser for shipped sheet id (made from the
+// sheet's description and args), or none when the build lists no such sheet.
+template <class Parser, class... Args>
+[[nodiscard]] std::vector<std::shared_ptr<BaseCsvSheetParser>> ShippedSheetParsers(std::string_view id,
+                                                                                   std::string_view owner,
+                                                                                   Args&&... args) {
+    std::vector<std::shared_ptr<BaseCsvSheetParser>> parsers;
+    CsvSheetParserConfig sheet;
+    if (TryFindShippedSheetOrLog(id, owner, sheet)) {
+        parsers.push_back(std::make_shared<Parser>(sheet, std::forward<Args>(args)...));
+    }
+    return parsers;
+}
 
 }  // namespace Quenby::BalanceSheets

@@ -10,8 +10,6 @@
 #include "battle/debug/DebugsAssetInstaller.h"
 #include "battle/levels/IUILevelsRemoteConfigs.h"
 #include "battle/levels/LevelController.h"
-#include "battle/progress/IDailyOperationsLevelSystem.h"
-#include "battle/progress/IPvpLevelsSystem.h"
 #include "battle/levels/LevelSystem.h"
 #include "battle/levels/LevelTemplateFactory.h"
 #include "battle/levels/LevelsConfigs.h"
@@ -27,7 +25,9 @@
 #include "battle/meta/MetaCsvSheetParser.h"
 #include "battle/meta/SoftByLevelRewardCalculator.h"
 #include "battle/meta/SoftRateProvider.h"
+#include "battle/progress/IDailyOperationsLevelSystem.h"
 #include "battle/progress/ILevelProvider.h"
+#include "battle/progress/IPvpLevelsSystem.h"
 #include "battle/stats/IRoleStatsController.h"
 #include "battle/stats/IUpgradeValuesController.h"
 #include "platform/assets/Assets.h"
@@ -68,15 +68,11 @@ void CampaignInstaller::InstallBindings(platform::di::Container& container) {
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> CampaignInstaller::SheetParsers() {
     std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
     Quenby::BalanceSheets::CsvSheetParserConfig sheet;
-    if (Quenby::BalanceSheets::TryFindShippedSheet("campaign", sheet)) {
+    if (Quenby::BalanceSheets::TryFindShippedSheetOrLog("campaign", "CampaignInstaller", sheet)) {
         parsers.push_back(std::make_shared<CampaignCsvSheetParser>(sheet));
-    } else {
-        platform::Log::Error("CampaignInstaller", "SheetParsers", "the build lists no \"campaign\" sheet");
     }
-    if (Quenby::BalanceSheets::TryFindShippedSheet("meta", sheet)) {
+    if (Quenby::BalanceSheets::TryFindShippedSheetOrLog("meta", "CampaignInstaller", sheet)) {
         parsers.push_back(std::make_shared<MetaCsvSheetParser>(sheet));
-    } else {
-        platform::Log::Error("CampaignInstaller", "SheetParsers", "the build lists no \"meta\" sheet");
     }
     return parsers;
 }

@@ -26,14 +26,7 @@ void BotsCsvSheetParsingProcessor::SetBotsUpgrades(
 }
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> BotsSheetParsers() {
-    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
-    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
-    if (Quenby::BalanceSheets::TryFindShippedSheet("bots", sheet)) {
-        parsers.push_back(std::make_shared<BotsCsvSheetParser>(sheet));
-    } else {
-        platform::Log::Error("BotsSheet", "BotsSheetParsers", "the build lists no \"bots\" sheet");
-    }
-    return parsers;
+    return Quenby::BalanceSheets::ShippedSheetParsers<BotsCsvSheetParser>("bots", "BotsSheet");
 }
 
 }  // namespace project

@@ -16,16 +16,9 @@ void InstallBattlePassConfigs(platform::di::Container& container, const std::fil
 }
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> BattlePassSheetParsers() {
-    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
-    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
-    if (Quenby::BalanceSheets::TryFindShippedSheet("battle_pass", sheet)) {
-        parsers.push_back(
-            std::make_shared<brevok::BattlePass::BalanceSheets::CsvSheets::BattlePassCsvSheetParser>(sheet));
-    } else {
-        platform::Log::Error("BattlePassBindings", "BattlePassSheetParsers",
-                             "the build lists no \"battle_pass\" sheet");
-    }
-    return parsers;
+    return Quenby::BalanceSheets::ShippedSheetParsers<
+        brevok::BattlePass::BalanceSheets::CsvSheets::BattlePassCsvSheetParser>("battle_pass",
+                                                                                "BattlePassBindings");
 }
 
 std::shared_ptr<brevok::Menu::BaseMainMenuModuleInstaller> MakeBattlePassMainMenuModule() {

@@ -77,15 +77,8 @@ void InstallQuests(platform::di::Container& container, const std::filesystem::pa
 }
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> QuestsSheetParsers() {
-    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
-    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
-    if (Quenby::BalanceSheets::TryFindShippedSheet("quests", sheet)) {
-        parsers.push_back(
-            std::make_shared<Dravik::Quests::BalanceSheets::CsvSheets::QuestsCsvSheetParser>(sheet));
-    } else {
-        platform::Log::Error("QuestsBindings", "QuestsSheetParsers", "the build lists no \"quests\" sheet");
-    }
-    return parsers;
+    return Quenby::BalanceSheets::ShippedSheetParsers<
+        Dravik::Quests::BalanceSheets::CsvSheets::QuestsCsvSheetParser>("quests", "QuestsBindings");
 }
 
 void RegisterQuestsComponents(platform::ComponentRegistry& registry,

@@ -71,15 +71,8 @@ IdleEarningConfigsAssetInstaller IdleEarningConfigsAssetInstaller::FromAssets(
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
 IdleEarningConfigsAssetInstaller::SheetParsers() {
-    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
-    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
-    if (Quenby::BalanceSheets::TryFindShippedSheet("idle_earning", sheet)) {
-        parsers.push_back(std::make_shared<IdleEarningCsvParser>(sheet));
-    } else {
-        platform::Log::Error("IdleEarningConfigsAssetInstaller", "SheetParsers",
-                             "the build lists no \"idle_earning\" sheet");
-    }
-    return parsers;
+    return Quenby::BalanceSheets::ShippedSheetParsers<IdleEarningCsvParser>(
+        "idle_earning", "IdleEarningConfigsAssetInstaller");
 }
 
 void IdleEarningConfigsAssetInstaller::InstallBindings(platform::di::Container& container) {

@@ -78,15 +78,8 @@ DailyOperationsModelInstaller DailyOperationsModelInstaller::FromAssets(
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
 DailyOperationsModelInstaller::SheetParsers() {
-    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
-    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
-    if (Quenby::BalanceSheets::TryFindShippedSheet("daily_operations", sheet)) {
-        parsers.push_back(std::make_shared<Sheets::DailyOperationsCsvSheetParser>(sheet));
-    } else {
-        platform::Log::Error("DailyOperationsModelInstaller", "SheetParsers",
-                             "the build lists no \"daily_operations\" sheet");
-    }
-    return parsers;
+    return Quenby::BalanceSheets::ShippedSheetParsers<Sheets::DailyOperationsCsvSheetParser>(
+        "daily_operations", "DailyOperationsModelInstaller");
 }
 
 void DailyOperationsModelInstaller::InstallBindings(platform::di::Container& container) {

@@ -53,15 +53,8 @@ RoamingBonusConfigsAssetInstaller RoamingBonusConfigsAssetInstaller::FromAssets(
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
 RoamingBonusConfigsAssetInstaller::SheetParsers() {
-    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
-    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
-    if (Quenby::BalanceSheets::TryFindShippedSheet("roaming_bonus", sheet)) {
-        parsers.push_back(std::make_shared<RoamingBonusCsvSheetParser>(sheet));
-    } else {
-        platform::Log::Error("RoamingBonusConfigsAssetInstaller", "SheetParsers",
-                             "the build lists no \"roaming_bonus\" sheet");
-    }
-    return parsers;
+    return Quenby::BalanceSheets::ShippedSheetParsers<RoamingBonusCsvSheetParser>(
+        "roaming_bonus", "RoamingBonusConfigsAssetInstaller");
 }
 
 void RoamingBonusConfigsAssetInstaller::InstallBindings(platform::di::Container& container) {

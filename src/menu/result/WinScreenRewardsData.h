@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/rewards/RewardEntityData.h"
@@ -34,6 +35,18 @@ struct WinScreenRewardsData {
             return true;
         }
     };
+
+    // The amount of the level reward of type and id; 0, with a warning for owner, when there is none.
+    [[nodiscard]] int LevelReward(project::Rewards::ERewardType type, std::string_view id,
+                                  std::string_view owner) const;
+    // Whether the win screen offers to multiply the Soft reward softId: rewarded ads on, a Soft
+    // reward, the level at showFromLevel or past it, and a product a reward can hold.
+    [[nodiscard]] bool OffersSoftMultiply(bool adsEnabled, int showFromLevel, std::string_view softId,
+                                          std::string_view owner) const;
+    // Multiplies the level reward of type and id in place and gives the new amount; false, with an
+    // error for owner and nothing changed, when the product is past what a reward holds.
+    [[nodiscard]] bool TryMultiplyLevelReward(project::Rewards::ERewardType type, std::string_view id,
+                                              std::string_view owner, int& multiplied);
 
     ProgressData Progress;
     MultiplyData Multiply;

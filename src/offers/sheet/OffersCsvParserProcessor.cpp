@@ -174,14 +174,7 @@ void BaseOffersParserProcessor::KeepKnownCurrencies(BuiltRow& built,
 }
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> OffersCsvSheetParser::SheetParsers() {
-    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
-    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
-    if (Quenby::BalanceSheets::TryFindShippedSheet("offers", sheet)) {
-        parsers.push_back(std::make_shared<OffersCsvSheetParser>(sheet));
-    } else {
-        platform::Log::Error("OffersCsvSheetParser", "SheetParsers", "the build lists no \"offers\" sheet");
-    }
-    return parsers;
+    return Quenby::BalanceSheets::ShippedSheetParsers<OffersCsvSheetParser>("offers", "OffersCsvSheetParser");
 }
 
 }  // namespace brevok::OfferSystem::BalanceSheets

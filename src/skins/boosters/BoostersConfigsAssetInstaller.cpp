@@ -23,15 +23,8 @@ BoostersConfigsAssetInstaller BoostersConfigsAssetInstaller::FromAssets(
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
 BoostersConfigsAssetInstaller::SheetParsers() {
-    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
-    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
-    if (Quenby::BalanceSheets::TryFindShippedSheet("boosters", sheet)) {
-        parsers.push_back(std::make_shared<BoostersCsvSheetParser>(sheet));
-    } else {
-        platform::Log::Error("BoostersConfigsAssetInstaller", "SheetParsers",
-                             "the build lists no \"boosters\" sheet");
-    }
-    return parsers;
+    return Quenby::BalanceSheets::ShippedSheetParsers<BoostersCsvSheetParser>(
+        "boosters", "BoostersConfigsAssetInstaller");
 }
 
 void BoostersConfigsAssetInstaller::InstallBindings(platform::di::Container& container) {

@@ -28,14 +28,7 @@ namespace brevok::Skins {
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
 SkinsManagerInstaller::SheetParsers() {
-    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
-    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
-    if (Quenby::BalanceSheets::TryFindShippedSheet("skins", sheet)) {
-        parsers.push_back(std::make_shared<SkinsCsvSheetParser>(sheet));
-    } else {
-        platform::Log::Error("SkinsManagerInstaller", "SheetParsers", "the build lists no \"skins\" sheet");
-    }
-    return parsers;
+    return Quenby::BalanceSheets::ShippedSheetParsers<SkinsCsvSheetParser>("skins", "SkinsManagerInstaller");
 }
 
 void SkinsManagerInstaller::InstallBindings(platform::di::Container& container) {

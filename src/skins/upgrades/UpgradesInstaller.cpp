@@ -23,14 +23,8 @@
 namespace brevok::Skins::Upgrades {
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> UpgradesInstaller::SheetParsers() {
-    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
-    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
-    if (Quenby::BalanceSheets::TryFindShippedSheet("upgrades", sheet)) {
-        parsers.push_back(std::make_shared<UpgradesCsvSheetParser>(sheet));
-    } else {
-        platform::Log::Error("UpgradesInstaller", "SheetParsers", "the build lists no \"upgrades\" sheet");
-    }
-    return parsers;
+    return Quenby::BalanceSheets::ShippedSheetParsers<UpgradesCsvSheetParser>("upgrades",
+                                                                              "UpgradesInstaller");
 }
 
 void UpgradesInstaller::InstallBindings(platform::di::Container& container) {

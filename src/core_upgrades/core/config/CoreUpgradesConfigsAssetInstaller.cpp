@@ -24,15 +24,8 @@ CoreUpgradesConfigsAssetInstaller CoreUpgradesConfigsAssetInstaller::FromAssets(
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
 CoreUpgradesConfigsAssetInstaller::SheetParsers() {
-    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
-    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
-    if (Quenby::BalanceSheets::TryFindShippedSheet("core_upgrades", sheet)) {
-        parsers.push_back(std::make_shared<BalanceSheets::CoreUpgradesCsvSheetParser>(sheet));
-    } else {
-        platform::Log::Error("CoreUpgradesConfigsAssetInstaller", "SheetParsers",
-                             "the build lists no \"core_upgrades\" sheet");
-    }
-    return parsers;
+    return Quenby::BalanceSheets::ShippedSheetParsers<BalanceSheets::CoreUpgradesCsvSheetParser>(
+        "core_upgrades", "CoreUpgradesConfigsAssetInstaller");
 }
 
 void CoreUpgradesConfigsAssetInstaller::InstallBindings(platform::di::Container& container) {

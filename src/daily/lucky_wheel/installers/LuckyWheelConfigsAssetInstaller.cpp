@@ -82,15 +82,8 @@ LuckyWheelConfigsAssetInstaller LuckyWheelConfigsAssetInstaller::FromAssets(
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
 LuckyWheelConfigsAssetInstaller::SheetParsers() {
-    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
-    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
-    if (Quenby::BalanceSheets::TryFindShippedSheet("lucky_wheel", sheet)) {
-        parsers.push_back(std::make_shared<LuckyWheelCsvSheetParser>(sheet));
-    } else {
-        platform::Log::Error("LuckyWheelConfigsAssetInstaller", "SheetParsers",
-                             "the build lists no \"lucky_wheel\" sheet");
-    }
-    return parsers;
+    return Quenby::BalanceSheets::ShippedSheetParsers<LuckyWheelCsvSheetParser>(
+        "lucky_wheel", "LuckyWheelConfigsAssetInstaller");
 }
 
 void LuckyWheelConfigsAssetInstaller::InstallBindings(platform::di::Container& container) {

@@ -71,14 +71,7 @@ PvpConfigsAssetInstaller PvpConfigsAssetInstaller::FromAssets(const std::filesys
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
 PvpConfigsAssetInstaller::SheetParsers() {
-    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
-    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
-    if (Quenby::BalanceSheets::TryFindShippedSheet("pvp", sheet)) {
-        parsers.push_back(std::make_shared<PvpCsvSheetParser>(sheet));
-    } else {
-        platform::Log::Error("PvpConfigsAssetInstaller", "SheetParsers", "the build lists no \"pvp\" sheet");
-    }
-    return parsers;
+    return Quenby::BalanceSheets::ShippedSheetParsers<PvpCsvSheetParser>("pvp", "PvpConfigsAssetInstaller");
 }
 
 void PvpConfigsAssetInstaller::InstallBindings(platform::di::Container& container) {

@@ -39,15 +39,8 @@ RegionRushConfigsAssetInstaller RegionRushConfigsAssetInstaller::FromAssets(
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
 RegionRushConfigsAssetInstaller::SheetParsers() {
-    std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> parsers;
-    Quenby::BalanceSheets::CsvSheetParserConfig sheet;
-    if (Quenby::BalanceSheets::TryFindShippedSheet("region_rush", sheet)) {
-        parsers.push_back(std::make_shared<RegionRushCsvSheetParser>(sheet));
-    } else {
-        platform::Log::Error("RegionRushConfigsAssetInstaller", "SheetParsers",
-                             "the build lists no \"region_rush\" sheet");
-    }
-    return parsers;
+    return Quenby::BalanceSheets::ShippedSheetParsers<RegionRushCsvSheetParser>(
+        "region_rush", "RegionRushConfigsAssetInstaller");
 }
 
 void RegionRushConfigsAssetInstaller::InstallBindings(platform::di::Container& container) {
