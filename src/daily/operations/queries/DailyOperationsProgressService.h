@@ -26,18 +26,13 @@ class DailyOperationsGeneratorController;
 
 class DailyOperationsProgressService final {
 public:
-    using Inject =
-        platform::di::Inject<const Configs::DailyOperationsConfig&, DailyOperationsGeneratorController&,
-                             Data::DailyOperationsCurrentRuntimeDataController&,
-                             const Dravik::AppInfo::IDateTimeProvider&>;
-    DailyOperationsProgressService(const Configs::DailyOperationsConfig& config,
-                                   DailyOperationsGeneratorController& generator,
+    using Inject = platform::di::Inject<DailyOperationsGeneratorController&,
+                                        Data::DailyOperationsCurrentRuntimeDataController&,
+                                        const Dravik::AppInfo::IDateTimeProvider&>;
+    DailyOperationsProgressService(DailyOperationsGeneratorController& generator,
                                    Data::DailyOperationsCurrentRuntimeDataController& runtimeData,
                                    const Dravik::AppInfo::IDateTimeProvider& dateTime)
-        : _config(config),
-          _generatorController(generator),
-          _runtimeDataController(runtimeData),
-          _dateTime(dateTime) {}
+        : _generatorController(generator), _runtimeDataController(runtimeData), _dateTime(dateTime) {}
     DailyOperationsProgressService(const DailyOperationsProgressService&) = delete;
     DailyOperationsProgressService& operator=(const DailyOperationsProgressService&) = delete;
 
@@ -61,7 +56,6 @@ public:
 private:
     [[nodiscard]] Data::DailyOperationsRuntimeData GetRuntimeData();
 
-    const Configs::DailyOperationsConfig& _config;
     DailyOperationsGeneratorController& _generatorController;
     Data::DailyOperationsCurrentRuntimeDataController& _runtimeDataController;
     const Dravik::AppInfo::IDateTimeProvider& _dateTime;

@@ -119,8 +119,7 @@ struct DailyOperationsRig {
     brevok::App::DailyOperations::DailyOperationsModifierRollService roll{config, clock};
     brevok::App::DailyOperations::DailyOperationsGeneratorController generator{
         config, gameplayData, resolver, snapshots, roll, runtimeData};
-    brevok::App::DailyOperations::DailyOperationsProgressService progress{config, generator, runtimeData,
-                                                                          clock};
+    brevok::App::DailyOperations::DailyOperationsProgressService progress{generator, runtimeData, clock};
     brevok::App::DailyOperations::DailyOperationsStateQueryService queries{
         config, configProvider, generator, progress, runtimeData, clock};
 
