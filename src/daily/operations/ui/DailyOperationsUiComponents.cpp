@@ -1,7 +1,7 @@
 #include "daily/operations/ui/DailyOperationsUiComponents.h"
 
 #include "app/info/IDateTimeProvider.h"
-#include "app/project/IRoutinesRunner.h"
+#include "app/project/ProjectRoutinesRunner.h"
 #include "battle/objectives/CombatObjectivesVisualConfig.h"
 #include "battle_rules/modifiers/BattleModifiersVisualConfig.h"
 #include "daily/operations/config/DailyOperationsAvailableStateProvider.h"

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "app/components/UIScrollRectExtensions.h"
-#include "app/project/IRoutinesRunner.h"
+#include "app/project/ProjectRoutinesRunner.h"
 #include "battle/objectives/CombatObjectivesVisualConfig.h"
 #include "daily/operations/config/DailyOperationsConfig.h"
 #include "daily/operations/queries/DailyOperationsStateQueryService.h"
@@ -75,7 +75,7 @@ void UIDailyOperationsOperationsListController::Construct(
     const Gameplays::CombatObjectivesVisualConfig& visualConfig, DailyOperationsStateQueryService& stateQueryService,
     const project::Rewards::RewardsTooltipsDataProvider& rewardsTooltipsDataProvider,
     Dravik::Tooltips::TooltipSystem& tooltipSystem, platform::di::Container& instantiator, platform::UiSystem& ui,
-    app::IRoutinesRunner& routinesRunner) {
+    app::ProjectRoutinesRunner& routinesRunner) {
     _combatObjectivesVisualConfig = &visualConfig;
     _stateQueryService = &stateQueryService;
     _rewardsTooltipsDataProvider = &rewardsTooltipsDataProvider;
@@ -125,6 +125,9 @@ UIOperationItem* UIDailyOperationsOperationsListController::CreateItem(
             _stateQueryService->GetMissionRewardsData(mission.MissionNumber);
         created = _ui->Instantiate(_operationItemTemplate, grid->GetGameObject(), _diInstantiator);
         UIOperationItem* item = created != nullptr ? created->GetComponent<UIOperationItem>() : nullptr;
+        if (created != nullptr) {
+            created->SetName("mission_" + std::to_string(mission.MissionNumber));
+        }
         if (item == nullptr) {
             throw std::logic_error("template " + _operationItemTemplate + " has no UIOperationItem");
         }

@@ -28,6 +28,7 @@ class Container;
 }  // namespace platform
 namespace app {
 class IRoutinesRunner;
+class ProjectRoutinesRunner;
 }
 namespace brevok::Gameplays {
 class CombatObjectivesVisualConfig;
@@ -58,7 +59,7 @@ public:
                    DailyOperationsStateQueryService& stateQueryService,
                    const project::Rewards::RewardsTooltipsDataProvider& rewardsTooltipsDataProvider,
                    Dravik::Tooltips::TooltipSystem& tooltipSystem, platform::di::Container& instantiator,
-                   platform::UiSystem& ui, app::IRoutinesRunner& routinesRunner);
+                   platform::UiSystem& ui, app::ProjectRoutinesRunner& routinesRunner);
 
     // Destroys the cards and makes today's anew, then scrolls to the target card.
     void RefreshOperationItems();
