@@ -66,14 +66,15 @@ platform::Task<EUIFlowExitReason> DailyOperationsPopupController::ShowDailyOpera
     if (!prepared) {
         return Finished(EUIFlowExitReason::NONE);
     }
-    _showCompletionSource = platform::TaskCompletionSource<EUIFlowExitReason>();
-    platform::Task<EUIFlowExitReason> result = _showCompletionSource.Task();
+    _showCompletionSource.emplace();
+    platform::Task<EUIFlowExitReason> result = _showCompletionSource->Task();
     UI::UIDailyOperationsPopup* popup =
         _popupDiSpawnService.SpawnPopup<UI::UIDailyOperationsPopup>(UI::UIDailyOperationsPopup::POPUP_NAME, true);
     if (popup == nullptr) {
         platform::Log::Error("DailyOperationsPopupController", "ShowDailyOperationsPopupAsync",
                              std::string(UI::UIDailyOperationsPopup::POPUP_NAME) + " could not be spawned");
-        (void)_showCompletionSource.TrySetResult(EUIFlowExitReason::NONE);
+        (void)_showCompletionSource->TrySetResult(EUIFlowExitReason::NONE);
+        _showCompletionSource.reset();
         return result;
     }
     _dailyOperationsPopup = popup;
@@ -94,7 +95,9 @@ void DailyOperationsPopupController::OnOperationPlayClicked(int missionNumber) {
     }
     _dailyOperationsPopup->OperationPlayClicked.Unsubscribe(_playClicked);
     _playClicked = 0;
-    (void)_showCompletionSource.TrySetResult(EUIFlowExitReason::NAVIGATE);
+    if (_showCompletionSource) {
+        (void)_showCompletionSource->TrySetResult(EUIFlowExitReason::NAVIGATE);
+    }
     _dailyOperationsPopup->Hide();
     try {
         _gameplayLauncher.StartMission(missionNumber);
@@ -107,7 +110,10 @@ void DailyOperationsPopupController::OnOperationPlayClicked(int missionNumber) {
 void DailyOperationsPopupController::OnPopupHidden() {
     Unsubscribe();
     _dailyOperationsPopup = nullptr;
-    (void)_showCompletionSource.TrySetResult(EUIFlowExitReason::CANCEL);
+    if (_showCompletionSource) {
+        (void)_showCompletionSource->TrySetResult(EUIFlowExitReason::CANCEL);
+        _showCompletionSource.reset();
+    }
 }
 
 void DailyOperationsPopupController::Unsubscribe() {

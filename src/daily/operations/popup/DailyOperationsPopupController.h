@@ -7,6 +7,8 @@
 
 #include "app/types/EUIFlowExitReason.h"
 #include "battle_rules/modifiers/EBattleModifierType.h"
+#include <optional>
+
 #include "platform/async/Task.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/core/Event.h"
@@ -103,7 +105,7 @@ private:
     Configs::DailyOperationsContentCheck& _contentCheck;
 
     UI::UIDailyOperationsPopup* _dailyOperationsPopup = nullptr;
-    platform::TaskCompletionSource<app::EUIFlowExitReason> _showCompletionSource;
+    std::optional<platform::TaskCompletionSource<app::EUIFlowExitReason>> _showCompletionSource;
     platform::SubscriptionId _playClicked = 0;
     platform::SubscriptionId _hidden = 0;
 };

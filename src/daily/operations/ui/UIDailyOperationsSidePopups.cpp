@@ -16,8 +16,8 @@ void UIDailyOperationsRulesPopup::Awake() {
     _uiPopup = platform::Ref<platform::Popup>(GetGameObject().GetComponent<platform::Popup>());
     if (platform::Popup* popup = _uiPopup.Get()) {
         _hideStarted = popup->HideStarted.Subscribe([this] {
-            if (_hasSource) {
-                (void)_showCompletionSource.TrySetResult();
+            if (_showCompletionSource) {
+                (void)_showCompletionSource->TrySetResult();
             }
         });
     }
@@ -28,18 +28,17 @@ void UIDailyOperationsRulesPopup::OnDestroy() {
         popup->HideStarted.Unsubscribe(_hideStarted);
     }
     // Gone before closing counts as closed, so nobody waits on it.
-    if (_hasSource) {
-        (void)_showCompletionSource.TrySetResult();
+    if (_showCompletionSource) {
+        (void)_showCompletionSource->TrySetResult();
     }
 }
 
 platform::Task<void> UIDailyOperationsRulesPopup::Show() {
-    if (_hasSource) {
-        (void)_showCompletionSource.TrySetCanceled();
+    if (_showCompletionSource) {
+        (void)_showCompletionSource->TrySetCanceled();
     }
-    _showCompletionSource = platform::TaskCompletionSource<void>();
-    _hasSource = true;
-    platform::Task<void> closed = _showCompletionSource.Task();
+    _showCompletionSource.emplace();
+    platform::Task<void> closed = _showCompletionSource->Task();
     GetGameObject().SetActive(true);
     if (platform::Popup* popup = _uiPopup.Get()) {
         popup->Show();

@@ -4,6 +4,8 @@
 // field: modifierInfoWidget.
 #pragma once
 
+#include <optional>
+
 #include "platform/async/Task.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/di/ComponentInjectors.h"
@@ -36,8 +38,7 @@ protected:
 
 private:
     platform::Ref<platform::Popup> _uiPopup;
-    platform::TaskCompletionSource<void> _showCompletionSource;
-    bool _hasSource = false;
+    std::optional<platform::TaskCompletionSource<void>> _showCompletionSource;
     platform::SubscriptionId _hideStarted = 0;
 };
 
