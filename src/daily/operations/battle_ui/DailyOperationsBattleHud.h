@@ -26,7 +26,6 @@ public:
     static constexpr std::string_view SCREEN_CATEGORY = "BATTLE";
     static constexpr std::string_view SCREEN_NAME = "HUD";
 
-    using Interfaces = platform::di::Interfaces<platform::di::IInitializable, platform::di::IDisposable>;
     using Inject = platform::di::Inject<platform::UiSystem&, platform::di::Container&>;
     DailyOperationsBattleHud(platform::UiSystem& ui, platform::di::Container& container);
     DailyOperationsBattleHud(const DailyOperationsBattleHud&) = delete;
