@@ -46,6 +46,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Templates.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Ui.h"
 #include "support/FrameStepper.h"
@@ -181,6 +182,17 @@ public:
         platform::GameObject* made = _ui.Instantiate(key, _canvas->GetGameObject(), &Battle.Context.Container());
         if (made == nullptr) {
             throw std::runtime_error("no template " + std::string(key));
+        }
+        return *made;
+    }
+    // A template given as text under the canvas, built with the rig's components.
+    platform::GameObject& MakeFromText(const std::string& text) {
+        auto source = platform::Template::Parse(text, "test");
+        platform::GameObject* made =
+            source != nullptr ? platform::Templates(_registry).Instantiate(*source, _scene, &_canvas->GetGameObject())
+                              : nullptr;
+        if (made == nullptr) {
+            throw std::runtime_error("the template does not build");
         }
         return *made;
     }
