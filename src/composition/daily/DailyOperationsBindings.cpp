@@ -20,6 +20,7 @@
 #include "daily/operations/DailyOperationsModelInstaller.h"
 #include "daily/operations/analytics/DailyOperationsGameplayAnalytics.h"
 #include "daily/operations/analytics/DailyOperationsGameplayAnalyticsHandler.h"
+#include "daily/operations/battle_ui/DailyOperationsBattleUiComponents.h"
 #include "daily/operations/config/DailyOperationsAvailableStateProvider.h"
 #include "daily/operations/config/DailyOperationsConfigProvider.h"
 #include "daily/operations/devtools/DailyOperationsDevActions.h"
@@ -123,6 +124,7 @@ void RegisterDailyOperationsComponents(platform::ComponentRegistry& registry,
                                        platform::di::ComponentInjectors& injectors) {
     Daily::DevTools::UIDailyOperationsDevButton::Register(registry, injectors);
     Daily::UI::RegisterDailyOperationsUiComponents(registry, injectors);
+    Daily::UI::RegisterDailyOperationsBattleUiComponents(registry, injectors);
 }
 
 }  // namespace project
