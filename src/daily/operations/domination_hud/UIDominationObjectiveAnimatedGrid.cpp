@@ -9,7 +9,6 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/ui/UiTweens.h"
 
 namespace brevok::App::DailyOperations::UI {
 namespace {
@@ -154,9 +153,14 @@ void UIDominationObjectiveAnimatedGrid::ApplyOrder(bool animated) {
     platform::TweenManager& tweens = ui->Tweens();
     _reorderTween = tweens.NewSequence();
     for (const Placement& placement : _placements) {
-        _reorderTween.Join(platform::UiTween::AnchorPos(tweens, *placement.Item, placement.Target, _moveDuration)
-                               .SetEase(_moveEase)
-                               .SetUpdate(false));
+        // One pointer each way keeps the tween's functions in place, so a move allocates nothing; the
+        // rows are the content's children, and the move stops before any of them goes.
+        platform::RectTransform* item = placement.Item;
+        _reorderTween.Join(tweens
+                               .To([item] { return item->AnchoredPosition(); },
+                                   [item](const glm::vec2& position) { item->SetAnchoredPosition(position); },
+                                   placement.Target, _moveDuration)
+                               .SetEase(_moveEase));
     }
 }
 

@@ -104,15 +104,16 @@ void UIDominationObjectiveProgressWidget::ApplyVisible(bool visible) {
 }
 
 void UIDominationObjectiveProgressWidget::DestroyItems() {
+    // The move stops first: it drives the rows about to go.
+    if (UIDominationObjectiveAnimatedGrid* grid = _animatedGrid.Get()) {
+        grid->Clear();
+    }
     for (platform::Ref<UIDominationObjectivePlayerProgressBarWidget>& item : _itemViews) {
         if (UIDominationObjectivePlayerProgressBarWidget* row = item.Get()) {
             // At once, so the grid never lays out a row on its way out.
             platform::DestroyImmediate(row->GetGameObject());
         }
         item.Reset();
-    }
-    if (UIDominationObjectiveAnimatedGrid* grid = _animatedGrid.Get()) {
-        grid->Clear();
     }
 }
 

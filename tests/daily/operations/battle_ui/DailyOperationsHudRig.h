@@ -176,6 +176,12 @@ public:
         }
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    // Frames of 1/60 s on the UI's loop alone.
+    void UiFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            _views.Step();
+        }
+    }
 
     // A shipped template under the canvas, its components injected from the battle's container.
     platform::GameObject& Make(std::string_view key) {

@@ -12,6 +12,7 @@
 #include "platform/ui/ProgressIndicator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/AllocationCounter.h"
 
 namespace brevok::App::DailyOperations::UI {
 namespace {
@@ -159,6 +160,42 @@ TEST_F(DominationHudTest, ARecountMovesTheRowsToTheirPlacesOverTheMoveDurationAn
     EXPECT_EQ(secondRect.AnchoredPosition(), top);
     EXPECT_EQ(playerRect.AnchoredPosition(), below);
     EXPECT_FALSE(grid.IsMoving()) << "done within 0.2 s";
+}
+
+TEST_F(DominationHudTest, OnceWarmTheRowsFollowEveryCaptureWithoutAllocating) {
+    if (!testing_support::AllocationCounter::Supported()) {
+        GTEST_SKIP() << "allocations are counted only under a sanitizer";
+    }
+    Hud();
+    const std::vector<PlayerType> owners{PlayerType::Player, PlayerType::Second, PlayerType::Third,
+                                         PlayerType::Fourth, PlayerType::Fifth,  PlayerType::Sixth,
+                                         PlayerType::Seventh, PlayerType::Eighth};
+    std::vector<PlayerType> stage;
+    for (int i = 0; i < 16; ++i) {
+        stage.push_back(owners[static_cast<std::size_t>(i) % owners.size()]);
+    }
+    _rig.Play(stage);
+    std::vector<DominationObjectiveSnapshot> snapshots;
+    const platform::SubscriptionId recording = _rig.Runtime().SnapshotChanged.Subscribe(
+        [&snapshots](const DominationObjectiveSnapshot& snapshot) { snapshots.push_back(snapshot); });
+    for (int i = 0; i < 40; ++i) {
+        _rig.Capture((i * 5) % 16, owners[static_cast<std::size_t>(i * 3 + 1) % owners.size()]);
+    }
+    _rig.Runtime().SnapshotChanged.Unsubscribe(recording);
+    UIDominationObjectiveProgressWidget& rows = Rows();
+    // A capture, then a frame of the UI, which moves the rows.
+    const auto refreshAll = [&] {
+        for (const DominationObjectiveSnapshot& snapshot : snapshots) {
+            rows.Refresh(snapshot, true);
+            _rig.UiFrames(1);
+        }
+    };
+    refreshAll();
+
+    const std::size_t allocations = testing_support::CountAllocations(refreshAll);
+
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(rows.ItemCount(), 8);
 }
 
 // A 300 x 540 list with its pivot at its centre, of two rows of 200 x 56 anchored and pivoted at
