@@ -21,6 +21,7 @@
 #include "daily/operations/generation/DailyOperationsGeneratorController.h"
 #include "daily/operations/menu/DailyOperationsWindowQueueHandler.h"
 #include "daily/operations/popup/DailyOperationsPopupController.h"
+#include "daily/operations/queries/DailyOperationsProgressService.h"
 #include "platform/store/ISettingsStore.h"
 #include "support/TaskValue.h"
 
@@ -35,6 +36,9 @@ constexpr const char* RulesClose = "MenuCanvas/Popups/UIDailyOperationsRulesPopu
 constexpr const char* PopupClose = "MenuCanvas/Popups/UIDailyOperationsPopup/panel/close";
 constexpr const char* MissionOnePlay =
     "MenuCanvas/Popups/UIDailyOperationsPopup/panel/list/viewport/content/mission_1/current/play";
+constexpr const char* EntryOpen = "MenuCanvas/MainMenu/daily_operations/open";
+constexpr const char* EntryLocked = "MenuCanvas/MainMenu/daily_operations/locked";
+constexpr const char* EntryBadge = "MenuCanvas/MainMenu/daily_operations/open/dot";
 // The shipped sheet opens the mode here.
 constexpr int UnlockLevel = 10;
 
@@ -75,6 +79,13 @@ protected:
             Get<Configs::DailyOperationsAvailableStateProvider>(),
             Get<Gameplay::DailyOperationsMenuPopupRequestState>(), Get<DailyOperationsPopupController>(),
             Get<Dravik::AppInfo::IDateTimeProvider>(), Get<Configs::DailyOperationsContentCheck>());
+    }
+
+    // Whether the element is active and drawn, whether or not a press would reach it.
+    [[nodiscard]] bool Shown(const char* path) const {
+        const auto status = _game->Finder().Find(path).status;
+        return status != platform::InputTargetLookup::Status::Missing &&
+               status != platform::InputTargetLookup::Status::Hidden;
     }
 
     // One turn of the queue; how many times it called completed before returning.
@@ -151,6 +162,31 @@ TEST_F(DailyOperationsPopupScenarioTest, AnAutoOpenWaitsThroughClosedTurnsForThe
     ASSERT_TRUE(StepUntil([&] { return !popup.IsPopupOpen(); }, 5.0));
     EXPECT_EQ(Turn(handler), 1);
     EXPECT_FALSE(popup.IsPopupOpen()) << "the request was used";
+}
+
+TEST_F(DailyOperationsPopupScenarioTest, TheMenuEntryShowsLockedUntilADayIsPreparedAndItsBadgeWhileAMissionWaits) {
+    EXPECT_TRUE(Ready(EntryLocked)) << "below the unlock level";
+    EXPECT_FALSE(Shown(EntryOpen));
+    SetLevel(UnlockLevel);
+    StepUntil([] { return false; }, 0.2);
+    EXPECT_TRUE(Ready(EntryLocked)) << "no day checked yet";
+
+    DailyOperationsWindowQueueHandler handler = MakeHandler(Get<Data::DailyOperationsSystem>());
+    ASSERT_EQ(Turn(handler), 1);
+    StepUntil([] { return false; }, 0.2);
+    EXPECT_TRUE(Shown(EntryOpen));
+    EXPECT_FALSE(Shown(EntryLocked));
+    EXPECT_TRUE(Shown(EntryBadge));
+
+    auto& progress = Get<DailyOperationsProgressService>();
+    // A copy: each completion replaces the held day.
+    const auto missions = Get<Data::DailyOperationsCurrentRuntimeDataController>().CurrentRuntimeData().Missions;
+    for (const auto& mission : missions) {
+        (void)progress.TrySetMissionCompleted(mission.MissionNumber, true);
+    }
+    StepUntil([] { return false; }, 0.2);
+    EXPECT_TRUE(Shown(EntryOpen));
+    EXPECT_FALSE(Shown(EntryBadge)) << "every mission done";
 }
 
 }  // namespace
