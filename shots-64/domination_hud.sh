@@ -8,12 +8,12 @@
 #     battle started and left to the sides' autoplay; the run ends while the battle plays, with a
 #     headless screenshot of the HUD (the target line, the owners' rows and, once an owner holds
 #     enough, its hold countdown), and the log's domination lines.
-# Usage: shots-64/domination_hud.sh [BREVOK] [FRAMES] (default build/test/brevok, 3600 frames);
+# Usage: shots-64/domination_hud.sh [BREVOK] [FRAMES] (default build/test/brevok, 1500 frames, while the battle still plays);
 # writes into shots-64/out/domination/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 brevok="${1:-$here/../build/test/brevok}"
-frames="${2:-3600}"
+frames="${2:-1500}"
 out="$here/out/domination"
 rm -rf "$out" && mkdir -p "$out"
 dt=0.0166
@@ -61,6 +61,8 @@ frame 1 tap MenuCanvas/BonusesScreen/cards/EXTRA_BASE timeout 30
 frame 1 down 0.85 0.2
 frame 1 up 0.85 0.2
 frame 1 tap MenuCanvas/BattleScreen/dev/autoplay timeout 30
+# The daily quest for starting a battle completes with it; its popup would cover the HUD.
+frame 1 tap MenuCanvas/Popups/QuestCompletePopup/panel/close timeout 20
 SCRIPT
 "$brevok" --headless --dev-panel --data-dir "$data" --input-script "$out/domination.txt" --frames "$frames" \
     --dt "$dt" --screenshot "$out/domination.png" >"$out/domination.log" 2>&1 || echo "   battle run: exit $?"
