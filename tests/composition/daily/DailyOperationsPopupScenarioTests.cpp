@@ -19,7 +19,10 @@
 #include "daily/operations/data/DailyOperationsSystem.h"
 #include "daily/operations/gameplay/DailyOperationsMenuPopupRequestState.h"
 #include "daily/operations/generation/DailyOperationsGeneratorController.h"
+#include "daily/operations/data/DailyOperationsPrefsProvider.h"
+#include "daily/operations/menu/DailyOperationsTutorialStarter.h"
 #include "daily/operations/menu/DailyOperationsWindowQueueHandler.h"
+#include "menu/tutorials/TutorialSystem.h"
 #include "daily/operations/popup/DailyOperationsPopupController.h"
 #include "daily/operations/queries/DailyOperationsProgressService.h"
 #include "platform/store/ISettingsStore.h"
@@ -187,6 +190,27 @@ TEST_F(DailyOperationsPopupScenarioTest, TheMenuEntryShowsLockedUntilADayIsPrepa
     StepUntil([] { return false; }, 0.2);
     EXPECT_TRUE(Shown(EntryOpen));
     EXPECT_FALSE(Shown(EntryBadge)) << "every mission done";
+}
+
+TEST_F(DailyOperationsPopupScenarioTest, TheIntroductionTutorialIsOfferedOnlyWhileAvailableAndBeforeTheRulesWereShown) {
+    DailyOperationsTutorialStarterConfig config;
+    config._isEnabled = true;
+    config._starterId = "daily_operations_intro";
+    config._tutorialId = "daily_operations_intro";
+    DailyOperationsTutorialStarter starter(config, Get<Dravik::Tutorials::TutorialSystem>(),
+                                           Get<Configs::DailyOperationsAvailableStateProvider>(),
+                                           Get<Data::DailyOperationsPrefsProvider>());
+    EXPECT_FALSE(starter.CanBeStarted("main_menu")) << "not available yet";
+
+    SetLevel(UnlockLevel);
+    DailyOperationsWindowQueueHandler handler = MakeHandler(Get<Data::DailyOperationsSystem>());
+    ASSERT_EQ(Turn(handler), 1);
+    EXPECT_TRUE(starter.CanBeStarted("main_menu"));
+
+    std::optional<EUIFlowExitReason> result;
+    Open(result);
+    ASSERT_TRUE(TapWhenShown(RulesClose));
+    EXPECT_FALSE(starter.CanBeStarted("main_menu")) << "the rules were shown, the tutorial itself never ran";
 }
 
 }  // namespace
