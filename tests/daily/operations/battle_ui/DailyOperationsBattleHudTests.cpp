@@ -9,6 +9,23 @@
 namespace brevok::App::DailyOperations::UI {
 namespace {
 
+TEST(DailyOperationsBattleHudTest, TheShippedHudTemplatesBuildWithoutAProblem) {
+    daily_hud_testing::DailyOperationsHudRig rig;
+    // No objective: the target line has no term to look up in the rig's made-up visual data.
+    rig.Resolve<Gameplays::CombatObjectiveRuntimeContext>().SetObjectiveType(Gameplays::ECombatObjectiveType::NONE);
+    testing_support::LogCapture log;
+
+    for (const char* key : {"ui/battle/daily_operation_hud", "ui/battle/daily_operation_timer_row",
+                            "ui/battle/domination_player_progress"}) {
+        SCOPED_TRACE(key);
+        rig.Make(key);
+    }
+    rig.Frames(2);
+
+    EXPECT_TRUE(log.Warnings().empty()) << testing::PrintToString(log.Warnings());
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+}
+
 TEST(DailyOperationsBattleHudTest, TheHudLivesInTheBattleScreenFromInitializeToDispose) {
     daily_hud_testing::DailyOperationsHudRig rig;
     platform::GameObject& screen = rig.MakeFromText(
