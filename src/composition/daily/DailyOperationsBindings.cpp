@@ -20,6 +20,7 @@
 #include "daily/operations/DailyOperationsModelInstaller.h"
 #include "daily/operations/analytics/DailyOperationsGameplayAnalytics.h"
 #include "daily/operations/analytics/DailyOperationsGameplayAnalyticsHandler.h"
+#include "daily/operations/battle_ui/DailyOperationsBattleUiComponents.h"
 #include "daily/operations/config/DailyOperationsAvailableStateProvider.h"
 #include "daily/operations/config/DailyOperationsConfigProvider.h"
 #include "daily/operations/devtools/DailyOperationsDevActions.h"
@@ -29,6 +30,20 @@
 #include "daily/operations/gameplay/DailyOperationsGameplayLauncher.h"
 #include "daily/operations/gameplay/DailyOperationsLevelSystem.h"
 #include "daily/operations/gameplay/DailyOperationsMenuPopupRequestState.h"
+#include "app/info/IDateTimeProvider.h"
+#include "battle/objectives/CombatObjectivesVisualConfig.h"
+#include "battle_rules/modifiers/BattleModifiersVisualConfig.h"
+#include "daily/operations/config/DailyOperationsContentCheck.h"
+#include "daily/operations/config/DailyOperationsRewardGiftBoxesConfig.h"
+#include "daily/operations/data/DailyOperationsPrefsProvider.h"
+#include "daily/operations/data/DailyOperationsSystem.h"
+#include "menu/shell/PopupDISpawnService.h"
+#include "menu/tutorials/TutorialSystem.h"
+#include "daily/operations/menu/DailyOperationsTutorialStarter.h"
+#include "daily/operations/menu/DailyOperationsWindowQueueHandler.h"
+#include "daily/operations/popup/DailyOperationsPopupController.h"
+#include "daily/operations/popup/DailyOperationsPopupProviders.h"
+#include "daily/operations/ui/DailyOperationsUiComponents.h"
 #include "daily/operations/generation/DailyOperationsGeneratorController.h"
 #include "daily/operations/providers/DailyOperationsBotSkinLevelResolver.h"
 #include "daily/operations/providers/DailyOperationsBotSkinsDataProvider.h"
@@ -77,6 +92,18 @@ void InstallDailyOperations(platform::di::Container& container, const std::files
     container.BindInterfacesTo<Analytics::DailyOperationsGameplayAnalyticsHandler>().AsSingle().NonLazy();
 
     container.Bind<DevTools::DailyOperationsDevActions>().AsSingle();
+    // The popup and its side popups, the menu's queue turn and the introduction tutorial's starter.
+    container.Bind<Configs::DailyOperationsContentCheck>().AsSingle();
+    container.Bind<ModifierInfoForDailyOperationsPopupProvider>().AsSingle();
+    container.Bind<DailyOperationsRulesPopupProvider>().AsSingle();
+    container.Bind<DailyOperationsPopupController>().AsSingle();
+    container.BindInterfacesTo<DailyOperationsWindowQueueHandler>().AsSingle().NonLazy();
+    container.Bind<DailyOperationsTutorialStarterConfig>()
+        .FromFactory([config = DailyOperationsModelInstaller::LoadTutorialStarterConfig(assetsRoot)](
+                         platform::di::Container&) { return std::make_unique<DailyOperationsTutorialStarterConfig>(config); })
+        .AsSingle();
+    container.BindInterfacesTo<DailyOperationsTutorialStarter>().AsSingle().NonLazy();
+
     if (devPanel) {
         container.Bind<platform::BaseDevToolHandler>().To<DevTools::DailyOperationsDevTool>().AsSingle();
     }
@@ -96,6 +123,8 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> DailyOpe
 void RegisterDailyOperationsComponents(platform::ComponentRegistry& registry,
                                        platform::di::ComponentInjectors& injectors) {
     Daily::DevTools::UIDailyOperationsDevButton::Register(registry, injectors);
+    Daily::UI::RegisterDailyOperationsUiComponents(registry, injectors);
+    Daily::UI::RegisterDailyOperationsBattleUiComponents(registry, injectors);
 }
 
 }  // namespace project

@@ -25,6 +25,7 @@
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/store/Json.h"
+#include "platform/store/JsonRecordReader.h"
 #include "skins/skin_system/PlayerSkinsUpgradesController.h"
 #include "skins/skin_system/SkinSystem.h"
 
@@ -69,6 +70,22 @@ Configs::DailyOperationsRewardGiftBoxesConfig DailyOperationsModelInstaller::Loa
     nlohmann::json json;
     (void)ReadObject(source, json);
     return Configs::DailyOperationsRewardGiftBoxesConfig::Load(json, source);
+}
+
+DailyOperationsTutorialStarterConfig DailyOperationsModelInstaller::LoadTutorialStarterConfig(
+    const std::filesystem::path& assetsRoot) {
+    const std::string source = (assetsRoot / "configs" / "daily_operations_tutorial.json").string();
+    nlohmann::json json;
+    DailyOperationsTutorialStarterConfig config;
+    config._isEnabled = false;
+    if (!ReadObject(source, json)) {
+        return config;
+    }
+    platform::JsonRecordReader reader(json, source, "DailyOperationsTutorialStarterConfig");
+    reader.Read("is_enabled", config._isEnabled);
+    reader.Read("starter_id", config._starterId);
+    reader.Read("tutorial_id", config._tutorialId);
+    return config;
 }
 
 DailyOperationsModelInstaller DailyOperationsModelInstaller::FromAssets(

@@ -12,6 +12,7 @@
 
 #include "daily/operations/config/DailyOperationsConfig.h"
 #include "daily/operations/config/DailyOperationsRewardGiftBoxesConfig.h"
+#include "daily/operations/menu/DailyOperationsTutorialStarter.h"
 #include "platform/di/Installer.h"
 
 namespace Quenby::BalanceSheets {
@@ -30,6 +31,10 @@ public:
     [[nodiscard]] static Configs::DailyOperationsConfig LoadConfig(const std::filesystem::path& assetsRoot);
     // configs/daily_operations_gift_boxes.json; a missing or broken file is logged and gives no boxes.
     [[nodiscard]] static Configs::DailyOperationsRewardGiftBoxesConfig LoadGiftBoxes(
+        const std::filesystem::path& assetsRoot);
+    // configs/daily_operations_tutorial.json {"is_enabled", "starter_id", "tutorial_id"}; a missing or
+    // broken file is logged and leaves the starter switched off.
+    [[nodiscard]] static DailyOperationsTutorialStarterConfig LoadTutorialStarterConfig(
         const std::filesystem::path& assetsRoot);
     // The "daily_operations" sheet's parser, which fills the config bound here.
     [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>

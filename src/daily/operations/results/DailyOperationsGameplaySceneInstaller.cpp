@@ -4,6 +4,8 @@
 #include "battle/meta/MetaConfig.h"
 #include "battle/signals/EventUIDispatcher.h"
 #include "battle/state/EndGameEventDispatcher.h"
+#include "daily/operations/battle_ui/DailyOperationsBattleHud.h"
+#include "platform/ui/UiSystem.h"
 #include "daily/operations/gameplay/DailyOperationsBattleContext.h"
 #include "daily/operations/queries/DailyOperationsStateQueryService.h"
 #include "daily/operations/results/DailyOperationsLevelResultRewardsProvider.h"
@@ -22,6 +24,7 @@ void DailyOperationsGameplaySceneInstaller::InstallBindings(platform::di::Contai
     container.BindInterfacesAndSelfTo<Mode::DailyOperationsWinScreenController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Mode::DailyOperationsLoseScreenController>().AsSingle().NonLazy();
     container.BindInterfacesTo<Menu::ResultScreensRegistrar>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<App::DailyOperations::UI::DailyOperationsBattleHud>().AsSingle().NonLazy();
 }
 
 }  // namespace brevok::DailyOperations::Gameplay
