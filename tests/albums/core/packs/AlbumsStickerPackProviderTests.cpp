@@ -42,6 +42,12 @@ protected:
     Albums::AlbumsStickerPackProvider& Provider() { return rig->Get<Albums::AlbumsStickerPackProvider>(); }
     Albums::AlbumRuntimeData Album() { return rig->Get<Albums::AlbumsCurrentRuntimeDataController>().CurrentRuntimeData(); }
 
+    void TearDown() override {
+        if (rig) {
+            rig->store.onSave = nullptr;
+        }
+    }
+
     std::unique_ptr<AlbumsPacksRig> rig;
 };
 
