@@ -11,9 +11,9 @@
 #include "albums/core/window/AlbumsCompletedAlbumController.h"
 #include "albums/core/window/AlbumsCompletedStickerSetController.h"
 #include "battle/rewards/BaseRewardData.h"
+#include "economy/currencies/CurrencySavesStorage.h"
 #include "economy/rewards/RewardsCollector.h"
 #include "economy/rewards/RewardsEntitiesProvider.h"
-#include "economy/currencies/CurrencySavesStorage.h"
 #include "services/analytics/events/MetaProgressionAnalytics.h"
 #include "skins/support/GameEconomyRig.h"
 #include "support/SaveCountingStore.h"
@@ -54,19 +54,23 @@ protected:
         for (int i = 0; i < 2; ++i) {
             const std::string id = "set_" + std::to_string(i);
             sets.emplace_back(id, std::to_string(i + 1),
-                              std::vector<Albums::StickerRuntimeData>{{id, id + "_0", EStickerRarity::COMMON, true, false},
-                                                                      {id, id + "_1", EStickerRarity::COMMON, true, false}});
+                              std::vector<Albums::StickerRuntimeData>{
+                                  {id, id + "_0", EStickerRarity::COMMON, true, false},
+                                  {id, id + "_1", EStickerRarity::COMMON, true, false}});
         }
-        Current().SetCurrentAlbumRuntimeData(Albums::AlbumRuntimeData("album_1", 1, economy.dateTime.now, std::move(sets),
-                                                                      {}, "", true, false, false),
-                                             true);
+        Current().SetCurrentAlbumRuntimeData(
+            Albums::AlbumRuntimeData("album_1", 1, economy.dateTime.now, std::move(sets), {}, "", true, false,
+                                     false),
+            true);
         store.onSave = [this] {
-            const auto saved = nlohmann::ordered_json::parse(store.GetString(Albums::AlbumsPrefsProvider::PrefsKeys::runtime));
+            const auto saved = nlohmann::ordered_json::parse(
+                store.GetString(Albums::AlbumsPrefsProvider::PrefsKeys::runtime));
             const auto& album = saved.at("CurrentAlbumRuntimeData");
-            commits.push_back({album.at("StickersSets")[0].at("IsRewardClaimed").get<bool>(),
-                               album.at("StickersSets")[1].at("IsRewardClaimed").get<bool>(),
-                               album.at("IsRewardClaimed").get<bool>(),
-                               Quenby::Currencies::CurrencySavesStorage::ReadSaved(store, "Currency_Soft", 0.0)});
+            commits.push_back(
+                {album.at("StickersSets")[0].at("IsRewardClaimed").get<bool>(),
+                 album.at("StickersSets")[1].at("IsRewardClaimed").get<bool>(),
+                 album.at("IsRewardClaimed").get<bool>(),
+                 Quenby::Currencies::CurrencySavesStorage::ReadSaved(store, "Currency_Soft", 0.0)});
         };
     }
     void TearDown() override { store.onSave = nullptr; }
@@ -91,7 +95,8 @@ protected:
 TEST_F(AlbumsCompletionRewardsTest, EachSetClaimIsCommittedWithItsRewardThenItsPopupShows) {
     const double soft = Quenby::Currencies::CurrencySavesStorage::ReadSaved(store, "Currency_Soft", 0.0);
 
-    auto shown = economy.Get<Albums::AlbumsCompletedStickerSetController>().TryShowAsync(Current().CurrentRuntimeData());
+    auto shown = economy.Get<Albums::AlbumsCompletedStickerSetController>().TryShowAsync(
+        Current().CurrentRuntimeData());
 
     ASSERT_TRUE(shown.IsCompleted());
     EXPECT_EQ(popups.shown, (std::vector<std::string>{"set set_0", "set set_1"}));
@@ -104,7 +109,8 @@ TEST_F(AlbumsCompletionRewardsTest, EachSetClaimIsCommittedWithItsRewardThenItsP
     // The popup of a set shows after its claim and reward were committed.
     EXPECT_NE(popups.savedAtShow[0].find("\"IsRewardClaimed\":true"), std::string::npos);
 
-    auto again = economy.Get<Albums::AlbumsCompletedStickerSetController>().TryShowAsync(Current().CurrentRuntimeData());
+    auto again = economy.Get<Albums::AlbumsCompletedStickerSetController>().TryShowAsync(
+        Current().CurrentRuntimeData());
     ASSERT_TRUE(again.IsCompleted());
     EXPECT_EQ(popups.shown.size(), 2u);
 }
@@ -112,7 +118,8 @@ TEST_F(AlbumsCompletionRewardsTest, EachSetClaimIsCommittedWithItsRewardThenItsP
 TEST_F(AlbumsCompletionRewardsTest, AlbumRewardIsGrantedOnceWithItsClaimInOneCommit) {
     auto& album = economy.Get<Albums::AlbumsCompletedAlbumController>();
     const double soft = Quenby::Currencies::CurrencySavesStorage::ReadSaved(store, "Currency_Soft", 0.0);
-    EXPECT_TRUE(Albums::AlbumsCompletedAlbumController::ShouldShowAlbumRewards(Current().CurrentRuntimeData()));
+    EXPECT_TRUE(
+        Albums::AlbumsCompletedAlbumController::ShouldShowAlbumRewards(Current().CurrentRuntimeData()));
 
     auto paid = album.TryShowAsync(Current().CurrentRuntimeData());
     auto second = album.TryShowAsync(Current().CurrentRuntimeData());
@@ -124,7 +131,8 @@ TEST_F(AlbumsCompletionRewardsTest, AlbumRewardIsGrantedOnceWithItsClaimInOneCom
         EXPECT_EQ(commit.soft, soft + (commit.album ? 2000 : 0));
     }
     EXPECT_TRUE(commits.back().album);
-    EXPECT_FALSE(Albums::AlbumsCompletedAlbumController::ShouldShowAlbumRewards(Current().CurrentRuntimeData()));
+    EXPECT_FALSE(
+        Albums::AlbumsCompletedAlbumController::ShouldShowAlbumRewards(Current().CurrentRuntimeData()));
     EXPECT_EQ(economy.rewardsView.shown.size(), 1u);
 }
 
