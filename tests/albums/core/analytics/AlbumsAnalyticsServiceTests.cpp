@@ -23,8 +23,8 @@ std::vector<std::string> Progressions(const AlbumsCoreRig& rig) {
     std::vector<std::string> lines;
     for (const auto& event : rig.analytics.wrapper.Named("meta_progression")) {
         const Params& p = event.parameters;
-        lines.push_back(p.at("id") + " " + p.at("type") + " " + p.at("progress") + " " + p.at("action") + " " +
-                        p.at("time") + " " + p.at("season_num"));
+        lines.push_back(p.at("id") + " " + p.at("type") + " " + p.at("progress") + " " + p.at("action") +
+                        " " + p.at("time") + " " + p.at("season_num"));
     }
     return lines;
 }
@@ -37,7 +37,8 @@ TEST(AlbumsAnalyticsService, ProgressRoundsHalvesToTheEvenNeighbour) {
     };
     for (const Case& c : {Case{33, 120, 28}, Case{1, 8, 12}, Case{3, 8, 38}, Case{5, 8, 62}, Case{0, 0, 0},
                           Case{9, 9, 100}, Case{1, 3, 33}}) {
-        EXPECT_EQ(AlbumsAnalyticsService::CalculateProgress(c.found, c.total), c.progress) << c.found << "/" << c.total;
+        EXPECT_EQ(AlbumsAnalyticsService::CalculateProgress(c.found, c.total), c.progress)
+            << c.found << "/" << c.total;
     }
 }
 
@@ -69,11 +70,11 @@ TEST(AlbumsAnalyticsService, AlbumChangesReportProgressWithTheAlbumsDays) {
     controller.SetAlbumRewardClaimedState(true, false);
     controller.SetExpiredState(true, false);
 
-    EXPECT_EQ(Progressions(rig), (std::vector<std::string>{
-                                     "album/1 album/set 25 update 2 1", "album album 12 update 2 1",
-                                     "album/1 album/set 25 update 2 1", "album album 12 update 2 1",
-                                     "album/1 album/set 25 complete 2 1", "album album 100 complete 2 1",
-                                     "album album 12 expired 2 1"}));
+    EXPECT_EQ(Progressions(rig),
+              (std::vector<std::string>{"album/1 album/set 25 update 2 1", "album album 12 update 2 1",
+                                        "album/1 album/set 25 update 2 1", "album album 12 update 2 1",
+                                        "album/1 album/set 25 complete 2 1", "album album 100 complete 2 1",
+                                        "album album 12 expired 2 1"}));
 }
 
 TEST(AlbumsAnalyticsService, FoundStickersReportNewAndDuplicateButNotAnOwnedOne) {
@@ -100,8 +101,10 @@ TEST(AlbumsAnalytics, RecordsCarryTheirParameters) {
 
     rig.Get<AlbumActionAnalytics>().TrackGetStickersPack("level_win");
     rig.Get<AlbumActionAnalytics>().TrackGetSticker("album", EStickerRarity::LEGENDARY);
-    rig.Get<StickerActionAnalytics>().TrackGet(EStickerRarity::COMMON, true, 12, 36, "set_2", 3, 9, "albums_daily");
-    rig.Get<AlbumsItemReceiveAnalytics>().TrackStickerReceived("set_2_4", EStickerRarity::UNCOMMON, "albums_daily", 1);
+    rig.Get<StickerActionAnalytics>().TrackGet(EStickerRarity::COMMON, true, 12, 36, "set_2", 3, 9,
+                                               "albums_daily");
+    rig.Get<AlbumsItemReceiveAnalytics>().TrackStickerReceived("set_2_4", EStickerRarity::UNCOMMON,
+                                                               "albums_daily", 1);
 
     const auto actions = rig.analytics.wrapper.Named("album_action");
     ASSERT_EQ(actions.size(), 2u);

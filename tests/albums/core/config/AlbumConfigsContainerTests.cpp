@@ -18,7 +18,8 @@ TEST(AlbumConfigsContainer, ShippedConfigsLoadWithoutWarningsAndEveryIdTheyUseEx
     testing_support::LogCapture log;
 
     const AlbumsConfig config = AlbumsModelInstaller::LoadConfig(BREVOK_SOURCE_DIR "/assets");
-    const AlbumConfigsContainer container = AlbumsModelInstaller::LoadConfigsContainer(BREVOK_SOURCE_DIR "/assets");
+    const AlbumConfigsContainer container =
+        AlbumsModelInstaller::LoadConfigsContainer(BREVOK_SOURCE_DIR "/assets");
 
     EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
@@ -46,9 +47,9 @@ TEST(AlbumConfigsContainer, ShippedConfigsLoadWithoutWarningsAndEveryIdTheyUseEx
 
 TEST(AlbumConfigsContainer, LookupsOfUnknownIdsFallBackWithAWarning) {
     AlbumConfigsContainer container = MakeContainer(4, 3, {2});
-    container.StickersPacksDataContainers().SetBalance({{"first", "style", {1, 1}, {}}, {"last", "style", {1, 1}, {}}});
-    container.StickersDuplicatesConfig().SetBalance(
-        {{EStickerRarity::COMMON, 1}, {EStickerRarity::RARE, 5}});
+    container.StickersPacksDataContainers().SetBalance(
+        {{"first", "style", {1, 1}, {}}, {"last", "style", {1, 1}, {}}});
+    container.StickersDuplicatesConfig().SetBalance({{EStickerRarity::COMMON, 1}, {EStickerRarity::RARE, 5}});
     testing_support::LogCapture log;
 
     EXPECT_EQ(container.AlbumsGenDataContainer().GetData("album_9").Id, "album_1");
@@ -56,12 +57,13 @@ TEST(AlbumConfigsContainer, LookupsOfUnknownIdsFallBackWithAWarning) {
     EXPECT_EQ(container.StickersPacksDataContainers().GetData("nope").Id, "last");
     EXPECT_EQ(container.StickersDuplicatesConfig().GetEntry(EStickerRarity::EPIC).Amount, 5);
 
-    EXPECT_EQ(log.Warnings(),
-              (std::vector<std::string>{
-                  "AlbumsGenDataContainer->GetData: data with id album_9 not found, returning fallback",
-                  "StickersSetsCollectionConfig->GetData: set with id 77 not found, returning fallback",
-                  "AlbumStickersPacksConfig->GetPack: data with id nope not found, returning fallback",
-                  "AlbumStickersDuplicatesConfig->GetEntry: No entry found for rarity EPIC, returning fallback"}));
+    EXPECT_EQ(
+        log.Warnings(),
+        (std::vector<std::string>{
+            "AlbumsGenDataContainer->GetData: data with id album_9 not found, returning fallback",
+            "StickersSetsCollectionConfig->GetData: set with id 77 not found, returning fallback",
+            "AlbumStickersPacksConfig->GetPack: data with id nope not found, returning fallback",
+            "AlbumStickersDuplicatesConfig->GetEntry: No entry found for rarity EPIC, returning fallback"}));
 }
 
 TEST(AlbumConfigsContainer, FallbacksOnEmptyListsGiveAnEmptyRecordAndAnError) {
@@ -98,7 +100,8 @@ TEST(AlbumsConfigProvider, SetAndStickerLookupsFailNamingWhatIsMissing) {
         (void)provider.GetStickerConfig("set_1", "set_2_0");
         FAIL() << "no error";
     } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "AlbumsConfig->GetStickerConfig: config with id set_2_0 not found in set with id set_1");
+        EXPECT_STREQ(error.what(),
+                     "AlbumsConfig->GetStickerConfig: config with id set_2_0 not found in set with id set_1");
     }
 }
 

@@ -55,7 +55,8 @@ std::vector<int> Counts(const StickersSetGenData& row) {
     return counts;
 }
 
-bool SameRewards(const project::Rewards::RewardsCollectionData& a, const project::Rewards::RewardsCollectionData& b) {
+bool SameRewards(const project::Rewards::RewardsCollectionData& a,
+                 const project::Rewards::RewardsCollectionData& b) {
     return a.Equals(b.Rewards());
 }
 
@@ -72,10 +73,10 @@ TEST(AlbumsSheet, ShippedPagesGiveTheSameBalanceAsTheShippedConfigs) {
     for (std::size_t i = 0; i < albums.size(); ++i) {
         const AlbumGenData& a = albums[i];
         const AlbumGenData& b = asset.AlbumsGenDataContainer().Albums()[i];
-        EXPECT_EQ(std::tie(a.Id, a.AvailableFromLevel, a.DurationInDays, a.StickerSetsCount, a.StartStickersPackId,
-                           a.DailyStickersPackId),
-                  std::tie(b.Id, b.AvailableFromLevel, b.DurationInDays, b.StickerSetsCount, b.StartStickersPackId,
-                           b.DailyStickersPackId));
+        EXPECT_EQ(std::tie(a.Id, a.AvailableFromLevel, a.DurationInDays, a.StickerSetsCount,
+                           a.StartStickersPackId, a.DailyStickersPackId),
+                  std::tie(b.Id, b.AvailableFromLevel, b.DurationInDays, b.StickerSetsCount,
+                           b.StartStickersPackId, b.DailyStickersPackId));
         EXPECT_TRUE(SameRewards(a.Rewards, b.Rewards)) << a.Id;
     }
     const auto& sets = container.StickersSetsGenDataContainer().StickersSets();
@@ -87,12 +88,14 @@ TEST(AlbumsSheet, ShippedPagesGiveTheSameBalanceAsTheShippedConfigs) {
         EXPECT_TRUE(SameRewards(sets[i].Rewards, b.Rewards)) << sets[i].Id;
     }
     EXPECT_EQ(container.StickersPacksDataContainers().Packs(), asset.StickersPacksDataContainers().Packs());
-    EXPECT_EQ(container.StickersPacksByLevelWinsConfig().Entries(), asset.StickersPacksByLevelWinsConfig().Entries());
+    EXPECT_EQ(container.StickersPacksByLevelWinsConfig().Entries(),
+              asset.StickersPacksByLevelWinsConfig().Entries());
     const auto& safes = container.SafesDataContainer().Safes();
     ASSERT_EQ(safes.size(), asset.SafesDataContainer().Safes().size());
     for (std::size_t i = 0; i < safes.size(); ++i) {
         const SafeData& b = asset.SafesDataContainer().Safes()[i];
-        EXPECT_EQ(std::tie(safes[i].Id, safes[i].StyleId, safes[i].Price), std::tie(b.Id, b.StyleId, b.Price));
+        EXPECT_EQ(std::tie(safes[i].Id, safes[i].StyleId, safes[i].Price),
+                  std::tie(b.Id, b.StyleId, b.Price));
         EXPECT_TRUE(SameRewards(safes[i].Rewards, b.Rewards)) << b.Id;
     }
     EXPECT_EQ(container.StickersDuplicatesConfig().Entries(), asset.StickersDuplicatesConfig().Entries());
@@ -105,7 +108,8 @@ TEST(AlbumsSheet, RowsConvertInOrderWithMissingRarityCountsAsZero) {
                  "elements[0].rewards.type,elements[0].rewards.id,elements[0].rewards.amount\n"
                  "1,6,,2,,,CURRENCY,Soft,100\n2,1,1,1,1,1,,,\n");
     folder.Write("sticker_packs",
-                 "id,style_id,rolls_count.min,rolls_count.max,elements[0].reward.rarity,elements[0].reward.garanty_new,"
+                 "id,style_id,rolls_count.min,rolls_count.max,elements[0].reward.rarity,elements[0].reward."
+                 "garanty_new,"
                  "elements[0].reward.amount.min,elements[0].reward.amount.max,elements[0].gacha.weight,"
                  "elements[0].gacha.pity_timer,elements[1].reward.rarity,elements[1].reward.garanty_new,"
                  "elements[1].reward.amount.min,elements[1].reward.amount.max,elements[1].gacha.weight,"
@@ -136,8 +140,9 @@ TEST(AlbumsSheet, PackByWinsEntriesFollowTheIdsNotTheLines) {
 
     Process(folder.Path(), container);
 
-    EXPECT_EQ(container.StickersPacksByLevelWinsConfig().Entries(),
-              (std::vector<StickersPacksByLevelWinsConfig::EntryData>{{3, "first"}, {5, "second"}, {8, "third"}}));
+    EXPECT_EQ(
+        container.StickersPacksByLevelWinsConfig().Entries(),
+        (std::vector<StickersPacksByLevelWinsConfig::EntryData>{{3, "first"}, {5, "second"}, {8, "third"}}));
 }
 
 TEST(AlbumsSheet, PagesThatWouldBreakTheirConfigAreRefusedAndTheAssetsListStays) {
@@ -148,11 +153,14 @@ TEST(AlbumsSheet, PagesThatWouldBreakTheirConfigAreRefusedAndTheAssetsListStays)
         const char* logged;
     };
     const std::vector<Case> cases = {
-        {"wins ids from 1", "pack_by_wins", "id,wins,pack_id\n1,3,a\n2,5,b\n", "ParsePacksByWins: pack_by_wins ids"},
-        {"a wins id twice", "pack_by_wins", "id,wins,pack_id\n0,3,a\n0,5,b\n", "ParsePacksByWins: pack_by_wins ids"},
+        {"wins ids from 1", "pack_by_wins", "id,wins,pack_id\n1,3,a\n2,5,b\n",
+         "ParsePacksByWins: pack_by_wins ids"},
+        {"a wins id twice", "pack_by_wins", "id,wins,pack_id\n0,3,a\n0,5,b\n",
+         "ParsePacksByWins: pack_by_wins ids"},
         {"no wins rows", "pack_by_wins", "id,wins,pack_id\n",
          "BaseAlbumsSheetParsingProcessor->ParsePacksByWins: pack_by_wins sheet is not valid"},
-        {"no album rows", "album", "id,available_from_level,duration_days,sticker_sets,start_pack_id,daily_pack_id\n",
+        {"no album rows", "album",
+         "id,available_from_level,duration_days,sticker_sets,start_pack_id,daily_pack_id\n",
          "BaseAlbumsSheetParsingProcessor->ParseAlbums: album sheet is not valid"},
         {"no set rows", "sticker_sets", "id,stickers.COMMON\n",
          "BaseAlbumsSheetParsingProcessor->ParseStickersSets: sticker_sets sheet is not valid"},
@@ -166,25 +174,32 @@ TEST(AlbumsSheet, PagesThatWouldBreakTheirConfigAreRefusedAndTheAssetsListStays)
     const AlbumConfigsContainer asset = Shipped();
     for (const Case& c : cases) {
         SheetFolder folder;
-        folder.Write("album", "id,available_from_level,duration_days,sticker_sets,start_pack_id,daily_pack_id\n"
-                              "sheet_album,3,14,5,start,daily\n");
+        folder.Write("album",
+                     "id,available_from_level,duration_days,sticker_sets,start_pack_id,daily_pack_id\n"
+                     "sheet_album,3,14,5,start,daily\n");
         folder.Write(c.page, c.text);
         AlbumConfigsContainer container = Shipped();
         testing_support::LogCapture log;
 
         Process(folder.Path(), container);
 
-        EXPECT_EQ(log.Count(platform::LogLevel::Warning, c.logged) + log.Count(platform::LogLevel::Error, c.logged), 1)
+        EXPECT_EQ(
+            log.Count(platform::LogLevel::Warning, c.logged) + log.Count(platform::LogLevel::Error, c.logged),
+            1)
             << c.name;
-        EXPECT_EQ(container.StickersPacksByLevelWinsConfig().Entries(), asset.StickersPacksByLevelWinsConfig().Entries())
+        EXPECT_EQ(container.StickersPacksByLevelWinsConfig().Entries(),
+                  asset.StickersPacksByLevelWinsConfig().Entries())
             << c.name;
         EXPECT_EQ(container.StickersSetsGenDataContainer().StickersSets().size(),
                   asset.StickersSetsGenDataContainer().StickersSets().size())
             << c.name;
-        EXPECT_EQ(container.StickersPacksDataContainers().Packs(), asset.StickersPacksDataContainers().Packs())
+        EXPECT_EQ(container.StickersPacksDataContainers().Packs(),
+                  asset.StickersPacksDataContainers().Packs())
             << c.name;
-        EXPECT_EQ(container.SafesDataContainer().Safes().size(), asset.SafesDataContainer().Safes().size()) << c.name;
-        EXPECT_EQ(container.StickersDuplicatesConfig().Entries(), asset.StickersDuplicatesConfig().Entries()) << c.name;
+        EXPECT_EQ(container.SafesDataContainer().Safes().size(), asset.SafesDataContainer().Safes().size())
+            << c.name;
+        EXPECT_EQ(container.StickersDuplicatesConfig().Entries(), asset.StickersDuplicatesConfig().Entries())
+            << c.name;
         // The other pages still apply.
         const std::string albumId = container.AlbumsGenDataContainer().DefaultAlbumGenData().Id;
         EXPECT_EQ(albumId, std::string(c.page) == "album" ? "1" : "sheet_album") << c.name;
@@ -193,12 +208,13 @@ TEST(AlbumsSheet, PagesThatWouldBreakTheirConfigAreRefusedAndTheAssetsListStays)
 
 TEST(AlbumsSheet, RewardTheConverterCannotGiveIsDroppedAndTheOthersKeepTheirOrder) {
     SheetFolder folder;
-    folder.Write("album",
-                 "id,available_from_level,duration_days,sticker_sets,start_pack_id,daily_pack_id,"
-                 "elements[0].rewards.type,elements[0].rewards.id,elements[0].rewards.amount,"
-                 "elements[1].rewards.type,elements[1].rewards.id,elements[1].rewards.amount,"
-                 "elements[2].rewards.type,elements[2].rewards.id,elements[2].rewards.amount\n"
-                 "1,7,28,6,albums_start,albums_daily,CURRENCY,Hard,10,SKIN,knight,1,STICKERS_PACK,albums_rare,2\n");
+    folder.Write(
+        "album",
+        "id,available_from_level,duration_days,sticker_sets,start_pack_id,daily_pack_id,"
+        "elements[0].rewards.type,elements[0].rewards.id,elements[0].rewards.amount,"
+        "elements[1].rewards.type,elements[1].rewards.id,elements[1].rewards.amount,"
+        "elements[2].rewards.type,elements[2].rewards.id,elements[2].rewards.amount\n"
+        "1,7,28,6,albums_start,albums_daily,CURRENCY,Hard,10,SKIN,knight,1,STICKERS_PACK,albums_rare,2\n");
     AlbumConfigsContainer container;
     testing_support::LogCapture log;
 
@@ -208,7 +224,8 @@ TEST(AlbumsSheet, RewardTheConverterCannotGiveIsDroppedAndTheOthersKeepTheirOrde
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(rewards[0]->RewardId(), "Hard");
     EXPECT_EQ(rewards[1]->RewardId(), "albums_rare");
-    EXPECT_EQ(log.Count(platform::LogLevel::Error, "Unsupported reward type 'SKIN' for reward id 'knight'"), 1);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error, "Unsupported reward type 'SKIN' for reward id 'knight'"),
+              1);
 }
 
 TEST(AlbumsSheet, DuplicatesPageNamingNoRarityIsRefused) {
