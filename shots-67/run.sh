@@ -8,7 +8,7 @@
 #     analytics hold "album_action" get_pack / get_card and "sticker_action" get (out/menu.png);
 #  2. killed (SIGKILL) during the open: right after the pity roll's own commit (the pack is still
 #     queued and the album unchanged), and right after the open's one commit (the pack is gone and its
-#     stickers saved); each restart then opens nothing twice;
+#     stickers saved); after a restart one more open_next opens the queued pack once, or nothing;
 #  3. a head pack that cannot resolve (the album's commons made uncommon, so "albums_start"'s common
 #     row has nothing to fall back to): it is logged and dropped without a pity roll, and the pack
 #     behind it ("albums_rare") opens in the same tap.
@@ -76,6 +76,9 @@ for commit in pity_timer.state.albums_start albums.stickers_packs; do
     album "$d"
     run --data-dir "$d" --frames 600 >"$d.restart.log" 2>&1
     echo "   after a restart:"
+    album "$d"
+    run --data-dir "$d" --input-script "$here/open_again.txt" --frames 900 >"$d.again.log" 2>&1
+    echo "   open_next once more: $(grep -c "OpenNextPack: pack" "$d.again.log") stickers logged$(grep -o "no pack opened" "$d.again.log" | head -1 | sed 's/^/, /')"
     album "$d"
 done
 
