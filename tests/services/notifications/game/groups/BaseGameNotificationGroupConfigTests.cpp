@@ -41,7 +41,7 @@ TEST(BaseGameNotificationGroupConfigTest, ShippedConfigsReadCleanlyAndEveryLangu
         }
         ++read;
     }
-    EXPECT_EQ(read, 7);
+    EXPECT_EQ(read, 10);
     EXPECT_TRUE(log.Warnings().empty());
 }
 
