@@ -9,9 +9,9 @@ namespace platform {
 class Assets;
 }
 
-namespace brevok {
+namespace project {
 
 // Every game tutorial module, configs read from the assets.
-[[nodiscard]] Menu::MenuShellInstaller::TutorialModules MakeGameTutorialModules(platform::Assets& assets);
+[[nodiscard]] brevok::Menu::MenuShellInstaller::TutorialModules MakeGameTutorialModules(platform::Assets& assets);
 
-}  // namespace brevok
+}  // namespace project

@@ -9,13 +9,13 @@
 #include <memory>
 
 #include "abilities/leader/tutorials/AbilityUseTutorialStarterConfig.h"
+#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
 #include "platform/di/Inject.h"
 
 namespace platform {
 class CancellationTokenSource;
-class CancellationToken;
 }  // namespace platform
 namespace brevok::Gameplays {
 class GameplayStateController;
@@ -41,7 +41,7 @@ public:
                               Gameplays::GameplayStateController& gameplayStateController,
                               Abilities::AbilityCooldownTimer& abilityCooldownTimer,
                               Gameplays::LevelController& levelController);
-    ~AbilityUseTutorialStarter() override;
+    ~AbilityUseTutorialStarter();
 
     // A wait for the cooldown is running.
     [[nodiscard]] bool IsWaiting() const { return _cancellationTokenSource != nullptr; }
