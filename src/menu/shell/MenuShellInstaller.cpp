@@ -32,6 +32,7 @@
 #include "menu/shell/UIRemoteConfigs.h"
 #include "menu/tutorials/TutorialSystem.h"
 #include "menu/tutorials/TutorialsAssetInstaller.h"
+#include "menu/tutorials/view/TutorialsViewAssetInstaller.h"
 #include "menu/ui_kit/PaletteConfig.h"
 #include "menu/ui_kit/TooltipsAssetInstaller.h"
 #include "menu/ui_kit/UIKitComponents.h"
@@ -99,6 +100,7 @@ void MenuShellInstaller::InstallBindings(platform::di::Container& container) {
         Dravik::Tutorials::TutorialsConfigs::Load(tutorials, TutorialsKey);
     const std::vector<std::string> startersQueue = tutorialConfigs.MenuStartersQueue();
     TutorialModules tutorialModules{
+        std::make_shared<Dravik::Tutorials::TutorialsViewAssetInstaller>(),
         std::make_shared<Dravik::Tutorials::TutorialsAnalyticsAssetInstaller>(),
         std::make_shared<Dravik::Tutorials::AppTutorialsModuleInstaller>(startersQueue),
         std::make_shared<Dravik::Tutorials::SimpleTutorialStarterAssetInstaller>(
@@ -140,6 +142,7 @@ void RegisterMenuComponents(platform::ComponentRegistry& registry,
     UIMainMenuContainersVisibilitySwitcher::Register(registry, injectors);
     UIGameStartButtonClickInvoker::Register(registry, injectors);
     UILevelNumberText::Register(registry, injectors);
+    Dravik::Tutorials::RegisterTutorialViewComponents(registry, injectors);
     Dravik::Tooltips::UITooltipParams::Register(registry);
     Dravik::Tooltips::UITooltipWidget::Register(registry);
     Dravik::Tooltips::UITooltipView::Register(registry, injectors);

@@ -14,7 +14,7 @@ namespace Dravik::Tutorials {
 
 class TutorialsViewAssetInstaller final : public BaseTutorialsModuleAssetInstaller {
 public:
-    static constexpr const char* DefaultViewTemplate = "ui/menu/tutorial_view";
+    static constexpr const char* DefaultViewTemplate = "ui/tutorials/tutorial_view";
 
     explicit TutorialsViewAssetInstaller(std::string viewTemplate = DefaultViewTemplate,
                                          std::string parentGroup = {})

@@ -10,6 +10,7 @@
 #include "menu/tutorials/view/TutorialHighlightData.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Dravik::Tutorials {
 

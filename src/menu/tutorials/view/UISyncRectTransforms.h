@@ -5,6 +5,8 @@
 // when reused. Main thread only.
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "platform/di/ComponentInjectors.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene/Component.h"
@@ -23,6 +25,9 @@ public:
     // Follows target from the next frame end; null stops following.
     void SetTarget(platform::RectTransform* target);
     [[nodiscard]] platform::RectTransform* Target() const { return _target.Get(); }
+
+    // Moves node so that the centre of its rectangle is at worldCenter, whatever its pivot.
+    static void CenterOn(platform::RectTransform& node, glm::vec2 worldCenter);
 
 protected:
     void Awake() override;

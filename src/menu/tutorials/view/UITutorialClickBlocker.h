@@ -26,7 +26,8 @@ class TutorialStepSystem;
 class UITutorialClickBlocker final : public platform::Component,
                                      public platform::IPointerClickHandler,
                                      public platform::IPointerDownHandler,
-                                     public platform::IPointerUpHandler {
+                                     public platform::IPointerUpHandler,
+                                     public platform::IBeginDragHandler {
 public:
     using ESoftStepMode = TutorialConfig::ESoftStepMode;
 
@@ -37,6 +38,8 @@ public:
     void OnPointerClick(const platform::PointerEvent& event) override;
     void OnPointerDown(const platform::PointerEvent& event) override;
     void OnPointerUp(const platform::PointerEvent& event) override;
+    // Taking drags makes the event system rule out the click of a finger that moved.
+    void OnBeginDrag(const platform::PointerEvent&) override {}
 
     // Whether the nearest tutorial button on target or above it is an element of the current step
     // (exact id and parameter); false without one.
@@ -47,6 +50,7 @@ public:
 private:
     // The object under the blocker at the point, or null (nothing there, or a view swallows it).
     platform::GameObject* TargetUnder(glm::vec2 screenPoint);
+    [[nodiscard]] ESoftStepMode CurrentSoftMode() const;
 
     TutorialStepSystem* _stepSystem = nullptr;
     platform::UiSystem* _ui = nullptr;

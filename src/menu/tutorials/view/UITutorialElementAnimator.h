@@ -36,8 +36,6 @@ protected:
     void Awake() override;
 
 private:
-    friend struct UITutorialElementAnimatorFields;
-
     std::vector<platform::Ref<UIBaseTutorialWidget>> _widgets;
     platform::RectTransform* _rectTransform = nullptr;
 };

@@ -28,8 +28,6 @@ public:
     [[nodiscard]] static glm::vec2 MirrorScale(ETutorialFingerPosition position);
 
 private:
-    friend struct UITutorialFingerWidgetFields;
-
     void StartLoop();
 
     platform::Ref<platform::RectTransform> _rectTransform;

@@ -21,8 +21,6 @@ public:
     void StopAnimation() override;
 
 private:
-    friend struct UITutorialFrameWidgetFields;
-
     void StartPulse();
 
     platform::Ref<platform::RectTransform> _container;
@@ -34,6 +32,7 @@ private:
     float _startDuration = 0.3f;
     float _duration = 2.0f;
     platform::Ease _ease = platform::Ease::InOutSine;
+    bool _stopping = false;
 };
 
 }  // namespace Dravik::Tutorials

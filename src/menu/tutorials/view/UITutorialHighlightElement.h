@@ -65,8 +65,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend struct UITutorialHighlightElementFields;
-
     struct HoleSet {
         std::string id;
         std::vector<platform::Ref<platform::GameObject>> holes;
@@ -82,13 +80,17 @@ private:
     AnimatorEntry* FindAnimator(std::string_view id);
     const std::string& HoleTemplateFor(ETutorialHoleShapeId shape) const;
     void ReturnToPool(platform::GameObject& object);
+    void RefreshNoHoleFade();
 
     platform::Ref<platform::RectTransform> _holesContainer;
     std::string _rectangleElementHoleTemplate;
     std::string _circleElementHoleTemplate;
     platform::Ref<platform::RectTransform> _animatorsContainer;
     std::string _elementAnimatorTemplate;
+    // The plain back fade, shown while no hole is (the holes' own masks dim around them).
+    platform::Ref<platform::GameObject> _noHoleFade;
 
+    platform::di::Container* _container = nullptr;
     std::unique_ptr<platform::ObjectPool> _pool;
     // Records are reused once made, so steps that come and go allocate nothing.
     std::vector<HoleSet> _activeHoles;

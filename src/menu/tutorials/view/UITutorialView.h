@@ -16,9 +16,6 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/UiFwd.h"
 
-namespace platform {
-class TweenManager;
-}
 
 namespace Dravik::Tutorials {
 
@@ -29,7 +26,7 @@ class UITutorialView final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
-    void Construct(platform::TweenManager& tweens);
+    void Construct(platform::UiSystem& ui);
 
     // The back fade at alpha 0, then the container shown.
     void Show();
@@ -55,7 +52,7 @@ protected:
 private:
     friend struct UITutorialViewFields;
 
-    platform::TweenManager* _tweens = nullptr;
+    platform::UiSystem* _ui = nullptr;
     platform::Ref<platform::View> _view;
     platform::Ref<UITutorialHighlightElement> _highlightElement;
     platform::Ref<platform::CanvasGroup> _fadeCanvasGroup;
