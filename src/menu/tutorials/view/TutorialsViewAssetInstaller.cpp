@@ -22,11 +22,15 @@ void TutorialsViewAssetInstaller::InstallBindings(platform::di::Container& conta
                                "no scene to put the tutorial view in; tutorials run without it");
         return;
     }
-    auto& binding = container.Bind<UITutorialView>().FromComponentInNewTemplate(_viewTemplate);
-    if (!_parentGroup.empty()) {
-        binding.UnderTransformGroup(_parentGroup);
+    if (_parentGroup.empty()) {
+        container.Bind<UITutorialView>().FromComponentInNewTemplate(_viewTemplate).AsSingle().NonLazy();
+    } else {
+        container.Bind<UITutorialView>()
+            .FromComponentInNewTemplate(_viewTemplate)
+            .UnderTransformGroup(_parentGroup)
+            .AsSingle()
+            .NonLazy();
     }
-    binding.AsSingle().NonLazy();
 }
 
 void RegisterTutorialViewComponents(platform::ComponentRegistry& registry,

@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "menu/tutorials/TutorialConfig.h"
+#include "menu/tutorials/TutorialSystem.h"
 #include "menu/tutorials/view/UIBaseTutorialButton.h"
+// Complete, so that containers can inject the button wherever it is placed.
+#include "menu/tutorials/view/UITutorialHighlightSystem.h"
+#include "menu/tutorials/view/UITutorialStepSystem.h"
 #include "platform/core/Event.h"
 #include "platform/di/ComponentInjectors.h"
 
 namespace Dravik::Tutorials {
 
-class TutorialSystem;
-class UITutorialHighlightSystem;
-class UITutorialStepSystem;
 
 class UIAppTutorialButton : public UIBaseTutorialButton {
 public:
