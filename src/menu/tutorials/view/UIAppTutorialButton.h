@@ -36,8 +36,9 @@ public:
             .Field("ignoreCaseForParameter", &UIAppTutorialButton::_ignoreCaseForParameter);
     }
 
-    void Construct(TutorialSystem& tutorialSystem, UITutorialStepSystem& uiTutorialStepSystem,
-                   UITutorialHighlightSystem& highlightSystem);
+    // A container without the tutorial library leaves the button inert (never live).
+    void Construct(TutorialSystem* tutorialSystem, UITutorialStepSystem* uiTutorialStepSystem,
+                   UITutorialHighlightSystem* highlightSystem);
 
     [[nodiscard]] bool IsHighlighted() const { return _isHighlighted; }
     [[nodiscard]] bool IsActivated() const { return _isEnabled && _isInjected; }

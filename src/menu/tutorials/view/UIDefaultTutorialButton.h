@@ -17,7 +17,7 @@ class UIDefaultTutorialButton final : public UIBaseTutorialButton {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
-    void Construct(UITutorialStepSystem& uiTutorialStepSystem, UITutorialHighlightSystem& highlightSystem);
+    void Construct(UITutorialStepSystem* uiTutorialStepSystem, UITutorialHighlightSystem* highlightSystem);
 
 protected:
     void Start() override;
