@@ -89,6 +89,8 @@
 #include "composition/battle/BotsSheet.h"
 #include "composition/battle/CombatObjectivesBindings.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
+#include "composition/menu/GameTutorialsBindings.h"
+#include "menu/tutorials/dev/UITutorialsDevButton.h"
 #include "composition/core_upgrades/CoreUpgradesBindings.h"
 #include "composition/daily/RoamingBonusBindings.h"
 #include "composition/core_upgrades/CoreUpgradesCardBindings.h"
@@ -488,6 +490,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Gameplays::CombatObjectives::RegisterGoldRushComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::CombatObjectives::RegisterBattleRoyaleComponents(app.Registry(), app.Injectors());
     brevok::Skins::UISkinsDevButton::Register(app.Registry(), app.Injectors());
+    Dravik::Tutorials::UITutorialsDevButton::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::BattleModifiers::UIBattleRulesDevButton::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBuildingAuthoringComponents(app.Registry());
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());
@@ -513,11 +516,15 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         // The bonus screen's tutorials join the menu's tutorial library, the region bar the main menu.
         brevok::RegionProgress::RegionProgressConfigsAssetInstaller::FromAssets(assets).InstallBindings(
             container);
+        brevok::Menu::MenuShellInstaller::TutorialModules tutorialModules{
+            std::make_shared<brevok::Bonuses::Tutorials::SelectBonusTutorialAssetInstaller>(
+                brevok::Bonuses::Tutorials::SelectBonusTutorialStarterConfigs::Load(bonusTutorials,
+                                                                                    "configs/bonus_tutorials"))};
+        for (auto& module : MakeGameTutorialModules(assets)) {
+            tutorialModules.push_back(std::move(module));
+        }
         brevok::Menu::MenuShellInstaller(
-            assets,
-            {std::make_shared<brevok::Bonuses::Tutorials::SelectBonusTutorialAssetInstaller>(
-                brevok::Bonuses::Tutorials::SelectBonusTutorialStarterConfigs::Load(
-                    bonusTutorials, "configs/bonus_tutorials"))},
+            assets, std::move(tutorialModules),
             {std::make_shared<brevok::RegionProgress::RegionProgressSystemAssetInstaller>(),
              MakeRegionRushMainMenuModule(devPanel), MakeIdleEarningMainMenuModule(),
              MakeRoamingBonusMainMenuModule(devPanel), MakeLuckyWheelMainMenuModule(),
@@ -563,6 +570,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             container.Bind<brevok::Gameplays::GameplayCompleteSimulator>().AsSingle();
             container.Bind<project::Rewards::RewardsDevButtons>().AsSingle();
             container.Bind<brevok::Skins::SkinsDevButtons>().AsSingle();
+            container.Bind<Dravik::Tutorials::TutorialsDevButtons>().AsSingle();
             container.Bind<brevok::Gameplays::BattleModifiers::BattleRulesDevButtons>().AsSingle();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleDevAutoplay>().AsSingle().NonLazy();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::AutoplayBattleStatsRecorder>()

@@ -22,6 +22,7 @@ void TutorialsViewAssetInstaller::InstallBindings(platform::di::Container& conta
                                "no scene to put the tutorial view in; tutorials run without it");
         return;
     }
+    // The builder is a temporary: each binding is made in one expression.
     if (_parentGroup.empty()) {
         container.Bind<UITutorialView>().FromComponentInNewTemplate(_viewTemplate).AsSingle().NonLazy();
     } else {
