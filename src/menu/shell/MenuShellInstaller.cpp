@@ -8,6 +8,7 @@
 #include "app/remote_configs/RemoteConfigStorageManager.h"
 #include "menu/bottom_menu/BottomMenuAssetInstaller.h"
 #include "menu/bottom_menu/BottomMenuTabPositionProvider.h"
+#include "menu/bottom_menu/UIBottomMenuTabTutorialButton.h"
 #include "menu/bottom_menu/UIBottomMenuTabView.h"
 #include "menu/bottom_menu/UIBottomMenuTabWidgets.h"
 #include "menu/bottom_menu/UIBottomMenuTabsView.h"
@@ -150,6 +151,7 @@ void RegisterMenuComponents(platform::ComponentRegistry& registry,
     Dravik::Tooltips::UITooltipButtonListener::Register(registry, injectors);
     Dravik::Tooltips::UIShowTooltipByButton::Register(registry, injectors);
     brevok::BottomMenu::UIBottomMenuTabView::Register(registry);
+    brevok::BottomMenu::UIBottomMenuTabTutorialButton::Register(registry, injectors);
     brevok::BottomMenu::UISelectBottomMenuTabWidget::Register(registry);
     brevok::BottomMenu::UIComingSoonBottomMenuTabWidget::Register(registry);
     brevok::BottomMenu::UIBottomMenuTabsView::Register(registry, injectors);

@@ -15,15 +15,17 @@ void UIAppTutorialButton::Register(platform::ComponentRegistry& registry,
     RegisterAppFields(type);
 }
 
-void UIAppTutorialButton::Construct(TutorialSystem& tutorialSystem, UITutorialStepSystem& uiTutorialStepSystem,
-                                    UITutorialHighlightSystem& highlightSystem) {
-    const bool wasLive = IsActivated();
-    if (wasLive) {
+void UIAppTutorialButton::Construct(TutorialSystem* tutorialSystem, UITutorialStepSystem* uiTutorialStepSystem,
+                                    UITutorialHighlightSystem* highlightSystem) {
+    if (IsActivated()) {
         Unsubscribe();
     }
-    _tutorialSystem = &tutorialSystem;
-    _uiTutorialStepSystem = &uiTutorialStepSystem;
-    _highlightSystem = &highlightSystem;
+    if (tutorialSystem == nullptr || uiTutorialStepSystem == nullptr || highlightSystem == nullptr) {
+        return;
+    }
+    _tutorialSystem = tutorialSystem;
+    _uiTutorialStepSystem = uiTutorialStepSystem;
+    _highlightSystem = highlightSystem;
     _isInjected = true;
     if (_isEnabled) {
         OnInjectedEnable();

@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "menu/tutorials/TutorialConfig.h"
+#include "menu/tutorials/TutorialSystem.h"
 #include "menu/tutorials/view/UIBaseTutorialButton.h"
+// Complete, so that containers can inject the button wherever it is placed.
+#include "menu/tutorials/view/UITutorialHighlightSystem.h"
+#include "menu/tutorials/view/UITutorialStepSystem.h"
 #include "platform/core/Event.h"
 #include "platform/di/ComponentInjectors.h"
 
 namespace Dravik::Tutorials {
 
-class TutorialSystem;
-class UITutorialHighlightSystem;
-class UITutorialStepSystem;
 
 class UIAppTutorialButton : public UIBaseTutorialButton {
 public:
@@ -35,8 +36,9 @@ public:
             .Field("ignoreCaseForParameter", &UIAppTutorialButton::_ignoreCaseForParameter);
     }
 
-    void Construct(TutorialSystem& tutorialSystem, UITutorialStepSystem& uiTutorialStepSystem,
-                   UITutorialHighlightSystem& highlightSystem);
+    // A container without the tutorial library leaves the button inert (never live).
+    void Construct(TutorialSystem* tutorialSystem, UITutorialStepSystem* uiTutorialStepSystem,
+                   UITutorialHighlightSystem* highlightSystem);
 
     [[nodiscard]] bool IsHighlighted() const { return _isHighlighted; }
     [[nodiscard]] bool IsActivated() const { return _isEnabled && _isInjected; }

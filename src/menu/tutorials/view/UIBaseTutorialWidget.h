@@ -7,6 +7,8 @@
 #include "menu/tutorials/TutorialConfig.h"
 #include "menu/tutorials/view/TutorialHighlightData.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/UiFwd.h"
 
 namespace platform {
 class TweenManager;
@@ -28,6 +30,14 @@ public:
 
 protected:
     void OnDisable() override { StopAnimation(); }
+
+    // Tweens of the widget's own parts that capture only the widget, so making one allocates
+    // nothing (the UI shortcuts capture a reference to their target).
+    platform::Tween FadeTo(float to, float duration);
+    platform::Tween SizeTo(float side, float duration);
+    platform::Tween RotateTo(float degrees, float duration);
+    [[nodiscard]] virtual platform::CanvasGroup* Group() const = 0;
+    [[nodiscard]] virtual platform::RectTransform* Container() const = 0;
 
     platform::TweenManager* _tweens = nullptr;
     ETutorialAnimationId _animationId = ETutorialAnimationId::NONE;

@@ -11,10 +11,13 @@ void UIDefaultTutorialButton::Register(platform::ComponentRegistry& registry,
     RegisterBaseFields(type);
 }
 
-void UIDefaultTutorialButton::Construct(UITutorialStepSystem& uiTutorialStepSystem,
-                                        UITutorialHighlightSystem& highlightSystem) {
-    _uiTutorialStepSystem = &uiTutorialStepSystem;
-    _highlightSystem = &highlightSystem;
+void UIDefaultTutorialButton::Construct(UITutorialStepSystem* uiTutorialStepSystem,
+                                        UITutorialHighlightSystem* highlightSystem) {
+    if (uiTutorialStepSystem == nullptr || highlightSystem == nullptr) {
+        return;
+    }
+    _uiTutorialStepSystem = uiTutorialStepSystem;
+    _highlightSystem = highlightSystem;
 }
 
 void UIDefaultTutorialButton::Start() {

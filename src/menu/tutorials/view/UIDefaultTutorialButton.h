@@ -4,19 +4,20 @@
 #pragma once
 
 #include "menu/tutorials/view/UIBaseTutorialButton.h"
+// Complete, so that containers can inject the button wherever it is placed.
+#include "menu/tutorials/view/UITutorialHighlightSystem.h"
+#include "menu/tutorials/view/UITutorialStepSystem.h"
 #include "platform/core/Event.h"
 #include "platform/di/ComponentInjectors.h"
 
 namespace Dravik::Tutorials {
 
-class UITutorialHighlightSystem;
-class UITutorialStepSystem;
 
 class UIDefaultTutorialButton final : public UIBaseTutorialButton {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
-    void Construct(UITutorialStepSystem& uiTutorialStepSystem, UITutorialHighlightSystem& highlightSystem);
+    void Construct(UITutorialStepSystem* uiTutorialStepSystem, UITutorialHighlightSystem* highlightSystem);
 
 protected:
     void Start() override;

@@ -7,7 +7,6 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiTweens.h"
 
 namespace Dravik::Tutorials {
 
@@ -65,9 +64,8 @@ void UITutorialFingerWidget::StartAnimation() {
     container->SetSizeDelta({_startSize, _startSize});
     platform::Sequence intro = _tweens->NewSequence();
     intro.AppendInterval(_delay)
-        .Append(platform::UiTween::Fade(*_tweens, *group, 1.0f, _startDuration))
-        .Join(platform::UiTween::SizeDelta(*_tweens, *container, {_startTargetSize, _startTargetSize},
-                                           _startDuration));
+        .Append(FadeTo(1.0f, _startDuration))
+        .Join(SizeTo(_startTargetSize, _startDuration));
     intro.SetTarget(this).SetUpdate(true).OnComplete([this] { StartLoop(); });
 }
 
@@ -76,12 +74,11 @@ void UITutorialFingerWidget::StartLoop() {
     if (_tweens == nullptr || container == nullptr) {
         return;
     }
-    platform::Transform& transform = container->GetTransform();
     platform::Sequence loop = _tweens->NewSequence();
-    loop.Append(platform::UiTween::SizeDelta(*_tweens, *container, {_targetSize, _targetSize}, _duration))
-        .Join(platform::UiTween::Rotate(*_tweens, transform, _rotation, _duration))
-        .Append(platform::UiTween::SizeDelta(*_tweens, *container, {_startTargetSize, _startTargetSize}, _duration))
-        .Join(platform::UiTween::Rotate(*_tweens, transform, 0.0f, _duration))
+    loop.Append(SizeTo(_targetSize, _duration))
+        .Join(RotateTo(_rotation, _duration))
+        .Append(SizeTo(_startTargetSize, _duration))
+        .Join(RotateTo(0.0f, _duration))
         .AppendInterval(_loopDelay);
     loop.SetTarget(this).SetUpdate(true).SetLoops(-1);
 }

@@ -27,6 +27,10 @@ public:
     // The local scale that mirrors the UP_LEFT art to come from position.
     [[nodiscard]] static glm::vec2 MirrorScale(ETutorialFingerPosition position);
 
+protected:
+    [[nodiscard]] platform::CanvasGroup* Group() const override { return _canvasGroup.Get(); }
+    [[nodiscard]] platform::RectTransform* Container() const override { return _container.Get(); }
+
 private:
     void StartLoop();
 

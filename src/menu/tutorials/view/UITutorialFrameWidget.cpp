@@ -4,7 +4,6 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiTweens.h"
 
 namespace Dravik::Tutorials {
 
@@ -34,9 +33,8 @@ void UITutorialFrameWidget::StartAnimation() {
     group->SetAlpha(0.0f);
     platform::Sequence intro = _tweens->NewSequence();
     intro.AppendInterval(_delay)
-        .Append(platform::UiTween::Fade(*_tweens, *group, 1.0f, _startDuration))
-        .Join(platform::UiTween::SizeDelta(*_tweens, *container, {_startTargetSize, _startTargetSize},
-                                           _startDuration));
+        .Append(FadeTo(1.0f, _startDuration))
+        .Join(SizeTo(_startTargetSize, _startDuration));
     intro.SetTarget(this).SetUpdate(true).OnComplete([this] { StartPulse(); });
 }
 
@@ -46,7 +44,7 @@ void UITutorialFrameWidget::StartPulse() {
     if (_tweens == nullptr || container == nullptr || _stopping) {
         return;
     }
-    platform::UiTween::SizeDelta(*_tweens, *container, {_maxSize, _maxSize}, _duration)
+    SizeTo(_maxSize, _duration)
         .From(glm::vec2(_startTargetSize, _startTargetSize))
         .SetEase(_ease)
         .SetLoops(-1)

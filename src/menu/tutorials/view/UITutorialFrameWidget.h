@@ -20,6 +20,10 @@ public:
     void StartAnimation() override;
     void StopAnimation() override;
 
+protected:
+    [[nodiscard]] platform::CanvasGroup* Group() const override { return _canvasGroup.Get(); }
+    [[nodiscard]] platform::RectTransform* Container() const override { return _container.Get(); }
+
 private:
     void StartPulse();
 

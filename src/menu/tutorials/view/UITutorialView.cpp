@@ -6,7 +6,6 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/ui/UiTweens.h"
 #include "platform/ui/View.h"
 
 namespace Dravik::Tutorials {
@@ -48,7 +47,7 @@ void UITutorialView::ShowBackFade(float delay, float duration) {
     tweens.Kill(this, true);
     fade->SetAlpha(0.0f);
     platform::Sequence sequence = tweens.NewSequence();
-    sequence.AppendInterval(delay).Append(platform::UiTween::Fade(tweens, *fade, 1.0f, duration));
+    sequence.AppendInterval(delay).Append(FadeTo(1.0f, duration));
     sequence.SetTarget(this).SetUpdate(true);
 }
 
@@ -60,8 +59,23 @@ void UITutorialView::HideBackFade(float delay, float duration) {
     platform::TweenManager& tweens = _ui->Tweens();
     tweens.Kill(this, true);
     platform::Sequence sequence = tweens.NewSequence();
-    sequence.AppendInterval(delay).Append(platform::UiTween::Fade(tweens, *fade, 0.0f, duration));
+    sequence.AppendInterval(delay).Append(FadeTo(0.0f, duration));
     sequence.SetTarget(this).SetUpdate(true);
+}
+
+platform::Tween UITutorialView::FadeTo(float to, float duration) {
+    // Captures only the view, so a fade allocates nothing.
+    return _ui->Tweens().To(
+        [this] {
+            platform::CanvasGroup* fade = _fadeCanvasGroup.Get();
+            return fade != nullptr ? fade->Alpha() : 0.0f;
+        },
+        [this](float alpha) {
+            if (platform::CanvasGroup* fade = _fadeCanvasGroup.Get()) {
+                fade->SetAlpha(alpha);
+            }
+        },
+        to, duration);
 }
 
 void UITutorialView::HighlightElementFor(const std::string& id, const HighlightData& highlightData) {

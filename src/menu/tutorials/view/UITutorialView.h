@@ -14,6 +14,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/UiFwd.h"
 
 
@@ -50,7 +51,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    friend struct UITutorialViewFields;
+    platform::Tween FadeTo(float to, float duration);
 
     platform::UiSystem* _ui = nullptr;
     platform::Ref<platform::View> _view;
