@@ -101,6 +101,11 @@ platform::GameObject* UITutorialClickBlocker::TargetUnder(glm::vec2 screenPoint)
     return nullptr;
 }
 
+platform::GameObject* UITutorialClickBlocker::ForwardedTarget(glm::vec2 screenPoint) {
+    platform::GameObject* target = TargetUnder(screenPoint);
+    return target != nullptr && CanInteract(CurrentSoftMode(), IsCurrentTutorialButton(*target)) ? target : nullptr;
+}
+
 void UITutorialClickBlocker::OnPointerDown(const platform::PointerEvent& event) {
     _softStepMode = CurrentSoftMode();
     _pointerDownHandlers.clear();

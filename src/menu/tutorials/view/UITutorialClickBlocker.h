@@ -27,7 +27,8 @@ class UITutorialClickBlocker final : public platform::Component,
                                      public platform::IPointerClickHandler,
                                      public platform::IPointerDownHandler,
                                      public platform::IPointerUpHandler,
-                                     public platform::IBeginDragHandler {
+                                     public platform::IBeginDragHandler,
+                                     public platform::IPointerForwarder {
 public:
     using ESoftStepMode = TutorialConfig::ESoftStepMode;
 
@@ -38,6 +39,9 @@ public:
     void OnPointerClick(const platform::PointerEvent& event) override;
     void OnPointerDown(const platform::PointerEvent& event) override;
     void OnPointerUp(const platform::PointerEvent& event) override;
+    // The object under the view a press at the point reaches in the current step's mode; null
+    // when the blocker keeps it.
+    [[nodiscard]] platform::GameObject* ForwardedTarget(glm::vec2 screenPoint) override;
     // Taking drags makes the event system rule out the click of a finger that moved.
     void OnBeginDrag(const platform::PointerEvent&) override {}
 
