@@ -32,6 +32,7 @@ void TutorialsDevLog::Initialize() {
     });
     _subscriptions.Add(_tutorialSystem.TutorialFinished, [this](const Dravik::Tutorials::TutorialConfig& config) {
         LogState("at its end");
+        _afterEndAt = _clock.UnscaledTime() + 2.0;
         platform::Log::Info("TutorialsDevLog", "TutorialFinished",
                             fmt::format("{} after {:.2f} s, finished flag {}", config.Id(),
                                         _clock.UnscaledTime() - _startedAt,
@@ -40,6 +41,10 @@ void TutorialsDevLog::Initialize() {
 }
 
 void TutorialsDevLog::Tick() {
+    if (_afterEndAt >= 0.0 && _clock.UnscaledTime() >= _afterEndAt) {
+        _afterEndAt = -1.0;
+        LogState("2 s after its end");
+    }
     if (!_tutorialSystem.IsTutorialActive() || _clock.UnscaledTime() < _nextLogAt) {
         return;
     }

@@ -1,6 +1,6 @@
 // Development runs' record of the tutorials, for runs no one watches: each start and end (with the
 // finished flag as it then stands) and, every half second of real time while one runs, the
-// populations of the current level's buildings, whether the back button is held and the tutorial
+// populations of the current level's buildings (once more two seconds after its end), whether the back button is held and the tutorial
 // view's back-fade alpha; and each back-key press the game hears (none while a tutorial holds the
 // back button). Bound only in development runs; main thread only.
 #pragma once
@@ -63,6 +63,8 @@ private:
     Dravik::Tutorials::UITutorialView* _view = nullptr;
     double _startedAt = 0.0;
     double _nextLogAt = 0.0;
+    // When the populations are logged after a tutorial's end; below 0 when not due.
+    double _afterEndAt = -1.0;
     platform::SubscriptionBag _subscriptions;
 };
 
