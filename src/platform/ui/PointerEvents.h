@@ -64,6 +64,15 @@ public:
     virtual void OnEndDrag(const PointerEvent& event) = 0;
 };
 
+// A layer over the screen that takes every press itself and hands some of them on to what lies
+// beneath (a tutorial's input gate). The element finder asks it whether a press at screenPoint would
+// reach target, so that a scripted tap on an element the layer lets through is not held as covered.
+class IPointerForwarder {
+public:
+    virtual ~IPointerForwarder() = default;
+    [[nodiscard]] virtual bool ForwardsTo(glm::vec2 screenPoint, const GameObject& target) const = 0;
+};
+
 // The selected object (an input field) learns when it is selected and when a
 // press elsewhere, or code, deselects it.
 class ISelectHandler {

@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/View.h"
@@ -43,6 +44,20 @@ void Collect(GameObject& node, const std::vector<std::string_view>& names, std::
             Collect(*child, names, depth + 1, out);
         }
     }
+}
+
+// A layer that takes the press but hands it on to node counts as no cover.
+bool ForwardsPressTo(const GameObject& top, glm::vec2 point, const GameObject& node) {
+    for (int i = 0; i < top.ComponentCount(); ++i) {
+        Component* component = top.GetComponentAt(i);
+        auto* forwarder = component != nullptr && component->IsActiveAndEnabled()
+                              ? component->As<IPointerForwarder>()
+                              : nullptr;
+        if (forwarder != nullptr && forwarder->ForwardsTo(point, node)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsSelfOrBelow(const GameObject* object, const GameObject& ancestor) {
@@ -127,7 +142,7 @@ InputTargetLookup UiElementFinder::Check(GameObject& node) const {
     if (top == nullptr) {
         return {Status::NotInteractable, {}, "nothing at its centre takes presses"};
     }
-    if (!IsSelfOrBelow(top, node)) {
+    if (!IsSelfOrBelow(top, node) && !ForwardsPressTo(*top, centre, node)) {
         return {Status::Covered, {}, top->Path()};
     }
     return {Status::Ready, centre, {}};

@@ -82,7 +82,7 @@ bool UITutorialClickBlocker::CanInteract(ESoftStepMode softMode, bool isCurrentT
     }
 }
 
-platform::GameObject* UITutorialClickBlocker::TargetUnder(glm::vec2 screenPoint) {
+platform::GameObject* UITutorialClickBlocker::TargetUnder(glm::vec2 screenPoint) const {
     if (_ui == nullptr) {
         return nullptr;
     }
@@ -99,6 +99,14 @@ platform::GameObject* UITutorialClickBlocker::TargetUnder(glm::vec2 screenPoint)
         return hit.swallowed ? nullptr : hit.object;
     }
     return nullptr;
+}
+
+bool UITutorialClickBlocker::ForwardsTo(glm::vec2 screenPoint, const platform::GameObject& target) const {
+    platform::GameObject* under = TargetUnder(screenPoint);
+    if (under == nullptr || !IsInside(under, &target)) {
+        return false;
+    }
+    return CanInteract(CurrentSoftMode(), IsCurrentTutorialButton(*under));
 }
 
 void UITutorialClickBlocker::OnPointerDown(const platform::PointerEvent& event) {

@@ -27,7 +27,8 @@ class UITutorialClickBlocker final : public platform::Component,
                                      public platform::IPointerClickHandler,
                                      public platform::IPointerDownHandler,
                                      public platform::IPointerUpHandler,
-                                     public platform::IBeginDragHandler {
+                                     public platform::IBeginDragHandler,
+                                     public platform::IPointerForwarder {
 public:
     using ESoftStepMode = TutorialConfig::ESoftStepMode;
 
@@ -41,6 +42,9 @@ public:
     // Taking drags makes the event system rule out the click of a finger that moved.
     void OnBeginDrag(const platform::PointerEvent&) override {}
 
+    // Whether a press at screenPoint would be handed on to target (or an element inside it).
+    [[nodiscard]] bool ForwardsTo(glm::vec2 screenPoint, const platform::GameObject& target) const override;
+
     // Whether the nearest tutorial button on target or above it is an element of the current step
     // (exact id and parameter); false without one.
     [[nodiscard]] bool IsCurrentTutorialButton(const platform::GameObject& target) const;
@@ -49,13 +53,14 @@ public:
 
 private:
     // The object under the blocker at the point, or null (nothing there, or a view swallows it).
-    platform::GameObject* TargetUnder(glm::vec2 screenPoint);
+    platform::GameObject* TargetUnder(glm::vec2 screenPoint) const;
     [[nodiscard]] ESoftStepMode CurrentSoftMode() const;
 
     TutorialStepSystem* _stepSystem = nullptr;
     platform::UiSystem* _ui = nullptr;
     std::vector<platform::Ref<platform::Component>> _pointerDownHandlers;
-    std::vector<platform::RaycastHit> _results;
+    // Reused by every query, the finder's included.
+    mutable std::vector<platform::RaycastHit> _results;
     ESoftStepMode _softStepMode = ESoftStepMode::NONE;
 };
 
