@@ -90,6 +90,10 @@
 #include "composition/battle/CombatObjectivesBindings.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
 #include "composition/menu/GameTutorialsBindings.h"
+#include "composition/menu/TutorialsDevLog.h"
+#include "menu/shell/BackButtonWrapper.h"
+#include "menu/tutorials/view/UITutorialView.h"
+#include "platform/ui/BackButtonService.h"
 #include "menu/tutorials/dev/UITutorialsDevButton.h"
 #include "composition/core_upgrades/CoreUpgradesBindings.h"
 #include "composition/daily/RoamingBonusBindings.h"
@@ -579,6 +583,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleStateDigest>().AsSingle().NonLazy();
             InstallBattleMechanicsDevLog(container);
             container.BindInterfacesAndSelfTo<brevok::Abilities::AbilitiesDevLog>().AsSingle().NonLazy();
+            container.BindInterfacesAndSelfTo<brevok::App::Tutorials::TutorialsDevLog>().AsSingle().NonLazy();
         }
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
         InstallQuests(container, assets.Root(), devPanel);

@@ -39,6 +39,15 @@ public:
     virtual void OnPointerUp(const PointerEvent& event) = 0;
 };
 
+// A layer over the interface that hands presses on to what lies under it (an input gate): the
+// object a press at the screen point reaches through it, or null when the layer keeps that press.
+// Scripted taps ask it, so an element the gate lets through counts as reachable.
+class IPointerForwarder {
+public:
+    virtual ~IPointerForwarder() = default;
+    [[nodiscard]] virtual GameObject* ForwardedTarget(glm::vec2 screenPoint) = 0;
+};
+
 // Sent when a finger goes down and up on the same handler without dragging.
 class IPointerClickHandler {
 public:
@@ -62,15 +71,6 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEvent& event) = 0;
-};
-
-// A layer over the screen that takes every press itself and hands some of them on to what lies
-// beneath (a tutorial's input gate). The element finder asks it whether a press at screenPoint would
-// reach target, so that a scripted tap on an element the layer lets through is not held as covered.
-class IPointerForwarder {
-public:
-    virtual ~IPointerForwarder() = default;
-    [[nodiscard]] virtual bool ForwardsTo(glm::vec2 screenPoint, const GameObject& target) const = 0;
 };
 
 // The selected object (an input field) learns when it is selected and when a

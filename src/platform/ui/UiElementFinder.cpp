@@ -46,18 +46,18 @@ void Collect(GameObject& node, const std::vector<std::string_view>& names, std::
     }
 }
 
-// A layer that takes the press but hands it on to node counts as no cover.
-bool ForwardsPressTo(const GameObject& top, glm::vec2 point, const GameObject& node) {
+// What an input gate on top hands a press at point on to; null when top is no gate or keeps it.
+GameObject* ForwardedTarget(const GameObject& top, glm::vec2 point) {
     for (int i = 0; i < top.ComponentCount(); ++i) {
         Component* component = top.GetComponentAt(i);
-        auto* forwarder = component != nullptr && component->IsActiveAndEnabled()
-                              ? component->As<IPointerForwarder>()
-                              : nullptr;
-        if (forwarder != nullptr && forwarder->ForwardsTo(point, node)) {
-            return true;
+        if (component == nullptr || !component->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (auto* forwarder = component->As<IPointerForwarder>()) {
+            return forwarder->ForwardedTarget(point);
         }
     }
-    return false;
+    return nullptr;
 }
 
 bool IsSelfOrBelow(const GameObject* object, const GameObject& ancestor) {
@@ -142,7 +142,11 @@ InputTargetLookup UiElementFinder::Check(GameObject& node) const {
     if (top == nullptr) {
         return {Status::NotInteractable, {}, "nothing at its centre takes presses"};
     }
-    if (!IsSelfOrBelow(top, node) && !ForwardsPressTo(*top, centre, node)) {
+    if (!IsSelfOrBelow(top, node)) {
+        if (const GameObject* through = ForwardedTarget(*top, centre);
+            through != nullptr && IsSelfOrBelow(through, node)) {
+            return {Status::Ready, centre, {}};
+        }
         return {Status::Covered, {}, top->Path()};
     }
     return {Status::Ready, centre, {}};

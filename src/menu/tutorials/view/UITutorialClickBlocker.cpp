@@ -82,7 +82,7 @@ bool UITutorialClickBlocker::CanInteract(ESoftStepMode softMode, bool isCurrentT
     }
 }
 
-platform::GameObject* UITutorialClickBlocker::TargetUnder(glm::vec2 screenPoint) const {
+platform::GameObject* UITutorialClickBlocker::TargetUnder(glm::vec2 screenPoint) {
     if (_ui == nullptr) {
         return nullptr;
     }
@@ -101,12 +101,9 @@ platform::GameObject* UITutorialClickBlocker::TargetUnder(glm::vec2 screenPoint)
     return nullptr;
 }
 
-bool UITutorialClickBlocker::ForwardsTo(glm::vec2 screenPoint, const platform::GameObject& target) const {
-    platform::GameObject* under = TargetUnder(screenPoint);
-    if (under == nullptr || !IsInside(under, &target)) {
-        return false;
-    }
-    return CanInteract(CurrentSoftMode(), IsCurrentTutorialButton(*under));
+platform::GameObject* UITutorialClickBlocker::ForwardedTarget(glm::vec2 screenPoint) {
+    platform::GameObject* target = TargetUnder(screenPoint);
+    return target != nullptr && CanInteract(CurrentSoftMode(), IsCurrentTutorialButton(*target)) ? target : nullptr;
 }
 
 void UITutorialClickBlocker::OnPointerDown(const platform::PointerEvent& event) {

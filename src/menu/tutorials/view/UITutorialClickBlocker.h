@@ -39,11 +39,11 @@ public:
     void OnPointerClick(const platform::PointerEvent& event) override;
     void OnPointerDown(const platform::PointerEvent& event) override;
     void OnPointerUp(const platform::PointerEvent& event) override;
+    // The object under the view a press at the point reaches in the current step's mode; null
+    // when the blocker keeps it.
+    [[nodiscard]] platform::GameObject* ForwardedTarget(glm::vec2 screenPoint) override;
     // Taking drags makes the event system rule out the click of a finger that moved.
     void OnBeginDrag(const platform::PointerEvent&) override {}
-
-    // Whether a press at screenPoint would be handed on to target (or an element inside it).
-    [[nodiscard]] bool ForwardsTo(glm::vec2 screenPoint, const platform::GameObject& target) const override;
 
     // Whether the nearest tutorial button on target or above it is an element of the current step
     // (exact id and parameter); false without one.
@@ -53,14 +53,13 @@ public:
 
 private:
     // The object under the blocker at the point, or null (nothing there, or a view swallows it).
-    platform::GameObject* TargetUnder(glm::vec2 screenPoint) const;
+    platform::GameObject* TargetUnder(glm::vec2 screenPoint);
     [[nodiscard]] ESoftStepMode CurrentSoftMode() const;
 
     TutorialStepSystem* _stepSystem = nullptr;
     platform::UiSystem* _ui = nullptr;
     std::vector<platform::Ref<platform::Component>> _pointerDownHandlers;
-    // Reused by every query, the finder's included.
-    mutable std::vector<platform::RaycastHit> _results;
+    std::vector<platform::RaycastHit> _results;
     ESoftStepMode _softStepMode = ESoftStepMode::NONE;
 };
 
