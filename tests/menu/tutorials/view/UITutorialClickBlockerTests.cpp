@@ -4,6 +4,7 @@
 
 #include "menu/tutorials/view/TutorialViewFixture.h"
 #include "menu/tutorials/view/UITutorialClickBlocker.h"
+#include "platform/ui/UiElementFinder.h"
 
 namespace menu_tests {
 namespace {
@@ -125,6 +126,19 @@ TEST_F(UITutorialClickBlockerTest, NothingUnderTheViewReactsOnceTheTutorialIsOve
     // The view is gone, so the tap reaches the button directly.
     EXPECT_EQ(_clicks["store"], 1);
     EXPECT_FALSE(ViewShown());
+}
+
+TEST_F(UITutorialClickBlockerTest, AScriptedTapFindsTheElementsTheBlockerLetsThroughReady) {
+    using Status = platform::InputTargetLookup::Status;
+    Start(Mode::NONE);
+    const platform::UiElementFinder finder(_ui);
+
+    EXPECT_EQ(finder.Find("Canvas/play").status, Status::Ready);
+    EXPECT_EQ(finder.Find("Canvas/store").status, Status::Covered);
+
+    _tutorials->StopTutorial(false);
+    ASSERT_TRUE(_tutorials->TryStart("t"));
+    EXPECT_EQ(finder.Find("Canvas/play").status, Status::Ready);
 }
 
 }  // namespace
