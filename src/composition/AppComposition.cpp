@@ -494,7 +494,6 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     brevok::Gameplays::CombatObjectives::RegisterGoldRushComponents(app.Registry(), app.Injectors());
     brevok::Gameplays::CombatObjectives::RegisterBattleRoyaleComponents(app.Registry(), app.Injectors());
     brevok::Skins::UISkinsDevButton::Register(app.Registry(), app.Injectors());
-    Dravik::Tutorials::UITutorialsDevButton::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::BattleModifiers::UIBattleRulesDevButton::Register(app.Registry(), app.Injectors());
     brevok::Gameplays::RegisterBuildingAuthoringComponents(app.Registry());
     brevok::Gameplays::RegisterLevelTutorialComponents(app.Registry(), app.Injectors());

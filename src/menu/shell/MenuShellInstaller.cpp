@@ -33,6 +33,7 @@
 #include "menu/shell/UIRemoteConfigs.h"
 #include "menu/tutorials/TutorialSystem.h"
 #include "menu/tutorials/TutorialsAssetInstaller.h"
+#include "menu/tutorials/dev/UITutorialsDevButton.h"
 #include "menu/tutorials/view/TutorialsViewAssetInstaller.h"
 #include "menu/ui_kit/PaletteConfig.h"
 #include "menu/ui_kit/TooltipsAssetInstaller.h"
@@ -133,6 +134,7 @@ void MenuShellInstaller::InstallBindings(platform::di::Container& container) {
 void RegisterMenuComponents(platform::ComponentRegistry& registry,
                             platform::di::ComponentInjectors& injectors) {
     UIHideByBackButton::Register(registry, injectors);
+    Dravik::Tutorials::UITutorialsDevButton::Register(registry, injectors);
     UIInfoPopup::Register(registry, injectors);
     UIErrorPopup::Register(registry, injectors);
     UILoadingPopup::Register(registry, injectors);

@@ -65,7 +65,8 @@ fs::path AssetsWithTestTutorials(const fs::path& root) {
 class TutorialOverlayScenarioTest : public harness::FingerScenarioTest {
 protected:
     void SetUp() override {
-        Start(harness::ComposedGame::Settings{3, FrameSeconds, 4, AssetsWithTestTutorials(_folder.Path() / "assets")});
+        Start(harness::ComposedGame::Settings{3, FrameSeconds, 4, AssetsWithTestTutorials(_folder.Path() / "assets"),
+                                              /*PlaysTutorials=*/true});
         for (const char* path :
              {"GdprCanvas/GDPRWindow/panel/accept", "ConsentFormCanvas/ConsentForm/panel/accept_all"}) {
             ASSERT_TRUE(TapWhenShown(path)) << path;
