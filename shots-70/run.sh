@@ -27,7 +27,7 @@ prepare() {  # folder, level, extra sql
     sqlite3 "$1/settings.db" "delete from settings where key = 'absolute-level-num';
       insert into settings(key, type, value) values ('absolute-level-num', 0, $2); ${3:-}"
 }
-devlog() { grep -E "TutorialsDevLog|LeaderAbilityService->TryRequestAbility|input script" "$1" | sed 's/^\[info\] /   /'; }
+devlog() { grep -E "TutorialsDevLog|LeaderAbilityService->TryRequestAbility|input script" "$1" | sed 's/^\[info\] /   /' || true; }
 tutorial_events() {
     python3 - "$1/analytics_cloud.jsonl" <<'PY'
 import json, sys
