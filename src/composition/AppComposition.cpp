@@ -90,6 +90,12 @@
 #include "composition/battle/BotsSheet.h"
 #include "composition/battle/CombatObjectivesBindings.h"
 #include "composition/battle/LevelTutorialPopupSpawner.h"
+#include "composition/menu/GameTutorialsBindings.h"
+#include "composition/menu/TutorialsDevLog.h"
+#include "menu/shell/BackButtonWrapper.h"
+#include "menu/tutorials/view/UITutorialView.h"
+#include "platform/ui/BackButtonService.h"
+#include "menu/tutorials/dev/UITutorialsDevButton.h"
 #include "composition/core_upgrades/CoreUpgradesBindings.h"
 #include "composition/daily/RoamingBonusBindings.h"
 #include "composition/core_upgrades/CoreUpgradesCardBindings.h"
@@ -518,11 +524,15 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         // The bonus screen's tutorials join the menu's tutorial library, the region bar the main menu.
         brevok::RegionProgress::RegionProgressConfigsAssetInstaller::FromAssets(assets).InstallBindings(
             container);
+        brevok::Menu::MenuShellInstaller::TutorialModules tutorialModules{
+            std::make_shared<brevok::Bonuses::Tutorials::SelectBonusTutorialAssetInstaller>(
+                brevok::Bonuses::Tutorials::SelectBonusTutorialStarterConfigs::Load(bonusTutorials,
+                                                                                    "configs/bonus_tutorials"))};
+        for (auto& module : MakeGameTutorialModules(assets)) {
+            tutorialModules.push_back(std::move(module));
+        }
         brevok::Menu::MenuShellInstaller(
-            assets,
-            {std::make_shared<brevok::Bonuses::Tutorials::SelectBonusTutorialAssetInstaller>(
-                brevok::Bonuses::Tutorials::SelectBonusTutorialStarterConfigs::Load(
-                    bonusTutorials, "configs/bonus_tutorials"))},
+            assets, std::move(tutorialModules),
             {std::make_shared<brevok::RegionProgress::RegionProgressSystemAssetInstaller>(),
              MakeRegionRushMainMenuModule(devPanel), MakeIdleEarningMainMenuModule(),
              MakeRoamingBonusMainMenuModule(devPanel), MakeLuckyWheelMainMenuModule(),
@@ -568,6 +578,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             container.Bind<brevok::Gameplays::GameplayCompleteSimulator>().AsSingle();
             container.Bind<project::Rewards::RewardsDevButtons>().AsSingle();
             container.Bind<brevok::Skins::SkinsDevButtons>().AsSingle();
+            container.Bind<Dravik::Tutorials::TutorialsDevButtons>().AsSingle();
             container.Bind<brevok::Gameplays::BattleModifiers::BattleRulesDevButtons>().AsSingle();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleDevAutoplay>().AsSingle().NonLazy();
             container.BindInterfacesAndSelfTo<brevok::Gameplays::AutoplayBattleStatsRecorder>()
@@ -576,6 +587,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             container.BindInterfacesAndSelfTo<brevok::Gameplays::BattleStateDigest>().AsSingle().NonLazy();
             InstallBattleMechanicsDevLog(container);
             container.BindInterfacesAndSelfTo<brevok::Abilities::AbilitiesDevLog>().AsSingle().NonLazy();
+            container.BindInterfacesAndSelfTo<brevok::App::Tutorials::TutorialsDevLog>().AsSingle().NonLazy();
         }
         container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
         InstallQuests(container, assets.Root(), devPanel);

@@ -8,6 +8,7 @@
 #include "app/remote_configs/RemoteConfigStorageManager.h"
 #include "menu/bottom_menu/BottomMenuAssetInstaller.h"
 #include "menu/bottom_menu/BottomMenuTabPositionProvider.h"
+#include "menu/bottom_menu/UIBottomMenuTabTutorialButton.h"
 #include "menu/bottom_menu/UIBottomMenuTabView.h"
 #include "menu/bottom_menu/UIBottomMenuTabWidgets.h"
 #include "menu/bottom_menu/UIBottomMenuTabsView.h"
@@ -32,6 +33,8 @@
 #include "menu/shell/UIRemoteConfigs.h"
 #include "menu/tutorials/TutorialSystem.h"
 #include "menu/tutorials/TutorialsAssetInstaller.h"
+#include "menu/tutorials/dev/UITutorialsDevButton.h"
+#include "menu/tutorials/view/TutorialsViewAssetInstaller.h"
 #include "menu/ui_kit/PaletteConfig.h"
 #include "menu/ui_kit/TooltipsAssetInstaller.h"
 #include "menu/ui_kit/UIKitComponents.h"
@@ -99,6 +102,7 @@ void MenuShellInstaller::InstallBindings(platform::di::Container& container) {
         Dravik::Tutorials::TutorialsConfigs::Load(tutorials, TutorialsKey);
     const std::vector<std::string> startersQueue = tutorialConfigs.MenuStartersQueue();
     TutorialModules tutorialModules{
+        std::make_shared<Dravik::Tutorials::TutorialsViewAssetInstaller>(),
         std::make_shared<Dravik::Tutorials::TutorialsAnalyticsAssetInstaller>(),
         std::make_shared<Dravik::Tutorials::AppTutorialsModuleInstaller>(startersQueue),
         std::make_shared<Dravik::Tutorials::SimpleTutorialStarterAssetInstaller>(
@@ -130,6 +134,7 @@ void MenuShellInstaller::InstallBindings(platform::di::Container& container) {
 void RegisterMenuComponents(platform::ComponentRegistry& registry,
                             platform::di::ComponentInjectors& injectors) {
     UIHideByBackButton::Register(registry, injectors);
+    Dravik::Tutorials::UITutorialsDevButton::Register(registry, injectors);
     UIInfoPopup::Register(registry, injectors);
     UIErrorPopup::Register(registry, injectors);
     UILoadingPopup::Register(registry, injectors);
@@ -140,6 +145,7 @@ void RegisterMenuComponents(platform::ComponentRegistry& registry,
     UIMainMenuContainersVisibilitySwitcher::Register(registry, injectors);
     UIGameStartButtonClickInvoker::Register(registry, injectors);
     UILevelNumberText::Register(registry, injectors);
+    Dravik::Tutorials::RegisterTutorialViewComponents(registry, injectors);
     Dravik::Tooltips::UITooltipParams::Register(registry);
     Dravik::Tooltips::UITooltipWidget::Register(registry);
     Dravik::Tooltips::UITooltipView::Register(registry, injectors);
@@ -147,6 +153,7 @@ void RegisterMenuComponents(platform::ComponentRegistry& registry,
     Dravik::Tooltips::UITooltipButtonListener::Register(registry, injectors);
     Dravik::Tooltips::UIShowTooltipByButton::Register(registry, injectors);
     brevok::BottomMenu::UIBottomMenuTabView::Register(registry);
+    brevok::BottomMenu::UIBottomMenuTabTutorialButton::Register(registry, injectors);
     brevok::BottomMenu::UISelectBottomMenuTabWidget::Register(registry);
     brevok::BottomMenu::UIComingSoonBottomMenuTabWidget::Register(registry);
     brevok::BottomMenu::UIBottomMenuTabsView::Register(registry, injectors);

@@ -59,9 +59,13 @@ TutorialConfig TutorialConfig::Load(const nlohmann::json& record, std::string_vi
             TutorialUIElement element;
             element._id = Text(elementRecord, "id");
             element._parameter = Text(elementRecord, "parameter");
-            for (const auto& animation : elementRecord.value("animations", nlohmann::json::array())) {
-                if (animation.is_number_integer()) {
-                    element._animationIds.push_back(static_cast<ETutorialAnimationId>(animation.get<int>()));
+            if (auto animations = elementRecord.find("animations");
+                animations != elementRecord.end() && animations->is_array()) {
+                element._animationIds.emplace();
+                for (const auto& animation : *animations) {
+                    if (animation.is_number_integer()) {
+                        element._animationIds->push_back(static_cast<ETutorialAnimationId>(animation.get<int>()));
+                    }
                 }
             }
             step._uiElements.push_back(std::move(element));

@@ -21,9 +21,14 @@ public:
     struct TutorialUIElement {
         std::string _id;
         std::string _parameter;
-        std::vector<ETutorialAnimationId> _animationIds;
+        // Absent in the record: no animator at all; an empty list: an animator with no widget.
+        std::optional<std::vector<ETutorialAnimationId>> _animationIds;
 
         [[nodiscard]] const std::string& Id() const { return _id; }
+        // Null when the element has no animation ids.
+        [[nodiscard]] const std::vector<ETutorialAnimationId>* AnimationIds() const {
+            return _animationIds ? &*_animationIds : nullptr;
+        }
         // None for an empty text.
         [[nodiscard]] std::optional<std::string> Parameter() const {
             return _parameter.empty() ? std::nullopt : std::optional<std::string>(_parameter);

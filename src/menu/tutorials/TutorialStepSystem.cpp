@@ -62,12 +62,15 @@ void TutorialStepSystem::Finish(const TutorialStep& step,
 }
 
 bool TutorialStepSystem::IsElementInCurrentStep(std::string_view id,
-                                                std::optional<std::string> parameter) const {
+                                                std::optional<std::string_view> parameter) const {
     if (_config == nullptr) {
         return false;
     }
     for (const auto& element : GetCurrentStep().UIElements()) {
-        if (element.Id() == id && element.Parameter() == parameter) {
+        // An empty element parameter is none; compared in place, so asking allocates nothing.
+        const bool sameParameter =
+            element._parameter.empty() ? !parameter.has_value() : parameter == std::string_view(element._parameter);
+        if (element.Id() == id && sameParameter) {
             return true;
         }
     }

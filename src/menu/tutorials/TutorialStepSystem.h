@@ -39,7 +39,7 @@ public:
     void Deactivate(bool markAsCompleted);
     // Whether the current step lists the element (id and parameter, letter case respected).
     [[nodiscard]] bool IsElementInCurrentStep(std::string_view id,
-                                              std::optional<std::string> parameter) const;
+                                              std::optional<std::string_view> parameter) const;
     // NONE while idle.
     [[nodiscard]] TutorialConfig::ESoftStepMode GetCurrentStepSoftMode() const;
 

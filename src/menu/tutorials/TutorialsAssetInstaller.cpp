@@ -5,6 +5,9 @@
 #include "menu/tutorials/TutorialStepSystem.h"
 #include "menu/tutorials/TutorialSystem.h"
 #include "menu/tutorials/TutorialsOrderedShowWindow.h"
+#include "menu/tutorials/view/UITutorialHighlightSystem.h"
+#include "menu/tutorials/view/UITutorialStepSystem.h"
+#include "menu/tutorials/view/UITutorialView.h"
 #include "platform/core/Clock.h"
 #include "platform/di/Container.h"
 #include "platform/store/ISettingsStore.h"
@@ -19,6 +22,9 @@ void TutorialsAssetInstaller::InstallBindings(platform::di::Container& container
             [config](platform::di::Container&) { return std::make_unique<TutorialsConfigs>(config); })
         .AsSingle();
     container.Bind<TutorialSystem>().AsSingle().NonLazy();
+    // The view side: step events become highlight and fade requests for the tutorial buttons.
+    container.BindInterfacesAndSelfTo<UITutorialStepSystem>().AsSingle().NonLazy();
+    container.Bind<UITutorialHighlightSystem>().AsSingle().NonLazy();
     container.Bind<TutorialStepSystem>().AsSingle().NonLazy();
     // The battle's fighters and hand hint hear of menu tutorials through it.
     container.BindInterfacesTo<BattleTutorialsRelay>().AsSingle().NonLazy();

@@ -1,5 +1,6 @@
-// Binds the tutorial library: the configs, TutorialSystem and TutorialStepSystem (eager), then its
-// module installers in list order (analytics, the tutorials window of the menu queue, starters).
+// Binds the tutorial library: the configs, TutorialSystem, the view's UITutorialStepSystem and
+// UITutorialHighlightSystem, and TutorialStepSystem (all eager), then its module installers in list
+// order (the view, analytics, the tutorials window of the menu queue, starters).
 #pragma once
 
 #include <memory>

@@ -26,7 +26,7 @@ TutorialsConfigs TutorialsConfigs::Load(const nlohmann::json& document, std::str
         return configs;
     }
     for (const auto& [key, value] : document.items()) {
-        if (key != "tutorials" && key != "menuStartersQueue") {
+        if (key != "tutorials" && key != "menuStartersQueue" && key != "starters") {
             platform::Log::Warning("TutorialsConfigs", "Load",
                                    std::string(source) + ": unknown key '" + key + "'; skipped");
         }

@@ -1,5 +1,7 @@
 // Every tutorial of the game and the menu starters' priority order, read from one JSON asset:
-//   {"tutorials": [{"id": ..., "steps": [...]}], "menuStartersQueue": ["starter_id", ...]}
+//   {"tutorials": [{"id": ..., "steps": [...]}], "menuStartersQueue": ["starter_id", ...],
+//    "starters": {"<starter key>": {...}}}
+// ("starters" holds the game starters' configs, each read by its own feature's installer).
 // GetTutorialConfig finds a tutorial by id ignoring letter case (null when none).
 #pragma once
 

@@ -39,6 +39,15 @@ public:
     virtual void OnPointerUp(const PointerEvent& event) = 0;
 };
 
+// A layer over the interface that hands presses on to what lies under it (an input gate): the
+// object a press at the screen point reaches through it, or null when the layer keeps that press.
+// Scripted taps ask it, so an element the gate lets through counts as reachable.
+class IPointerForwarder {
+public:
+    virtual ~IPointerForwarder() = default;
+    [[nodiscard]] virtual GameObject* ForwardedTarget(glm::vec2 screenPoint) = 0;
+};
+
 // Sent when a finger goes down and up on the same handler without dragging.
 class IPointerClickHandler {
 public:

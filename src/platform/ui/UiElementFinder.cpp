@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/View.h"
@@ -43,6 +44,20 @@ void Collect(GameObject& node, const std::vector<std::string_view>& names, std::
             Collect(*child, names, depth + 1, out);
         }
     }
+}
+
+// What an input gate on top hands a press at point on to; null when top is no gate or keeps it.
+GameObject* ForwardedTarget(const GameObject& top, glm::vec2 point) {
+    for (int i = 0; i < top.ComponentCount(); ++i) {
+        Component* component = top.GetComponentAt(i);
+        if (component == nullptr || !component->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (auto* forwarder = component->As<IPointerForwarder>()) {
+            return forwarder->ForwardedTarget(point);
+        }
+    }
+    return nullptr;
 }
 
 bool IsSelfOrBelow(const GameObject* object, const GameObject& ancestor) {
@@ -128,6 +143,10 @@ InputTargetLookup UiElementFinder::Check(GameObject& node) const {
         return {Status::NotInteractable, {}, "nothing at its centre takes presses"};
     }
     if (!IsSelfOrBelow(top, node)) {
+        if (const GameObject* through = ForwardedTarget(*top, centre);
+            through != nullptr && IsSelfOrBelow(through, node)) {
+            return {Status::Ready, centre, {}};
+        }
         return {Status::Covered, {}, top->Path()};
     }
     return {Status::Ready, centre, {}};

@@ -3,6 +3,9 @@
 #include <glm/vec2.hpp>
 
 #include "composition/AppComposition.h"
+#include "menu/tutorials/TutorialSystem.h"
+#include "platform/store/ISettingsStore.h"
+#include "platform/store/Json.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Random.h"
 #include "platform/runner/CommandLine.h"
@@ -36,11 +39,24 @@ ComposedGame::ComposedGame(const std::filesystem::path& dataFolder, const Settin
         _services, options, dataFolder,
         settings.AssetsRoot.empty() ? platform::Assets::DefaultRoot() : settings.AssetsRoot);
     _app->Store().SetInt("absolute-level-num", settings.AbsoluteLevel);
+    if (!settings.PlaysTutorials) {
+        MarkShippedTutorialsFinished(_app->Store(), _app->GetAssets().Root());
+    }
     platform::Game game = ComposeGame(AppVersion);
     game.compose(*_app);
     _app->Start();
     _flow = game.firstFlow(*_app);
     _finder = std::make_unique<platform::UiElementFinder>(_app->Ui());
+}
+
+void ComposedGame::MarkShippedTutorialsFinished(platform::ISettingsStore& store, const std::filesystem::path& assetsRoot) {
+    nlohmann::json tutorials;
+    if (!platform::Json::TryParseFile((assetsRoot / "ui" / "menu" / "tutorials.json").string(), tutorials)) {
+        return;
+    }
+    for (const auto& tutorial : tutorials.value("tutorials", nlohmann::json::array())) {
+        store.SetInt(Dravik::Tutorials::TutorialSystem::FinishedKey(tutorial.value("id", "")), 1);
+    }
 }
 
 ComposedGame::~ComposedGame() {

@@ -19,6 +19,10 @@
 #include "platform/ui/UiElementFinder.h"
 #include "platform/ui/UiSystem.h"
 
+namespace platform {
+class ISettingsStore;
+}
+
 namespace project::harness {
 
 class ComposedGame {
@@ -31,6 +35,8 @@ public:
         int AbsoluteLevel = 1;
         // The assets folder the game reads; empty: the source tree's.
         std::filesystem::path AssetsRoot;
+        // False: every shipped tutorial counts as finished, so the players here meet none of them.
+        bool PlaysTutorials = false;
     };
 
     ComposedGame(const std::filesystem::path& dataFolder, const Settings& settings);
@@ -57,6 +63,8 @@ public:
     [[nodiscard]] platform::UiSystem& Ui() { return _app->Ui(); }
 
 private:
+    static void MarkShippedTutorialsFinished(platform::ISettingsStore& store, const std::filesystem::path& assetsRoot);
+
     Settings _settings;
     platform::PlatformServices _services;
     platform::NullRenderer _renderer;

@@ -6,6 +6,7 @@
 #include "UiTestSupport.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/UiElementFinder.h"
 
 namespace platform {
@@ -88,6 +89,34 @@ TEST_F(UiElementFinderTest, ElementsThatAPressWouldNotReachAreNotReady) {
         if (GameObject* blocker = Root().Find("blocker")) {
             DestroyImmediate(*blocker);
         }
+    }
+}
+
+// A layer that hands a press on to a chosen object under it, or keeps it.
+class ForwardingLayer final : public Component, public IPointerForwarder {
+public:
+    GameObject* ForwardedTarget(glm::vec2) override { return target; }
+    GameObject* target = nullptr;
+};
+
+TEST_F(UiElementFinderTest, AnElementUnderAGateIsReadyOnlyWhenTheGateHandsThePressToIt) {
+    Image& layer = ImageAt(Root(), "gate", {0, 0}, {1080, 1920});
+    auto& gate = layer.GetGameObject().AddComponent<ForwardingLayer>();
+    _ui.UpdateLayout();
+    const struct {
+        const char* name;
+        GameObject* handedTo;
+        Status expected;
+    } cases[] = {{"handed to the button", &_ok->GetGameObject(), Status::Ready},
+                 {"handed to the panel, not the button", _panel, Status::Covered},
+                 {"kept by the gate", nullptr, Status::Covered}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gate.target = c.handedTo;
+
+        const InputTargetLookup found = _finder.Find("Canvas/panel/ok");
+
+        EXPECT_EQ(found.status, c.expected) << found.detail;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "abilities/bonuses/ui/TouchDetector.h"
 #include "abilities/bonuses/ui/UIBonusCardTitleWidget.h"
+#include "abilities/bonuses/ui/UIBonusCardTutorialButton.h"
 #include "abilities/bonuses/ui/UIBonusCardView.h"
 #include "abilities/bonuses/ui/UIBonusDecisionView.h"
 #include "abilities/bonuses/ui/UIBonusesView.h"
@@ -12,6 +13,7 @@ void RegisterBonusesUiComponents(platform::ComponentRegistry& registry, platform
     TouchDetector::Register(registry, injectors);
     UIBonusCardTitleWidget::Register(registry, injectors);
     UIBonusCardView::Register(registry, injectors);
+    UIBonusCardTutorialButton::Register(registry, injectors);
     UIBonusesView::Register(registry, injectors);
     UIBonusDecisionView::Register(registry, injectors);
 }

@@ -49,8 +49,7 @@ void RegisterWidgets(platform::ComponentRegistry& registry, platform::di::Compon
 void RegisterCoreUpgradeCardComponents(platform::ComponentRegistry& registry,
                                        platform::di::ComponentInjectors& injectors) {
     RegisterWidgets(registry, injectors);
-    registry.Register<UICoreUpgradeTutorialButton>("UICoreUpgradeTutorialButton")
-        .Field("parameter", &UICoreUpgradeTutorialButton::_parameter);
+    UICoreUpgradeTutorialButton::Register(registry, injectors);
     registry.Register<UICoreUpgradeCardStatePresenter>("UICoreUpgradeCardStatePresenter")
         .Field("cardState", &UICoreUpgradeCardStatePresenter::_cardState)
         .Field("widgets", &UICoreUpgradeCardStatePresenter::_widgets)

@@ -4,8 +4,24 @@
 
 namespace brevok::CoreUpgrades {
 
+void UICoreUpgradeTutorialButton::Register(platform::ComponentRegistry& registry,
+                                           platform::di::ComponentInjectors& injectors) {
+    auto type = injectors.Register<UICoreUpgradeTutorialButton>(registry, "UICoreUpgradeTutorialButton");
+    RegisterAppFields(type);
+}
+
 void UICoreUpgradeTutorialButton::SetUpgradeType(app::EUpgradeType upgradeType) {
-    _parameter = CoreUpgradesConfig::UpgradeTypeName(upgradeType);
+    const std::string name = CoreUpgradesConfig::UpgradeTypeName(upgradeType);
+    if (Parameter() == ParameterView(name)) {
+        return;
+    }
+    if (IsHighlighted()) {
+        FadeElement(Id(), Parameter());
+    }
+    SetParameter(ParameterView(name));
+    if (IsActivated()) {
+        HighlightElementIfNeeded();
+    }
 }
 
 }  // namespace brevok::CoreUpgrades

@@ -31,9 +31,10 @@ std::string_view LowerCaseName(app::EUpgradeType type) {
 
 }  // namespace
 
-void UIPerkTutorialButton::Register(platform::ComponentRegistry& registry) {
-    registry.Register<UIPerkTutorialButton>("UIPerkTutorialButton")
-        .Field("parameter", &UIPerkTutorialButton::_parameter);
+void UIPerkTutorialButton::Register(platform::ComponentRegistry& registry,
+                                    platform::di::ComponentInjectors& injectors) {
+    auto type = injectors.Register<UIPerkTutorialButton>(registry, "UIPerkTutorialButton");
+    RegisterAppFields(type);
 }
 
 void UIPerkTutorialButton::UpdateContent(const PerkItemData& data) {
@@ -47,8 +48,15 @@ void UIPerkTutorialButton::UpdateContent(const PerkItemData& data) {
     }
     // Written only when it changes, so a refresh of the same perk allocates nothing.
     const std::string_view parameter(buffer, static_cast<std::size_t>(length));
-    if (_parameter != parameter) {
-        _parameter.assign(parameter);
+    if (Parameter() == ParameterView(parameter)) {
+        return;
+    }
+    if (IsHighlighted()) {
+        FadeElement(Id(), Parameter());
+    }
+    SetParameter(ParameterView(parameter));
+    if (IsActivated()) {
+        HighlightElementIfNeeded();
     }
 }
 

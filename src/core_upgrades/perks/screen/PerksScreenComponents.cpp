@@ -33,7 +33,7 @@ void RegisterPerksScreenComponents(platform::ComponentRegistry& registry,
     UIPerksBlockerContent::Register(registry);
     RegisterPerkStatusWidgets(registry, injectors);
     UIPerkItemAnimationController::Register(registry, injectors);
-    UIPerkTutorialButton::Register(registry);
+    UIPerkTutorialButton::Register(registry, injectors);
     UIPerksBackground::Register(registry, injectors);
     UIPerksNotification::Register(registry, injectors);
     UIPerksStaticTooltipNotifier::Register(registry, injectors);

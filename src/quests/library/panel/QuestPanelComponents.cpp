@@ -6,6 +6,7 @@
 #include "quests/library/panel/UIQuestFXCurrencySpawner.h"
 #include "quests/library/panel/UIQuestFXEntity.h"
 #include "quests/library/panel/UIQuestItem.h"
+#include "quests/library/panel/UIQuestItemTutorialButton.h"
 #include "quests/library/panel/UIQuestPanelController.h"
 #include "quests/library/panel/UIQuestPanelObjectInstaller.h"
 #include "quests/library/panel/UIQuestPanelSwitcher.h"
@@ -30,6 +31,7 @@ void RegisterQuestPanelComponents(platform::ComponentRegistry& registry,
     VerticalAlignWithAnimation::Register(registry, injectors);
     UIQuestPositionChanger::Register(registry);
     UIQuestItem::Register(registry, injectors);
+    UIQuestItemTutorialButton::Register(registry, injectors);
     QuestDescriptionWidget::Register(registry);
     QuestEnableByStateWidget::Register(registry);
     QuestProgressWidget::Register(registry);

@@ -39,6 +39,7 @@
 #include "skins/inventory/ui/UIUpgradePriceWidget.h"
 #include "skins/skin_system/SkinRarityStyles.h"
 #include "skins/skin_system/SkinSystem.h"
+#include "skins/inventory/ui/UIInventoryTutorialButton.h"
 
 namespace brevok::Inventory {
 namespace {
@@ -216,6 +217,7 @@ void RegisterFragmentsReward(platform::ComponentRegistry& registry,
 
 void RegisterInventoryUiComponents(platform::ComponentRegistry& registry,
                                    platform::di::ComponentInjectors& injectors) {
+    UIInventoryTutorialButton::Register(registry, injectors);
     RegisterCard(registry, injectors);
     RegisterCardWidgets(registry, injectors);
     RegisterSkinPreviews(registry);
