@@ -74,7 +74,6 @@ private:
     void OnOpenPacksClicked();
     platform::Task<void> FirstShowFlow();
     platform::Task<void> OpenNextPackFlow(AlbumRuntimeData album);
-    platform::Task<void> CompletionCheck(AlbumRuntimeData album);
 
     platform::Ref<platform::View> _view;
     platform::Ref<platform::Button> _openRulesButton;

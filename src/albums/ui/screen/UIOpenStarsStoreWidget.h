@@ -79,7 +79,11 @@ private:
     platform::Ref<platform::RectTransform> _fxTargetPoint;
     platform::Ref<platform::CanvasGroup> _notificationCanvasGroup;
     std::vector<platform::Ref<platform::GameObject>> _receiveStarFX;
-    AnimationSettings _animationSettings;
+    float _bumpScale = AnimationSettings{}.BumpScale;
+    float _bumpDuration = AnimationSettings{}.BumpDuration;
+    float _settleDuration = AnimationSettings{}.SettleDuration;
+    platform::Ease _bumpEase = AnimationSettings{}.BumpEase;
+    platform::Ease _settleEase = AnimationSettings{}.SettleEase;
     AlbumConfigsContainer* _albumConfigsContainer = nullptr;
     AlbumsPopupController* _albumsPopupController = nullptr;
     AlbumStarsCurrencyProvider* _albumStarsCurrencyProvider = nullptr;

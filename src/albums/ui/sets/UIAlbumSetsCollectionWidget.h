@@ -4,6 +4,7 @@
 // fields: "contentGrid", "setCardTemplate" (template key of a UIStickersSetCardItem).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,7 +57,11 @@ private:
     platform::UiSystem* _ui = nullptr;
     std::vector<UIStickersSetCardItem*> _createdSetButtons;
     std::vector<platform::SubscriptionId> _clickSubscriptions;
-    std::unordered_map<std::string, UIStickersSetCardItem*> _cardsBySetId;
+    struct SetIdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+    };
+    std::unordered_map<std::string, UIStickersSetCardItem*, SetIdHash, std::equal_to<>> _cardsBySetId;
 };
 
 }  // namespace brevok::App::Albums::UI

@@ -61,6 +61,9 @@ public:
     [[nodiscard]] const StickersSetConfig* SetConfig() const { return _setConfig; }
     [[nodiscard]] const StickersSetRuntimeData& RuntimeData() const { return _runtimeData; }
     [[nodiscard]] bool IsBadgeVisible() const;
+    [[nodiscard]] ProgressTweenSettings ProgressSettings() const {
+        return {_zoomValue, _zoomDuration, _duration, _ease};
+    }
 
     // Shows the set at once; config must outlive the card's use of it (it is the albums config's).
     void SetData(const StickersSetConfig& config, const StickersSetRuntimeData& data);
@@ -95,7 +98,11 @@ private:
     platform::Ref<platform::CanvasGroup> _uncompletedCanvasGroup;
     platform::Ref<platform::CanvasGroup> _completedCanvasGroup;
     platform::Ref<UIStickersSetProgressWidget> _progressWidget;
-    ProgressTweenSettings _progressTweenSettings;
+    // The template sets the settings one by one.
+    float _zoomValue = ProgressTweenSettings{}.ZoomValue;
+    float _zoomDuration = ProgressTweenSettings{}.ZoomDuration;
+    float _duration = ProgressTweenSettings{}.Duration;
+    platform::Ease _ease = ProgressTweenSettings{}.Ease;
     platform::Ref<UINotifierWidget> _uiNotifierWidget;
     std::vector<platform::Ref<platform::GameObject>> _receiveStickerFX;
     platform::UiSystem* _ui = nullptr;
