@@ -34,6 +34,12 @@ platform::Task<void> AlbumsPopupController::ShowStickersSetRewards(
     return _stickersSetRewardsPopupProvider.Show(_popupDiSpawnService, config, rewards);
 }
 
+platform::Task<void> AlbumsPopupController::ShowStickersSetRewards(
+    std::string setId, std::vector<project::Rewards::RewardEntityData> rewards) {
+    // The rewards live in this frame until the popup has them; the popup copies them into its cards.
+    co_await _stickersSetRewardsPopupProvider.Show(_popupDiSpawnService, setId, rewards);
+}
+
 platform::Task<void> AlbumsPopupController::ShowStickerPreviewAsync(StickerRuntimeData sticker) {
     return _stickerPreviewPopupProvider.Show(_popupDiSpawnService, std::move(sticker));
 }

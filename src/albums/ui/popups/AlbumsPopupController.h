@@ -7,6 +7,7 @@
 
 #include <span>
 
+#include "albums/core/window/IAlbumsPopupController.h"
 #include "platform/async/Task.h"
 #include "platform/di/Inject.h"
 
@@ -32,8 +33,9 @@ class StickerPreviewPopupProvider;
 class StickersSetPopupProvider;
 class StickersSetRewardsPopupProvider;
 
-class AlbumsPopupController final {
+class AlbumsPopupController final : public IAlbumsPopupController {
 public:
+    using Interfaces = platform::di::Interfaces<IAlbumsPopupController>;
     using Inject = platform::di::Inject<brevok::Menu::IGamePopupDiSpawnService&, StickersSetPopupProvider&,
                                         StickersSetRewardsPopupProvider&, StickerPreviewPopupProvider&,
                                         AlbumRulesPopupProvider&, AlbumExpirationPopupProvider&,
@@ -54,6 +56,9 @@ public:
     // Ends when the set rewards popup starts hiding.
     platform::Task<void> ShowStickersSetRewards(const StickersSetConfig& config,
                                                 std::span<const project::Rewards::RewardEntityData> rewards);
+    // The same for the set of that id (the config provider's error when there is none).
+    platform::Task<void> ShowStickersSetRewards(std::string setId,
+                                                std::vector<project::Rewards::RewardEntityData> rewards) override;
     // Ends once the preview has started hiding and the sticker is saved as viewed.
     platform::Task<void> ShowStickerPreviewAsync(StickerRuntimeData sticker);
     // Starts ShowRulesAsync without waiting; a failure is logged.
@@ -61,9 +66,9 @@ public:
     // Ends when the rules popup starts hiding.
     platform::Task<void> ShowRulesAsync();
     // Ends when the expired-album popup has finished hiding.
-    platform::Task<void> ShowAlbumExpiredAsync(AlbumRuntimeData album);
+    platform::Task<void> ShowAlbumExpiredAsync(AlbumRuntimeData album) override;
     // Ends when the new-album popup has finished hiding (its start pack flies as it starts hiding).
-    platform::Task<void> ShowAlbumGenerated(AlbumRuntimeData album);
+    platform::Task<void> ShowAlbumGenerated(AlbumRuntimeData album) override;
     // Opens the stars store; does not wait.
     void ShowStarsStore();
 

@@ -66,6 +66,12 @@ platform::Task<void> StickersSetRewardsPopupProvider::Show(brevok::Menu::IGamePo
     return CreatePopup(popupService).Show(config, reward, {}, {}, {});
 }
 
+platform::Task<void> StickersSetRewardsPopupProvider::Show(
+    brevok::Menu::IGamePopupDiSpawnService& popupService, std::string_view setId,
+    std::span<const project::Rewards::RewardEntityData> rewards) {
+    return Show(popupService, _configProvider.GetStickersSetConfig(setId), rewards);
+}
+
 std::string_view StickersSetPopupProvider::GetPopupName() const {
     return UIStickersSetPopup::POPUP_NAME;
 }

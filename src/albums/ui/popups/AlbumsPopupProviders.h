@@ -87,6 +87,9 @@ public:
 
 class StickersSetRewardsPopupProvider final : public BaseAlbumsPopupProvider<UIStickersSetRewardsPopup> {
 public:
+    using Inject = platform::di::Inject<AlbumsConfigProvider&>;
+    explicit StickersSetRewardsPopupProvider(AlbumsConfigProvider& configProvider) : _configProvider(configProvider) {}
+
     [[nodiscard]] std::string_view GetPopupName() const override;
     // Without gift box, doubling or texts; ends when the popup starts hiding.
     platform::Task<void> Show(brevok::Menu::IGamePopupDiSpawnService& popupService,
@@ -94,6 +97,12 @@ public:
                               std::span<const project::Rewards::RewardEntityData> rewards);
     platform::Task<void> Show(brevok::Menu::IGamePopupDiSpawnService& popupService,
                               const StickersSetConfig& config, const project::Rewards::RewardEntityData& reward);
+    // The set of that id; throws the config provider's error when there is none.
+    platform::Task<void> Show(brevok::Menu::IGamePopupDiSpawnService& popupService, std::string_view setId,
+                              std::span<const project::Rewards::RewardEntityData> rewards);
+
+private:
+    AlbumsConfigProvider& _configProvider;
 };
 
 class StickersSetPopupProvider final : public BaseAlbumsPopupProvider<UIStickersSetPopup> {

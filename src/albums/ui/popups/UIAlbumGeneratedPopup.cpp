@@ -95,7 +95,7 @@ platform::Task<void> UIAlbumGeneratedPopup::Show(const AlbumGenData& genData) {
     platform::Task<void> hidden = _hideFinishedCS->Task();
     GetGameObject().SetActive(true);
     if (UIAlbumRewardsWidget* rewards = _albumRewardsWidget.Get()) {
-        rewards->SetData(genData.Rewards, false);
+        rewards->SetData(genData.Rewards.Rewards(), false);
     }
     if (platform::Popup* popup = _uiPopup.Get()) {
         popup->Show();

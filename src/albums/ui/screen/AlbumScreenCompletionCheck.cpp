@@ -2,8 +2,8 @@
 
 #include "albums/core/data/AlbumRuntimeData.h"
 #include "albums/core/data/AlbumsCurrentRuntimeDataController.h"
-#include "albums/core/rewards/AlbumsCompletedAlbumController.h"
-#include "albums/core/rewards/AlbumsCompletedStickerSetController.h"
+#include "albums/core/window/AlbumsCompletedAlbumController.h"
+#include "albums/core/window/AlbumsCompletedStickerSetController.h"
 
 namespace brevok::App::Albums::UI {
 

@@ -1,5 +1,11 @@
 #include "albums/ui/screen/AlbumsPopupsModuleInstaller.h"
 
+#include "albums/core/config/AlbumConfigsContainer.h"
+#include "albums/core/config/AlbumsConfigProvider.h"
+#include "albums/core/data/AlbumsCurrentRuntimeDataController.h"
+#include "albums/core/generation/AlbumGeneratorController.h"
+#include "albums/core/window/AlbumsCompletedAlbumController.h"
+#include "albums/core/window/AlbumsCompletedStickerSetController.h"
 #include "albums/ui/popups/AlbumsPopupController.h"
 #include "albums/ui/popups/AlbumsPopupProviders.h"
 #include "albums/ui/screen/AlbumScreenCompletionCheck.h"
@@ -16,7 +22,7 @@ void AlbumsPopupsModuleInstaller::InstallBindings(platform::di::Container& conta
     container.Bind<AlbumExpirationPopupProvider>().AsSingle();
     container.Bind<AlbumGeneratedPopupProvider>().AsSingle();
     container.Bind<StarsStorePopupProvider>().AsSingle();
-    container.Bind<AlbumsPopupController>().AsSingle();
+    container.BindInterfacesAndSelfTo<AlbumsPopupController>().AsSingle();
     container.Bind<AlbumScreenCompletionCheck>().AsSingle();
     container.BindInterfacesTo<AlbumsTabSource>().AsSingle();
 }

@@ -179,7 +179,7 @@ void UIAlbumView::ShowAlbum(const AlbumRuntimeData& album) {
     }
     const AlbumGenData& genData = _albumsConfigProvider->ConfigsContainer().AlbumsGenDataContainer().GetData(album.GenId);
     if (UIAlbumRewardsWidget* rewards = _albumRewardsWidget.Get()) {
-        rewards->SetData(genData.Rewards, album.IsRewardClaimed);
+        rewards->SetData(genData.Rewards.Rewards(), album.IsRewardClaimed);
     }
     if (UIAlbumSetsCollectionWidget* sets = _setsCollectionWidget.Get()) {
         sets->SetData(album);

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "albums/core/config/AlbumConfigsContainer.h"
-#include "albums/core/stars/AlbumStarsCurrencyProvider.h"
+#include "albums/core/currency/AlbumStarsCurrencyProvider.h"
+#include "economy/currencies/Currency.h"
 #include "albums/ui/popups/AlbumsPopupController.h"
-#include "menu/region_progress/TweenAwaiting.h"
+#include "albums/ui/anim/UIAlbumParticleEffect.h"
+#include "albums/ui/anim/UIStickerPackAnimationUtils.h"
 #include "platform/async/OperationCanceledError.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
@@ -47,8 +49,8 @@ void UIOpenStarsStoreWidget::Construct(AlbumsPopupController& albumsPopupControl
     }
 }
 
-bool UIOpenStarsStoreWidget::IsAnySafeAffordable(std::span<const SafeData> safes, float amount) {
-    const double stars = std::floor(static_cast<double>(amount));
+bool UIOpenStarsStoreWidget::IsAnySafeAffordable(std::span<const SafeData> safes, double amount) {
+    const double stars = std::floor(amount);
     return std::any_of(safes.begin(), safes.end(),
                        [stars](const SafeData& safe) { return static_cast<double>(safe.Price) <= stars; });
 }
@@ -98,9 +100,9 @@ void UIOpenStarsStoreWidget::SubscribeToCurrency() {
         return;
     }
     _isCurrencySubscribed = true;
-    _currencyChanged = _albumStarsCurrencyProvider->Changed.Subscribe(
-        [this](const std::string&, float amount) { UpdateBadge(amount); });
-    UpdateBadge(_albumStarsCurrencyProvider->Amount());
+    Quenby::Currencies::Currency& stars = _albumStarsCurrencyProvider->Currency();
+    _currencyChanged = stars.Changed.Subscribe([this](Quenby::Currencies::Currency&, double amount) { UpdateBadge(amount); });
+    UpdateBadge(stars.Amount());
 }
 
 void UIOpenStarsStoreWidget::UnsubscribeFromCurrency() {
@@ -109,7 +111,7 @@ void UIOpenStarsStoreWidget::UnsubscribeFromCurrency() {
     }
     _isCurrencySubscribed = false;
     if (_albumStarsCurrencyProvider != nullptr) {
-        _albumStarsCurrencyProvider->Changed.Unsubscribe(_currencyChanged);
+        _albumStarsCurrencyProvider->Currency().Changed.Unsubscribe(_currencyChanged);
     }
 }
 
@@ -118,7 +120,7 @@ bool UIOpenStarsStoreWidget::IsBadgeVisible() const {
     return badge != nullptr && badge->Alpha() > 0.5f;
 }
 
-void UIOpenStarsStoreWidget::UpdateBadge(float amount) {
+void UIOpenStarsStoreWidget::UpdateBadge(double amount) {
     platform::CanvasGroup* badge = _notificationCanvasGroup.Get();
     if (badge == nullptr || _albumConfigsContainer == nullptr) {
         return;
@@ -152,12 +154,11 @@ void UIOpenStarsStoreWidget::StopReceiveFeedback(bool resetScale) {
 
 void UIOpenStarsStoreWidget::PlayReceiveStarFeedback() {
     StopReceiveFeedback(false);
-    const platform::CancellationToken lifetime[] = {_lifetime.Token()};
-    _receiveCts.emplace(platform::CancellationTokenSource::CreateLinkedTokenSource(lifetime));
+    _receiveCts.emplace(UIStickerPackAnimationUtils::CreateLinkedCTS(_lifetime.Token()));
+    // The particles play on their own; nothing waits for them.
     for (auto& fx : _receiveStarFX) {
-        if (platform::GameObject* node = fx.Get()) {
-            node->SetActive(false);
-            node->SetActive(true);
+        if (UIAlbumParticleEffect* effect = fx.Get()) {
+            effect->Play();
         }
     }
     ReceiveFeedback(_receiveCts->Token()).Forget();
@@ -181,7 +182,7 @@ platform::Task<void> UIOpenStarsStoreWidget::ScaleBump(float scale, float durati
                 glm::vec2(scale), duration)
             .SetEase(ease);
     platform::Tween tween = _receiveTween;
-    co_await brevok::RegionProgress::AwaitTweenAsync(tween, token);
+    co_await UIStickerPackAnimationUtils::AwaitTween(tween, token);
 }
 
 platform::Task<void> UIOpenStarsStoreWidget::ReceiveFeedback(platform::CancellationToken token) {

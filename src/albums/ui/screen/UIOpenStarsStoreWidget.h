@@ -34,6 +34,7 @@ struct SafeData;
 
 namespace brevok::App::Albums::UI {
 
+class UIAlbumParticleEffect;
 class AlbumsPopupController;
 
 class UIOpenStarsStoreWidget final : public platform::Component {
@@ -56,7 +57,7 @@ public:
     void PlayReceiveStarFeedback();
 
     // Whether some safe costs at most the amount rounded down.
-    [[nodiscard]] static bool IsAnySafeAffordable(std::span<const SafeData> safes, float amount);
+    [[nodiscard]] static bool IsAnySafeAffordable(std::span<const SafeData> safes, double amount);
 
 protected:
     void Awake() override;
@@ -67,7 +68,7 @@ protected:
 private:
     void SubscribeToCurrency();
     void UnsubscribeFromCurrency();
-    void UpdateBadge(float amount);
+    void UpdateBadge(double amount);
     void StopReceiveFeedback(bool resetScale);
     platform::Task<void> ReceiveFeedback(platform::CancellationToken token);
     platform::Task<void> ScaleBump(float scale, float duration, platform::Ease ease,
@@ -78,7 +79,7 @@ private:
     platform::Ref<platform::RectTransform> _container;
     platform::Ref<platform::RectTransform> _fxTargetPoint;
     platform::Ref<platform::CanvasGroup> _notificationCanvasGroup;
-    std::vector<platform::Ref<platform::GameObject>> _receiveStarFX;
+    std::vector<platform::Ref<UIAlbumParticleEffect>> _receiveStarFX;
     float _bumpScale = AnimationSettings{}.BumpScale;
     float _bumpDuration = AnimationSettings{}.BumpDuration;
     float _settleDuration = AnimationSettings{}.SettleDuration;

@@ -6,7 +6,8 @@
 #include "albums/ui/sets/UIStickersSetInfoItem.h"
 #include "albums/ui/sets/UIStickersSetProgressWidget.h"
 #include "albums/ui/widgets/UINotifierWidget.h"
-#include "menu/region_progress/TweenAwaiting.h"
+#include "albums/ui/anim/UIAlbumParticleEffect.h"
+#include "albums/ui/anim/UIStickerPackAnimationUtils.h"
 #include "platform/async/OperationCanceledError.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
@@ -157,10 +158,10 @@ void UIStickersSetCardItem::OnStickerViewed(std::string_view stickerId) {
 
 platform::Task<void> UIStickersSetCardItem::PlayReceiveSticker(StickersSetRuntimeData setRuntimeDataAfterUnlock,
                                                               platform::CancellationToken token) {
+    // The particles play on their own; nothing waits for them.
     for (auto& fx : _receiveStickerFX) {
-        if (platform::GameObject* node = fx.Get()) {
-            node->SetActive(false);
-            node->SetActive(true);
+        if (UIAlbumParticleEffect* effect = fx.Get()) {
+            effect->Play();
         }
     }
     co_await PlayProgressAnimation(std::move(setRuntimeDataAfterUnlock), token);
@@ -183,7 +184,7 @@ platform::Task<void> UIStickersSetCardItem::ScaleContainer(float scale, float du
                              glm::vec2(scale), duration)
                          .SetEase(_ease);
     platform::Tween tween = _progressTween;
-    co_await brevok::RegionProgress::AwaitTweenAsync(tween, token);
+    co_await UIStickerPackAnimationUtils::AwaitTween(tween, token);
 }
 
 platform::Task<void> UIStickersSetCardItem::FadeToCompleted(float duration, platform::CancellationToken token) {
@@ -207,8 +208,8 @@ platform::Task<void> UIStickersSetCardItem::FadeToCompleted(float duration, plat
     platform::Tween fadeIn = fade(completed, 1.0f);
     _progressTween = fadeIn;
     try {
-        co_await brevok::RegionProgress::AwaitTweenAsync(fadeOut, token);
-        co_await brevok::RegionProgress::AwaitTweenAsync(fadeIn, token);
+        co_await UIStickerPackAnimationUtils::AwaitTween(fadeOut, token);
+        co_await UIStickerPackAnimationUtils::AwaitTween(fadeIn, token);
     } catch (const platform::OperationCanceledError&) {
         fadeOut.Kill();
         fadeIn.Kill();
@@ -221,8 +222,7 @@ platform::Task<void> UIStickersSetCardItem::PlayProgressAnimation(StickersSetRun
     StopReceiveAnimation(false);
     _runtimeData = dataAfterUnlock;
     UpdateBadgeAnimated();
-    const platform::CancellationToken tokens[] = {_lifetime.Token(), token};
-    _progressCTS.emplace(platform::CancellationTokenSource::CreateLinkedTokenSource(tokens));
+    _progressCTS.emplace(UIStickerPackAnimationUtils::CreateLinkedCTS(_lifetime.Token(), {token}));
     const platform::CancellationToken linked = _progressCTS->Token();
     // After every step the card may be gone (a cancelled step returns or throws): look at the
     // token before touching it again.

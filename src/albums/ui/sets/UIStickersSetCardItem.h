@@ -41,6 +41,7 @@ struct StickersSetConfig;
 
 namespace brevok::App::Albums::UI {
 
+class UIAlbumParticleEffect;
 class UINotifierWidget;
 class UIStickersSetInfoItem;
 class UIStickersSetProgressWidget;
@@ -104,7 +105,7 @@ private:
     float _duration = ProgressTweenSettings{}.Duration;
     platform::Ease _ease = ProgressTweenSettings{}.Ease;
     platform::Ref<UINotifierWidget> _uiNotifierWidget;
-    std::vector<platform::Ref<platform::GameObject>> _receiveStickerFX;
+    std::vector<platform::Ref<UIAlbumParticleEffect>> _receiveStickerFX;
     platform::UiSystem* _ui = nullptr;
 
     const StickersSetConfig* _setConfig = nullptr;

@@ -123,11 +123,11 @@ void UIStickersSetPopup::ShowSet(int index) {
 }
 
 void UIStickersSetPopup::OnCardClicked(UIStickerCardSlot& slot) {
-    const StickerRuntimeData& sticker = slot.StickerData();
-    if (!sticker.IsUnlocked || _albumsPopupController == nullptr) {
+    const std::optional<StickerRuntimeData>& sticker = slot.GetStickerRuntimeData();
+    if (!sticker.has_value() || !sticker->IsUnlocked || _albumsPopupController == nullptr) {
         return;
     }
-    ShowPreviewAndMarkViewed(platform::Ref<UIStickerCardSlot>(&slot), sticker).Forget();
+    ShowPreviewAndMarkViewed(platform::Ref<UIStickerCardSlot>(&slot), *sticker).Forget();
 }
 
 platform::Task<void> UIStickersSetPopup::ShowPreviewAndMarkViewed(platform::Ref<UIStickerCardSlot> slot,

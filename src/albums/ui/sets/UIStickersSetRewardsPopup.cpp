@@ -1,6 +1,8 @@
 #include "albums/ui/sets/UIStickersSetRewardsPopup.h"
 
 #include "albums/ui/sets/UIStickersSetInfoItem.h"
+#include "economy/currencies/CurrencyManager.h"
+#include "services/vibrations/VibrationsController.h"
 
 namespace brevok::App::Albums::UI {
 

@@ -34,7 +34,7 @@ void UIStickersSetTitleItem::SetData(const StickersSetConfig& config, const Stic
         slider->SetData(collected, total);
     }
     if (UIAlbumRewardsWidget* rewards = _albumRewardsWidget.Get()) {
-        rewards->SetData(genData.Rewards, total > 0 && collected >= total);
+        rewards->SetData(genData.Rewards.Rewards(), total > 0 && collected >= total);
     }
 }
 
