@@ -45,7 +45,9 @@ void UIAlbumSetsCollectionWidget::SetData(const AlbumRuntimeData& album) {
         }
         _clickSubscriptions.push_back(
             card->Clicked.Subscribe([this](UIStickersSetCardItem& clicked) { Clicked.Invoke(clicked); }));
-        // A plain instantiation: the card only needs the UI's tweens, handed over here.
+        // A plain instantiation: the card only needs the UI's tweens, handed over here. Each card is
+        // named after its set, so a script can find it.
+        object->SetName("set_" + set.SetId);
         card->Construct(*_ui);
         card->SetData(config, set);
         _createdSetButtons.push_back(card);
