@@ -82,6 +82,7 @@
 #include "battle_rules/objectives/battle_royale/BattleRoyaleComponents.h"
 #include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
 #include "composition/abilities/AbilitiesBridges.h"
+#include "composition/albums/AlbumsBindings.h"
 #include "composition/battle/BattleLoopBindings.h"
 #include "composition/battle/BattleMechanicsBindings.h"
 #include "composition/battle/BattleSkinsSource.h"
@@ -390,6 +391,9 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         for (auto& parser : LuckyWheelSheetParsers()) {
             parsers.All.push_back(std::move(parser));
         }
+        for (auto& parser : AlbumsSheetParsers()) {
+            parsers.All.push_back(std::move(parser));
+        }
         BalanceSheets::CsvSheetsParsingAssetInstaller(std::move(parsers), {dataFolder})
             .InstallBindings(container);
         InstallBattlePassConfigs(container, assetsRoot);
@@ -503,6 +507,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     RegisterIdleEarningComponents(app.Registry(), app.Injectors());
     RegisterRoamingBonusComponents(app.Registry(), app.Injectors());
     RegisterLuckyWheelComponents(app.Registry(), app.Injectors());
+    RegisterAlbumsComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons, devPanel = run.devPanel,
                                 runSeed = run.seed](platform::di::Container& container) {
@@ -576,6 +581,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         InstallQuests(container, assets.Root(), devPanel);
         InstallPvpQuestsUnlock(container);
         InstallDailyOperations(container, assets.Root(), devPanel, battleDevButtons);
+        InstallAlbums(container, assets.Root(), devPanel, battleDevButtons);
     });
     for (const char* scene :
          {"Boot", "Loading", "Main", "AppConfigs", "MainSagaGameplayScene", "PVPGameplayScene",

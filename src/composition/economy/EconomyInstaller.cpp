@@ -62,7 +62,6 @@ void EconomyInstaller::InstallBindings(platform::di::Container& container) {
     container.BindInterfacesTo<CampaignLevelRewards>().AsSingle();
     container.BindInterfacesTo<InventorySupplyCurrencySwitch>().AsSingle();
     container.BindInterfacesTo<SkinsSupplyCurrency>().AsSingle();
-    container.BindInterfacesTo<PendingStickerPackQueue>().AsSingle();
     container.BindInterfacesTo<SkinRewardIcons>().AsSingle();
 
     auto bonuses = ReadConfig(_assetsRoot, "bonuses.json", source);

@@ -1,5 +1,4 @@
-// Stand-ins for services not built yet that the economy and the skins call: sticker packs
-// logged. Each is replaced by the real binding when it lands.
+// The economy's seams that the composition answers itself: a skin's reward picture.
 #pragma once
 
 #include <algorithm>
@@ -32,16 +31,6 @@ public:
             return "images/skins/card_" + name + ".png";
         }
         return "images/skins/" + std::string(skinId) + ".png";
-    }
-};
-
-class PendingStickerPackQueue final : public Rewards::IStickerPackQueue {
-public:
-    using Interfaces = platform::di::Interfaces<Rewards::IStickerPackQueue>;
-    void AddToQueue(std::string_view packId, std::string_view placement) override {
-        platform::Log::Warning("PendingStickerPackQueue", "AddToQueue",
-                               "albums are not built yet; pack " + std::string(packId) + " from " +
-                                   std::string(placement) + " is not queued");
     }
 };
 

@@ -57,7 +57,6 @@ void InstallOfferConfigs(platform::di::Container& container, const std::filesyst
     OffersConfigsAssetInstaller::FromFiles(
         folder, files, &BalanceSheets::OffersBalanceTrackerFactory::CreateConfigFromRecord)
         .InstallBindings(container);
-    container.Bind<IOffersAlbumsProvider>().To<NoOffersAlbumsProvider>().AsSingle();
     // The menu windows queue and the main menu's screens live here; the menu scene's offer window
     // and its buttons registry attach to these slots.
     container.BindInterfacesAndSelfTo<OfferSystemWindowSlot>().AsSingle();

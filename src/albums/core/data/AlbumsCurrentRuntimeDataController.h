@@ -3,9 +3,10 @@
 // new album is set, DataUpdated(false) after an update, and the flag events of the setters. Once an
 // album is current it is only replaced or updated, never removed during a run.
 //
-// Every change takes autoSave: true commits the store at once; false only sets the key, so a caller
-// that must keep a grant and its mark together (an opened pack, a claimed reward) makes its changes
-// with false and commits them all with one Save of the store. Events are raised synchronously inside
+// A change with autoSave writes the album and commits the store at once; without, it changes memory
+// only. A step that must keep a grant and its mark together (an opened pack, a claimed reward) makes
+// its changes without autoSave, then writes the album with Save(false) beside its other keys and
+// commits them all with one Save of the store. Events are raised synchronously inside
 // the call, in the order documented per method. Main thread.
 #pragma once
 
@@ -39,7 +40,7 @@ public:
 
     // Loads the saved album; it becomes current only when every validator accepts it.
     void Load();
-    // Writes the current album when there is one; nothing otherwise.
+    // Writes the current album when there is one (committing the store when autoSave); nothing otherwise.
     void Save(bool autoSave = true);
     // Makes album current, saves it when autoSave, then DataUpdated(true).
     void SetCurrentAlbumRuntimeData(AlbumRuntimeData album, bool autoSave);

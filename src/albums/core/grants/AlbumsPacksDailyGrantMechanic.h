@@ -24,9 +24,9 @@ public:
     static constexpr std::string_view Placement = "daily_pack";
 
     using Inject = platform::di::Inject<AlbumsStickerPackProvider&, AlbumsCurrentRuntimeDataController&,
-                                        AlbumsConfigProvider&, platform::ISettingsStore&>;
+                                        const AlbumsConfigProvider&, platform::ISettingsStore&>;
     AlbumsPacksDailyGrantMechanic(AlbumsStickerPackProvider& packs, AlbumsCurrentRuntimeDataController& current,
-                                  AlbumsConfigProvider& config, platform::ISettingsStore& store)
+                                  const AlbumsConfigProvider& config, platform::ISettingsStore& store)
         : _packs(packs), _current(current), _config(config), _store(store) {}
     AlbumsPacksDailyGrantMechanic(const AlbumsPacksDailyGrantMechanic&) = delete;
     AlbumsPacksDailyGrantMechanic& operator=(const AlbumsPacksDailyGrantMechanic&) = delete;
@@ -39,7 +39,7 @@ public:
 private:
     AlbumsStickerPackProvider& _packs;
     AlbumsCurrentRuntimeDataController& _current;
-    AlbumsConfigProvider& _config;
+    const AlbumsConfigProvider& _config;
     platform::ISettingsStore& _store;
 };
 

@@ -22,9 +22,9 @@ public:
     static constexpr std::string_view Placement = "start_pack";
 
     using Inject = platform::di::Inject<AlbumsStickerPackProvider&, AlbumsCurrentRuntimeDataController&,
-                                        AlbumsConfigProvider&, platform::ISettingsStore&>;
+                                        const AlbumsConfigProvider&, platform::ISettingsStore&>;
     AlbumsPacksStartPackGrantMechanic(AlbumsStickerPackProvider& packs, AlbumsCurrentRuntimeDataController& current,
-                                      AlbumsConfigProvider& config, platform::ISettingsStore& store)
+                                      const AlbumsConfigProvider& config, platform::ISettingsStore& store)
         : _packs(packs), _current(current), _config(config), _store(store) {}
     AlbumsPacksStartPackGrantMechanic(const AlbumsPacksStartPackGrantMechanic&) = delete;
     AlbumsPacksStartPackGrantMechanic& operator=(const AlbumsPacksStartPackGrantMechanic&) = delete;
@@ -37,7 +37,7 @@ public:
 private:
     AlbumsStickerPackProvider& _packs;
     AlbumsCurrentRuntimeDataController& _current;
-    AlbumsConfigProvider& _config;
+    const AlbumsConfigProvider& _config;
     platform::ISettingsStore& _store;
 };
 

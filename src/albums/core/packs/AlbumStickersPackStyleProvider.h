@@ -1,6 +1,6 @@
 // Looks up the configured pack of an id and its style. An id that is not configured gives the last
 // configured pack, a style id that is not configured the last style (both with a warning); with no
-// pack or no style configured at all the look-up gives null, logged as an error.
+// pack or no style configured at all the look-up logs an error and gives an empty record.
 #pragma once
 
 #include <string_view>
@@ -11,21 +11,21 @@ namespace brevok::App::Albums {
 
 class AlbumsConfigProvider;
 struct StickersPackGenData;
-class StickersPackStyleConfig;
+struct StickersPackStyleConfig;
 
 class AlbumStickersPackStyleProvider final {
 public:
-    using Inject = platform::di::Inject<AlbumsConfigProvider&>;
-    explicit AlbumStickersPackStyleProvider(AlbumsConfigProvider& config) : _config(config) {}
+    using Inject = platform::di::Inject<const AlbumsConfigProvider&>;
+    explicit AlbumStickersPackStyleProvider(const AlbumsConfigProvider& config) : _config(config) {}
     AlbumStickersPackStyleProvider(const AlbumStickersPackStyleProvider&) = delete;
     AlbumStickersPackStyleProvider& operator=(const AlbumStickersPackStyleProvider&) = delete;
 
-    [[nodiscard]] const StickersPackGenData* GetPack(std::string_view packId) const;
-    [[nodiscard]] const StickersPackStyleConfig* GetStyleForPack(std::string_view packId) const;
-    [[nodiscard]] const StickersPackStyleConfig* GetStyle(std::string_view styleId) const;
+    [[nodiscard]] const StickersPackGenData& GetPack(std::string_view packId) const;
+    [[nodiscard]] const StickersPackStyleConfig& GetStyleForPack(std::string_view packId) const;
+    [[nodiscard]] const StickersPackStyleConfig& GetStyle(std::string_view styleId) const;
 
 private:
-    AlbumsConfigProvider& _config;
+    const AlbumsConfigProvider& _config;
 };
 
 }  // namespace brevok::App::Albums

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "albums/core/generation/IAlbumsStickerPackQueue.h"
 #include "albums/core/packs/StickersIssueRewardsData.h"
 #include "economy/rewards/RewardSeams.h"
 #include "platform/core/Event.h"
@@ -32,17 +33,19 @@ class AlbumsStickerPackQueueStorage;
 class AlbumsStickerPackRewardsIssueService;
 class AlbumStickersPackStyleProvider;
 struct StickersPackGenData;
-class StickersPackStyleConfig;
+struct StickersPackStyleConfig;
 
 class AlbumsStickerPackProvider final : public project::Rewards::IStickerPackQueue,
+                                        public IAlbumsStickerPackQueue,
                                         public platform::di::IInitializable {
 public:
-    using Interfaces = platform::di::Interfaces<project::Rewards::IStickerPackQueue, platform::di::IInitializable>;
+    using Interfaces = platform::di::Interfaces<project::Rewards::IStickerPackQueue, IAlbumsStickerPackQueue,
+                                                platform::di::IInitializable>;
     using Inject = platform::di::Inject<AlbumsStickerPackQueueStorage&, AlbumStickersPackStyleProvider&,
-                                        AlbumsStickerPackRewardsIssueService&, AlbumsConfigProvider&,
+                                        AlbumsStickerPackRewardsIssueService&, const AlbumsConfigProvider&,
                                         AlbumActionAnalytics&, AlbumsItemReceiveAnalytics&, platform::ISettingsStore&>;
     AlbumsStickerPackProvider(AlbumsStickerPackQueueStorage& queue, AlbumStickersPackStyleProvider& styles,
-                              AlbumsStickerPackRewardsIssueService& issue, AlbumsConfigProvider& config,
+                              AlbumsStickerPackRewardsIssueService& issue, const AlbumsConfigProvider& config,
                               AlbumActionAnalytics& albumActions, AlbumsItemReceiveAnalytics& itemReceive,
                               platform::ISettingsStore& store)
         : _queue(queue),
@@ -73,10 +76,10 @@ public:
     // record when the queue is empty or no pack in it could be opened.
     [[nodiscard]] StickersIssueRewardsData OpenNextPack(const AlbumRuntimeData& album, std::string_view placement);
     // Empties the queue (committed), raises QueueCleared after the count.
-    void ClearQueue();
+    void ClearQueue() override;
 
-    // The style of the pack (fallbacks of the style provider); null when nothing is configured.
-    [[nodiscard]] const StickersPackStyleConfig* GetPackStyle(std::string_view packId) const;
+    // The style of the pack, with the style provider's fallbacks.
+    [[nodiscard]] const StickersPackStyleConfig& GetPackStyle(std::string_view packId) const;
     [[nodiscard]] const std::vector<StickersPackGenData>& GetPacks() const;
     [[nodiscard]] bool ContainsPack(std::string_view packId) const;
 
@@ -92,7 +95,7 @@ private:
     AlbumsStickerPackQueueStorage& _queue;
     AlbumStickersPackStyleProvider& _styles;
     AlbumsStickerPackRewardsIssueService& _issue;
-    AlbumsConfigProvider& _config;
+    const AlbumsConfigProvider& _config;
     AlbumActionAnalytics& _albumActions;
     AlbumsItemReceiveAnalytics& _itemReceive;
     platform::ISettingsStore& _store;

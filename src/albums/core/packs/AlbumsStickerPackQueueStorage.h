@@ -57,7 +57,7 @@ private:
     std::deque<std::string> _queue;
 };
 
-void to_json(nlohmann::json& json, const AlbumsStickerPackQueueStorage::SaveData& data);
-void from_json(const nlohmann::json& json, AlbumsStickerPackQueueStorage::SaveData& data);
+void to_json(nlohmann::ordered_json& json, const AlbumsStickerPackQueueStorage::SaveData& data);
+void from_json(const nlohmann::ordered_json& json, AlbumsStickerPackQueueStorage::SaveData& data);
 
 }  // namespace brevok::App::Albums

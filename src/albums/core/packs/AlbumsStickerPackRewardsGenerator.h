@@ -35,7 +35,7 @@ public:
     AlbumsStickerPackRewardsGenerator& operator=(const AlbumsStickerPackRewardsGenerator&) = delete;
 
     // The pity entry id of row index of the pack: "{pack}_{index}_{RARITY}".
-    [[nodiscard]] static std::string PityItemId(std::string_view packId, int rowIndex, int rarity);
+    [[nodiscard]] static std::string PityItemId(std::string_view packId, int rowIndex, EStickerRarity rarity);
 
     // Rolls and picks; throws what the resolver throws (after the roller has committed).
     [[nodiscard]] StickerCandidateRewardsData Generate(const AlbumRuntimeData& album, const StickersPackGenData& pack);

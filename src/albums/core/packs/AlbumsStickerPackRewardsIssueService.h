@@ -14,23 +14,36 @@
 
 namespace brevok::App::Albums {
 
+class AlbumActionAnalytics;
 class AlbumRuntimeData;
 class AlbumsAnalyticsService;
 class AlbumsConfigProvider;
 class AlbumsCurrentRuntimeDataController;
+class AlbumsItemReceiveAnalytics;
 class AlbumStarsCurrencyProvider;
 class AlbumsStickerPackRewardsGenerator;
+class StickerActionAnalytics;
 struct StickersPackGenData;
 
 class AlbumsStickerPackRewardsIssueService final {
 public:
-    using Inject = platform::di::Inject<AlbumsStickerPackRewardsGenerator&, AlbumsConfigProvider&,
+    using Inject = platform::di::Inject<AlbumsStickerPackRewardsGenerator&, const AlbumsConfigProvider&,
                                         AlbumsCurrentRuntimeDataController&, AlbumsAnalyticsService&,
-                                        AlbumStarsCurrencyProvider&>;
-    AlbumsStickerPackRewardsIssueService(AlbumsStickerPackRewardsGenerator& generator, AlbumsConfigProvider& config,
+                                        AlbumStarsCurrencyProvider&, AlbumActionAnalytics&, StickerActionAnalytics&,
+                                        AlbumsItemReceiveAnalytics&>;
+    AlbumsStickerPackRewardsIssueService(AlbumsStickerPackRewardsGenerator& generator, const AlbumsConfigProvider& config,
                                          AlbumsCurrentRuntimeDataController& current,
-                                         AlbumsAnalyticsService& analytics, AlbumStarsCurrencyProvider& stars)
-        : _generator(generator), _config(config), _current(current), _analytics(analytics), _stars(stars) {}
+                                         AlbumsAnalyticsService& analytics, AlbumStarsCurrencyProvider& stars,
+                                         AlbumActionAnalytics& albumActions, StickerActionAnalytics& stickerActions,
+                                         AlbumsItemReceiveAnalytics& itemReceive)
+        : _generator(generator),
+          _config(config),
+          _current(current),
+          _analytics(analytics),
+          _stars(stars),
+          _albumActions(albumActions),
+          _stickerActions(stickerActions),
+          _itemReceive(itemReceive) {}
     AlbumsStickerPackRewardsIssueService(const AlbumsStickerPackRewardsIssueService&) = delete;
     AlbumsStickerPackRewardsIssueService& operator=(const AlbumsStickerPackRewardsIssueService&) = delete;
 
@@ -53,10 +66,13 @@ private:
     void EarnDuplicateStars(const StickersIssueRewardsData& rewards);
 
     AlbumsStickerPackRewardsGenerator& _generator;
-    AlbumsConfigProvider& _config;
+    const AlbumsConfigProvider& _config;
     AlbumsCurrentRuntimeDataController& _current;
     AlbumsAnalyticsService& _analytics;
     AlbumStarsCurrencyProvider& _stars;
+    AlbumActionAnalytics& _albumActions;
+    StickerActionAnalytics& _stickerActions;
+    AlbumsItemReceiveAnalytics& _itemReceive;
 };
 
 }  // namespace brevok::App::Albums

@@ -35,11 +35,11 @@ public:
         static constexpr std::string_view Placement = "album";
     };
 
-    using Inject = platform::di::Inject<AlbumsCurrentRuntimeDataController&, AlbumsConfigProvider&,
+    using Inject = platform::di::Inject<AlbumsCurrentRuntimeDataController&, const AlbumsConfigProvider&,
                                         project::Rewards::RewardsEntitiesProvider&, project::Rewards::RewardsCollector&,
                                         AlbumActionAnalytics&, project::Rewards::IRewardsViewController&,
                                         platform::ISettingsStore&>;
-    AlbumsCompletedAlbumController(AlbumsCurrentRuntimeDataController& current, AlbumsConfigProvider& config,
+    AlbumsCompletedAlbumController(AlbumsCurrentRuntimeDataController& current, const AlbumsConfigProvider& config,
                                    project::Rewards::RewardsEntitiesProvider& entities,
                                    project::Rewards::RewardsCollector& collector, AlbumActionAnalytics& albumActions,
                                    project::Rewards::IRewardsViewController& rewardsView, platform::ISettingsStore& store)
@@ -70,7 +70,7 @@ private:
     platform::Task<void> ShowAndCollectRewardsAsync(AlbumRuntimeData album);
 
     AlbumsCurrentRuntimeDataController& _current;
-    AlbumsConfigProvider& _config;
+    const AlbumsConfigProvider& _config;
     project::Rewards::RewardsEntitiesProvider& _entities;
     project::Rewards::RewardsCollector& _collector;
     AlbumActionAnalytics& _albumActions;

@@ -34,10 +34,10 @@ public:
         static constexpr std::string_view Placement = "album";
     };
 
-    using Inject = platform::di::Inject<AlbumsCurrentRuntimeDataController&, AlbumsConfigProvider&,
+    using Inject = platform::di::Inject<AlbumsCurrentRuntimeDataController&, const AlbumsConfigProvider&,
                                         project::Rewards::RewardsEntitiesProvider&, project::Rewards::RewardsCollector&,
                                         AlbumActionAnalytics&, IAlbumsPopupController&, platform::ISettingsStore&>;
-    AlbumsCompletedStickerSetController(AlbumsCurrentRuntimeDataController& current, AlbumsConfigProvider& config,
+    AlbumsCompletedStickerSetController(AlbumsCurrentRuntimeDataController& current, const AlbumsConfigProvider& config,
                                         project::Rewards::RewardsEntitiesProvider& entities,
                                         project::Rewards::RewardsCollector& collector,
                                         AlbumActionAnalytics& albumActions, IAlbumsPopupController& popups,
@@ -61,7 +61,7 @@ public:
 
 private:
     AlbumsCurrentRuntimeDataController& _current;
-    AlbumsConfigProvider& _config;
+    const AlbumsConfigProvider& _config;
     project::Rewards::RewardsEntitiesProvider& _entities;
     project::Rewards::RewardsCollector& _collector;
     AlbumActionAnalytics& _albumActions;

@@ -42,11 +42,11 @@ public:
 
     using Interfaces = platform::di::Interfaces<Menu::IOrderedShowWindow>;
     using Inject = platform::di::Inject<AlbumsSystem&, AlbumsCurrentRuntimeDataController&, AlbumGeneratorController&,
-                                        AlbumsConfigProvider&, IAlbumsPopupController&,
+                                        const AlbumsConfigProvider&, IAlbumsPopupController&,
                                         const Gameplays::ILevelProvider&, AlbumsAutoPackGrantController&,
                                         const Dravik::AppInfo::IDateTimeProvider&>;
     AlbumsWindowQueueHandler(AlbumsSystem& system, AlbumsCurrentRuntimeDataController& current,
-                             AlbumGeneratorController& generator, AlbumsConfigProvider& config,
+                             AlbumGeneratorController& generator, const AlbumsConfigProvider& config,
                              IAlbumsPopupController& popups, const Gameplays::ILevelProvider& level,
                              AlbumsAutoPackGrantController& grants, const Dravik::AppInfo::IDateTimeProvider& clock);
     AlbumsWindowQueueHandler(const AlbumsWindowQueueHandler&) = delete;
@@ -76,7 +76,7 @@ private:
     AlbumsSystem& _system;
     AlbumsCurrentRuntimeDataController& _current;
     AlbumGeneratorController& _generator;
-    AlbumsConfigProvider& _config;
+    const AlbumsConfigProvider& _config;
     IAlbumsPopupController& _popups;
     const Gameplays::ILevelProvider& _level;
     AlbumsAutoPackGrantController& _grants;
