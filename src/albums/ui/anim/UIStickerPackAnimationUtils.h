@@ -8,13 +8,20 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
+#include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+
+namespace platform {
+class GameObject;
+}
 
 namespace brevok::App::Albums::UI {
 
@@ -49,6 +56,10 @@ public:
     // Plays every effect and ends once each has reported its last particle finished. With no
     // effects it never ends by itself (callers start such lists without waiting). Null entries
     // count as finished.
+    // A template's ease name ("OutBack"); an unknown name is logged against owner and gives fallback.
+    [[nodiscard]] static platform::Ease ParseEase(const std::string& name, platform::Ease fallback,
+                                                  const platform::GameObject& owner, std::string_view type);
+
     static platform::Task<void> PlayParticles(std::span<UIAlbumParticleEffect* const> effects,
                                               platform::CancellationToken token);
 };

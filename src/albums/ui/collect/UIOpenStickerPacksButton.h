@@ -46,7 +46,6 @@ public:
     platform::Event<> OpenButtonClicked;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -52,8 +52,6 @@ protected:
     void Awake() override;
 
 private:
-    [[nodiscard]] glm::vec2 ToPackParentLocal(glm::vec2 worldPoint) const;
-
     platform::Ref<platform::Popup> _popup;
     platform::Ref<platform::Text> _counterText;
     std::string _counterTextFormat = "x{0}";
@@ -76,6 +74,11 @@ private:
     platform::Ease _moveEase = platform::Ease::InOutCubic;
     float _scaleDelay = 0.1f;
     float _scaleEndSize = 0.3f;
+    // Template ease names, read in Awake.
+    std::string _showScaleUpEaseName = "OutBack";
+    std::string _showScaleDownEaseName = "InOutSine";
+    std::string _showScaleSettleEaseName = "OutSine";
+    std::string _moveEaseName = "InOutCubic";
 };
 
 }  // namespace brevok::App::Albums::UI

@@ -63,6 +63,7 @@ public:
 private:
     void Grant(const SafeData& safe, const std::vector<project::Rewards::RewardEntityData>& rewards,
                std::string_view placement);
+    void Show(const SafeData& safe, const std::vector<project::Rewards::RewardEntityData>& rewards);
 
     project::Rewards::RewardsEntitiesProvider& _entities;
     project::Rewards::RewardsCollector& _collector;

@@ -58,7 +58,6 @@ private:
     std::vector<platform::SubscriptionId> _buySubscriptions;
     std::vector<platform::SubscriptionId> _showSubscriptions;
     Quenby::Currencies::Currency* _currency = nullptr;
-    std::weak_ptr<const void> _currencyAlive;
     platform::SubscriptionId _currencyUpdated = 0;
     bool _currencySubscribed = false;
     bool _itemsSubscribed = false;

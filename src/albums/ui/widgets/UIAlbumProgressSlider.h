@@ -6,7 +6,8 @@
 // animation. DOSetData counts and fills from the last set collected count over duration, and only
 // when the new values are completed fades the not-completed look out and then the completed look
 // in (each over duration). However the animation ends (finished, its token cancelled, another set,
-// the component disabled or destroyed), the bar is left showing the exact values of that set.
+// the component disabled or destroyed), the bar is left showing the exact values of that set, unless a
+// newer set has taken over the bar, whose values then stand.
 // Template fields: "progressSlider" (Image), "counterText" (Text), "uncompleted", "completed"
 // (CanvasGroup nodes).
 #pragma once
@@ -66,6 +67,8 @@ private:
     platform::Sequence _progressTween;
     std::optional<platform::CancellationTokenSource> _progressCTS;
     int _collectedCount = 0;
+    // Counts the sets, so a superseded animation leaves the newer values alone.
+    int _setNumber = 0;
     platform::CancellationTokenSource _lifetime;
 };
 

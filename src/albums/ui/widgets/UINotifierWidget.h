@@ -5,6 +5,8 @@
 // (a node with a CanvasGroup; empty: this object's), "duration", "ease".
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
@@ -44,6 +46,9 @@ private:
 
     platform::Ref<platform::CanvasGroup> _canvasGroup;
     NotifierTweenSettings _notifierTweenSettings;
+    // Template values, read in Awake.
+    float _duration = 0.2f;
+    std::string _easeName = "OutQuad";
     platform::Tween _visibilityTween;
     bool _isVisible = false;
 };
