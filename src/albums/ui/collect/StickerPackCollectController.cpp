@@ -14,7 +14,7 @@ namespace brevok::App::Albums {
 platform::Task<void> StickerPackCollectController::ShowAsync(std::string packId, int amount,
                                                              glm::vec2 spawnWorldPosition) {
     Dravik::Audio::AudioWrapper::PlaySoundAndForget(CollectSound, 1.0f);
-    const StickersPackStyleConfig* style = _styles.GetStyleForPack(packId);
+    const StickersPackStyleConfig* style = &_styles.GetStyleForPack(packId);
     using BottomMenu::BottomMenuTabPositionProvider;
     using BottomMenu::ENavigationMenuTab;
     glm::vec2 target{_ui.ScreenSize().x * 0.5f, 0.0f};

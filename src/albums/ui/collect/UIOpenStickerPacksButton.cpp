@@ -87,7 +87,7 @@ void UIOpenStickerPacksButton::Refresh(int count, bool animated) {
         std::string head;
         const StickersPackStyleConfig* style = nullptr;
         if (_queueStorage != nullptr && _styleProvider != nullptr && _queueStorage->TryGetFirst(head)) {
-            style = _styleProvider->GetStyleForPack(head);
+            style = &_styleProvider->GetStyleForPack(head);
         }
         icon->SetSpriteName(style != nullptr ? style->IconSprite() : std::string());
     }

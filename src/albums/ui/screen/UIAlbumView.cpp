@@ -258,7 +258,11 @@ platform::Task<void> UIAlbumView::OpenNextPackFlow(AlbumRuntimeData album) {
     try {
         // The presentation of an opening comes later; until then the pack opens at once and the
         // screen shows its result without animation.
-        _stickerPackProvider->OpenNextPack(album, {});
+        const StickersIssueRewardsData opened = _stickerPackProvider->OpenNextPack(album, {});
+        if (!opened.IsEmpty()) {
+            platform::Log::Info("UIAlbumView", "OnOpenPacksClicked",
+                                "opened " + opened.PackId + ": " + std::to_string(opened.Length()) + " stickers");
+        }
         if (_runtimeDataController->HasCurrentAlbumRuntimeData()) {
             ShowAlbum(_runtimeDataController->CurrentRuntimeData());
         }
