@@ -6,6 +6,9 @@
 #include "albums/core/data/AlbumsCurrentRuntimeDataController.h"
 #include "albums/core/packs/AlbumsStickerPackQueueStorage.h"
 #include "albums/ui/widgets/UINotifierWidget.h"
+#include "battle/progress/ILevelProvider.h"
+#include "menu/bottom_menu/UIBottomMenuTabsView.h"
+#include "platform/scene/GameObject.h"
 
 namespace brevok::App::Albums::UI {
 
@@ -16,9 +19,11 @@ void UIAlbumsTabNotifier::Register(platform::ComponentRegistry& registry,
 }
 
 void UIAlbumsTabNotifier::Construct(AlbumsStickerPackQueueStorage& queue,
-                                    AlbumsCurrentRuntimeDataController& runtimeDataController) {
+                                    AlbumsCurrentRuntimeDataController& runtimeDataController,
+                                    brevok::Gameplays::ILevelProvider& levels) {
     _queue = &queue;
     _runtimeDataController = &runtimeDataController;
+    _levels = &levels;
     _isInjected = true;
     if (IsActiveAndEnabled()) {
         Subscribe();
@@ -55,7 +60,7 @@ void UIAlbumsTabNotifier::Subscribe() {
     }
     _isSubscribed = true;
     _queueChanged = _queue->QueueCountChanged.Subscribe([this](int) { Refresh(true); });
-    _dataUpdated = _runtimeDataController->DataUpdated.Subscribe([this](bool) { Refresh(true); });
+    _dataUpdated = _runtimeDataController->DataUpdated.Subscribe([this](bool isNewData) { OnDataUpdated(isNewData); });
     _stickerUnlocked = _runtimeDataController->StickerUnlocked.Subscribe(
         [this](const std::string&, const std::string&) { Refresh(true); });
     _stickerViewed = _runtimeDataController->StickerViewed.Subscribe(
@@ -72,6 +77,16 @@ void UIAlbumsTabNotifier::Unsubscribe() {
     _runtimeDataController->DataUpdated.Unsubscribe(_dataUpdated);
     _runtimeDataController->StickerUnlocked.Unsubscribe(_stickerUnlocked);
     _runtimeDataController->StickerViewed.Unsubscribe(_stickerViewed);
+}
+
+void UIAlbumsTabNotifier::OnDataUpdated(bool isNewData) {
+    if (isNewData && _levels != nullptr) {
+        if (auto* tabs = GetGameObject().GetComponentInParent<brevok::BottomMenu::UIBottomMenuTabsView>();
+            tabs != nullptr && tabs->IsInitialized()) {
+            tabs->CheckAvailableTabs(_levels->AbsoluteLevelNum());
+        }
+    }
+    Refresh(true);
 }
 
 void UIAlbumsTabNotifier::Refresh(bool animated) {
