@@ -122,8 +122,11 @@ TEST_F(AlbumScreenCompletionCheckTest, RewardsSetsInOrderBeforeTheAlbumThenSaves
         commits.push_back(claims + (saved.IsRewardClaimed ? "A" : "-"));
     };
 
-    ASSERT_TRUE(Run(album));
+    const bool paid = Run(album);
+    // Later saves (the albums' dispose) must not reach this test's locals.
+    store.onSave = nullptr;
 
+    ASSERT_TRUE(paid);
     EXPECT_EQ(popups.shown, (std::vector<std::string>{"set set_0", "set set_1"}));
     ASSERT_EQ(rig.rewardsView.shown.size(), 1u) << "the album's reward popup comes after the sets'";
     EXPECT_EQ(rig.rewardsView.shown[0].RewardAmount, 500);
