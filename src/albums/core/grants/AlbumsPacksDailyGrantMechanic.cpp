@@ -10,7 +10,9 @@ namespace brevok::App::Albums {
 namespace {
 
 // Wall-clock ticks: whole days count calendar dates.
-std::int64_t CalendarDay(const app::DateTime& dateTime) { return dateTime.Ticks() / app::DateTime::TicksPerDay; }
+std::int64_t CalendarDay(const app::DateTime& dateTime) {
+    return dateTime.Ticks() / app::DateTime::TicksPerDay;
+}
 
 }  // namespace
 
@@ -26,6 +28,7 @@ bool AlbumsPacksDailyGrantMechanic::TryGrant(AlbumRuntimeData& album, const app:
     _packs.AddToQueue(gen.DailyStickersPackId, Placement, false);
     album.DailyPackData.SetLastDailyPackIssueDate(now);
     _current.UpdateCurrentAlbumRuntimeData(album, false);
+    _current.Save(false);
     // The pack and the new last issue in one commit: a kill queues today's pack once or not at all.
     _store.Save();
     return true;
