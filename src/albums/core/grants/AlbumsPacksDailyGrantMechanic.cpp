@@ -26,6 +26,7 @@ bool AlbumsPacksDailyGrantMechanic::TryGrant(AlbumRuntimeData& album, const app:
     _packs.AddToQueue(gen.DailyStickersPackId, Placement, false);
     album.DailyPackData.SetLastDailyPackIssueDate(now);
     _current.UpdateCurrentAlbumRuntimeData(album, false);
+    _current.Save(false);
     // The pack and the new last issue in one commit: a kill queues today's pack once or not at all.
     _store.Save();
     return true;

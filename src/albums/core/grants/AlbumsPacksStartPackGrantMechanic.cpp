@@ -19,6 +19,7 @@ bool AlbumsPacksStartPackGrantMechanic::TryGrant(AlbumRuntimeData& album) {
     _packs.AddToQueue(gen.StartStickersPackId, Placement, false);
     album.IsStartPackGranted = true;
     _current.UpdateCurrentAlbumRuntimeData(album, false);
+    _current.Save(false);
     // The pack and the album's mark in one commit: a kill queues the pack once or not at all.
     _store.Save();
     return true;

@@ -57,6 +57,7 @@ platform::Task<void> AlbumsCompletedAlbumController::ShowAndCollectRewardsAsync(
         _entities.ParseRewards(albums.GetData(album.GenId).Rewards.Rewards());
     // The claim is set first and the grant commits it with the rewards: a kill pays once or not at all.
     _current.SetAlbumRewardClaimedState(true, false);
+    _current.Save(false);
     CollectRewards(rewards);
     _store.Save();
     co_await ShowRewardsPopupAsync(std::move(rewards), albums.AlbumCompletionRewardsLocalizationData());

@@ -28,6 +28,7 @@ platform::Task<bool> AlbumsCompletedStickerSetController::TryShowAsync(AlbumRunt
         album.SetSetRewardClaimedState(set.SetId, true);
         // Set only: the grant in ProcessRewards commits the claim with the rewards.
         _current.SetSetRewardClaimedState(set.SetId, true, false);
+        _current.Save(false);
         co_await ProcessRewards(set);
         result = true;
     }
