@@ -27,8 +27,8 @@ TEST(UIStickerRarityWidgetLayoutTest, TheMiddleStarOrPairStaysCentredWhateverThe
         {{40, 60, 40}, 10, {-60, 0, 60}},
         {{40, 40, 40, 40}, 10, {-75, -25, 25, 75}},
         {{40}, 10, {0}},
-        {{30, 50}, 0, {-40, 40}},
-        {{20, 30, 40, 30, 20}, 5, {-65, -35, 0, 35, 65}},
+        {{30, 50}, 0, {-20, 20}},
+        {{20, 30, 40, 30, 20}, 5, {-70, -40, 0, 40, 70}},
     };
     for (const StarsCase& c : cases) {
         std::vector<float> positions(c.sizes.size(), 99.0f);

@@ -1,5 +1,8 @@
 #include "albums/ui/support/AlbumsWidgetsRig.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "albums/core/analytics/AlbumActionAnalytics.h"
@@ -14,6 +17,7 @@
 #include "albums/core/packs/AlbumStickersPackStyleProvider.h"
 #include "albums/core/packs/AlbumsStickerPackQueueStorage.h"
 #include "albums/ui/widgets/AlbumsWidgetsInstaller.h"
+#include "app/remote_configs/RemoteConfigStorageManagers.h"
 #include "economy/currencies/Currency.h"
 #include "economy/currencies/CurrencyManager.h"
 #include "menu/shell/BackButtonWrapper.h"
@@ -100,11 +104,21 @@ Albums::AlbumRuntimeData MakeAlbum(int setsCount, int stickersPerSet, std::vecto
 }
 
 AlbumsWidgetsRig::AlbumsWidgetsRig() : HeadlessUi("main_menu") {
+    // The shipped texts and reward icons, so the shipped templates find theirs.
+    const std::filesystem::path root = platform::Assets::DefaultRoot();
+    _ui.GetLocalization().LoadLanguage("en", nlohmann::json::parse(std::ifstream(root / "localization/en.json")), "en.json");
+    _ui.GetLocalization().SetLanguage("en");
+    iconsConfig.Load(nlohmann::json::parse(std::ifstream(root / "configs/rewards_icons.json"), nullptr, true, true),
+                     "rewards_icons.json");
     brevok::App::Albums::UI::AlbumsWidgetsInstaller::RegisterComponents(_registry, _injectors);
     brevok::Inventory::RegisterInventoryUiComponents(_registry, _injectors);
     brevok::Menu::UIHideByBackButton::Register(_registry, _injectors);
     Dravik::Tooltips::UITooltipParams::Register(_registry);
     _rig = std::make_unique<skins_testing::InventoryRig>(store, Currencies());
+    objects.scene = &_scene;
+    objects.assets = &_assets;
+    objects.injectors = &_injectors;
+    Container().SetObjectContext(&objects);
     popups.ui = &_ui;
     popups.parent = &_canvas.GetGameObject();
     popups.container = &Container();
@@ -129,6 +143,9 @@ void AlbumsWidgetsRig::Build() {
     c.Bind<brevok::Menu::HideByBackButtonService>().AsSingle();
     c.Bind<brevok::Menu::IGamePopupDiSpawnService>().FromInstance(popups);
     c.Bind<Dravik::Tooltips::TooltipSystem>().AsSingle();
+    c.Bind<project::Rewards::ISkinRewardIcons>().FromInstance(skinIcons);
+    c.Bind<project::Rewards::RewardsIconsConfig>().FromInstance(iconsConfig);
+    c.Bind<project::Rewards::RewardsIconsProvider>().AsSingle();
     c.Bind<Albums::AlbumsConfig>().FromInstance(config);
     c.Bind<Albums::AlbumConfigsContainer>().FromInstance(configs);
     c.Bind<Albums::AlbumsRemoteConfig>().AsSingle();

@@ -15,8 +15,11 @@
 #include "albums/core/config/AlbumConfigsContainer.h"
 #include "albums/core/config/AlbumsConfig.h"
 #include "albums/core/data/AlbumRuntimeData.h"
+#include "economy/rewards/ui/RewardsIconsConfig.h"
+#include "economy/rewards/ui/RewardsIconsProvider.h"
 #include "menu/shell/PopupDISpawnService.h"
 #include "platform/di/Container.h"
+#include "platform/di/ObjectContext.h"
 #include "skins/support/CommitTrackingStore.h"
 #include "skins/support/InventoryRig.h"
 #include "support/HeadlessUi.h"
@@ -36,6 +39,13 @@ public:
     platform::GameObject* parent = nullptr;
     platform::di::Container* container = nullptr;
     std::vector<std::string> spawned;
+};
+
+class NoSkinIcons final : public project::Rewards::ISkinRewardIcons {
+public:
+    [[nodiscard]] std::string GetSkinIcon(std::string_view skinId) const override {
+        return "images/skins/" + std::string(skinId) + ".png";
+    }
 };
 
 [[nodiscard]] Albums::AlbumsConfig MakeAlbumsConfig(int setsCount, int stickersPerSet);
@@ -70,6 +80,9 @@ protected:
     Albums::AlbumConfigsContainer configs;
     skins_testing::CommitTrackingStore store;
     TemplatePopupSpawner popups;
+    NoSkinIcons skinIcons;
+    project::Rewards::RewardsIconsConfig iconsConfig;
+    platform::di::ObjectContext objects;
     std::unique_ptr<skins_testing::InventoryRig> _rig;
 };
 

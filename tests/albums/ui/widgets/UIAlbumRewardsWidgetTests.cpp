@@ -102,7 +102,7 @@ TEST_F(UIAlbumRewardsWidgetTest, ItemsShowIconsAndAmountsInOrderAndRebuildsReuse
     EXPECT_TRUE(first[0]->GetGameObject().ActiveSelf());
     EXPECT_EQ(first[2]->GetGameObject().Parent()->GetChild(2), &first[2]->GetGameObject());
 
-    _row->SetData({Currency("Hard", 1)}, true);
+    _row->SetData(RewardDataList{Currency("Hard", 1)}, true);
     EXPECT_EQ(_row->RewardItemsFactory()->UsedItems().size(), 1u);
     EXPECT_FALSE(first[1]->GetGameObject().ActiveSelf()) << "released items wait inactive";
     EXPECT_EQ(_row->RewardItemsFactory()->InstantiatedCount(), 3);
@@ -112,7 +112,7 @@ TEST_F(UIAlbumRewardsWidgetTest, TheLookFollowsTheCollectedFlag) {
     auto alpha = [this](const char* path) {
         return _row->GetGameObject().Find(path)->GetComponent<platform::CanvasGroup>()->Alpha();
     };
-    _row->SetData({Currency("Soft", 1)}, false);
+    _row->SetData(RewardDataList{Currency("Soft", 1)}, false);
     EXPECT_EQ(alpha("collected"), 0.0f);
     EXPECT_EQ(alpha("not_collected"), 1.0f);
 
@@ -128,7 +128,7 @@ TEST_F(UIAlbumRewardsWidgetTest, ASkinNotOwnedShowsTheNewSkinMarkAndNeverTheGran
         bool grandPrize;
     } const cases[] = {{"fort", true, false}, {"scout", false, true}};
     for (const auto& c : cases) {
-        _row->SetData({Currency("Soft", 1), Fragments(c.skin, 5), Currency("Hard", 1)}, false);
+        _row->SetData(RewardDataList{Currency("Soft", 1), Fragments(c.skin, 5), Currency("Hard", 1)}, false);
 
         const auto& skins = _row->SkinRewardItemsFactory()->UsedItems();
         ASSERT_EQ(skins.size(), 1u) << c.skin;
