@@ -44,7 +44,8 @@ nlohmann::json ReadObject(const std::string& source) {
     if (file) {
         std::ostringstream text;
         text << file.rdbuf();
-        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) && json.is_object()) {
+        if (platform::Json::TryRead(text.str(), json, reason, platform::JsonComments::Allowed) &&
+            json.is_object()) {
             return json;
         }
         if (reason.empty()) {
@@ -57,7 +58,9 @@ nlohmann::json ReadObject(const std::string& source) {
 
 template <class T>
 void BindCopy(platform::di::Container& container, const T& value) {
-    container.Bind<T>().FromFactory([value](platform::di::Container&) { return std::make_unique<T>(value); }).AsSingle();
+    container.Bind<T>()
+        .FromFactory([value](platform::di::Container&) { return std::make_unique<T>(value); })
+        .AsSingle();
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ public:
     // configs/album_configs.json; a missing or broken file is logged and gives empty containers.
     [[nodiscard]] static AlbumConfigsContainer LoadConfigsContainer(const std::filesystem::path& assetsRoot);
     // The "albums" sheet's parser, which fills the balance containers bound here.
-    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> SheetParsers();
+    [[nodiscard]] static std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>>
+    SheetParsers();
 
     void InstallBindings(platform::di::Container& container) override;
 

@@ -31,9 +31,9 @@ private:
 
 void AlbumActionAnalytics::Track(std::string_view action, std::string_view reason, EStickerRarity rarity) {
     const AlbumActionAnalyticsEventData data(action, reason, rarity);
-    _analytic.TrackEvent(AnalyticsKeys::album_action,
-                         Dravik::Analytics::EAnalytic::REGIONAL_ANALYTICS | Dravik::Analytics::EAnalytic::CLOUD, &data,
-                         true);
+    _analytic.TrackEvent(
+        AnalyticsKeys::album_action,
+        Dravik::Analytics::EAnalytic::REGIONAL_ANALYTICS | Dravik::Analytics::EAnalytic::CLOUD, &data, true);
 }
 
 void AlbumActionAnalytics::TrackGetStickersPack(std::string_view reason) {

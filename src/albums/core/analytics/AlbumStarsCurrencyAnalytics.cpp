@@ -26,9 +26,9 @@ private:
 
 void AlbumStarsCurrencyAnalytics::Track(std::string_view itemId, int value) {
     const CurrencyEventData data(itemId, value);
-    _analytic.TrackEvent(AnalyticsKeys::stars_currency,
-                         Dravik::Analytics::EAnalytic::REGIONAL_ANALYTICS | Dravik::Analytics::EAnalytic::CLOUD, &data,
-                         true);
+    _analytic.TrackEvent(
+        AnalyticsKeys::stars_currency,
+        Dravik::Analytics::EAnalytic::REGIONAL_ANALYTICS | Dravik::Analytics::EAnalytic::CLOUD, &data, true);
 }
 
 void AlbumStarsCurrencyAnalytics::TrackEarn(std::string_view itemId, int value) {

@@ -34,11 +34,14 @@ int SetNumber(const AlbumRuntimeData& album, std::string_view setId) {
 }  // namespace
 
 void AlbumsAnalyticsService::Initialize() {
-    _dataUpdated = _runtimeDataController.DataUpdated.Subscribe([this](bool isNewData) { OnDataUpdated(isNewData); });
+    _dataUpdated =
+        _runtimeDataController.DataUpdated.Subscribe([this](bool isNewData) { OnDataUpdated(isNewData); });
     _stickerUnlocked = _runtimeDataController.StickerUnlocked.Subscribe(
-        [this](const std::string& setId, const std::string& stickerId) { OnStickerUnlocked(setId, stickerId); });
-    _setCompleted =
-        _runtimeDataController.SetCompleted.Subscribe([this](const std::string& setId) { OnSetCompleted(setId); });
+        [this](const std::string& setId, const std::string& stickerId) {
+            OnStickerUnlocked(setId, stickerId);
+        });
+    _setCompleted = _runtimeDataController.SetCompleted.Subscribe(
+        [this](const std::string& setId) { OnSetCompleted(setId); });
     _albumCompleted = _runtimeDataController.AlbumCompleted.Subscribe([this] { OnAlbumCompleted(); });
     _expired = _runtimeDataController.Expired.Subscribe([this] { OnExpired(); });
 }
@@ -94,17 +97,20 @@ void AlbumsAnalyticsService::OnStickerUnlocked(const std::string& setId, const s
     const AlbumRuntimeData album = _runtimeDataController.CurrentRuntimeData();
     const CommonTrackContext context = GetCommonTrackContext();
     const StickersSetRuntimeData& set = album.GetSetData(setId);
-    _analytics.TrackSetProgressUpdate(set.GenId, CalculateProgress(set.UnlockedStickersCount(), set.StickersCount()),
+    _analytics.TrackSetProgressUpdate(set.GenId,
+                                      CalculateProgress(set.UnlockedStickersCount(), set.StickersCount()),
                                       context.Days, context.Season);
-    _analytics.TrackAlbumProgressUpdate(CalculateProgress(album.UnlockedStickersCount(), album.StickersCount()),
-                                        context.Days, context.Season);
+    _analytics.TrackAlbumProgressUpdate(
+        CalculateProgress(album.UnlockedStickersCount(), album.StickersCount()), context.Days,
+        context.Season);
 }
 
 void AlbumsAnalyticsService::OnSetCompleted(const std::string& setId) {
     const AlbumRuntimeData album = _runtimeDataController.CurrentRuntimeData();
     const CommonTrackContext context = GetCommonTrackContext();
     const StickersSetRuntimeData& set = album.GetSetData(setId);
-    _analytics.TrackSetProgressComplete(set.GenId, CalculateProgress(set.UnlockedStickersCount(), set.StickersCount()),
+    _analytics.TrackSetProgressComplete(set.GenId,
+                                        CalculateProgress(set.UnlockedStickersCount(), set.StickersCount()),
                                         context.Days, context.Season);
 }
 
@@ -116,8 +122,9 @@ void AlbumsAnalyticsService::OnAlbumCompleted() {
 void AlbumsAnalyticsService::OnExpired() {
     const AlbumRuntimeData album = _runtimeDataController.CurrentRuntimeData();
     const CommonTrackContext context = GetCommonTrackContext();
-    _analytics.TrackAlbumProgressExpired(CalculateProgress(album.UnlockedStickersCount(), album.StickersCount()),
-                                         context.Days, context.Season);
+    _analytics.TrackAlbumProgressExpired(
+        CalculateProgress(album.UnlockedStickersCount(), album.StickersCount()), context.Days,
+        context.Season);
 }
 
 }  // namespace brevok::App::Albums

@@ -41,7 +41,8 @@ public:
 
     using Inject = platform::di::Inject<AlbumsCurrentRuntimeDataController&, AlbumsMetaProgressionAnalytics&,
                                         const Dravik::AppInfo::IDateTimeProvider&>;
-    AlbumsAnalyticsService(AlbumsCurrentRuntimeDataController& runtimeData, AlbumsMetaProgressionAnalytics& analytics,
+    AlbumsAnalyticsService(AlbumsCurrentRuntimeDataController& runtimeData,
+                           AlbumsMetaProgressionAnalytics& analytics,
                            const Dravik::AppInfo::IDateTimeProvider& dateTime)
         : _runtimeDataController(runtimeData), _analytics(analytics), _dateTimeProvider(dateTime) {}
     AlbumsAnalyticsService(const AlbumsAnalyticsService&) = delete;

@@ -18,7 +18,8 @@ void AlbumsItemReceiveAnalytics::TrackStickerReceived(std::string_view stickerId
 }
 
 void AlbumsItemReceiveAnalytics::TrackItemReceive(std::string_view id, std::string_view type,
-                                                  std::string_view placement, int amount, app::ECostType costType) {
+                                                  std::string_view placement, int amount,
+                                                  app::ECostType costType) {
     _collector.TrackItemReceive(id, type, 0, costType, placement, amount);
 }
 

@@ -22,10 +22,12 @@ public:
     };
 
     using Inject = platform::di::Inject<Dravik::Analytics::CollectorAnalytics&>;
-    explicit AlbumsItemReceiveAnalytics(Dravik::Analytics::CollectorAnalytics& collector) : _collector(collector) {}
+    explicit AlbumsItemReceiveAnalytics(Dravik::Analytics::CollectorAnalytics& collector)
+        : _collector(collector) {}
 
     void TrackStickerPackReceived(std::string_view packId, std::string_view placement, int amount);
-    void TrackStickerReceived(std::string_view stickerId, EStickerRarity rarity, std::string_view packId, int amount);
+    void TrackStickerReceived(std::string_view stickerId, EStickerRarity rarity, std::string_view packId,
+                              int amount);
     void TrackItemReceive(std::string_view id, std::string_view type, std::string_view placement, int amount,
                           app::ECostType costType = app::ECostType::NONE);
 

@@ -36,8 +36,8 @@ void AlbumsMetaProgressionAnalytics::TrackAlbumProgressComplete(int days, int se
     TrackMetaProgressionEvent(Keys::album, Keys::album, 100, Keys::complete, days, season);
 }
 
-void AlbumsMetaProgressionAnalytics::TrackSetProgressComplete(std::string_view setGenId, int progress, int days,
-                                                              int season) {
+void AlbumsMetaProgressionAnalytics::TrackSetProgressComplete(std::string_view setGenId, int progress,
+                                                              int days, int season) {
     TrackMetaProgressionEvent(SetId(setGenId), Keys::album_set, progress, Keys::complete, days, season);
 }
 
@@ -45,20 +45,21 @@ void AlbumsMetaProgressionAnalytics::TrackAlbumProgressExpired(int progress, int
     TrackMetaProgressionEvent(Keys::album, Keys::album, progress, Keys::expired, days, season);
 }
 
-void AlbumsMetaProgressionAnalytics::TrackStickerFoundNew(EStickerRarity rarity, int setNumber, int days, int season) {
+void AlbumsMetaProgressionAnalytics::TrackStickerFoundNew(EStickerRarity rarity, int setNumber, int days,
+                                                          int season) {
     TrackMetaProgressionEvent(StickerRarityExtensions::ToAnalyticsKey(rarity), Keys::album_sticker, setNumber,
                               Keys::found_new, days, season);
 }
 
-void AlbumsMetaProgressionAnalytics::TrackStickerFoundDuplicate(EStickerRarity rarity, int setNumber, int days,
-                                                                int season) {
+void AlbumsMetaProgressionAnalytics::TrackStickerFoundDuplicate(EStickerRarity rarity, int setNumber,
+                                                                int days, int season) {
     TrackMetaProgressionEvent(StickerRarityExtensions::ToAnalyticsKey(rarity), Keys::album_sticker, setNumber,
                               Keys::found_duplicate, days, season);
 }
 
 void AlbumsMetaProgressionAnalytics::TrackMetaProgressionEvent(std::string_view id, std::string_view type,
-                                                               int progress, std::string_view action, int days,
-                                                               int season) {
+                                                               int progress, std::string_view action,
+                                                               int days, int season) {
     _metaProgression.TrackEvent(id, type, progress, action, days, season);
 }
 

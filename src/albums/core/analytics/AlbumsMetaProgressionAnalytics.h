@@ -42,8 +42,8 @@ public:
     void TrackAlbumProgressExpired(int progress, int days, int season);
     void TrackStickerFoundNew(EStickerRarity rarity, int setNumber, int days, int season);
     void TrackStickerFoundDuplicate(EStickerRarity rarity, int setNumber, int days, int season);
-    void TrackMetaProgressionEvent(std::string_view id, std::string_view type, int progress, std::string_view action,
-                                   int days, int season);
+    void TrackMetaProgressionEvent(std::string_view id, std::string_view type, int progress,
+                                   std::string_view action, int days, int season);
 
 private:
     Dravik::Analytics::MetaProgressionAnalytics& _metaProgression;

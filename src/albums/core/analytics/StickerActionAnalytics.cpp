@@ -27,7 +27,8 @@ public:
         data.Set("uniq_stickers", _uniqueStickers);
         data.Set("album_size", _albumSize);
         data.Set("set_name", _setName);
-        data.Set("set_completeness", std::to_string(_setUnlockedStickers) + "/" + std::to_string(_setTotalStickers));
+        data.Set("set_completeness",
+                 std::to_string(_setUnlockedStickers) + "/" + std::to_string(_setTotalStickers));
         data.Set("stickerpack_name", _stickerPackName);
     }
 };
@@ -47,9 +48,9 @@ void StickerActionAnalytics::TrackGet(EStickerRarity rarity, bool isNew, int uni
     data._setUnlockedStickers = setUnlockedStickers;
     data._setTotalStickers = setTotalStickers;
     data._stickerPackName = stickerPackName;
-    _analytic.TrackEvent(AnalyticsKeys::sticker_action,
-                         Dravik::Analytics::EAnalytic::REGIONAL_ANALYTICS | Dravik::Analytics::EAnalytic::CLOUD, &data,
-                         true);
+    _analytic.TrackEvent(
+        AnalyticsKeys::sticker_action,
+        Dravik::Analytics::EAnalytic::REGIONAL_ANALYTICS | Dravik::Analytics::EAnalytic::CLOUD, &data, true);
 }
 
 }  // namespace brevok::App::Albums

@@ -25,8 +25,9 @@ public:
 
     // "action" "get", "rarity", "is_new", "uniq_stickers", "album_size", "set_name",
     // "set_completeness" ("{unlocked}/{total}") and "stickerpack_name".
-    void TrackGet(EStickerRarity rarity, bool isNew, int uniqueStickers, int albumSize, std::string_view setName,
-                  int setUnlockedStickers, int setTotalStickers, std::string_view stickerPackName);
+    void TrackGet(EStickerRarity rarity, bool isNew, int uniqueStickers, int albumSize,
+                  std::string_view setName, int setUnlockedStickers, int setTotalStickers,
+                  std::string_view stickerPackName);
 
 private:
     Dravik::Analytics::Analytic& _analytic;

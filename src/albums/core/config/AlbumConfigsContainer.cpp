@@ -56,7 +56,8 @@ bool ReadPair(platform::JsonRecordReader& reader, const char* key, std::pair<int
     if (value.is_null()) {
         return false;
     }
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() || !value[1].is_number_integer()) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
+        !value[1].is_number_integer()) {
         reader.Warn(std::string("'") + key + "' is not [min, max]; default kept");
         return false;
     }
@@ -74,7 +75,8 @@ bool ReadRarity(platform::JsonRecordReader& reader, const char* key, EStickerRar
     return true;
 }
 
-project::Rewards::RewardsCollectionData ReadRewards(platform::JsonRecordReader& reader, const std::string& source) {
+project::Rewards::RewardsCollectionData ReadRewards(platform::JsonRecordReader& reader,
+                                                    const std::string& source) {
     project::Rewards::RewardDataList rewards;
     const nlohmann::json& list = ReadArray(reader, "rewards");
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -245,9 +247,9 @@ const StickersDuplicatesConfig::EntryData& StickersDuplicatesConfig::GetEntry(ES
             return entry;
         }
     }
-    platform::Log::Warning("AlbumStickersDuplicatesConfig", "GetEntry",
-                           "No entry found for rarity " + StickerRarityExtensions::MemberName(rarity) +
-                               ", returning fallback");
+    platform::Log::Warning(
+        "AlbumStickersDuplicatesConfig", "GetEntry",
+        "No entry found for rarity " + StickerRarityExtensions::MemberName(rarity) + ", returning fallback");
     return LastOrEmpty(_entries, "AlbumStickersDuplicatesConfig", "GetEntry");
 }
 
@@ -266,7 +268,8 @@ AlbumConfigsContainer AlbumConfigsContainer::Load(const nlohmann::json& json, st
     }
     container._stickersSetsGenDataContainer.SetBalance(
         LoadList<StickersSetGenData>(reader, "stickersSets", LoadSetRow));
-    container._stickersPacksDataContainers.SetBalance(LoadList<StickersPackGenData>(reader, "packs", LoadPack));
+    container._stickersPacksDataContainers.SetBalance(
+        LoadList<StickersPackGenData>(reader, "packs", LoadPack));
 
     std::vector<Albums::StickersPacksByLevelWinsConfig::EntryData> entries;
     const nlohmann::json& wins = ReadArray(reader, "packsByWins");

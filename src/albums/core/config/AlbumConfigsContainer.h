@@ -118,7 +118,9 @@ private:
 // Accessors carry their types' names, so the types are named with their namespace here.
 class AlbumConfigsContainer {
 public:
-    [[nodiscard]] const Albums::AlbumsGenDataContainer& AlbumsGenDataContainer() const { return _albumsGenDataContainer; }
+    [[nodiscard]] const Albums::AlbumsGenDataContainer& AlbumsGenDataContainer() const {
+        return _albumsGenDataContainer;
+    }
     [[nodiscard]] Albums::AlbumsGenDataContainer& AlbumsGenDataContainer() { return _albumsGenDataContainer; }
     [[nodiscard]] const Albums::StickersSetsGenDataContainer& StickersSetsGenDataContainer() const {
         return _stickersSetsGenDataContainer;
@@ -143,7 +145,9 @@ public:
     [[nodiscard]] const Albums::StickersDuplicatesConfig& StickersDuplicatesConfig() const {
         return _stickersDuplicatesConfig;
     }
-    [[nodiscard]] Albums::StickersDuplicatesConfig& StickersDuplicatesConfig() { return _stickersDuplicatesConfig; }
+    [[nodiscard]] Albums::StickersDuplicatesConfig& StickersDuplicatesConfig() {
+        return _stickersDuplicatesConfig;
+    }
 
     // Reads {"albums": [{"id", "availableFromLevel", "durationInDays", "stickerSetsCount",
     // "startPackId", "dailyPackId", "rewards": [{"type", "id", "amount"}]}], "albumCompletionTexts":

@@ -127,7 +127,8 @@ bool StickersSetConfig::ContainsStickerConfig(std::string_view id) const {
 }
 
 const StickerConfig& StickersSetConfig::GetStickerConfig(std::string_view id) const {
-    const StickerConfig* sticker = FindById(_stickerConfigs, id, [](const StickerConfig& c) { return c.Id(); });
+    const StickerConfig* sticker =
+        FindById(_stickerConfigs, id, [](const StickerConfig& c) { return c.Id(); });
     if (sticker == nullptr) {
         throw std::invalid_argument("StickersSetConfig->GetStickerConfig: config with id " + std::string(id) +
                                     " not found in set with id " + _id);
@@ -161,7 +162,8 @@ bool SafesStylesData::ContainsConfig(std::string_view id) const {
 }
 
 const SafeStyleConfig& SafesStylesData::GetConfig(std::string_view id) const {
-    if (const SafeStyleConfig* style = FindById(SafeStyleConfigs, id, [](const SafeStyleConfig& c) { return c.Id; })) {
+    if (const SafeStyleConfig* style =
+            FindById(SafeStyleConfigs, id, [](const SafeStyleConfig& c) { return c.Id; })) {
         return *style;
     }
     if (SafeStyleConfigs.empty()) {
@@ -180,12 +182,12 @@ AlbumsConfig AlbumsConfig::Load(const nlohmann::json& json, std::string_view sou
     platform::JsonRecordReader reader(json, std::string(source), "AlbumsConfig");
     reader.Read("ignoreRemoteConfig", config._activationData.IgnoreRemoteConfig);
     reader.Read("isEnabled", config._activationData.IsEnabled);
-    config._stickersSets =
-        LoadList<StickersSetConfig>(reader, "stickersSets", LoadSet, [](const StickersSetConfig& c) { return c.Id(); });
+    config._stickersSets = LoadList<StickersSetConfig>(reader, "stickersSets", LoadSet,
+                                                       [](const StickersSetConfig& c) { return c.Id(); });
     config._stickersPackStyles.StickersPackStyleConfigs = LoadList<StickersPackStyleConfig>(
         reader, "stickersPackStyles", LoadPackStyle, [](const StickersPackStyleConfig& c) { return c.Id(); });
-    config._safeStylesData.SafeStyleConfigs =
-        LoadList<SafeStyleConfig>(reader, "safeStyles", LoadSafeStyle, [](const SafeStyleConfig& c) { return c.Id; });
+    config._safeStylesData.SafeStyleConfigs = LoadList<SafeStyleConfig>(
+        reader, "safeStyles", LoadSafeStyle, [](const SafeStyleConfig& c) { return c.Id; });
     return config;
 }
 

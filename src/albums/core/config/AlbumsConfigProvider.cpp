@@ -37,7 +37,8 @@ const StickersSetConfig& AlbumsConfigProvider::GetStickersSetConfig(std::string_
                                 " not found");
 }
 
-const StickerConfig& AlbumsConfigProvider::GetStickerConfig(std::string_view setId, std::string_view stickerId) const {
+const StickerConfig& AlbumsConfigProvider::GetStickerConfig(std::string_view setId,
+                                                            std::string_view stickerId) const {
     const StickersSetConfig& set = GetStickersSetConfig(setId);
     for (const StickerConfig& sticker : set.StickerConfigs()) {
         if (sticker.Id() == stickerId) {

@@ -16,7 +16,8 @@ class AlbumsRemoteConfig;
 
 class AlbumsConfigProvider final {
 public:
-    using Inject = platform::di::Inject<const AlbumsConfig&, const AlbumConfigsContainer&, const AlbumsRemoteConfig&>;
+    using Inject =
+        platform::di::Inject<const AlbumsConfig&, const AlbumConfigsContainer&, const AlbumsRemoteConfig&>;
     AlbumsConfigProvider(const AlbumsConfig& config, const AlbumConfigsContainer& configsContainer,
                          const AlbumsRemoteConfig& remoteConfig)
         : _config(config), _configsContainer(configsContainer), _remoteConfig(remoteConfig) {}
@@ -38,7 +39,8 @@ public:
     [[nodiscard]] const StickersSetConfig& GetStickersSetConfig(std::string_view setId) const;
     // The set as above; throws std::invalid_argument "AlbumsConfig->GetStickerConfig: config with id
     // {stickerId} not found in set with id {setId}" when the set has no such sticker.
-    [[nodiscard]] const StickerConfig& GetStickerConfig(std::string_view setId, std::string_view stickerId) const;
+    [[nodiscard]] const StickerConfig& GetStickerConfig(std::string_view setId,
+                                                        std::string_view stickerId) const;
     // StickersPackStylesData::GetConfig over the asset's pack styles (with its fallback).
     [[nodiscard]] const StickersPackStyleConfig& GetPackStyleConfig(std::string_view styleId) const;
     // SafesStylesData::GetConfig over the asset's safe styles (with its fallback).

@@ -23,7 +23,8 @@ public:
 
     using Inject = platform::di::Inject<Quenby::Currencies::CurrencyManager&, AlbumStarsCurrencyAnalytics&>;
     // Takes the currency from the manager once; a missing currency is a content mistake (asserted).
-    AlbumStarsCurrencyProvider(Quenby::Currencies::CurrencyManager& currencies, AlbumStarsCurrencyAnalytics& analytics);
+    AlbumStarsCurrencyProvider(Quenby::Currencies::CurrencyManager& currencies,
+                               AlbumStarsCurrencyAnalytics& analytics);
     AlbumStarsCurrencyProvider(const AlbumStarsCurrencyProvider&) = delete;
     AlbumStarsCurrencyProvider& operator=(const AlbumStarsCurrencyProvider&) = delete;
 

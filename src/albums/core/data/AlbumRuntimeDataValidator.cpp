@@ -23,7 +23,8 @@ bool AlbumRuntimeDataValidator::ValidateRuntimeData(const AlbumRuntimeData& albu
     }
     const AlbumConfigsContainer& container = _configProvider.ConfigsContainer();
     const std::vector<AlbumGenData>& albums = container.AlbumsGenDataContainer().Albums();
-    if (std::none_of(albums.begin(), albums.end(), [&](const AlbumGenData& row) { return row.Id == album.GenId; })) {
+    if (std::none_of(albums.begin(), albums.end(),
+                     [&](const AlbumGenData& row) { return row.Id == album.GenId; })) {
         Refuse("album row " + album.GenId + " no longer exists");
         return false;
     }

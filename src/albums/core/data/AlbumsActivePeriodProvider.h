@@ -24,7 +24,9 @@ public:
     AlbumsActivePeriodProvider(const AlbumsSystem& system, const AlbumsConfigProvider& configProvider,
                                const AlbumsCurrentRuntimeDataController& runtimeData,
                                const Dravik::AppInfo::IDateTimeProvider& dateTime)
-        : _system(system), _configProvider(configProvider), _runtimeDataController(runtimeData),
+        : _system(system),
+          _configProvider(configProvider),
+          _runtimeDataController(runtimeData),
           _dateTimeProvider(dateTime) {}
     AlbumsActivePeriodProvider(const AlbumsActivePeriodProvider&) = delete;
     AlbumsActivePeriodProvider& operator=(const AlbumsActivePeriodProvider&) = delete;

@@ -43,7 +43,8 @@ void AlbumsCurrentRuntimeDataController::SetCurrentAlbumRuntimeData(AlbumRuntime
     DataUpdated.Invoke(true);
 }
 
-void AlbumsCurrentRuntimeDataController::UpdateCurrentAlbumRuntimeData(AlbumRuntimeData album, bool autoSave) {
+void AlbumsCurrentRuntimeDataController::UpdateCurrentAlbumRuntimeData(AlbumRuntimeData album,
+                                                                       bool autoSave) {
     if (!_hasCurrentAlbumRuntimeData) {
         platform::Log::Error("AlbumsCurrentRuntimeDataController", "UpdateCurrentAlbumRuntimeData",
                              "there is no current album to update");
@@ -79,8 +80,9 @@ void AlbumsCurrentRuntimeDataController::SetSetRewardClaimedState(std::string_vi
     SetCompleted.Invoke(std::string(setId));
 }
 
-void AlbumsCurrentRuntimeDataController::SetStickerUnlockedState(std::string_view setId, std::string_view stickerId,
-                                                                 bool isUnlocked, bool autoSave) {
+void AlbumsCurrentRuntimeDataController::SetStickerUnlockedState(std::string_view setId,
+                                                                 std::string_view stickerId, bool isUnlocked,
+                                                                 bool autoSave) {
     _currentRuntimeData.SetStickerUnlockedState(setId, stickerId, isUnlocked);
     if (autoSave) {
         Save();
@@ -90,8 +92,9 @@ void AlbumsCurrentRuntimeDataController::SetStickerUnlockedState(std::string_vie
     }
 }
 
-void AlbumsCurrentRuntimeDataController::SetStickerViewedState(std::string_view setId, std::string_view stickerId,
-                                                               bool isViewed, bool autoSave) {
+void AlbumsCurrentRuntimeDataController::SetStickerViewedState(std::string_view setId,
+                                                               std::string_view stickerId, bool isViewed,
+                                                               bool autoSave) {
     _currentRuntimeData.SetStickerViewedState(setId, stickerId, isViewed);
     if (autoSave) {
         Save();

@@ -24,7 +24,8 @@ class IAlbumRuntimeDataValidator;
 
 class AlbumsCurrentRuntimeDataController final {
 public:
-    using Inject = platform::di::Inject<AlbumRuntimeDataSaveLoadProvider&, std::vector<IAlbumRuntimeDataValidator*>>;
+    using Inject =
+        platform::di::Inject<AlbumRuntimeDataSaveLoadProvider&, std::vector<IAlbumRuntimeDataValidator*>>;
     AlbumsCurrentRuntimeDataController(AlbumRuntimeDataSaveLoadProvider& saveLoadProvider,
                                        std::vector<IAlbumRuntimeDataValidator*> validators)
         : _runtimeDataSaveLoadProvider(saveLoadProvider), _runtimeDataValidators(std::move(validators)) {}
@@ -59,7 +60,8 @@ public:
     void SetStickerUnlockedState(std::string_view setId, std::string_view stickerId, bool isUnlocked,
                                  bool autoSave);
     // Sets the sticker's flag, saves when autoSave, then StickerViewed whatever the value.
-    void SetStickerViewedState(std::string_view setId, std::string_view stickerId, bool isViewed, bool autoSave);
+    void SetStickerViewedState(std::string_view setId, std::string_view stickerId, bool isViewed,
+                               bool autoSave);
 
     platform::Event<> DataLoaded;
     platform::Event<bool> DataUpdated;

@@ -2,8 +2,9 @@
 // "albums.shown_info" (1 once the album info was shown) and "albums.stickers_packs" (the pack queue).
 // A record that does not parse is logged, its key deleted, and reads as absent; a write that fails is
 // logged and leaves the previous text. Records are written as nlohmann::ordered_json, so their
-// to_json/from_json take that type and the fields keep the order they are written in. Writes with autoSave false only set the key: the caller's own
-// Save of the store commits them together with whatever else belongs to the same step. Main thread.
+// to_json/from_json take that type and the fields keep the order they are written in. Writes with autoSave
+// false only set the key: the caller's own Save of the store commits them together with whatever else belongs
+// to the same step. Main thread.
 #pragma once
 
 #include <string>
@@ -64,7 +65,8 @@ public:
                 _store.Save();
             }
         } catch (const std::exception& failure) {
-            platform::Log::Error("AlbumsPrefsProvider", "TryLoadRuntime", std::string(key) + " " + failure.what());
+            platform::Log::Error("AlbumsPrefsProvider", "TryLoadRuntime",
+                                 std::string(key) + " " + failure.what());
             platform::Log::Exception(failure);
         }
     }

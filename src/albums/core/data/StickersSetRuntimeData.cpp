@@ -44,8 +44,9 @@ void StickersSetRuntimeData::SetStickerViewedState(std::string_view stickerId, b
 }
 
 int StickersSetRuntimeData::UnlockedStickersCount() const {
-    return static_cast<int>(std::count_if(_stickers->begin(), _stickers->end(),
-                                          [](const StickerRuntimeData& sticker) { return sticker.IsUnlocked; }));
+    return static_cast<int>(
+        std::count_if(_stickers->begin(), _stickers->end(),
+                      [](const StickerRuntimeData& sticker) { return sticker.IsUnlocked; }));
 }
 
 bool StickersSetRuntimeData::IsValid() const {

@@ -13,7 +13,10 @@
 namespace brevok::App::Albums {
 
 int AlbumGeneratorController::GetAvailableFromLevel() const {
-    return _configProvider.ConfigsContainer().AlbumsGenDataContainer().DefaultAlbumGenData().AvailableFromLevel;
+    return _configProvider.ConfigsContainer()
+        .AlbumsGenDataContainer()
+        .DefaultAlbumGenData()
+        .AvailableFromLevel;
 }
 
 bool AlbumGeneratorController::IsGenerationAvailableForLevel(int levelNumber) const {
@@ -23,7 +26,8 @@ bool AlbumGeneratorController::IsGenerationAvailableForLevel(int levelNumber) co
 void AlbumGeneratorController::CheckConfiguration(const char* method) const {
     const AlbumConfigsContainer& container = _configProvider.ConfigsContainer();
     if (container.AlbumsGenDataContainer().Albums().empty()) {
-        throw std::runtime_error(std::string("AlbumGeneratorController->") + method + ": there is no album row");
+        throw std::runtime_error(std::string("AlbumGeneratorController->") + method +
+                                 ": there is no album row");
     }
     const int setsCount = container.AlbumsGenDataContainer().DefaultAlbumGenData().StickerSetsCount;
     if (setsCount > 0 && (_configProvider.GetStickersSetConfigs().empty() ||
@@ -33,9 +37,12 @@ void AlbumGeneratorController::CheckConfiguration(const char* method) const {
     }
 }
 
-AlbumRuntimeData AlbumGeneratorController::CreateAlbumRuntimeData(int number, const app::DateTime& dateTime) const {
-    const AlbumGenData& gen = _configProvider.ConfigsContainer().AlbumsGenDataContainer().DefaultAlbumGenData();
-    return AlbumRuntimeData(gen.Id, number, dateTime, _setsGenerator.CreateRuntimeData(number, gen.StickerSetsCount),
+AlbumRuntimeData AlbumGeneratorController::CreateAlbumRuntimeData(int number,
+                                                                  const app::DateTime& dateTime) const {
+    const AlbumGenData& gen =
+        _configProvider.ConfigsContainer().AlbumsGenDataContainer().DefaultAlbumGenData();
+    return AlbumRuntimeData(gen.Id, number, dateTime,
+                            _setsGenerator.CreateRuntimeData(number, gen.StickerSetsCount),
                             StickersPacksByLevelWinsRuntimeData{},
                             app::DateTimeExtensions::ToSerializableString(dateTime), false, false, false);
 }

@@ -23,11 +23,15 @@ public:
     using Inject = platform::di::Inject<const AlbumsConfigProvider&, const StickersSetsGenerator&,
                                         AlbumsCurrentRuntimeDataController&, IAlbumsStickerPackQueue&,
                                         AlbumStarsCurrencyProvider&>;
-    AlbumGeneratorController(const AlbumsConfigProvider& configProvider, const StickersSetsGenerator& setsGenerator,
-                             AlbumsCurrentRuntimeDataController& runtimeData, IAlbumsStickerPackQueue& packQueue,
-                             AlbumStarsCurrencyProvider& stars)
-        : _configProvider(configProvider), _setsGenerator(setsGenerator), _runtimeDataController(runtimeData),
-          _stickerPackQueue(packQueue), _starsCurrencyProvider(stars) {}
+    AlbumGeneratorController(const AlbumsConfigProvider& configProvider,
+                             const StickersSetsGenerator& setsGenerator,
+                             AlbumsCurrentRuntimeDataController& runtimeData,
+                             IAlbumsStickerPackQueue& packQueue, AlbumStarsCurrencyProvider& stars)
+        : _configProvider(configProvider),
+          _setsGenerator(setsGenerator),
+          _runtimeDataController(runtimeData),
+          _stickerPackQueue(packQueue),
+          _starsCurrencyProvider(stars) {}
     AlbumGeneratorController(const AlbumGeneratorController&) = delete;
     AlbumGeneratorController& operator=(const AlbumGeneratorController&) = delete;
 

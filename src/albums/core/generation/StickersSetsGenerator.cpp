@@ -18,7 +18,7 @@ int StickersSetsGenerator::GetFirstSetIndex(int albumNumber, int setsCount) {
 }
 
 std::vector<StickersSetRuntimeData> StickersSetsGenerator::CreateRuntimeData(int albumNumber,
-                                                                           int albumSetsCount) const {
+                                                                             int albumSetsCount) const {
     std::vector<StickersSetRuntimeData> sets;
     if (albumSetsCount <= 0) {
         return sets;
@@ -29,8 +29,8 @@ std::vector<StickersSetRuntimeData> StickersSetsGenerator::CreateRuntimeData(int
     if (configs.empty() || rows.empty()) {
         platform::Log::Error("StickersSetsGenerator", "CreateRuntimeData",
                              "an album of " + std::to_string(albumSetsCount) + " sets needs set configs (" +
-                                 std::to_string(configs.size()) + ") and set rows (" + std::to_string(rows.size()) +
-                                 ")");
+                                 std::to_string(configs.size()) + ") and set rows (" +
+                                 std::to_string(rows.size()) + ")");
         return sets;
     }
     const int configsCount = static_cast<int>(configs.size());
@@ -47,11 +47,12 @@ std::vector<StickersSetRuntimeData> StickersSetsGenerator::CreateRuntimeData(int
 
 StickersSetRuntimeData StickersSetsGenerator::CreateStickersSetRuntimeData(const StickersSetConfig& setConfig,
                                                                            const StickersSetGenData& genRow) {
-    return StickersSetRuntimeData(setConfig.Id(), genRow.Id, CreateStickersRuntimeData(setConfig, genRow), false);
+    return StickersSetRuntimeData(setConfig.Id(), genRow.Id, CreateStickersRuntimeData(setConfig, genRow),
+                                  false);
 }
 
-std::vector<StickerRuntimeData> StickersSetsGenerator::CreateStickersRuntimeData(const StickersSetConfig& setConfig,
-                                                                               const StickersSetGenData& genRow) {
+std::vector<StickerRuntimeData> StickersSetsGenerator::CreateStickersRuntimeData(
+    const StickersSetConfig& setConfig, const StickersSetGenData& genRow) {
     const std::vector<StickerConfig>& stickerConfigs = setConfig.StickerConfigs();
     std::vector<StickerRuntimeData> stickers;
     std::size_t cursor = 0;

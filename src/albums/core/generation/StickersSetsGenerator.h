@@ -18,21 +18,23 @@ struct StickersSetGenData;
 class StickersSetsGenerator final {
 public:
     using Inject = platform::di::Inject<const AlbumsConfigProvider&>;
-    explicit StickersSetsGenerator(const AlbumsConfigProvider& configProvider) : _configProvider(configProvider) {}
+    explicit StickersSetsGenerator(const AlbumsConfigProvider& configProvider)
+        : _configProvider(configProvider) {}
     StickersSetsGenerator(const StickersSetsGenerator&) = delete;
     StickersSetsGenerator& operator=(const StickersSetsGenerator&) = delete;
 
     // albumSetsCount sets for album albumNumber; empty for a count of 0 or less, and (logged as an
     // error) when there are no set configs or no set rows.
-    [[nodiscard]] std::vector<StickersSetRuntimeData> CreateRuntimeData(int albumNumber, int albumSetsCount) const;
+    [[nodiscard]] std::vector<StickersSetRuntimeData> CreateRuntimeData(int albumNumber,
+                                                                        int albumSetsCount) const;
     // (albumNumber x 2) mod setsCount in 32-bit integers; 0 for a setsCount of 0 or less.
     [[nodiscard]] static int GetFirstSetIndex(int albumNumber, int setsCount);
-    [[nodiscard]] static StickersSetRuntimeData CreateStickersSetRuntimeData(const StickersSetConfig& setConfig,
-                                                                             const StickersSetGenData& genRow);
+    [[nodiscard]] static StickersSetRuntimeData CreateStickersSetRuntimeData(
+        const StickersSetConfig& setConfig, const StickersSetGenData& genRow);
     // The first COMMON-count sticker configs common, the next UNCOMMON-count uncommon and so on, while
     // sticker configs last; configs past the counts are left out.
-    [[nodiscard]] static std::vector<StickerRuntimeData> CreateStickersRuntimeData(const StickersSetConfig& setConfig,
-                                                                                   const StickersSetGenData& genRow);
+    [[nodiscard]] static std::vector<StickerRuntimeData> CreateStickersRuntimeData(
+        const StickersSetConfig& setConfig, const StickersSetGenData& genRow);
 
 private:
     const AlbumsConfigProvider& _configProvider;

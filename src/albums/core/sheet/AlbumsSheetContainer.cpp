@@ -19,7 +19,8 @@ platform::CsvBinder<AlbumsRewardElement> RewardElement() {
 
 }  // namespace
 
-AlbumsSheetContainer::AlbumsSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger) : BaseSheetContainer(logger) {
+AlbumsSheetContainer::AlbumsSheetContainer(Quenby::BalanceSheets::ISheetLogger& logger)
+    : BaseSheetContainer(logger) {
     using Quenby::BalanceSheets::MinMaxIntValue;
 
     platform::CsvBinder<AlbumsSheet::Row> albumRow;
@@ -49,7 +50,8 @@ AlbumsSheetContainer::AlbumsSheetContainer(Quenby::BalanceSheets::ISheetLogger& 
         .Column("garanty_new", &StickerPacksSheet::Reward::garanty_new)
         .Nested("amount", &StickerPacksSheet::Reward::amount, MinMaxIntValue::Binder());
     platform::CsvBinder<StickerPacksSheet::Gacha> gacha;
-    gacha.Column("weight", &StickerPacksSheet::Gacha::weight).Column("pity_timer", &StickerPacksSheet::Gacha::pity_timer);
+    gacha.Column("weight", &StickerPacksSheet::Gacha::weight)
+        .Column("pity_timer", &StickerPacksSheet::Gacha::pity_timer);
     platform::CsvBinder<StickerPacksSheet::Element> packElement;
     packElement.Nested("reward", &StickerPacksSheet::Element::reward, reward)
         .Nested("gacha", &StickerPacksSheet::Element::gacha, gacha);

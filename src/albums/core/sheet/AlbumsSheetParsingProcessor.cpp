@@ -23,11 +23,13 @@ project::Rewards::RewardsCollectionData ConvertRewards(const std::vector<AlbumsR
     project::Rewards::RewardDataList rewards;
     for (const AlbumsRewardElement& element : elements) {
         try {
-            if (auto reward = project::Rewards::RewardsSheetDataConverter::CreateRewardData(element.rewards)) {
+            if (auto reward =
+                    project::Rewards::RewardsSheetDataConverter::CreateRewardData(element.rewards)) {
                 rewards.push_back(std::move(reward));
             }
         } catch (const std::invalid_argument& failure) {
-            platform::Log::Warning(Owner, method, "row '" + rowId + "': " + failure.what() + "; reward skipped");
+            platform::Log::Warning(Owner, method,
+                                   "row '" + rowId + "': " + failure.what() + "; reward skipped");
         }
     }
     return project::Rewards::RewardsCollectionData(std::move(rewards));
@@ -56,8 +58,9 @@ void BaseAlbumsSheetParsingProcessor::ParseAlbums(const AlbumsSheet& sheet) {
     std::vector<AlbumGenData> albums;
     albums.reserve(sheet.Rows.size());
     for (const AlbumsSheet::Row& row : sheet.Rows) {
-        albums.push_back({row.Id, row.available_from_level, row.duration_days, row.sticker_sets, row.start_pack_id,
-                          row.daily_pack_id, ConvertRewards(row.elements, "ParseAlbums", row.Id)});
+        albums.push_back({row.Id, row.available_from_level, row.duration_days, row.sticker_sets,
+                          row.start_pack_id, row.daily_pack_id,
+                          ConvertRewards(row.elements, "ParseAlbums", row.Id)});
     }
     GetAlbumConfigsContainer().AlbumsGenDataContainer().SetBalance(std::move(albums));
 }
@@ -110,10 +113,11 @@ void BaseAlbumsSheetParsingProcessor::ParsePacksByWins(const PacksByWinsSheet& s
     std::vector<const PacksByWinsSheet::Row*> byId(sheet.Rows.size(), nullptr);
     for (const PacksByWinsSheet::Row& row : sheet.Rows) {
         if (row.Id < 0 || row.Id >= count || byId[static_cast<std::size_t>(row.Id)] != nullptr) {
-            platform::Log::Error(Owner, "ParsePacksByWins",
-                                 "pack_by_wins ids must be 0 to " + std::to_string(count - 1) +
-                                     " once each; id " + std::to_string(row.Id) +
-                                     " breaks that, the page is refused and the wins config keeps its entries");
+            platform::Log::Error(
+                Owner, "ParsePacksByWins",
+                "pack_by_wins ids must be 0 to " + std::to_string(count - 1) + " once each; id " +
+                    std::to_string(row.Id) +
+                    " breaks that, the page is refused and the wins config keeps its entries");
             return;
         }
         byId[static_cast<std::size_t>(row.Id)] = &row;
@@ -133,7 +137,8 @@ void BaseAlbumsSheetParsingProcessor::ParseSafes(const SafesSheet& sheet) {
     std::vector<SafeData> safes;
     safes.reserve(sheet.Rows.size());
     for (const SafesSheet::Row& row : sheet.Rows) {
-        safes.push_back({row.Id, row.visual_id, row.price, ConvertRewards(row.elements, "ParseSafes", row.Id)});
+        safes.push_back(
+            {row.Id, row.visual_id, row.price, ConvertRewards(row.elements, "ParseSafes", row.Id)});
     }
     GetAlbumConfigsContainer().SafesDataContainer().SetBalance(std::move(safes));
 }
@@ -153,8 +158,9 @@ void BaseAlbumsSheetParsingProcessor::ParseDuplicates(const DuplicatesSheet& she
     }
     // Nothing to fall back on would leave every duplicate without a price.
     if (entries.empty()) {
-        platform::Log::Error(Owner, "ParseDuplicates",
-                             "no duplicates row names a rarity; the page is refused and the config keeps its entries");
+        platform::Log::Error(
+            Owner, "ParseDuplicates",
+            "no duplicates row names a rarity; the page is refused and the config keeps its entries");
         return;
     }
     GetAlbumConfigsContainer().StickersDuplicatesConfig().SetBalance(std::move(entries));

@@ -14,7 +14,7 @@ namespace brevok::App::Albums {
 platform::Task<void> StickerPackCollectController::ShowAsync(std::string packId, int amount,
                                                              glm::vec2 spawnWorldPosition) {
     Dravik::Audio::AudioWrapper::PlaySoundAndForget(CollectSound, 1.0f);
-    const StickersPackStyleConfig* style = &_styles.GetStyleForPack(packId);
+    const StickersPackStyleConfig& style = _styles.GetStyleForPack(packId);
     using BottomMenu::BottomMenuTabPositionProvider;
     using BottomMenu::ENavigationMenuTab;
     glm::vec2 target{_ui.ScreenSize().x * 0.5f, 0.0f};
@@ -29,7 +29,7 @@ platform::Task<void> StickerPackCollectController::ShowAsync(std::string packId,
                              "no " + std::string(UI::UIStickerPackCollectPopup::POPUP_NAME) + " for pack " + packId);
         co_return;
     }
-    co_await popup->ShowAsync(style != nullptr ? style->IconSprite() : std::string(), amount, spawnWorldPosition, target);
+    co_await popup->ShowAsync(style.IconSprite(), amount, spawnWorldPosition, target);
     // Looked up again: the bar may have gone during the flight.
     if (const BottomMenuTabPositionProvider* tabs = BottomMenuTabPositionProvider::Find(_ui)) {
         co_await tabs->PlayTabPunchAnimationAsync(ENavigationMenuTab::ALBUMS, _ui.Tweens());

@@ -85,11 +85,11 @@ void UIOpenStickerPacksButton::Refresh(int count, bool animated) {
     RefreshPanelState(count > 0, animated);
     if (platform::Image* icon = _packIconImage.Get()) {
         std::string head;
-        const StickersPackStyleConfig* style = nullptr;
         if (_queueStorage != nullptr && _styleProvider != nullptr && _queueStorage->TryGetFirst(head)) {
-            style = &_styleProvider->GetStyleForPack(head);
+            icon->SetSpriteName(_styleProvider->GetStyleForPack(head).IconSprite());
+        } else {
+            icon->SetSpriteName({});
         }
-        icon->SetSpriteName(style != nullptr ? style->IconSprite() : std::string());
     }
 }
 

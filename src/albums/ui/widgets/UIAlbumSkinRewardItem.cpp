@@ -32,10 +32,15 @@ void UIAlbumSkinRewardItem::SetData(const project::Rewards::RewardEntityData& re
             std::string type(Quenby::SkinSystem::SkinTypeExtensions::MemberName(displayData.Skin->GetSkinType()));
             std::transform(type.begin(), type.end(), type.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            const std::string term = "skins/" + type;
-            const platform::UiSystem* ui = platform::UiSystem::Of(GetGameObject());
-            caption->SetParameter(LocalizationKeys::SKIN_TYPE,
-                                  ui != nullptr ? ui->GetLocalization().Translate(term) : term);
+            // Without a text of its own the type's name stands in.
+            std::string shown = type;
+            if (const platform::UiSystem* ui = platform::UiSystem::Of(GetGameObject())) {
+                std::string translated;
+                if (ui->GetLocalization().TryGetTranslation("skins/" + type, translated)) {
+                    shown = std::move(translated);
+                }
+            }
+            caption->SetParameter(LocalizationKeys::SKIN_TYPE, std::move(shown));
         }
     }
     _isNewSkinShown = !isSkinUnlocked;

@@ -14,9 +14,10 @@ using namespace brevok::App::Albums;
 class AlbumRuntimeDataSaveLoadProviderTest : public testing::Test {
 protected:
     AlbumRuntimeData Album(int number) {
-        return AlbumRuntimeData("album_1", number, app::DateTime::FromParts(2025, 3, 1, 10, 0, 0),
-                                {StickersSetRuntimeData("set_0", "1", {{"set_0", "set_0_0", EStickerRarity::RARE}})},
-                                {}, "2025-03-01 10:00:00Z", true, false, false);
+        return AlbumRuntimeData(
+            "album_1", number, app::DateTime::FromParts(2025, 3, 1, 10, 0, 0),
+            {StickersSetRuntimeData("set_0", "1", {{"set_0", "set_0_0", EStickerRarity::RARE}})}, {},
+            "2025-03-01 10:00:00Z", true, false, false);
     }
 
     testing_support::SaveCountingStore store;
@@ -56,7 +57,8 @@ TEST_F(AlbumRuntimeDataSaveLoadProviderTest, NoAlbumToLoadGivesNumberZeroAndComm
         {"no key", [&] { store.DeleteKey("albums.runtime"); }, false},
         {"a record written by Clear", [&] { provider.Clear(true); }, false},
         {"a text that does not parse", [&] { store.SetString("albums.runtime", "{not json"); }, true},
-        {"a field of the wrong type", [&] { store.SetString("albums.runtime", R"({"AlbumNumber": "seven"})"); }, true},
+        {"a field of the wrong type",
+         [&] { store.SetString("albums.runtime", R"({"AlbumNumber": "seven"})"); }, true},
     };
     for (const Case& c : cases) {
         provider.Save(Album(5), true);
@@ -70,8 +72,9 @@ TEST_F(AlbumRuntimeDataSaveLoadProviderTest, NoAlbumToLoadGivesNumberZeroAndComm
         EXPECT_EQ(provider.AlbumNumber(), 0) << c.name;
         EXPECT_FALSE(loaded.IsValid()) << c.name;
         EXPECT_EQ(store.saves, 1) << c.name;
-        EXPECT_EQ(nlohmann::ordered_json::parse(store.GetString("albums.runtime")).at("HasCurrentAlbumRuntimeData"),
-                  false)
+        EXPECT_EQ(
+            nlohmann::ordered_json::parse(store.GetString("albums.runtime")).at("HasCurrentAlbumRuntimeData"),
+            false)
             << c.name;
         EXPECT_EQ(!log.Errors().empty(), c.logsError) << c.name;
     }

@@ -19,9 +19,10 @@ StickersSetRuntimeData MakeSet(const std::string& setId, std::vector<std::string
 }
 
 AlbumRuntimeData MakeAlbum() {
-    return AlbumRuntimeData("album_1", 3, app::DateTime::FromParts(2025, 3, 14, 9, 26, 53, 0, app::DateTimeKind::Local),
-                            {MakeSet("forest", {"a", "b"}), MakeSet("reef", {"c"})}, {}, "2025-03-14 09:26:53Z",
-                            false, false, false);
+    return AlbumRuntimeData("album_1", 3,
+                            app::DateTime::FromParts(2025, 3, 14, 9, 26, 53, 0, app::DateTimeKind::Local),
+                            {MakeSet("forest", {"a", "b"}), MakeSet("reef", {"c"})}, {},
+                            "2025-03-14 09:26:53Z", false, false, false);
 }
 
 AlbumRuntimeData FromText(const std::string& text) {
@@ -29,7 +30,8 @@ AlbumRuntimeData FromText(const std::string& text) {
 }
 
 TEST(AlbumRuntimeData, SavedStartTextLoadsAsTheSameLocalWallClockAndSavesUnchanged) {
-    const AlbumRuntimeData album = FromText(R"({"GenId": "album_1", "_startTimestampString": "2025-03-14 09:26:53Z"})");
+    const AlbumRuntimeData album =
+        FromText(R"({"GenId": "album_1", "_startTimestampString": "2025-03-14 09:26:53Z"})");
 
     const app::DateTime start = album.StartTimestamp();
     EXPECT_EQ(start, app::DateTime::FromParts(2025, 3, 14, 9, 26, 53));
@@ -58,9 +60,9 @@ TEST(AlbumRuntimeData, WritesTheSavedFieldsInTheirOrderAndReadsThemBack) {
     for (const auto& [key, value] : json.items()) {
         keys.push_back(key);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"GenId", "Number", "StickersSets", "PacksByWins", "DailyPackData",
-                                              "IsStartPackGranted", "IsRewardClaimed", "IsExpired",
-                                              "_startTimestampString"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"GenId", "Number", "StickersSets", "PacksByWins",
+                                              "DailyPackData", "IsStartPackGranted", "IsRewardClaimed",
+                                              "IsExpired", "_startTimestampString"}));
     EXPECT_EQ(json.at("StickersSets")[0].at("Stickers")[1].dump(),
               R"({"SetId":"forest","Id":"b","Rarity":1,"IsUnlocked":true,"IsViewed":false})");
     EXPECT_TRUE(json.get<AlbumRuntimeData>().HasSameValues(album));
@@ -106,16 +108,17 @@ TEST(AlbumRuntimeData, ValidOnlyWithAGenIdAndNonEmptyValidSets) {
         {"no gen id", noGenId, false},
         {"no sets", AlbumRuntimeData("album_1", 1, {}, {}, {}, "", false, false, false), false},
         {"a set without stickers",
-         AlbumRuntimeData("album_1", 1, {}, {MakeSet("forest", {"a"}), MakeSet("reef", {})}, {}, "", false, false,
-                          false),
+         AlbumRuntimeData("album_1", 1, {}, {MakeSet("forest", {"a"}), MakeSet("reef", {})}, {}, "", false,
+                          false, false),
          false},
         {"a sticker of rarity NONE",
-         AlbumRuntimeData("album_1", 1, {}, {MakeSet("forest", {"a"}, EStickerRarity::NONE)}, {}, "", false, false,
-                          false),
+         AlbumRuntimeData("album_1", 1, {}, {MakeSet("forest", {"a"}, EStickerRarity::NONE)}, {}, "", false,
+                          false, false),
          false},
         {"a set without gen id",
-         AlbumRuntimeData("album_1", 1, {}, {StickersSetRuntimeData("forest", "", {{"forest", "a", EStickerRarity::RARE}})},
-                          {}, "", false, false, false),
+         AlbumRuntimeData("album_1", 1, {},
+                          {StickersSetRuntimeData("forest", "", {{"forest", "a", EStickerRarity::RARE}})}, {},
+                          "", false, false, false),
          false},
     };
     for (const Case& c : cases) {
@@ -130,20 +133,23 @@ TEST(AlbumRuntimeData, LookupsOfMissingIdsFailNamingTheIdAndChangeNothing) {
         album.SetStickerUnlockedState("desert", "a", true);
         FAIL() << "no error";
     } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(),
-                     "AlbumRuntimeData->GetSetData: Set with id 'desert' not found in album with gen id 'album_1'");
+        EXPECT_STREQ(
+            error.what(),
+            "AlbumRuntimeData->GetSetData: Set with id 'desert' not found in album with gen id 'album_1'");
     }
     try {
         album.SetStickerUnlockedState("forest", "z", true);
         FAIL() << "no error";
     } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "StickersSetRuntimeData->GetStickerData: Sticker with id z not found in set forest");
+        EXPECT_STREQ(error.what(),
+                     "StickersSetRuntimeData->GetStickerData: Sticker with id z not found in set forest");
     }
     EXPECT_EQ(album.UnlockedStickersCount(), 0);
 }
 
 TEST(AlbumRuntimeData, TwoStickersOfOneIdAreFoundAndSetAsTheFirst) {
-    const AlbumRuntimeData album("album_1", 1, {}, {MakeSet("forest", {"a", "a"})}, {}, "", false, false, false);
+    const AlbumRuntimeData album("album_1", 1, {}, {MakeSet("forest", {"a", "a"})}, {}, "", false, false,
+                                 false);
 
     album.SetStickerViewedState("forest", "a", true);
 

@@ -25,7 +25,8 @@ TEST(AlbumRuntimeDataValidator, RefusesAnAlbumOnceAnyIdItUsesLeavesTheConfigurat
         {"album row gone", [](AlbumRuntimeData& a) { a.GenId = "album_0"; }, false},
         {"set row gone", [](AlbumRuntimeData& a) { a.StickersSets()[1].GenId = "99"; }, false},
         {"set config gone", [](AlbumRuntimeData& a) { a.StickersSets()[2].SetId = "set_old"; }, false},
-        {"sticker config gone", [](AlbumRuntimeData& a) { a.StickersSets()[3].Stickers()[0].Id = "set_x_0"; }, false},
+        {"sticker config gone", [](AlbumRuntimeData& a) { a.StickersSets()[3].Stickers()[0].Id = "set_x_0"; },
+         false},
         {"invalid record", [](AlbumRuntimeData& a) { a.StickersSets()[0].Stickers().clear(); }, false},
     };
     AlbumsCoreRig rig;
@@ -33,8 +34,8 @@ TEST(AlbumRuntimeDataValidator, RefusesAnAlbumOnceAnyIdItUsesLeavesTheConfigurat
     const auto& config = rig.Get<AlbumsConfigProvider>();
     const AlbumRuntimeDataValidator validator(config);
     for (const Case& c : cases) {
-        AlbumRuntimeData album("album_1", 1, {}, rig.Get<StickersSetsGenerator>().CreateRuntimeData(1, 4), {}, "",
-                               false, false, false);
+        AlbumRuntimeData album("album_1", 1, {}, rig.Get<StickersSetsGenerator>().CreateRuntimeData(1, 4), {},
+                               "", false, false, false);
         c.change(album);
 
         EXPECT_EQ(validator.ValidateRuntimeData(album), c.accepted) << c.name;

@@ -28,10 +28,12 @@ public:
         controller.AlbumCompleted.Subscribe([this] { events.push_back("album completed"); });
         controller.Expired.Subscribe([this] { events.push_back("expired"); });
         controller.SetCompleted.Subscribe([this](const std::string& set) { events.push_back("set " + set); });
-        controller.StickerUnlocked.Subscribe(
-            [this](const std::string& set, const std::string& id) { events.push_back("unlocked " + set + "/" + id); });
-        controller.StickerViewed.Subscribe(
-            [this](const std::string& set, const std::string& id) { events.push_back("viewed " + set + "/" + id); });
+        controller.StickerUnlocked.Subscribe([this](const std::string& set, const std::string& id) {
+            events.push_back("unlocked " + set + "/" + id);
+        });
+        controller.StickerViewed.Subscribe([this](const std::string& set, const std::string& id) {
+            events.push_back("viewed " + set + "/" + id);
+        });
     }
     std::vector<std::string> events;
 };
@@ -85,18 +87,25 @@ TEST(AlbumsCurrentRuntimeDataController, EachChangeRaisesItsEventsAndCommitsOnly
         std::vector<std::string> events;
     };
     const std::vector<Case> cases = {
-        {"unlock", [&](bool a) { controller.SetStickerUnlockedState(setId, stickerId, true, a); },
+        {"unlock",
+         [&](bool a) { controller.SetStickerUnlockedState(setId, stickerId, true, a); },
          {"unlocked " + setId + "/" + stickerId}},
         {"lock again", [&](bool a) { controller.SetStickerUnlockedState(setId, stickerId, false, a); }, {}},
-        {"view", [&](bool a) { controller.SetStickerViewedState(setId, stickerId, false, a); },
+        {"view",
+         [&](bool a) { controller.SetStickerViewedState(setId, stickerId, false, a); },
          {"viewed " + setId + "/" + stickerId}},
-        {"set reward", [&](bool a) { controller.SetSetRewardClaimedState(setId, true, a); }, {"set " + setId}},
-        {"album reward", [&](bool a) { controller.SetAlbumRewardClaimedState(true, a); },
+        {"set reward",
+         [&](bool a) { controller.SetSetRewardClaimedState(setId, true, a); },
+         {"set " + setId}},
+        {"album reward",
+         [&](bool a) { controller.SetAlbumRewardClaimedState(true, a); },
          {"updated", "album completed"}},
         {"expired", [&](bool a) { controller.SetExpiredState(true, a); }, {"updated", "expired"}},
-        {"update", [&](bool a) { controller.UpdateCurrentAlbumRuntimeData(controller.CurrentRuntimeData(), a); },
+        {"update",
+         [&](bool a) { controller.UpdateCurrentAlbumRuntimeData(controller.CurrentRuntimeData(), a); },
          {"updated"}},
-        {"new album", [&](bool a) { controller.SetCurrentAlbumRuntimeData(controller.CurrentRuntimeData(), a); },
+        {"new album",
+         [&](bool a) { controller.SetCurrentAlbumRuntimeData(controller.CurrentRuntimeData(), a); },
          {"updated(new)"}},
     };
     EventLog log(controller);
@@ -108,7 +117,8 @@ TEST(AlbumsCurrentRuntimeDataController, EachChangeRaisesItsEventsAndCommitsOnly
             c.act(autoSave);
 
             EXPECT_EQ(log.events, c.events) << c.name;
-            EXPECT_EQ(rig.store.saves, autoSave ? 1 : 0) << c.name << (autoSave ? " with" : " without") << " autoSave";
+            EXPECT_EQ(rig.store.saves, autoSave ? 1 : 0)
+                << c.name << (autoSave ? " with" : " without") << " autoSave";
         }
     }
     const auto saved = nlohmann::ordered_json::parse(rig.store.GetString("albums.runtime"));
@@ -130,8 +140,9 @@ TEST(AlbumsCurrentRuntimeDataController, WithoutAnAlbumUpdatesAreLoggedAndTheFla
     EXPECT_EQ(events.events, (std::vector<std::string>{"expired"}));
     EXPECT_EQ(log.Errors().size(), 2u);
     EXPECT_FALSE(controller.HasCurrentAlbumRuntimeData());
-    EXPECT_EQ(nlohmann::ordered_json::parse(rig.store.GetString("albums.runtime")).at("HasCurrentAlbumRuntimeData"),
-              false);
+    EXPECT_EQ(
+        nlohmann::ordered_json::parse(rig.store.GetString("albums.runtime")).at("HasCurrentAlbumRuntimeData"),
+        false);
 }
 
 TEST(AlbumsSystem, SwitchedOffItLoadsNothingButStillInitialises) {

@@ -26,11 +26,11 @@ TEST(AlbumGeneratorController, NewAlbumIsNumberedOnStartsNowAndEmptiesQueueAndSt
     rig.packQueue.onClear = [&] { order.push_back("queue cleared"); };
     controller.DataUpdated.Subscribe([&](bool isNew) {
         order.push_back(std::string("updated ") + (isNew ? "new" : "old") + ", stars " +
-                        std::to_string(static_cast<int>(rig.Stars())) + ", saves " + std::to_string(rig.store.saves));
+                        std::to_string(static_cast<int>(rig.Stars())) + ", saves " +
+                        std::to_string(rig.store.saves));
     });
-    generator.DataGenerated.Subscribe([&](const AlbumRuntimeData& album) {
-        order.push_back("generated " + std::to_string(album.Number));
-    });
+    generator.DataGenerated.Subscribe(
+        [&](const AlbumRuntimeData& album) { order.push_back("generated " + std::to_string(album.Number)); });
     rig.store.saves = 0;
 
     const AlbumRuntimeData first = generator.GenerateRuntimeData(rig.clock.now);
@@ -38,8 +38,9 @@ TEST(AlbumGeneratorController, NewAlbumIsNumberedOnStartsNowAndEmptiesQueueAndSt
 
     EXPECT_EQ(first.Number, 1);
     EXPECT_EQ(second.Number, 2);
-    EXPECT_EQ(order, (std::vector<std::string>{"queue cleared", "updated new, stars 0, saves 1", "generated 1",
-                                               "queue cleared", "updated new, stars 0, saves 2", "generated 2"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"queue cleared", "updated new, stars 0, saves 1", "generated 1",
+                                        "queue cleared", "updated new, stars 0, saves 2", "generated 2"}));
     EXPECT_EQ(second.GenId, "album_1");
     EXPECT_EQ(second.StartTimestamp(), rig.clock.now);
     EXPECT_EQ(second.DailyPackData._lastDailyPackIssueDateSerialized, "2025-03-01 10:00:00Z");
@@ -93,7 +94,8 @@ TEST(AlbumGeneratorController, ConfigurationThatCannotMakeAnAlbumThrowsBeforeAny
         rig.Start();
         rig.store.saves = 0;
 
-        EXPECT_THROW((void)rig.Get<AlbumGeneratorController>().GenerateRuntimeData(rig.clock.now), std::runtime_error)
+        EXPECT_THROW((void)rig.Get<AlbumGeneratorController>().GenerateRuntimeData(rig.clock.now),
+                     std::runtime_error)
             << c.name;
 
         EXPECT_EQ(rig.packQueue.clears, 0) << c.name;

@@ -70,8 +70,9 @@ TEST(StickersSetsGenerator, RaritiesFillTheSetsStickersInConfigOrderWhileTheyLas
     };
     using R = EStickerRarity;
     const std::vector<Case> cases = {
-        {12, {R::COMMON, R::COMMON, R::COMMON, R::COMMON, R::COMMON, R::UNCOMMON, R::UNCOMMON, R::UNCOMMON, R::EPIC,
-              R::LEGENDARY}},
+        {12,
+         {R::COMMON, R::COMMON, R::COMMON, R::COMMON, R::COMMON, R::UNCOMMON, R::UNCOMMON, R::UNCOMMON,
+          R::EPIC, R::LEGENDARY}},
         {7, {R::COMMON, R::COMMON, R::COMMON, R::COMMON, R::COMMON, R::UNCOMMON, R::UNCOMMON}},
     };
     for (const Case& c : cases) {

@@ -30,7 +30,8 @@ Albums::AlbumsConfig MakeConfig(int setsCount, int stickersPerSet, bool isEnable
     return config;
 }
 
-Albums::AlbumConfigsContainer MakeContainer(int setsPerAlbum, int setRows, std::vector<int> counts, int durationDays) {
+Albums::AlbumConfigsContainer MakeContainer(int setsPerAlbum, int setRows, std::vector<int> counts,
+                                            int durationDays) {
     Albums::AlbumConfigsContainer container;
     Albums::AlbumGenData album;
     album.Id = "album_1";

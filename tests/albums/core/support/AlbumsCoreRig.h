@@ -43,8 +43,8 @@ public:
 [[nodiscard]] Albums::AlbumsConfig MakeConfig(int setsCount, int stickersPerSet, bool isEnabled = true);
 // One album row of setsPerAlbum sets and durationDays days, and setRows set rows each with counts
 // {COMMON, UNCOMMON, RARE, EPIC, LEGENDARY}.
-[[nodiscard]] Albums::AlbumConfigsContainer MakeContainer(int setsPerAlbum, int setRows, std::vector<int> counts,
-                                                          int durationDays = 7);
+[[nodiscard]] Albums::AlbumConfigsContainer MakeContainer(int setsPerAlbum, int setRows,
+                                                          std::vector<int> counts, int durationDays = 7);
 
 class AlbumsCoreRig {
 public:
