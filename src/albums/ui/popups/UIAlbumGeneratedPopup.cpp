@@ -48,13 +48,17 @@ void UIAlbumGeneratedPopup::Awake() {
 }
 
 void UIAlbumGeneratedPopup::OnDisable() {
-    // Hiding deactivates the popup right after its hide has finished, so the finished wait is
-    // already over then; only a popup taken away mid-show is cancelled here.
-    if (_hideStartedCS.has_value()) {
-        _hideStartedCS->TrySetCanceled();
+    // A hidden popup is put away as its hide ends, which may come before the hide-finished
+    // handlers: once its hide has started the wait is over. Only a popup taken away mid-show is
+    // cancelled.
+    if (_hideStartedCS.has_value() && _hideStartedCS->TrySetCanceled()) {
+        if (_hideFinishedCS.has_value()) {
+            _hideFinishedCS->TrySetCanceled();
+        }
+        return;
     }
     if (_hideFinishedCS.has_value()) {
-        _hideFinishedCS->TrySetCanceled();
+        _hideFinishedCS->TrySetResult();
     }
 }
 
