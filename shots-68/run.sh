@@ -119,11 +119,11 @@ report_album "$d" "$done_set" "$viewed_set" "$sticker"
 grep -h "UIAlbumView->OnOpenPacksClicked" "$d.log" | sed 's/^/   /'
 cp -r "$d" "$d.opened"
 head -n 4 "$out/view.txt" >"$out/set_popup.txt"
-attempt "$d.set_popup" "$d.opened" "$out/set_popup.txt" "$d.set_popup.log" --frames 900 --screenshot "$out/set_popup.png" || true
+attempt "$d.set_popup" "$d.opened" "$out/set_popup.txt" "$d.set_popup.log" --frames 2400 --screenshot "$out/set_popup.png" || true
 head -n 5 "$out/view.txt" >"$out/sticker_preview.txt"
-attempt "$d.sticker_preview" "$d.opened" "$out/sticker_preview.txt" "$d.sticker_preview.log" --frames 900 \
+attempt "$d.sticker_preview" "$d.opened" "$out/sticker_preview.txt" "$d.sticker_preview.log" --frames 2400 \
     --screenshot "$out/sticker_preview.png" || true
-attempt "$d.viewed" "$d.opened" "$out/view.txt" "$d.viewed.log" --frames 1200 || true
+attempt "$d.viewed" "$d.opened" "$out/view.txt" "$d.viewed.log" --frames 2700 || true
 echo "1b. view.txt on the same folder: the set card, the sticker, the preview's close"
 report_album "$d.viewed" "$done_set" "$viewed_set" "$sticker"
 

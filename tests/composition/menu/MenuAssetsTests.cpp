@@ -9,6 +9,8 @@
 #include "battle_rules/mechanics/ui/BattleMechanicsUiComponents.h"
 #include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
 #include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
+#include "composition/albums/AlbumsBindings.h"
+#include "composition/albums/AlbumsScreenBindings.h"
 #include "composition/core_upgrades/CoreUpgradesCardBindings.h"
 #include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
 #include "composition/core_upgrades/PerksScreenBindings.h"
@@ -80,11 +82,13 @@ protected:
         project::RegisterRoamingBonusComponents(_registry, _injectors);
         project::RegisterLuckyWheelComponents(_registry, _injectors);
         project::RegisterBattlePassComponents(_registry, _injectors);
+        project::RegisterAlbumsComponents(_registry, _injectors);
+        project::RegisterAlbumsScreenComponents(_registry, _injectors);
     }
 };
 
 // Every menu, rewards, quests, inventory, store, core upgrades, perks, region rush, battle pass and
-// daily feature template builds without a problem, every menu config reads without one, and the flow
+// daily feature and album template builds without a problem, every menu config reads without one, and the flow
 // graph loads; a renamed node or a mistyped field shows up here.
 TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     testing_support::LogCapture log;
@@ -98,7 +102,7 @@ TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
             key.rfind("ui/perks/", 0) != 0 && key.rfind("ui/region_rush/", 0) != 0 &&
             key.rfind("ui/daily/", 0) != 0 && key.rfind("ui/idle_earning/", 0) != 0 &&
             key.rfind("ui/roaming_bonus/", 0) != 0 && key.rfind("ui/lucky_wheel/", 0) != 0 &&
-            key.rfind("ui/battle_pass/", 0) != 0) {
+            key.rfind("ui/battle_pass/", 0) != 0 && key.rfind("ui/albums/", 0) != 0) {
             continue;
         }
         // The card body is only ever a nested part of the typed cards, whose root brings the presenter.
