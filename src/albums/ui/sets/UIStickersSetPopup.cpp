@@ -125,6 +125,7 @@ void UIStickersSetPopup::ShowSet(int index) {
 void UIStickersSetPopup::OnCardClicked(UIStickerCardSlot& slot) {
     const std::optional<StickerRuntimeData>& sticker = slot.GetStickerRuntimeData();
     if (!sticker.has_value() || !sticker->IsUnlocked || _albumsPopupController == nullptr) {
+        platform::Log::Info("UIStickersSetPopup", "OnCardClicked", "locked sticker " + slot.StickerId());
         return;
     }
     ShowPreviewAndMarkViewed(platform::Ref<UIStickerCardSlot>(&slot), *sticker).Forget();
