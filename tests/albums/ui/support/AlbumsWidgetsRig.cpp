@@ -130,6 +130,7 @@ AlbumsWidgetsRig::AlbumsWidgetsRig() : HeadlessUi("main_menu") {
 }
 
 AlbumsWidgetsRig::~AlbumsWidgetsRig() {
+    audio.Dispose();
     // The canvas goes before the services its components point at.
     platform::DestroyImmediate(_canvas.GetGameObject());
 }
@@ -161,6 +162,7 @@ void AlbumsWidgetsRig::Build() {
     c.Bind<Albums::AlbumsCurrentRuntimeDataController>().AsSingle();
     brevok::App::Albums::UI::AlbumsWidgetsInstaller::InstallBindings(c);
     _rig->Start();
+    audio.Initialize();
 }
 
 double AlbumsWidgetsRig::Stars() {

@@ -20,6 +20,8 @@
 #include "menu/shell/PopupDISpawnService.h"
 #include "platform/di/Container.h"
 #include "platform/di/ObjectContext.h"
+#include "services/audio/AudioWrapper.h"
+#include "services/audio/BaseAudioWrapper.h"
 #include "skins/support/CommitTrackingStore.h"
 #include "skins/support/InventoryRig.h"
 #include "support/HeadlessUi.h"
@@ -46,6 +48,35 @@ public:
     [[nodiscard]] std::string GetSkinIcon(std::string_view skinId) const override {
         return "images/skins/" + std::string(skinId) + ".png";
     }
+};
+
+// The sounds played while it is registered as the game's audio.
+class RecordingSounds final : public Dravik::Audio::BaseAudioWrapper {
+public:
+    [[nodiscard]] float GetBusVolume(std::string_view) const override { return 1.0f; }
+    void SetBusVolume(std::string_view, float) override {}
+    void FadeBusVolume(std::string_view, float, float) override {}
+    [[nodiscard]] float GetSoundsVolume() const override { return 1.0f; }
+    void StopAllSound(std::string_view) override {}
+    void SetSoundsVolume(float) override {}
+    void PlaySound(std::string_view soundType, float, std::optional<float>, float, std::string_view,
+                   std::optional<double>) override {
+        played.emplace_back(soundType);
+    }
+    std::optional<Dravik::Audio::SoundEntityWrapper> PlayAndGetSoundWrapper(std::string_view soundType, float,
+                                                                            std::optional<float>, float,
+                                                                            std::string_view,
+                                                                            std::optional<double>) override {
+        played.emplace_back(soundType);
+        return std::nullopt;
+    }
+    void Unmute(std::string_view) override {}
+    void Mute(std::string_view) override {}
+    void MuteAllPlaylist(bool) override {}
+    void MutePlaylist(std::string_view) override {}
+    void UnmutePlaylist(std::string_view) override {}
+
+    std::vector<std::string> played;
 };
 
 [[nodiscard]] Albums::AlbumsConfig MakeAlbumsConfig(int setsCount, int stickersPerSet);
@@ -80,6 +111,8 @@ protected:
     Albums::AlbumConfigsContainer configs;
     skins_testing::CommitTrackingStore store;
     TemplatePopupSpawner popups;
+    RecordingSounds sounds;
+    Dravik::Audio::AudioWrapper audio{sounds};
     NoSkinIcons skinIcons;
     project::Rewards::RewardsIconsConfig iconsConfig;
     platform::di::ObjectContext objects;
