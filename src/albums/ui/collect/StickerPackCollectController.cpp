@@ -36,4 +36,8 @@ platform::Task<void> StickerPackCollectController::ShowAsync(std::string packId,
     }
 }
 
+void StickerPackCollectController::PlayCollect(std::string_view packId, int amount, glm::vec2 from) {
+    ShowAsync(std::string(packId), amount, from).Forget();
+}
+
 }  // namespace brevok::App::Albums

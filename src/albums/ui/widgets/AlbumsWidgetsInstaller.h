@@ -1,5 +1,5 @@
 // How the album widgets are bound: the stars store's purchase and rewards preview and the pack
-// collect flight as single instances, and the template components of the widgets, sticker views,
+// collect flight (also the rewards' IStickerPackCollectFx) as single instances, and the template components of the widgets, sticker views,
 // stars store and collect popup (injected through Construct where they take services).
 #pragma once
 

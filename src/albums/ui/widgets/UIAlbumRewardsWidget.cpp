@@ -76,8 +76,14 @@ void UIAlbumRewardsWidget::Clear() {
 }
 
 void UIAlbumRewardsWidget::SetData(std::span<const project::Rewards::RewardDataPtr> rewards, bool isCollected) {
-    Clear();
     CreateFactories();
+    // Released, not yet put away: the items handed out again stay on, the others go at the end.
+    if (_rewardItemsFactory.has_value()) {
+        _rewardItemsFactory->ReleaseUsed();
+    }
+    if (_skinRewardItemsFactory.has_value()) {
+        _skinRewardItemsFactory->ReleaseUsed();
+    }
     // The converted list keeps its records (and their text) from one rebuild to the next.
     if (_converted.size() < rewards.size()) {
         _converted.resize(rewards.size());
@@ -109,13 +115,18 @@ void UIAlbumRewardsWidget::SetData(std::span<const project::Rewards::RewardDataP
         }
         item->GetGameObject().SetSiblingIndex(i);
         if (item->Shows(reward, isGrandPrize)) {
-            // The same reward in the same place: only the look may need switching back on.
-            item->SetActive(true);
+            // The same reward in the same place: nothing to redraw.
             continue;
         }
         const std::string icon =
             _rewardsIconsProvider != nullptr ? _rewardsIconsProvider->GetRewardIconSprite(reward) : std::string();
         item->SetData(reward, isGrandPrize, icon);
+    }
+    if (_rewardItemsFactory.has_value()) {
+        _rewardItemsFactory->DeactivateReleased();
+    }
+    if (_skinRewardItemsFactory.has_value()) {
+        _skinRewardItemsFactory->DeactivateReleased();
     }
     SetCollectedLook(isCollected);
 }

@@ -7,6 +7,7 @@
 
 #include "albums/ui/collect/UIStickerPackCollectPopup.h"
 #include "albums/ui/support/AlbumsWidgetsRig.h"
+#include "economy/rewards/RewardSeams.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
@@ -78,6 +79,16 @@ TEST_F(StickerPackCollectControllerTest, TheCounterFormatFillsTheAmount) {
     EXPECT_EQ(popup->FormatCounter(12), "x12");
     Frame(150);
     EXPECT_TRUE(flight.IsCompleted());
+}
+
+TEST_F(StickerPackCollectControllerTest, TheRewardsFlightOfAnEarnedPackIsThisFlight) {
+    Get<project::Rewards::IStickerPackCollectFx>().PlayCollect("pack", 2, {200.0f, 900.0f});
+    Frame();
+
+    EXPECT_EQ(popups.spawned, (std::vector<std::string>{"UIStickerPackCollectPopup"}));
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->GetGameObject().Find("pack/counter")->GetComponent<platform::Text>()->DisplayedText(), "x2");
+    Frame(150);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/AllocationCounter.h"
 
 namespace albums_ui_testing {
 namespace {
@@ -106,6 +107,20 @@ TEST_F(UIAlbumRewardsWidgetTest, ItemsShowIconsAndAmountsInOrderAndRebuildsReuse
     EXPECT_EQ(_row->RewardItemsFactory()->UsedItems().size(), 1u);
     EXPECT_FALSE(first[1]->GetGameObject().ActiveSelf()) << "released items wait inactive";
     EXPECT_EQ(_row->RewardItemsFactory()->InstantiatedCount(), 3);
+}
+
+TEST_F(UIAlbumRewardsWidgetTest, RefreshingWithTheSameRewardsAllocatesNothing) {
+    if (!testing_support::AllocationCounter::Supported()) {
+        GTEST_SKIP() << "allocations are not counted in this build";
+    }
+    const RewardDataList rewards = {Currency("Soft", 120), Currency("Hard", 3), Currency("Soft", 5)};
+    _row->SetData(rewards, false);
+    Frame();
+
+    const std::size_t allocations = testing_support::CountAllocations([&] { _row->SetData(rewards, false); });
+
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(UIAlbumRewardsWidgetTest, TheLookFollowsTheCollectedFlag) {
