@@ -31,7 +31,8 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> AlbumsSh
     return Albums::AlbumsModelInstaller::SheetParsers();
 }
 
-void RegisterAlbumsComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void RegisterAlbumsComponents(platform::ComponentRegistry& registry,
+                              platform::di::ComponentInjectors& injectors) {
     Albums::DevTools::UIAlbumsDevButton::Register(registry, injectors);
 }
 

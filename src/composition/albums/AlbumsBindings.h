@@ -29,6 +29,7 @@ void InstallAlbums(platform::di::Container& container, const std::filesystem::pa
 // The "albums" balance sheet's parser.
 [[nodiscard]] std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> AlbumsSheetParsers();
 
-void RegisterAlbumsComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+void RegisterAlbumsComponents(platform::ComponentRegistry& registry,
+                              platform::di::ComponentInjectors& injectors);
 
 }  // namespace project

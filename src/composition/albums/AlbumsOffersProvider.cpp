@@ -23,6 +23,8 @@ AlbumsOffersProvider::~AlbumsOffersProvider() {
     _current.Expired.Unsubscribe(_expired);
 }
 
-bool AlbumsOffersProvider::TryGetActiveEndTime(app::DateTime& end) const { return _period.TryGetActiveEndTime(end); }
+bool AlbumsOffersProvider::TryGetActiveEndTime(app::DateTime& end) const {
+    return _period.TryGetActiveEndTime(end);
+}
 
 }  // namespace project

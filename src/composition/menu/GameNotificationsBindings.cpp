@@ -3,6 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "albums/core/config/AlbumsConfigProvider.h"
+#include "albums/core/data/AlbumsCurrentRuntimeDataController.h"
+#include "albums/core/grants/AlbumsAutoPackGrantController.h"
+#include "albums/core/notifications/AlmostExpiredNotificationsGroup.h"
+#include "albums/core/notifications/ExpiredNotificationsGroup.h"
+#include "albums/core/notifications/HaveStickersPacksNotificationsGroup.h"
+#include "albums/core/packs/AlbumsStickerPackQueueStorage.h"
 #include "app/balance/ShippedBalanceSheets.h"
 #include "composition/menu/NotificationsConsentAdapter.h"
 #include "daily/idle_earning/IdleEarningAvailableStateProvider.h"
@@ -95,6 +102,9 @@ std::unique_ptr<Notifications::BaseNotificationsModuleInstaller> MakeGameNotific
     AddGroup<Notifications::RegionRushNotificationsGroupInstaller>(groups, folder, "region_rush");
     AddGroup<brevok::IdleEarning::IdleEarningNotificationsGroupInstaller>(groups, folder, "idle_earning");
     AddGroup<brevok::App::LuckyWheel::LuckyWheelNotificationsGroupInstaller>(groups, folder, "lucky_wheel");
+    AddGroup<brevok::App::Albums::HaveStickersPacksNotificationsGroupInstaller>(groups, folder, "albums_have_packs");
+    AddGroup<brevok::App::Albums::AlmostExpiredNotificationsGroupInstaller>(groups, folder, "albums_almost_expired");
+    AddGroup<brevok::App::Albums::ExpiredNotificationsGroupInstaller>(groups, folder, "albums_expired");
     return std::make_unique<GameNotificationsBindingsModule>(
         Notifications::GameNotificationsModuleInstaller(std::move(schedule), std::move(groups), runSeed));
 }

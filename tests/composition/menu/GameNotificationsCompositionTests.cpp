@@ -51,8 +51,9 @@ TEST_F(GameNotificationsCompositionTest, LeavingTheGamePlansTheShippedGroupsInTh
         ids.push_back(group->Id());
     }
     std::ranges::sort(ids);
-    EXPECT_EQ(ids, (std::vector<std::string>{"free_store_items", "idle_earning", "lucky_wheel", "quests", "region_rush", "simple",
-                                             "skins_upgrades"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"albums_almost_expired", "albums_expired", "albums_have_packs",
+                                             "free_store_items", "idle_earning", "lucky_wheel", "quests", "region_rush",
+                                             "simple", "skins_upgrades"}));
 
     auto& frame = container.Resolve<Notifications::NotificationsController>();
     EXPECT_FALSE(frame.IsInitialized());
@@ -97,7 +98,7 @@ TEST_F(GameNotificationsCompositionTest, TheGroupsSheetChangesTheConfigTheBoundG
     auto processor = container.Instantiate<Notifications::GroupsNotificationsSheetParsingProcessor>();
     EXPECT_TRUE(testing_support::ValueOf(processor->TryProcess(sheet)));
 
-    EXPECT_EQ(container.ResolveAll<Notifications::BaseGameNotificationGroupConfig>().size(), 7u);
+    EXPECT_EQ(container.ResolveAll<Notifications::BaseGameNotificationGroupConfig>().size(), 10u);
     EXPECT_FALSE((*quests)->HasCondition());
     EXPECT_TRUE((*quests)->CanBeScheduledInOneDay());
     EXPECT_EQ((*quests)->GetAllNotificationsData().at(0).title, "Your army is waiting");

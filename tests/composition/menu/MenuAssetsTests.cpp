@@ -9,6 +9,7 @@
 #include "battle_rules/mechanics/ui/BattleMechanicsUiComponents.h"
 #include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
 #include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
+#include "composition/albums/AlbumsBindings.h"
 #include "composition/core_upgrades/CoreUpgradesCardBindings.h"
 #include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
 #include "composition/core_upgrades/PerksScreenBindings.h"
@@ -80,6 +81,7 @@ protected:
         project::RegisterRoamingBonusComponents(_registry, _injectors);
         project::RegisterLuckyWheelComponents(_registry, _injectors);
         project::RegisterBattlePassComponents(_registry, _injectors);
+        project::RegisterAlbumsComponents(_registry, _injectors);
     }
 };
 
@@ -98,7 +100,7 @@ TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
             key.rfind("ui/perks/", 0) != 0 && key.rfind("ui/region_rush/", 0) != 0 &&
             key.rfind("ui/daily/", 0) != 0 && key.rfind("ui/idle_earning/", 0) != 0 &&
             key.rfind("ui/roaming_bonus/", 0) != 0 && key.rfind("ui/lucky_wheel/", 0) != 0 &&
-            key.rfind("ui/battle_pass/", 0) != 0) {
+            key.rfind("ui/battle_pass/", 0) != 0 && key.rfind("ui/albums/", 0) != 0) {
             continue;
         }
         // The card body is only ever a nested part of the typed cards, whose root brings the presenter.

@@ -35,7 +35,13 @@ public:
                      AlbumsCompletedStickerSetController& sets, AlbumsCompletedAlbumController& album,
                      AlbumsWindowQueueHandler& window, AlbumStarsCurrencyProvider& stars,
                      const AlbumsConfigProvider& config)
-        : _current(current), _packs(packs), _sets(sets), _album(album), _window(window), _stars(stars), _config(config) {}
+        : _current(current),
+          _packs(packs),
+          _sets(sets),
+          _album(album),
+          _window(window),
+          _stars(stars),
+          _config(config) {}
     AlbumsDevActions(const AlbumsDevActions&) = delete;
     AlbumsDevActions& operator=(const AlbumsDevActions&) = delete;
 

@@ -7,8 +7,10 @@
 
 namespace brevok::App::Albums::DevTools {
 
-void UIAlbumsDevButton::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
-    injectors.Register<UIAlbumsDevButton>(registry, "UIAlbumsDevButton").Field("action", &UIAlbumsDevButton::_action);
+void UIAlbumsDevButton::Register(platform::ComponentRegistry& registry,
+                                 platform::di::ComponentInjectors& injectors) {
+    injectors.Register<UIAlbumsDevButton>(registry, "UIAlbumsDevButton")
+        .Field("action", &UIAlbumsDevButton::_action);
 }
 
 void UIAlbumsDevButton::Construct(AlbumsDevActions& actions, AlbumsDevButtons* enabled) {

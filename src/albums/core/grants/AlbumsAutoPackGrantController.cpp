@@ -6,7 +6,8 @@
 
 namespace brevok::App::Albums {
 
-bool AlbumsAutoPackGrantController::ShouldBeGrant(const AlbumRuntimeData& album, const app::DateTime& now) const {
+bool AlbumsAutoPackGrantController::ShouldBeGrant(const AlbumRuntimeData& album,
+                                                  const app::DateTime& now) const {
     if (album.IsExpired) {
         return false;
     }

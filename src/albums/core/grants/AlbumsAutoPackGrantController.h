@@ -14,7 +14,8 @@ class AlbumsPacksStartPackGrantMechanic;
 class AlbumsAutoPackGrantController final {
 public:
     using Inject = platform::di::Inject<AlbumsPacksStartPackGrantMechanic&, AlbumsPacksDailyGrantMechanic&>;
-    AlbumsAutoPackGrantController(AlbumsPacksStartPackGrantMechanic& start, AlbumsPacksDailyGrantMechanic& daily)
+    AlbumsAutoPackGrantController(AlbumsPacksStartPackGrantMechanic& start,
+                                  AlbumsPacksDailyGrantMechanic& daily)
         : _start(start), _daily(daily) {}
     AlbumsAutoPackGrantController(const AlbumsAutoPackGrantController&) = delete;
     AlbumsAutoPackGrantController& operator=(const AlbumsAutoPackGrantController&) = delete;

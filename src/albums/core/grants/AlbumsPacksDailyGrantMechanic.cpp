@@ -10,7 +10,9 @@ namespace brevok::App::Albums {
 namespace {
 
 // Wall-clock ticks: whole days count calendar dates.
-std::int64_t CalendarDay(const app::DateTime& dateTime) { return dateTime.Ticks() / app::DateTime::TicksPerDay; }
+std::int64_t CalendarDay(const app::DateTime& dateTime) {
+    return dateTime.Ticks() / app::DateTime::TicksPerDay;
+}
 
 }  // namespace
 

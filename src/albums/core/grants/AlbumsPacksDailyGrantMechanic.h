@@ -25,7 +25,8 @@ public:
 
     using Inject = platform::di::Inject<AlbumsStickerPackProvider&, AlbumsCurrentRuntimeDataController&,
                                         const AlbumsConfigProvider&, platform::ISettingsStore&>;
-    AlbumsPacksDailyGrantMechanic(AlbumsStickerPackProvider& packs, AlbumsCurrentRuntimeDataController& current,
+    AlbumsPacksDailyGrantMechanic(AlbumsStickerPackProvider& packs,
+                                  AlbumsCurrentRuntimeDataController& current,
                                   const AlbumsConfigProvider& config, platform::ISettingsStore& store)
         : _packs(packs), _current(current), _config(config), _store(store) {}
     AlbumsPacksDailyGrantMechanic(const AlbumsPacksDailyGrantMechanic&) = delete;

@@ -23,7 +23,8 @@ public:
 
     using Inject = platform::di::Inject<AlbumsStickerPackProvider&, AlbumsCurrentRuntimeDataController&,
                                         const AlbumsConfigProvider&, platform::ISettingsStore&>;
-    AlbumsPacksStartPackGrantMechanic(AlbumsStickerPackProvider& packs, AlbumsCurrentRuntimeDataController& current,
+    AlbumsPacksStartPackGrantMechanic(AlbumsStickerPackProvider& packs,
+                                      AlbumsCurrentRuntimeDataController& current,
                                       const AlbumsConfigProvider& config, platform::ISettingsStore& store)
         : _packs(packs), _current(current), _config(config), _store(store) {}
     AlbumsPacksStartPackGrantMechanic(const AlbumsPacksStartPackGrantMechanic&) = delete;

@@ -18,12 +18,16 @@ class ExpiredNotificationsGroup final
     : public Dravik::Notifications::BaseGameNotificationsGroup<AlbumsNotificationsGroupConfig> {
 public:
     using Interfaces = platform::di::Interfaces<Dravik::Notifications::IGameNotificationsGroup>;
-    using Inject = platform::di::Inject<std::shared_ptr<AlbumsNotificationsGroupConfig>, platform::Localization&,
-                                        const AlbumsCurrentRuntimeDataController&, const AlbumsConfigProvider&>;
+    using Inject =
+        platform::di::Inject<std::shared_ptr<AlbumsNotificationsGroupConfig>, platform::Localization&,
+                             const AlbumsCurrentRuntimeDataController&, const AlbumsConfigProvider&>;
     ExpiredNotificationsGroup(std::shared_ptr<AlbumsNotificationsGroupConfig> config,
-                              platform::Localization& localization, const AlbumsCurrentRuntimeDataController& current,
+                              platform::Localization& localization,
+                              const AlbumsCurrentRuntimeDataController& current,
                               const AlbumsConfigProvider& configProvider)
-        : BaseGameNotificationsGroup(std::move(config), localization), _current(current), _config(configProvider) {}
+        : BaseGameNotificationsGroup(std::move(config), localization),
+          _current(current),
+          _config(configProvider) {}
 
     [[nodiscard]] bool IsCanBeScheduled(const app::DateTime& time) const override;
 

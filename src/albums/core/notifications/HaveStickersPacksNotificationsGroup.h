@@ -19,15 +19,19 @@ class HaveStickersPacksNotificationsGroup final
     : public Dravik::Notifications::BaseGameNotificationsGroup<AlbumsNotificationsGroupConfig> {
 public:
     using Interfaces = platform::di::Interfaces<Dravik::Notifications::IGameNotificationsGroup>;
-    using Inject = platform::di::Inject<std::shared_ptr<AlbumsNotificationsGroupConfig>, platform::Localization&,
-                                        const AlbumsCurrentRuntimeDataController&, const AlbumsStickerPackQueueStorage&,
-                                        const AlbumsAutoPackGrantController&>;
+    using Inject =
+        platform::di::Inject<std::shared_ptr<AlbumsNotificationsGroupConfig>, platform::Localization&,
+                             const AlbumsCurrentRuntimeDataController&, const AlbumsStickerPackQueueStorage&,
+                             const AlbumsAutoPackGrantController&>;
     HaveStickersPacksNotificationsGroup(std::shared_ptr<AlbumsNotificationsGroupConfig> config,
                                         platform::Localization& localization,
                                         const AlbumsCurrentRuntimeDataController& current,
                                         const AlbumsStickerPackQueueStorage& queue,
                                         const AlbumsAutoPackGrantController& grants)
-        : BaseGameNotificationsGroup(std::move(config), localization), _current(current), _queue(queue), _grants(grants) {}
+        : BaseGameNotificationsGroup(std::move(config), localization),
+          _current(current),
+          _queue(queue),
+          _grants(grants) {}
 
     [[nodiscard]] bool IsCanBeScheduled(const app::DateTime& time) const override;
 

@@ -8,7 +8,8 @@ const StickersPackGenData& AlbumStickersPackStyleProvider::GetPack(std::string_v
     return _config.ConfigsContainer().StickersPacksDataContainers().GetData(packId);
 }
 
-const StickersPackStyleConfig& AlbumStickersPackStyleProvider::GetStyleForPack(std::string_view packId) const {
+const StickersPackStyleConfig& AlbumStickersPackStyleProvider::GetStyleForPack(
+    std::string_view packId) const {
     return GetStyle(GetPack(packId).StyleId);
 }
 

@@ -18,17 +18,24 @@ void AlbumsStickerPackProvider::Initialize() {
     ValidateFirst();
 }
 
-int AlbumsStickerPackProvider::Count() const { return _queue.Count(); }
+int AlbumsStickerPackProvider::Count() const {
+    return _queue.Count();
+}
 
-bool AlbumsStickerPackProvider::HasAny() const { return _queue.HasAny(); }
+bool AlbumsStickerPackProvider::HasAny() const {
+    return _queue.HasAny();
+}
 
-std::vector<std::string> AlbumsStickerPackProvider::PackIds() const { return _queue.PackIds(); }
+std::vector<std::string> AlbumsStickerPackProvider::PackIds() const {
+    return _queue.PackIds();
+}
 
 void AlbumsStickerPackProvider::AddToQueue(std::string_view packId, std::string_view placement) {
     AddToQueue(packId, placement, false);
 }
 
-void AlbumsStickerPackProvider::AddToQueue(std::string_view packId, std::string_view placement, bool autoSave) {
+void AlbumsStickerPackProvider::AddToQueue(std::string_view packId, std::string_view placement,
+                                           bool autoSave) {
     _queue.Add(packId, autoSave, false);
     _itemReceive.TrackStickerPackReceived(packId, placement, 1);
     _albumActions.TrackGetStickersPack(placement);

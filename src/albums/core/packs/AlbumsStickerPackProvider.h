@@ -41,9 +41,10 @@ class AlbumsStickerPackProvider final : public project::Rewards::IStickerPackQue
 public:
     using Interfaces = platform::di::Interfaces<project::Rewards::IStickerPackQueue, IAlbumsStickerPackQueue,
                                                 platform::di::IInitializable>;
-    using Inject = platform::di::Inject<AlbumsStickerPackQueueStorage&, AlbumStickersPackStyleProvider&,
-                                        AlbumsStickerPackRewardsIssueService&, const AlbumsConfigProvider&,
-                                        AlbumActionAnalytics&, AlbumsItemReceiveAnalytics&, platform::ISettingsStore&>;
+    using Inject =
+        platform::di::Inject<AlbumsStickerPackQueueStorage&, AlbumStickersPackStyleProvider&,
+                             AlbumsStickerPackRewardsIssueService&, const AlbumsConfigProvider&,
+                             AlbumActionAnalytics&, AlbumsItemReceiveAnalytics&, platform::ISettingsStore&>;
     AlbumsStickerPackProvider(AlbumsStickerPackQueueStorage& queue, AlbumStickersPackStyleProvider& styles,
                               AlbumsStickerPackRewardsIssueService& issue, const AlbumsConfigProvider& config,
                               AlbumActionAnalytics& albumActions, AlbumsItemReceiveAnalytics& itemReceive,
@@ -74,7 +75,8 @@ public:
     void AddToQueue(std::string_view packId, std::string_view placement, bool autoSave);
     // Opens the head pack into album (the caller's copy of the current album); see above. The empty
     // record when the queue is empty or no pack in it could be opened.
-    [[nodiscard]] StickersIssueRewardsData OpenNextPack(const AlbumRuntimeData& album, std::string_view placement);
+    [[nodiscard]] StickersIssueRewardsData OpenNextPack(const AlbumRuntimeData& album,
+                                                        std::string_view placement);
     // Empties the queue (committed), raises QueueCleared after the count.
     void ClearQueue() override;
 

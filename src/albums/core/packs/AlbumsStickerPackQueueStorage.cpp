@@ -39,15 +39,17 @@ bool AlbumsStickerPackQueueStorage::TryGetFirst(std::string& packId) const {
     return true;
 }
 
-void AlbumsStickerPackQueueStorage::RemoveFirst(std::string_view expectedPackId, bool autoSave, bool silence) {
+void AlbumsStickerPackQueueStorage::RemoveFirst(std::string_view expectedPackId, bool autoSave,
+                                                bool silence) {
     if (_queue.empty()) {
         throw std::logic_error(
             "AlbumsStickerPackQueueStorage->RemoveFirst: queue is empty, cannot remove pack with id " +
             std::string(expectedPackId));
     }
     if (_queue.front() != expectedPackId) {
-        throw std::logic_error("AlbumsStickerPackQueueStorage->RemoveFirst: head pack id mismatch, expected " +
-                               std::string(expectedPackId) + ", actual " + _queue.front());
+        throw std::logic_error(
+            "AlbumsStickerPackQueueStorage->RemoveFirst: head pack id mismatch, expected " +
+            std::string(expectedPackId) + ", actual " + _queue.front());
     }
     _queue.pop_front();
     Write(autoSave);
@@ -60,7 +62,9 @@ void AlbumsStickerPackQueueStorage::Clear(bool autoSave, bool silence) {
     Notify(silence);
 }
 
-void AlbumsStickerPackQueueStorage::Save() { Write(true); }
+void AlbumsStickerPackQueueStorage::Save() {
+    Write(true);
+}
 
 void AlbumsStickerPackQueueStorage::Write(bool autoSave) {
     _prefs.SaveStickerPacks(SaveData{PackIds()}, autoSave);

@@ -10,8 +10,8 @@
 
 namespace brevok::App::Albums {
 
-AlbumsStickerPackRewardsGenerator::AlbumsStickerPackRewardsGenerator(Boosters::PityTimerProvider& pity,
-                                                                     AlbumsStickerRuntimeDataResolver& resolver)
+AlbumsStickerPackRewardsGenerator::AlbumsStickerPackRewardsGenerator(
+    Boosters::PityTimerProvider& pity, AlbumsStickerRuntimeDataResolver& resolver)
     : AlbumsStickerPackRewardsGenerator(pity, resolver, app::RandomExtensions::CreateGenerator()) {}
 
 std::string AlbumsStickerPackRewardsGenerator::PityItemId(std::string_view packId, int rowIndex,
@@ -31,8 +31,8 @@ std::vector<int> AlbumsStickerPackRewardsGenerator::GenerateDroppedItems(const S
     request.Items.reserve(pack.Rewards.size());
     for (std::size_t row = 0; row < pack.Rewards.size(); ++row) {
         const RewardData& reward = pack.Rewards[row];
-        request.Items.push_back({PityItemId(pack.Id, static_cast<int>(row), reward.Rarity), reward.Gacha.Weight,
-                                 reward.Gacha.PityTimer});
+        request.Items.push_back({PityItemId(pack.Id, static_cast<int>(row), reward.Rarity),
+                                 reward.Gacha.Weight, reward.Gacha.PityTimer});
     }
     request.RollsCount = _random.Range(pack.RollsAmountRange.first, pack.RollsAmountRange.second + 1);
 
@@ -49,8 +49,10 @@ std::vector<int> AlbumsStickerPackRewardsGenerator::GenerateDroppedItems(const S
     return rows;
 }
 
-std::vector<StickerCandidateRewardsData::Entity> AlbumsStickerPackRewardsGenerator::FillIssuedStickerRuntimeData(
-    const AlbumRuntimeData& album, const StickersPackGenData& pack, const std::vector<int>& droppedRows) {
+std::vector<StickerCandidateRewardsData::Entity>
+AlbumsStickerPackRewardsGenerator::FillIssuedStickerRuntimeData(const AlbumRuntimeData& album,
+                                                                const StickersPackGenData& pack,
+                                                                const std::vector<int>& droppedRows) {
     std::vector<StickerCandidateRewardsData::Entity> candidates;
     for (int row : droppedRows) {
         const RewardData& reward = pack.Rewards[static_cast<std::size_t>(row)];

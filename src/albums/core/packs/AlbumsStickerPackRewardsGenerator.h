@@ -27,9 +27,10 @@ class AlbumsStickerPackRewardsGenerator final {
 public:
     using Inject = platform::di::Inject<Boosters::PityTimerProvider&, AlbumsStickerRuntimeDataResolver&>;
     // Draws from a generator of the app's shared stream (repeatable with --seed).
-    AlbumsStickerPackRewardsGenerator(Boosters::PityTimerProvider& pity, AlbumsStickerRuntimeDataResolver& resolver);
-    AlbumsStickerPackRewardsGenerator(Boosters::PityTimerProvider& pity, AlbumsStickerRuntimeDataResolver& resolver,
-                                      platform::Random random)
+    AlbumsStickerPackRewardsGenerator(Boosters::PityTimerProvider& pity,
+                                      AlbumsStickerRuntimeDataResolver& resolver);
+    AlbumsStickerPackRewardsGenerator(Boosters::PityTimerProvider& pity,
+                                      AlbumsStickerRuntimeDataResolver& resolver, platform::Random random)
         : _pity(pity), _resolver(resolver), _random(std::move(random)) {}
     AlbumsStickerPackRewardsGenerator(const AlbumsStickerPackRewardsGenerator&) = delete;
     AlbumsStickerPackRewardsGenerator& operator=(const AlbumsStickerPackRewardsGenerator&) = delete;
@@ -38,7 +39,8 @@ public:
     [[nodiscard]] static std::string PityItemId(std::string_view packId, int rowIndex, EStickerRarity rarity);
 
     // Rolls and picks; throws what the resolver throws (after the roller has committed).
-    [[nodiscard]] StickerCandidateRewardsData Generate(const AlbumRuntimeData& album, const StickersPackGenData& pack);
+    [[nodiscard]] StickerCandidateRewardsData Generate(const AlbumRuntimeData& album,
+                                                       const StickersPackGenData& pack);
     // The dropped rows as indices into the pack's rows, in the roller's order (a row may repeat).
     [[nodiscard]] std::vector<int> GenerateDroppedItems(const StickersPackGenData& pack);
     // The candidates of the dropped rows: a drawn count per row, each picked separately.

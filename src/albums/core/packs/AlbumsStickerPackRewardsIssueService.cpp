@@ -33,13 +33,14 @@ bool AlbumsStickerPackRewardsIssueService::CanIssue(const AlbumRuntimeData& albu
     for (std::size_t row = 0; row < pack.Rewards.size(); ++row) {
         const RewardData& reward = pack.Rewards[row];
         if (reward.Amount.first > reward.Amount.second) {
-            error = fmt::format("pack {} row {} draws its stickers from {} to {}", pack.Id, row, reward.Amount.first,
-                                reward.Amount.second);
+            error = fmt::format("pack {} row {} draws its stickers from {} to {}", pack.Id, row,
+                                reward.Amount.first, reward.Amount.second);
             return false;
         }
         if (!AlbumsStickerRuntimeDataResolver::CanResolve(album, reward.Rarity)) {
-            error = fmt::format("pack {} row {} ({}) has no sticker of its rarity or a lower one in album {}", pack.Id,
-                                row, StickerRarityExtensions::MemberName(reward.Rarity), album.Number);
+            error =
+                fmt::format("pack {} row {} ({}) has no sticker of its rarity or a lower one in album {}",
+                            pack.Id, row, StickerRarityExtensions::MemberName(reward.Rarity), album.Number);
             return false;
         }
     }
@@ -56,7 +57,8 @@ StickersIssueRewardsData AlbumsStickerPackRewardsIssueService::Issue(const Album
     std::vector<AlbumsAnalyticsService::FoundSticker> found;
     found.reserve(rewards.Rewards.size());
     for (const StickersIssueRewardsData::Entity& entity : rewards.Rewards) {
-        found.push_back({entity.SetId, entity.StickerData.Rarity, entity.IsDuplicate, entity.StickerData.IsUnlocked});
+        found.push_back(
+            {entity.SetId, entity.StickerData.Rarity, entity.IsDuplicate, entity.StickerData.IsUnlocked});
     }
     _analytics.TrackStickerFoundAnalytics(found);
 
@@ -64,9 +66,10 @@ StickersIssueRewardsData AlbumsStickerPackRewardsIssueService::Issue(const Album
     return rewards;
 }
 
-StickerCandidateRewardsData AlbumsStickerPackRewardsIssueService::RollStickerPackRewards(const AlbumRuntimeData& album,
-                                                                                       std::string_view packId) {
-    const StickersPackGenData& pack = _config.ConfigsContainer().StickersPacksDataContainers().GetData(packId);
+StickerCandidateRewardsData AlbumsStickerPackRewardsIssueService::RollStickerPackRewards(
+    const AlbumRuntimeData& album, std::string_view packId) {
+    const StickersPackGenData& pack =
+        _config.ConfigsContainer().StickersPacksDataContainers().GetData(packId);
     return _generator.Generate(album, pack);
 }
 
@@ -86,13 +89,15 @@ StickersIssueRewardsData AlbumsStickerPackRewardsIssueService::BuildRewardsWithI
         entity.SetId = candidate.SetId;
         entity.StickerData = candidate.StickerData;
         entity.IsDuplicate = isDuplicate;
-        entity.DuplicateStarsAmount = isDuplicate ? duplicates.GetEntry(candidate.StickerData.Rarity).Amount : 0;
+        entity.DuplicateStarsAmount =
+            isDuplicate ? duplicates.GetEntry(candidate.StickerData.Rarity).Amount : 0;
     }
     return StickersIssueRewardsData(candidates.PackId, std::move(rewards));
 }
 
 void AlbumsStickerPackRewardsIssueService::UnlockStickers(const StickersIssueRewardsData& rewards,
-                                                          std::string_view packId, std::string_view placement) {
+                                                          std::string_view packId,
+                                                          std::string_view placement) {
     const int albumSize = _current.CurrentRuntimeData().StickersCount();
     for (const StickersIssueRewardsData::Entity& entity : rewards.Rewards) {
         const StickerRuntimeData& sticker = entity.StickerData;
@@ -105,8 +110,8 @@ void AlbumsStickerPackRewardsIssueService::UnlockStickers(const StickersIssueRew
 
         _itemReceive.TrackStickerReceived(sticker.Id, sticker.Rarity, packId, 1);
         _albumActions.TrackGetSticker(placement, sticker.Rarity);
-        _stickerActions.TrackGet(sticker.Rarity, !entity.IsDuplicate, album.UnlockedStickersCount(), albumSize,
-                                 entity.SetId, setUnlocked, setTotal, packId);
+        _stickerActions.TrackGet(sticker.Rarity, !entity.IsDuplicate, album.UnlockedStickersCount(),
+                                 albumSize, entity.SetId, setUnlocked, setTotal, packId);
     }
     // Set only: the caller commits the album with the stars and the queue.
     _current.Save(false);
@@ -115,7 +120,8 @@ void AlbumsStickerPackRewardsIssueService::UnlockStickers(const StickersIssueRew
 void AlbumsStickerPackRewardsIssueService::EarnDuplicateStars(const StickersIssueRewardsData& rewards) {
     for (const StickersIssueRewardsData::Entity& entity : rewards.Rewards) {
         if (entity.IsDuplicate) {
-            _stars.Earn(StickerRarityExtensions::ToAnalyticsKey(entity.StickerData.Rarity), entity.DuplicateStarsAmount);
+            _stars.Earn(StickerRarityExtensions::ToAnalyticsKey(entity.StickerData.Rarity),
+                        entity.DuplicateStarsAmount);
         }
     }
 }

@@ -29,12 +29,14 @@ class AlbumsStickerPackRewardsIssueService final {
 public:
     using Inject = platform::di::Inject<AlbumsStickerPackRewardsGenerator&, const AlbumsConfigProvider&,
                                         AlbumsCurrentRuntimeDataController&, AlbumsAnalyticsService&,
-                                        AlbumStarsCurrencyProvider&, AlbumActionAnalytics&, StickerActionAnalytics&,
-                                        AlbumsItemReceiveAnalytics&>;
-    AlbumsStickerPackRewardsIssueService(AlbumsStickerPackRewardsGenerator& generator, const AlbumsConfigProvider& config,
+                                        AlbumStarsCurrencyProvider&, AlbumActionAnalytics&,
+                                        StickerActionAnalytics&, AlbumsItemReceiveAnalytics&>;
+    AlbumsStickerPackRewardsIssueService(AlbumsStickerPackRewardsGenerator& generator,
+                                         const AlbumsConfigProvider& config,
                                          AlbumsCurrentRuntimeDataController& current,
                                          AlbumsAnalyticsService& analytics, AlbumStarsCurrencyProvider& stars,
-                                         AlbumActionAnalytics& albumActions, StickerActionAnalytics& stickerActions,
+                                         AlbumActionAnalytics& albumActions,
+                                         StickerActionAnalytics& stickerActions,
                                          AlbumsItemReceiveAnalytics& itemReceive)
         : _generator(generator),
           _config(config),
@@ -50,7 +52,8 @@ public:
     // True when the pack (or the fallback an unknown id rolls) can be issued into album: a pack is
     // configured, its draw ranges run low to high, and every row has a sticker of its rarity or of a
     // lower one. False with the reason in error otherwise; nothing is drawn or saved.
-    [[nodiscard]] bool CanIssue(const AlbumRuntimeData& album, std::string_view packId, std::string& error) const;
+    [[nodiscard]] bool CanIssue(const AlbumRuntimeData& album, std::string_view packId,
+                                std::string& error) const;
     // Issues the pack (see above); placement may be empty. Throws when a row cannot be filled,
     // after the roller has committed its counters and before anything else changed.
     [[nodiscard]] StickersIssueRewardsData Issue(const AlbumRuntimeData& album, std::string_view packId,
@@ -59,10 +62,12 @@ public:
     [[nodiscard]] StickerCandidateRewardsData RollStickerPackRewards(const AlbumRuntimeData& album,
                                                                      std::string_view packId);
     // Duplicates decided from the last candidate to the first; stars from the duplicates config.
-    [[nodiscard]] StickersIssueRewardsData BuildRewardsWithIssueData(const StickerCandidateRewardsData& candidates) const;
+    [[nodiscard]] StickersIssueRewardsData BuildRewardsWithIssueData(
+        const StickerCandidateRewardsData& candidates) const;
 
 private:
-    void UnlockStickers(const StickersIssueRewardsData& rewards, std::string_view packId, std::string_view placement);
+    void UnlockStickers(const StickersIssueRewardsData& rewards, std::string_view packId,
+                        std::string_view placement);
     void EarnDuplicateStars(const StickersIssueRewardsData& rewards);
 
     AlbumsStickerPackRewardsGenerator& _generator;

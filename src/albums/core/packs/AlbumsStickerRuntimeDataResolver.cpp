@@ -13,7 +13,8 @@ namespace brevok::App::Albums {
 std::vector<EStickerRarity> AlbumsStickerRuntimeDataResolver::RarityOrder(EStickerRarity rarity) {
     std::vector<EStickerRarity> order;
     const int value = static_cast<int>(rarity);
-    if (value < static_cast<int>(EStickerRarity::NONE) || value > static_cast<int>(EStickerRarity::LEGENDARY)) {
+    if (value < static_cast<int>(EStickerRarity::NONE) ||
+        value > static_cast<int>(EStickerRarity::LEGENDARY)) {
         return order;
     }
     for (int next = value; next >= 0; --next) {
@@ -34,9 +35,8 @@ bool AlbumsStickerRuntimeDataResolver::CanResolve(const AlbumRuntimeData& album,
     return false;
 }
 
-StickerCandidateRewardsData::Entity AlbumsStickerRuntimeDataResolver::ResolveStickerData(const AlbumRuntimeData& album,
-                                                                                        EStickerRarity rarity,
-                                                                                        bool garantyNew) {
+StickerCandidateRewardsData::Entity AlbumsStickerRuntimeDataResolver::ResolveStickerData(
+    const AlbumRuntimeData& album, EStickerRarity rarity, bool garantyNew) {
     const std::vector<EStickerRarity> order = RarityOrder(rarity);
     StickerCandidateRewardsData::Entity picked;
     for (EStickerRarity next : order) {
@@ -57,8 +57,9 @@ StickerCandidateRewardsData::Entity AlbumsStickerRuntimeDataResolver::ResolveSti
                                          garantyNew ? "True" : "False"));
 }
 
-bool AlbumsStickerRuntimeDataResolver::TryResolveStickerData(const AlbumRuntimeData& album, EStickerRarity rarity,
-                                                             bool newOnly, StickerCandidateRewardsData::Entity& out) {
+bool AlbumsStickerRuntimeDataResolver::TryResolveStickerData(const AlbumRuntimeData& album,
+                                                             EStickerRarity rarity, bool newOnly,
+                                                             StickerCandidateRewardsData::Entity& out) {
     _setCandidates.clear();
     for (const StickersSetRuntimeData& set : album.StickersSets()) {
         _setMatches.clear();

@@ -14,10 +14,11 @@
 namespace brevok::App::Albums {
 
 bool AlbumsCompletedAlbumController::IsAlbumCompleted(const AlbumRuntimeData& album) {
-    return std::all_of(album.StickersSets().begin(), album.StickersSets().end(), [](const StickersSetRuntimeData& set) {
-        return std::all_of(set.Stickers().begin(), set.Stickers().end(),
-                           [](const StickerRuntimeData& sticker) { return sticker.IsUnlocked; });
-    });
+    return std::all_of(
+        album.StickersSets().begin(), album.StickersSets().end(), [](const StickersSetRuntimeData& set) {
+            return std::all_of(set.Stickers().begin(), set.Stickers().end(),
+                               [](const StickerRuntimeData& sticker) { return sticker.IsUnlocked; });
+        });
 }
 
 bool AlbumsCompletedAlbumController::ShouldShowAlbumRewards(const AlbumRuntimeData& album) {
@@ -37,14 +38,16 @@ platform::Task<bool> AlbumsCompletedAlbumController::ForceShowAsync(AlbumRuntime
     co_return true;
 }
 
-void AlbumsCompletedAlbumController::CollectRewards(const std::vector<project::Rewards::RewardEntityData>& rewards) {
+void AlbumsCompletedAlbumController::CollectRewards(
+    const std::vector<project::Rewards::RewardEntityData>& rewards) {
     _albumActions.TrackCollectAlbumReward(AnalyticsKeys::Placement);
     _collector.CollectRewards(rewards, AnalyticsKeys::ResourceType, AnalyticsKeys::ResourceId, 0,
                               AnalyticsKeys::Placement);
 }
 
 platform::Task<void> AlbumsCompletedAlbumController::ShowRewardsPopupAsync(
-    std::vector<project::Rewards::RewardEntityData> rewards, project::Rewards::LocalizationData localization) {
+    std::vector<project::Rewards::RewardEntityData> rewards,
+    project::Rewards::LocalizationData localization) {
     platform::TaskCompletionSource<void> hideStarted;
     platform::Task<void> hidden = hideStarted.Task();
     _rewardsView.Show(rewards, {}, {}, localization, [hideStarted]() mutable { hideStarted.TrySetResult(); });

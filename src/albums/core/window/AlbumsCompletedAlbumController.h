@@ -36,13 +36,16 @@ public:
     };
 
     using Inject = platform::di::Inject<AlbumsCurrentRuntimeDataController&, const AlbumsConfigProvider&,
-                                        project::Rewards::RewardsEntitiesProvider&, project::Rewards::RewardsCollector&,
-                                        AlbumActionAnalytics&, project::Rewards::IRewardsViewController&,
-                                        platform::ISettingsStore&>;
-    AlbumsCompletedAlbumController(AlbumsCurrentRuntimeDataController& current, const AlbumsConfigProvider& config,
+                                        project::Rewards::RewardsEntitiesProvider&,
+                                        project::Rewards::RewardsCollector&, AlbumActionAnalytics&,
+                                        project::Rewards::IRewardsViewController&, platform::ISettingsStore&>;
+    AlbumsCompletedAlbumController(AlbumsCurrentRuntimeDataController& current,
+                                   const AlbumsConfigProvider& config,
                                    project::Rewards::RewardsEntitiesProvider& entities,
-                                   project::Rewards::RewardsCollector& collector, AlbumActionAnalytics& albumActions,
-                                   project::Rewards::IRewardsViewController& rewardsView, platform::ISettingsStore& store)
+                                   project::Rewards::RewardsCollector& collector,
+                                   AlbumActionAnalytics& albumActions,
+                                   project::Rewards::IRewardsViewController& rewardsView,
+                                   platform::ISettingsStore& store)
         : _current(current),
           _config(config),
           _entities(entities),

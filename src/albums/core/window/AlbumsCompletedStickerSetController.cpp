@@ -36,7 +36,8 @@ platform::Task<bool> AlbumsCompletedStickerSetController::TryShowAsync(AlbumRunt
 }
 
 platform::Task<void> AlbumsCompletedStickerSetController::ProcessRewards(StickersSetRuntimeData set) {
-    const StickersSetGenData& gen = _config.ConfigsContainer().StickersSetsGenDataContainer().GetData(set.GenId);
+    const StickersSetGenData& gen =
+        _config.ConfigsContainer().StickersSetsGenDataContainer().GetData(set.GenId);
     std::vector<project::Rewards::RewardEntityData> rewards = _entities.ParseRewards(gen.Rewards.Rewards());
     CollectRewards(rewards, set.SetId);
     // The grant commits; this one covers a grant that refused its list, so the claim is not left
@@ -45,8 +46,8 @@ platform::Task<void> AlbumsCompletedStickerSetController::ProcessRewards(Sticker
     co_await _popups.ShowStickersSetRewards(set.SetId, std::move(rewards));
 }
 
-void AlbumsCompletedStickerSetController::CollectRewards(const std::vector<project::Rewards::RewardEntityData>& rewards,
-                                                         std::string_view setId) {
+void AlbumsCompletedStickerSetController::CollectRewards(
+    const std::vector<project::Rewards::RewardEntityData>& rewards, std::string_view setId) {
     _albumActions.TrackColletStickersSetReward(AnalyticsKeys::Placement);
     _collector.CollectRewards(rewards, AnalyticsKeys::ResourceType,
                               std::string(AnalyticsKeys::ResourceIdPrefix) + std::string(setId), 0,

@@ -34,10 +34,12 @@ public:
         static constexpr std::string_view Placement = "album";
     };
 
-    using Inject = platform::di::Inject<AlbumsCurrentRuntimeDataController&, const AlbumsConfigProvider&,
-                                        project::Rewards::RewardsEntitiesProvider&, project::Rewards::RewardsCollector&,
-                                        AlbumActionAnalytics&, IAlbumsPopupController&, platform::ISettingsStore&>;
-    AlbumsCompletedStickerSetController(AlbumsCurrentRuntimeDataController& current, const AlbumsConfigProvider& config,
+    using Inject =
+        platform::di::Inject<AlbumsCurrentRuntimeDataController&, const AlbumsConfigProvider&,
+                             project::Rewards::RewardsEntitiesProvider&, project::Rewards::RewardsCollector&,
+                             AlbumActionAnalytics&, IAlbumsPopupController&, platform::ISettingsStore&>;
+    AlbumsCompletedStickerSetController(AlbumsCurrentRuntimeDataController& current,
+                                        const AlbumsConfigProvider& config,
                                         project::Rewards::RewardsEntitiesProvider& entities,
                                         project::Rewards::RewardsCollector& collector,
                                         AlbumActionAnalytics& albumActions, IAlbumsPopupController& popups,
@@ -57,7 +59,8 @@ public:
     // Grants the set's rewards (its claim already set) and awaits its popup.
     platform::Task<void> ProcessRewards(StickersSetRuntimeData set);
     // Reports "set_reward" and grants the rewards, committing them with whatever the caller set.
-    void CollectRewards(const std::vector<project::Rewards::RewardEntityData>& rewards, std::string_view setId);
+    void CollectRewards(const std::vector<project::Rewards::RewardEntityData>& rewards,
+                        std::string_view setId);
 
 private:
     AlbumsCurrentRuntimeDataController& _current;

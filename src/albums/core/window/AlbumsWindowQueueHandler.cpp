@@ -31,12 +31,11 @@ platform::Task<void> RunThenComplete(AlbumsWindowQueueHandler& handler, std::fun
 
 }  // namespace
 
-AlbumsWindowQueueHandler::AlbumsWindowQueueHandler(AlbumsSystem& system, AlbumsCurrentRuntimeDataController& current,
-                                                   AlbumGeneratorController& generator,
-                                                   const AlbumsConfigProvider& config, IAlbumsPopupController& popups,
-                                                   const Gameplays::ILevelProvider& level,
-                                                   AlbumsAutoPackGrantController& grants,
-                                                   const Dravik::AppInfo::IDateTimeProvider& clock)
+AlbumsWindowQueueHandler::AlbumsWindowQueueHandler(
+    AlbumsSystem& system, AlbumsCurrentRuntimeDataController& current, AlbumGeneratorController& generator,
+    const AlbumsConfigProvider& config, IAlbumsPopupController& popups,
+    const Gameplays::ILevelProvider& level, AlbumsAutoPackGrantController& grants,
+    const Dravik::AppInfo::IDateTimeProvider& clock)
     : _system(system),
       _current(current),
       _generator(generator),
@@ -47,7 +46,9 @@ AlbumsWindowQueueHandler::AlbumsWindowQueueHandler(AlbumsSystem& system, AlbumsC
       _clock(clock),
       _windowOrderId(Menu::WindowOrderIds::Albums) {}
 
-bool AlbumsWindowQueueHandler::ShouldShowWindow(std::string_view) { return true; }
+bool AlbumsWindowQueueHandler::ShouldShowWindow(std::string_view) {
+    return true;
+}
 
 void AlbumsWindowQueueHandler::RequestShowWindow(std::function<void()> completed, std::string_view) {
     RunThenComplete(*this, std::move(completed)).Forget();
@@ -80,22 +81,25 @@ AlbumsWindowQueueHandler::EWindowAction AlbumsWindowQueueHandler::GetWindowActio
     if (!_system.IsEnabled() || !_system.IsInitialized()) {
         return EWindowAction::NONE;
     }
-    return _level.AbsoluteLevelNum() >= _generator.GetAvailableFromLevel() ? EWindowAction::GENERATE_FIRST_ALBUM
-                                                                            : EWindowAction::NONE;
+    return _level.AbsoluteLevelNum() >= _generator.GetAvailableFromLevel()
+               ? EWindowAction::GENERATE_FIRST_ALBUM
+               : EWindowAction::NONE;
 }
 
-AlbumsWindowQueueHandler::EWindowAction AlbumsWindowQueueHandler::GetWindowAction(const AlbumRuntimeData& album,
-                                                                                  const app::DateTime& now) const {
+AlbumsWindowQueueHandler::EWindowAction AlbumsWindowQueueHandler::GetWindowAction(
+    const AlbumRuntimeData& album, const app::DateTime& now) const {
     if (album.IsExpired) {
         return EWindowAction::GENERATE_NEXT_ALBUM;
     }
     return IsExpiredByTime(album, now) ? EWindowAction::ALBUM_EXPIRED : EWindowAction::NONE;
 }
 
-bool AlbumsWindowQueueHandler::IsExpiredByTime(const AlbumRuntimeData& album, const app::DateTime& now) const {
+bool AlbumsWindowQueueHandler::IsExpiredByTime(const AlbumRuntimeData& album,
+                                               const app::DateTime& now) const {
     const int days = _config.ConfigsContainer().AlbumsGenDataContainer().GetData(album.GenId).DurationInDays;
     app::DateTime end;
-    if (!album.StartTimestamp().TryAddTicks(static_cast<std::int64_t>(days) * app::DateTime::TicksPerDay, end)) {
+    if (!album.StartTimestamp().TryAddTicks(static_cast<std::int64_t>(days) * app::DateTime::TicksPerDay,
+                                            end)) {
         // Past the calendar's end the album never ends; before its start it has.
         return days < 0;
     }

@@ -41,14 +41,16 @@ public:
     };
 
     using Interfaces = platform::di::Interfaces<Menu::IOrderedShowWindow>;
-    using Inject = platform::di::Inject<AlbumsSystem&, AlbumsCurrentRuntimeDataController&, AlbumGeneratorController&,
-                                        const AlbumsConfigProvider&, IAlbumsPopupController&,
-                                        const Gameplays::ILevelProvider&, AlbumsAutoPackGrantController&,
-                                        const Dravik::AppInfo::IDateTimeProvider&>;
+    using Inject =
+        platform::di::Inject<AlbumsSystem&, AlbumsCurrentRuntimeDataController&, AlbumGeneratorController&,
+                             const AlbumsConfigProvider&, IAlbumsPopupController&,
+                             const Gameplays::ILevelProvider&, AlbumsAutoPackGrantController&,
+                             const Dravik::AppInfo::IDateTimeProvider&>;
     AlbumsWindowQueueHandler(AlbumsSystem& system, AlbumsCurrentRuntimeDataController& current,
                              AlbumGeneratorController& generator, const AlbumsConfigProvider& config,
                              IAlbumsPopupController& popups, const Gameplays::ILevelProvider& level,
-                             AlbumsAutoPackGrantController& grants, const Dravik::AppInfo::IDateTimeProvider& clock);
+                             AlbumsAutoPackGrantController& grants,
+                             const Dravik::AppInfo::IDateTimeProvider& clock);
     AlbumsWindowQueueHandler(const AlbumsWindowQueueHandler&) = delete;
     AlbumsWindowQueueHandler& operator=(const AlbumsWindowQueueHandler&) = delete;
 
@@ -65,7 +67,8 @@ public:
     // Without an album: the first album when the feature is on, initialised and the level reached.
     [[nodiscard]] EWindowAction GetWindowAction() const;
     // With an album: next when it is marked expired, expired when its time is over at now.
-    [[nodiscard]] EWindowAction GetWindowAction(const AlbumRuntimeData& album, const app::DateTime& now) const;
+    [[nodiscard]] EWindowAction GetWindowAction(const AlbumRuntimeData& album,
+                                                const app::DateTime& now) const;
     // now at or after the album's start plus its duration in whole days.
     [[nodiscard]] bool IsExpiredByTime(const AlbumRuntimeData& album, const app::DateTime& now) const;
 

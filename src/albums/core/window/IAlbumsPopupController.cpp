@@ -2,9 +2,13 @@
 
 namespace brevok::App::Albums {
 
-platform::Task<void> ImmediateAlbumsPopupController::ShowAlbumGenerated(AlbumRuntimeData) { co_return; }
+platform::Task<void> ImmediateAlbumsPopupController::ShowAlbumGenerated(AlbumRuntimeData) {
+    co_return;
+}
 
-platform::Task<void> ImmediateAlbumsPopupController::ShowAlbumExpiredAsync(AlbumRuntimeData) { co_return; }
+platform::Task<void> ImmediateAlbumsPopupController::ShowAlbumExpiredAsync(AlbumRuntimeData) {
+    co_return;
+}
 
 platform::Task<void> ImmediateAlbumsPopupController::ShowStickersSetRewards(
     std::string, std::vector<project::Rewards::RewardEntityData>) {

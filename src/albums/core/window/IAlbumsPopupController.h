@@ -22,8 +22,8 @@ public:
     // The "album expired" popup of album, as it was before it was marked expired.
     virtual platform::Task<void> ShowAlbumExpiredAsync(AlbumRuntimeData album) = 0;
     // The rewards popup of the completed set setId; the rewards are already granted.
-    virtual platform::Task<void> ShowStickersSetRewards(std::string setId,
-                                                        std::vector<project::Rewards::RewardEntityData> rewards) = 0;
+    virtual platform::Task<void> ShowStickersSetRewards(
+        std::string setId, std::vector<project::Rewards::RewardEntityData> rewards) = 0;
 };
 
 // No album screens: every popup is done at once.
@@ -32,8 +32,8 @@ public:
     using Interfaces = platform::di::Interfaces<IAlbumsPopupController>;
     platform::Task<void> ShowAlbumGenerated(AlbumRuntimeData album) override;
     platform::Task<void> ShowAlbumExpiredAsync(AlbumRuntimeData album) override;
-    platform::Task<void> ShowStickersSetRewards(std::string setId,
-                                                std::vector<project::Rewards::RewardEntityData> rewards) override;
+    platform::Task<void> ShowStickersSetRewards(
+        std::string setId, std::vector<project::Rewards::RewardEntityData> rewards) override;
 };
 
 }  // namespace brevok::App::Albums

@@ -25,9 +25,15 @@ protected:
         rig = std::make_unique<AlbumsPacksRig>(MakeConfig(2, 4), std::move(container));
         rig->Start();
     }
-    void Generate(const app::DateTime& at) { rig->Get<Albums::AlbumGeneratorController>().GenerateRuntimeData(at); }
-    Albums::AlbumRuntimeData Album() { return rig->Get<Albums::AlbumsCurrentRuntimeDataController>().CurrentRuntimeData(); }
-    Albums::AlbumsAutoPackGrantController& Grants() { return rig->Get<Albums::AlbumsAutoPackGrantController>(); }
+    void Generate(const app::DateTime& at) {
+        rig->Get<Albums::AlbumGeneratorController>().GenerateRuntimeData(at);
+    }
+    Albums::AlbumRuntimeData Album() {
+        return rig->Get<Albums::AlbumsCurrentRuntimeDataController>().CurrentRuntimeData();
+    }
+    Albums::AlbumsAutoPackGrantController& Grants() {
+        return rig->Get<Albums::AlbumsAutoPackGrantController>();
+    }
     std::vector<std::string> Queue() { return rig->Get<Albums::AlbumsStickerPackProvider>().PackIds(); }
 
     void TearDown() override { rig->store.onSave = nullptr; }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "albums/core/config/AlbumsConfigProvider.h"
 #include "albums/core/data/AlbumsCurrentRuntimeDataController.h"
 #include "albums/core/generation/AlbumGeneratorController.h"
 #include "albums/core/grants/AlbumsAutoPackGrantController.h"
@@ -12,7 +13,6 @@
 #include "albums/core/packs/AlbumsStickerPackProvider.h"
 #include "albums/core/packs/AlbumsStickerPackQueueStorage.h"
 #include "albums/core/support/AlbumsPacksRig.h"
-#include "albums/core/config/AlbumsConfigProvider.h"
 #include "app/time/DateTimeExtensions.h"
 #include "platform/ui/Localization.h"
 
@@ -38,8 +38,10 @@ protected:
         packs = std::make_unique<Albums::HaveStickersPacksNotificationsGroup>(
             groupConfig, localization, current, rig->Get<Albums::AlbumsStickerPackQueueStorage>(),
             rig->Get<Albums::AlbumsAutoPackGrantController>());
-        almost = std::make_unique<Albums::AlmostExpiredNotificationsGroup>(groupConfig, localization, current, config);
-        expired = std::make_unique<Albums::ExpiredNotificationsGroup>(groupConfig, localization, current, config);
+        almost = std::make_unique<Albums::AlmostExpiredNotificationsGroup>(groupConfig, localization, current,
+                                                                           config);
+        expired =
+            std::make_unique<Albums::ExpiredNotificationsGroup>(groupConfig, localization, current, config);
     }
 
     std::unique_ptr<AlbumsPacksRig> rig;
@@ -59,7 +61,8 @@ TEST_F(AlbumsNotificationsGroupsTest, NoAlbumSchedulesNothing) {
 
 TEST_F(AlbumsNotificationsGroupsTest, DaysLeftCountFromTheStartDaysMidnight) {
     rig->Get<Albums::AlbumGeneratorController>().GenerateRuntimeData(At(1, 18));
-    const Albums::AlbumRuntimeData album = rig->Get<Albums::AlbumsCurrentRuntimeDataController>().CurrentRuntimeData();
+    const Albums::AlbumRuntimeData album =
+        rig->Get<Albums::AlbumsCurrentRuntimeDataController>().CurrentRuntimeData();
     struct Case {
         app::DateTime at;
         double daysLeft;
@@ -68,18 +71,18 @@ TEST_F(AlbumsNotificationsGroupsTest, DaysLeftCountFromTheStartDaysMidnight) {
     };
     // A 7-day album from 1 March 18:00, which runs until 8 March 18:00.
     const Case cases[] = {
-        {At(1, 18), 6.25, false, false},
-        {At(6, 23, 59), 1.0 + 1.0 / 1440.0, false, false},
-        {At(7, 0), 1.0, true, false},
-        {At(7, 12), 0.5, true, false},
-        {At(8, 0), 0.0, false, true},
-        {At(8, 17), -17.0 / 24.0, false, true},
+        {At(1, 18), 6.25, false, false}, {At(6, 23, 59), 1.0 + 1.0 / 1440.0, false, false},
+        {At(7, 0), 1.0, true, false},    {At(7, 12), 0.5, true, false},
+        {At(8, 0), 0.0, false, true},    {At(8, 17), -17.0 / 24.0, false, true},
     };
     for (const Case& c : cases) {
-        const double daysLeft = Albums::AlbumDaysLeft::At(rig->Get<Albums::AlbumsConfigProvider>(), album, c.at);
+        const double daysLeft =
+            Albums::AlbumDaysLeft::At(rig->Get<Albums::AlbumsConfigProvider>(), album, c.at);
         EXPECT_NEAR(daysLeft, c.daysLeft, 1e-6) << app::DateTimeExtensions::ToSerializableString(c.at);
-        EXPECT_EQ(almost->IsCanBeScheduled(c.at), c.almostExpired) << app::DateTimeExtensions::ToSerializableString(c.at);
-        EXPECT_EQ(expired->IsCanBeScheduled(c.at), c.isExpired) << app::DateTimeExtensions::ToSerializableString(c.at);
+        EXPECT_EQ(almost->IsCanBeScheduled(c.at), c.almostExpired)
+            << app::DateTimeExtensions::ToSerializableString(c.at);
+        EXPECT_EQ(expired->IsCanBeScheduled(c.at), c.isExpired)
+            << app::DateTimeExtensions::ToSerializableString(c.at);
     }
 }
 

@@ -35,12 +35,15 @@ struct Committed {
 class AlbumsStickerPackProviderTest : public ::testing::Test {
 protected:
     void Start(std::vector<Albums::StickersPackGenData> packs, std::vector<int> counts = {2, 1, 1, 0, 0}) {
-        rig = std::make_unique<AlbumsPacksRig>(MakeConfig(2, 4), PacksContainer(std::move(packs), std::move(counts)));
+        rig = std::make_unique<AlbumsPacksRig>(MakeConfig(2, 4),
+                                               PacksContainer(std::move(packs), std::move(counts)));
         rig->Start();
         rig->Get<Albums::AlbumGeneratorController>().GenerateRuntimeData(rig->clock.now);
     }
     Albums::AlbumsStickerPackProvider& Provider() { return rig->Get<Albums::AlbumsStickerPackProvider>(); }
-    Albums::AlbumRuntimeData Album() { return rig->Get<Albums::AlbumsCurrentRuntimeDataController>().CurrentRuntimeData(); }
+    Albums::AlbumRuntimeData Album() {
+        return rig->Get<Albums::AlbumsCurrentRuntimeDataController>().CurrentRuntimeData();
+    }
 
     void TearDown() override {
         if (rig) {
@@ -56,8 +59,9 @@ TEST_F(AlbumsStickerPackProviderTest, OpeningCommitsStickersStarsAndTheQueueHead
     Provider().AddToQueue("p", "test", true);
     std::vector<Committed> commits;
     rig->store.onSave = [&] {
-        commits.push_back({rig->SavedQueue(), rig->SavedAlbum().UnlockedStickersCount(),
-                           Quenby::Currencies::CurrencySavesStorage::ReadSaved(rig->store, "Currency_album_stars", 0.0)});
+        commits.push_back(
+            {rig->SavedQueue(), rig->SavedAlbum().UnlockedStickersCount(),
+             Quenby::Currencies::CurrencySavesStorage::ReadSaved(rig->store, "Currency_album_stars", 0.0)});
     };
 
     const Albums::StickersIssueRewardsData rewards = Provider().OpenNextPack(Album(), "test");
@@ -71,8 +75,10 @@ TEST_F(AlbumsStickerPackProviderTest, OpeningCommitsStickersStarsAndTheQueueHead
     EXPECT_GE(duplicates, 2);
     ASSERT_FALSE(commits.empty());
     for (const Committed& commit : commits) {
-        const bool before = commit.queue == std::vector<std::string>{"p"} && commit.unlocked == 0 && commit.stars == 0.0;
-        const bool after = commit.queue.empty() && commit.unlocked == 6 - duplicates && commit.stars == duplicates;
+        const bool before =
+            commit.queue == std::vector<std::string>{"p"} && commit.unlocked == 0 && commit.stars == 0.0;
+        const bool after =
+            commit.queue.empty() && commit.unlocked == 6 - duplicates && commit.stars == duplicates;
         EXPECT_TRUE(before || after) << "a commit held the pack half opened";
     }
     EXPECT_TRUE(commits.back().queue.empty());
@@ -82,7 +88,8 @@ TEST_F(AlbumsStickerPackProviderTest, OpeningCommitsStickersStarsAndTheQueueHead
 
 TEST_F(AlbumsStickerPackProviderTest, HeadThatCannotResolveIsDroppedWithItsPityUntouchedAndTheNextOpens) {
     // Every sticker is rare: a common row has nothing to fall back to.
-    Start({MakePack("bad", {EStickerRarity::COMMON}, 1), MakePack("good", {EStickerRarity::RARE}, 1)}, {0, 0, 4, 0, 0});
+    Start({MakePack("bad", {EStickerRarity::COMMON}, 1), MakePack("good", {EStickerRarity::RARE}, 1)},
+          {0, 0, 4, 0, 0});
     Provider().AddToQueue("bad", "test", true);
     Provider().AddToQueue("good", "test", true);
     testing_support::LogCapture log;
@@ -132,7 +139,8 @@ TEST(AlbumsStickerPackProviderStartTest, StartDropsHeadsNoPackHasAndKeepsTheRest
 
     rig.Start();
 
-    EXPECT_EQ(rig.Get<Albums::AlbumsStickerPackProvider>().PackIds(), (std::vector<std::string>{"p", "also_gone"}));
+    EXPECT_EQ(rig.Get<Albums::AlbumsStickerPackProvider>().PackIds(),
+              (std::vector<std::string>{"p", "also_gone"}));
     EXPECT_EQ(rig.SavedQueue(), (std::vector<std::string>{"p", "also_gone"}));
 }
 

@@ -21,10 +21,12 @@ Candidate Pick(const std::string& id, EStickerRarity rarity, bool owned) {
 
 class AlbumsStickerPackRewardsIssueServiceTest : public ::testing::Test {
 protected:
-    void Start(std::vector<Albums::StickersPackGenData> packs, int setsCount = 2, std::vector<int> counts = {2, 1, 1, 0, 0}) {
+    void Start(std::vector<Albums::StickersPackGenData> packs, int setsCount = 2,
+               std::vector<int> counts = {2, 1, 1, 0, 0}) {
         Albums::AlbumConfigsContainer container = MakeContainer(setsCount, setsCount, std::move(counts));
         container.StickersPacksDataContainers().SetBalance(std::move(packs));
-        container.StickersDuplicatesConfig().SetBalance({{EStickerRarity::COMMON, 1}, {EStickerRarity::RARE, 5}});
+        container.StickersDuplicatesConfig().SetBalance(
+            {{EStickerRarity::COMMON, 1}, {EStickerRarity::RARE, 5}});
         rig = std::make_unique<AlbumsPacksRig>(MakeConfig(setsCount, 4), std::move(container));
         rig->Start();
         rig->Get<Albums::AlbumGeneratorController>().GenerateRuntimeData(rig->clock.now);
@@ -45,7 +47,9 @@ TEST_F(AlbumsStickerPackRewardsIssueServiceTest, DuplicatesAreOwnedStickersAndEv
     };
     const Case cases[] = {
         // Two copies of a new sticker: the last is new, the first is paid in stars.
-        {{Pick("a", EStickerRarity::COMMON, false), Pick("a", EStickerRarity::COMMON, false)}, {true, false}, {1, 0}},
+        {{Pick("a", EStickerRarity::COMMON, false), Pick("a", EStickerRarity::COMMON, false)},
+         {true, false},
+         {1, 0}},
         {{Pick("a", EStickerRarity::RARE, true)}, {true}, {5}},
         {{Pick("a", EStickerRarity::COMMON, false), Pick("b", EStickerRarity::RARE, false),
           Pick("a", EStickerRarity::COMMON, false), Pick("b", EStickerRarity::RARE, true)},
@@ -66,7 +70,8 @@ TEST_F(AlbumsStickerPackRewardsIssueServiceTest, DuplicatesAreOwnedStickersAndEv
     }
 }
 
-TEST_F(AlbumsStickerPackRewardsIssueServiceTest, IssueUnlocksPicksPaysDuplicatesByRarityAndReportsEachSticker) {
+TEST_F(AlbumsStickerPackRewardsIssueServiceTest,
+       IssueUnlocksPicksPaysDuplicatesByRarityAndReportsEachSticker) {
     // One set whose only common is owned: a common row picks it again as a duplicate.
     Start({MakePack("p", {EStickerRarity::COMMON}, 1)}, 1, {1, 0, 3, 0, 0});
     auto& current = rig->Get<Albums::AlbumsCurrentRuntimeDataController>();
@@ -98,18 +103,23 @@ TEST_F(AlbumsStickerPackRewardsIssueServiceTest, IssueUnlocksPicksPaysDuplicates
 TEST_F(AlbumsStickerPackRewardsIssueServiceTest, CheckRefusesPacksThatCannotOpenBeforeAnythingIsDrawn) {
     Albums::StickersPackGenData upsideDown = MakePack("upside_down", {EStickerRarity::COMMON}, 1);
     upsideDown.RollsAmountRange = {3, 1};
-    Albums::StickersPackGenData amountUpsideDown = MakePack("amount_upside_down", {EStickerRarity::COMMON}, 1);
+    Albums::StickersPackGenData amountUpsideDown =
+        MakePack("amount_upside_down", {EStickerRarity::COMMON}, 1);
     amountUpsideDown.Rewards[0].Amount = {2, 0};
     Start({MakePack("ok", {EStickerRarity::EPIC}, 1), upsideDown, amountUpsideDown,
            MakePack("no_common", {EStickerRarity::COMMON}, 1)},
           2, {0, 2, 2, 0, 0});
-    const Albums::AlbumRuntimeData album = rig->Get<Albums::AlbumsCurrentRuntimeDataController>().CurrentRuntimeData();
+    const Albums::AlbumRuntimeData album =
+        rig->Get<Albums::AlbumsCurrentRuntimeDataController>().CurrentRuntimeData();
     struct Case {
         const char* pack;
         bool can;
     };
     // An unknown id rolls the last configured pack.
-    const Case cases[] = {{"ok", true}, {"upside_down", false}, {"amount_upside_down", false}, {"no_common", false},
+    const Case cases[] = {{"ok", true},
+                          {"upside_down", false},
+                          {"amount_upside_down", false},
+                          {"no_common", false},
                           {"unknown", false}};
     for (const Case& c : cases) {
         std::string error;
@@ -119,17 +129,21 @@ TEST_F(AlbumsStickerPackRewardsIssueServiceTest, CheckRefusesPacksThatCannotOpen
 }
 
 TEST_F(AlbumsStickerPackRewardsIssueServiceTest, PityIdsNameThePackTheRowIndexAndTheRarity) {
-    Albums::StickersPackGenData pack = MakePack("P", {EStickerRarity::COMMON, EStickerRarity::COMMON, EStickerRarity::RARE}, 2);
+    Albums::StickersPackGenData pack =
+        MakePack("P", {EStickerRarity::COMMON, EStickerRarity::COMMON, EStickerRarity::RARE}, 2);
     for (auto& row : pack.Rewards) {
         row.Gacha.PityTimer = 5;
     }
     Start({pack});
-    EXPECT_EQ(Albums::AlbumsStickerPackRewardsGenerator::PityItemId("P", 0, EStickerRarity::COMMON), "P_0_COMMON");
-    EXPECT_EQ(Albums::AlbumsStickerPackRewardsGenerator::PityItemId("P", 1, EStickerRarity::COMMON), "P_1_COMMON");
-    EXPECT_EQ(Albums::AlbumsStickerPackRewardsGenerator::PityItemId("P", 2, EStickerRarity::RARE), "P_2_RARE");
+    EXPECT_EQ(Albums::AlbumsStickerPackRewardsGenerator::PityItemId("P", 0, EStickerRarity::COMMON),
+              "P_0_COMMON");
+    EXPECT_EQ(Albums::AlbumsStickerPackRewardsGenerator::PityItemId("P", 1, EStickerRarity::COMMON),
+              "P_1_COMMON");
+    EXPECT_EQ(Albums::AlbumsStickerPackRewardsGenerator::PityItemId("P", 2, EStickerRarity::RARE),
+              "P_2_RARE");
 
-    (void)Issue().RollStickerPackRewards(rig->Get<Albums::AlbumsCurrentRuntimeDataController>().CurrentRuntimeData(),
-                                         "P");
+    (void)Issue().RollStickerPackRewards(
+        rig->Get<Albums::AlbumsCurrentRuntimeDataController>().CurrentRuntimeData(), "P");
 
     // The pool is the pack id, with one counter per row id.
     const std::string saved = rig->store.GetString("pity_timer.state.P");

@@ -24,8 +24,8 @@ Albums::AlbumRuntimeData AlbumOf(std::vector<Sticker> stickers) {
     }
     std::vector<Albums::StickersSetRuntimeData> sets;
     sets.emplace_back("s", "1", std::move(records));
-    return Albums::AlbumRuntimeData("album_1", 1, app::DateTime::FromParts(2025, 3, 1), std::move(sets), {}, "", false,
-                                    false, false);
+    return Albums::AlbumRuntimeData("album_1", 1, app::DateTime::FromParts(2025, 3, 1), std::move(sets), {},
+                                    "", false, false, false);
 }
 
 class AlbumsStickerRuntimeDataResolverTest : public ::testing::Test {
@@ -36,11 +36,12 @@ protected:
 
 TEST_F(AlbumsStickerRuntimeDataResolverTest, RarityOrderRunsFromTheRowDownToNone) {
     EXPECT_EQ(Albums::AlbumsStickerRuntimeDataResolver::RarityOrder(EStickerRarity::RARE),
-              (std::vector<EStickerRarity>{EStickerRarity::RARE, EStickerRarity::UNCOMMON, EStickerRarity::COMMON,
-                                           EStickerRarity::NONE}));
+              (std::vector<EStickerRarity>{EStickerRarity::RARE, EStickerRarity::UNCOMMON,
+                                           EStickerRarity::COMMON, EStickerRarity::NONE}));
     EXPECT_EQ(Albums::AlbumsStickerRuntimeDataResolver::RarityOrder(EStickerRarity::NONE),
               (std::vector<EStickerRarity>{EStickerRarity::NONE}));
-    EXPECT_TRUE(Albums::AlbumsStickerRuntimeDataResolver::RarityOrder(static_cast<EStickerRarity>(9)).empty());
+    EXPECT_TRUE(
+        Albums::AlbumsStickerRuntimeDataResolver::RarityOrder(static_cast<EStickerRarity>(9)).empty());
 }
 
 TEST_F(AlbumsStickerRuntimeDataResolverTest, RowFallsBackToTheHighestLowerRarityTheAlbumHas) {
@@ -53,23 +54,41 @@ TEST_F(AlbumsStickerRuntimeDataResolverTest, RowFallsBackToTheHighestLowerRarity
     };
     const Case cases[] = {
         // An epic row in an album without epics: rare, else uncommon, else common.
-        {{{EStickerRarity::COMMON, false}, {EStickerRarity::RARE, false}}, EStickerRarity::EPIC, false,
-         EStickerRarity::RARE, false},
-        {{{EStickerRarity::COMMON, false}, {EStickerRarity::UNCOMMON, false}}, EStickerRarity::EPIC, false,
-         EStickerRarity::UNCOMMON, false},
+        {{{EStickerRarity::COMMON, false}, {EStickerRarity::RARE, false}},
+         EStickerRarity::EPIC,
+         false,
+         EStickerRarity::RARE,
+         false},
+        {{{EStickerRarity::COMMON, false}, {EStickerRarity::UNCOMMON, false}},
+         EStickerRarity::EPIC,
+         false,
+         EStickerRarity::UNCOMMON,
+         false},
         {{{EStickerRarity::COMMON, false}}, EStickerRarity::EPIC, false, EStickerRarity::COMMON, false},
         // Guaranteed new with every epic owned: a new rare before an owned epic.
-        {{{EStickerRarity::EPIC, true}, {EStickerRarity::RARE, false}}, EStickerRarity::EPIC, true,
-         EStickerRarity::RARE, false},
+        {{{EStickerRarity::EPIC, true}, {EStickerRarity::RARE, false}},
+         EStickerRarity::EPIC,
+         true,
+         EStickerRarity::RARE,
+         false},
         // ...and the owned epic only when nothing of epic or lower is new.
-        {{{EStickerRarity::EPIC, true}, {EStickerRarity::COMMON, true}}, EStickerRarity::EPIC, true,
-         EStickerRarity::EPIC, true},
+        {{{EStickerRarity::EPIC, true}, {EStickerRarity::COMMON, true}},
+         EStickerRarity::EPIC,
+         true,
+         EStickerRarity::EPIC,
+         true},
         // Every common owned: a guaranteed-new common row gives an owned common.
-        {{{EStickerRarity::COMMON, true}, {EStickerRarity::COMMON, true}}, EStickerRarity::COMMON, true,
-         EStickerRarity::COMMON, true},
+        {{{EStickerRarity::COMMON, true}, {EStickerRarity::COMMON, true}},
+         EStickerRarity::COMMON,
+         true,
+         EStickerRarity::COMMON,
+         true},
         // Without the guarantee an owned sticker of the row's rarity comes before a new lower one.
-        {{{EStickerRarity::RARE, true}, {EStickerRarity::COMMON, false}}, EStickerRarity::RARE, false,
-         EStickerRarity::RARE, true},
+        {{{EStickerRarity::RARE, true}, {EStickerRarity::COMMON, false}},
+         EStickerRarity::RARE,
+         false,
+         EStickerRarity::RARE,
+         true},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -95,15 +114,17 @@ TEST_F(AlbumsStickerRuntimeDataResolverTest, RowWithNothingAtOrBelowItsRarityFai
 
 TEST_F(AlbumsStickerRuntimeDataResolverTest, EverySetWithAMatchIsPickedAndOnlyMatchesAre) {
     std::vector<Albums::StickersSetRuntimeData> sets;
-    sets.emplace_back("a", "1",
-                      std::vector<Albums::StickerRuntimeData>{{"a", "a_0", EStickerRarity::COMMON, false, false},
-                                                              {"a", "a_1", EStickerRarity::RARE, false, false}});
-    sets.emplace_back("b", "2",
-                      std::vector<Albums::StickerRuntimeData>{{"b", "b_0", EStickerRarity::COMMON, false, false}});
-    sets.emplace_back("c", "3",
-                      std::vector<Albums::StickerRuntimeData>{{"c", "c_0", EStickerRarity::COMMON, true, false}});
-    const Albums::AlbumRuntimeData album("album_1", 1, app::DateTime::FromParts(2025, 3, 1), std::move(sets), {}, "",
-                                         false, false, false);
+    sets.emplace_back(
+        "a", "1",
+        std::vector<Albums::StickerRuntimeData>{{"a", "a_0", EStickerRarity::COMMON, false, false},
+                                                {"a", "a_1", EStickerRarity::RARE, false, false}});
+    sets.emplace_back(
+        "b", "2",
+        std::vector<Albums::StickerRuntimeData>{{"b", "b_0", EStickerRarity::COMMON, false, false}});
+    sets.emplace_back(
+        "c", "3", std::vector<Albums::StickerRuntimeData>{{"c", "c_0", EStickerRarity::COMMON, true, false}});
+    const Albums::AlbumRuntimeData album("album_1", 1, app::DateTime::FromParts(2025, 3, 1), std::move(sets),
+                                         {}, "", false, false, false);
     std::set<std::string> picked;
 
     for (int i = 0; i < 60; ++i) {

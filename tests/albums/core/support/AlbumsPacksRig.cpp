@@ -15,8 +15,8 @@
 
 namespace albums_testing {
 
-Albums::StickersPackGenData MakePack(std::string id, std::vector<Albums::EStickerRarity> rows, int rolls, int amount,
-                                     bool garantyNew) {
+Albums::StickersPackGenData MakePack(std::string id, std::vector<Albums::EStickerRarity> rows, int rolls,
+                                     int amount, bool garantyNew) {
     Albums::StickersPackGenData pack;
     pack.Id = std::move(id);
     pack.StyleId = "style";
@@ -42,8 +42,8 @@ platform::Task<void> RecordingPopups::ShowAlbumExpiredAsync(Albums::AlbumRuntime
     co_return;
 }
 
-platform::Task<void> RecordingPopups::ShowStickersSetRewards(std::string setId,
-                                                             std::vector<project::Rewards::RewardEntityData>) {
+platform::Task<void> RecordingPopups::ShowStickersSetRewards(
+    std::string setId, std::vector<project::Rewards::RewardEntityData>) {
     shown.push_back("set " + setId);
     savedAtShow.push_back(_store.GetString(Albums::AlbumsPrefsProvider::PrefsKeys::runtime));
     co_return;
@@ -54,11 +54,19 @@ AlbumsPacksRig::AlbumsPacksRig(Albums::AlbumsConfig config, Albums::AlbumConfigs
       _configsContainer(std::move(container)),
       _container(std::make_unique<platform::di::Container>()) {}
 
-AlbumsPacksRig::~AlbumsPacksRig() { _container->Dispose(); }
+AlbumsPacksRig::AlbumsPacksRig(Albums::AlbumsConfig config, Albums::AlbumConfigsContainer container,
+                               platform::ISettingsStore& settings)
+    : AlbumsPacksRig(std::move(config), std::move(container)) {
+    _settings = &settings;
+}
+
+AlbumsPacksRig::~AlbumsPacksRig() {
+    _container->Dispose();
+}
 
 platform::di::Container& AlbumsPacksRig::Start() {
     auto& c = *_container;
-    c.Bind<platform::ISettingsStore>().FromInstance(store);
+    c.Bind<platform::ISettingsStore>().FromInstance(_settings != nullptr ? *_settings : store);
     c.Bind<platform::Clock>().FromInstance(analytics.clock);
     c.Bind<Dravik::AppInfo::IDateTimeProvider>().FromInstance(clock);
     c.Bind<brevok::Gameplays::ILevelProvider>().FromInstance(level);

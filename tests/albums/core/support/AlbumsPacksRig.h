@@ -21,8 +21,8 @@ namespace albums_testing {
 
 // A pack of one row per rarity given, each row weight 1, no pity, amount [amount, amount]; rolls
 // [rolls, rolls].
-[[nodiscard]] Albums::StickersPackGenData MakePack(std::string id, std::vector<Albums::EStickerRarity> rows, int rolls,
-                                                   int amount = 1, bool garantyNew = false);
+[[nodiscard]] Albums::StickersPackGenData MakePack(std::string id, std::vector<Albums::EStickerRarity> rows,
+                                                   int rolls, int amount = 1, bool garantyNew = false);
 
 // Records each popup with the saved album at that moment.
 class RecordingPopups final : public Albums::IAlbumsPopupController {
@@ -30,8 +30,8 @@ public:
     explicit RecordingPopups(const platform::ISettingsStore& store) : _store(store) {}
     platform::Task<void> ShowAlbumGenerated(Albums::AlbumRuntimeData album) override;
     platform::Task<void> ShowAlbumExpiredAsync(Albums::AlbumRuntimeData album) override;
-    platform::Task<void> ShowStickersSetRewards(std::string setId,
-                                                std::vector<project::Rewards::RewardEntityData> rewards) override;
+    platform::Task<void> ShowStickersSetRewards(
+        std::string setId, std::vector<project::Rewards::RewardEntityData> rewards) override;
 
     // "generated 1", "expired 1", "set set_0".
     std::vector<std::string> shown;
@@ -46,6 +46,9 @@ private:
 class AlbumsPacksRig {
 public:
     AlbumsPacksRig(Albums::AlbumsConfig config, Albums::AlbumConfigsContainer container);
+    // The same over another settings store (a SQLite one for the benchmarks); store then stays unused.
+    AlbumsPacksRig(Albums::AlbumsConfig config, Albums::AlbumConfigsContainer container,
+                   platform::ISettingsStore& settings);
     ~AlbumsPacksRig();
     AlbumsPacksRig(const AlbumsPacksRig&) = delete;
     AlbumsPacksRig& operator=(const AlbumsPacksRig&) = delete;
@@ -73,6 +76,7 @@ public:
 private:
     Albums::AlbumsConfig _config;
     Albums::AlbumConfigsContainer _configsContainer;
+    platform::ISettingsStore* _settings = nullptr;
     std::unique_ptr<platform::di::Container> _container;
 };
 

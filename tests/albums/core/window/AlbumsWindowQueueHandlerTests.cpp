@@ -67,7 +67,8 @@ TEST(AlbumsWindowQueueHandlerTest, TurnsGenerateTheFirstAlbumThenGrantThenExpire
     EXPECT_EQ(handler.GetWindowAction(current.CurrentRuntimeData(), rig->clock.now), Action::ALBUM_EXPIRED);
     EXPECT_TRUE(Turn(*rig));
     EXPECT_EQ(rig->popups.shown, (std::vector<std::string>{"generated 1", "expired 1", "generated 2"}));
-    EXPECT_NE(rig->popups.savedAtShow[1].find("\"IsExpired\":true"), std::string::npos) << rig->popups.savedAtShow[1];
+    EXPECT_NE(rig->popups.savedAtShow[1].find("\"IsExpired\":true"), std::string::npos)
+        << rig->popups.savedAtShow[1];
     EXPECT_EQ(current.CurrentRuntimeData().Number, 2);
     // A new album empties the queue before its own start pack.
     EXPECT_EQ(rig->SavedQueue(), (std::vector<std::string>{"start"}));
@@ -83,8 +84,9 @@ TEST(AlbumsWindowQueueHandlerTest, AlbumSavedAsExpiredGoesStraightToTheNextWitho
     // As an app closed during the expiry popup leaves it.
     current.SetExpiredState(true, true);
 
-    EXPECT_EQ(rig->Get<Albums::AlbumsWindowQueueHandler>().GetWindowAction(current.CurrentRuntimeData(), At(1, 11)),
-              Action::GENERATE_NEXT_ALBUM);
+    EXPECT_EQ(
+        rig->Get<Albums::AlbumsWindowQueueHandler>().GetWindowAction(current.CurrentRuntimeData(), At(1, 11)),
+        Action::GENERATE_NEXT_ALBUM);
     EXPECT_TRUE(Turn(*rig));
 
     EXPECT_EQ(rig->popups.shown, (std::vector<std::string>{"generated 1", "generated 2"}));

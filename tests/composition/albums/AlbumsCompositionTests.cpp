@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "albums/core/data/AlbumsCurrentRuntimeDataController.h"
+#include "albums/core/generation/AlbumGeneratorController.h"
+#include "albums/core/packs/AlbumsStickerPackProvider.h"
+#include "app/info/IDateTimeProvider.h"
+#include "composition/support/HeadlessComposedApp.h"
+#include "economy/rewards/RewardsCollector.h"
+#include "menu/shell/IOrderedShowWindow.h"
+#include "offers/trackers/IOffersAlbumsProvider.h"
+
+namespace project {
+namespace {
+
+namespace Albums = brevok::App::Albums;
+
+TEST(AlbumsCompositionTest, StickerPackRewardsQueueOnePackPerUnitInTheAlbumsQueue) {
+    testing_support::HeadlessComposedApp game;
+    platform::di::Container& container = game.Start();
+    auto& packs = container.Resolve<Albums::AlbumsStickerPackProvider>();
+    const int before = packs.Count();
+
+    project::Rewards::RewardEntityData reward;
+    reward.RewardType = project::Rewards::ERewardType::STICKERS_PACK;
+    reward.RewardId = "albums_daily";
+    reward.RewardAmount = 2;
+    ASSERT_TRUE(container.Resolve<project::Rewards::RewardsCollector>().CollectReward(reward, "test", "test", 0, "test"));
+
+    EXPECT_EQ(packs.Count(), before + 2);
+    EXPECT_EQ(&container.Resolve<project::Rewards::IStickerPackQueue>(),
+              static_cast<project::Rewards::IStickerPackQueue*>(&packs));
+}
+
+TEST(AlbumsCompositionTest, OffersFollowTheCurrentAlbumAndItsEnd) {
+    testing_support::HeadlessComposedApp game;
+    platform::di::Container& container = game.Start();
+    auto& offers = container.Resolve<brevok::OfferSystem::IOffersAlbumsProvider>();
+    int updates = 0;
+    bool newAlbum = false;
+    offers.DataUpdated.Subscribe([&](bool isNew) {
+        ++updates;
+        newAlbum = isNew;
+    });
+    app::DateTime end;
+    EXPECT_FALSE(offers.TryGetActiveEndTime(end));
+
+    const app::DateTime now = container.Resolve<Dravik::AppInfo::IDateTimeProvider>().Now();
+    container.Resolve<Albums::AlbumGeneratorController>().GenerateRuntimeData(now);
+
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(newAlbum);
+    EXPECT_TRUE(offers.TryGetActiveEndTime(end));
+    EXPECT_GT(end, now);
+}
+
+TEST(AlbumsCompositionTest, TheAlbumsTakeTheirTurnInTheMenuWindowsQueue) {
+    testing_support::HeadlessComposedApp game;
+    platform::di::Container& container = game.Start();
+    int albums = 0;
+    for (brevok::Menu::IOrderedShowWindow* window : container.ResolveAll<brevok::Menu::IOrderedShowWindow>()) {
+        albums += window->WindowOrderId() == "albums" ? 1 : 0;
+    }
+    EXPECT_EQ(albums, 1);
+}
+
+}  // namespace
+}  // namespace project
