@@ -61,12 +61,13 @@ struct AlbumsScreenBench : testing_support::HeadlessUi {
         for (int set = 0; set <= Sets; ++set) {
             project::Rewards::RewardDataList list;
             for (int r = 0; r < 3; ++r) {
-                list.push_back(std::make_shared<project::Rewards::CurrencyRewardData>(r == 1 ? "Hard" : "Soft",
-                                                                                     10 * (set + 1) + r));
+                list.push_back(std::make_shared<project::Rewards::CurrencyRewardData>(
+                    r == 1 ? "Hard" : "Soft", 10 * (set + 1) + r));
             }
             rewards.push_back(std::move(list));
             rows.push_back(Make<UI::UIAlbumRewardsWidget>("ui/albums/rewards_row"));
-            referenceRows.push_back(_ui.Instantiate("ui/albums/rewards_row", _canvas.GetGameObject(), &c)->Find("grid"));
+            referenceRows.push_back(
+                _ui.Instantiate("ui/albums/rewards_row", _canvas.GetGameObject(), &c)->Find("grid"));
         }
         referenceItems.resize(rows.size());
     }
@@ -95,8 +96,8 @@ struct AlbumsScreenBench : testing_support::HeadlessUi {
             const std::vector<project::Rewards::RewardEntityData> parsed = entities->ParseRewards(rewards[i]);
             const int count = static_cast<int>(parsed.size());
             for (int r = 0; r < count; ++r) {
-                platform::GameObject* item =
-                    _ui.Instantiate("ui/albums/reward_item", *referenceRows[i], &inventory.economy.Container());
+                platform::GameObject* item = _ui.Instantiate("ui/albums/reward_item", *referenceRows[i],
+                                                             &inventory.economy.Container());
                 item->GetComponent<UI::UIAlbumRewardItem>()->SetData(
                     parsed[static_cast<std::size_t>(r)], UI::UIAlbumRewardsWidget::IsGrandPrize(r, count),
                     icons.GetRewardIconSprite(parsed[static_cast<std::size_t>(r)]));
@@ -155,6 +156,8 @@ void BM_AlbumsScreenRefreshOurs(benchmark::State& state) {
     AlbumsScreenBench bench;
     RunRefreshes(state, bench, [&] { bench.OursRefresh(); });
 }
-BENCHMARK(BM_AlbumsScreenRefreshOurs)->Name("Albums/ScreenRewardsRefresh/20/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AlbumsScreenRefreshOurs)
+    ->Name("Albums/ScreenRewardsRefresh/20/ours")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

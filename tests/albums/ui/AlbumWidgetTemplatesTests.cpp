@@ -12,9 +12,10 @@ TEST_F(AlbumWidgetTemplatesTest, TheShippedTemplatesBuildWithoutAWarning) {
     Build();
     testing_support::LogCapture log;
 
-    for (const char* key : {"ui/albums/sticker_card_slot", "ui/albums/sticker_preview_popup", "ui/albums/stars_store_popup",
-                            "ui/albums/pack_collect_popup", "ui/albums/open_packs_button", "ui/albums/progress_bar",
-                            "ui/albums/rewards_row", "ui/albums/reward_item", "ui/albums/skin_reward_item"}) {
+    for (const char* key :
+         {"ui/albums/sticker_card_slot", "ui/albums/sticker_preview_popup", "ui/albums/stars_store_popup",
+          "ui/albums/pack_collect_popup", "ui/albums/open_packs_button", "ui/albums/progress_bar",
+          "ui/albums/rewards_row", "ui/albums/reward_item", "ui/albums/skin_reward_item"}) {
         EXPECT_NE(_ui.Instantiate(key, _canvas.GetGameObject(), &Container()), nullptr) << key;
     }
     Frame(2);

@@ -23,10 +23,12 @@ platform::Task<void> StickerPackCollectController::ShowAsync(std::string packId,
             target = {_ui.ScreenSize().x * 0.5f, 0.0f};
         }
     }
-    auto* popup = _popups.SpawnPopup<UI::UIStickerPackCollectPopup>(UI::UIStickerPackCollectPopup::POPUP_NAME, false);
+    auto* popup =
+        _popups.SpawnPopup<UI::UIStickerPackCollectPopup>(UI::UIStickerPackCollectPopup::POPUP_NAME, false);
     if (popup == nullptr) {
-        platform::Log::Error("StickerPackCollectController", "ShowAsync",
-                             "no " + std::string(UI::UIStickerPackCollectPopup::POPUP_NAME) + " for pack " + packId);
+        platform::Log::Error(
+            "StickerPackCollectController", "ShowAsync",
+            "no " + std::string(UI::UIStickerPackCollectPopup::POPUP_NAME) + " for pack " + packId);
         co_return;
     }
     co_await popup->ShowAsync(style.IconSprite(), amount, spawnWorldPosition, target);

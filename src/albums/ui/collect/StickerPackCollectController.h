@@ -29,8 +29,8 @@ public:
     static constexpr std::string_view CollectSound = "album_new_card";
 
     using Interfaces = platform::di::Interfaces<project::Rewards::IStickerPackCollectFx>;
-    using Inject = platform::di::Inject<brevok::Menu::IGamePopupDiSpawnService&, AlbumStickersPackStyleProvider&,
-                                        platform::UiSystem&>;
+    using Inject = platform::di::Inject<brevok::Menu::IGamePopupDiSpawnService&,
+                                        AlbumStickersPackStyleProvider&, platform::UiSystem&>;
     StickerPackCollectController(brevok::Menu::IGamePopupDiSpawnService& popups,
                                  AlbumStickersPackStyleProvider& styles, platform::UiSystem& ui)
         : _popups(popups), _styles(styles), _ui(ui) {}

@@ -27,7 +27,10 @@ class RewardsFactory final {
 public:
     RewardsFactory(platform::GameObject& contentGrid, std::string templateKey, platform::UiSystem& ui,
                    platform::di::Container* instantiator)
-        : _contentGrid(&contentGrid), _template(std::move(templateKey)), _ui(ui), _instantiator(instantiator) {}
+        : _contentGrid(&contentGrid),
+          _template(std::move(templateKey)),
+          _ui(ui),
+          _instantiator(instantiator) {}
     RewardsFactory(const RewardsFactory&) = delete;
     RewardsFactory& operator=(const RewardsFactory&) = delete;
 

@@ -75,7 +75,8 @@ void UIAlbumRewardsWidget::Clear() {
     }
 }
 
-void UIAlbumRewardsWidget::SetData(std::span<const project::Rewards::RewardDataPtr> rewards, bool isCollected) {
+void UIAlbumRewardsWidget::SetData(std::span<const project::Rewards::RewardDataPtr> rewards,
+                                   bool isCollected) {
     CreateFactories();
     // Released, not yet put away: the items handed out again stay on, the others go at the end.
     if (_rewardItemsFactory.has_value()) {
@@ -102,7 +103,8 @@ void UIAlbumRewardsWidget::SetData(std::span<const project::Rewards::RewardDataP
         const project::Rewards::RewardEntityData& reward = _converted[static_cast<std::size_t>(i)];
         const bool isGrandPrize = IsGrandPrize(i, count);
         if (reward.RewardType == project::Rewards::ERewardType::SKIN_FRAGMENTS) {
-            UIAlbumSkinRewardItem* item = _skinRewardItemsFactory ? _skinRewardItemsFactory->Spawn() : nullptr;
+            UIAlbumSkinRewardItem* item =
+                _skinRewardItemsFactory ? _skinRewardItemsFactory->Spawn() : nullptr;
             if (item != nullptr) {
                 item->GetGameObject().SetSiblingIndex(i);
                 SetupSkinItem(*item, reward, isGrandPrize);
@@ -118,8 +120,9 @@ void UIAlbumRewardsWidget::SetData(std::span<const project::Rewards::RewardDataP
             // The same reward in the same place: nothing to redraw.
             continue;
         }
-        const std::string icon =
-            _rewardsIconsProvider != nullptr ? _rewardsIconsProvider->GetRewardIconSprite(reward) : std::string();
+        const std::string icon = _rewardsIconsProvider != nullptr
+                                     ? _rewardsIconsProvider->GetRewardIconSprite(reward)
+                                     : std::string();
         item->SetData(reward, isGrandPrize, icon);
     }
     if (_rewardItemsFactory.has_value()) {
@@ -131,7 +134,8 @@ void UIAlbumRewardsWidget::SetData(std::span<const project::Rewards::RewardDataP
     SetCollectedLook(isCollected);
 }
 
-void UIAlbumRewardsWidget::SetupSkinItem(UIAlbumSkinRewardItem& item, const project::Rewards::RewardEntityData& reward,
+void UIAlbumRewardsWidget::SetupSkinItem(UIAlbumSkinRewardItem& item,
+                                         const project::Rewards::RewardEntityData& reward,
                                          bool isGrandPrize) {
     Inventory::SkinData display;
     bool isUnlocked = false;

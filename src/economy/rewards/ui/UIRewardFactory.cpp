@@ -4,8 +4,8 @@
 #include <string>
 
 #include "economy/currencies/CurrencyHelper.h"
-#include "economy/rewards/ui/BaseUIRewardEntity.h"
 #include "economy/rewards/RewardSeams.h"
+#include "economy/rewards/ui/BaseUIRewardEntity.h"
 #include "economy/rewards/ui/IRewardFxPlayer.h"
 #include "economy/rewards/ui/RewardsIconsProvider.h"
 #include "economy/rewards/ui/UICommonRewardEntity.h"

@@ -29,7 +29,8 @@ protected:
     }
     UIStickerPackCollectPopup* Popup() const {
         for (int i = _canvas.GetGameObject().ChildCount() - 1; i >= 0; --i) {
-            if (auto* popup = _canvas.GetGameObject().GetChild(i)->GetComponent<UIStickerPackCollectPopup>()) {
+            if (auto* popup =
+                    _canvas.GetGameObject().GetChild(i)->GetComponent<UIStickerPackCollectPopup>()) {
                 return popup;
             }
         }
@@ -87,7 +88,8 @@ TEST_F(StickerPackCollectControllerTest, TheRewardsFlightOfAnEarnedPackIsThisFli
 
     EXPECT_EQ(popups.spawned, (std::vector<std::string>{"UIStickerPackCollectPopup"}));
     ASSERT_NE(Popup(), nullptr);
-    EXPECT_EQ(Popup()->GetGameObject().Find("pack/counter")->GetComponent<platform::Text>()->DisplayedText(), "x2");
+    EXPECT_EQ(Popup()->GetGameObject().Find("pack/counter")->GetComponent<platform::Text>()->DisplayedText(),
+              "x2");
     Frame(150);
 }
 

@@ -30,7 +30,9 @@ protected:
     UIStickerPreviewPopup* Spawn() {
         return popups.SpawnPopup<UIStickerPreviewPopup>(UIStickerPreviewPopup::POPUP_NAME, true);
     }
-    const brevok::App::Albums::StickerConfig& Config() const { return config.StickersSets()[0].StickerConfigs()[1]; }
+    const brevok::App::Albums::StickerConfig& Config() const {
+        return config.StickersSets()[0].StickerConfigs()[1];
+    }
 };
 
 TEST_F(UIStickerPreviewPopupTest, ANewStickerPlaysItsSoundAndEffectsAViewedOneNeither) {
@@ -45,13 +47,18 @@ TEST_F(UIStickerPreviewPopupTest, ANewStickerPlaysItsSoundAndEffectsAViewedOneNe
         UIStickerPreviewPopup* popup = Spawn();
         ASSERT_NE(popup, nullptr);
 
-        platform::Task<void> shown = popup->Show(Config(), {"set_0", "set_0_1", EStickerRarity::RARE, true, c.viewed});
+        platform::Task<void> shown =
+            popup->Show(Config(), {"set_0", "set_0_1", EStickerRarity::RARE, true, c.viewed});
         Frame(30);
 
         EXPECT_EQ(sounds.played, c.sounds) << c.viewed;
         EXPECT_EQ(popup->AreNewStickerEffectsShown(), c.effects) << c.viewed;
         EXPECT_EQ(popup->StickerCard()->NewBadge()->IsVisible(), c.badge) << c.viewed;
-        EXPECT_EQ(popup->StickerCard()->GetGameObject().Find("info/icon")->GetComponent<platform::Image>()->SpriteName(),
+        EXPECT_EQ(popup->StickerCard()
+                      ->GetGameObject()
+                      .Find("info/icon")
+                      ->GetComponent<platform::Image>()
+                      ->SpriteName(),
                   Config().IconSprite());
         EXPECT_FALSE(shown.IsCompleted()) << "open until it starts hiding";
 
@@ -65,7 +72,8 @@ TEST_F(UIStickerPreviewPopupTest, ANewStickerPlaysItsSoundAndEffectsAViewedOneNe
 TEST_F(UIStickerPreviewPopupTest, DisablingThePopupWhileShownEndsTheWaitAsCancelled) {
     UIStickerPreviewPopup* popup = Spawn();
     ASSERT_NE(popup, nullptr);
-    platform::Task<void> shown = popup->Show(Config(), {"set_0", "set_0_1", EStickerRarity::COMMON, true, true});
+    platform::Task<void> shown =
+        popup->Show(Config(), {"set_0", "set_0_1", EStickerRarity::COMMON, true, true});
     Frame(30);
 
     popup->GetGameObject().SetActive(false);

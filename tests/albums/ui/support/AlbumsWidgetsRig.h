@@ -82,7 +82,8 @@ public:
 [[nodiscard]] Albums::AlbumsConfig MakeAlbumsConfig(int setsCount, int stickersPerSet);
 // An album of setsCount sets of stickersPerSet stickers (rarity COMMON), the first unlocked ones
 // given per set.
-[[nodiscard]] Albums::AlbumRuntimeData MakeAlbum(int setsCount, int stickersPerSet, std::vector<int> unlocked = {});
+[[nodiscard]] Albums::AlbumRuntimeData MakeAlbum(int setsCount, int stickersPerSet,
+                                                 std::vector<int> unlocked = {});
 
 class AlbumsWidgetsRig : public ::testing::Test, protected testing_support::HeadlessUi {
 protected:

@@ -60,10 +60,12 @@ TEST_F(UIAlbumRewardsWidgetTest, OnlyTheMiddleOfAnOddCountOfConvertedRewardsIsTh
         {"one", {Currency("Soft", 10)}, {true}},
         {"two", {Currency("Soft", 10), Currency("Hard", 2)}, {false, false}},
         {"three", {Currency("Soft", 10), Currency("Hard", 2), Currency("Soft", 30)}, {false, true, false}},
-        {"four", {Currency("Soft", 1), Currency("Hard", 2), Currency("Soft", 3), Currency("Hard", 4)},
+        {"four",
+         {Currency("Soft", 1), Currency("Hard", 2), Currency("Soft", 3), Currency("Hard", 4)},
          {false, false, false, false}},
         {"three with one that does not convert: two remain, none marked",
-         {Currency("Soft", 10), Currency("NoSuchCurrency", 5), Currency("Hard", 2)}, {false, false}},
+         {Currency("Soft", 10), Currency("NoSuchCurrency", 5), Currency("Hard", 2)},
+         {false, false}},
         {"four with one that does not convert: the second of three",
          {Currency("Soft", 10), Currency("NoSuchCurrency", 5), Currency("Hard", 2), Currency("Soft", 7)},
          {false, true, false}},
@@ -88,7 +90,8 @@ TEST_F(UIAlbumRewardsWidgetTest, ItemsShowIconsAndAmountsInOrderAndRebuildsReuse
     platform::Text* amount1 = first[1]->GetGameObject().Find("amount")->GetComponent<platform::Text>();
     EXPECT_EQ(amount0->DisplayedText(), "120");
     EXPECT_FALSE(amount1->IsEnabled()) << "an amount of 0 is not shown";
-    EXPECT_FALSE(first[0]->GetGameObject().Find("icon")->GetComponent<platform::Image>()->SpriteName().empty());
+    EXPECT_FALSE(
+        first[0]->GetGameObject().Find("icon")->GetComponent<platform::Image>()->SpriteName().empty());
 
     _row->Clear();
     EXPECT_FALSE(first[0]->GetGameObject().ActiveSelf());
