@@ -1,4 +1,5 @@
-// The menu's UI kit in the composed game: the bottom bar's tabs are found on screen, the library's
+// The menu's UI kit in the composed game: the bottom bar's tabs are found on screen (also from a
+// service, with a tab's world position and its awaited punch), the library's
 // own tutorial starter is bound and answers at once, a tap on the level badge shows its tooltip and
 // the next tap anywhere hides it, Space on a keyboard presses play with the button's feedback, and
 // the skip-currency intro brings its token and text in by its orchestration list.
