@@ -9,16 +9,16 @@
 #include <glm/vec2.hpp>
 
 #include "menu/bottom_menu/ENavigationMenuTab.h"
+#include "platform/async/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/async/Task.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
 class RectTransform;
 class TweenManager;
 class UiSystem;
-}
+}  // namespace platform
 
 namespace brevok::BottomMenu {
 
@@ -36,7 +36,8 @@ public:
     // The centre of that tab's rectangle in world space; false (out unchanged) without the tab.
     [[nodiscard]] bool TryGetTabWorldPosition(ENavigationMenuTab menuTab, glm::vec2& worldPosition) const;
     // Punches the tab's widget; ends once the punch has played (at once without the tab).
-    platform::Task<void> PlayTabPunchAnimationAsync(ENavigationMenuTab menuTab, platform::TweenManager& tweens) const;
+    platform::Task<void> PlayTabPunchAnimationAsync(ENavigationMenuTab menuTab,
+                                                    platform::TweenManager& tweens) const;
 
     // The provider of the bottom bar's view (MENU/BOTTOM), or null while there is none.
     [[nodiscard]] static BottomMenuTabPositionProvider* Find(platform::UiSystem& ui);

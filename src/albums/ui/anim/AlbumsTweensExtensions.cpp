@@ -13,9 +13,10 @@ std::string AlbumsTweensExtensions::FormatCounter(int collected, int total) {
     return std::to_string(collected) + "/" + std::to_string(total);
 }
 
-platform::Tween AlbumsTweensExtensions::CreateCounterTween(platform::TweenManager& tweens, platform::Text& text,
-                                                           int fromCollectedCount, int toCollectedCount,
-                                                           int totalCount, float duration, platform::Ease ease) {
+platform::Tween AlbumsTweensExtensions::CreateCounterTween(platform::TweenManager& tweens,
+                                                           platform::Text& text, int fromCollectedCount,
+                                                           int toCollectedCount, int totalCount,
+                                                           float duration, platform::Ease ease) {
     platform::Ref<platform::Text> target(&text);
     // The last written value, so a step that lands on the same integer writes nothing.
     auto shown = std::make_shared<int>(fromCollectedCount);
@@ -36,8 +37,9 @@ platform::Tween AlbumsTweensExtensions::CreateCounterTween(platform::TweenManage
         .SetEase(ease);
 }
 
-platform::Tween AlbumsTweensExtensions::CreateProgressTween(platform::TweenManager& tweens, platform::Image& slider,
-                                                            float toSliderValue, float duration, platform::Ease ease) {
+platform::Tween AlbumsTweensExtensions::CreateProgressTween(platform::TweenManager& tweens,
+                                                            platform::Image& slider, float toSliderValue,
+                                                            float duration, platform::Ease ease) {
     platform::Ref<platform::Image> target(&slider);
     return tweens
         .To(

@@ -20,9 +20,10 @@ class AlbumsTweensExtensions final {
 public:
     // Counts from fromCollectedCount to toCollectedCount over duration; each step writes the
     // rounded running value and totalCount as "{0}/{1}". The text must outlive the tween.
-    [[nodiscard]] static platform::Tween CreateCounterTween(platform::TweenManager& tweens, platform::Text& text,
-                                                            int fromCollectedCount, int toCollectedCount,
-                                                            int totalCount, float duration, platform::Ease ease);
+    [[nodiscard]] static platform::Tween CreateCounterTween(platform::TweenManager& tweens,
+                                                            platform::Text& text, int fromCollectedCount,
+                                                            int toCollectedCount, int totalCount,
+                                                            float duration, platform::Ease ease);
     // Moves the slider's value (its fill amount, 0..1) to toSliderValue over duration.
     [[nodiscard]] static platform::Tween CreateProgressTween(platform::TweenManager& tweens,
                                                              platform::Image& slider, float toSliderValue,

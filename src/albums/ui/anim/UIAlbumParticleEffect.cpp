@@ -2,8 +2,8 @@
 
 #include "platform/di/ComponentInjectors.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiSystem.h"
@@ -11,7 +11,8 @@
 
 namespace brevok::App::Albums::UI {
 
-void UIAlbumParticleEffect::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors&) {
+void UIAlbumParticleEffect::Register(platform::ComponentRegistry& registry,
+                                     platform::di::ComponentInjectors&) {
     registry.Register<UIAlbumParticleEffect>("UIAlbumParticleEffect")
         .Field("lifetime", &UIAlbumParticleEffect::_lifetime)
         .Field("peakScale", &UIAlbumParticleEffect::_peakScale);
@@ -32,10 +33,12 @@ void UIAlbumParticleEffect::Play() {
         group->SetAlpha(1.0f);
     }
     _sequence = tweens.NewSequence();
-    _sequence.Append(platform::UiTween::Scale(tweens, object.GetTransform(), glm::vec2(_peakScale), _lifetime * 0.5f)
-                         .SetEase(platform::Ease::OutBack));
+    _sequence.Append(
+        platform::UiTween::Scale(tweens, object.GetTransform(), glm::vec2(_peakScale), _lifetime * 0.5f)
+            .SetEase(platform::Ease::OutBack));
     if (group != nullptr) {
-        _sequence.Join(platform::UiTween::Fade(tweens, *group, 0.0f, _lifetime).SetEase(platform::Ease::InQuad));
+        _sequence.Join(
+            platform::UiTween::Fade(tweens, *group, 0.0f, _lifetime).SetEase(platform::Ease::InQuad));
     }
     platform::Ref<UIAlbumParticleEffect> self(this);
     _sequence.AppendCallback([self] {

@@ -28,7 +28,6 @@ protected:
     void OnDisable() override;
 
 private:
-
     float _lifetime = 0.4f;
     float _peakScale = 1.2f;
     platform::Sequence _sequence;

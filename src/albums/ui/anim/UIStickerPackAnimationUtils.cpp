@@ -37,7 +37,8 @@ platform::CancellationTokenSource UIStickerPackAnimationUtils::CreateLinkedCTS(
     return platform::CancellationTokenSource::CreateLinkedTokenSource(all);
 }
 
-platform::Task<void> UIStickerPackAnimationUtils::AwaitTween(platform::Tween tween, platform::CancellationToken token) {
+platform::Task<void> UIStickerPackAnimationUtils::AwaitTween(platform::Tween tween,
+                                                             platform::CancellationToken token) {
     try {
         // The predicate refers to the handle only: a capture with a destructor in a co_await
         // operand is released twice under g++ 12.
@@ -49,7 +50,8 @@ platform::Task<void> UIStickerPackAnimationUtils::AwaitTween(platform::Tween twe
 }
 
 platform::Ease UIStickerPackAnimationUtils::ParseEase(const std::string& name, platform::Ease fallback,
-                                                      const platform::GameObject& owner, std::string_view type) {
+                                                      const platform::GameObject& owner,
+                                                      std::string_view type) {
     platform::Ease ease = fallback;
     if (!platform::TryParseEase(name, ease)) {
         platform::Log::Warning(std::string(type), "Awake", owner.Path() + ": unknown ease '" + name + "'");
@@ -58,8 +60,8 @@ platform::Ease UIStickerPackAnimationUtils::ParseEase(const std::string& name, p
     return ease;
 }
 
-platform::Task<void> UIStickerPackAnimationUtils::PlayParticles(std::span<UIAlbumParticleEffect* const> effects,
-                                                                platform::CancellationToken token) {
+platform::Task<void> UIStickerPackAnimationUtils::PlayParticles(
+    std::span<UIAlbumParticleEffect* const> effects, platform::CancellationToken token) {
     struct Subscription {
         platform::Ref<UIAlbumParticleEffect> effect;
         platform::SubscriptionId id = 0;

@@ -23,10 +23,12 @@ platform::Task<void> StickerPackCollectController::ShowAsync(std::string packId,
             target = {_ui.ScreenSize().x * 0.5f, 0.0f};
         }
     }
-    auto* popup = _popups.SpawnPopup<UI::UIStickerPackCollectPopup>(UI::UIStickerPackCollectPopup::POPUP_NAME, false);
+    auto* popup =
+        _popups.SpawnPopup<UI::UIStickerPackCollectPopup>(UI::UIStickerPackCollectPopup::POPUP_NAME, false);
     if (popup == nullptr) {
-        platform::Log::Error("StickerPackCollectController", "ShowAsync",
-                             "no " + std::string(UI::UIStickerPackCollectPopup::POPUP_NAME) + " for pack " + packId);
+        platform::Log::Error(
+            "StickerPackCollectController", "ShowAsync",
+            "no " + std::string(UI::UIStickerPackCollectPopup::POPUP_NAME) + " for pack " + packId);
         co_return;
     }
     co_await popup->ShowAsync(style.IconSprite(), amount, spawnWorldPosition, target);
@@ -34,6 +36,10 @@ platform::Task<void> StickerPackCollectController::ShowAsync(std::string packId,
     if (const BottomMenuTabPositionProvider* tabs = BottomMenuTabPositionProvider::Find(_ui)) {
         co_await tabs->PlayTabPunchAnimationAsync(ENavigationMenuTab::ALBUMS, _ui.Tweens());
     }
+}
+
+void StickerPackCollectController::PlayCollect(std::string_view packId, int amount, glm::vec2 from) {
+    ShowAsync(std::string(packId), amount, from).Forget();
 }
 
 }  // namespace brevok::App::Albums

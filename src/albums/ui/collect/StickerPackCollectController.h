@@ -1,7 +1,7 @@
 // Plays the collect flight of an earned sticker pack: the sound "album_new_card", the collect popup
 // flying the pack's icon from where it was earned to the albums tab of the bottom bar, then the
 // tab's punch. Without a bottom bar (or its albums tab) the pack flies to the screen's bottom
-// centre and nothing punches. Main thread only.
+// centre and nothing punches. It is also the rewards' flight of earned sticker packs. Main thread only.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "economy/rewards/RewardSeams.h"
 #include "platform/async/Task.h"
 #include "platform/di/Inject.h"
 
@@ -23,12 +24,13 @@ namespace brevok::App::Albums {
 
 class AlbumStickersPackStyleProvider;
 
-class StickerPackCollectController final {
+class StickerPackCollectController final : public project::Rewards::IStickerPackCollectFx {
 public:
     static constexpr std::string_view CollectSound = "album_new_card";
 
-    using Inject = platform::di::Inject<brevok::Menu::IGamePopupDiSpawnService&, AlbumStickersPackStyleProvider&,
-                                        platform::UiSystem&>;
+    using Interfaces = platform::di::Interfaces<project::Rewards::IStickerPackCollectFx>;
+    using Inject = platform::di::Inject<brevok::Menu::IGamePopupDiSpawnService&,
+                                        AlbumStickersPackStyleProvider&, platform::UiSystem&>;
     StickerPackCollectController(brevok::Menu::IGamePopupDiSpawnService& popups,
                                  AlbumStickersPackStyleProvider& styles, platform::UiSystem& ui)
         : _popups(popups), _styles(styles), _ui(ui) {}
@@ -37,6 +39,8 @@ public:
 
     // Ends after the flight and the tab's punch; at once (logged) when the popup cannot be made.
     platform::Task<void> ShowAsync(std::string packId, int amount, glm::vec2 spawnWorldPosition);
+    // The rewards' flight of an earned pack: ShowAsync, not awaited.
+    void PlayCollect(std::string_view packId, int amount, glm::vec2 from) override;
 
 private:
     brevok::Menu::IGamePopupDiSpawnService& _popups;

@@ -64,7 +64,8 @@ void UIOpenStickerPacksButton::OnDestroy() {
 void UIOpenStickerPacksButton::Activate() {
     UnsubscribeQueue();
     _queueSubscribed = true;
-    _queueCountChanged = _queueStorage->QueueCountChanged.Subscribe([this](int count) { OnQueueCountChanged(count); });
+    _queueCountChanged =
+        _queueStorage->QueueCountChanged.Subscribe([this](int count) { OnQueueCountChanged(count); });
     Refresh(_queueStorage->Count(), false);
 }
 

@@ -32,7 +32,8 @@ namespace brevok::App::Albums::UI {
 class UIOpenStickerPacksButton final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(AlbumsStickerPackQueueStorage& queueStorage, AlbumStickersPackStyleProvider& styleProvider);
+    void Construct(AlbumsStickerPackQueueStorage& queueStorage,
+                   AlbumStickersPackStyleProvider& styleProvider);
 
     // Unlocks after an open flow and refreshes with animation.
     void NotifyOpenFlowCompleted();

@@ -17,7 +17,8 @@
 #include "platform/ui/UiTweens.h"
 
 namespace brevok::App::Albums::UI {
-void UIStickerPackCollectPopup::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors&) {
+void UIStickerPackCollectPopup::Register(platform::ComponentRegistry& registry,
+                                         platform::di::ComponentInjectors&) {
     registry.Register<UIStickerPackCollectPopup>(std::string(POPUP_NAME))
         .Field("counterText", &UIStickerPackCollectPopup::_counterText)
         .Field("counterTextFormat", &UIStickerPackCollectPopup::_counterTextFormat)
@@ -29,8 +30,10 @@ void UIStickerPackCollectPopup::Register(platform::ComponentRegistry& registry, 
         .Field("showScaleDown", &UIStickerPackCollectPopup::_showScaleDown)
         .Field("showScaleSettle", &UIStickerPackCollectPopup::_showScaleSettle)
         .Field("showScaleUpDurationMultiplier", &UIStickerPackCollectPopup::_showScaleUpDurationMultiplier)
-        .Field("showScaleDownDurationMultiplier", &UIStickerPackCollectPopup::_showScaleDownDurationMultiplier)
-        .Field("showScaleSettleDurationMultiplier", &UIStickerPackCollectPopup::_showScaleSettleDurationMultiplier)
+        .Field("showScaleDownDurationMultiplier",
+               &UIStickerPackCollectPopup::_showScaleDownDurationMultiplier)
+        .Field("showScaleSettleDurationMultiplier",
+               &UIStickerPackCollectPopup::_showScaleSettleDurationMultiplier)
         .Field("showScaleUpEase", &UIStickerPackCollectPopup::_showScaleUpEaseName)
         .Field("showScaleDownEase", &UIStickerPackCollectPopup::_showScaleDownEaseName)
         .Field("showScaleSettleEase", &UIStickerPackCollectPopup::_showScaleSettleEaseName)
@@ -46,12 +49,14 @@ void UIStickerPackCollectPopup::Awake() {
     platform::GameObject& root = GetGameObject();
     _popup = platform::Ref<platform::Popup>(root.GetComponent<platform::Popup>());
     using Utils = UIStickerPackAnimationUtils;
-    _showScaleUpEase = Utils::ParseEase(_showScaleUpEaseName, platform::Ease::OutBack, root, "UIStickerPackCollectPopup");
-    _showScaleDownEase =
-        Utils::ParseEase(_showScaleDownEaseName, platform::Ease::InOutSine, root, "UIStickerPackCollectPopup");
-    _showScaleSettleEase =
-        Utils::ParseEase(_showScaleSettleEaseName, platform::Ease::OutSine, root, "UIStickerPackCollectPopup");
-    _moveEase = Utils::ParseEase(_moveEaseName, platform::Ease::InOutCubic, root, "UIStickerPackCollectPopup");
+    _showScaleUpEase =
+        Utils::ParseEase(_showScaleUpEaseName, platform::Ease::OutBack, root, "UIStickerPackCollectPopup");
+    _showScaleDownEase = Utils::ParseEase(_showScaleDownEaseName, platform::Ease::InOutSine, root,
+                                          "UIStickerPackCollectPopup");
+    _showScaleSettleEase = Utils::ParseEase(_showScaleSettleEaseName, platform::Ease::OutSine, root,
+                                            "UIStickerPackCollectPopup");
+    _moveEase =
+        Utils::ParseEase(_moveEaseName, platform::Ease::InOutCubic, root, "UIStickerPackCollectPopup");
 }
 
 std::string UIStickerPackCollectPopup::FormatCounter(int amount) const {
@@ -64,7 +69,8 @@ std::string UIStickerPackCollectPopup::FormatCounter(int amount) const {
     return text.replace(at, 3, number);
 }
 
-platform::Task<void> UIStickerPackCollectPopup::ShowAsync(std::string icon, int amount, glm::vec2 spawnWorldPosition,
+platform::Task<void> UIStickerPackCollectPopup::ShowAsync(std::string icon, int amount,
+                                                          glm::vec2 spawnWorldPosition,
                                                           glm::vec2 targetWorldPosition) {
     GetGameObject().SetActive(true);
     if (platform::Popup* popup = _popup.Get()) {

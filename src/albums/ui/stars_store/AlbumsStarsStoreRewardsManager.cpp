@@ -77,8 +77,8 @@ void AlbumsStarsStoreRewardsManager::Show(const SafeData& safe,
     giftBox.IsEnabled = style.GiftBoxData.IsEnabled;
     giftBox.ClosedSprite = style.GiftBoxData.ClosedSprite;
     giftBox.OpenedSprite = style.GiftBoxData.OpenedSprite;
-    _rewardsView.Show(rewards, giftBox, project::Rewards::DoubleRewardsData{}, project::Rewards::LocalizationData{},
-                      nullptr);
+    _rewardsView.Show(rewards, giftBox, project::Rewards::DoubleRewardsData{},
+                      project::Rewards::LocalizationData{}, nullptr);
 }
 
 }  // namespace brevok::App::Albums

@@ -39,10 +39,10 @@ public:
     static constexpr std::string_view SourceIdPrefix = "vault/";
     static constexpr std::string_view Placement = "album";
 
-    using Inject = platform::di::Inject<project::Rewards::RewardsEntitiesProvider&, project::Rewards::RewardsCollector&,
-                                        project::Rewards::IRewardsViewController&, AlbumsConfigProvider&,
-                                        AlbumActionAnalytics&, AlbumStarsCurrencyProvider&,
-                                        platform::ISettingsStore&>;
+    using Inject =
+        platform::di::Inject<project::Rewards::RewardsEntitiesProvider&, project::Rewards::RewardsCollector&,
+                             project::Rewards::IRewardsViewController&, AlbumsConfigProvider&,
+                             AlbumActionAnalytics&, AlbumStarsCurrencyProvider&, platform::ISettingsStore&>;
     AlbumsStarsStoreRewardsManager(project::Rewards::RewardsEntitiesProvider& entities,
                                    project::Rewards::RewardsCollector& collector,
                                    project::Rewards::IRewardsViewController& rewardsView,

@@ -26,8 +26,8 @@ void AlbumsStarsStoreRewardsPreviewManager::Show(const UI::UIBuySafeStoreItem& s
     if (Dravik::Tooltips::UITooltipParams* settings = storeItem.RewardsTooltipParams()) {
         const Dravik::Tooltips::TooltipParams own = settings->Params();
         params = Dravik::Tooltips::TooltipParams(own.ButtonRectTransform(), own.TargetPosition(),
-                                                 own.ScreenBorderMargin(), own.StepDuration(), own.ShowDelay(),
-                                                 own.HideDelay(), std::string(), {});
+                                                 own.ScreenBorderMargin(), own.StepDuration(),
+                                                 own.ShowDelay(), own.HideDelay(), std::string(), {});
     }
     _tooltips.ShowTooltip(params, entries);
 }

@@ -21,7 +21,8 @@ class UIBuySafeStoreItem;
 class AlbumsStarsStoreRewardsPreviewManager final {
 public:
     using Inject = platform::di::Inject<project::Rewards::RewardsEntitiesProvider&,
-                                        project::Rewards::RewardsTooltipsDataProvider&, Dravik::Tooltips::TooltipSystem&>;
+                                        project::Rewards::RewardsTooltipsDataProvider&,
+                                        Dravik::Tooltips::TooltipSystem&>;
     AlbumsStarsStoreRewardsPreviewManager(project::Rewards::RewardsEntitiesProvider& entities,
                                           project::Rewards::RewardsTooltipsDataProvider& tooltipsData,
                                           Dravik::Tooltips::TooltipSystem& tooltips)

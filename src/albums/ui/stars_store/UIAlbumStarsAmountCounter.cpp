@@ -8,7 +8,8 @@
 
 namespace brevok::App::Albums::UI {
 
-void UIAlbumStarsAmountCounter::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors&) {
+void UIAlbumStarsAmountCounter::Register(platform::ComponentRegistry& registry,
+                                         platform::di::ComponentInjectors&) {
     registry.Register<UIAlbumStarsAmountCounter>("UIAlbumStarsAmountCounter")
         .Field("amountText", &UIAlbumStarsAmountCounter::_amountText);
 }

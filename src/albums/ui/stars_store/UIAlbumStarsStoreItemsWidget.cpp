@@ -23,7 +23,8 @@ void UIAlbumStarsStoreItemsWidget::Setup(Quenby::Currencies::Currency& currency)
     RefreshAffordability();
 }
 
-void UIAlbumStarsStoreItemsWidget::SetData(std::span<const SafeData> safes, const AlbumsConfigProvider& configProvider) {
+void UIAlbumStarsStoreItemsWidget::SetData(std::span<const SafeData> safes,
+                                           const AlbumsConfigProvider& configProvider) {
     for (std::size_t i = 0; i < _items.size(); ++i) {
         UIBuySafeStoreItem* item = _items[i].Get();
         if (item == nullptr) {
@@ -68,8 +69,8 @@ void UIAlbumStarsStoreItemsWidget::SubscribeCurrency() {
         return;
     }
     _currencySubscribed = true;
-    _currencyUpdated =
-        _currency->Updated.Subscribe([this](Quenby::Currencies::Currency&, double) { RefreshAffordability(); });
+    _currencyUpdated = _currency->Updated.Subscribe(
+        [this](Quenby::Currencies::Currency&, double) { RefreshAffordability(); });
 }
 
 void UIAlbumStarsStoreItemsWidget::UnsubscribeCurrency() {
@@ -91,9 +92,10 @@ void UIAlbumStarsStoreItemsWidget::SubscribeItems() {
     _showSubscriptions.assign(_items.size(), 0);
     for (std::size_t i = 0; i < _items.size(); ++i) {
         if (UIBuySafeStoreItem* item = _items[i].Get()) {
-            _buySubscriptions[i] = item->BuyClicked.Subscribe([this](UIBuySafeStoreItem& clicked) { BuyClicked.Invoke(clicked); });
-            _showSubscriptions[i] =
-                item->ShowRewardsClicked.Subscribe([this](UIBuySafeStoreItem& clicked) { ShowRewardsClicked.Invoke(clicked); });
+            _buySubscriptions[i] = item->BuyClicked.Subscribe(
+                [this](UIBuySafeStoreItem& clicked) { BuyClicked.Invoke(clicked); });
+            _showSubscriptions[i] = item->ShowRewardsClicked.Subscribe(
+                [this](UIBuySafeStoreItem& clicked) { ShowRewardsClicked.Invoke(clicked); });
         }
     }
 }

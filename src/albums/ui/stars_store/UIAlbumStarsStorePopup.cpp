@@ -61,9 +61,11 @@ void UIAlbumStarsStorePopup::Show() {
     }
     if (_configProvider != nullptr) {
         if (UIAlbumStarsStoreItemsWidget* items = _itemsWidget.Get()) {
-            items->SetData(_configProvider->ConfigsContainer().SafesDataContainer().Safes(), *_configProvider);
+            items->SetData(_configProvider->ConfigsContainer().SafesDataContainer().Safes(),
+                           *_configProvider);
         }
-        if (UIAlbumStarsStoreDuplicateInfo* info = _duplicateInfo.Get(); info != nullptr && _runtimeDataController != nullptr) {
+        if (UIAlbumStarsStoreDuplicateInfo* info = _duplicateInfo.Get();
+            info != nullptr && _runtimeDataController != nullptr) {
             info->SetStickerCards(_runtimeDataController->CurrentRuntimeData(), *_configProvider);
         }
     }

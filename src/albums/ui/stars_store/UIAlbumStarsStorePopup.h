@@ -37,8 +37,8 @@ public:
     static constexpr std::string_view POPUP_NAME = "UIAlbumStarsStorePopup";
 
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
-    void Construct(AlbumsCurrentRuntimeDataController& runtimeDataController, AlbumsConfigProvider& configProvider,
-                   AlbumStarsCurrencyProvider& starsCurrencyProvider,
+    void Construct(AlbumsCurrentRuntimeDataController& runtimeDataController,
+                   AlbumsConfigProvider& configProvider, AlbumStarsCurrencyProvider& starsCurrencyProvider,
                    AlbumsStarsStoreRewardsManager& rewardsManager,
                    AlbumsStarsStoreRewardsPreviewManager& rewardsPreviewManager);
 

@@ -45,7 +45,9 @@ public:
     [[nodiscard]] const SafeData* GetSafeData() const { return _safe ? &*_safe : nullptr; }
     [[nodiscard]] int Price() const { return _safe ? _safe->Price : 0; }
     [[nodiscard]] bool IsAffordable() const { return _isAffordable; }
-    [[nodiscard]] Dravik::Tooltips::UITooltipParams* RewardsTooltipParams() const { return _rewardsTooltipParams.Get(); }
+    [[nodiscard]] Dravik::Tooltips::UITooltipParams* RewardsTooltipParams() const {
+        return _rewardsTooltipParams.Get();
+    }
     [[nodiscard]] platform::Button* BuyButton() const { return _buyButton.Get(); }
     [[nodiscard]] platform::Button* ShowRewardsButton() const { return _showRewardsButton.Get(); }
 

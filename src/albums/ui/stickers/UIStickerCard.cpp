@@ -20,7 +20,8 @@ void UIStickerCard::Register(platform::ComponentRegistry& registry, platform::di
 
 void UIStickerCard::Awake() {
     if (_canvasGroup.Get() == nullptr) {
-        _canvasGroup = platform::Ref<platform::CanvasGroup>(GetGameObject().GetComponent<platform::CanvasGroup>());
+        _canvasGroup =
+            platform::Ref<platform::CanvasGroup>(GetGameObject().GetComponent<platform::CanvasGroup>());
     }
 }
 

@@ -23,7 +23,8 @@ void UIStickerCardSlot::Register(platform::ComponentRegistry& registry, platform
 
 void UIStickerCardSlot::Awake() {
     if (_canvasGroup.Get() == nullptr) {
-        _canvasGroup = platform::Ref<platform::CanvasGroup>(GetGameObject().GetComponent<platform::CanvasGroup>());
+        _canvasGroup =
+            platform::Ref<platform::CanvasGroup>(GetGameObject().GetComponent<platform::CanvasGroup>());
     }
     if (_cardButton.Get() == nullptr) {
         _cardButton = platform::Ref<platform::Button>(GetGameObject().GetComponent<platform::Button>());

@@ -15,7 +15,8 @@ void UIStickerLockedCard::Register(platform::ComponentRegistry& registry, platfo
 
 void UIStickerLockedCard::Awake() {
     if (_canvasGroup.Get() == nullptr) {
-        _canvasGroup = platform::Ref<platform::CanvasGroup>(GetGameObject().GetComponent<platform::CanvasGroup>());
+        _canvasGroup =
+            platform::Ref<platform::CanvasGroup>(GetGameObject().GetComponent<platform::CanvasGroup>());
     }
 }
 

@@ -9,7 +9,8 @@
 
 namespace brevok::App::Albums::UI {
 
-void UIStickerPreviewPopup::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors&) {
+void UIStickerPreviewPopup::Register(platform::ComponentRegistry& registry,
+                                     platform::di::ComponentInjectors&) {
     registry.Register<UIStickerPreviewPopup>(std::string(POPUP_NAME))
         .Field("stickerCard", &UIStickerPreviewPopup::_stickerCard)
         .Field("newStickerFXContainer", &UIStickerPreviewPopup::_newStickerFXContainer);
@@ -46,7 +47,8 @@ bool UIStickerPreviewPopup::AreNewStickerEffectsShown() const {
     return effects != nullptr && effects->ActiveSelf();
 }
 
-platform::Task<void> UIStickerPreviewPopup::Show(const StickerConfig& config, const StickerRuntimeData& data) {
+platform::Task<void> UIStickerPreviewPopup::Show(const StickerConfig& config,
+                                                 const StickerRuntimeData& data) {
     // A spawned popup waits inactive; it wakes (and subscribes to its popup) when activated.
     GetGameObject().SetActive(true);
     if (UIStickerCard* card = _stickerCard.Get()) {

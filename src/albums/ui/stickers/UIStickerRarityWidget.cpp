@@ -34,7 +34,8 @@ bool TryParseSizes(const std::string& text, platform::Curve& curve) {
 
 }  // namespace
 
-void UIStickerRarityWidget::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors&) {
+void UIStickerRarityWidget::Register(platform::ComponentRegistry& registry,
+                                     platform::di::ComponentInjectors&) {
     registry.Register<UIStickerRarityWidget>("UIStickerRarityWidget")
         .Field("stars", &UIStickerRarityWidget::_starNodes)
         .Field("starSpacing", &UIStickerRarityWidget::_starSpacing)
@@ -47,8 +48,9 @@ void UIStickerRarityWidget::Awake() {
     _stars.clear();
     for (const auto& node : _starNodes) {
         platform::GameObject* object = node.Get();
-        _stars.push_back({node, platform::Ref<platform::CanvasGroup>(
-                                    object != nullptr ? object->GetComponent<platform::CanvasGroup>() : nullptr)});
+        _stars.push_back(
+            {node, platform::Ref<platform::CanvasGroup>(
+                       object != nullptr ? object->GetComponent<platform::CanvasGroup>() : nullptr)});
     }
     if (!_rarityValues.empty() && _rarityConfigs.empty()) {
         for (std::size_t i = 0; i < _rarityValues.size(); ++i) {
@@ -56,8 +58,9 @@ void UIStickerRarityWidget::Awake() {
             config.Rarity = static_cast<EStickerRarity>(_rarityValues[i]);
             config.StarsCount = i < _starsCounts.size() ? _starsCounts[i] : 0;
             if (i < _starSizes.size() && !TryParseSizes(_starSizes[i], config.SizeAnimationCurve)) {
-                platform::Log::Warning("UIStickerRarityWidget", "Awake",
-                                       GetGameObject().Path() + ": star sizes '" + _starSizes[i] + "' do not read");
+                platform::Log::Warning(
+                    "UIStickerRarityWidget", "Awake",
+                    GetGameObject().Path() + ": star sizes '" + _starSizes[i] + "' do not read");
             }
             _rarityConfigs.push_back(std::move(config));
         }

@@ -43,7 +43,7 @@ namespace brevok::App::Albums::UI {
 void AlbumsWidgetsInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<AlbumsStarsStoreRewardsManager>().AsSingle();
     container.Bind<AlbumsStarsStoreRewardsPreviewManager>().AsSingle();
-    container.Bind<StickerPackCollectController>().AsSingle();
+    container.BindInterfacesAndSelfTo<StickerPackCollectController>().AsSingle();
 }
 
 void AlbumsWidgetsInstaller::RegisterComponents(platform::ComponentRegistry& registry,

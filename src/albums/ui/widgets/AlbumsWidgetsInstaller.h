@@ -1,6 +1,7 @@
 // How the album widgets are bound: the stars store's purchase and rewards preview and the pack
-// collect flight as single instances, and the template components of the widgets, sticker views,
-// stars store and collect popup (injected through Construct where they take services).
+// collect flight (also the rewards' IStickerPackCollectFx) as single instances, and the template components
+// of the widgets, sticker views, stars store and collect popup (injected through Construct where they take
+// services).
 #pragma once
 
 namespace platform {
@@ -18,7 +19,8 @@ public:
     // Needs the economy's rewards services, the tooltips, the popup spawner, the UI system and the
     // albums' config provider, analytics, stars currency and pack style provider bound first or later.
     static void InstallBindings(platform::di::Container& container);
-    static void RegisterComponents(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+    static void RegisterComponents(platform::ComponentRegistry& registry,
+                                   platform::di::ComponentInjectors& injectors);
 };
 
 }  // namespace brevok::App::Albums::UI

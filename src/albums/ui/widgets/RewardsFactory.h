@@ -2,9 +2,12 @@
 // instantiates the template (injected through the container when one is given); every handed-out
 // item is active and placed after the ones handed out before. Despawn deactivates an item and keeps
 // it for reuse; ClearUsed releases them all so that the next spawns hand them out again in the same
-// order. Items are never destroyed while the row lives. Main thread only.
+// order. A rebuild may instead ReleaseUsed, spawn, then DeactivateReleased: items handed out again
+// are never switched off and on, so a rebuild with the same items touches nothing. Items are never
+// destroyed while the row lives. Main thread only.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,7 +27,10 @@ class RewardsFactory final {
 public:
     RewardsFactory(platform::GameObject& contentGrid, std::string templateKey, platform::UiSystem& ui,
                    platform::di::Container* instantiator)
-        : _contentGrid(&contentGrid), _template(std::move(templateKey)), _ui(ui), _instantiator(instantiator) {}
+        : _contentGrid(&contentGrid),
+          _template(std::move(templateKey)),
+          _ui(ui),
+          _instantiator(instantiator) {}
     RewardsFactory(const RewardsFactory&) = delete;
     RewardsFactory& operator=(const RewardsFactory&) = delete;
 
@@ -50,10 +56,17 @@ public:
                 return nullptr;
             }
             ++_instantiatedCount;
+            // Room to take every item back, made now so that releasing them never grows the pool.
+            const auto count = static_cast<std::size_t>(_instantiatedCount);
+            if (_createdItems.capacity() < count) {
+                _createdItems.reserve(std::max(count, 2 * _createdItems.capacity()));
+            }
         }
         platform::GameObject& object = item->GetGameObject();
         object.SetSiblingIndex(static_cast<int>(_usedItems.size()));
-        object.SetActive(true);
+        if (!object.ActiveSelf()) {
+            object.SetActive(true);
+        }
         _usedItems.emplace_back(item);
         return item;
     }
@@ -69,12 +82,34 @@ public:
 
     // Releases every used item, last first, so the next spawns take them back in the same order.
     void ClearUsed() {
+        ReleaseUsed();
+        DeactivateReleased();
+    }
+    // As ClearUsed, but the released items stay as they are until DeactivateReleased.
+    void ReleaseUsed() {
         for (auto it = _usedItems.rbegin(); it != _usedItems.rend(); ++it) {
-            if (T* item = it->Get()) {
-                Despawn(*item);
+            if (it->Get() != nullptr) {
+                _createdItems.push_back(*it);
             }
         }
         _usedItems.clear();
+    }
+    // Puts away the released items that were not handed out again.
+    void DeactivateReleased() {
+        platform::GameObject* grid = _contentGrid.Get();
+        for (const auto& ref : _createdItems) {
+            T* item = ref.Get();
+            if (item == nullptr) {
+                continue;
+            }
+            platform::GameObject& object = item->GetGameObject();
+            if (object.ActiveSelf()) {
+                object.SetActive(false);
+            }
+            if (grid != nullptr && object.Parent() != grid) {
+                object.SetParent(grid, false);
+            }
+        }
     }
 
     [[nodiscard]] const std::vector<platform::Ref<T>>& UsedItems() const { return _usedItems; }

@@ -16,7 +16,8 @@
 
 namespace brevok::App::Albums::UI {
 
-void UIAlbumProgressSlider::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors&) {
+void UIAlbumProgressSlider::Register(platform::ComponentRegistry& registry,
+                                     platform::di::ComponentInjectors&) {
     registry.Register<UIAlbumProgressSlider>("UIAlbumProgressSlider")
         .Field("progressSlider", &UIAlbumProgressSlider::_progressSlider)
         .Field("counterText", &UIAlbumProgressSlider::_counterText)
@@ -72,7 +73,8 @@ void UIAlbumProgressSlider::SetData(int collectedCount, int totalCount) {
 }
 
 platform::Task<void> UIAlbumProgressSlider::DOSetData(int collectedCount, int totalCount, float duration,
-                                                      platform::Ease progressEase, platform::CancellationToken token) {
+                                                      platform::Ease progressEase,
+                                                      platform::CancellationToken token) {
     if (token.IsCancellationRequested()) {
         co_return;
     }
@@ -85,9 +87,8 @@ platform::Task<void> UIAlbumProgressSlider::DOSetData(int collectedCount, int to
         platform::TweenManager& tweens = ui->Tweens();
         _progressTween = tweens.NewSequence();
         if (platform::Text* counter = _counterText.Get()) {
-            _progressTween.Join(AlbumsTweensExtensions::CreateCounterTween(tweens, *counter, _collectedCount,
-                                                                           collectedCount, totalCount, duration,
-                                                                           progressEase));
+            _progressTween.Join(AlbumsTweensExtensions::CreateCounterTween(
+                tweens, *counter, _collectedCount, collectedCount, totalCount, duration, progressEase));
         }
         if (platform::Image* slider = _progressSlider.Get()) {
             _progressTween.Join(AlbumsTweensExtensions::CreateProgressTween(
@@ -95,10 +96,12 @@ platform::Task<void> UIAlbumProgressSlider::DOSetData(int collectedCount, int to
         }
         if (IsCompleted(collectedCount, totalCount)) {
             if (platform::CanvasGroup* group = _uncompletedCanvasGroup.Get()) {
-                _progressTween.Append(platform::UiTween::Fade(tweens, *group, 0.0f, duration).SetEase(progressEase));
+                _progressTween.Append(
+                    platform::UiTween::Fade(tweens, *group, 0.0f, duration).SetEase(progressEase));
             }
             if (platform::CanvasGroup* group = _completedCanvasGroup.Get()) {
-                _progressTween.Append(platform::UiTween::Fade(tweens, *group, 1.0f, duration).SetEase(progressEase));
+                _progressTween.Append(
+                    platform::UiTween::Fade(tweens, *group, 1.0f, duration).SetEase(progressEase));
             }
         }
         _progressTween.SetUpdate(false);

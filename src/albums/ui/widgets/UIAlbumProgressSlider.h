@@ -45,8 +45,8 @@ public:
     // Shows the values at once, stopping a running animation where it is.
     void SetData(int collectedCount, int totalCount);
     // Animates to the values (see above); an already cancelled token changes nothing.
-    platform::Task<void> DOSetData(int collectedCount, int totalCount, float duration, platform::Ease progressEase,
-                                   platform::CancellationToken token = {});
+    platform::Task<void> DOSetData(int collectedCount, int totalCount, float duration,
+                                   platform::Ease progressEase, platform::CancellationToken token = {});
 
     [[nodiscard]] int CollectedCount() const { return _collectedCount; }
     [[nodiscard]] bool IsAnimating() const { return _progressCTS.has_value(); }
@@ -57,7 +57,6 @@ protected:
     void OnDestroy() override;
 
 private:
-
     void StopAnimation();
 
     platform::Ref<platform::Image> _progressSlider;

@@ -6,7 +6,8 @@
 
 namespace brevok::App::Albums::UI {
 
-void UIAlbumProgressWidget::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors&) {
+void UIAlbumProgressWidget::Register(platform::ComponentRegistry& registry,
+                                     platform::di::ComponentInjectors&) {
     registry.Register<UIAlbumProgressWidget>("UIAlbumProgressWidget")
         .Field("albumProgressSlider", &UIAlbumProgressWidget::_albumProgressSlider);
 }
@@ -23,8 +24,8 @@ void UIAlbumProgressWidget::ResetProgress() {
     }
 }
 
-platform::Task<void> UIAlbumProgressWidget::SetDataAnimatedAsync(const AlbumRuntimeData& album, float duration,
-                                                                 platform::Ease progressEase,
+platform::Task<void> UIAlbumProgressWidget::SetDataAnimatedAsync(const AlbumRuntimeData& album,
+                                                                 float duration, platform::Ease progressEase,
                                                                  platform::CancellationToken token) {
     const int collected = album.UnlockedStickersCount();
     const int total = album.StickersCount();

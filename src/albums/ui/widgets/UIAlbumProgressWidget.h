@@ -31,12 +31,12 @@ public:
     void ResetProgress();
     // Animates to the album's counts (UIAlbumProgressSlider::DOSetData).
     platform::Task<void> SetDataAnimatedAsync(const AlbumRuntimeData& album, float duration,
-                                              platform::Ease progressEase, platform::CancellationToken token = {});
+                                              platform::Ease progressEase,
+                                              platform::CancellationToken token = {});
 
     [[nodiscard]] UIAlbumProgressSlider* Slider() const { return _albumProgressSlider.Get(); }
 
 private:
-
     platform::Ref<UIAlbumProgressSlider> _albumProgressSlider;
 };
 

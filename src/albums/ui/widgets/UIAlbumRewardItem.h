@@ -26,7 +26,8 @@ class UIAlbumRewardItem final : public platform::Component {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
-    void SetData(const project::Rewards::RewardEntityData& reward, bool isGrandPrize, const std::string& icon);
+    void SetData(const project::Rewards::RewardEntityData& reward, bool isGrandPrize,
+                 const std::string& icon);
     void SetActive(bool active);
 
     // Whether the item already shows exactly this reward, so a refresh can skip the icon look-up.

@@ -75,9 +75,16 @@ void UIAlbumRewardsWidget::Clear() {
     }
 }
 
-void UIAlbumRewardsWidget::SetData(std::span<const project::Rewards::RewardDataPtr> rewards, bool isCollected) {
-    Clear();
+void UIAlbumRewardsWidget::SetData(std::span<const project::Rewards::RewardDataPtr> rewards,
+                                   bool isCollected) {
     CreateFactories();
+    // Released, not yet put away: the items handed out again stay on, the others go at the end.
+    if (_rewardItemsFactory.has_value()) {
+        _rewardItemsFactory->ReleaseUsed();
+    }
+    if (_skinRewardItemsFactory.has_value()) {
+        _skinRewardItemsFactory->ReleaseUsed();
+    }
     // The converted list keeps its records (and their text) from one rebuild to the next.
     if (_converted.size() < rewards.size()) {
         _converted.resize(rewards.size());
@@ -96,7 +103,8 @@ void UIAlbumRewardsWidget::SetData(std::span<const project::Rewards::RewardDataP
         const project::Rewards::RewardEntityData& reward = _converted[static_cast<std::size_t>(i)];
         const bool isGrandPrize = IsGrandPrize(i, count);
         if (reward.RewardType == project::Rewards::ERewardType::SKIN_FRAGMENTS) {
-            UIAlbumSkinRewardItem* item = _skinRewardItemsFactory ? _skinRewardItemsFactory->Spawn() : nullptr;
+            UIAlbumSkinRewardItem* item =
+                _skinRewardItemsFactory ? _skinRewardItemsFactory->Spawn() : nullptr;
             if (item != nullptr) {
                 item->GetGameObject().SetSiblingIndex(i);
                 SetupSkinItem(*item, reward, isGrandPrize);
@@ -109,18 +117,25 @@ void UIAlbumRewardsWidget::SetData(std::span<const project::Rewards::RewardDataP
         }
         item->GetGameObject().SetSiblingIndex(i);
         if (item->Shows(reward, isGrandPrize)) {
-            // The same reward in the same place: only the look may need switching back on.
-            item->SetActive(true);
+            // The same reward in the same place: nothing to redraw.
             continue;
         }
-        const std::string icon =
-            _rewardsIconsProvider != nullptr ? _rewardsIconsProvider->GetRewardIconSprite(reward) : std::string();
+        const std::string icon = _rewardsIconsProvider != nullptr
+                                     ? _rewardsIconsProvider->GetRewardIconSprite(reward)
+                                     : std::string();
         item->SetData(reward, isGrandPrize, icon);
+    }
+    if (_rewardItemsFactory.has_value()) {
+        _rewardItemsFactory->DeactivateReleased();
+    }
+    if (_skinRewardItemsFactory.has_value()) {
+        _skinRewardItemsFactory->DeactivateReleased();
     }
     SetCollectedLook(isCollected);
 }
 
-void UIAlbumRewardsWidget::SetupSkinItem(UIAlbumSkinRewardItem& item, const project::Rewards::RewardEntityData& reward,
+void UIAlbumRewardsWidget::SetupSkinItem(UIAlbumSkinRewardItem& item,
+                                         const project::Rewards::RewardEntityData& reward,
                                          bool isGrandPrize) {
     Inventory::SkinData display;
     bool isUnlocked = false;

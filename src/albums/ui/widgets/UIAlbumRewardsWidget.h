@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "albums/ui/widgets/RewardsFactory.h"
 #include "battle/rewards/BaseRewardData.h"
 #include "battle/rewards/RewardEntityData.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
-#include "albums/ui/widgets/RewardsFactory.h"
 
 namespace platform {
 class CanvasGroup;
@@ -52,7 +52,8 @@ public:
     void Construct(project::Rewards::RewardsEntitiesProvider& rewardsEntitiesProvider,
                    project::Rewards::RewardsIconsProvider& rewardsIconsProvider,
                    Quenby::SkinSystem::SkinSystem& skinSystem, Inventory::SkinDataProvider& skinDataProvider,
-                   Inventory::SkinPaletteProvider& skinPaletteProvider, platform::di::Container& instantiator);
+                   Inventory::SkinPaletteProvider& skinPaletteProvider,
+                   platform::di::Container& instantiator);
 
     // Whether position index of count converted rewards is the grand prize: count odd and index
     // count / 2.

@@ -14,7 +14,8 @@
 
 namespace brevok::App::Albums::UI {
 
-void UIAlbumSkinRewardItem::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors&) {
+void UIAlbumSkinRewardItem::Register(platform::ComponentRegistry& registry,
+                                     platform::di::ComponentInjectors&) {
     registry.Register<UIAlbumSkinRewardItem>("UIAlbumSkinRewardItem")
         .Field("amountText", &UIAlbumSkinRewardItem::_amountText)
         .Field("inventoryItem", &UIAlbumSkinRewardItem::_inventoryItem)
@@ -24,12 +25,13 @@ void UIAlbumSkinRewardItem::Register(platform::ComponentRegistry& registry, plat
 }
 
 void UIAlbumSkinRewardItem::SetData(const project::Rewards::RewardEntityData& reward, bool isGrandPrize,
-                                    const Inventory::SkinData& displayData, const Gameplays::ColorPalette& palette,
-                                    bool isSkinUnlocked) {
+                                    const Inventory::SkinData& displayData,
+                                    const Gameplays::ColorPalette& palette, bool isSkinUnlocked) {
     ShowRewardAmount(_amountText.Get(), reward.RewardAmount);
     if (!isSkinUnlocked && displayData.Skin != nullptr) {
         if (platform::Text* caption = _skinTypeLPM.Get()) {
-            std::string type(Quenby::SkinSystem::SkinTypeExtensions::MemberName(displayData.Skin->GetSkinType()));
+            std::string type(
+                Quenby::SkinSystem::SkinTypeExtensions::MemberName(displayData.Skin->GetSkinType()));
             std::transform(type.begin(), type.end(), type.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
             // Without a text of its own the type's name stands in.
@@ -55,7 +57,8 @@ void UIAlbumSkinRewardItem::SetData(const project::Rewards::RewardEntityData& re
             object->SetActive(_isGrandPrizeShown);
         }
     }
-    if (Inventory::UIInventoryItem* card = _inventoryItem.Get(); card != nullptr && displayData.Skin != nullptr) {
+    if (Inventory::UIInventoryItem* card = _inventoryItem.Get();
+        card != nullptr && displayData.Skin != nullptr) {
         card->SetSkinData(displayData);
         card->SetSkinVisual(displayData, palette);
     }

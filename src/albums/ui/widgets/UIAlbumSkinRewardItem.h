@@ -40,7 +40,8 @@ public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
     void SetData(const project::Rewards::RewardEntityData& reward, bool isGrandPrize,
-                 const Inventory::SkinData& displayData, const Gameplays::ColorPalette& palette, bool isSkinUnlocked);
+                 const Inventory::SkinData& displayData, const Gameplays::ColorPalette& palette,
+                 bool isSkinUnlocked);
     void SetActive(bool active);
 
     [[nodiscard]] bool IsGrandPrizeShown() const { return _isGrandPrizeShown; }

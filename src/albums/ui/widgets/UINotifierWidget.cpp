@@ -19,9 +19,10 @@ void UINotifierWidget::Register(platform::ComponentRegistry& registry, platform:
 void UINotifierWidget::Awake() {
     _notifierTweenSettings.Duration = _duration;
     _notifierTweenSettings.Ease = UIStickerPackAnimationUtils::ParseEase(_easeName, platform::Ease::OutQuad,
-                                                                        GetGameObject(), "UINotifierWidget");
+                                                                         GetGameObject(), "UINotifierWidget");
     if (_canvasGroup.Get() == nullptr) {
-        _canvasGroup = platform::Ref<platform::CanvasGroup>(GetGameObject().GetComponent<platform::CanvasGroup>());
+        _canvasGroup =
+            platform::Ref<platform::CanvasGroup>(GetGameObject().GetComponent<platform::CanvasGroup>());
     }
 }
 

@@ -41,7 +41,6 @@ protected:
     void OnDisable() override;
 
 private:
-
     [[nodiscard]] platform::CanvasGroup* Group() const;
 
     platform::Ref<platform::CanvasGroup> _canvasGroup;

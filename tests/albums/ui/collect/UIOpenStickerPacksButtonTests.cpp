@@ -47,13 +47,17 @@ protected:
     }
     AlbumsStickerPackQueueStorage& Queue() { return Get<AlbumsStickerPackQueueStorage>(); }
     Expected Read(UIOpenStickerPacksButton& button) const {
-        return {button.IsPanelShown(), _raised, button.IsPanelHiddenByOpenFlow(),
-                button.GetGameObject().Find("panel/count/text")->GetComponent<platform::Text>()->DisplayedText()};
+        return {
+            button.IsPanelShown(), _raised, button.IsPanelHiddenByOpenFlow(),
+            button.GetGameObject().Find("panel/count/text")->GetComponent<platform::Text>()->DisplayedText()};
     }
     void Run(UIOpenStickerPacksButton& button, Step step) {
         switch (step) {
             case Step::Tap:
-                button.GetGameObject().Find("panel/button")->GetComponent<platform::Button>()->Clicked.Invoke();
+                button.GetGameObject()
+                    .Find("panel/button")
+                    ->GetComponent<platform::Button>()
+                    ->Clicked.Invoke();
                 break;
             case Step::Opened:
                 Queue().RemoveFirst("pack", true, false);
@@ -81,13 +85,21 @@ TEST_F(UIOpenStickerPacksButtonTest, ATapLocksThePanelUntilTheOpenFlowEnds) {
         {"idle with packs", 2, {}, {true, 0, false, "2"}},
         {"a tap hides it and asks once", 2, {Step::Tap}, {false, 1, true, "2"}},
         {"a second tap during the flow is ignored", 2, {Step::Tap, Step::Tap}, {false, 1, true, "2"}},
-        {"queue changes during the flow leave it alone", 2, {Step::Tap, Step::Opened, Step::Earned, Step::Earned},
+        {"queue changes during the flow leave it alone",
+         2,
+         {Step::Tap, Step::Opened, Step::Earned, Step::Earned},
          {false, 1, true, "2"}},
-        {"the flow's end shows it with the new count", 2, {Step::Tap, Step::Opened, Step::FlowEnded},
+        {"the flow's end shows it with the new count",
+         2,
+         {Step::Tap, Step::Opened, Step::FlowEnded},
          {true, 1, false, "1"}},
-        {"the last pack opened keeps it hidden for good", 1, {Step::Tap, Step::Opened, Step::FlowEnded},
+        {"the last pack opened keeps it hidden for good",
+         1,
+         {Step::Tap, Step::Opened, Step::FlowEnded},
          {false, 1, false, "0"}},
-        {"unlocked again it can be tapped again", 3, {Step::Tap, Step::Opened, Step::FlowEnded, Step::Tap},
+        {"unlocked again it can be tapped again",
+         3,
+         {Step::Tap, Step::Opened, Step::FlowEnded, Step::Tap},
          {false, 2, true, "2"}},
         {"a pack earned while idle shows it", 0, {Step::Earned}, {true, 0, false, "1"}},
     };
@@ -114,7 +126,11 @@ TEST_F(UIOpenStickerPacksButtonTest, AnEmptyQueueAtStartHidesThePanelAtOnceWithN
 
     platform::View* panel = button->GetGameObject().Find("panel")->GetComponent<platform::View>();
     EXPECT_TRUE(panel->IsHidden()) << "hidden in the same frame, without its animation";
-    EXPECT_TRUE(button->GetGameObject().Find("panel/button/icon")->GetComponent<platform::Image>()->SpriteName().empty());
+    EXPECT_TRUE(button->GetGameObject()
+                    .Find("panel/button/icon")
+                    ->GetComponent<platform::Image>()
+                    ->SpriteName()
+                    .empty());
 }
 
 TEST_F(UIOpenStickerPacksButtonTest, ThePackIconIsTheHeadPacksStyle) {
@@ -122,8 +138,9 @@ TEST_F(UIOpenStickerPacksButtonTest, ThePackIconIsTheHeadPacksStyle) {
     ASSERT_NE(button, nullptr);
     Frame(30);
 
-    EXPECT_EQ(button->GetGameObject().Find("panel/button/icon")->GetComponent<platform::Image>()->SpriteName(),
-              "images/ui/gift_closed.png");
+    EXPECT_EQ(
+        button->GetGameObject().Find("panel/button/icon")->GetComponent<platform::Image>()->SpriteName(),
+        "images/ui/gift_closed.png");
 }
 
 }  // namespace

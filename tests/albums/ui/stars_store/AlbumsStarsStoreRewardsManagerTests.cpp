@@ -36,7 +36,8 @@ protected:
     }
     // What a kill right now would leave.
     std::pair<std::string, std::string> Committed() const {
-        return {store.committed.GetString("Currency_album_stars"), store.committed.GetString("Currency_Soft")};
+        return {store.committed.GetString("Currency_album_stars"),
+                store.committed.GetString("Currency_Soft")};
     }
     AlbumsStarsStoreRewardsManager& Manager() { return Get<AlbumsStarsStoreRewardsManager>(); }
     std::vector<economy_testing::SentEvent> Events(const char* name) {
@@ -79,7 +80,8 @@ TEST_F(AlbumsStarsStoreRewardsManagerTest, ShortOfStarsNothingIsSpentSentCommitt
 }
 
 TEST_F(AlbumsStarsStoreRewardsManagerTest, ExactlyThePriceBuysAndAnEntryThatDoesNotParseIsLeftOut) {
-    EXPECT_TRUE(Manager().TryBuy(Safe("vault_3", 150, {Currency("NoSuchCurrency", 9), Currency("Soft", 5)}), "album"));
+    EXPECT_TRUE(Manager().TryBuy(Safe("vault_3", 150, {Currency("NoSuchCurrency", 9), Currency("Soft", 5)}),
+                                 "album"));
 
     EXPECT_EQ(Stars(), 0);
     ASSERT_EQ(_rig->economy.rewardsView.shown.size(), 1u);

@@ -30,9 +30,10 @@ protected:
     void SetUp() override {
         std::vector<SafeData> safes;
         for (int price : {100, 200, 1500}) {
-            safes.push_back({"vault_" + std::to_string(price), "safe_style", price,
-                             project::Rewards::RewardsCollectionData(
-                                 {std::make_shared<project::Rewards::CurrencyRewardData>("Soft", price / 10)})});
+            safes.push_back(
+                {"vault_" + std::to_string(price), "safe_style", price,
+                 project::Rewards::RewardsCollectionData(
+                     {std::make_shared<project::Rewards::CurrencyRewardData>("Soft", price / 10)})});
         }
         configs.SafesDataContainer().SetBalance(std::move(safes));
         Build();
@@ -83,8 +84,13 @@ TEST_F(UIAlbumStarsStorePopupTest, EachSafeShowsItsBuyButtonExactlyWhileTheStars
         SetStars(c.stars);
         EXPECT_EQ(Buttons(*popup), c.buttons) << c.stars << " stars";
     }
-    EXPECT_EQ(popup->GetGameObject().Find("panel/stars/amount")->GetComponent<platform::Text>()->DisplayedText(), "150");
-    EXPECT_EQ(popup->GetGameObject().Find("panel/safes/safe2/buy/price")->GetComponent<platform::Text>()->DisplayedText(),
+    EXPECT_EQ(
+        popup->GetGameObject().Find("panel/stars/amount")->GetComponent<platform::Text>()->DisplayedText(),
+        "150");
+    EXPECT_EQ(popup->GetGameObject()
+                  .Find("panel/safes/safe2/buy/price")
+                  ->GetComponent<platform::Text>()
+                  ->DisplayedText(),
               "1,500");
 }
 
@@ -97,7 +103,8 @@ TEST_F(UIAlbumStarsStorePopupTest, TheBuyButtonBuysTheSafeAndTheViewsFollowTheNe
 
     EXPECT_EQ(Stars(), 50);
     EXPECT_EQ(store.committed.GetString("Currency_album_stars"), "50");
-    EXPECT_EQ(Buttons(*popup), (std::vector<std::string>{"unavailable", "unavailable", "unavailable", "inactive"}));
+    EXPECT_EQ(Buttons(*popup),
+              (std::vector<std::string>{"unavailable", "unavailable", "unavailable", "inactive"}));
 }
 
 TEST_F(UIAlbumStarsStorePopupTest, TheDuplicatesInformationShowsTheFirstStickerOfEachSetAndClearsTheRest) {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "albums/ui/support/AlbumsWidgetsRig.h"
 #include "albums/ui/stickers/UIStickerCardSlot.h"
+#include "albums/ui/support/AlbumsWidgetsRig.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -24,11 +24,8 @@ struct StarsCase {
 
 TEST(UIStickerRarityWidgetLayoutTest, TheMiddleStarOrPairStaysCentredWhateverTheSizes) {
     const StarsCase cases[] = {
-        {{40, 60, 40}, 10, {-60, 0, 60}},
-        {{40, 40, 40, 40}, 10, {-75, -25, 25, 75}},
-        {{40}, 10, {0}},
-        {{30, 50}, 0, {-20, 20}},
-        {{20, 30, 40, 30, 20}, 5, {-70, -40, 0, 40, 70}},
+        {{40, 60, 40}, 10, {-60, 0, 60}}, {{40, 40, 40, 40}, 10, {-75, -25, 25, 75}},       {{40}, 10, {0}},
+        {{30, 50}, 0, {-20, 20}},         {{20, 30, 40, 30, 20}, 5, {-70, -40, 0, 40, 70}},
     };
     for (const StarsCase& c : cases) {
         std::vector<float> positions(c.sizes.size(), 99.0f);
@@ -50,8 +47,11 @@ TEST_F(UIStickerRarityWidgetTest, AShippedCardShowsItsRaritysStarsAndHidesTheRes
     struct {
         EStickerRarity rarity;
         int stars;
-    } const cases[] = {{EStickerRarity::COMMON, 1},    {EStickerRarity::RARE, 3}, {EStickerRarity::LEGENDARY, 5},
-                       {EStickerRarity::NONE, 0},      {EStickerRarity::EPIC, 4}};
+    } const cases[] = {{EStickerRarity::COMMON, 1},
+                       {EStickerRarity::RARE, 3},
+                       {EStickerRarity::LEGENDARY, 5},
+                       {EStickerRarity::NONE, 0},
+                       {EStickerRarity::EPIC, 4}};
     for (const auto& c : cases) {
         rarity->SetRarity(c.rarity);
 
@@ -65,7 +65,9 @@ TEST_F(UIStickerRarityWidgetTest, AShippedCardShowsItsRaritysStarsAndHidesTheRes
     // Three stars, the middle one larger, stand symmetric about 0.
     rarity->SetRarity(EStickerRarity::RARE);
     auto x = [&](int i) {
-        return platform::RectTransform::Of(*rarity->GetGameObject().Find("star" + std::to_string(i))).AnchoredPosition().x;
+        return platform::RectTransform::Of(*rarity->GetGameObject().Find("star" + std::to_string(i)))
+            .AnchoredPosition()
+            .x;
     };
     EXPECT_FLOAT_EQ(x(1), 0.0f);
     EXPECT_FLOAT_EQ(x(0), -x(2));

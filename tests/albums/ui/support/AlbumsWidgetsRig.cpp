@@ -82,8 +82,9 @@ Albums::AlbumsConfig MakeAlbumsConfig(int setsCount, int stickersPerSet) {
     styles.StickersPackStyleConfigs.push_back({"style", "images/ui/gift_closed.png", "", "", "", ""});
     config.SetStickersPackStyles(std::move(styles));
     Albums::SafesStylesData safes;
-    safes.SafeStyleConfigs.push_back({"safe_style", "images/ui/gift_closed.png", {true, "images/ui/gift_closed.png",
-                                                                                  "images/ui/gift_open.png", ""}});
+    safes.SafeStyleConfigs.push_back({"safe_style",
+                                      "images/ui/gift_closed.png",
+                                      {true, "images/ui/gift_closed.png", "images/ui/gift_open.png", ""}});
     config.SetSafesStyles(std::move(safes));
     return config;
 }
@@ -93,23 +94,27 @@ Albums::AlbumRuntimeData MakeAlbum(int setsCount, int stickersPerSet, std::vecto
     for (int i = 0; i < setsCount; ++i) {
         const std::string setId = "set_" + std::to_string(i);
         std::vector<Albums::StickerRuntimeData> stickers;
-        const int open = static_cast<std::size_t>(i) < unlocked.size() ? unlocked[static_cast<std::size_t>(i)] : 0;
+        const int open =
+            static_cast<std::size_t>(i) < unlocked.size() ? unlocked[static_cast<std::size_t>(i)] : 0;
         for (int j = 0; j < stickersPerSet; ++j) {
-            stickers.push_back({setId, setId + "_" + std::to_string(j), Albums::EStickerRarity::COMMON, j < open, false});
+            stickers.push_back(
+                {setId, setId + "_" + std::to_string(j), Albums::EStickerRarity::COMMON, j < open, false});
         }
         sets.emplace_back(setId, std::to_string(i + 1), std::move(stickers));
     }
-    return Albums::AlbumRuntimeData("album_1", 1, app::DateTime::FromParts(2026, 3, 1, 10, 0, 0), std::move(sets), {},
-                                    "", false, false, false);
+    return Albums::AlbumRuntimeData("album_1", 1, app::DateTime::FromParts(2026, 3, 1, 10, 0, 0),
+                                    std::move(sets), {}, "", false, false, false);
 }
 
 AlbumsWidgetsRig::AlbumsWidgetsRig() : HeadlessUi("main_menu") {
     // The shipped texts and reward icons, so the shipped templates find theirs.
     const std::filesystem::path root = platform::Assets::DefaultRoot();
-    _ui.GetLocalization().LoadLanguage("en", nlohmann::json::parse(std::ifstream(root / "localization/en.json")), "en.json");
+    _ui.GetLocalization().LoadLanguage(
+        "en", nlohmann::json::parse(std::ifstream(root / "localization/en.json")), "en.json");
     _ui.GetLocalization().SetLanguage("en");
-    iconsConfig.Load(nlohmann::json::parse(std::ifstream(root / "configs/rewards_icons.json"), nullptr, true, true),
-                     "rewards_icons.json");
+    iconsConfig.Load(
+        nlohmann::json::parse(std::ifstream(root / "configs/rewards_icons.json"), nullptr, true, true),
+        "rewards_icons.json");
     brevok::App::Albums::UI::AlbumsWidgetsInstaller::RegisterComponents(_registry, _injectors);
     brevok::Inventory::RegisterInventoryUiComponents(_registry, _injectors);
     brevok::Menu::UIHideByBackButton::Register(_registry, _injectors);
@@ -130,6 +135,7 @@ AlbumsWidgetsRig::AlbumsWidgetsRig() : HeadlessUi("main_menu") {
 }
 
 AlbumsWidgetsRig::~AlbumsWidgetsRig() {
+    audio.Dispose();
     // The canvas goes before the services its components point at.
     platform::DestroyImmediate(_canvas.GetGameObject());
 }
@@ -161,6 +167,7 @@ void AlbumsWidgetsRig::Build() {
     c.Bind<Albums::AlbumsCurrentRuntimeDataController>().AsSingle();
     brevok::App::Albums::UI::AlbumsWidgetsInstaller::InstallBindings(c);
     _rig->Start();
+    audio.Initialize();
 }
 
 double AlbumsWidgetsRig::Stars() {
@@ -168,7 +175,8 @@ double AlbumsWidgetsRig::Stars() {
 }
 
 void AlbumsWidgetsRig::SetStars(double amount) {
-    Quenby::Currencies::Currency& stars = *Get<Quenby::Currencies::CurrencyManager>().GetCurrency("album_stars");
+    Quenby::Currencies::Currency& stars =
+        *Get<Quenby::Currencies::CurrencyManager>().GetCurrency("album_stars");
     if (amount > stars.Amount()) {
         stars.Earn(amount - stars.Amount());
     } else if (amount < stars.Amount()) {

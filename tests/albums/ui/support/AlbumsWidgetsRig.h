@@ -20,6 +20,8 @@
 #include "menu/shell/PopupDISpawnService.h"
 #include "platform/di/Container.h"
 #include "platform/di/ObjectContext.h"
+#include "services/audio/AudioWrapper.h"
+#include "services/audio/BaseAudioWrapper.h"
 #include "skins/support/CommitTrackingStore.h"
 #include "skins/support/InventoryRig.h"
 #include "support/HeadlessUi.h"
@@ -48,10 +50,40 @@ public:
     }
 };
 
+// The sounds played while it is registered as the game's audio.
+class RecordingSounds final : public Dravik::Audio::BaseAudioWrapper {
+public:
+    [[nodiscard]] float GetBusVolume(std::string_view) const override { return 1.0f; }
+    void SetBusVolume(std::string_view, float) override {}
+    void FadeBusVolume(std::string_view, float, float) override {}
+    [[nodiscard]] float GetSoundsVolume() const override { return 1.0f; }
+    void StopAllSound(std::string_view) override {}
+    void SetSoundsVolume(float) override {}
+    void PlaySound(std::string_view soundType, float, std::optional<float>, float, std::string_view,
+                   std::optional<double>) override {
+        played.emplace_back(soundType);
+    }
+    std::optional<Dravik::Audio::SoundEntityWrapper> PlayAndGetSoundWrapper(std::string_view soundType, float,
+                                                                            std::optional<float>, float,
+                                                                            std::string_view,
+                                                                            std::optional<double>) override {
+        played.emplace_back(soundType);
+        return std::nullopt;
+    }
+    void Unmute(std::string_view) override {}
+    void Mute(std::string_view) override {}
+    void MuteAllPlaylist(bool) override {}
+    void MutePlaylist(std::string_view) override {}
+    void UnmutePlaylist(std::string_view) override {}
+
+    std::vector<std::string> played;
+};
+
 [[nodiscard]] Albums::AlbumsConfig MakeAlbumsConfig(int setsCount, int stickersPerSet);
 // An album of setsCount sets of stickersPerSet stickers (rarity COMMON), the first unlocked ones
 // given per set.
-[[nodiscard]] Albums::AlbumRuntimeData MakeAlbum(int setsCount, int stickersPerSet, std::vector<int> unlocked = {});
+[[nodiscard]] Albums::AlbumRuntimeData MakeAlbum(int setsCount, int stickersPerSet,
+                                                 std::vector<int> unlocked = {});
 
 class AlbumsWidgetsRig : public ::testing::Test, protected testing_support::HeadlessUi {
 protected:
@@ -80,6 +112,8 @@ protected:
     Albums::AlbumConfigsContainer configs;
     skins_testing::CommitTrackingStore store;
     TemplatePopupSpawner popups;
+    RecordingSounds sounds;
+    Dravik::Audio::AudioWrapper audio{sounds};
     NoSkinIcons skinIcons;
     project::Rewards::RewardsIconsConfig iconsConfig;
     platform::di::ObjectContext objects;

@@ -60,10 +60,8 @@ TEST_F(UIAlbumProgressSliderTest, SetDataShowsCounterFillAndLookAtOnce) {
         int collected, total;
         Shown expected;
     } const cases[] = {
-        {0, 0, {"0/0", 0.0f, 1.0f, 0.0f}},
-        {3, 10, {"3/10", 0.3f, 1.0f, 0.0f}},
-        {10, 10, {"10/10", 1.0f, 0.0f, 1.0f}},
-        {12, 10, {"12/10", 1.0f, 0.0f, 1.0f}},
+        {0, 0, {"0/0", 0.0f, 1.0f, 0.0f}},     {3, 10, {"3/10", 0.3f, 1.0f, 0.0f}},
+        {10, 10, {"10/10", 1.0f, 0.0f, 1.0f}}, {12, 10, {"12/10", 1.0f, 0.0f, 1.0f}},
         {-2, 10, {"-2/10", 0.0f, 1.0f, 0.0f}},
     };
     for (const auto& c : cases) {
@@ -76,14 +74,15 @@ TEST_F(UIAlbumProgressSliderTest, AnAnimationEndedAnyWayLeavesTheSameStateAsTheI
         const char* how;
         int from, collected, total;
     } const cases[] = {
-        {"finished", 3, 10, 10}, {"token cancelled", 3, 10, 10}, {"disabled", 3, 5, 10},
+        {"finished", 3, 10, 10},      {"token cancelled", 3, 10, 10}, {"disabled", 3, 5, 10},
         {"token cancelled", 0, 7, 9}, {"finished", 2, 5, 10},
     };
     for (const auto& c : cases) {
         const Shown expected = Instant(c.collected, c.total);
         _bar->SetData(c.from, c.total);
         platform::CancellationTokenSource cancel;
-        platform::Task<void> animation = _bar->DOSetData(c.collected, c.total, 0.5f, platform::Ease::OutQuad, cancel.Token());
+        platform::Task<void> animation =
+            _bar->DOSetData(c.collected, c.total, 0.5f, platform::Ease::OutQuad, cancel.Token());
         Frame(6);
         const std::string how = c.how;
         if (how == "token cancelled") {
@@ -118,7 +117,8 @@ TEST_F(UIAlbumProgressSliderTest, TheCounterRunsUpAndTheCompletedLookFadesInOnly
         }
     }
 
-    EXPECT_EQ(counters, (std::vector<std::string>{"3/10", "4/10", "5/10", "6/10", "7/10", "8/10", "9/10", "10/10"}));
+    EXPECT_EQ(counters,
+              (std::vector<std::string>{"3/10", "4/10", "5/10", "6/10", "7/10", "8/10", "9/10", "10/10"}));
     EXPECT_EQ(completedWhenFull, 0.0f) << "the completed look waits for the fill";
     EXPECT_EQ(Read(), (Shown{"10/10", 1.0f, 0.0f, 1.0f}));
 }

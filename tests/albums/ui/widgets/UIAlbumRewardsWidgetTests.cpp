@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/AllocationCounter.h"
 
 namespace albums_ui_testing {
 namespace {
@@ -59,10 +60,12 @@ TEST_F(UIAlbumRewardsWidgetTest, OnlyTheMiddleOfAnOddCountOfConvertedRewardsIsTh
         {"one", {Currency("Soft", 10)}, {true}},
         {"two", {Currency("Soft", 10), Currency("Hard", 2)}, {false, false}},
         {"three", {Currency("Soft", 10), Currency("Hard", 2), Currency("Soft", 30)}, {false, true, false}},
-        {"four", {Currency("Soft", 1), Currency("Hard", 2), Currency("Soft", 3), Currency("Hard", 4)},
+        {"four",
+         {Currency("Soft", 1), Currency("Hard", 2), Currency("Soft", 3), Currency("Hard", 4)},
          {false, false, false, false}},
         {"three with one that does not convert: two remain, none marked",
-         {Currency("Soft", 10), Currency("NoSuchCurrency", 5), Currency("Hard", 2)}, {false, false}},
+         {Currency("Soft", 10), Currency("NoSuchCurrency", 5), Currency("Hard", 2)},
+         {false, false}},
         {"four with one that does not convert: the second of three",
          {Currency("Soft", 10), Currency("NoSuchCurrency", 5), Currency("Hard", 2), Currency("Soft", 7)},
          {false, true, false}},
@@ -87,7 +90,8 @@ TEST_F(UIAlbumRewardsWidgetTest, ItemsShowIconsAndAmountsInOrderAndRebuildsReuse
     platform::Text* amount1 = first[1]->GetGameObject().Find("amount")->GetComponent<platform::Text>();
     EXPECT_EQ(amount0->DisplayedText(), "120");
     EXPECT_FALSE(amount1->IsEnabled()) << "an amount of 0 is not shown";
-    EXPECT_FALSE(first[0]->GetGameObject().Find("icon")->GetComponent<platform::Image>()->SpriteName().empty());
+    EXPECT_FALSE(
+        first[0]->GetGameObject().Find("icon")->GetComponent<platform::Image>()->SpriteName().empty());
 
     _row->Clear();
     EXPECT_FALSE(first[0]->GetGameObject().ActiveSelf());
@@ -106,6 +110,20 @@ TEST_F(UIAlbumRewardsWidgetTest, ItemsShowIconsAndAmountsInOrderAndRebuildsReuse
     EXPECT_EQ(_row->RewardItemsFactory()->UsedItems().size(), 1u);
     EXPECT_FALSE(first[1]->GetGameObject().ActiveSelf()) << "released items wait inactive";
     EXPECT_EQ(_row->RewardItemsFactory()->InstantiatedCount(), 3);
+}
+
+TEST_F(UIAlbumRewardsWidgetTest, RefreshingWithTheSameRewardsAllocatesNothing) {
+    if (!testing_support::AllocationCounter::Supported()) {
+        GTEST_SKIP() << "allocations are not counted in this build";
+    }
+    const RewardDataList rewards = {Currency("Soft", 120), Currency("Hard", 3), Currency("Soft", 5)};
+    _row->SetData(rewards, false);
+    Frame();
+
+    const std::size_t allocations = testing_support::CountAllocations([&] { _row->SetData(rewards, false); });
+
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(UIAlbumRewardsWidgetTest, TheLookFollowsTheCollectedFlag) {
