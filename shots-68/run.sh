@@ -13,8 +13,9 @@
 #     out/sticker_preview.png.
 #  2. stars.txt: the same album with 100 "album_stars": the stars store's first safe (30 stars,
 #     1500 Soft) is bought (out/stars_store.png before the buy); then the same run killed (SIGKILL)
-#     right after the first commit of "Currency_album_stars": the stars spent and the Soft granted
-#     are both there or both missing.
+#     right after the first commit of "Currency_Soft_total_earned" (the buy's commit: the menu's
+#     start commits the stars' key, not this one): the stars spent and the Soft granted are both
+#     there or both missing.
 # Usage: shots-68/run.sh [BREVOK] (default build/test/brevok); writes into shots-68/out/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -139,5 +140,5 @@ run --data-dir "$s.shot" --input-script "$out/stars_store.txt" --frames 1200 --s
 run --data-dir "$s" --input-script "$here/stars.txt" --frames 1500 >"$s.log" 2>&1
 echo "2. stars store (exit 0): album_stars 100 -> $(key "$s" Currency_album_stars), Soft $soft -> $(key "$s" Currency_Soft)"
 run --data-dir "$s.kill" --input-script "$here/stars.txt" --frames 1500 \
-    --kill-after-commit Currency_album_stars >"$s.kill.log" 2>&1 || echo "   killed run: exit $? (killed right after the buy's commit)"
+    --kill-after-commit Currency_Soft_total_earned >"$s.kill.log" 2>&1 || echo "   killed run: exit $? (killed right after the buy's commit)"
 echo "   after the kill: album_stars 100 -> $(key "$s.kill" Currency_album_stars), Soft $soft -> $(key "$s.kill" Currency_Soft)"
