@@ -35,7 +35,6 @@ level7 "$gen"
 run --data-dir "$gen" --input-script "$here/gen.txt" --frames 700 >"$gen.log" 2>&1
 echo "0. queue turn at level 7: album $(key "$gen" albums.runtime | python3 -c 'import json,sys; print(json.load(sys.stdin)["AlbumNumber"])'), queue $(key "$gen" albums.stickers_packs)"
 # The flight while it is on its way: the same turn cut a few frames after the popup's close.
-cp -r "$gen" "$out/flight" && rm -f "$out/flight/settings.db-wal" "$out/flight/settings.db-shm"
 flight="$out/flight_run"
 run --data-dir "$flight" --frames 60 >"$flight.first.log" 2>&1
 level7 "$flight"
@@ -114,17 +113,17 @@ attempt() {
     done
     return 1
 }
-attempt "$d" "$d.pristine" "$here/album.txt" "$d.log" --frames 1800 --screenshot "$out/album_screen.png"
+attempt "$d" "$d.pristine" "$here/album.txt" "$d.log" --frames 2100 --screenshot "$out/album_screen.png"
 echo "1a. album.txt: consent, tab, rules, set rewards, two opens; Soft before: $soft"
 report_album "$d" "$done_set" "$viewed_set" "$sticker"
 grep -h "UIAlbumView->OnOpenPacksClicked" "$d.log" | sed 's/^/   /'
 cp -r "$d" "$d.opened"
 head -n 4 "$out/view.txt" >"$out/set_popup.txt"
-attempt "$d.set_popup" "$d.opened" "$out/set_popup.txt" "$d.set_popup.log" --frames 2400 --screenshot "$out/set_popup.png" || true
+attempt "$d.set_popup" "$d.opened" "$out/set_popup.txt" "$d.set_popup.log" --frames 1250 --screenshot "$out/set_popup.png" || true
 head -n 5 "$out/view.txt" >"$out/sticker_preview.txt"
-attempt "$d.sticker_preview" "$d.opened" "$out/sticker_preview.txt" "$d.sticker_preview.log" --frames 2400 \
+attempt "$d.sticker_preview" "$d.opened" "$out/sticker_preview.txt" "$d.sticker_preview.log" --frames 1550 \
     --screenshot "$out/sticker_preview.png" || true
-attempt "$d.viewed" "$d.opened" "$out/view.txt" "$d.viewed.log" --frames 2700 || true
+attempt "$d.viewed" "$d.opened" "$out/view.txt" "$d.viewed.log" --frames 2100 || true
 echo "1b. view.txt on the same folder: the set card, the sticker, the preview's close"
 report_album "$d.viewed" "$done_set" "$viewed_set" "$sticker"
 
