@@ -8,10 +8,13 @@
 #     analytics hold "album_action" get_pack / get_card and "sticker_action" get (out/menu.png);
 #  2. killed (SIGKILL) during the open: right after the pity roll's own commit (the pack is still
 #     queued and the album unchanged), and right after the open's one commit (the pack is gone and its
-#     stickers saved); each restart then opens nothing twice;
+#     stickers saved); after a restart one more open_next opens the queued pack once, or nothing;
 #  3. a head pack that cannot resolve (the album's commons made uncommon, so "albums_start"'s common
 #     row has nothing to fall back to): it is logged and dropped without a pity roll, and the pack
-#     behind it ("albums_rare") opens in the same tap.
+#     behind it ("albums_rare") opens in the same tap;
+#  4. expire.txt on run 1's folder: the dev row's "expire" moves album 1's start back by its 28 days and
+#     runs the window turn: album 1 is marked expired and saved, then album 2 is generated with its
+#     start pack (the pack queue emptied, the stars reset) (out/menu_album2.png).
 # Usage: shots-67/run.sh [BREVOK] (default build/test/brevok); writes into shots-67/out/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -77,6 +80,9 @@ for commit in pity_timer.state.albums_start albums.stickers_packs; do
     run --data-dir "$d" --frames 600 >"$d.restart.log" 2>&1
     echo "   after a restart:"
     album "$d"
+    run --data-dir "$d" --input-script "$here/open_again.txt" --frames 900 >"$d.again.log" 2>&1
+    echo "   open_next once more: $(grep -c "OpenNextPack: pack" "$d.again.log") stickers logged$(grep -o "no pack opened" "$d.again.log" | head -1 | sed 's/^/, /')"
+    album "$d"
 done
 
 # 3.
@@ -101,4 +107,11 @@ run --data-dir "$d" --input-script "$here/open_again.txt" --frames 900 >"$d.log"
 grep "AlbumsStickerPackProvider->OpenNextPack\|AlbumsDevActions->OpenNextPack" "$d.log" | sed 's/^/     /'
 album "$d"
 echo "   pity pools saved: $(sqlite3 "$d/settings.db" "select key from settings where key like 'pity_timer.state.albums%'" | tr '\n' ' ')"
+
+# 4.
+d="$out/open"
+run --data-dir "$d" --input-script "$here/expire.txt" --frames 900 --screenshot "$out/menu_album2.png" >"$d.expire.log" 2>&1
+echo "4. expire.txt on run 1's folder (exit 0):"
+grep "AlbumsDevActions->Expire" "$d.expire.log" | sed 's/^/     /'
+album "$d"
 echo "screenshots: $(cd "$out" && ls *.png | tr '\n' ' ')"
