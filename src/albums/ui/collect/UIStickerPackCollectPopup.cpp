@@ -1,6 +1,7 @@
 #include "albums/ui/collect/UIStickerPackCollectPopup.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "albums/ui/anim/UIAlbumParticleEffect.h"
 #include "albums/ui/anim/UIStickerPackAnimationUtils.h"
@@ -125,13 +126,21 @@ platform::Task<void> UIStickerPackCollectPopup::ShowAsync(std::string icon, int 
         appear.Insert(0.0f, platform::UiTween::Fade(tweens, *glow, 1.0f, _showDuration));
     }
     appear.SetUpdate(false);
+    // The popup may go with its scene during the flight; then nothing of it is touched again.
+    const std::weak_ptr<const void> life = LifeToken();
     co_await UIStickerPackAnimationUtils::AwaitTween(appear, {});
+    if (life.expired()) {
+        co_return;
+    }
 
     // Flight: the glow goes, a pause, then one jump along an arc to the target while shrinking.
     if (glow != nullptr) {
         platform::UiTween::Fade(tweens, *glow, 0.0f, _moveDelay).SetUpdate(false);
     }
     co_await UIStickerPackAnimationUtils::DelayIfNeededAsync(_moveDelay, {});
+    if (life.expired()) {
+        co_return;
+    }
     platform::Ref<platform::RectTransform> rect(&packRect);
     const glm::vec2 from = spawnWorldPosition;
     const glm::vec2 to = targetWorldPosition;
@@ -152,6 +161,9 @@ platform::Task<void> UIStickerPackCollectPopup::ShowAsync(std::string icon, int 
                                    .SetEase(_moveEase));
     flight.SetUpdate(false);
     co_await UIStickerPackAnimationUtils::AwaitTween(flight, {});
+    if (life.expired()) {
+        co_return;
+    }
 
     if (platform::Popup* popup = _popup.Get()) {
         popup->Hide();

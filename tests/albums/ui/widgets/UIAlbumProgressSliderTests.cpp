@@ -123,6 +123,24 @@ TEST_F(UIAlbumProgressSliderTest, TheCounterRunsUpAndTheCompletedLookFadesInOnly
     EXPECT_EQ(Read(), (Shown{"10/10", 1.0f, 0.0f, 1.0f}));
 }
 
+TEST_F(UIAlbumProgressSliderTest, ReachingCompletionAddsTwoFadesToTheFillsDuration) {
+    struct {
+        int from, to, total;
+        float durations;
+    } const cases[] = {{3, 10, 10, 3.0f}, {3, 5, 10, 1.0f}, {0, 12, 10, 3.0f}};
+    for (const auto& c : cases) {
+        _bar->SetData(c.from, c.total);
+        platform::Task<void> animation = _bar->DOSetData(c.to, c.total, 0.5f, platform::Ease::Linear);
+        int frames = 0;
+        while (!animation.IsCompleted() && frames < 400) {
+            Frame();
+            ++frames;
+        }
+        // 60 frames a second; the task resumes in the tick after the sequence ends.
+        EXPECT_NEAR(frames / 60.0f, 0.5f * c.durations, 3.0f / 60.0f) << c.from << "->" << c.to;
+    }
+}
+
 TEST_F(UIAlbumProgressSliderTest, ANewerSetKeepsItsValuesWhenTheOlderAnimationWindsDown) {
     _bar->SetData(0, 10);
     platform::Task<void> older = _bar->DOSetData(8, 10, 1.0f, platform::Ease::Linear);
