@@ -100,6 +100,7 @@
 #include "composition/daily/RoamingBonusBindings.h"
 #include "composition/core_upgrades/CoreUpgradesCardBindings.h"
 #include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
+#include "composition/albums/AlbumsScreenBindings.h"
 #include "composition/core_upgrades/PerksBindings.h"
 #include "composition/core_upgrades/PerksScreenBindings.h"
 #include "composition/daily/DailyOperationsBindings.h"
@@ -473,8 +474,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
         InstallBattleMechanicsViews(container);
         brevok::Skills::InstallSkillsViews(container);
     });
-    // The menu shell on top of the battle, and the battle loop that its play button starts. Until
-    // albums land, the bar's albums gate gets a stand-in.
+    // The menu shell on top of the battle, and the battle loop that its play button starts.
     brevok::Menu::RegisterMenuComponents(app.Registry(), app.Injectors());
     brevok::Menu::RegisterSettingsComponents(app.Registry(), app.Injectors());
     project::Rewards::RegisterRewardsUiComponents(app.Registry(), app.Injectors());
@@ -514,6 +514,7 @@ void ComposeApp(platform::App& app, std::string appVersion) {
     RegisterRoamingBonusComponents(app.Registry(), app.Injectors());
     RegisterLuckyWheelComponents(app.Registry(), app.Injectors());
     RegisterAlbumsComponents(app.Registry(), app.Injectors());
+    RegisterAlbumsScreenComponents(app.Registry(), app.Injectors());
     const bool battleDevButtons = run.devPanel && (run.headless || run.inputScript.has_value());
     app.Project().AddInstaller([&assets = app.GetAssets(), battleDevButtons, devPanel = run.devPanel,
                                 runSeed = run.seed](platform::di::Container& container) {
@@ -589,7 +590,8 @@ void ComposeApp(platform::App& app, std::string appVersion) {
             container.BindInterfacesAndSelfTo<brevok::Abilities::AbilitiesDevLog>().AsSingle().NonLazy();
             container.BindInterfacesAndSelfTo<brevok::App::Tutorials::TutorialsDevLog>().AsSingle().NonLazy();
         }
-        container.BindInterfacesTo<brevok::BottomMenu::AlbumsOff>().AsSingle();
+        // The album screens bind their popups and the bar's albums gate ahead of the albums.
+        InstallAlbumsScreen(container);
         InstallQuests(container, assets.Root(), devPanel);
         InstallPvpQuestsUnlock(container);
         InstallDailyOperations(container, assets.Root(), devPanel, battleDevButtons);

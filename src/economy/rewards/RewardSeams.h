@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include <glm/vec2.hpp>
+
 #include "battle/rewards/RewardEntityData.h"
 #include "economy/rewards/RewardsViewData.h"
 #include "platform/async/Task.h"
@@ -59,6 +61,14 @@ class IStickerPackQueue {
 public:
     virtual ~IStickerPackQueue() = default;
     virtual void AddToQueue(std::string_view packId, std::string_view placement) = 0;
+};
+
+// The flight of earned sticker packs to where they wait; the albums answer it.
+class IStickerPackCollectFx {
+public:
+    virtual ~IStickerPackCollectFx() = default;
+    // Flies amount packs of packId from a world point; returns at once, the flight runs on.
+    virtual void PlayCollect(std::string_view packId, int amount, glm::vec2 from) = 0;
 };
 
 // The rewards popup; it shows rewards that the caller has already granted and never grants them.

@@ -4,8 +4,13 @@
 
 #include "menu/bottom_menu/UIBottomMenuTabView.h"
 #include "menu/bottom_menu/UIBottomMenuTabsView.h"
+#include "platform/async/FrameAwaitables.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewRegistry.h"
 
 namespace brevok::BottomMenu {
 
@@ -47,6 +52,35 @@ platform::RectTransform& BottomMenuTabPositionProvider::GetTabRectTransform(
     UIBottomMenuTabView* tab = GetTab(menuTab);
     assert(tab != nullptr && "BottomMenuTabPositionProvider->GetTabRectTransform: no tab with that id");
     return tab->Rect();
+}
+
+bool BottomMenuTabPositionProvider::TryGetTabWorldPosition(ENavigationMenuTab menuTab,
+                                                           glm::vec2& worldPosition) const {
+    UIBottomMenuTabView* tab = GetTab(menuTab);
+    if (tab == nullptr) {
+        return false;
+    }
+    worldPosition = tab->Rect().WorldRect().Center();
+    return true;
+}
+
+platform::Task<void> BottomMenuTabPositionProvider::PlayTabPunchAnimationAsync(
+    ENavigationMenuTab menuTab, platform::TweenManager& tweens) const {
+    UIBottomMenuTabView* tab = GetTab(menuTab);
+    if (tab == nullptr) {
+        co_return;
+    }
+    tab->PlayPunchAnimation(tweens);
+    platform::Ref<UIBottomMenuTabView> alive(tab);
+    co_await platform::WaitUntil([&alive] {
+        const UIBottomMenuTabView* view = alive.Get();
+        return view == nullptr || !view->IsPunchPlaying();
+    });
+}
+
+BottomMenuTabPositionProvider* BottomMenuTabPositionProvider::Find(platform::UiSystem& ui) {
+    platform::View* bar = ui.Views().Find("MENU", "BOTTOM");
+    return bar != nullptr ? bar->GetGameObject().GetComponent<BottomMenuTabPositionProvider>() : nullptr;
 }
 
 }  // namespace brevok::BottomMenu

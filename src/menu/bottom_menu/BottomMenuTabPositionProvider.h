@@ -1,18 +1,24 @@
 // Lets other features find a tab of the bottom bar on screen (the flights that land on a tab, the
 // punch of a tab). Template field "tabsView": the path of the tabs view below this object (empty:
-// the first one found below it).
+// the first one found below it). Find gives the bar's provider to services (the bar's view is
+// MENU/BOTTOM).
 #pragma once
 
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "menu/bottom_menu/ENavigationMenuTab.h"
+#include "platform/async/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
 class RectTransform;
-}
+class TweenManager;
+class UiSystem;
+}  // namespace platform
 
 namespace brevok::BottomMenu {
 
@@ -27,6 +33,14 @@ public:
     [[nodiscard]] UIBottomMenuTabView* GetTab(ENavigationMenuTab menuTab) const;
     // That tab's rectangle; the tab must exist.
     [[nodiscard]] platform::RectTransform& GetTabRectTransform(ENavigationMenuTab menuTab) const;
+    // The centre of that tab's rectangle in world space; false (out unchanged) without the tab.
+    [[nodiscard]] bool TryGetTabWorldPosition(ENavigationMenuTab menuTab, glm::vec2& worldPosition) const;
+    // Punches the tab's widget; ends once the punch has played (at once without the tab).
+    platform::Task<void> PlayTabPunchAnimationAsync(ENavigationMenuTab menuTab,
+                                                    platform::TweenManager& tweens) const;
+
+    // The provider of the bottom bar's view (MENU/BOTTOM), or null while there is none.
+    [[nodiscard]] static BottomMenuTabPositionProvider* Find(platform::UiSystem& ui);
 
 protected:
     void Awake() override;

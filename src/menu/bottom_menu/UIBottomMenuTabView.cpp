@@ -113,4 +113,9 @@ void UIBottomMenuTabView::PlayPunchAnimation(platform::TweenManager& tweens) {
     }
 }
 
+bool UIBottomMenuTabView::IsPunchPlaying() const {
+    const UIBaseBottomMenuTabWidget* widget = _currentWidget.Get();
+    return widget != nullptr && widget->IsPunchPlaying();
+}
+
 }  // namespace brevok::BottomMenu

@@ -50,6 +50,8 @@ public:
     void SetSelectedState(bool isSelected);
     void SetSelectedState(bool isSelected, platform::Sequence& sequence, platform::TweenManager& tweens);
     void PlayPunchAnimation(platform::TweenManager& tweens);
+    // True while the tab's widget is playing its punch.
+    [[nodiscard]] bool IsPunchPlaying() const;
     void RaiseClicked() { OnButtonClicked(); }
 
     platform::Event<UIBottomMenuTabView&> Clicked;

@@ -36,6 +36,7 @@ public:
     }
     // Punches the icon (select kind); tweens may be null (then nothing).
     virtual void TryPlayPunchAnimation(platform::TweenManager& tweens) = 0;
+    [[nodiscard]] virtual bool IsPunchPlaying() const { return false; }
 
 protected:
     virtual void UpdateContent() = 0;
@@ -49,6 +50,7 @@ class UISelectBottomMenuTabWidget final : public UIBaseBottomMenuTabWidget {
 public:
     static void Register(platform::ComponentRegistry& registry);
     void TryPlayPunchAnimation(platform::TweenManager& tweens) override;
+    [[nodiscard]] bool IsPunchPlaying() const override { return _punchScaleTween.IsActive(); }
 
 protected:
     void Awake() override;

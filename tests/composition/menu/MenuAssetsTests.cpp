@@ -10,6 +10,7 @@
 #include "battle_rules/modifiers/debug/UIBattleRulesDevButton.h"
 #include "battle_rules/objectives/gold_rush/GoldRushComponents.h"
 #include "composition/albums/AlbumsBindings.h"
+#include "composition/albums/AlbumsScreenBindings.h"
 #include "composition/core_upgrades/CoreUpgradesCardBindings.h"
 #include "composition/core_upgrades/CoreUpgradesScreenBindings.h"
 #include "composition/core_upgrades/PerksScreenBindings.h"
@@ -82,11 +83,12 @@ protected:
         project::RegisterLuckyWheelComponents(_registry, _injectors);
         project::RegisterBattlePassComponents(_registry, _injectors);
         project::RegisterAlbumsComponents(_registry, _injectors);
+        project::RegisterAlbumsScreenComponents(_registry, _injectors);
     }
 };
 
 // Every menu, rewards, quests, inventory, store, core upgrades, perks, region rush, battle pass and
-// daily feature template builds without a problem, every menu config reads without one, and the flow
+// daily feature and album template builds without a problem, every menu config reads without one, and the flow
 // graph loads; a renamed node or a mistyped field shows up here.
 TEST_F(MenuAssetsTest, EveryShippedMenuAssetLoadsWithoutAWarning) {
     testing_support::LogCapture log;

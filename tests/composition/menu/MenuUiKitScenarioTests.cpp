@@ -1,4 +1,5 @@
-// The menu's UI kit in the composed game: the bottom bar's tabs are found on screen, the library's
+// The menu's UI kit in the composed game: the bottom bar's tabs are found on screen (also from a
+// service, with a tab's world position and its awaited punch), the library's
 // own tutorial starter is bound and answers at once, a tap on the level badge shows its tooltip and
 // the next tap anywhere hides it, Space on a keyboard presses play with the button's feedback, and
 // the skip-currency intro brings its token and text in by its orchestration list.
@@ -24,6 +25,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/View.h"
 
 namespace project::harness {
@@ -71,6 +73,30 @@ TEST_F(MenuUiKitScenarioTest, TheBarsTabsAreFoundAndTheLibrarysStarterAnswersAtO
     starter.TryStart([&reported] { ++reported; });
     EXPECT_EQ(reported, 1);
     EXPECT_FALSE(_game->Container().Resolve<Dravik::Tutorials::TutorialSystem>().IsTutorialActive());
+}
+
+TEST_F(MenuUiKitScenarioTest, ServicesFindTheBarAndATabsWorldPositionAndAwaitItsPunch) {
+    ToMenu();
+    using brevok::BottomMenu::ENavigationMenuTab;
+    auto& ui = _game->Container().Resolve<platform::UiSystem>();
+    const brevok::BottomMenu::BottomMenuTabPositionProvider* tabs =
+        brevok::BottomMenu::BottomMenuTabPositionProvider::Find(ui);
+    ASSERT_NE(tabs, nullptr);
+
+    glm::vec2 position{-1.0f};
+    ASSERT_TRUE(tabs->TryGetTabWorldPosition(ENavigationMenuTab::STORE, position));
+    EXPECT_EQ(position,
+              platform::RectTransform::Of(*_game->Finder().FindObject("MenuCanvas/BottomMenu/bar/tabs/store"))
+                  .WorldRect()
+                  .Center());
+    glm::vec2 untouched{7.0f};
+    EXPECT_FALSE(tabs->TryGetTabWorldPosition(ENavigationMenuTab::NONE, untouched));
+    EXPECT_EQ(untouched, glm::vec2(7.0f));
+
+    platform::Task<void> punch = tabs->PlayTabPunchAnimationAsync(ENavigationMenuTab::STORE, ui.Tweens());
+    EXPECT_FALSE(punch.IsCompleted()) << "the punch takes a while";
+    ASSERT_TRUE(StepUntil([&punch] { return punch.IsCompleted(); }, 2.0));
+    EXPECT_TRUE(tabs->PlayTabPunchAnimationAsync(ENavigationMenuTab::NONE, ui.Tweens()).IsCompleted());
 }
 
 TEST_F(MenuUiKitScenarioTest, ATapOnTheLevelBadgeShowsItsTooltipAndTheNextTapAnywhereHidesIt) {

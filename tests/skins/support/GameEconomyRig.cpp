@@ -40,7 +40,7 @@ nlohmann::ordered_json RigExtraItems() {
           {"reward_type": "SKINS_BOOSTER", "reward_id": "blue_booster", "reward_amount": 1, "cost_type": "FREE"}]}]})");
 }
 
-GameEconomyRig::GameEconomyRig(platform::ISettingsStore& store)
+GameEconomyRig::GameEconomyRig(platform::ISettingsStore& store, nlohmann::ordered_json currencies)
     : _store(store), _container(std::make_unique<platform::di::Container>()) {
     auto& c = *_container;
     c.Bind<platform::ISettingsStore>().FromInstance(_store);
@@ -64,7 +64,7 @@ GameEconomyRig::GameEconomyRig(platform::ISettingsStore& store)
     // No battle here, so no behaviours.
     brevok::Bonuses::BonusesAssetInstaller(bonuses, {}).InstallBindings(c);
     Quenby::Currencies::CurrenciesAssetInstaller(
-        Quenby::Currencies::CurrenciesConfigs::Load(RigCurrencies(), "rig"))
+        Quenby::Currencies::CurrenciesConfigs::Load(currencies, "rig"))
         .InstallBindings(c);
     project::Rewards::RewardsAssetInstaller().InstallBindings(c);
     brevok::Skins::SkinsContent skins;

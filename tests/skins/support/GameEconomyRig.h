@@ -109,7 +109,8 @@ nlohmann::ordered_json RigExtraItems();
 
 class GameEconomyRig {
 public:
-    explicit GameEconomyRig(platform::ISettingsStore& store);
+    // currencies: the currencies config (RigCurrencies unless given).
+    explicit GameEconomyRig(platform::ISettingsStore& store, nlohmann::ordered_json currencies = RigCurrencies());
     ~GameEconomyRig();
     GameEconomyRig(const GameEconomyRig&) = delete;
     GameEconomyRig& operator=(const GameEconomyRig&) = delete;

@@ -9,7 +9,8 @@
 
 namespace skins_testing {
 
-InventoryRig::InventoryRig(platform::ISettingsStore& store) : economy(store) {
+InventoryRig::InventoryRig(platform::ISettingsStore& store, nlohmann::ordered_json currencies)
+    : economy(store, std::move(currencies)) {
     platform::di::Container& c = economy.Container();
     brevok::Skins::SkinsManagerInstaller({"fort", "red"}).InstallBindings(c);
     c.BindInstance<brevok::Skins::IPaletteConfig>(palettes);

@@ -87,7 +87,8 @@ public:
 
 class InventoryRig {
 public:
-    explicit InventoryRig(platform::ISettingsStore& store);
+    // currencies: the economy rig's currencies config (its own unless given).
+    explicit InventoryRig(platform::ISettingsStore& store, nlohmann::ordered_json currencies = RigCurrencies());
 
     // Starts the container; the ads mode is read at the inventory's first question, so it may be set
     // after Start and before the first snapshot.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/currencies/CurrencyHelper.h"
+#include "economy/rewards/RewardSeams.h"
 #include "economy/rewards/ui/BaseUIRewardEntity.h"
 #include "economy/rewards/ui/IRewardFxPlayer.h"
 #include "economy/rewards/ui/RewardsIconsProvider.h"
@@ -29,7 +30,9 @@ UIRewardFactory::UIRewardFactory() = default;
 UIRewardFactory::~UIRewardFactory() = default;
 
 void UIRewardFactory::Construct(platform::di::Container& container, platform::UiSystem& ui,
-                                RewardsIconsProvider& icons, IRewardFxPlayer& fx) {
+                                RewardsIconsProvider& icons, IRewardFxPlayer& fx,
+                                IStickerPackCollectFx* stickerPacks) {
+    _stickerPacks = stickerPacks;
     _container = &container;
     _ui = &ui;
     _icons = &icons;
@@ -119,6 +122,8 @@ void UIRewardFactory::PlayFXForEntity(BaseUIRewardEntity& card) {
     const glm::vec2 from = platform::RectTransform::Of(card.GetGameObject()).WorldRect().Center();
     if (reward.RewardType == ERewardType::CURRENCY || reward.RewardType == ERewardType::CURRENCY_BY_LEVEL) {
         _fx->PlayCurrency(from, reward.RewardId, reward.RewardAmount);
+    } else if (reward.RewardType == ERewardType::STICKERS_PACK && _stickerPacks != nullptr) {
+        _stickerPacks->PlayCollect(reward.RewardId, reward.RewardAmount, from);
     } else {
         _fx->PlaySprite(from, card.Icon(), reward.RewardAmount);
     }

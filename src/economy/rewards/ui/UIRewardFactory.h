@@ -31,6 +31,7 @@ namespace project::Rewards {
 
 class BaseUIRewardEntity;
 class IRewardFxPlayer;
+class IStickerPackCollectFx;
 class RewardsIconsProvider;
 
 // Bound by the game to show fragment rewards with its own card; without it the factory's field holds.
@@ -44,8 +45,9 @@ public:
     UIRewardFactory();
     ~UIRewardFactory() override;
 
+    // Sticker packs fly through stickerPacks when it is bound, else as sprites.
     void Construct(platform::di::Container& container, platform::UiSystem& ui, RewardsIconsProvider& icons,
-                   IRewardFxPlayer& fx);
+                   IRewardFxPlayer& fx, IStickerPackCollectFx* stickerPacks = nullptr);
 
     // A card for the reward, or false (and null) for a type without a card.
     bool TryCreate(const RewardEntityData& reward, BaseUIRewardEntity*& card);
@@ -75,6 +77,7 @@ private:
     platform::UiSystem* _ui = nullptr;
     RewardsIconsProvider* _icons = nullptr;
     IRewardFxPlayer* _fx = nullptr;
+    IStickerPackCollectFx* _stickerPacks = nullptr;
     platform::Ref<platform::GameObject> _contentPanel;
     platform::Ref<platform::GameObject> _firstRewardsRow;
     platform::Ref<platform::GameObject> _secondRewardsRow;

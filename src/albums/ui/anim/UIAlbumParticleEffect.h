@@ -1,0 +1,36 @@
+// A small burst effect of the album screens: its object pops in from scale 0 to full size while its
+// canvas group fades from opaque to clear over its lifetime, then LastParticleFinished is raised.
+// Replaying restarts it. Runs on the UI's tweens in scaled time. Template fields: "lifetime"
+// (seconds), "peakScale".
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/tween/Sequence.h"
+
+namespace platform::di {
+class ComponentInjectors;
+}
+
+namespace brevok::App::Albums::UI {
+
+class UIAlbumParticleEffect final : public platform::Component {
+public:
+    static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
+
+    void Play();
+    [[nodiscard]] bool IsPlaying() const { return _sequence.IsActive(); }
+
+    platform::Event<> LastParticleFinished;
+
+protected:
+    void OnDisable() override;
+
+private:
+    float _lifetime = 0.4f;
+    float _peakScale = 1.2f;
+    platform::Sequence _sequence;
+};
+
+}  // namespace brevok::App::Albums::UI
