@@ -33,6 +33,7 @@
 #include "menu/shell/ErrorPopupConfig.h"
 #include "menu/shell/InfoPopupStylesConfig.h"
 #include "menu/tutorials/TutorialsConfigs.h"
+#include "menu/tutorials/dev/UITutorialsDevButton.h"
 #include "menu/ui_kit/PaletteConfig.h"
 #include "monetization/purchases/ui/PurchasesUiComponents.h"
 #include "offers/ui/OfferUIComponents.h"
@@ -80,6 +81,7 @@ protected:
         project::RegisterRoamingBonusComponents(_registry, _injectors);
         project::RegisterLuckyWheelComponents(_registry, _injectors);
         project::RegisterBattlePassComponents(_registry, _injectors);
+        Dravik::Tutorials::UITutorialsDevButton::Register(_registry, _injectors);
     }
 };
 
