@@ -35,6 +35,7 @@
 #include "menu/shell/ErrorPopupConfig.h"
 #include "menu/shell/InfoPopupStylesConfig.h"
 #include "menu/tutorials/TutorialsConfigs.h"
+#include "menu/tutorials/dev/UITutorialsDevButton.h"
 #include "menu/ui_kit/PaletteConfig.h"
 #include "monetization/purchases/ui/PurchasesUiComponents.h"
 #include "offers/ui/OfferUIComponents.h"
@@ -84,6 +85,7 @@ protected:
         project::RegisterBattlePassComponents(_registry, _injectors);
         project::RegisterAlbumsComponents(_registry, _injectors);
         project::RegisterAlbumsScreenComponents(_registry, _injectors);
+        Dravik::Tutorials::UITutorialsDevButton::Register(_registry, _injectors);
     }
 };
 

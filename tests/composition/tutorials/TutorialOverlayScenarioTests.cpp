@@ -47,7 +47,8 @@ fs::path AssetsWithTestTutorials(const fs::path& root) {
     for (auto& [id, starter] : tutorials["starters"].items()) {
         starter["is_enabled"] = false;
     }
-    for (const auto& [id, mode] : {std::pair{"test_play_none", 0}, {"test_play_only", 1}, {"test_play_any", 2}}) {
+    for (const auto& [id, mode] :
+         {std::pair{"test_play_none", 0}, {"test_play_only", 1}, {"test_play_any", 2}}) {
         tutorials["tutorials"].push_back(
             {{"id", id},
              {"steps",
@@ -65,15 +66,17 @@ fs::path AssetsWithTestTutorials(const fs::path& root) {
 class TutorialOverlayScenarioTest : public harness::FingerScenarioTest {
 protected:
     void SetUp() override {
-        Start(harness::ComposedGame::Settings{3, FrameSeconds, 4, AssetsWithTestTutorials(_folder.Path() / "assets"),
-                                              /*PlaysTutorials=*/true});
+        // The copied asset has the game's starters off, so its tutorials need not count as finished.
+        Start(harness::ComposedGame::Settings{3, FrameSeconds, 4,
+                                              AssetsWithTestTutorials(_folder.Path() / "assets"), true});
         for (const char* path :
              {"GdprCanvas/GDPRWindow/panel/accept", "ConsentFormCanvas/ConsentForm/panel/accept_all"}) {
             ASSERT_TRUE(TapWhenShown(path)) << path;
         }
         ASSERT_TRUE(StepUntil([this] { return Ready(PlayPath); }, 60.0));
         auto& nodes = _game->Container().Resolve<brevok::Menu::IUINodeHandler>();
-        _entered = nodes.NodeEntered.Subscribe([this](platform::FlowNode& node) { _nodes.push_back(node.Name()); });
+        _entered =
+            nodes.NodeEntered.Subscribe([this](platform::FlowNode& node) { _nodes.push_back(node.Name()); });
         _tutorials = &_game->Container().Resolve<Dravik::Tutorials::TutorialSystem>();
     }
     void TearDown() override {
@@ -85,14 +88,17 @@ protected:
     void StartTutorial(const char* id) {
         ASSERT_TRUE(_tutorials->TryStart(id));
         StepUntil([] { return false; }, 0.5);
-        ASSERT_NE(_game->Container().Resolve<Dravik::Tutorials::UITutorialView>().HighlightElement()->ActiveAnimator(
-                      "main_menu_play"),
+        ASSERT_NE(_game->Container()
+                      .Resolve<Dravik::Tutorials::UITutorialView>()
+                      .HighlightElement()
+                      ->ActiveAnimator("main_menu_play"),
                   nullptr);
     }
 
     [[nodiscard]] glm::vec2 CentreOf(const char* path) const {
         platform::GameObject* object = _game->Finder().FindObject(path);
-        return object != nullptr ? platform::RectTransform::Of(*object).WorldRect().Center() : glm::vec2(-1.0f);
+        return object != nullptr ? platform::RectTransform::Of(*object).WorldRect().Center()
+                                 : glm::vec2(-1.0f);
     }
     void TapAt(glm::vec2 point) {
         _finger->Tap(point);

@@ -29,7 +29,9 @@ struct HighlightData {
     }
     [[nodiscard]] ETutorialHoleShapeId HoleShapeId() const { return _holeShapeId; }
     // Null when unset or gone.
-    [[nodiscard]] platform::RectTransform* AnimationRectTransform() const { return _borderRectTransform.Get(); }
+    [[nodiscard]] platform::RectTransform* AnimationRectTransform() const {
+        return _borderRectTransform.Get();
+    }
     [[nodiscard]] platform::RectTransform* FingerPoint() const { return _fingerPoint.Get(); }
     [[nodiscard]] ETutorialFingerPosition FingerPosition() const { return _fingerPosition; }
 };

@@ -15,7 +15,8 @@ void UIAppTutorialButton::Register(platform::ComponentRegistry& registry,
     RegisterAppFields(type);
 }
 
-void UIAppTutorialButton::Construct(TutorialSystem* tutorialSystem, UITutorialStepSystem* uiTutorialStepSystem,
+void UIAppTutorialButton::Construct(TutorialSystem* tutorialSystem,
+                                    UITutorialStepSystem* uiTutorialStepSystem,
                                     UITutorialHighlightSystem* highlightSystem) {
     if (IsActivated()) {
         Unsubscribe();
@@ -62,7 +63,8 @@ void UIAppTutorialButton::Subscribe() {
     if (_finishedSubscription != 0) {
         return;
     }
-    _finishedSubscription = _tutorialSystem->TutorialFinished.Subscribe([this](const TutorialConfig&) { FadeElement(); });
+    _finishedSubscription =
+        _tutorialSystem->TutorialFinished.Subscribe([this](const TutorialConfig&) { FadeElement(); });
     _highlightSubscription = _uiTutorialStepSystem->ElementHighlightRequested.Subscribe(
         [this](const std::string& id, ParameterView parameter, AnimationIds animationIds) {
             HighlightElement(id, parameter, animationIds);
@@ -93,7 +95,8 @@ void UIAppTutorialButton::HighlightElementIfNeeded() {
     }
 }
 
-void UIAppTutorialButton::HighlightElement(std::string_view id, ParameterView parameter, AnimationIds animationIds) {
+void UIAppTutorialButton::HighlightElement(std::string_view id, ParameterView parameter,
+                                           AnimationIds animationIds) {
     if (_isHighlighted || !IsFit(id, parameter)) {
         return;
     }

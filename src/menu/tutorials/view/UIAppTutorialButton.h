@@ -21,7 +21,6 @@
 
 namespace Dravik::Tutorials {
 
-
 class UIAppTutorialButton : public UIBaseTutorialButton {
 public:
     using AnimationIds = const std::vector<ETutorialAnimationId>*;

@@ -25,7 +25,8 @@ void UIDefaultTutorialButton::Start() {
         return;
     }
     _highlightSubscription = _uiTutorialStepSystem->ElementHighlightRequested.Subscribe(
-        [this](const std::string& id, UITutorialStepSystem::ParameterView, UITutorialStepSystem::AnimationIds ids) {
+        [this](const std::string& id, UITutorialStepSystem::ParameterView,
+               UITutorialStepSystem::AnimationIds ids) {
             if (id == Id()) {
                 _highlightSystem->HighlightElement(*this, ids);
             }

@@ -12,7 +12,6 @@
 
 namespace Dravik::Tutorials {
 
-
 class UIDefaultTutorialButton final : public UIBaseTutorialButton {
 public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);

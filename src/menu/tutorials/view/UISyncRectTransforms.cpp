@@ -18,7 +18,8 @@ void UISyncRectTransforms::Construct(platform::FrameLoop& loop) {
     }
     _loop = &loop;
     // Just before the UI is laid out and drawn, so a hole is drawn where its target is this frame.
-    _callback = loop.Add(platform::FramePhase::EndOfFrame, [this] { Sync(); }, platform::UiLoopOrder::Draw - 1);
+    _callback = loop.Add(
+        platform::FramePhase::EndOfFrame, [this] { Sync(); }, platform::UiLoopOrder::Draw - 1);
 }
 
 void UISyncRectTransforms::Awake() {

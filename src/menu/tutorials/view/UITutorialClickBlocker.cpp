@@ -103,7 +103,8 @@ platform::GameObject* UITutorialClickBlocker::TargetUnder(glm::vec2 screenPoint)
 
 platform::GameObject* UITutorialClickBlocker::ForwardedTarget(glm::vec2 screenPoint) {
     platform::GameObject* target = TargetUnder(screenPoint);
-    return target != nullptr && CanInteract(CurrentSoftMode(), IsCurrentTutorialButton(*target)) ? target : nullptr;
+    return target != nullptr && CanInteract(CurrentSoftMode(), IsCurrentTutorialButton(*target)) ? target
+                                                                                                 : nullptr;
 }
 
 void UITutorialClickBlocker::OnPointerDown(const platform::PointerEvent& event) {
@@ -187,8 +188,8 @@ void UITutorialClickBlocker::OnPointerClick(const platform::PointerEvent& event)
             handled = button->Click() || handled;
         }
     }
-    if (handled && !isCurrent && _softStepMode == ESoftStepMode::ONLY_TUTORIAL_BUTTON && _stepSystem != nullptr &&
-        _stepSystem->IsTutorialActive()) {
+    if (handled && !isCurrent && _softStepMode == ESoftStepMode::ONLY_TUTORIAL_BUTTON &&
+        _stepSystem != nullptr && _stepSystem->IsTutorialActive()) {
         _stepSystem->CancelCurrentStep();
     }
 }

@@ -1,5 +1,5 @@
-#include "menu/tutorials/view/UISyncRectTransforms.h"
 #include "menu/tutorials/view/UITutorialElementAnimator.h"
+#include "menu/tutorials/view/UISyncRectTransforms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,8 +40,8 @@ void UITutorialElementAnimator::Activate(platform::RectTransform& target, const 
         if (component == nullptr) {
             continue;
         }
-        const bool wanted =
-            std::find(animationIds.begin(), animationIds.end(), component->AnimationId()) != animationIds.end();
+        const bool wanted = std::find(animationIds.begin(), animationIds.end(), component->AnimationId()) !=
+                            animationIds.end();
         component->GetGameObject().SetActive(wanted);
         if (wanted) {
             component->Activate(highlightData);
@@ -61,7 +61,8 @@ void UITutorialElementAnimator::Deactivate() {
 UIBaseTutorialWidget* UITutorialElementAnimator::ActiveWidget(ETutorialAnimationId id) const {
     for (const auto& widget : _widgets) {
         UIBaseTutorialWidget* component = widget.Get();
-        if (component != nullptr && component->AnimationId() == id && component->GetGameObject().ActiveSelf()) {
+        if (component != nullptr && component->AnimationId() == id &&
+            component->GetGameObject().ActiveSelf()) {
             return component;
         }
     }

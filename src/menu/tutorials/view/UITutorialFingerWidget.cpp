@@ -1,5 +1,5 @@
-#include "menu/tutorials/view/UISyncRectTransforms.h"
 #include "menu/tutorials/view/UITutorialFingerWidget.h"
+#include "menu/tutorials/view/UISyncRectTransforms.h"
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"

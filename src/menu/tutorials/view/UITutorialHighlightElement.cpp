@@ -75,7 +75,8 @@ UITutorialHighlightElement::AnimatorEntry* UITutorialHighlightElement::FindAnima
 }
 
 const std::string& UITutorialHighlightElement::HoleTemplateFor(ETutorialHoleShapeId shape) const {
-    return shape == ETutorialHoleShapeId::RECTANGLE ? _rectangleElementHoleTemplate : _circleElementHoleTemplate;
+    return shape == ETutorialHoleShapeId::RECTANGLE ? _rectangleElementHoleTemplate
+                                                    : _circleElementHoleTemplate;
 }
 
 void UITutorialHighlightElement::ReturnToPool(platform::GameObject& object) {
@@ -182,8 +183,8 @@ void UITutorialHighlightElement::ShowAnimation(const std::string& id, const High
     }
     platform::RectTransform* container = _animatorsContainer.Get();
     platform::GameObject* parent = container != nullptr ? &container->GetGameObject() : &GetGameObject();
-    auto* animator =
-        _pool->Spawn<UITutorialElementAnimator>(_elementAnimatorTemplate, target->WorldRect().Center(), parent);
+    auto* animator = _pool->Spawn<UITutorialElementAnimator>(_elementAnimatorTemplate,
+                                                             target->WorldRect().Center(), parent);
     if (animator == nullptr) {
         return;
     }

@@ -29,7 +29,8 @@ public:
     void ShowBackFade(float delay, float duration);
     void HideBackFade(float delay, float duration);
     // Holes over the button's highlight data, then its animator (none when animationIds is null).
-    void HighlightElement(const UIBaseTutorialButton& button, const std::vector<ETutorialAnimationId>* animationIds);
+    void HighlightElement(const UIBaseTutorialButton& button,
+                          const std::vector<ETutorialAnimationId>* animationIds);
     // Removes the holes and the animator recorded under the button's id.
     void FadeElement(const UIBaseTutorialButton& button);
 

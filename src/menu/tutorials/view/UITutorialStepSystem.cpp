@@ -25,18 +25,15 @@ UITutorialStepSystem::UITutorialStepSystem(TutorialStepSystem& stepSystem,
 void UITutorialStepSystem::Initialize() {
     _subscriptions.Add(_tutorialSystem.TutorialStarted,
                        [this](const TutorialConfig&) { _highlightSystem.ShowView(); });
-    _subscriptions.Add(_stepSystem.StepStarted,
-                       [this](const std::string&, const TutorialConfig::TutorialStep& step, int) {
-                           OnStepStarted(step);
-                       });
-    _subscriptions.Add(_stepSystem.StepFinished,
-                       [this](const std::string&, const TutorialConfig::TutorialStep& step, int) {
-                           OnStepEnded(step);
-                       });
-    _subscriptions.Add(_stepSystem.StepCanceled,
-                       [this](const std::string&, const TutorialConfig::TutorialStep& step, int) {
-                           OnStepEnded(step);
-                       });
+    _subscriptions.Add(
+        _stepSystem.StepStarted,
+        [this](const std::string&, const TutorialConfig::TutorialStep& step, int) { OnStepStarted(step); });
+    _subscriptions.Add(
+        _stepSystem.StepFinished,
+        [this](const std::string&, const TutorialConfig::TutorialStep& step, int) { OnStepEnded(step); });
+    _subscriptions.Add(
+        _stepSystem.StepCanceled,
+        [this](const std::string&, const TutorialConfig::TutorialStep& step, int) { OnStepEnded(step); });
     _subscriptions.Add(_tutorialSystem.TutorialFinished,
                        [this](const TutorialConfig&) { _highlightSystem.HideView(); });
 }

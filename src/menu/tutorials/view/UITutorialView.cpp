@@ -10,7 +10,8 @@
 
 namespace Dravik::Tutorials {
 
-void UITutorialView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UITutorialView::Register(platform::ComponentRegistry& registry,
+                              platform::di::ComponentInjectors& injectors) {
     injectors.Register<UITutorialView>(registry, "UITutorialView")
         .Field("view", &UITutorialView::_view)
         .Field("highlightElement", &UITutorialView::_highlightElement)

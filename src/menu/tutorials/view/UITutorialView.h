@@ -17,7 +17,6 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiFwd.h"
 
-
 namespace Dravik::Tutorials {
 
 class UITutorialClickBlocker;

@@ -14,7 +14,9 @@ void UITrophyItemTutorialButton::Register(platform::ComponentRegistry& registry,
 void UITrophyItemTutorialButton::Awake() {
     if (UITrophyRoadRewardEntity* entity = _trophyRoadRewardEntity.Get()) {
         _subscription = entity->TrophyRewardDataUpdated.Subscribe(
-            [this](const std::string& id, ETrophyRewardState state) { OnTrophyRewardDataUpdated(id, state); });
+            [this](const std::string& id, ETrophyRewardState state) {
+                OnTrophyRewardDataUpdated(id, state);
+            });
     }
 }
 
@@ -26,7 +28,8 @@ void UITrophyItemTutorialButton::OnDestroy() {
     UIAppTutorialButton::OnDestroy();
 }
 
-void UITrophyItemTutorialButton::OnTrophyRewardDataUpdated(const std::string& rewardId, ETrophyRewardState state) {
+void UITrophyItemTutorialButton::OnTrophyRewardDataUpdated(const std::string& rewardId,
+                                                           ETrophyRewardState state) {
     if (Parameter().has_value() && IsHighlighted() && state != ETrophyRewardState::AVAILABLE) {
         FadeElement(Id(), Parameter());
     }

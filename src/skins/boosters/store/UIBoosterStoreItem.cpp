@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "skins/boosters/UIBoosterIcon.h"
 #include "skins/boosters/store/UIBoosterSlotActionButton.h"
+#include "skins/boosters/store/UIBoosterSlotTutorialButton.h"
 
 namespace brevok::Boosters {
 
@@ -37,6 +38,10 @@ void UIBoosterStoreItem::Setup(std::string shownBoosterId, std::string infoBoost
     _infoBoosterId = std::move(infoBoosterId);
     if (UIBoosterIcon* icon = _boosterIcon.Get()) {
         icon->Show(shownBoosterId);
+    }
+    // A tutorial step names the slot by the booster it shows.
+    if (auto* tutorialButton = GetGameObject().GetComponent<UIBoosterSlotTutorialButton>()) {
+        tutorialButton->SetBoosterId(shownBoosterId);
     }
     SetButtonInteractable(true);
 }

@@ -37,7 +37,8 @@ void UIInventoryTutorialButton::SetInventoryItem(UIInventoryItem* item) {
         return;
     }
     _followed = platform::Ref<UIInventoryItem>(*item);
-    _subscription = item->SkinDataUpdated.Subscribe([this](UIInventoryItem& card) { OnSkinDataUpdated(card); });
+    _subscription =
+        item->SkinDataUpdated.Subscribe([this](UIInventoryItem& card) { OnSkinDataUpdated(card); });
     if (item->SkinData().Skin != nullptr) {
         OnSkinDataUpdated(*item);
     }

@@ -37,6 +37,7 @@
 #include "battle/stats/ISkinsManager.h"
 #include "battle/stats/StatsController.h"
 #include "battle/support/BattleTestContext.h"
+#include "menu/tutorials/view/TutorialsViewAssetInstaller.h"
 #include "platform/assets/Assets.h"
 #include "platform/di/ComponentInjectors.h"
 #include "platform/di/ObjectContext.h"
@@ -185,6 +186,8 @@ protected:
         _input.Attach(Loop());
         platform::RegisterUiComponents(_registry, _injectors);
         brevok::Abilities::UI::RegisterAbilitiesUiComponents(_registry, _injectors);
+        // The ability button carries a tutorial button.
+        Dravik::Tutorials::RegisterTutorialViewComponents(_registry, _injectors);
         _ui.GetLocalization().LoadFolder(_assets.Root() / "localization");
 
         platform::di::Container& container = _battle.Container();

@@ -47,9 +47,10 @@ protected:
         std::optional<std::vector<ETutorialAnimationId>> animations;
     };
 
-    static TutorialConfig::TutorialStep Step(std::vector<Element> elements,
-                                             TutorialConfig::ESoftStepMode mode = TutorialConfig::ESoftStepMode::NONE,
-                                             std::string trigger = "ui_node") {
+    static TutorialConfig::TutorialStep Step(
+        std::vector<Element> elements,
+        TutorialConfig::ESoftStepMode mode = TutorialConfig::ESoftStepMode::NONE,
+        std::string trigger = "ui_node") {
         TutorialConfig::TutorialStep step;
         step._id = "step";
         step._softStepMode = mode;
@@ -74,7 +75,8 @@ protected:
 
     // A button centred at center (canvas units are screen pixels here) with a tutorial button of id;
     // clicks are counted in clicks[name].
-    TestTutorialButton& AddButton(const std::string& name, glm::vec2 center, glm::vec2 size, const std::string& id,
+    TestTutorialButton& AddButton(const std::string& name, glm::vec2 center, glm::vec2 size,
+                                  const std::string& id,
                                   ETutorialHoleShapeId shape = ETutorialHoleShapeId::RECTANGLE,
                                   platform::GameObject* parent = nullptr) {
         platform::GameObject& object =

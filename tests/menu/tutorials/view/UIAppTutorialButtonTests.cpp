@@ -80,7 +80,8 @@ TEST_F(UIAppTutorialButtonTest, MatchingRespectsCaseAndParameterUnlessTold) {
 }
 
 TEST_F(UIAppTutorialButtonTest, DisablingAHighlightedButtonRemovesItsHighlightAndParameter) {
-    Install({TutorialConfig("t", {Step({{"inventory_item", "leader_knight", std::vector{ETutorialAnimationId::FRAME}}})})});
+    Install({TutorialConfig(
+        "t", {Step({{"inventory_item", "leader_knight", std::vector{ETutorialAnimationId::FRAME}}})})});
     auto& item = AddButton("item", {540.0f, 900.0f}, {200.0f, 100.0f}, "inventory_item");
     item.SetParameter(std::string_view("leader_knight"));
     ASSERT_TRUE(_tutorials->TryStart("t"));

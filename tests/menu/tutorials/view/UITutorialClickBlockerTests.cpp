@@ -19,7 +19,8 @@ constexpr glm::vec2 BackgroundAt{540.0f, 1500.0f};
 class UITutorialClickBlockerTest : public TutorialViewFixture {
 protected:
     void Start(Mode mode) {
-        Install({TutorialConfig("t", {Step({{"play", "", std::vector{ETutorialAnimationId::FINGER}}}, mode)})});
+        Install(
+            {TutorialConfig("t", {Step({{"play", "", std::vector{ETutorialAnimationId::FINGER}}}, mode)})});
         AddButton("play", PlayAt, {300.0f, 120.0f}, "play");
         AddButton("store", StoreAt, {160.0f, 120.0f}, "bottom_tab_store");
         ASSERT_TRUE(_tutorials->TryStart("t"));

@@ -50,12 +50,13 @@ TEST_F(UITutorialHighlightTest, AnimationIdsChooseTheWidgetsAndTheShapeChoosesTh
         bool finger;
     };
     const std::vector<Case> cases = {
-        {"finger_only", ETutorialHoleShapeId::NONE, std::vector{ETutorialAnimationId::FINGER}, 0, true, false, true},
+        {"finger_only", ETutorialHoleShapeId::NONE, std::vector{ETutorialAnimationId::FINGER}, 0, true, false,
+         true},
         {"frame_and_finger", ETutorialHoleShapeId::RECTANGLE,
          std::vector{ETutorialAnimationId::FRAME, ETutorialAnimationId::FINGER}, 1, true, true, true},
         {"no_animations", ETutorialHoleShapeId::CIRCLE, std::nullopt, 1, false, false, false},
-        {"empty_animations", ETutorialHoleShapeId::RECTANGLE, std::vector<ETutorialAnimationId>{}, 1, true, false,
-         false},
+        {"empty_animations", ETutorialHoleShapeId::RECTANGLE, std::vector<ETutorialAnimationId>{}, 1, true,
+         false, false},
     };
     std::vector<Element> elements;
     for (const Case& c : cases) {
@@ -116,9 +117,12 @@ TEST_F(UITutorialHighlightTest, OneIdHighlightedTwiceWarnsOnceForEachPartAndKeep
         return std::count_if(lines.begin(), lines.end(),
                              [&text](const auto& line) { return line.text.find(text) != std::string::npos; });
     };
-    EXPECT_EQ(count("UITutorialHighlightElement->ShowHole: Duplicate id = shared. The oldest will be disabled"), 1);
-    EXPECT_EQ(count("UITutorialHighlightElement->ShowAnimation: Duplicate id = shared. The oldest will be disabled"),
-              1);
+    EXPECT_EQ(
+        count("UITutorialHighlightElement->ShowHole: Duplicate id = shared. The oldest will be disabled"), 1);
+    EXPECT_EQ(
+        count(
+            "UITutorialHighlightElement->ShowAnimation: Duplicate id = shared. The oldest will be disabled"),
+        1);
     const auto holes = Holes();
     ASSERT_EQ(holes.size(), 1u);
     EXPECT_EQ(holes[0]->WorldRect().Center(), glm::vec2(800.0f, 1500.0f));
@@ -132,8 +136,10 @@ TEST_F(UITutorialHighlightTest, FingerArtIsMirroredBySideWithUpLeftAsDrawn) {
         glm::vec2 scale;
     };
     const Case cases[] = {
-        {ETutorialFingerPosition::NONE, {1.0f, 1.0f}},      {ETutorialFingerPosition::UP_LEFT, {1.0f, 1.0f}},
-        {ETutorialFingerPosition::UP_RIGHT, {-1.0f, 1.0f}}, {ETutorialFingerPosition::DOWN_RIGHT, {-1.0f, -1.0f}},
+        {ETutorialFingerPosition::NONE, {1.0f, 1.0f}},
+        {ETutorialFingerPosition::UP_LEFT, {1.0f, 1.0f}},
+        {ETutorialFingerPosition::UP_RIGHT, {-1.0f, 1.0f}},
+        {ETutorialFingerPosition::DOWN_RIGHT, {-1.0f, -1.0f}},
         {ETutorialFingerPosition::DOWN_LEFT, {1.0f, -1.0f}},
     };
     for (const Case& c : cases) {
@@ -148,7 +154,8 @@ TEST_F(UITutorialHighlightTest, FingerArtIsMirroredBySideWithUpLeftAsDrawn) {
     auto* finger = Highlight().ActiveAnimator("play")->ActiveWidget(ETutorialAnimationId::FINGER);
     ASSERT_NE(finger, nullptr);
     EXPECT_EQ(finger->GetTransform().LocalScale(), glm::vec2(1.0f, -1.0f));
-    EXPECT_EQ(platform::RectTransform::Of(finger->GetGameObject()).WorldRect().Center(), glm::vec2(540.0f, 400.0f));
+    EXPECT_EQ(platform::RectTransform::Of(finger->GetGameObject()).WorldRect().Center(),
+              glm::vec2(540.0f, 400.0f));
 }
 
 TEST_F(UITutorialHighlightTest, AMovingTargetIsFollowedEveryFrameAndAResizedOneIsNot) {
@@ -166,7 +173,6 @@ TEST_F(UITutorialHighlightTest, AMovingTargetIsFollowedEveryFrameAndAResizedOneI
     EXPECT_EQ(holes[0]->WorldRect().Center(), glm::vec2(360.0f, 700.0f));
     EXPECT_EQ(holes[0]->WorldRect().size, glm::vec2(200.0f, 100.0f));
     EXPECT_EQ(Highlight().ActiveAnimator("item")->Rect()->WorldRect().Center(), glm::vec2(360.0f, 700.0f));
-
 }
 
 TEST_F(UITutorialHighlightTest, AHoleWhoseTargetIsGoneStaysWhereItWas) {
@@ -223,6 +229,21 @@ TEST_F(UITutorialHighlightTest, HoleShapesUseTheirOwnTemplatesFromOnePool) {
     ASSERT_TRUE(Highlight().TryFindPoolByTemplate("ui/tutorials/circle_hole", pool));
     EXPECT_EQ(pool->SpawnedCount("ui/tutorials/circle_hole"), 1);
     EXPECT_FALSE(Highlight().TryFindPoolByTemplate("ui/tutorials/element_animator", pool));
+}
+
+TEST_F(UITutorialHighlightTest, TheViewHolesAndAnimatorTemplatesBuildAndPlayWithoutAWarning) {
+    testing_support::LogCapture log;
+    const auto both = std::vector{ETutorialAnimationId::FRAME, ETutorialAnimationId::FINGER};
+    InstallOneStep({{"square", "", both}, {"round", "", both}});
+    AddButton("square", {300.0f, 800.0f}, {200.0f, 100.0f}, "square", ETutorialHoleShapeId::RECTANGLE);
+    AddButton("round", {700.0f, 800.0f}, {100.0f, 100.0f}, "round", ETutorialHoleShapeId::CIRCLE);
+
+    StartTutorial();
+    Seconds(5.0);
+    _tutorials->StopTutorial(true);
+    Frame(2);
+
+    EXPECT_TRUE(log.Warnings().empty()) << testing::PrintToString(log.Warnings());
 }
 
 }  // namespace
