@@ -200,6 +200,8 @@ TEST_F(DailyOperationsPopupScenarioTest, TheIntroductionTutorialIsOfferedOnlyWhi
     DailyOperationsTutorialStarter starter(config, Get<Dravik::Tutorials::TutorialSystem>(),
                                            Get<Configs::DailyOperationsAvailableStateProvider>(),
                                            Get<Data::DailyOperationsPrefsProvider>());
+    // The harness counts the shipped tutorials as finished; this one is the subject here.
+    Get<platform::ISettingsStore>().SetInt(Dravik::Tutorials::TutorialSystem::FinishedKey("daily_operations_intro"), 0);
     EXPECT_FALSE(starter.CanBeStarted("main_menu")) << "not available yet";
 
     SetLevel(UnlockLevel);

@@ -37,7 +37,7 @@ constexpr const char* BonusesScreen = "MenuCanvas/BonusesScreen";
 // their "don't miss out" (closed: the harness buys nothing), the skip-currency intro's gift, the
 // rewards popup, the region race's windows (start, the rules' and the leaderboard's close, a claim,
 // the race over), the idle earning popup's claim and close, the lucky wheel's close (the harness
-// spins nothing), and the result screens' continue.
+// spins nothing), the new and the expired album's close, and the result screens' continue.
 constexpr const char* OfferedButtons[] = {
     "GdprCanvas/GDPRWindow/panel/accept",
     "ConsentFormCanvas/ConsentForm/panel/accept_all",
@@ -55,6 +55,8 @@ constexpr const char* OfferedButtons[] = {
     "MenuCanvas/Popups/IdleEarningPopup/panel/claim",
     "MenuCanvas/Popups/IdleEarningPopup/panel/close",
     "MenuCanvas/Popups/UILuckyWheelPopup/panel/close",
+    "MenuCanvas/Popups/UIAlbumGeneratedPopup/panel/close",
+    "MenuCanvas/Popups/UIAlbumExpirationPopup/panel/close",
     "MenuCanvas/WINScreen/continue/button",
     "MenuCanvas/LOSEScreen/panel/continue",
 };
