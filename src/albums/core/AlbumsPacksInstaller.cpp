@@ -16,6 +16,7 @@
 #include "albums/core/grants/AlbumsAutoPackGrantController.h"
 #include "albums/core/grants/AlbumsPacksDailyGrantMechanic.h"
 #include "albums/core/grants/AlbumsPacksStartPackGrantMechanic.h"
+#include "albums/core/packs/AlbumsStickerPackRewardIcons.h"
 #include "albums/core/packs/AlbumStickersPackStyleProvider.h"
 #include "albums/core/packs/AlbumsStickerPackProvider.h"
 #include "albums/core/packs/AlbumsStickerPackQueueStorage.h"
@@ -42,6 +43,7 @@ namespace brevok::App::Albums {
 void AlbumsPacksInstaller::InstallBindings(platform::di::Container& container) {
     container.Bind<AlbumsStickerPackQueueStorage>().AsSingle();
     container.Bind<AlbumStickersPackStyleProvider>().AsSingle();
+    container.BindInterfacesTo<AlbumsStickerPackRewardIcons>().AsSingle();
     container.Bind<AlbumsStickerRuntimeDataResolver>().AsSingle();
     container.Bind<AlbumsStickerPackRewardsGenerator>().AsSingle();
     container.Bind<AlbumsStickerPackRewardsIssueService>().AsSingle();

@@ -6,6 +6,7 @@
 #include "app/info/IDateTimeProvider.h"
 #include "composition/support/HeadlessComposedApp.h"
 #include "economy/rewards/RewardsCollector.h"
+#include "economy/rewards/ui/RewardsIconsProvider.h"
 #include "menu/shell/IOrderedShowWindow.h"
 #include "offers/trackers/IOffersAlbumsProvider.h"
 
@@ -29,6 +30,17 @@ TEST(AlbumsCompositionTest, StickerPackRewardsQueueOnePackPerUnitInTheAlbumsQueu
     EXPECT_EQ(packs.Count(), before + 2);
     EXPECT_EQ(&container.Resolve<project::Rewards::IStickerPackQueue>(),
               static_cast<project::Rewards::IStickerPackQueue*>(&packs));
+}
+
+TEST(AlbumsCompositionTest, AStickerPackRewardShowsItsPackStylesIcon) {
+    testing_support::HeadlessComposedApp game;
+    platform::di::Container& container = game.Start();
+    const auto& icons = container.Resolve<project::Rewards::RewardsIconsProvider>();
+
+    EXPECT_EQ(icons.GetRewardIconSprite(project::Rewards::ERewardType::STICKERS_PACK, "albums_common"),
+              "images/albums/packs/pack_green_icon.png");
+    EXPECT_EQ(icons.GetRewardIconSprite(project::Rewards::ERewardType::STICKERS_PACK, "albums_start"),
+              "images/albums/packs/pack_gold_icon.png");
 }
 
 TEST(AlbumsCompositionTest, OffersFollowTheCurrentAlbumAndItsEnd) {

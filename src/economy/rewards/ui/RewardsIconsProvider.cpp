@@ -19,6 +19,8 @@ std::string RewardsIconsProvider::GetRewardIconSprite(ERewardType type, std::str
             return _skins.GetSkinIcon(id);
         case ERewardType::SKINS_BOOSTER:
             return _boosters != nullptr ? _boosters->GetBoosterIcon(id) : std::string();
+        case ERewardType::STICKERS_PACK:
+            return _stickerPacks != nullptr ? _stickerPacks->GetStickerPackIcon(id) : std::string();
         case ERewardType::CONSUMABLE:
             return _config.GetConsumableIcon(id);
         default:

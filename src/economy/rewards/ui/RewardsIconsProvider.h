@@ -1,5 +1,6 @@
 // The sprite name of a reward's icon: a currency's icon (by amount where asked), a bonus unit's
-// icon, the no-ads icon, a skin's picture or a booster's icon; empty for a reward without a picture.
+// icon, the no-ads icon, a skin's picture, a booster's or a sticker pack's icon; empty for a reward
+// without a picture.
 #pragma once
 
 #include <string>
@@ -28,13 +29,21 @@ public:
     [[nodiscard]] virtual std::string GetBoosterIcon(std::string_view boosterId) const = 0;
 };
 
+// A sticker pack's icon (its style's) as the reward cards show it; the albums answer it.
+class IStickerPackRewardIcons {
+public:
+    virtual ~IStickerPackRewardIcons() = default;
+    [[nodiscard]] virtual std::string GetStickerPackIcon(std::string_view packId) const = 0;
+};
+
 class RewardsIconsProvider final {
 public:
-    // Without booster icons bound, booster rewards have no picture.
-    using Inject = platform::di::Inject<RewardsIconsConfig&, ISkinRewardIcons&, IBoosterRewardIcons*>;
+    // Without booster or sticker pack icons bound, those rewards have no picture.
+    using Inject = platform::di::Inject<RewardsIconsConfig&, ISkinRewardIcons&, IBoosterRewardIcons*,
+                                        IStickerPackRewardIcons*>;
     RewardsIconsProvider(RewardsIconsConfig& config, ISkinRewardIcons& skins,
-                         IBoosterRewardIcons* boosters = nullptr)
-        : _config(config), _skins(skins), _boosters(boosters) {}
+                         IBoosterRewardIcons* boosters = nullptr, IStickerPackRewardIcons* stickerPacks = nullptr)
+        : _config(config), _skins(skins), _boosters(boosters), _stickerPacks(stickerPacks) {}
     RewardsIconsProvider(const RewardsIconsProvider&) = delete;
     RewardsIconsProvider& operator=(const RewardsIconsProvider&) = delete;
 
@@ -52,6 +61,7 @@ private:
     RewardsIconsConfig& _config;
     ISkinRewardIcons& _skins;
     IBoosterRewardIcons* _boosters = nullptr;
+    IStickerPackRewardIcons* _stickerPacks = nullptr;
 };
 
 }  // namespace project::Rewards
