@@ -1,6 +1,6 @@
 // Opening one sticker pack on the main thread: a 20 x 20 album (20 sets of 20 stickers), a pack of
 // 10 rolls over four rarity rows, issued, its stickers unlocked and paid, and the pack's removal, as
-// the album screen's open does it. "reference" is the same roll and issue over a store whose commit
+// the album screen's open does it. "reference" is the same roll and hand-out over a store whose commit
 // costs nothing (what an open without saves would cost). "ours" commits to the game's SQLite settings
 // store: the pity roller's own commit, then the open's one commit of album, stars and queue. Both
 // report commits per open; "ours" also reports the worst commit seen on the main thread

@@ -23,6 +23,7 @@ data="$out/data"
 level="$(python3 "$here/../shots-63/unlock_level.py" "$here/..")"
 "$brevok" --headless --data-dir "$data" --frames 1 --dt "$dt" >"$out/init.log" 2>&1
 sqlite3 "$data/settings.db" "insert or replace into settings values('absolute-level-num',0,$level)"
+python3 "$here/../shots-70/skip_tutorials.py" "$data"
 
 cat >"$out/day.txt" <<'SCRIPT'
 # Consent, the popups that open at this level closed, then the day check.
@@ -31,6 +32,7 @@ frame 1 tap ConsentFormCanvas/ConsentForm/panel/accept_all timeout 20
 frame 1 tap MenuCanvas/Popups/IdleEarningPopup/panel/close timeout 30
 frame 1 tap MenuCanvas/Popups/UILuckyWheelPopup/panel/close timeout 30
 frame 1 tap MenuCanvas/Popups/SkipitsIntroPopup/panel/claim timeout 30
+frame 1 tap MenuCanvas/Popups/UIAlbumGeneratedPopup/panel/close timeout 30
 frame 1 tap MenuCanvas/MainMenu/dev/daily_ops/check timeout 30
 SCRIPT
 "$brevok" --headless --dev-panel --data-dir "$data" --input-script "$out/day.txt" --frames 900 --dt "$dt" --seed 7 \

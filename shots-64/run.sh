@@ -28,6 +28,8 @@ key() { sqlite3 "$1/settings.db" "select value from settings where key = '$2'"; 
 prepare() {
     "$brevok" --headless --data-dir "$1" --frames 1 --dt "$dt" >"$1.init.log" 2>&1
     sqlite3 "$1/settings.db" "insert or replace into settings values('absolute-level-num',0,$2)"
+    # The other features' tutorials are behind this player; the mode's own introduction stays.
+    python3 "$here/../shots-70/skip_tutorials.py" "$1" --keep daily_operations_intro
 }
 day() {
     python3 - "$(key "$1" daily_operations.runtime)" <<'PY'

@@ -27,6 +27,7 @@ prepare() {
     run --data-dir "$1" --frames 120 >"$1.first.log" 2>&1
     sqlite3 "$1/settings.db" "delete from settings where key = 'absolute-level-num';
       insert into settings(key, type, value) values ('absolute-level-num', 0, 7);"
+    python3 "$here/../shots-70/skip_tutorials.py" "$1"
 }
 album() {
     python3 - "$(key "$1" albums.runtime)" <<'PY'

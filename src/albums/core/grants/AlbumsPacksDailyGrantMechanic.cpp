@@ -29,7 +29,7 @@ bool AlbumsPacksDailyGrantMechanic::TryGrant(AlbumRuntimeData& album, const app:
     album.DailyPackData.SetLastDailyPackIssueDate(now);
     _current.UpdateCurrentAlbumRuntimeData(album, false);
     _current.Save(false);
-    // The pack and the new last issue in one commit: a kill queues today's pack once or not at all.
+    // The pack and the new last grant date in one commit: a kill queues today's pack once or not at all.
     _store.Save();
     return true;
 }

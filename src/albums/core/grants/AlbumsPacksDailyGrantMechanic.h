@@ -32,9 +32,9 @@ public:
     AlbumsPacksDailyGrantMechanic(const AlbumsPacksDailyGrantMechanic&) = delete;
     AlbumsPacksDailyGrantMechanic& operator=(const AlbumsPacksDailyGrantMechanic&) = delete;
 
-    // now's calendar date is after the last issue's (an unreadable last issue reads as the minimum).
+    // now's calendar date is after the last grant's (an unreadable last grant date reads as the minimum).
     [[nodiscard]] static bool ShouldBeGrant(const AlbumRuntimeData& album, const app::DateTime& now);
-    // Queues the daily pack and stores now as the last issue when due; returns whether it was.
+    // Queues the daily pack and stores now as the last grant date when due; returns whether it was.
     bool TryGrant(AlbumRuntimeData& album, const app::DateTime& now);
 
 private:
