@@ -1,5 +1,7 @@
 #include "composition/albums/AlbumsScreenBindings.h"
 
+#include "albums/pack_opening/PackOpeningComponents.h"
+#include "albums/pack_opening/PackOpeningStagesComponents.h"
 #include "albums/ui/screen/AlbumsPopupsModuleInstaller.h"
 #include "albums/ui/screen/AlbumsScreenComponents.h"
 #include "albums/ui/widgets/AlbumsWidgetsInstaller.h"
@@ -15,6 +17,8 @@ void RegisterAlbumsScreenComponents(platform::ComponentRegistry& registry,
                                     platform::di::ComponentInjectors& injectors) {
     brevok::App::Albums::UI::RegisterAlbumsScreenComponents(registry, injectors);
     brevok::App::Albums::UI::AlbumsWidgetsInstaller::RegisterComponents(registry, injectors);
+    brevok::App::Albums::PackOpening::RegisterPackOpeningComponents(registry, injectors);
+    brevok::App::Albums::PackOpening::RegisterPackOpeningStagesComponents(registry, injectors);
 }
 
 }  // namespace project
