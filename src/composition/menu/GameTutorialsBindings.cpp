@@ -4,6 +4,7 @@
 #include <string>
 
 #include "abilities/leader/tutorials/AbilityUseTutorialAssetInstaller.h"
+#include "albums/ui/tutorial/AlbumsTutorialModuleInstaller.h"
 #include "battle/levels/LevelController.h"
 #include "battle/state/GameplayStateController.h"
 #include "bots/setup/BotsInitializator.h"
@@ -34,7 +35,9 @@ constexpr std::string_view TutorialsKey = "ui/menu/tutorials";
 class GameTutorialsShellInstaller final : public Dravik::Tutorials::BaseTutorialsModuleAssetInstaller {
 public:
     void InstallBindings(platform::di::Container& container) override {
-        container.BindInterfacesAndSelfTo<brevok::App::Tutorials::TutorialBotsAndPopulationsHandler>().AsSingle().NonLazy();
+        container.BindInterfacesAndSelfTo<brevok::App::Tutorials::TutorialBotsAndPopulationsHandler>()
+            .AsSingle()
+            .NonLazy();
         container.Bind<platform::BaseDevToolHandler>().To<Dravik::Tutorials::TutorialsDevTool>().AsSingle();
     }
 };
@@ -82,9 +85,12 @@ brevok::Menu::MenuShellInstaller::TutorialModules MakeGameTutorialModules(platfo
         std::make_shared<OnboardingBoosterTutorialAssetInstaller>(
             LoadStarterConfig<OnboardingBoosterTutorialStarterConfig>(starters, "onboarding_booster")),
         std::make_shared<IdleEarningClaimTutorial::IdleEarningClaimTutorialAssetInstaller>(
-            LoadStarterConfig<IdleEarningClaimTutorial::IdleEarningClaimTutorialStarterConfig>(starters,
-                                                                                               "idle_earning_claim")),
+            LoadStarterConfig<IdleEarningClaimTutorial::IdleEarningClaimTutorialStarterConfig>(
+                starters, "idle_earning_claim")),
         std::make_shared<UsedSpinsTutorialHandlerAssetInstaller>(),
+        std::make_shared<brevok::App::Albums::Tutorials::AlbumsTutorialModuleInstaller>(
+            LoadStarterConfig<brevok::App::Albums::Tutorials::AlbumsTutorialStarterConfig>(
+                starters, "albums_open_pack")),
     };
 }
 

@@ -1,14 +1,16 @@
 #include "composition/harness/ComposedGame.h"
 
+#include <algorithm>
+
 #include <glm/vec2.hpp>
 
 #include "composition/AppComposition.h"
 #include "menu/tutorials/TutorialSystem.h"
-#include "platform/store/ISettingsStore.h"
-#include "platform/store/Json.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Random.h"
 #include "platform/runner/CommandLine.h"
+#include "platform/store/ISettingsStore.h"
+#include "platform/store/Json.h"
 
 namespace project::harness {
 namespace {
@@ -40,7 +42,7 @@ ComposedGame::ComposedGame(const std::filesystem::path& dataFolder, const Settin
         settings.AssetsRoot.empty() ? platform::Assets::DefaultRoot() : settings.AssetsRoot);
     _app->Store().SetInt("absolute-level-num", settings.AbsoluteLevel);
     if (!settings.PlaysTutorials) {
-        MarkShippedTutorialsFinished(_app->Store(), _app->GetAssets().Root());
+        MarkShippedTutorialsFinished(_app->Store(), _app->GetAssets().Root(), settings.PlayedTutorials);
     }
     platform::Game game = ComposeGame(AppVersion);
     game.compose(*_app);
@@ -49,13 +51,18 @@ ComposedGame::ComposedGame(const std::filesystem::path& dataFolder, const Settin
     _finder = std::make_unique<platform::UiElementFinder>(_app->Ui());
 }
 
-void ComposedGame::MarkShippedTutorialsFinished(platform::ISettingsStore& store, const std::filesystem::path& assetsRoot) {
+void ComposedGame::MarkShippedTutorialsFinished(platform::ISettingsStore& store,
+                                                const std::filesystem::path& assetsRoot,
+                                                const std::vector<std::string>& played) {
     nlohmann::json tutorials;
     if (!platform::Json::TryParseFile((assetsRoot / "ui" / "menu" / "tutorials.json").string(), tutorials)) {
         return;
     }
     for (const auto& tutorial : tutorials.value("tutorials", nlohmann::json::array())) {
-        store.SetInt(Dravik::Tutorials::TutorialSystem::FinishedKey(tutorial.value("id", "")), 1);
+        const std::string id = tutorial.value("id", "");
+        if (std::find(played.begin(), played.end(), id) == played.end()) {
+            store.SetInt(Dravik::Tutorials::TutorialSystem::FinishedKey(id), 1);
+        }
     }
 }
 

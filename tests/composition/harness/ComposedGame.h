@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/render/NullRenderer.h"
 #include "platform/runner/App.h"
@@ -37,6 +39,8 @@ public:
         std::filesystem::path AssetsRoot;
         // False: every shipped tutorial counts as finished, so the players here meet none of them.
         bool PlaysTutorials = false;
+        // With PlaysTutorials false, the shipped tutorials that still wait to be played.
+        std::vector<std::string> PlayedTutorials;
     };
 
     ComposedGame(const std::filesystem::path& dataFolder, const Settings& settings);
@@ -63,7 +67,9 @@ public:
     [[nodiscard]] platform::UiSystem& Ui() { return _app->Ui(); }
 
 private:
-    static void MarkShippedTutorialsFinished(platform::ISettingsStore& store, const std::filesystem::path& assetsRoot);
+    static void MarkShippedTutorialsFinished(platform::ISettingsStore& store,
+                                             const std::filesystem::path& assetsRoot,
+                                             const std::vector<std::string>& played);
 
     Settings _settings;
     platform::PlatformServices _services;

@@ -23,6 +23,7 @@
 #include "menu/shell/BackButtonWrapper.h"
 #include "menu/shell/HideByBackButtonService.h"
 #include "menu/shell/UIHideByBackButton.h"
+#include "menu/tutorials/view/UIAppTutorialButton.h"
 #include "menu/ui_kit/TooltipSystem.h"
 #include "menu/ui_kit/UITooltipParams.h"
 #include "platform/scene/GameObject.h"
@@ -119,6 +120,8 @@ AlbumsWidgetsRig::AlbumsWidgetsRig() : HeadlessUi("main_menu") {
     brevok::Inventory::RegisterInventoryUiComponents(_registry, _injectors);
     brevok::Menu::UIHideByBackButton::Register(_registry, _injectors);
     Dravik::Tooltips::UITooltipParams::Register(_registry);
+    // The tutorials' highlight marks; inert here, as no tutorial library is bound.
+    Dravik::Tutorials::UIAppTutorialButton::Register(_registry, _injectors);
     _rig = std::make_unique<skins_testing::InventoryRig>(store, Currencies());
     objects.scene = &_scene;
     objects.assets = &_assets;
