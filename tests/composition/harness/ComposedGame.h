@@ -40,7 +40,7 @@ public:
         // False: every shipped tutorial counts as finished, so the players here meet none of them.
         bool PlaysTutorials = false;
         // With PlaysTutorials false, the shipped tutorials that still wait to be played.
-        std::vector<std::string> PlayedTutorials;
+        std::vector<std::string> PlayedTutorials = {};
     };
 
     ComposedGame(const std::filesystem::path& dataFolder, const Settings& settings);
