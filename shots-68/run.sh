@@ -26,7 +26,11 @@ run() { "$brevok" --headless --dev-panel --seed 7 --dt 0.0166 "$@"; }
 key() { sqlite3 "$1/settings.db" "select value from settings where key = '$2'"; }
 # Ints and floats go in as numbers, texts quoted.
 set_key() { sqlite3 "$1/settings.db" "delete from settings where key = '$2'; insert into settings(key, type, value) values ('$2', $3, $4);"; }
-level7() { set_key "$1" absolute-level-num 0 7; }
+# Level 7, with the game's tutorials counted as done (the albums' own tutorial would take the menu's turn).
+level7() {
+    set_key "$1" absolute-level-num 0 7
+    python3 "$here/../shots-70/skip_tutorials.py" "$1"
+}
 
 # 0.
 gen="$out/gen"
