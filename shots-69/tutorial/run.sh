@@ -5,8 +5,8 @@
 #  1. play: lead.txt (consent, the skip tokens' gift, the new album's popup), then the tutorial's three
 #     steps: the albums tab (tab.txt), the rules' close (rules.txt), the open-packs button (open.txt).
 #     Printed: the tutorial's start and end from the development log, its step analytics, the saved
-#     finished flag "tutorial_albums_open_pack_finished", "albums.shown_info" and the pack queue
-#     before and after (the start pack "albums_start" has left it).
+#     finished flag "tutorial_albums_open_pack_finished", "albums.shown_info" and the pack queue at
+#     the end (the start pack "albums_start" has left it; the screenshot runs print it still waiting).
 #  2. screenshots in out/, one per step, each from a run cut just before that step's tap:
 #     step1_albums_tab.png (the menu under the fade, the albums tab in its hole with the finger),
 #     step2_rules_close.png (the album rules over the album screen, "Got it" highlighted),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "albums/core/data/AlbumsPrefsProvider.h"
 #include "albums/core/packs/AlbumsStickerPackQueueStorage.h"

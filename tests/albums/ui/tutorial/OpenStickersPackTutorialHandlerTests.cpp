@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "albums/core/data/AlbumsCurrentRuntimeDataController.h"
