@@ -3,6 +3,8 @@
 #include <exception>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "albums/core/packs/AlbumsStickerPackProvider.h"
 #include "albums/core/packs_by_level/StickersPacksByLevelWinsRuntimeDataController.h"
 #include "albums/ui/collect/StickerPackCollectController.h"
@@ -77,6 +79,10 @@ platform::Task<void> StickersPacksByLevelWindowQueueHandler::RequestShowWindowAs
 
 platform::Task<void> StickersPacksByLevelWindowQueueHandler::ShowAsync(
     StickersPacksByLevelViewData viewData) {
+    platform::Log::Info(Owner, "ShowAsync",
+                        fmt::format("entry {}: wins {} -> {} of {}{}", viewData.RuntimeData.EntryIndex,
+                                    viewData.LastWins(), viewData.CurrentWins(), viewData.TargetWins,
+                                    viewData.IsRewardClaimed() ? ", pack already claimed" : ""));
     platform::Task<void> animated = OnEveryView(&UIStickersPacksByLevel::AnimateViewDataAsync, viewData);
     co_await animated;
     _runtimeData.UpdateShowWinsCounter();
@@ -90,6 +96,9 @@ platform::Task<void> StickersPacksByLevelWindowQueueHandler::ShowAsync(
     _runtimeData.RegenerateWithNextEntryIndex(viewData);
     StickersPacksByLevelViewData next;
     if (_runtimeData.TryGetViewData(next)) {
+        platform::Log::Info(
+            Owner, "ShowAsync",
+            fmt::format("next entry {}: 0 of {}", next.RuntimeData.EntryIndex, next.TargetWins));
         platform::Task<void> shown = OnEveryView(&UIStickersPacksByLevel::ShowAndPlayBumpAsync, next);
         co_await shown;
     }
@@ -102,6 +111,7 @@ platform::Task<void> StickersPacksByLevelWindowQueueHandler::IssueRewardAsync(
     // leaves neither.
     _packs.AddToQueue(viewData.RewardPackId, PackPlacement, false);
     _runtimeData.MarkRewardAsClaimed(viewData);
+    platform::Log::Info(Owner, "IssueRewardAsync", "pack " + viewData.RewardPackId + " queued");
     const glm::vec2 bumpPosition = _views.Count() > 0 ? _views.GetView(0).BumpPosition() : glm::vec2(0.0f);
     platform::Task<void> hidden = OnEveryView(&UIStickersPacksByLevel::PlayBumpAndHideAsync, viewData);
     co_await hidden;
