@@ -11,6 +11,7 @@
 #include "albums/core/data/AlbumsCurrentRuntimeDataController.h"
 #include "albums/core/data/AlbumsSystem.h"
 #include "albums/core/devtools/UIAlbumsDevButton.h"
+#include "albums/ui/packs_by_level/StickersPacksByLevelAlbumsModuleInstaller.h"
 #include "app/balance/BaseCsvSheetParser.h"
 #include "composition/albums/AlbumsOffersProvider.h"
 #include "platform/di/ComponentInjectors.h"
@@ -25,6 +26,9 @@ void InstallAlbums(platform::di::Container& container, const std::filesystem::pa
     container.BindInterfacesAndSelfTo<AlbumsOffersProvider>().AsSingle().NonLazy();
     Albums::AlbumsModelInstaller::FromAssets(assetsRoot).InstallBindings(container);
     Albums::AlbumsPacksInstaller(devPanel, devButtons).InstallBindings(container);
+    // After the albums' own turn, which makes the album these wins count for.
+    Albums::StickersPacksByLevel::StickersPacksByLevelAlbumsModuleInstaller::FromAssets(assetsRoot)
+        .InstallBindings(container);
 }
 
 std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> AlbumsSheetParsers() {
@@ -34,6 +38,8 @@ std::vector<std::shared_ptr<Quenby::BalanceSheets::BaseCsvSheetParser>> AlbumsSh
 void RegisterAlbumsComponents(platform::ComponentRegistry& registry,
                               platform::di::ComponentInjectors& injectors) {
     Albums::DevTools::UIAlbumsDevButton::Register(registry, injectors);
+    Albums::StickersPacksByLevel::StickersPacksByLevelAlbumsModuleInstaller::RegisterComponents(registry,
+                                                                                                injectors);
 }
 
 }  // namespace project

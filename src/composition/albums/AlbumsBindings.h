@@ -2,7 +2,8 @@
 // filled by the "albums" sheet; the current album, generation, stars and analytics), the packs and
 // turns (the pack queue, which is the rewards' sticker-pack queue, the start and daily packs, the
 // window turn "albums" with its popups done at once until the album screens bind theirs, the
-// completion rewards), the offers' album interface, and the developer page and dev buttons.
+// completion rewards), packs by campaign wins (their main-menu bar and window turn
+// "stickers_packs_by_level"), the offers' album interface, and the developer page and dev buttons.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "albums/core/data/AlbumsCurrentRuntimeDataController.h"
@@ -25,7 +28,8 @@ TEST(AlbumsCompositionTest, StickerPackRewardsQueueOnePackPerUnitInTheAlbumsQueu
     reward.RewardType = project::Rewards::ERewardType::STICKERS_PACK;
     reward.RewardId = "albums_daily";
     reward.RewardAmount = 2;
-    ASSERT_TRUE(container.Resolve<project::Rewards::RewardsCollector>().CollectReward(reward, "test", "test", 0, "test"));
+    ASSERT_TRUE(container.Resolve<project::Rewards::RewardsCollector>().CollectReward(reward, "test", "test",
+                                                                                      0, "test"));
 
     EXPECT_EQ(packs.Count(), before + 2);
     EXPECT_EQ(&container.Resolve<project::Rewards::IStickerPackQueue>(),
@@ -65,14 +69,18 @@ TEST(AlbumsCompositionTest, OffersFollowTheCurrentAlbumAndItsEnd) {
     EXPECT_GT(end, now);
 }
 
-TEST(AlbumsCompositionTest, TheAlbumsTakeTheirTurnInTheMenuWindowsQueue) {
+TEST(AlbumsCompositionTest, TheAlbumsTakeTheirTurnsInTheMenuWindowsQueue) {
     testing_support::HeadlessComposedApp game;
     platform::di::Container& container = game.Start();
-    int albums = 0;
-    for (brevok::Menu::IOrderedShowWindow* window : container.ResolveAll<brevok::Menu::IOrderedShowWindow>()) {
-        albums += window->WindowOrderId() == "albums" ? 1 : 0;
+    std::vector<std::string> ids;
+    for (brevok::Menu::IOrderedShowWindow* window :
+         container.ResolveAll<brevok::Menu::IOrderedShowWindow>()) {
+        if (window->WindowOrderId() == "albums" || window->WindowOrderId() == "stickers_packs_by_level") {
+            ids.push_back(window->WindowOrderId());
+        }
     }
-    EXPECT_EQ(albums, 1);
+    // Packs by wins after the albums' own turn, which makes the album the wins count for.
+    EXPECT_EQ(ids, (std::vector<std::string>{"albums", "stickers_packs_by_level"}));
 }
 
 }  // namespace

@@ -59,9 +59,9 @@ TEST_F(MainMenuScenarioTest, AfterLoadingTheMenuRunsItsQueueAndALockedTabShowsIt
     // The tutorials window, the first-impression window, the skip-currency intro, the offers' window
     // (nothing to show yet), the region bar, the region race's three windows (the race opens later),
     // rate-us (which waits for its level), the banner (which waits for its level too), the lucky
-    // wheel, idle earning, daily operations and the albums (which wait for theirs as well) and the
-    // battle pass's season end.
-    EXPECT_NE(output.find("MenuEnterWindowsQueueController->RequestShow: windows queue of 15 windows ran"),
+    // wheel, idle earning, daily operations, the albums and their packs by wins (which wait for theirs
+    // as well) and the battle pass's season end.
+    EXPECT_NE(output.find("MenuEnterWindowsQueueController->RequestShow: windows queue of 16 windows ran"),
               std::string::npos)
         << output;
     EXPECT_NE(output.find("UIBottomMenuTabsView->ShowUnavailableTooltip: STORE tab is locked: "

@@ -232,6 +232,14 @@ const StickersPackGenData& StickersPacksGenDataContainer::GetData(std::string_vi
     return LastOrEmpty(_packs, "AlbumStickersPacksConfig", "GetPack");
 }
 
+const StickersPacksByLevelWinsConfig::EntryData& StickersPacksByLevelWinsConfig::GetData(int index) const {
+    if (_entries.empty()) {
+        return LastOrEmpty(_entries, "StickersPacksByLevelWinsConfig", "GetData");
+    }
+    const int count = EntriesCount();
+    return _entries[static_cast<std::size_t>(((index % count) + count) % count)];
+}
+
 const SafeData& SafesDataContainer::GetData(std::string_view id) const {
     if (const SafeData* safe = FindById(_safes, id)) {
         return *safe;
@@ -279,6 +287,11 @@ AlbumConfigsContainer AlbumConfigsContainer::Load(const nlohmann::json& json, st
         Albums::StickersPacksByLevelWinsConfig::EntryData data;
         entry.Read("wins", data.LevelWins);
         entry.Read("packId", data.RewardPackId);
+        // A target below one win would pay its pack at every menu visit.
+        if (data.LevelWins < 1) {
+            entry.Warn("'wins' " + std::to_string(data.LevelWins) + " is below 1; entry skipped");
+            continue;
+        }
         entries.push_back(std::move(data));
     }
     if (entries.empty()) {

@@ -78,6 +78,11 @@ public:
     };
 
     [[nodiscard]] const std::vector<EntryData>& Entries() const { return _entries; }
+    [[nodiscard]] int EntriesCount() const { return static_cast<int>(_entries.size()); }
+    // The entry at index modulo the entry count (a negative index counts back from the end), so the
+    // targets repeat; with no entries the error "StickersPacksByLevelWinsConfig->GetData: there are
+    // no rows to fall back on" and an empty entry (no pack, 0 wins).
+    [[nodiscard]] const EntryData& GetData(int index) const;
     void SetBalance(std::vector<EntryData> entries) { _entries = std::move(entries); }
 
 private:

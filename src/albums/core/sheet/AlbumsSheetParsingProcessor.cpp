@@ -120,6 +120,14 @@ void BaseAlbumsSheetParsingProcessor::ParsePacksByWins(const PacksByWinsSheet& s
                     " breaks that, the page is refused and the wins config keeps its entries");
             return;
         }
+        if (row.wins < 1) {
+            platform::Log::Error(Owner, "ParsePacksByWins",
+                                 "pack_by_wins id " + std::to_string(row.Id) + " needs " +
+                                     std::to_string(row.wins) +
+                                     " wins, below 1; the page is refused and the wins config keeps "
+                                     "its entries");
+            return;
+        }
         byId[static_cast<std::size_t>(row.Id)] = &row;
     }
     std::vector<StickersPacksByLevelWinsConfig::EntryData> entries;

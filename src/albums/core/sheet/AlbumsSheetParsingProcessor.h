@@ -1,9 +1,9 @@
 // Turns the albums sheet into the balance containers: each of the six pages, when it has rows,
 // replaces its container's list as a whole in row order; a page without rows is logged and its
 // container keeps the list it had (the asset's). Refused as well, with an error, so the container
-// keeps its list: a "pack_by_wins" page whose ids are not exactly 0 to rows - 1, and a "duplicates"
-// page none of whose rows names a rarity. Reward cells the converter cannot give are logged and
-// left out. Always reports success.
+// keeps its list: a "pack_by_wins" page whose ids are not exactly 0 to rows - 1 or that has a row of
+// fewer than 1 win, and a "duplicates" page none of whose rows names a rarity. Reward cells the
+// converter cannot give are logged and left out. Always reports success.
 #pragma once
 
 #include "albums/core/config/AlbumConfigsContainer.h"

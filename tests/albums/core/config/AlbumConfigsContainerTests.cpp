@@ -78,8 +78,36 @@ TEST(AlbumConfigsContainer, FallbacksOnEmptyListsGiveAnEmptyRecordAndAnError) {
     EXPECT_EQ(container.StickersDuplicatesConfig().GetEntry(EStickerRarity::RARE).Amount, 0);
     EXPECT_TRUE(config.StickersPackStyles().GetConfig("style").Id().empty());
     EXPECT_TRUE(config.SafesStyles().GetConfig("safe").Id.empty());
+    EXPECT_TRUE(container.StickersPacksByLevelWinsConfig().GetData(0).RewardPackId.empty());
 
-    EXPECT_EQ(log.Errors().size(), 7u);
+    EXPECT_EQ(log.Errors().size(), 8u);
+}
+
+TEST(AlbumConfigsContainer, PacksByWinsTargetsRepeatInTheirOrder) {
+    StickersPacksByLevelWinsConfig config;
+    config.SetBalance({{3, "first"}, {5, "second"}});
+    struct Case {
+        int index;
+        const char* pack;
+    };
+    const std::vector<Case> cases = {
+        {0, "first"}, {1, "second"}, {2, "first"}, {3, "second"}, {-1, "second"}};
+
+    for (const Case& c : cases) {
+        EXPECT_EQ(config.GetData(c.index).RewardPackId, c.pack) << c.index;
+    }
+}
+
+TEST(AlbumConfigsContainer, APacksByWinsTargetBelowOneWinIsSkipped) {
+    testing_support::LogCapture log;
+
+    const AlbumConfigsContainer container = AlbumConfigsContainer::Load(
+        nlohmann::json::parse(R"({"packsByWins": [{"wins": 0, "packId": "a"}, {"wins": 4, "packId": "b"}]})"),
+        "test.json");
+
+    EXPECT_EQ(container.StickersPacksByLevelWinsConfig().Entries(),
+              (std::vector<StickersPacksByLevelWinsConfig::EntryData>{{4, "b"}}));
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning, "'wins' 0 is below 1; entry skipped"), 1);
 }
 
 TEST(AlbumsConfigProvider, SetAndStickerLookupsFailNamingWhatIsMissing) {

@@ -157,6 +157,8 @@ TEST(AlbumsSheet, PagesThatWouldBreakTheirConfigAreRefusedAndTheAssetsListStays)
          "ParsePacksByWins: pack_by_wins ids"},
         {"a wins id twice", "pack_by_wins", "id,wins,pack_id\n0,3,a\n0,5,b\n",
          "ParsePacksByWins: pack_by_wins ids"},
+        {"a target of no wins", "pack_by_wins", "id,wins,pack_id\n0,3,a\n1,0,b\n",
+         "ParsePacksByWins: pack_by_wins id 1 needs 0 wins"},
         {"no wins rows", "pack_by_wins", "id,wins,pack_id\n",
          "BaseAlbumsSheetParsingProcessor->ParsePacksByWins: pack_by_wins sheet is not valid"},
         {"no album rows", "album",

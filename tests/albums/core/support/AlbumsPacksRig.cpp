@@ -64,7 +64,8 @@ AlbumsPacksRig::~AlbumsPacksRig() {
     _container->Dispose();
 }
 
-platform::di::Container& AlbumsPacksRig::Start() {
+platform::di::Container& AlbumsPacksRig::Start(
+    const std::function<void(platform::di::Container&)>& bindMore) {
     auto& c = *_container;
     c.Bind<platform::ISettingsStore>().FromInstance(_settings != nullptr ? *_settings : store);
     c.Bind<platform::Clock>().FromInstance(analytics.clock);
@@ -85,6 +86,9 @@ platform::di::Container& AlbumsPacksRig::Start() {
     c.Bind<brevok::Boosters::PityTimerProvider>().AsSingle();
     Albums::AlbumsModelInstaller(_config, _configsContainer).InstallBindings(c);
     Albums::AlbumsPacksInstaller(false, false).InstallBindings(c);
+    if (bindMore) {
+        bindMore(c);
+    }
     c.Start();
     return c;
 }

@@ -4,6 +4,7 @@
 // Content is built in code (MakeConfig, MakeContainer of the core rig) plus the packs given.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,8 +54,9 @@ public:
     AlbumsPacksRig(const AlbumsPacksRig&) = delete;
     AlbumsPacksRig& operator=(const AlbumsPacksRig&) = delete;
 
-    // Binds and starts the container: the saved album and pack queue load here.
-    platform::di::Container& Start();
+    // Binds and starts the container: the saved album and pack queue load here. bindMore binds
+    // further services after the albums', before the start.
+    platform::di::Container& Start(const std::function<void(platform::di::Container&)>& bindMore = {});
     template <class T>
     T& Get() {
         return _container->Resolve<T>();
