@@ -9,8 +9,8 @@
 // card kills them when it is destroyed. The Start... forms build the same animations and return
 // the running tween without a task, for stage loops that wait on them frame by frame.
 //
-// Template fields: "rectTransform" (empty: this object's), "flipContainer", "frontSide",
-// "backSide" (nodes), "stickerCard", "unlockFX" (particle nodes), and the reveal settings
+// Template fields: "flipContainer" (empty: the card's own rect), "frontSide", "backSide" (nodes),
+// "stickerCard", "unlockFX" (particle nodes), and the reveal settings
 // "unlockCollapseScale", "unlockCollapseDurationFactor", "unlockCollapseEase", "unlockExpandScale",
 // "unlockExpandDurationFactor", "unlockExpandEase", "unlockSettleDelayFactor",
 // "unlockSettleDurationFactor", "unlockSettleEase", "duplicateCollapseScale",
@@ -155,6 +155,7 @@ private:
     platform::Sequence BuildShakeHaptics(const CardRevealAnimationSettings& settings);
     void PlayUnlockFX();
     void KillTweens();
+    static void FillShakeHapticsTimes(float shakeDuration, float hapticsStep, std::vector<float>& times);
 
     UIStickerPackOpenRewardData _rewardData;
     platform::Ref<platform::RectTransform> _rectTransform;
@@ -180,6 +181,7 @@ private:
     float _duplicateExpandDurationFactor = DuplicateRevealTweenSettings{}.ExpandDurationFactor;
     platform::Ease _duplicateExpandEase = DuplicateRevealTweenSettings{}.ExpandEase;
     Dravik::Vibrations::VibrationsController* _vibrationsController = nullptr;
+    platform::TweenManager* _tweens = nullptr;
     std::vector<float> _hapticsTimes;
     platform::CancellationTokenSource _lifetime;
 };
