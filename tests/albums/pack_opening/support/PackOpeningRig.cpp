@@ -39,6 +39,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/View.h"
 #include "services/analytics/events/MetaProgressionAnalytics.h"
+#include "services/vibrations/VibrationsController.h"
 #include "skins/boosters/PityTimerProvider.h"
 
 namespace pack_opening_testing {
@@ -93,7 +94,7 @@ void PackOpeningRig::BuildWith(const Albums::AlbumRuntimeData& album,
     c.Bind<Albums::AlbumsCompletedStickerSetController>().AsSingle();
     c.Bind<Albums::AlbumsCompletedAlbumController>().AsSingle();
     Albums::UI::AlbumsPopupsModuleInstaller().InstallBindings(c);
-    Build();
+    BuildBare();
     SetCurrentAlbum(album);
     // The rules were seen before, so showing the screen goes straight to its completion check.
     Get<Albums::AlbumsPrefsProvider>().MarkInfoAsShown(true);
@@ -118,6 +119,39 @@ void PackOpeningRig::BuildWith(const Albums::AlbumRuntimeData& album,
     ASSERT_NE(widget, nullptr);
     ASSERT_NE(unpack, nullptr);
     Frame();
+}
+
+void PackOpeningRig::BuildBare() {
+    Build();
+    _rig->haptics.onHaptic = [this](Dravik::Vibrations::EVibrationId id) {
+        haptics.push_back({static_cast<int>(id), Now()});
+    };
+}
+
+PackOpening::UIStickerPackRewardCardItem* PackOpeningRig::MakeCard(
+    const PackOpening::UIStickerPackOpenRewardData& record) {
+    auto* card = Make<PackOpening::UIStickerPackRewardCardItem>("ui/albums/pack_opening/reward_card");
+    if (card == nullptr) {
+        ADD_FAILURE() << "no reward card template";
+        return nullptr;
+    }
+    card->Setup(Get<Dravik::Vibrations::VibrationsController>());
+    card->SetData(record);
+    return card;
+}
+
+PackOpening::UIStickerPackOpenRewardData PackOpeningRig::Record(int set, int sticker,
+                                                                Albums::EStickerRarity rarity, bool duplicate,
+                                                                int stars) {
+    const std::string setId = "set_" + std::to_string(set);
+    const std::string stickerId = setId + "_" + std::to_string(sticker);
+    PackOpening::UIStickerPackOpenRewardData record;
+    record.SetId = setId;
+    record.StickerConfig = {stickerId, "Albums/Stickers/" + stickerId, "images/ui/star.png"};
+    record.StickerRuntimeData = {setId, stickerId, rarity, duplicate, duplicate};
+    record.WasUnlocked = duplicate;
+    record.DuplicateStarsAmount = stars;
+    return record;
 }
 
 void PackOpeningRig::StartFlow() {

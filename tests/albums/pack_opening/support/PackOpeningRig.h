@@ -11,6 +11,7 @@
 
 #include "albums/core/data/AlbumRuntimeData.h"
 #include "albums/core/packs/StickersIssueRewardsData.h"
+#include "albums/pack_opening/cards/UIStickerPackOpenRewardData.h"
 #include "albums/ui/support/AlbumsWidgetsRig.h"
 #include "platform/async/Task.h"
 
@@ -35,6 +36,9 @@ namespace PackOpening = brevok::App::Albums::PackOpening;
 [[nodiscard]] Albums::StickersPackGenData MakePack(std::string id, std::vector<Albums::EStickerRarity> rows,
                                                    int rolls);
 
+// The frame time of the timing tests.
+inline constexpr double FineDt = 0.005;
+
 // How a flow task ended.
 struct FlowOutcome {
     bool done = false;
@@ -52,6 +56,24 @@ protected:
     // the screen's widgets showing the current album.
     void BuildWith(const Albums::AlbumRuntimeData& album, std::vector<Albums::StickersPackGenData> packs,
                    std::vector<std::string> packIds);
+    // Binds and starts the widgets' rig alone, for tests of single cards and players.
+    void BuildBare();
+    // A card from the shipped template under the canvas, set up with the haptics and the record.
+    PackOpening::UIStickerPackRewardCardItem* MakeCard(
+        const PackOpening::UIStickerPackOpenRewardData& record);
+    // A record of sticker j of set i of the widgets' rig content.
+    [[nodiscard]] static PackOpening::UIStickerPackOpenRewardData Record(int set, int sticker,
+                                                                         Albums::EStickerRarity rarity,
+                                                                         bool duplicate, int stars = 0);
+    [[nodiscard]] double Now() { return _stepper.Clock().Time(); }
+    // Steps seconds of game time in frames of dt.
+    void StepFine(double seconds, double dt = FineDt) { _stepper.StepSeconds(seconds, dt); }
+    // The haptics played since Build, with the game time each fell at.
+    struct Haptic {
+        int id = 0;
+        double time = 0.0;
+    };
+    std::vector<Haptic> haptics;
     // Starts the flow on a copy of the current album, as the album screen does.
     void StartFlow();
 
