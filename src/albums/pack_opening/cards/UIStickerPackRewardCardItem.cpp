@@ -10,6 +10,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "services/vibrations/VibrationsController.h"
@@ -24,6 +26,16 @@ using UI::UIStickerPackAnimationUtils;
 constexpr float MinHapticsStep = 0.01f;
 // The shortest shrink at the end of a flight into a set.
 constexpr float MinHideDuration = 0.01f;
+
+// Calls visit with each time a shake's vibration falls: 0, step, 2 step ... below the duration.
+template <class Visit>
+void ForEachShakeHapticsTime(float shakeDuration, float hapticsStep, Visit&& visit) {
+    const float step = std::max(hapticsStep, MinHapticsStep);
+    for (float elapsed = 0.0f; elapsed < shakeDuration;) {
+        visit(elapsed);
+        elapsed += std::min(step, shakeDuration - elapsed);
+    }
+}
 
 }  // namespace
 
@@ -88,6 +100,10 @@ void UIStickerPackRewardCardItem::SetData(const UIStickerPackOpenRewardData& dat
         flip->GetTransform().SetLocalScale(glm::vec2(1.0f));
     }
     ShowBackSide();
+    // The faces' sprites are looked up now, not in the frame a face first shows.
+    for (platform::Image* image : GetGameObject().GetComponentsInChildren<platform::Image>(true)) {
+        (void)image->GetSprite();
+    }
 }
 
 UnlockRevealTweenSettings UIStickerPackRewardCardItem::UnlockRevealSettings() const {
@@ -117,7 +133,11 @@ bool UIStickerPackRewardCardItem::IsRare() const {
 
 bool UIStickerPackRewardCardItem::IsFrontSideShown() const {
     const platform::GameObject* front = _frontSide.Get();
-    return front != nullptr && front->ActiveSelf();
+    if (front == nullptr || !front->ActiveSelf()) {
+        return false;
+    }
+    const platform::CanvasGroup* group = front->GetComponent<platform::CanvasGroup>();
+    return group == nullptr || group->Alpha() > 0.0f;
 }
 
 platform::RectTransform* UIStickerPackRewardCardItem::RectTransform() const {
@@ -129,20 +149,27 @@ platform::RectTransform* UIStickerPackRewardCardItem::FlipContainer() const {
 }
 
 void UIStickerPackRewardCardItem::ShowBackSide() {
-    if (platform::GameObject* front = _frontSide.Get()) {
-        front->SetActive(false);
-    }
-    if (platform::GameObject* back = _backSide.Get()) {
-        back->SetActive(true);
-    }
+    SetFaceShown(_frontSide, false);
+    SetFaceShown(_backSide, true);
 }
 
 void UIStickerPackRewardCardItem::ShowFrontSide() {
-    if (platform::GameObject* back = _backSide.Get()) {
-        back->SetActive(false);
+    SetFaceShown(_backSide, false);
+    SetFaceShown(_frontSide, true);
+}
+
+void UIStickerPackRewardCardItem::SetFaceShown(const platform::Ref<platform::GameObject>& face, bool shown) {
+    platform::GameObject* object = face.Get();
+    if (object == nullptr) {
+        return;
     }
-    if (platform::GameObject* front = _frontSide.Get()) {
-        front->SetActive(true);
+    // A face with a canvas group stays awake and laid out while hidden, so turning it over in the
+    // middle of a reveal wakes, lays out and looks up nothing.
+    if (platform::CanvasGroup* group = object->GetComponent<platform::CanvasGroup>()) {
+        group->SetAlpha(shown ? 1.0f : 0.0f);
+        object->SetActive(true);
+    } else {
+        object->SetActive(shown);
     }
 }
 
@@ -176,18 +203,8 @@ void UIStickerPackRewardCardItem::PlayHaptic(int vibrationId) {
 
 std::vector<float> UIStickerPackRewardCardItem::ShakeHapticsTimes(float shakeDuration, float hapticsStep) {
     std::vector<float> times;
-    FillShakeHapticsTimes(shakeDuration, hapticsStep, times);
+    ForEachShakeHapticsTime(shakeDuration, hapticsStep, [&times](float time) { times.push_back(time); });
     return times;
-}
-
-void UIStickerPackRewardCardItem::FillShakeHapticsTimes(float shakeDuration, float hapticsStep,
-                                                        std::vector<float>& times) {
-    times.clear();
-    const float step = std::max(hapticsStep, MinHapticsStep);
-    for (float elapsed = 0.0f; elapsed < shakeDuration;) {
-        times.push_back(elapsed);
-        elapsed += std::min(step, shakeDuration - elapsed);
-    }
 }
 
 // The tweens below capture the card itself (small enough to stay inside the tween's function
@@ -248,34 +265,28 @@ platform::Tween UIStickerPackRewardCardItem::MoveAnchored(glm::vec2 to, float du
         .SetTarget(this);
 }
 
-platform::Sequence UIStickerPackRewardCardItem::BuildUnlockReveal(float flipDuration) {
+void UIStickerPackRewardCardItem::AppendUnlockReveal(platform::Sequence& sequence, float flipDuration) {
     const UnlockRevealTweenSettings s = UnlockRevealSettings();
-    platform::Sequence sequence = _tweens->NewSequence();
     sequence.Append(ScaleFlip(s.CollapseScale, s.CollapseDurationFactor * flipDuration, s.CollapseEase));
     sequence.AppendCallback([this] { ShowFrontSide(); });
     sequence.Append(ScaleFlip(s.ExpandScale, s.ExpandDurationFactor * flipDuration, s.ExpandEase));
     sequence.AppendInterval(s.SettleDelayFactor * flipDuration);
     sequence.Append(ScaleFlip(glm::vec2(1.0f), s.SettleDurationFactor * flipDuration, s.SettleEase));
-    sequence.SetTarget(this);
-    return sequence;
 }
 
-platform::Sequence UIStickerPackRewardCardItem::BuildDuplicateReveal(float flipDuration) {
+void UIStickerPackRewardCardItem::AppendDuplicateReveal(platform::Sequence& sequence, float flipDuration) {
     const DuplicateRevealTweenSettings s = DuplicateRevealSettings();
-    platform::Sequence sequence = _tweens->NewSequence();
     sequence.Append(ScaleFlip(s.CollapseScale, s.CollapseDurationFactor * flipDuration, s.CollapseEase));
     sequence.AppendCallback([this] { ShowFrontSide(); });
     sequence.Append(ScaleFlip(s.ExpandScale, s.ExpandDurationFactor * flipDuration, s.ExpandEase));
-    sequence.SetTarget(this);
-    return sequence;
 }
 
-platform::Sequence UIStickerPackRewardCardItem::BuildRareShake(const CardRevealAnimationSettings& settings) {
+void UIStickerPackRewardCardItem::AppendRareShake(platform::Sequence& sequence,
+                                                  const CardRevealAnimationSettings& settings) {
     platform::ShakeOptions options;
     options.vibrato = settings.RareShakeVibrato;
     options.randomness = settings.RareShakeRandomness;
     options.fadeOut = true;
-    platform::Sequence sequence = _tweens->NewSequence();
     sequence.Append(_tweens
                         ->Shake(
                             [this] {
@@ -290,28 +301,22 @@ platform::Sequence UIStickerPackRewardCardItem::BuildRareShake(const CardRevealA
                             settings.RareShakeDuration, glm::vec2(settings.RareShakeStrength), options)
                         .SetEase(settings.RareShakeEase)
                         .SetTarget(this));
-    sequence.SetTarget(this);
-    return sequence;
 }
 
-platform::Sequence UIStickerPackRewardCardItem::BuildShakeHaptics(
-    const CardRevealAnimationSettings& settings) {
-    platform::Sequence sequence = _tweens->NewSequence();
+void UIStickerPackRewardCardItem::InsertShakeHaptics(platform::Sequence& sequence,
+                                                     const CardRevealAnimationSettings& settings) {
     const int vibrationId = settings.RareShakeVibrationId;
-    sequence.AppendInterval(std::max(settings.RareShakeDuration, 0.0f));
-    if (vibrationId != 0) {
-        // The times stay in a buffer of the card, so its flips reuse it.
-        FillShakeHapticsTimes(settings.RareShakeDuration, settings.RareShakeHapticsStep, _hapticsTimes);
-        // The first falls when the shake starts, before the tweens next move.
-        if (!_hapticsTimes.empty()) {
-            PlayHaptic(vibrationId);
-        }
-        for (std::size_t i = 1; i < _hapticsTimes.size(); ++i) {
-            sequence.InsertCallback(_hapticsTimes[i], [this, vibrationId] { PlayHaptic(vibrationId); });
-        }
+    if (vibrationId == 0) {
+        return;
     }
-    sequence.SetTarget(this);
-    return sequence;
+    ForEachShakeHapticsTime(settings.RareShakeDuration, settings.RareShakeHapticsStep, [&](float time) {
+        // The first falls as the shake starts, before the tweens next move.
+        if (time <= 0.0f) {
+            PlayHaptic(vibrationId);
+        } else {
+            sequence.InsertCallback(time, [this, vibrationId] { PlayHaptic(vibrationId); });
+        }
+    });
 }
 
 void UIStickerPackRewardCardItem::PlayUnlockFX() {
@@ -338,15 +343,16 @@ platform::Tween UIStickerPackRewardCardItem::StartFlip(const CardRevealAnimation
     if (_tweens == nullptr) {
         return {};
     }
+    // One flat timeline per flip: the shake and its vibrations from 0, then the turn.
     platform::Sequence sequence = _tweens->NewSequence();
     if (_rewardData.WasUnlocked) {
-        sequence.Append(BuildDuplicateReveal(settings.Duration));
+        AppendDuplicateReveal(sequence, settings.Duration);
     } else if (!IsRare()) {
-        sequence.Append(BuildUnlockReveal(settings.Duration));
+        AppendUnlockReveal(sequence, settings.Duration);
     } else {
-        sequence.Append(BuildRareShake(settings));
-        sequence.Join(BuildShakeHaptics(settings));
-        sequence.Append(BuildUnlockReveal(settings.Duration));
+        AppendRareShake(sequence, settings);
+        InsertShakeHaptics(sequence, settings);
+        AppendUnlockReveal(sequence, settings.Duration);
         sequence.AppendCallback([this] { PlayUnlockFX(); });
     }
     const int revealVibrationId = settings.RevealVibrationId;
@@ -381,7 +387,10 @@ platform::Task<void> UIStickerPackRewardCardItem::PlayUnlockAnimationAsync(
     platform::CancellationTokenSource source = LinkedSource(token);
     source.Token().ThrowIfCancellationRequested();
     if (_tweens != nullptr) {
-        co_await UIStickerPackAnimationUtils::AwaitTween(BuildUnlockReveal(flipDuration), source.Token());
+        platform::Sequence sequence = _tweens->NewSequence();
+        AppendUnlockReveal(sequence, flipDuration);
+        sequence.SetTarget(this);
+        co_await UIStickerPackAnimationUtils::AwaitTween(sequence, source.Token());
     }
 }
 
@@ -390,7 +399,10 @@ platform::Task<void> UIStickerPackRewardCardItem::PlayDuplicateAnimationAsync(
     platform::CancellationTokenSource source = LinkedSource(token);
     source.Token().ThrowIfCancellationRequested();
     if (_tweens != nullptr) {
-        co_await UIStickerPackAnimationUtils::AwaitTween(BuildDuplicateReveal(flipDuration), source.Token());
+        platform::Sequence sequence = _tweens->NewSequence();
+        AppendDuplicateReveal(sequence, flipDuration);
+        sequence.SetTarget(this);
+        co_await UIStickerPackAnimationUtils::AwaitTween(sequence, source.Token());
     }
 }
 
@@ -402,9 +414,9 @@ platform::Task<void> UIStickerPackRewardCardItem::PlayRareAnimationAsync(CardRev
         co_return;
     }
     platform::Sequence sequence = _tweens->NewSequence();
-    sequence.Append(BuildRareShake(settings));
-    sequence.Join(BuildShakeHaptics(settings));
-    sequence.Append(BuildUnlockReveal(settings.Duration));
+    AppendRareShake(sequence, settings);
+    InsertShakeHaptics(sequence, settings);
+    AppendUnlockReveal(sequence, settings.Duration);
     sequence.AppendCallback([this] { PlayUnlockFX(); });
     sequence.SetTarget(this);
     co_await UIStickerPackAnimationUtils::AwaitTween(sequence, source.Token());
@@ -415,7 +427,10 @@ platform::Task<void> UIStickerPackRewardCardItem::PlayRareShakeAsync(CardRevealA
     platform::CancellationTokenSource source = LinkedSource(token);
     source.Token().ThrowIfCancellationRequested();
     if (_tweens != nullptr) {
-        co_await UIStickerPackAnimationUtils::AwaitTween(BuildRareShake(settings), source.Token());
+        platform::Sequence sequence = _tweens->NewSequence();
+        AppendRareShake(sequence, settings);
+        sequence.SetTarget(this);
+        co_await UIStickerPackAnimationUtils::AwaitTween(sequence, source.Token());
     }
 }
 
@@ -424,7 +439,11 @@ platform::Task<void> UIStickerPackRewardCardItem::PlayShakeHapticsAsync(CardReve
     platform::CancellationTokenSource source = LinkedSource(token);
     source.Token().ThrowIfCancellationRequested();
     if (settings.RareShakeVibrationId != 0 && _tweens != nullptr) {
-        co_await UIStickerPackAnimationUtils::AwaitTween(BuildShakeHaptics(settings), source.Token());
+        platform::Sequence sequence = _tweens->NewSequence();
+        sequence.AppendInterval(std::max(settings.RareShakeDuration, 0.0f));
+        InsertShakeHaptics(sequence, settings);
+        sequence.SetTarget(this);
+        co_await UIStickerPackAnimationUtils::AwaitTween(sequence, source.Token());
     }
 }
 

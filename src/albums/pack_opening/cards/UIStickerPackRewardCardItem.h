@@ -9,6 +9,7 @@
 // card kills them when it is destroyed. The Start... forms build the same animations and return
 // the running tween without a task, for stage loops that wait on them frame by frame.
 //
+// A face with a CanvasGroup is shown and hidden by its alpha (it stays awake), else by activation.
 // Template fields: "flipContainer" (empty: the card's own rect), "frontSide", "backSide" (nodes),
 // "stickerCard", "unlockFX" (particle nodes), and the reveal settings
 // "unlockCollapseScale", "unlockCollapseDurationFactor", "unlockCollapseEase", "unlockExpandScale",
@@ -149,13 +150,14 @@ private:
     platform::Tween ScaleFlip(glm::vec2 to, float duration, platform::Ease ease);
     platform::Tween MoveWorld(glm::vec2 to, float duration, platform::Ease ease);
     platform::Tween MoveAnchored(glm::vec2 to, float duration, platform::Ease ease);
-    platform::Sequence BuildUnlockReveal(float flipDuration);
-    platform::Sequence BuildDuplicateReveal(float flipDuration);
-    platform::Sequence BuildRareShake(const CardRevealAnimationSettings& settings);
-    platform::Sequence BuildShakeHaptics(const CardRevealAnimationSettings& settings);
+    void AppendUnlockReveal(platform::Sequence& sequence, float flipDuration);
+    void AppendDuplicateReveal(platform::Sequence& sequence, float flipDuration);
+    void AppendRareShake(platform::Sequence& sequence, const CardRevealAnimationSettings& settings);
+    // Vibrates now for the first and puts the later vibrations on the timeline from its start.
+    void InsertShakeHaptics(platform::Sequence& sequence, const CardRevealAnimationSettings& settings);
     void PlayUnlockFX();
     void KillTweens();
-    static void FillShakeHapticsTimes(float shakeDuration, float hapticsStep, std::vector<float>& times);
+    static void SetFaceShown(const platform::Ref<platform::GameObject>& face, bool shown);
 
     UIStickerPackOpenRewardData _rewardData;
     platform::Ref<platform::RectTransform> _rectTransform;
@@ -182,7 +184,6 @@ private:
     platform::Ease _duplicateExpandEase = DuplicateRevealTweenSettings{}.ExpandEase;
     Dravik::Vibrations::VibrationsController* _vibrationsController = nullptr;
     platform::TweenManager* _tweens = nullptr;
-    std::vector<float> _hapticsTimes;
     platform::CancellationTokenSource _lifetime;
 };
 

@@ -68,6 +68,11 @@ void UIUnpackCardsPlayer::CancelWaitingShow() {
 platform::Task<void> UIUnpackCardsPlayer::Show(std::string packId, CardList cards,
                                                platform::CancellationToken token) {
     CancelWaitingShow();
+    // A view left shown goes away first, so the show below starts it, with its hide-on-back
+    // component, like every other.
+    if (platform::View* view = _uiContainer.Get(); view != nullptr && !view->IsHidden()) {
+        view->Hide(true);
+    }
     _hideStartedTcs.emplace();
     const platform::Task<void> hideStarted = _hideStartedTcs->Task();
 

@@ -34,6 +34,8 @@
 #include "economy/rewards/RewardSeams.h"
 #include "economy/rewards/RewardsCollector.h"
 #include "economy/rewards/RewardsEntitiesProvider.h"
+#include "menu/shell/BackButtonWrapper.h"
+#include "menu/shell/HideByBackButtonService.h"
 #include "platform/async/OperationCanceledError.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -72,7 +74,12 @@ PackOpeningRig::PackOpeningRig() {
     PackOpening::RegisterPackOpeningStagesComponents(_registry, _injectors);
 }
 
-PackOpeningRig::~PackOpeningRig() = default;
+PackOpeningRig::~PackOpeningRig() {
+    if (_backActionWired) {
+        Get<brevok::Menu::HideByBackButtonService>().Dispose();
+        Get<brevok::Menu::BackButtonWrapper>().Dispose();
+    }
+}
 
 void PackOpeningRig::BuildWith(const Albums::AlbumRuntimeData& album,
                                std::vector<Albums::StickersPackGenData> packs,
@@ -95,6 +102,11 @@ void PackOpeningRig::BuildWith(const Albums::AlbumRuntimeData& album,
     c.Bind<Albums::AlbumsCompletedAlbumController>().AsSingle();
     Albums::UI::AlbumsPopupsModuleInstaller().InstallBindings(c);
     BuildBare();
+    // The widgets' rig binds the back button's services without their hooks: the presentation's
+    // back action needs them connected.
+    Get<brevok::Menu::BackButtonWrapper>().Initialize();
+    Get<brevok::Menu::HideByBackButtonService>().Initialize();
+    _backActionWired = true;
     SetCurrentAlbum(album);
     // The rules were seen before, so showing the screen goes straight to its completion check.
     Get<Albums::AlbumsPrefsProvider>().MarkInfoAsShown(true);
@@ -140,9 +152,8 @@ PackOpening::UIStickerPackRewardCardItem* PackOpeningRig::MakeCard(
     return card;
 }
 
-PackOpening::UIStickerPackOpenRewardData PackOpeningRig::Record(int set, int sticker,
-                                                                Albums::EStickerRarity rarity, bool duplicate,
-                                                                int stars) {
+PackOpening::UIStickerPackOpenRewardData Record(int set, int sticker, Albums::EStickerRarity rarity,
+                                                bool duplicate, int stars) {
     const std::string setId = "set_" + std::to_string(set);
     const std::string stickerId = setId + "_" + std::to_string(sticker);
     PackOpening::UIStickerPackOpenRewardData record;

@@ -39,6 +39,11 @@ namespace PackOpening = brevok::App::Albums::PackOpening;
 // The frame time of the timing tests.
 inline constexpr double FineDt = 0.005;
 
+// A record of sticker j of set i of the widgets' rig content.
+[[nodiscard]] PackOpening::UIStickerPackOpenRewardData Record(int set, int sticker,
+                                                              Albums::EStickerRarity rarity, bool duplicate,
+                                                              int stars = 0);
+
 // How a flow task ended.
 struct FlowOutcome {
     bool done = false;
@@ -61,10 +66,6 @@ protected:
     // A card from the shipped template under the canvas, set up with the haptics and the record.
     PackOpening::UIStickerPackRewardCardItem* MakeCard(
         const PackOpening::UIStickerPackOpenRewardData& record);
-    // A record of sticker j of set i of the widgets' rig content.
-    [[nodiscard]] static PackOpening::UIStickerPackOpenRewardData Record(int set, int sticker,
-                                                                         Albums::EStickerRarity rarity,
-                                                                         bool duplicate, int stars = 0);
     [[nodiscard]] double Now() { return _stepper.Clock().Time(); }
     // Steps seconds of game time in frames of dt.
     void StepFine(double seconds, double dt = FineDt) { _stepper.StepSeconds(seconds, dt); }
@@ -113,6 +114,9 @@ protected:
     Albums::AlbumRuntimeData flowAlbum;
     FlowOutcome outcome;
     platform::Task<void> flow;
+
+private:
+    bool _backActionWired = false;
 };
 
 }  // namespace pack_opening_testing
