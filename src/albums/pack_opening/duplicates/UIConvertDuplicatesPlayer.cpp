@@ -1,6 +1,7 @@
 #include "albums/pack_opening/duplicates/UIConvertDuplicatesPlayer.h"
 
 #include <exception>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -238,14 +239,15 @@ platform::Task<void> UIConvertDuplicatesPlayer::RunStarsFlyAsync(
         UIDuplicateStarsFlyPlayer* fly = _starsFlyPlayer.Get();
         platform::RectTransform* target = openStarsStoreWidget.FXTargetPoint();
         if (fly != nullptr && target != nullptr) {
-            co_await fly->PlayPreparedStarsFlyAsync(
-                *target, _animationSettings.StepDelay,
-                [widget] {
-                    if (UI::UIOpenStarsStoreWidget* button = widget.Get()) {
-                        button->PlayReceiveStarFeedback();
-                    }
-                },
-                linked.Token());
+            // Named, not temporaries in the co_await operand: g++ 12 destroys those twice.
+            std::function<void()> onStarArrived = [widget] {
+                if (UI::UIOpenStarsStoreWidget* button = widget.Get()) {
+                    button->PlayReceiveStarFeedback();
+                }
+            };
+            platform::Task<void> flights = fly->PlayPreparedStarsFlyAsync(
+                *target, _animationSettings.StepDelay, std::move(onStarArrived), linked.Token());
+            co_await flights;
         }
     } catch (const platform::OperationCanceledError&) {
         // Ends quietly; the cleanup below still runs.

@@ -6,6 +6,7 @@
 
 #include "albums/pack_opening/duplicates/UIDuplicateStarItem.h"
 #include "albums/ui/anim/UIStickerPackAnimationUtils.h"
+#include "platform/async/OperationCanceledError.h"
 #include "platform/async/WhenAll.h"
 #include "platform/core/Log.h"
 #include "platform/di/ComponentInjectors.h"
@@ -95,7 +96,9 @@ platform::Task<void> UIDuplicateStarsFlyPlayer::PlayPreparedStarsFlyAsync(platfo
                                       onStarArrived, linked.Token()));
     }
     // A cancellation throws here, so nothing below runs once this player may be gone.
-    co_await platform::WhenAll(std::move(flights));
+    // Named, not a temporary in the co_await operand: g++ 12 destroys those twice.
+    platform::Task<void> all = platform::WhenAll(std::move(flights));
+    co_await all;
     _preparedStars.clear();
 }
 
@@ -111,7 +114,19 @@ platform::Task<void> UIDuplicateStarsFlyPlayer::FlyOneAsync(platform::Ref<UIDupl
     if (flying == nullptr || aim == nullptr) {
         co_return;
     }
-    co_await FlyAndDisposeAsync(*flying, *aim, token);
+    bool ownLoss = false;
+    try {
+        co_await FlyAndDisposeAsync(*flying, *aim, token);
+    } catch (const platform::OperationCanceledError&) {
+        // A badge destroyed in flight stops only its own flight; the others fly on.
+        if (token.IsCancellationRequested()) {
+            throw;
+        }
+        ownLoss = true;
+    }
+    if (ownLoss) {
+        co_return;
+    }
     Dravik::Audio::AudioWrapper::PlaySoundAndForget(StarsToVaultSound, 1.0f);
     if (onStarArrived) {
         onStarArrived();

@@ -2,10 +2,11 @@
 // under the stars container, keeps the popped-up badges until the finale, then flies them off one
 // after another into a target rectangle, destroying each on arrival.
 //
-// The prepared list holds weak references: a badge destroyed elsewhere simply drops out. Flights
-// are cancelled by the token given or by this component's destruction; cancelled flights leave
-// their badges for ClearPreparedStars. Template fields: "starsContainer", "starItemTemplate"
-// (template key of a UIDuplicateStarItem), "startDelay", "duration" (seconds), "ease".
+// The prepared list holds weak references: a badge destroyed elsewhere, before or during its
+// flight, simply drops out while the others fly on. Flights are cancelled by the token given or by
+// this component's destruction; cancelled flights leave their badges for ClearPreparedStars. Template fields:
+// "starsContainer", "starItemTemplate" (template key of a UIDuplicateStarItem), "startDelay", "duration"
+// (seconds), "ease".
 #pragma once
 
 #include <functional>

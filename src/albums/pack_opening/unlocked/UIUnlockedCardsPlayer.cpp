@@ -74,8 +74,10 @@ platform::Task<void> UIUnlockedCardsPlayer::RunPlayAsync(
     const platform::CancellationToken lifetime = _lifetime.Token();
     std::exception_ptr failure;
     try {
-        co_await PlayCardsFlowAsync(animatedData, std::move(cards), setsCollectionWidget, albumProgressWidget,
-                                    token);
+        // Named, not a temporary in the co_await operand: g++ 12 destroys those twice.
+        platform::Task<void> flow = PlayCardsFlowAsync(animatedData, std::move(cards), setsCollectionWidget,
+                                                       albumProgressWidget, token);
+        co_await flow;
     } catch (const platform::OperationCanceledError&) {
         // Ends quietly; the cleanup below still runs.
     } catch (...) {
@@ -120,11 +122,13 @@ platform::Task<void> UIUnlockedCardsPlayer::PlayCardsFlowAsync(
                              GetGameObject().Path() + ": a stage is missing; the cards stay where they are");
     }
     if (UIUnlockedCardsToLinePlayer* line = toLine.Get()) {
-        co_await line->PlayAsync(cards, token);
+        platform::Task<void> lineUp = line->PlayAsync(cards, token);
+        co_await lineUp;
     }
     if (UIUnlockedCardsToSetsPlayer* sets = toSets.Get()) {
-        co_await sets->PlayAsync(std::move(cards), setsCollectionWidget, albumProgressWidget, animatedData,
-                                 token);
+        platform::Task<void> flights =
+            sets->PlayAsync(std::move(cards), setsCollectionWidget, albumProgressWidget, animatedData, token);
+        co_await flights;
     }
 }
 

@@ -86,7 +86,9 @@ platform::Task<void> UIUnlockedCardsToLinePlayer::PlayAsync(CardList cards,
         const float startDelay = static_cast<float>(n - 1 - i) * settings.StepDelay;
         moves.push_back(MoveCardAsync(lined[i], slots[i], startDelay, settings, token));
     }
-    co_await platform::WhenAll(std::move(moves));
+    // Named, not a temporary in the co_await operand: g++ 12 destroys those twice.
+    platform::Task<void> all = platform::WhenAll(std::move(moves));
+    co_await all;
 }
 
 platform::Task<void> UIUnlockedCardsToLinePlayer::MoveCardAsync(

@@ -101,7 +101,9 @@ platform::Task<void> UIUnlockedCardsToSetsPlayer::PlayAsync(
         routes.push_back(
             PlayRouteAsync(std::move(route), progressWidget, animatedData, settings, flySettings, token));
     }
-    co_await platform::WhenAll(std::move(routes));
+    // Named, not a temporary in the co_await operand: g++ 12 destroys those twice.
+    platform::Task<void> all = platform::WhenAll(std::move(routes));
+    co_await all;
 }
 
 platform::Task<void> UIUnlockedCardsToSetsPlayer::PlayRouteAsync(
@@ -132,7 +134,8 @@ platform::Task<void> UIUnlockedCardsToSetsPlayer::PlayRouteAsync(
         counts.push_back(progress->SetDataAnimatedAsync(animatedData, settings.AlbumProgressDuration,
                                                         settings.AlbumProgressEase, token));
     }
-    co_await platform::WhenAll(std::move(counts));
+    platform::Task<void> counted = platform::WhenAll(std::move(counts));
+    co_await counted;
     if (UIStickerPackRewardCardItem* landed = route.Card.Get()) {
         landed->Hide();
     }
