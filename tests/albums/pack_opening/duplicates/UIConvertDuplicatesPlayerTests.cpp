@@ -39,6 +39,9 @@ protected:
         return *stage->GetGameObject().Find("container")->GetComponent<platform::View>();
     }
     [[nodiscard]] bool StageGoingOrGone() const { return StageView().IsHiding() || StageView().IsHidden(); }
+    [[nodiscard]] bool StageShowing() const {
+        return StageView().IsShowing() && StageView().GetGameObject().ActiveInHierarchy();
+    }
     [[nodiscard]] UIDuplicateStarsFlyPlayer& Fly() const {
         return *stage->GetGameObject().GetComponent<UIDuplicateStarsFlyPlayer>();
     }
@@ -152,7 +155,7 @@ TEST_F(UIConvertDuplicatesPlayerTest, NoDuplicatesShowTheStageAndTheFinaleHidesI
     platform::Task<void> prepare = Prepare();
 
     EXPECT_TRUE(prepare.IsCompleted());
-    EXPECT_TRUE(StageView().IsShowing() || StageView().IsVisible());
+    EXPECT_TRUE(StageShowing()) << "the stage shows though it was hidden before it woke";
     EXPECT_TRUE(Fly().PreparedStars().empty());
 
     platform::Task<void> finale = Finale();

@@ -85,16 +85,27 @@ void PackOpeningStagesRig::BuildScreen(const Albums::AlbumRuntimeData& album) {
     Frame(2);
 }
 
-PackOpening::UIUnlockedCardsPlayer& PackOpeningStagesRig::MakeUnlockedStage() {
-    auto* stage = Make<PackOpening::UIUnlockedCardsPlayer>("ui/albums/pack_opening/unlocked_stage");
-    EXPECT_NE(stage, nullptr);
+template <class Stage>
+Stage& PackOpeningStagesRig::MakeStage(std::string_view key) {
+    // As in the game: the stage sits in the presentation, which is asleep when the album screen
+    // hides the stage at once, and wakes when a pack opening shows it.
+    platform::GameObject& presentation = _scene.CreateObject("presentation", &_canvas.GetGameObject(), false);
+    platform::RectTransform::Of(presentation).SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    platform::RectTransform::Of(presentation).SetSizeDelta({0.0f, 0.0f});
+    platform::GameObject* made = _ui.Instantiate(key, presentation, &Container());
+    Stage* stage = made != nullptr ? made->GetComponent<Stage>() : nullptr;
+    EXPECT_NE(stage, nullptr) << key;
+    stage->InstantHide();
+    presentation.SetActive(true);
     return *stage;
 }
 
+PackOpening::UIUnlockedCardsPlayer& PackOpeningStagesRig::MakeUnlockedStage() {
+    return MakeStage<PackOpening::UIUnlockedCardsPlayer>("ui/albums/pack_opening/unlocked_stage");
+}
+
 PackOpening::UIConvertDuplicatesPlayer& PackOpeningStagesRig::MakeDuplicatesStage() {
-    auto* stage = Make<PackOpening::UIConvertDuplicatesPlayer>("ui/albums/pack_opening/duplicates_stage");
-    EXPECT_NE(stage, nullptr);
-    return *stage;
+    return MakeStage<PackOpening::UIConvertDuplicatesPlayer>("ui/albums/pack_opening/duplicates_stage");
 }
 
 PackOpening::UIStickerPackRewardCardItem* PackOpeningStagesRig::MakeCard(int setIndex, int stickerIndex,

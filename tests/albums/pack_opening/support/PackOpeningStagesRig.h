@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -46,6 +47,7 @@ protected:
 
     // Builds the rig and the screen's parts showing album.
     void BuildScreen(const Albums::AlbumRuntimeData& album);
+    // A stage in a presentation node, hidden at once before it first woke, as the album screen does.
     [[nodiscard]] PackOpening::UIUnlockedCardsPlayer& MakeUnlockedStage();
     [[nodiscard]] PackOpening::UIConvertDuplicatesPlayer& MakeDuplicatesStage();
     // A card of the rig's config sticker stickerIndex of set setIndex, at worldPosition.
@@ -71,6 +73,8 @@ protected:
     std::vector<PackOpening::UIStickerPackRewardCardItem*> cards;
 
 private:
+    template <class Stage>
+    Stage& MakeStage(std::string_view key);
     void Note();
 
     std::vector<Heard> _heard;

@@ -44,6 +44,9 @@ protected:
         return *stage->GetGameObject().Find("container")->GetComponent<platform::View>();
     }
     [[nodiscard]] bool StageGoingOrGone() const { return StageView().IsHiding() || StageView().IsHidden(); }
+    [[nodiscard]] bool StageShowing() const {
+        return StageView().IsShowing() && StageView().GetGameObject().ActiveInHierarchy();
+    }
     [[nodiscard]] int ScreenUnlocked() {
         return Get<Albums::AlbumsCurrentRuntimeDataController>().CurrentRuntimeData().UnlockedStickersCount();
     }
@@ -100,6 +103,7 @@ TEST_F(UIUnlockedCardsPlayerTest, EachStickerCountsInTheGivenRecordOnlyWhenItsCa
     MakeThreeCards();
 
     platform::Task<void> play = Play();
+    EXPECT_TRUE(StageShowing()) << "prepared, the stage shows though it was hidden before it woke";
     int mostCounted = 0;
     bool countedAhead = false;
     RunUntil([&] {
