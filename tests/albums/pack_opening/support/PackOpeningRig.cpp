@@ -110,11 +110,11 @@ void PackOpeningRig::BuildWith(const Albums::AlbumRuntimeData& album,
     SetCurrentAlbum(album);
     // The rules were seen before, so showing the screen goes straight to its completion check.
     Get<Albums::AlbumsPrefsProvider>().MarkInfoAsShown(true);
+    Get<Albums::AlbumsStickerPackProvider>().Initialize();
     auto& queue = Get<Albums::AlbumsStickerPackQueueStorage>();
     for (const std::string& packId : packIds) {
         queue.Add(packId, true, false);
     }
-    Get<Albums::AlbumsStickerPackProvider>().Initialize();
 
     platform::View* screenView = Make<platform::View>("ui/albums/album_screen");
     ASSERT_NE(screenView, nullptr);
@@ -204,12 +204,13 @@ std::vector<PackOpening::UIStickerPackRewardCardItem*> PackOpeningRig::LiveCards
 }
 
 Albums::AlbumRuntimeData PackOpeningRig::SavedAlbum() {
-    const std::string text = store.GetString(Albums::AlbumsPrefsProvider::PrefsKeys::runtime);
+    const std::string text = store.committed.GetString(Albums::AlbumsPrefsProvider::PrefsKeys::runtime);
     return nlohmann::ordered_json::parse(text).at("CurrentAlbumRuntimeData").get<Albums::AlbumRuntimeData>();
 }
 
 std::vector<std::string> PackOpeningRig::SavedQueue() {
-    const std::string text = store.GetString(Albums::AlbumsPrefsProvider::PrefsKeys::stickers_packs);
+    const std::string text =
+        store.committed.GetString(Albums::AlbumsPrefsProvider::PrefsKeys::stickers_packs);
     if (text.empty()) {
         return {};
     }

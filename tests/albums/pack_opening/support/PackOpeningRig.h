@@ -96,7 +96,7 @@ protected:
     }
     // The cards the factory made and that are not destroyed, in child order of their parents.
     [[nodiscard]] std::vector<PackOpening::UIStickerPackRewardCardItem*> LiveCards();
-    // The saved current album.
+    // The committed current album and pack queue.
     [[nodiscard]] Albums::AlbumRuntimeData SavedAlbum();
     [[nodiscard]] std::vector<std::string> SavedQueue();
 
