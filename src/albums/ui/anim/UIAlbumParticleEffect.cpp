@@ -7,7 +7,6 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/ui/UiTweens.h"
 
 namespace brevok::App::Albums::UI {
 
@@ -32,21 +31,36 @@ void UIAlbumParticleEffect::Play() {
     if (group != nullptr) {
         group->SetAlpha(1.0f);
     }
+    // The tweens hold this effect only (small enough for their function storage, so a burst
+    // allocates nothing once the tweens are pooled); the effect kills them before it goes away.
     _sequence = tweens.NewSequence();
-    _sequence.Append(
-        platform::UiTween::Scale(tweens, object.GetTransform(), glm::vec2(_peakScale), _lifetime * 0.5f)
-            .SetEase(platform::Ease::OutBack));
+    _sequence.Append(tweens
+                         .To([this] { return GetTransform().LocalScale(); },
+                             [this](glm::vec2 value) { GetTransform().SetLocalScale(value); },
+                             glm::vec2(_peakScale), _lifetime * 0.5f)
+                         .SetEase(platform::Ease::OutBack));
     if (group != nullptr) {
         _sequence.Join(
-            platform::UiTween::Fade(tweens, *group, 0.0f, _lifetime).SetEase(platform::Ease::InQuad));
+            tweens
+                .To(
+                    [this] {
+                        const platform::CanvasGroup* canvas = GetComponent<platform::CanvasGroup>();
+                        return canvas != nullptr ? canvas->Alpha() : 0.0f;
+                    },
+                    [this](float value) {
+                        if (platform::CanvasGroup* canvas = GetComponent<platform::CanvasGroup>()) {
+                            canvas->SetAlpha(value);
+                        }
+                    },
+                    0.0f, _lifetime)
+                .SetEase(platform::Ease::InQuad));
     }
-    platform::Ref<UIAlbumParticleEffect> self(this);
-    _sequence.AppendCallback([self] {
-        if (UIAlbumParticleEffect* effect = self.Get()) {
-            effect->LastParticleFinished.Invoke();
-        }
-    });
+    _sequence.AppendCallback([this] { LastParticleFinished.Invoke(); });
     _sequence.SetUpdate(false);
+}
+
+void UIAlbumParticleEffect::OnDestroy() {
+    _sequence.Kill();
 }
 
 void UIAlbumParticleEffect::OnDisable() {

@@ -26,6 +26,7 @@ public:
 
 protected:
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     float _lifetime = 0.4f;

@@ -8,6 +8,7 @@
 #include "albums/ui/collect/UIOpenStickerPacksButton.h"
 #include "albums/ui/popups/AlbumsPopupController.h"
 #include "albums/ui/screen/AlbumScreenCompletionCheck.h"
+#include "albums/ui/screen/IAlbumPackOpeningPresenter.h"
 #include "albums/ui/screen/UIAlbumTimerWidget.h"
 #include "albums/ui/screen/UIOpenStarsStoreWidget.h"
 #include "albums/ui/sets/UIAlbumSetsCollectionWidget.h"
@@ -40,7 +41,8 @@ platform::Task<void> RunCompletionCheck(AlbumScreenCompletionCheck* completionCh
 
 }  // namespace
 
-void UIAlbumView::Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors) {
+void UIAlbumView::Register(platform::ComponentRegistry& registry,
+                           platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIAlbumView>(registry, "UIAlbumView")
         .Field("view", &UIAlbumView::_view)
         .Field("rulesButton", &UIAlbumView::_openRulesButton)
@@ -49,13 +51,16 @@ void UIAlbumView::Register(platform::ComponentRegistry& registry, platform::di::
         .Field("progress", &UIAlbumView::_albumProgressWidget)
         .Field("rewards", &UIAlbumView::_albumRewardsWidget)
         .Field("sets", &UIAlbumView::_setsCollectionWidget)
-        .Field("timer", &UIAlbumView::_albumTimerWidget);
+        .Field("timer", &UIAlbumView::_albumTimerWidget)
+        .Field("openNext", &UIAlbumView::_openNextWidget);
 }
 
 void UIAlbumView::Construct(AlbumsCurrentRuntimeDataController& runtimeDataController,
-                            AlbumsPopupController& albumsPopupController, AlbumsConfigProvider& albumsConfigProvider,
+                            AlbumsPopupController& albumsPopupController,
+                            AlbumsConfigProvider& albumsConfigProvider,
                             AlbumScreenCompletionCheck& completionCheck,
-                            AlbumsStickerPackProvider& stickerPackProvider, AlbumsPrefsProvider& prefsProvider) {
+                            AlbumsStickerPackProvider& stickerPackProvider,
+                            AlbumsPrefsProvider& prefsProvider) {
     _runtimeDataController = &runtimeDataController;
     _albumsPopupController = &albumsPopupController;
     _albumsConfigProvider = &albumsConfigProvider;
@@ -95,7 +100,8 @@ void UIAlbumView::OnEnable() {
     }
     _areButtonsSubscribed = true;
     if (UIAlbumSetsCollectionWidget* sets = _setsCollectionWidget.Get()) {
-        _setClicked = sets->Clicked.Subscribe([this](UIStickersSetCardItem& card) { OnSetCardClicked(card); });
+        _setClicked =
+            sets->Clicked.Subscribe([this](UIStickersSetCardItem& card) { OnSetCardClicked(card); });
     }
     if (platform::Button* rules = _openRulesButton.Get()) {
         _rulesClicked = rules->Clicked.Subscribe([this] {
@@ -135,7 +141,15 @@ int UIAlbumView::IndexOfSet(std::string_view setId) const {
     return -1;
 }
 
+IAlbumPackOpeningPresenter* UIAlbumView::PackOpeningPresenter() const {
+    const platform::GameObject* node = _openNextWidget.Get();
+    return node != nullptr ? node->GetComponent<IAlbumPackOpeningPresenter>() : nullptr;
+}
+
 void UIAlbumView::OnShowStarted() {
+    if (IAlbumPackOpeningPresenter* presenter = PackOpeningPresenter()) {
+        presenter->InstantHide();
+    }
     if (_runtimeDataController == nullptr) {
         return;
     }
@@ -177,7 +191,8 @@ void UIAlbumView::ShowAlbum(const AlbumRuntimeData& album) {
     if (UIAlbumProgressWidget* progress = _albumProgressWidget.Get()) {
         progress->SetData(album);
     }
-    const AlbumGenData& genData = _albumsConfigProvider->ConfigsContainer().AlbumsGenDataContainer().GetData(album.GenId);
+    const AlbumGenData& genData =
+        _albumsConfigProvider->ConfigsContainer().AlbumsGenDataContainer().GetData(album.GenId);
     if (UIAlbumRewardsWidget* rewards = _albumRewardsWidget.Get()) {
         rewards->SetData(genData.Rewards.Rewards(), album.IsRewardClaimed);
     }
@@ -255,13 +270,56 @@ void UIAlbumView::OnOpenPacksClicked() {
 }
 
 platform::Task<void> UIAlbumView::OpenNextPackFlow(AlbumRuntimeData album) {
+    // The screen's services outlive it; after the presentation the lifetime says whether the
+    // screen is still there.
+    const platform::CancellationToken lifetime = _lifetime.Token();
+    AlbumScreenCompletionCheck* completionCheck = _completionCheck;
+    IAlbumPackOpeningPresenter* presenter = PackOpeningPresenter();
+    UIAlbumSetsCollectionWidget* sets = _setsCollectionWidget.Get();
+    UIAlbumProgressWidget* progress = _albumProgressWidget.Get();
+    UIOpenStarsStoreWidget* starsStore = _openStarsStoreWidget.Get();
+    if (presenter == nullptr || sets == nullptr || progress == nullptr || starsStore == nullptr) {
+        platform::Log::Error(
+            "UIAlbumView", "OnOpenPacksClicked",
+            GetGameObject().Path() + ": no pack-opening presentation or its widgets; the pack opens at once");
+        OpenNextPackWithoutPresentation(album);
+        if (UIOpenStickerPacksButton* packs = _openStickerPacksWidget.Get()) {
+            packs->NotifyOpenFlowCompleted();
+        }
+    } else {
+        try {
+            co_await presenter->OpenNextPackFlowAsync(album, *sets, *progress, *starsStore, {});
+        } catch (const platform::OperationCanceledError&) {
+        } catch (const std::exception& error) {
+            platform::Log::Error("UIAlbumView", "OnOpenPacksClicked", error.what());
+        }
+        if (lifetime.IsCancellationRequested()) {
+            co_return;
+        }
+        // The button comes back whether the opening worked or not.
+        if (UIOpenStickerPacksButton* packs = _openStickerPacksWidget.Get()) {
+            packs->NotifyOpenFlowCompleted();
+        }
+        // What was opened is saved already, and the set cards played on the presentation's
+        // snapshot: the screen shows the saved album again.
+        try {
+            if (_runtimeDataController->HasCurrentAlbumRuntimeData()) {
+                ShowAlbum(_runtimeDataController->CurrentRuntimeData());
+            }
+        } catch (const std::exception& error) {
+            platform::Log::Error("UIAlbumView", "OnOpenPacksClicked", error.what());
+        }
+    }
+    co_await RunCompletionCheck(completionCheck, std::move(album), "OnOpenPacksClicked");
+}
+
+void UIAlbumView::OpenNextPackWithoutPresentation(const AlbumRuntimeData& album) {
     try {
-        // The presentation of an opening comes later; until then the pack opens at once and the
-        // screen shows its result without animation.
         const StickersIssueRewardsData opened = _stickerPackProvider->OpenNextPack(album, {});
         if (!opened.IsEmpty()) {
-            platform::Log::Info("UIAlbumView", "OnOpenPacksClicked",
-                                "opened " + opened.PackId + ": " + std::to_string(opened.Length()) + " stickers");
+            platform::Log::Info(
+                "UIAlbumView", "OnOpenPacksClicked",
+                "opened " + opened.PackId + ": " + std::to_string(opened.Length()) + " stickers");
         }
         if (_runtimeDataController->HasCurrentAlbumRuntimeData()) {
             ShowAlbum(_runtimeDataController->CurrentRuntimeData());
@@ -269,11 +327,6 @@ platform::Task<void> UIAlbumView::OpenNextPackFlow(AlbumRuntimeData album) {
     } catch (const std::exception& error) {
         platform::Log::Error("UIAlbumView", "OnOpenPacksClicked", error.what());
     }
-    // The button comes back whether the opening worked or not.
-    if (UIOpenStickerPacksButton* packs = _openStickerPacksWidget.Get()) {
-        packs->NotifyOpenFlowCompleted();
-    }
-    co_await RunCompletionCheck(_completionCheck, std::move(album), "OnOpenPacksClicked");
 }
 
 }  // namespace brevok::App::Albums::UI

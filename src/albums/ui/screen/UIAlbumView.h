@@ -1,16 +1,19 @@
 // The album screen behind the albums tab: the album's progress, its completion rewards, one card per
 // set, the end timer, the rules button, the open-packs button with the queued count and the
-// stars-store button. Each time it starts showing it reads the current album anew (or empties
-// itself when there is none), follows the album's viewed stickers and claimed album reward while
-// shown, and starts the first-show flow: the rules once ever ("albums.shown_info"), then the
-// completion check. The open-packs button opens the head pack, refreshes cards and progress without
-// animation and reports the end of the flow to the button in every case (a failed open is logged),
-// then runs the completion check. Hiding does not cancel those flows.
+// stars-store button. Each time it starts showing it hides the pack-opening presentation at once,
+// reads the current album anew (or empties itself when there is none), follows the album's viewed
+// stickers and claimed album reward while shown, and starts the first-show flow: the rules once ever
+// ("albums.shown_info"), then the completion check. The open-packs button runs the pack-opening
+// presentation on a copy of the shown album; when it ends, however it ends (an error is logged), the
+// button gets its panel back and the screen shows the saved album again, then runs the completion
+// check. A template without the presentation opens the pack at once and shows the result without
+// animation (logged). Hiding does not cancel those flows.
 //
 // Template fields: "view" (the View; its own node when empty), "rulesButton", "starsStore"
 // (UIOpenStarsStoreWidget), "openPacks" (UIOpenStickerPacksButton), "progress"
 // (UIAlbumProgressWidget), "rewards" (UIAlbumRewardsWidget), "sets" (UIAlbumSetsCollectionWidget),
-// "timer" (UIAlbumTimerWidget).
+// "timer" (UIAlbumTimerWidget), "openNext" (the node whose component presents pack openings, an
+// IAlbumPackOpeningPresenter).
 #pragma once
 
 #include "albums/core/data/AlbumRuntimeData.h"
@@ -23,6 +26,7 @@
 
 namespace platform {
 class Button;
+class GameObject;
 class View;
 }  // namespace platform
 namespace brevok::App::Albums {
@@ -36,6 +40,7 @@ namespace brevok::App::Albums::UI {
 
 class AlbumScreenCompletionCheck;
 class AlbumsPopupController;
+class IAlbumPackOpeningPresenter;
 class UIAlbumProgressWidget;
 class UIAlbumRewardsWidget;
 class UIAlbumSetsCollectionWidget;
@@ -49,8 +54,8 @@ public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
     void Construct(AlbumsCurrentRuntimeDataController& runtimeDataController,
                    AlbumsPopupController& albumsPopupController, AlbumsConfigProvider& albumsConfigProvider,
-                   AlbumScreenCompletionCheck& completionCheck, AlbumsStickerPackProvider& stickerPackProvider,
-                   AlbumsPrefsProvider& prefsProvider);
+                   AlbumScreenCompletionCheck& completionCheck,
+                   AlbumsStickerPackProvider& stickerPackProvider, AlbumsPrefsProvider& prefsProvider);
 
     // The album shown (empty when there is none).
     [[nodiscard]] const AlbumRuntimeData& CurrentRuntimeData() const { return _currentRuntimeData; }
@@ -74,6 +79,9 @@ private:
     void OnOpenPacksClicked();
     platform::Task<void> FirstShowFlow();
     platform::Task<void> OpenNextPackFlow(AlbumRuntimeData album);
+    // The plain opening of a template without the presentation: the pack opens, the screen refreshes.
+    void OpenNextPackWithoutPresentation(const AlbumRuntimeData& album);
+    [[nodiscard]] IAlbumPackOpeningPresenter* PackOpeningPresenter() const;
 
     platform::Ref<platform::View> _view;
     platform::Ref<platform::Button> _openRulesButton;
@@ -83,6 +91,7 @@ private:
     platform::Ref<UIAlbumRewardsWidget> _albumRewardsWidget;
     platform::Ref<UIAlbumSetsCollectionWidget> _setsCollectionWidget;
     platform::Ref<UIAlbumTimerWidget> _albumTimerWidget;
+    platform::Ref<platform::GameObject> _openNextWidget;
 
     AlbumsCurrentRuntimeDataController* _runtimeDataController = nullptr;
     AlbumsPopupController* _albumsPopupController = nullptr;
