@@ -13,7 +13,6 @@
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/tween/Sequence.h"
 #include "platform/ui/RectTransform.h"
 #include "support/AllocationCounter.h"
 
@@ -278,22 +277,8 @@ TEST_F(UIUnpackCardsPlayerTest, TheFramesOfTheDealAndTheFlipsAllocateNothingOnce
         records.push_back(
             Record(i % 4, i % 3, i % 4 == 1 ? EStickerRarity::RARE : EStickerRarity::COMMON, i % 3 == 0));
     }
-    // The tween pool's cores keep their timelines' room when reused, in whatever order: every core
-    // is made roomy first, then a show warms the rest and the second one is measured.
-    {
-        std::vector<platform::Sequence> roomy;
-        for (int i = 0; i < 512; ++i) {
-            roomy.push_back(_tweens.NewSequence());
-            for (int j = 0; j < 32; ++j) {
-                roomy.back().AppendCallback([] {});
-            }
-        }
-        for (platform::Sequence& sequence : roomy) {
-            sequence.Kill();
-        }
-        Frame();
-    }
-    constexpr int Runs = 4;
+    // One show warms the pools; the second one is measured.
+    constexpr int Runs = 2;
     haptics.reserve(4096);
     _rig->haptics.played.reserve(4096);
     for (int run = 0; run < Runs; ++run) {
