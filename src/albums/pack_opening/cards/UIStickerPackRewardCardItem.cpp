@@ -265,58 +265,73 @@ platform::Tween UIStickerPackRewardCardItem::MoveAnchored(glm::vec2 to, float du
         .SetTarget(this);
 }
 
-void UIStickerPackRewardCardItem::AppendUnlockReveal(platform::Sequence& sequence, float flipDuration) {
+// The deal and the flips are separate tweens of the card, each started by its delay, not a
+// sequence: a pooled tween has no timeline of its own to grow, so they allocate nothing once the
+// pool is warm. Each returns the tween that ends last; the card's tag stops them all.
+
+platform::Tween UIStickerPackRewardCardItem::Call(float delay, platform::Tween::Callback callback) {
+    return _tweens->To([] { return 0.0f; }, [](float) {}, 0.0f, 0.0f)
+        .SetDelay(delay)
+        .OnStart(std::move(callback))
+        .SetTarget(this);
+}
+
+platform::Tween UIStickerPackRewardCardItem::StartUnlockReveal(float flipDuration, float delay) {
     const UnlockRevealTweenSettings s = UnlockRevealSettings();
-    sequence.Append(ScaleFlip(s.CollapseScale, s.CollapseDurationFactor * flipDuration, s.CollapseEase));
-    sequence.AppendCallback([this] { ShowFrontSide(); });
-    sequence.Append(ScaleFlip(s.ExpandScale, s.ExpandDurationFactor * flipDuration, s.ExpandEase));
-    sequence.AppendInterval(s.SettleDelayFactor * flipDuration);
-    sequence.Append(ScaleFlip(glm::vec2(1.0f), s.SettleDurationFactor * flipDuration, s.SettleEase));
+    const float collapse = s.CollapseDurationFactor * flipDuration;
+    const float expand = s.ExpandDurationFactor * flipDuration;
+    const float hold = s.SettleDelayFactor * flipDuration;
+    ScaleFlip(s.CollapseScale, collapse, s.CollapseEase).SetDelay(delay);
+    ScaleFlip(s.ExpandScale, expand, s.ExpandEase).SetDelay(delay + collapse).OnStart([this] {
+        ShowFrontSide();
+    });
+    return ScaleFlip(glm::vec2(1.0f), s.SettleDurationFactor * flipDuration, s.SettleEase)
+        .SetDelay(delay + collapse + expand + hold);
 }
 
-void UIStickerPackRewardCardItem::AppendDuplicateReveal(platform::Sequence& sequence, float flipDuration) {
+platform::Tween UIStickerPackRewardCardItem::StartDuplicateReveal(float flipDuration) {
     const DuplicateRevealTweenSettings s = DuplicateRevealSettings();
-    sequence.Append(ScaleFlip(s.CollapseScale, s.CollapseDurationFactor * flipDuration, s.CollapseEase));
-    sequence.AppendCallback([this] { ShowFrontSide(); });
-    sequence.Append(ScaleFlip(s.ExpandScale, s.ExpandDurationFactor * flipDuration, s.ExpandEase));
+    const float collapse = s.CollapseDurationFactor * flipDuration;
+    ScaleFlip(s.CollapseScale, collapse, s.CollapseEase);
+    return ScaleFlip(s.ExpandScale, s.ExpandDurationFactor * flipDuration, s.ExpandEase)
+        .SetDelay(collapse)
+        .OnStart([this] { ShowFrontSide(); });
 }
 
-void UIStickerPackRewardCardItem::AppendRareShake(platform::Sequence& sequence,
-                                                  const CardRevealAnimationSettings& settings) {
+platform::Tween UIStickerPackRewardCardItem::StartRareShake(const CardRevealAnimationSettings& settings) {
     platform::ShakeOptions options;
     options.vibrato = settings.RareShakeVibrato;
     options.randomness = settings.RareShakeRandomness;
     options.fadeOut = true;
-    sequence.Append(_tweens
-                        ->Shake(
-                            [this] {
-                                platform::RectTransform* flip = _flipContainer.Get();
-                                return flip != nullptr ? flip->AnchoredPosition() : glm::vec2(0.0f);
-                            },
-                            [this](glm::vec2 value) {
-                                if (platform::RectTransform* flip = _flipContainer.Get()) {
-                                    flip->SetAnchoredPosition(value);
-                                }
-                            },
-                            settings.RareShakeDuration, glm::vec2(settings.RareShakeStrength), options)
-                        .SetEase(settings.RareShakeEase)
-                        .SetTarget(this));
+    return _tweens
+        ->Shake(
+            [this] {
+                platform::RectTransform* flip = _flipContainer.Get();
+                return flip != nullptr ? flip->AnchoredPosition() : glm::vec2(0.0f);
+            },
+            [this](glm::vec2 value) {
+                if (platform::RectTransform* flip = _flipContainer.Get()) {
+                    flip->SetAnchoredPosition(value);
+                }
+            },
+            settings.RareShakeDuration, glm::vec2(settings.RareShakeStrength), options)
+        .SetEase(settings.RareShakeEase)
+        .SetTarget(this);
 }
 
-void UIStickerPackRewardCardItem::InsertShakeHaptics(platform::Sequence& sequence,
-                                                     const CardRevealAnimationSettings& settings) {
+platform::Tween UIStickerPackRewardCardItem::StartShakeHaptics(const CardRevealAnimationSettings& settings) {
     const int vibrationId = settings.RareShakeVibrationId;
-    if (vibrationId == 0) {
-        return;
+    if (vibrationId != 0) {
+        ForEachShakeHapticsTime(settings.RareShakeDuration, settings.RareShakeHapticsStep, [&](float time) {
+            // The first falls as the shake starts, before the tweens next move.
+            if (time <= 0.0f) {
+                PlayHaptic(vibrationId);
+            } else {
+                Call(time, [this, vibrationId] { PlayHaptic(vibrationId); });
+            }
+        });
     }
-    ForEachShakeHapticsTime(settings.RareShakeDuration, settings.RareShakeHapticsStep, [&](float time) {
-        // The first falls as the shake starts, before the tweens next move.
-        if (time <= 0.0f) {
-            PlayHaptic(vibrationId);
-        } else {
-            sequence.InsertCallback(time, [this, vibrationId] { PlayHaptic(vibrationId); });
-        }
-    });
+    return Call(std::max(settings.RareShakeDuration, 0.0f), {});
 }
 
 void UIStickerPackRewardCardItem::PlayUnlockFX() {
@@ -332,33 +347,40 @@ platform::Tween UIStickerPackRewardCardItem::StartFlyTo(glm::vec2 target,
     if (_tweens == nullptr) {
         return {};
     }
-    platform::Sequence sequence = _tweens->NewSequence();
-    sequence.Append(MoveWorld(target, settings.Duration, settings.MoveEase));
-    sequence.Join(ScaleRect(glm::vec2(settings.TargetScale), settings.Duration, settings.ScaleEase));
-    sequence.SetTarget(this);
-    return sequence;
+    MoveWorld(target, settings.Duration, settings.MoveEase);
+    // Both end in the same update.
+    return ScaleRect(glm::vec2(settings.TargetScale), settings.Duration, settings.ScaleEase);
 }
 
 platform::Tween UIStickerPackRewardCardItem::StartFlip(const CardRevealAnimationSettings& settings) {
     if (_tweens == nullptr) {
         return {};
     }
-    // One flat timeline per flip: the shake and its vibrations from 0, then the turn.
-    platform::Sequence sequence = _tweens->NewSequence();
-    if (_rewardData.WasUnlocked) {
-        AppendDuplicateReveal(sequence, settings.Duration);
-    } else if (!IsRare()) {
-        AppendUnlockReveal(sequence, settings.Duration);
-    } else {
-        AppendRareShake(sequence, settings);
-        InsertShakeHaptics(sequence, settings);
-        AppendUnlockReveal(sequence, settings.Duration);
-        sequence.AppendCallback([this] { PlayUnlockFX(); });
-    }
     const int revealVibrationId = settings.RevealVibrationId;
-    sequence.AppendCallback([this, revealVibrationId] { PlayHaptic(revealVibrationId); });
-    sequence.SetTarget(this);
-    return sequence;
+    if (_rewardData.WasUnlocked) {
+        return StartDuplicateReveal(settings.Duration).OnComplete([this, revealVibrationId] {
+            PlayHaptic(revealVibrationId);
+        });
+    }
+    if (!IsRare()) {
+        return StartUnlockReveal(settings.Duration, 0.0f).OnComplete([this, revealVibrationId] {
+            PlayHaptic(revealVibrationId);
+        });
+    }
+    return StartRareReveal(settings).OnComplete([this, revealVibrationId] {
+        PlayUnlockFX();
+        PlayHaptic(revealVibrationId);
+    });
+}
+
+platform::Tween UIStickerPackRewardCardItem::StartRareReveal(const CardRevealAnimationSettings& settings) {
+    StartRareShake(settings);
+    StartShakeHaptics(settings);
+    return StartUnlockReveal(settings.Duration, std::max(settings.RareShakeDuration, 0.0f));
+}
+
+void UIStickerPackRewardCardItem::StopAnimations() {
+    KillTweens();
 }
 
 platform::CancellationTokenSource UIStickerPackRewardCardItem::LinkedSource(
@@ -366,12 +388,26 @@ platform::CancellationTokenSource UIStickerPackRewardCardItem::LinkedSource(
     return UIStickerPackAnimationUtils::CreateLinkedCTS(_lifetime.Token(), {token});
 }
 
+platform::Task<void> UIStickerPackRewardCardItem::AwaitStarted(platform::Tween last,
+                                                               platform::CancellationToken token) {
+    // The card's lifetime says, after a cancelled wait, whether it is still there to stop.
+    const platform::CancellationToken lifetime = _lifetime.Token();
+    try {
+        co_await UIStickerPackAnimationUtils::AwaitTween(last, token);
+    } catch (const platform::OperationCanceledError&) {
+        if (!lifetime.IsCancellationRequested()) {
+            KillTweens();
+        }
+        throw;
+    }
+}
+
 platform::Task<void> UIStickerPackRewardCardItem::PlayFlyToAsync(glm::vec2 target,
                                                                  CardFlyAnimationSettings settings,
                                                                  platform::CancellationToken token) {
     platform::CancellationTokenSource source = LinkedSource(token);
     source.Token().ThrowIfCancellationRequested();
-    co_await UIStickerPackAnimationUtils::AwaitTween(StartFlyTo(target, settings), source.Token());
+    co_await AwaitStarted(StartFlyTo(target, settings), source.Token());
 }
 
 platform::Task<void> UIStickerPackRewardCardItem::PlayFlipAsync(CardRevealAnimationSettings settings,
@@ -379,7 +415,7 @@ platform::Task<void> UIStickerPackRewardCardItem::PlayFlipAsync(CardRevealAnimat
     platform::CancellationTokenSource source = LinkedSource(token);
     source.Token().ThrowIfCancellationRequested();
     // The reveal vibration is the flip's last step, so nothing touches the card after the wait.
-    co_await UIStickerPackAnimationUtils::AwaitTween(StartFlip(settings), source.Token());
+    co_await AwaitStarted(StartFlip(settings), source.Token());
 }
 
 platform::Task<void> UIStickerPackRewardCardItem::PlayUnlockAnimationAsync(
@@ -387,10 +423,7 @@ platform::Task<void> UIStickerPackRewardCardItem::PlayUnlockAnimationAsync(
     platform::CancellationTokenSource source = LinkedSource(token);
     source.Token().ThrowIfCancellationRequested();
     if (_tweens != nullptr) {
-        platform::Sequence sequence = _tweens->NewSequence();
-        AppendUnlockReveal(sequence, flipDuration);
-        sequence.SetTarget(this);
-        co_await UIStickerPackAnimationUtils::AwaitTween(sequence, source.Token());
+        co_await AwaitStarted(StartUnlockReveal(flipDuration, 0.0f), source.Token());
     }
 }
 
@@ -399,10 +432,7 @@ platform::Task<void> UIStickerPackRewardCardItem::PlayDuplicateAnimationAsync(
     platform::CancellationTokenSource source = LinkedSource(token);
     source.Token().ThrowIfCancellationRequested();
     if (_tweens != nullptr) {
-        platform::Sequence sequence = _tweens->NewSequence();
-        AppendDuplicateReveal(sequence, flipDuration);
-        sequence.SetTarget(this);
-        co_await UIStickerPackAnimationUtils::AwaitTween(sequence, source.Token());
+        co_await AwaitStarted(StartDuplicateReveal(flipDuration), source.Token());
     }
 }
 
@@ -410,16 +440,10 @@ platform::Task<void> UIStickerPackRewardCardItem::PlayRareAnimationAsync(CardRev
                                                                          platform::CancellationToken token) {
     platform::CancellationTokenSource source = LinkedSource(token);
     source.Token().ThrowIfCancellationRequested();
-    if (_tweens == nullptr) {
-        co_return;
+    if (_tweens != nullptr) {
+        co_await AwaitStarted(StartRareReveal(settings).OnComplete([this] { PlayUnlockFX(); }),
+                              source.Token());
     }
-    platform::Sequence sequence = _tweens->NewSequence();
-    AppendRareShake(sequence, settings);
-    InsertShakeHaptics(sequence, settings);
-    AppendUnlockReveal(sequence, settings.Duration);
-    sequence.AppendCallback([this] { PlayUnlockFX(); });
-    sequence.SetTarget(this);
-    co_await UIStickerPackAnimationUtils::AwaitTween(sequence, source.Token());
 }
 
 platform::Task<void> UIStickerPackRewardCardItem::PlayRareShakeAsync(CardRevealAnimationSettings settings,
@@ -427,10 +451,7 @@ platform::Task<void> UIStickerPackRewardCardItem::PlayRareShakeAsync(CardRevealA
     platform::CancellationTokenSource source = LinkedSource(token);
     source.Token().ThrowIfCancellationRequested();
     if (_tweens != nullptr) {
-        platform::Sequence sequence = _tweens->NewSequence();
-        AppendRareShake(sequence, settings);
-        sequence.SetTarget(this);
-        co_await UIStickerPackAnimationUtils::AwaitTween(sequence, source.Token());
+        co_await AwaitStarted(StartRareShake(settings), source.Token());
     }
 }
 
@@ -439,11 +460,7 @@ platform::Task<void> UIStickerPackRewardCardItem::PlayShakeHapticsAsync(CardReve
     platform::CancellationTokenSource source = LinkedSource(token);
     source.Token().ThrowIfCancellationRequested();
     if (settings.RareShakeVibrationId != 0 && _tweens != nullptr) {
-        platform::Sequence sequence = _tweens->NewSequence();
-        sequence.AppendInterval(std::max(settings.RareShakeDuration, 0.0f));
-        InsertShakeHaptics(sequence, settings);
-        sequence.SetTarget(this);
-        co_await UIStickerPackAnimationUtils::AwaitTween(sequence, source.Token());
+        co_await AwaitStarted(StartShakeHaptics(settings), source.Token());
     }
 }
 

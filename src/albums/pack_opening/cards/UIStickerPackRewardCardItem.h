@@ -6,8 +6,8 @@
 // Every Play... task is bound to its token and to the card's lifetime: a cancelled token or a
 // destroyed card kills the running tweens where they stand and the task fails with
 // OperationCanceledError. The tweens move the card's own rects and are tagged with the card, so the
-// card kills them when it is destroyed. The Start... forms build the same animations and return
-// the running tween without a task, for stage loops that wait on them frame by frame.
+// card kills them when it is destroyed. The Start... forms start the same animations and return
+// the tween that ends last, without a task, for stage loops that wait on them frame by frame.
 //
 // A face with a CanvasGroup is shown and hidden by its alpha (it stays awake), else by activation.
 // Template fields: "flipContainer" (empty: the card's own rect), "frontSide", "backSide" (nodes),
@@ -131,10 +131,12 @@ public:
     // Vibrates unless id is 0.
     void PlayHaptic(int vibrationId);
 
-    // The deal flight and the whole flip as one running tween each (empty without a tween
-    // system); the card keeps them tagged and kills them when destroyed.
+    // Start the deal flight and the whole flip; each returns the tween that ends last (empty
+    // without a tween system). The card keeps its tweens tagged and kills them when destroyed.
     platform::Tween StartFlyTo(glm::vec2 target, const CardFlyAnimationSettings& settings);
     platform::Tween StartFlip(const CardRevealAnimationSettings& settings);
+    // Kills every running tween of the card where it stands.
+    void StopAnimations();
 
     // When the shake's vibrations fall, from its start: 0, step, 2 step ... below the duration.
     [[nodiscard]] static std::vector<float> ShakeHapticsTimes(float shakeDuration, float hapticsStep);
@@ -150,11 +152,16 @@ private:
     platform::Tween ScaleFlip(glm::vec2 to, float duration, platform::Ease ease);
     platform::Tween MoveWorld(glm::vec2 to, float duration, platform::Ease ease);
     platform::Tween MoveAnchored(glm::vec2 to, float duration, platform::Ease ease);
-    void AppendUnlockReveal(platform::Sequence& sequence, float flipDuration);
-    void AppendDuplicateReveal(platform::Sequence& sequence, float flipDuration);
-    void AppendRareShake(platform::Sequence& sequence, const CardRevealAnimationSettings& settings);
-    // Vibrates now for the first and puts the later vibrations on the timeline from its start.
-    void InsertShakeHaptics(platform::Sequence& sequence, const CardRevealAnimationSettings& settings);
+    // A call after delay seconds, as a tween of the card.
+    platform::Tween Call(float delay, platform::Tween::Callback callback);
+    platform::Tween StartUnlockReveal(float flipDuration, float delay);
+    platform::Tween StartDuplicateReveal(float flipDuration);
+    platform::Tween StartRareShake(const CardRevealAnimationSettings& settings);
+    // Vibrates now for the first, schedules the later ones; the returned tween ends with the shake.
+    platform::Tween StartShakeHaptics(const CardRevealAnimationSettings& settings);
+    platform::Tween StartRareReveal(const CardRevealAnimationSettings& settings);
+    // Waits for the tween that ends last; a cancelled wait stops every tween of the living card.
+    platform::Task<void> AwaitStarted(platform::Tween last, platform::CancellationToken token);
     void PlayUnlockFX();
     void KillTweens();
     static void SetFaceShown(const platform::Ref<platform::GameObject>& face, bool shown);

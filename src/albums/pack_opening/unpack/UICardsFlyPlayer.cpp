@@ -101,7 +101,9 @@ platform::Task<void> UICardsFlyPlayer::PlayFlyAsync(CardList cards, platform::Ca
         try {
             co_await platform::WaitUntil([&flight] { return !flight.IsActive(); }, linked);
         } catch (const platform::OperationCanceledError&) {
-            flight.Kill();
+            if (UIStickerPackRewardCardItem* alive = ref.Get()) {
+                alive->StopAnimations();
+            }
             throw;
         }
         // A wait that ended with the flight may have outlived this player or the card.

@@ -59,7 +59,9 @@ platform::Task<void> UICardsRevealPlayer::PlayRevealAsync(CardList cards, platfo
         try {
             co_await platform::WaitUntil([&flip] { return !flip.IsActive(); }, linked);
         } catch (const platform::OperationCanceledError&) {
-            flip.Kill();
+            if (UIStickerPackRewardCardItem* alive = ref.Get()) {
+                alive->StopAnimations();
+            }
             throw;
         }
         // A wait that ended with the flip may have outlived this player or the card.

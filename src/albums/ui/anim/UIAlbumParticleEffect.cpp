@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiSystem.h"
@@ -18,7 +19,7 @@ void UIAlbumParticleEffect::Register(platform::ComponentRegistry& registry,
 }
 
 void UIAlbumParticleEffect::Play() {
-    _sequence.Kill();
+    Stop(false);
     platform::GameObject& object = GetGameObject();
     platform::UiSystem* ui = platform::UiSystem::Of(object);
     platform::CanvasGroup* group = object.GetComponent<platform::CanvasGroup>();
@@ -31,42 +32,55 @@ void UIAlbumParticleEffect::Play() {
     if (group != nullptr) {
         group->SetAlpha(1.0f);
     }
-    // The tweens hold this effect only (small enough for their function storage, so a burst
-    // allocates nothing once the tweens are pooled); the effect kills them before it goes away.
-    _sequence = tweens.NewSequence();
-    _sequence.Append(tweens
-                         .To([this] { return GetTransform().LocalScale(); },
-                             [this](glm::vec2 value) { GetTransform().SetLocalScale(value); },
-                             glm::vec2(_peakScale), _lifetime * 0.5f)
-                         .SetEase(platform::Ease::OutBack));
+    // Two tweens side by side rather than a sequence, each holding this effect only (small enough
+    // for their function storage): a burst allocates nothing once the tweens are pooled. The
+    // effect kills them before it goes away.
+    _scaleTween = tweens
+                      .To([this] { return GetTransform().LocalScale(); },
+                          [this](glm::vec2 value) { GetTransform().SetLocalScale(value); },
+                          glm::vec2(_peakScale), _lifetime * 0.5f)
+                      .SetEase(platform::Ease::OutBack)
+                      .SetUpdate(false);
     if (group != nullptr) {
-        _sequence.Join(
-            tweens
-                .To(
-                    [this] {
-                        const platform::CanvasGroup* canvas = GetComponent<platform::CanvasGroup>();
-                        return canvas != nullptr ? canvas->Alpha() : 0.0f;
-                    },
-                    [this](float value) {
-                        if (platform::CanvasGroup* canvas = GetComponent<platform::CanvasGroup>()) {
-                            canvas->SetAlpha(value);
-                        }
-                    },
-                    0.0f, _lifetime)
-                .SetEase(platform::Ease::InQuad));
+        _fadeTween = tweens
+                         .To(
+                             [this] {
+                                 const platform::CanvasGroup* canvas = GetComponent<platform::CanvasGroup>();
+                                 return canvas != nullptr ? canvas->Alpha() : 0.0f;
+                             },
+                             [this](float value) {
+                                 if (platform::CanvasGroup* canvas = GetComponent<platform::CanvasGroup>()) {
+                                     canvas->SetAlpha(value);
+                                 }
+                             },
+                             0.0f, _lifetime)
+                         .SetEase(platform::Ease::InQuad)
+                         .SetUpdate(false);
     }
-    _sequence.AppendCallback([this] { LastParticleFinished.Invoke(); });
-    _sequence.SetUpdate(false);
+    // The burst ends with the longer of the two.
+    (group != nullptr ? _fadeTween : _scaleTween).OnComplete([this] { LastParticleFinished.Invoke(); });
+}
+
+bool UIAlbumParticleEffect::IsPlaying() const {
+    return _scaleTween.IsActive() || _fadeTween.IsActive();
+}
+
+void UIAlbumParticleEffect::Stop(bool complete) {
+    // The scale first: completing the fade reports the end, and the scale is done by then.
+    _scaleTween.Kill(complete);
+    _fadeTween.Kill(complete);
+    _scaleTween = {};
+    _fadeTween = {};
 }
 
 void UIAlbumParticleEffect::OnDestroy() {
-    _sequence.Kill();
+    Stop(false);
 }
 
 void UIAlbumParticleEffect::OnDisable() {
     // A burst cut short still reports its end, so nothing waits on it forever.
-    if (_sequence.IsActive()) {
-        _sequence.Kill(true);
+    if (IsPlaying()) {
+        Stop(true);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
 
 namespace platform::di {
 class ComponentInjectors;
@@ -20,7 +20,7 @@ public:
     static void Register(platform::ComponentRegistry& registry, platform::di::ComponentInjectors& injectors);
 
     void Play();
-    [[nodiscard]] bool IsPlaying() const { return _sequence.IsActive(); }
+    [[nodiscard]] bool IsPlaying() const;
 
     platform::Event<> LastParticleFinished;
 
@@ -29,9 +29,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // complete: jump to the end (reporting it) instead of stopping where it stands.
+    void Stop(bool complete);
+
     float _lifetime = 0.4f;
     float _peakScale = 1.2f;
-    platform::Sequence _sequence;
+    platform::Tween _scaleTween;
+    platform::Tween _fadeTween;
 };
 
 }  // namespace brevok::App::Albums::UI

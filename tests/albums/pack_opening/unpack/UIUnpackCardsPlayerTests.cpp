@@ -13,7 +13,6 @@
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/tween/Sequence.h"
 #include "platform/ui/RectTransform.h"
 #include "support/AllocationCounter.h"
 
@@ -34,7 +33,7 @@ struct Timeline {
     std::vector<std::pair<std::string, double>> sounds;
     std::vector<int> dealt;
     std::vector<int> flipped;
-    double issue = -1.0;
+    double cardsOut = -1.0;
     double continueShown = -1.0;
 
     [[nodiscard]] std::vector<double> TimesOf(std::string_view sound) const {
@@ -57,7 +56,7 @@ protected:
         pack = Node("presentation/unpack/view/pack_slot/pack").GetComponent<UIOpenStickerPackPlayer>();
         ASSERT_NE(factory, nullptr);
         widget->ShowVisualContainer();
-        pack->IssueTriggered.Subscribe([this] { timeline.issue = Now(); });
+        pack->IssueTriggered.Subscribe([this] { timeline.cardsOut = Now(); });
     }
 
     CardList Cards(const std::vector<UIStickerPackOpenRewardData>& records) {
@@ -155,19 +154,19 @@ TEST_F(UIUnpackCardsPlayerTest, TheLastCardGoesToTheFirstSlotAndTheCardsTurnInSl
     }
 }
 
-TEST_F(UIUnpackCardsPlayerTest, TheDealAndTheFlipsKeepTheirTimesFromTheMomentOfIssue) {
+TEST_F(UIUnpackCardsPlayerTest, TheDealAndTheFlipsKeepTheirTimesFromTheMomentTheCardsComeOut) {
     const CardList cards = Cards(FiveMixed());
     Show(cards);
     ASSERT_TRUE(Tap(TapToUnpack));
 
     PlayUntilContinue(cards);
 
-    ASSERT_GT(timeline.issue, 0.0);
+    ASSERT_GT(timeline.cardsOut, 0.0);
     // A step ends in the tick after its tween: each interval may run a frame or two long.
     const double tolerance = 3 * FineDt;
     const std::vector<double> places = timeline.TimesOf("album_cards_place");
     ASSERT_EQ(places.size(), 5u);
-    EXPECT_NEAR(places[0] - timeline.issue, 0.2 + 0.2, tolerance);
+    EXPECT_NEAR(places[0] - timeline.cardsOut, 0.2 + 0.2, tolerance);
     for (std::size_t i = 1; i < places.size(); ++i) {
         EXPECT_NEAR(places[i] - places[i - 1], 0.2, tolerance) << i;
     }
@@ -224,7 +223,7 @@ TEST_F(UIUnpackCardsPlayerTest, AnEmptyPackStillWaitsForBothTaps) {
     PlayUntilContinue({});
 
     ASSERT_GT(timeline.continueShown, 0.0);
-    EXPECT_NEAR(timeline.continueShown - timeline.issue, 0.4, 3 * FineDt);
+    EXPECT_NEAR(timeline.continueShown - timeline.cardsOut, 0.4, 3 * FineDt);
     EXPECT_FALSE(shown.done);
     ASSERT_TRUE(Tap(TapToContinue));
     Frame();
@@ -278,22 +277,8 @@ TEST_F(UIUnpackCardsPlayerTest, TheFramesOfTheDealAndTheFlipsAllocateNothingOnce
         records.push_back(
             Record(i % 4, i % 3, i % 4 == 1 ? EStickerRarity::RARE : EStickerRarity::COMMON, i % 3 == 0));
     }
-    // The tween pool's cores keep their timelines' room when reused, in whatever order: every core
-    // is made roomy first, then a show warms the rest and the second one is measured.
-    {
-        std::vector<platform::Sequence> roomy;
-        for (int i = 0; i < 512; ++i) {
-            roomy.push_back(_tweens.NewSequence());
-            for (int j = 0; j < 32; ++j) {
-                roomy.back().AppendCallback([] {});
-            }
-        }
-        for (platform::Sequence& sequence : roomy) {
-            sequence.Kill();
-        }
-        Frame();
-    }
-    constexpr int Runs = 4;
+    // One show warms the pools; the second one is measured.
+    constexpr int Runs = 2;
     haptics.reserve(4096);
     _rig->haptics.played.reserve(4096);
     for (int run = 0; run < Runs; ++run) {
