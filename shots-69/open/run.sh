@@ -57,6 +57,13 @@ PY
 cp -r "$d" "$d.pristine"
 echo "1. D: target $target wins; PacksByWins $(progress "$d"); queue $(key "$d" albums.stickers_packs); stickers found $(found "$d"); album_stars $(stars "$d")"
 
+# The win alone (open.txt up to the queue's popups) holds the queued pack before the opening.
+w="$out/d.win"
+cp -r "$d" "$w"
+grep -v "albums\|Album\|pack_opening\|open_packs" "$here/open.txt" >"$out/win_only.txt"
+run --data-dir "$w" --input-script "$out/win_only.txt" --frames 2200 --screenshot "$out/win_menu.png" >"$w.log" 2>&1 || true
+echo "   after the win alone: PacksByWins $(progress "$w"); queue $(key "$w" albums.stickers_packs)"
+
 # 2.
 run --data-dir "$d" --input-script "$here/open.txt" --frames 3600 --screenshot "$out/after.png" >"$d.log" 2>&1 \
     && echo "2. open.txt played (exit 0)" || echo "2. open.txt: exit $?: $(grep -o 'input script.*' "$d.log" | head -1)"

@@ -69,4 +69,9 @@ StickersPacksByLevelViewConfig StickersPacksByLevelViewConfig::Load(const nlohma
     return config;
 }
 
+const StickersPacksByLevelViewConfig& StickersPacksByLevelViewConfig::Default() {
+    static const StickersPacksByLevelViewConfig config;
+    return config;
+}
+
 }  // namespace brevok::App::Albums::StickersPacksByLevel

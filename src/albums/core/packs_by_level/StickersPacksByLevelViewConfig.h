@@ -35,6 +35,8 @@ struct StickersPacksByLevelViewConfig {
 
     [[nodiscard]] static StickersPacksByLevelViewConfig Load(const nlohmann::json& json,
                                                              std::string_view source);
+    // The documented defaults, for a view that has no config bound.
+    [[nodiscard]] static const StickersPacksByLevelViewConfig& Default();
 };
 
 }  // namespace brevok::App::Albums::StickersPacksByLevel

@@ -18,15 +18,6 @@
 #include "platform/ui/UiTweens.h"
 
 namespace brevok::App::Albums::StickersPacksByLevel {
-namespace {
-
-const StickersPacksByLevelViewConfig& DefaultConfig() {
-    static const StickersPacksByLevelViewConfig config;
-    return config;
-}
-
-}  // namespace
-
 void UIStickersPacksByLevel::Register(platform::ComponentRegistry& registry,
                                       platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIStickersPacksByLevel>(registry, "UIStickersPacksByLevel")
@@ -133,7 +124,8 @@ platform::Task<bool> UIStickersPacksByLevel::BumpToAsync(glm::vec2 scale) {
     if (bump == nullptr || ui == nullptr) {
         co_return true;
     }
-    const StickersPacksByLevelViewConfig& config = _config != nullptr ? *_config : DefaultConfig();
+    const StickersPacksByLevelViewConfig& config =
+        _config != nullptr ? *_config : StickersPacksByLevelViewConfig::Default();
     const platform::Tween tween =
         platform::UiTween::Scale(ui->Tweens(), bump->GetTransform(), scale, config.Animations.Bump.Duration);
     _bumpTween = tween;
@@ -174,7 +166,8 @@ platform::Task<bool> UIStickersPacksByLevel::WaitForCompletedAsync() {
 platform::Task<void> UIStickersPacksByLevel::AnimateViewDataAsync(StickersPacksByLevelViewData viewData) {
     StopBumpTween();
     SetVisibleState(true);
-    const StickersPacksByLevelViewConfig& config = _config != nullptr ? *_config : DefaultConfig();
+    const StickersPacksByLevelViewConfig& config =
+        _config != nullptr ? *_config : StickersPacksByLevelViewConfig::Default();
     const glm::vec2 bumped = glm::vec2(1.0f, 1.0f) + glm::vec2(config.Animations.Bump.Strength);
     platform::Task<bool> up = BumpToAsync(bumped);
     if (!co_await up) {

@@ -14,15 +14,6 @@
 #include "platform/ui/UiSystem.h"
 
 namespace brevok::App::Albums::StickersPacksByLevel {
-namespace {
-
-const StickersPacksByLevelViewConfig& DefaultConfig() {
-    static const StickersPacksByLevelViewConfig config;
-    return config;
-}
-
-}  // namespace
-
 void UIStickersPacksByLevelProgressWidget::Register(platform::ComponentRegistry& registry,
                                                     platform::di::ComponentInjectors& injectors) {
     injectors.Register<UIStickersPacksByLevelProgressWidget>(registry, "UIStickersPacksByLevelProgressWidget")
@@ -64,7 +55,8 @@ platform::Task<void> UIStickersPacksByLevelProgressWidget::AnimateDataAsync(int 
         Write(toWins, targetWins);
         co_return;
     }
-    const StickersPacksByLevelViewConfig& config = _config != nullptr ? *_config : DefaultConfig();
+    const StickersPacksByLevelViewConfig& config =
+        _config != nullptr ? *_config : StickersPacksByLevelViewConfig::Default();
     platform::TweenManager& tweens = ui->Tweens();
     platform::Sequence sequence = tweens.NewSequence();
     if (platform::Text* counter = _counterText.Get()) {

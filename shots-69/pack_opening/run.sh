@@ -8,10 +8,10 @@
 #     screen afterwards. Reported: the saved queue and unlocked stickers before and after, the saved
 #     album at the moment the pack opened against the one after the presentation (the presentation
 #     saves nothing), and the input script's outcome.
-# Usage: shots-69-pack-opening/run.sh [BREVOK] (default build/test/brevok); writes into out/.
+# Usage: shots-69/pack_opening/run.sh [BREVOK] (default build/test/brevok); writes into out/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-brevok="${1:-$here/../build/test/brevok}"
+brevok="${1:-$here/../../build/test/brevok}"
 out="$here/out"
 rm -rf "$out" && mkdir -p "$out"
 run() { "$brevok" --headless --dev-panel --seed 7 --dt 0.0166 "$@"; }
@@ -22,7 +22,7 @@ unlocked() { key "$1" albums.runtime | python3 -c 'import json,sys; a=json.load(
 gen="$out/gen"
 run --data-dir "$gen" --frames 60 >"$gen.first.log" 2>&1
 sqlite3 "$gen/settings.db" "delete from settings where key = 'absolute-level-num'; insert into settings(key, type, value) values ('absolute-level-num', 0, 7);"
-run --data-dir "$gen" --input-script "$here/../shots-68/gen.txt" --frames 700 >"$gen.log" 2>&1
+run --data-dir "$gen" --input-script "$here/../../shots-68/gen.txt" --frames 700 >"$gen.log" 2>&1
 echo "0. queue $(key "$gen" albums.stickers_packs), unlocked stickers $(unlocked "$gen")"
 
 # 1.
